@@ -5,11 +5,18 @@
 // serialises writers in all processes.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qem {
+
+// A settings file that cannot be read or written, or a name or value that cannot be stored in one.
+class IniError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class IniFile {
 public:

@@ -14,10 +14,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Drive C: is the station root: $QEM_DRIVE_C, or what setDrive('C', ...) set last.
-// Other letters come from the station's drive map or setDrive.
+// The drive map: letter X stands for $QEM_DRIVE_X, or for what setDrive('X', ...) set last.
+// Drive C: is the station root; without $QEM_DRIVE_C it is a folder of the user's own data.
 void setDrive(char letter, const std::filesystem::path& folder);
 std::filesystem::path stationRoot();
+
+// The folder a drive letter stands for. Throws PathError for a letter that is not mapped.
+std::filesystem::path driveFolder(char letter);
+
+// Forgets every setDrive: each letter falls back to its environment variable again.
+void resetDrives();
 
 // C:\Windows of the station: where files named without a folder live.
 std::filesystem::path windowsFolder();

@@ -1,0 +1,49 @@
+#pragma once
+// A fresh station per test: drive C: points at a temporary folder holding C:\Windows, and all of
+// it is removed again when the test ends.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qem::testing {
+
+class TempStation {
+public:
+    TempStation();
+    ~TempStation();
+    TempStation(const TempStation&) = delete;
+    TempStation& operator=(const TempStation&) = delete;
+
+    // The folder that C: stands for.
+    const std::filesystem::path& root() const { return root_; }
+
+    // A station path ("C:\QemPos\QemPos.Ini", "Pump1.Ini") made local.
+    std::filesystem::path path(std::string_view stationPath) const;
+
+    // Writes `text` as the whole file at a station path, creating its folders; returns the local path.
+    std::filesystem::path writeFile(std::string_view stationPath, std::string_view text) const;
+
+    // The whole file at a station path; empty when it does not exist.
+    std::string readFile(std::string_view stationPath) const;
+
+    // Maps another drive letter to a fresh folder of this station (a till's C: as seen from the
+    // back office) and returns that folder.
+    std::filesystem::path mapDrive(char letter) const;
+
+private:
+    std::filesystem::path base_;
+    std::filesystem::path root_;
+    std::optional<std::string> previousDriveC_;
+};
+
+// Test fixture base: every test gets its own station.
+class StationTest : public ::testing::Test {
+protected:
+    TempStation station;
+};
+
+}  // namespace qem::testing
