@@ -1,0 +1,32 @@
+#include "platform/ini/inifile.h"
+#include "platform/text/regionalsettings.h"
+
+namespace qem {
+
+RegionalSettings RegionalSettings::load(const IniFile& file)
+{
+    constexpr const char* section = "Regional";
+    RegionalSettings settings;
+    const auto text = [&](const char* key, std::string& field) { field = file.readString(section, key, field); };
+    const auto number = [&](const char* key, int& field) { field = file.readInteger(section, key, field); };
+    text("CurrencySymbol", settings.currencySymbol);
+    number("CurrencyFormat", settings.currencyFormat);
+    number("NegativeCurrencyFormat", settings.negativeCurrencyFormat);
+    number("CurrencyDecimals", settings.currencyDecimals);
+    text("ThousandSeparator", settings.thousandSeparator);
+    text("DecimalSeparator", settings.decimalSeparator);
+    text("DateSeparator", settings.dateSeparator);
+    text("TimeSeparator", settings.timeSeparator);
+    text("ShortDateFormat", settings.shortDateFormat);
+    text("LongTimeFormat", settings.longTimeFormat);
+    text("TimeAM", settings.timeAM);
+    text("TimePM", settings.timePM);
+    return settings;
+}
+
+RegionalSettings RegionalSettings::loadStationFile()
+{
+    return load(IniFile(FileName));
+}
+
+}  // namespace qem

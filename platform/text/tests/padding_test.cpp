@@ -1,0 +1,42 @@
+#include "platform/text/padding.h"
+
+#include <gtest/gtest.h>
+
+namespace qem {
+namespace {
+
+struct PadCase {
+    const char* text;
+    int width;
+    const char* left;
+    const char* right;
+};
+
+TEST(Padding, FillsToOneMoreThanTheWidthAndAlwaysAddsABlank)
+{
+    const PadCase cases[] = {
+        {"3", 2, "  3", "3  "},
+        {"12", 2, " 12", "12 "},
+        {"123.45", 8, "   123.45", "123.45   "},
+        {"123456789", 8, " 123456789", "123456789 "},  // longer than the width: never cut
+        {"12345678", 8, " 12345678", "12345678 "},     // exactly the width
+        {"", 2, "   ", "   "},
+        {"abc", 0, " abc", "abc "},
+        {"abc", -5, " abc", "abc "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PadLeft(c.text, c.width), c.left) << '"' << c.text << "\" " << c.width;
+        EXPECT_EQ(PadRight(c.text, c.width), c.right) << '"' << c.text << "\" " << c.width;
+    }
+}
+
+TEST(Padding, ReceiptItemLineOfTextsWithinTheirWidthsIsFortyCharacters)
+{
+    const std::string line = " " + PadRight("3", 2) + PadRight("1", 2) + PadRight("UNLEADED 95", 13)
+        + PadRight("15.20", 7) + PadLeft("123.45", 10);
+    EXPECT_EQ(line, " 3  1  UNLEADED 95   15.20        123.45");
+    EXPECT_EQ(line.size(), 40u);
+}
+
+}  // namespace
+}  // namespace qem
