@@ -1,0 +1,25 @@
+#include "till/forecourt/pumpstate.h"
+
+namespace qem {
+
+void PumpState::clearSale()
+{
+    PumpTagNumber.clear();
+    PumpSaleTotesOK = false;
+    PumpTotesPending = false;
+    PumpCallTotesRead = false;
+    TokAPumpFlag = false;
+    PumpPresetPending = false;
+
+    PumpAuthorised = false;
+    PumpIdleToDisp = false;
+    TokAPumpState = 0;
+    SaleStepDone.fill(false);
+
+    PumpDebtor = false;
+    PumpAccNum.clear();
+    PumpAccName.clear();
+    PumpVechNum.clear();
+}
+
+}  // namespace qem

@@ -1,0 +1,20 @@
+#include "till/forecourt/pumpstaterestore.h"
+
+#include "till/forecourt/pumpfile.h"
+
+#include <algorithm>
+
+namespace qem {
+
+void restorePumpStates(PumpStates& pumps, int pumpCount)
+{
+    for (int number = 1; number <= std::min(pumpCount, PumpStates::Last); ++number) {
+        const PumpFileState file = PumpFile(number).load();
+        PumpState& pump = pumps[number];
+        pump.SaleStepDone = file.Sale.Step;
+        pump.PumpIdleToDisp = file.Main.IdleToDisp;
+        pump.PumpAuthorised = file.Main.IdleToSale;
+    }
+}
+
+}  // namespace qem
