@@ -1,0 +1,18 @@
+#include "testing/simulators/gilbarco/ptyloopserver.h"
+
+#include <string>
+
+namespace qem::testing::gilbarco {
+
+std::size_t PtyLoopServer::serve(std::chrono::milliseconds firstByteWait)
+{
+    const std::string written =
+        firstByteWait.count() > 0 ? line_.readFromComponent(1, firstByteWait) : line_.drainFromComponent();
+    if (written.empty()) return 0;
+    const Bytes back = loop_.exchange(
+        ByteView(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
+    line_.sendToComponent(std::string(back.begin(), back.end()));
+    return written.size();
+}
+
+}  // namespace qem::testing::gilbarco

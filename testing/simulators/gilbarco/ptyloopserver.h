@@ -1,0 +1,28 @@
+#pragma once
+// Serves a simulated loop on the device end of a pseudo-terminal: each call answers what the host
+// (the component on the pty's slave) has written since the last one. A test calls it whenever the
+// host pauses, typically from the clock the host sleeps on, so no thread is needed.
+
+#include "testing/pty/ptypair.h"
+#include "testing/simulators/gilbarco/loopsimulator.h"
+
+#include <chrono>
+#include <cstddef>
+
+namespace qem::testing::gilbarco {
+
+class PtyLoopServer {
+public:
+    PtyLoopServer(PtyPair& line, LoopSimulator& loop) : line_(line), loop_(loop) {}
+
+    // Answers every byte the host has written; when none has come yet, waits up to
+    // `firstByteWait` for one (the pty hands bytes across a moment after the write). Returns the
+    // number of host bytes taken.
+    std::size_t serve(std::chrono::milliseconds firstByteWait = std::chrono::milliseconds(0));
+
+private:
+    PtyPair& line_;
+    LoopSimulator& loop_;
+};
+
+}  // namespace qem::testing::gilbarco

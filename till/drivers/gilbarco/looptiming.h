@@ -1,0 +1,61 @@
+#pragma once
+// The loop's pace. The exchanges are timed by fixed waits, not by events, and the pumps need them:
+// a shorter wait reads an answer before the pump has given it.
+
+#include "common/comm/commtypes.h"
+
+#include <chrono>
+
+namespace qem::gilbarco {
+
+namespace wait {
+using std::chrono::milliseconds;
+
+inline constexpr milliseconds AfterStatusCommand{50};
+inline constexpr milliseconds BetweenStatusRetries{30};
+inline constexpr milliseconds AfterAuthorise{20};  // also between the three authorisations at a call
+inline constexpr milliseconds AfterDataRequest{60};
+inline constexpr milliseconds AfterDataRequestAnswer{5};
+inline constexpr milliseconds AfterBlockByte{70};
+inline constexpr milliseconds AfterLastBlockByte{5};
+inline constexpr milliseconds PresetToAuthorise{1000};
+inline constexpr milliseconds BetweenPriceDownloads{150};
+inline constexpr milliseconds BeforeTagRead{10};
+inline constexpr milliseconds AfterCallTotals{50};
+
+inline constexpr milliseconds BeforeSaleRead{20};  // also before its second attempt
+inline constexpr milliseconds AfterSaleCommand{30};
+inline constexpr milliseconds AfterRunningTotalsCommand{20};  // also before its second attempt
+inline constexpr milliseconds BeforeShiftTotals{50};          // also before its second attempt
+inline constexpr milliseconds AfterShiftTotalsCommand{50};
+
+// WaitForBytes: one wait before counting, one per pass, one after.
+inline constexpr milliseconds BeforeCounting{20};
+inline constexpr milliseconds PerCountingPass{1};
+inline constexpr milliseconds AfterCounting{13};
+}  // namespace wait
+
+// Passes of WaitForBytes for the first ([Debug] Sleep1) and second ([Debug] Sleep2) attempt of a
+// sale or totals read.
+inline constexpr int DefaultWaitLoops1 = 120;
+inline constexpr int DefaultWaitLoops2 = 200;
+
+// The line: even parity, 8 data bits, one stop bit; the driver's own rate until the interface's
+// BRate in Proto.Ini sets one of the four loop rates.
+inline constexpr TBaud DriverBaud = TBaud::b5687;
+inline constexpr tParitet LoopParity = tParitet::Even;
+inline constexpr int DefaultBRate = 5787;
+
+// The rate for an interface's BRate; any other value leaves the driver's own rate.
+constexpr TBaud loopBaud(int bRate)
+{
+    switch (bRate) {
+    case 5487: return TBaud::b5487;
+    case 5587: return TBaud::b5587;
+    case 5687: return TBaud::b5687;
+    case 5787: return TBaud::b5787;
+    default: return DriverBaud;
+    }
+}
+
+}  // namespace qem::gilbarco

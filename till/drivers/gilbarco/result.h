@@ -1,0 +1,59 @@
+#pragma once
+// What the loop codec hands back: a value read from the loop, or the typed reason why the bytes
+// (or a value to be sent) were refused. A refused answer is asked again, never used.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace qem::gilbarco {
+
+enum class Reject {
+    NoAnswer,                 // nothing came after the dropped first byte
+    ShortAnswer,              // fewer bytes than the answer has
+    WrongAddress,             // the answer names another pump
+    UnknownStatus,            // a status code that gives no status word
+    NotReady,                 // the pump does not take a data block
+    BadLayout,                // a control byte of a data block is not where it belongs
+    BadCheck,                 // the check nibble does not match the bytes
+    NotDigits,                // a value field holds a nibble above 9
+    PriceOutOfRange,          // the price does not fit the four digits of the price block
+    PriceNotWholeHundredths,  // the price block carries whole hundredths only
+    PresetOutOfRange,         // the preset is not above 0 or does not fit the five digits
+};
+
+// A short English text for logs and messages.
+std::string_view describe(Reject reason);
+
+template <class T>
+class Result {
+public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(Reject reason) : state_(reason) {}
+
+    bool ok() const { return std::holds_alternative<T>(state_); }
+    explicit operator bool() const { return ok(); }
+
+    // Throws std::logic_error on a refused result: reading a value that is not there is a bug.
+    const T& value() const
+    {
+        if (!ok()) throw std::logic_error("gilbarco result refused: " + std::string(describe(reason())));
+        return std::get<T>(state_);
+    }
+    const T& operator*() const { return value(); }
+    const T* operator->() const { return &value(); }
+
+    // Throws std::logic_error on an accepted result.
+    Reject reason() const
+    {
+        if (ok()) throw std::logic_error("gilbarco result holds a value, not a reason");
+        return std::get<Reject>(state_);
+    }
+
+private:
+    std::variant<T, Reject> state_;
+};
+
+}  // namespace qem::gilbarco
