@@ -1,20 +1,28 @@
 #pragma once
 // The layouts of the shared tables, one group per area of the suite that owns them.
+// A table name can live in two folders with different layouts (PayType in ConfigData and
+// TempData, DebTrans in PermData and TempData), so every layout travels with its folder.
 
 #include "platform/db/layout.h"
+#include "tables/folder.h"
 
 #include <vector>
 
 namespace qem::tables {
 
-std::vector<db::TableLayout> saleLayouts();       // open sale, shift sales, receipts, voids, history
-std::vector<db::TableLayout> forecourtLayouts();  // pump stack, deliveries, auto-sale
-std::vector<db::TableLayout> shiftLayouts();      // totalisers, pay types, drops, payouts, report work tables
-std::vector<db::TableLayout> accountLayouts();    // till debtor transactions, COD, log-ins, debtor work table
-std::vector<db::TableLayout> officeLayouts();     // company, attendants
-std::vector<db::TableLayout> stockLayouts();      // stock items per warehouse, groups, warehouses, packs, movement
-std::vector<db::TableLayout> debtorLayouts();     // debtors, vehicles, drivers, ageing, COD accounts
-std::vector<db::TableLayout> configLayouts();     // pumps, grades, tanks
-std::vector<db::TableLayout> supportLayouts();    // clock-in log, the firm's accounts and vehicles
+struct TableEntry {
+    Folder folder;
+    db::TableLayout layout;
+};
+
+std::vector<TableEntry> saleLayouts();       // open sale, shift sales, receipts, voids, history
+std::vector<TableEntry> forecourtLayouts();  // pump stack, deliveries, auto-sale
+std::vector<TableEntry> shiftLayouts();      // totalisers, pay types, drops, payouts, work and control tables
+std::vector<TableEntry> accountLayouts();    // till debtor transactions, COD, log-ins, debtor work table
+std::vector<TableEntry> officeLayouts();     // company, attendants
+std::vector<TableEntry> stockLayouts();      // stock items per warehouse, groups, warehouses, packs, movement
+std::vector<TableEntry> debtorLayouts();     // debtors, vehicles, drivers, ageing, COD accounts
+std::vector<TableEntry> configLayouts();     // pumps, grades, tanks
+std::vector<TableEntry> supportLayouts();    // clock-in log, the firm's accounts and vehicles
 
 }  // namespace qem::tables

@@ -5,34 +5,34 @@
 namespace qem::gilbarco {
 namespace {
 
-constexpr std::size_t AnswerLength = TotalsAnswerBytes - 1;
-constexpr std::size_t VolumeAt = 5, MoneyAt = 14, Width = 8;
+constexpr std::size_t TotalsAnswerLength = TotalsAnswerBytes - 1;
+constexpr std::size_t TotalsVolumeAt = 5, TotalsMoneyAt = 14, TotalsWidth = 8;
 
 // Bytes the host does not decode; they count in the check nibble all the same.
-constexpr std::uint8_t Start = 0xFF, VolumeEnd = 0xF6, MoneyEnd = 0xF7, DataEnd = 0xFB;
+constexpr std::uint8_t TotalsStart = 0xFF, TotalsVolumeEnd = 0xF6, TotalsMoneyEnd = 0xF7, TotalsDataEnd = 0xFB;
 
 }  // namespace
 
 Result<TotalsDigits> decodeTotalsAnswer(ByteView received)
 {
-    const Result<ByteView> answer = checkedAnswer(received, AnswerLength);
+    const Result<ByteView> answer = checkedAnswer(received, TotalsAnswerLength);
     if (!answer) return answer.reason();
-    const auto volume = answerField(*answer, VolumeAt, Width);
-    const auto money = answerField(*answer, MoneyAt, Width);
+    const auto volume = answerField(*answer, TotalsVolumeAt, TotalsWidth);
+    const auto money = answerField(*answer, TotalsMoneyAt, TotalsWidth);
     if (!volume || !money) return Reject::NotDigits;
     return TotalsDigits{*volume, *money};
 }
 
 Bytes totalsAnswer(const TotalsDigits& totals)
 {
-    Bytes data{Start};
-    data.resize(VolumeAt - 1, DigitHigh);
-    appendDigits(data, totals.volume, Width);
-    data.push_back(VolumeEnd);
-    appendDigits(data, totals.money, Width);
-    data.push_back(MoneyEnd);
-    data.resize(AnswerLength - 2, DigitHigh);
-    data.push_back(DataEnd);
+    Bytes data{TotalsStart};
+    data.resize(TotalsVolumeAt - 1, DigitHigh);
+    appendDigits(data, totals.volume, TotalsWidth);
+    data.push_back(TotalsVolumeEnd);
+    appendDigits(data, totals.money, TotalsWidth);
+    data.push_back(TotalsMoneyEnd);
+    data.resize(TotalsAnswerLength - 2, DigitHigh);
+    data.push_back(TotalsDataEnd);
     return sealAnswer(std::move(data));
 }
 

@@ -1,0 +1,254 @@
+// The engine beside plain prepared SQLite statements doing the same work on the same kind of
+// table: appends in one transaction, key look-ups, and a full scan in key order.
+
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace qem::db;
+
+constexpr int kRows = 100000;
+
+TableLayout itemLayout() {
+    return {"Items",
+            1,
+            {{"PluNumber", FieldKind::Long},
+             {"Description", FieldKind::Alpha, 30},
+             {"Quantity", FieldKind::Number},
+             {"CostPrice", FieldKind::Money},
+             {"SellPrice", FieldKind::Money},
+             {"StoGroup", FieldKind::Alpha, 10},
+             {"Changed", FieldKind::Date},
+             {"Active", FieldKind::Logical},
+             {"Counted", FieldKind::Long},
+             {"Note", FieldKind::Alpha, 40}},
+            {"PluNumber"},
+            {}};
+}
+
+const char* kPlainSchema =
+    "CREATE TABLE Items (PluNumber INTEGER, Description TEXT, Quantity REAL, CostPrice INTEGER, SellPrice INTEGER, "
+    "StoGroup TEXT, Changed TEXT, Active INTEGER, Counted INTEGER, Note TEXT);"
+    "CREATE UNIQUE INDEX Items_pk ON Items(PluNumber);";
+
+// Keys spread over the table, not in insertion order.
+int keyAt(int i) { return static_cast<int>((static_cast<long long>(i) * 7919) % kRows) + 1; }
+
+std::string description(int key) { return "Item number " + std::to_string(key); }
+
+struct Place {
+    Place() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qem-db-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
+        root = pattern;
+        std::filesystem::create_directories(root / "Engine");
+    }
+    ~Place() { std::filesystem::remove_all(root); }
+    std::filesystem::path root;
+};
+
+Place& place() {
+    static Place p;
+    return p;
+}
+
+class Plain {
+public:
+    Plain() {
+        const auto file = place().root / "plain.sqlite";
+        std::filesystem::remove(file);
+        sqlite3_open(file.c_str(), &db_);
+        exec(kPlainSchema);
+    }
+    ~Plain() { sqlite3_close(db_); }
+    void exec(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+        return s;
+    }
+    void fill() {
+        exec("BEGIN");
+        sqlite3_stmt* s = prepare("INSERT INTO Items VALUES (?,?,?,?,?,?,?,?,?,?)");
+        for (int i = 0; i < kRows; ++i) {
+            const int key = keyAt(i);
+            const std::string text = description(key);
+            sqlite3_bind_int64(s, 1, key);
+            sqlite3_bind_text(s, 2, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(s, 3, i * 0.5);
+            sqlite3_bind_int64(s, 4, 125000);
+            sqlite3_bind_int64(s, 5, 199900);
+            sqlite3_bind_text(s, 6, "Bakery", -1, SQLITE_STATIC);
+            sqlite3_bind_text(s, 7, "2026-03-01", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(s, 8, 1);
+            sqlite3_bind_int64(s, 9, i);
+            sqlite3_bind_null(s, 10);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        exec("COMMIT");
+    }
+    sqlite3* db_ = nullptr;
+};
+
+// Reads every column as its stored type, as a program reading the whole row would.
+void readRow(sqlite3_stmt* s) {
+    for (int c = 0; c <= 10; ++c) {
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
+        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
+        case SQLITE_TEXT: {
+            std::string text(reinterpret_cast<const char*>(sqlite3_column_text(s, c)),
+                             static_cast<std::size_t>(sqlite3_column_bytes(s, c)));
+            benchmark::DoNotOptimize(text);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+Database engineFolder() { return Database::fromPath(place().root / "Engine"); }
+
+// A fresh, empty table; a new file each time, as the plain side gets.
+void freshEngineTable() {
+    std::filesystem::remove_all(place().root / "Engine");
+    std::filesystem::create_directories(place().root / "Engine");
+    engineFolder().createTable(itemLayout());
+}
+
+void fillEngine() {
+    Database db = engineFolder();
+    Table t(db, "Items");
+    t.open();
+    Transaction work({db});
+    for (int i = 0; i < kRows; ++i) {
+        const int key = keyAt(i);
+        t.append();
+        t.fieldByName("PluNumber").setAsInteger(key);
+        t.fieldByName("Description").setAsString(description(key));
+        t.fieldByName("Quantity").setAsFloat(i * 0.5);
+        t.fieldByName("CostPrice").setAsMoney({125000});
+        t.fieldByName("SellPrice").setAsMoney({199900});
+        t.fieldByName("StoGroup").setAsString("Bakery");
+        t.fieldByName("Changed").setAsDate(parseDate("2026-03-01"));
+        t.fieldByName("Active").setAsBoolean(true);
+        t.fieldByName("Counted").setAsInteger(i);
+        t.post();
+    }
+    work.commit();
+}
+
+void AppendEngine(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshEngineTable();
+        state.ResumeTiming();
+        fillEngine();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void AppendPlain(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Plain plain;
+        state.ResumeTiming();
+        plain.fill();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void FindKeyEngine(benchmark::State& state) {
+    freshEngineTable();
+    fillEngine();
+    Table t(engineFolder(), "Items");
+    t.open();
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < kRows; ++i) {
+            if (!t.findKey({keyAt(i)})) throw std::runtime_error("key not found");
+            sum += t.fieldByName("Quantity").asFloat();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void FindKeyPlain(benchmark::State& state) {
+    Plain plain;
+    plain.fill();
+    sqlite3_stmt* s = plain.prepare("SELECT rowid, * FROM Items WHERE PluNumber = ?");
+    for (auto _ : state) {
+        double sum = 0;
+        for (int i = 0; i < kRows; ++i) {
+            sqlite3_bind_int64(s, 1, keyAt(i));
+            if (sqlite3_step(s) != SQLITE_ROW) throw std::runtime_error("key not found");
+            readRow(s);
+            sum += sqlite3_column_double(s, 3);
+            sqlite3_reset(s);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_finalize(s);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void ScanEngine(benchmark::State& state) {
+    freshEngineTable();
+    fillEngine();
+    Table t(engineFolder(), "Items");
+    t.open();
+    for (auto _ : state) {
+        double sum = 0;
+        int rows = 0;
+        for (t.first(); !t.eof(); t.next()) {
+            sum += t.fieldByName("Quantity").asFloat();
+            ++rows;
+        }
+        if (rows != kRows) throw std::runtime_error("scan lost rows");
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void ScanPlain(benchmark::State& state) {
+    Plain plain;
+    plain.fill();
+    sqlite3_stmt* s = plain.prepare("SELECT rowid, * FROM Items ORDER BY PluNumber");
+    for (auto _ : state) {
+        double sum = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            readRow(s);
+            sum += sqlite3_column_double(s, 3);
+        }
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(sum);
+    }
+    sqlite3_finalize(s);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+BENCHMARK(AppendEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AppendPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FindKeyEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FindKeyPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ScanEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ScanPlain)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,202 @@
+#include "platform/db/database.h"
+
+#include "platform/db/aliases.h"
+#include "platform/db/detail/catalogue.h"
+#include "platform/db/detail/connection.h"
+#include "platform/db/detail/folder.h"
+#include "platform/db/detail/savepoint.h"
+#include "platform/db/detail/schema.h"
+#include "platform/db/errors.h"
+#include "platform/paths/paths.h"
+
+#include <atomic>
+#include <memory>
+#include <system_error>
+
+namespace qem::db {
+namespace {
+
+using detail::Connection;
+using detail::quoteIdentifier;
+
+std::atomic<int> busyMilliseconds{5000};
+
+std::string qualified(const std::string& schema, const std::string& table) {
+    return schema + "." + quoteIdentifier(table);
+}
+
+void run(const std::string& sql) { detail::execute(Connection::instance().handle(), sql); }
+
+TableLayout existingLayout(const std::string& schema, std::string_view table, const std::filesystem::path& folder) {
+    auto layout = detail::readLayout(schema, table);
+    if (!layout) throw NoSuchTable("Table does not exist: " + (folder / detail::tableKey(table)).string());
+    return *std::move(layout);
+}
+
+// The schema name without its quotes, as SQLite's backup call wants it.
+std::string bareSchema(const std::string& quoted) { return quoted.substr(1, quoted.size() - 2); }
+
+}  // namespace
+
+void setBusyTimeout(std::chrono::milliseconds timeout) {
+    busyMilliseconds = static_cast<int>(timeout.count());
+    Connection::instance().applyBusyTimeout(busyMilliseconds);
+}
+
+std::chrono::milliseconds busyTimeout() { return std::chrono::milliseconds(busyMilliseconds.load()); }
+
+Database Database::fromAlias(std::string_view alias) { return fromPath(aliasFolder(alias)); }
+
+Database Database::fromFolder(std::string_view path) { return fromPath(paths::resolve(path)); }
+
+Database Database::fromPath(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) throw NoSuchTable("Folder does not exist: " + folder.string());
+    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(folder), error);
+    if (error) throw NoSuchTable("Folder cannot be reached: " + folder.string());
+    if (!canonical.has_filename()) canonical = canonical.parent_path();  // "C:\QemPos\TempData\"
+    Connection::instance().revalidate(canonical);
+    return Database(std::make_shared<detail::Folder>(std::move(canonical)));
+}
+
+const std::filesystem::path& Database::folder() const { return folder_->path(); }
+
+bool Database::tableExists(std::string_view table) const {
+    return detail::readLayout(folder_->schema(), table).has_value();
+}
+
+std::vector<std::string> Database::tableNames() const { return detail::catalogueNames(folder_->schema()); }
+
+TableLayout Database::layout(std::string_view table) const {
+    return existingLayout(folder_->schema(), table, folder());
+}
+
+void Database::createTable(const TableLayout& layout) {
+    const TableLayout checked = detail::checkedLayout(layout);
+    const std::string schema = folder_->schema();
+    detail::Savepoint work{schema};
+    if (auto old = detail::readLayout(schema, checked.name)) {
+        run("DROP TABLE IF EXISTS " + qualified(schema, old->name));
+        detail::removeLayout(schema, old->name);
+    }
+    run(detail::createTableSql(schema, checked));
+    detail::createIndexes(schema, checked);
+    detail::writeLayout(schema, checked);
+    work.release();
+}
+
+void Database::emptyTable(std::string_view table) {
+    const std::string schema = folder_->schema();
+    const TableLayout layout = existingLayout(schema, table, folder());
+    run("DELETE FROM " + qualified(schema, layout.name));
+}
+
+void Database::deleteTable(std::string_view table) {
+    const std::string schema = folder_->schema();
+    detail::Savepoint work{schema};
+    const TableLayout layout = existingLayout(schema, table, folder());
+    run("DROP TABLE IF EXISTS " + qualified(schema, layout.name));
+    detail::removeLayout(schema, layout.name);
+    work.release();
+}
+
+void Database::renameTable(std::string_view from, std::string_view to) {
+    const std::string schema = folder_->schema();
+    detail::Savepoint work{schema};
+    const TableLayout old = existingLayout(schema, from, folder());
+    TableLayout renamed = old;
+    renamed.name = to;
+    renamed = detail::checkedLayout(renamed);
+    const bool sameTable = detail::equalNames(old.name, renamed.name);
+    if (!sameTable && detail::readLayout(schema, renamed.name))
+        throw TableExists("Table already exists: " + (folder() / renamed.name).string());
+    const std::int64_t counter = detail::lastAutoIncrement(schema, old.name);
+    detail::dropIndexes(schema, old);
+    // SQLite will not rename a table to its own name in other case; go through a free name.
+    std::string current = old.name;
+    if (sameTable) {
+        run("ALTER TABLE " + qualified(schema, current) + " RENAME TO " + quoteIdentifier("qem_renaming"));
+        current = "qem_renaming";
+    }
+    run("ALTER TABLE " + qualified(schema, current) + " RENAME TO " + quoteIdentifier(renamed.name));
+    detail::createIndexes(schema, renamed);
+    detail::removeLayout(schema, old.name);
+    detail::writeLayout(schema, renamed);
+    detail::noteAutoIncrement(schema, renamed.name, counter);
+    work.release();
+}
+
+void Database::copyTable(std::string_view table, const Database& dest, std::string_view destName) const {
+    const std::string schema = folder_->schema();
+    TableLayout layout = existingLayout(schema, table, folder());
+    const std::string sourceName = layout.name;
+    if (!destName.empty()) layout.name = detail::tableKey(destName);
+    if (dest == *this && detail::equalNames(sourceName, layout.name))
+        throw TableExists("Cannot copy table " + sourceName + " onto itself");
+    const std::string destSchema = dest.folder_->schema();
+    detail::Savepoint work{destSchema};
+    const std::int64_t counter = detail::lastAutoIncrement(schema, sourceName);
+    Database target = dest;
+    target.createTable(layout);
+    const TableLayout created = existingLayout(destSchema, layout.name, dest.folder());
+    run("INSERT INTO " + qualified(destSchema, created.name) + " SELECT * FROM " + qualified(schema, sourceName) +
+        " ORDER BY rowid");
+    detail::noteAutoIncrement(destSchema, created.name, counter);
+    work.release();
+}
+
+void Database::addIndex(std::string_view table, const IndexDef& index) {
+    const std::string schema = folder_->schema();
+    detail::Savepoint work{schema};
+    TableLayout layout = existingLayout(schema, table, folder());
+    std::erase_if(layout.indexes, [&](const IndexDef& i) {
+        if (!detail::equalNames(i.name, index.name)) return false;
+        detail::dropIndex(schema, layout.name, i.name);
+        return true;
+    });
+    layout.indexes.push_back(index);
+    layout = detail::checkedLayout(layout);
+    const std::int64_t counter = detail::lastAutoIncrement(schema, layout.name);
+    detail::createIndex(schema, layout.name, layout.indexes.back(), false);
+    detail::writeLayout(schema, layout);
+    detail::noteAutoIncrement(schema, layout.name, counter);
+    work.release();
+}
+
+void Database::deleteIndex(std::string_view table, std::string_view index) {
+    const std::string schema = folder_->schema();
+    detail::Savepoint work{schema};
+    TableLayout layout = existingLayout(schema, table, folder());
+    const auto removed = std::erase_if(layout.indexes, [&](const IndexDef& i) {
+        if (!detail::equalNames(i.name, index)) return false;
+        detail::dropIndex(schema, layout.name, i.name);
+        return true;
+    });
+    if (removed == 0) throw NoSuchIndex("Table " + layout.name + " has no index " + std::string(index));
+    const std::int64_t counter = detail::lastAutoIncrement(schema, layout.name);
+    detail::writeLayout(schema, layout);
+    detail::noteAutoIncrement(schema, layout.name, counter);
+    work.release();
+}
+
+void Database::rebuildIndexes(std::string_view table) {
+    const std::string schema = folder_->schema();
+    const TableLayout layout = existingLayout(schema, table, folder());
+    run("REINDEX " + qualified(schema, layout.name));
+}
+
+void Database::backupTo(const Database& dest) const {
+    if (dest == *this || dest.folder() == folder()) return;
+    folder_->schema();  // a folder never used yet gets its catalogue first
+    const std::string destSchema = bareSchema(dest.folder_->schema());
+    detail::ConnectionHandle source = detail::openConnection(file().string());
+    sqlite3* target = Connection::instance().handle();
+    sqlite3_backup* backup = sqlite3_backup_init(target, destSchema.c_str(), source.get(), "main");
+    if (!backup) detail::throwError(target, sqlite3_errcode(target), "Backup of " + folder().string());
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE) detail::throwError(source.get(), stepped, "Backup of " + folder().string());
+    if (finished != SQLITE_OK) detail::throwError(target, finished, "Backup into " + dest.folder().string());
+}
+
+}  // namespace qem::db

@@ -1,0 +1,30 @@
+#pragma once
+// SQL for walking a table in the order of an index: ORDER BY clauses and the conditions "after
+// this row" / "at or after these key values" that let a cursor read page by page without
+// holding a statement open between calls. Blank (NULL) values sort first, as SQLite sorts them.
+
+#include "platform/db/value.h"
+
+#include <string>
+#include <vector>
+
+namespace qem::db::detail {
+
+struct OrderColumn {
+    std::string sql;  // quoted column, or rowid as the final tie-break
+    int field = -1;   // position in the record; -1 for rowid
+    bool caseInsensitive = false;
+    bool descending = false;
+};
+
+enum class Relation { After, AtOrAfter, Before, AtOrBefore };
+
+// ORDER BY list of the columns (reversed: the walk backwards).
+std::string orderBy(const std::vector<OrderColumn>& columns, bool reversed);
+
+// A condition on the leading columns: rows that come `relation` to `values` in the order.
+// Appends the parameters it uses to `binds`.
+std::string comparison(const std::vector<OrderColumn>& columns, const std::vector<Value>& values, Relation relation,
+                       std::vector<Value>& binds);
+
+}  // namespace qem::db::detail

@@ -1,0 +1,76 @@
+#pragma once
+// Typed failures of the table engine. Every engine call either does what it says or throws one of
+// these; callers that log and go on catch DbError.
+
+#include <stdexcept>
+#include <string>
+
+namespace qem::db {
+
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An alias that the alias registry does not know.
+class NoSuchAlias : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// A folder that does not exist, or a table that does not exist in its folder.
+class NoSuchTable : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// A field name that the table's layout does not hold (names match without regard to case).
+class NoSuchField : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// An index name that the table's layout does not hold.
+class NoSuchIndex : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// A new table over an existing name where that is not allowed (rename, copy onto itself).
+class TableExists : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// A posted row whose primary key or unique index key is already taken; nothing was written.
+class KeyViolation : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// A database file that is truncated, garbage or otherwise unreadable.
+class DamagedFile : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// Another program held the folder's lock for longer than the busy bound.
+class Busy : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// An operation that the cursor's state does not allow: a field write outside edit or insert,
+// post without edit, reading a closed table, editing at eof.
+class CursorStateError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// A value that does not fit its field: text that is not a number, a date that does not parse.
+class ValueError : public DbError {
+public:
+    using DbError::DbError;
+};
+
+}  // namespace qem::db

@@ -1,0 +1,193 @@
+#include "platform/db/errors.h"
+#include "platform/db/table.h"
+#include "platform/db/tests/dbtest.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::db::testing {
+namespace {
+
+class Editing : public DbTest {
+protected:
+    void SetUp() override {
+        db.createTable(stockLayout());
+        stock.open();
+        addStock(stock, {{40, "A"}, {41, "B"}, {42, "C"}});
+    }
+    int plu() { return static_cast<int>(stock.fieldByName("PluNumber").asInteger()); }
+    Database db = folder("PermData");
+    Table stock{db, "Stock"};
+};
+
+TEST_F(Editing, KeyViolationLeavesTheTableUnchangedAndTheEditOpen) {
+    stock.append();
+    stock.fieldByName("PluNumber").setAsInteger(41);
+    stock.fieldByName("Description").setAsString("Dup");
+    EXPECT_THROW(stock.post(), KeyViolation);
+    EXPECT_EQ(stock.state(), DatasetState::Insert);
+    stock.fieldByName("PluNumber").setAsInteger(43);
+    stock.post();
+    EXPECT_EQ(stock.recordCount(), 4);
+
+    ASSERT_TRUE(stock.findKey({40}));
+    stock.edit();
+    stock.fieldByName("PluNumber").setAsInteger(42);
+    EXPECT_THROW(stock.post(), KeyViolation);
+    EXPECT_EQ(stock.state(), DatasetState::Edit);
+    stock.cancel();
+    EXPECT_EQ(plu(), 40);
+    Table other(db, "Stock");
+    other.open();
+    EXPECT_EQ(walk(other, "Description"), (std::vector<std::string>{"A", "B", "C", "Dup"}));
+}
+
+TEST_F(Editing, PostStaysOnTheRowWhereverItsKeyNowSorts) {
+    ASSERT_TRUE(stock.findKey({40}));
+    stock.edit();
+    stock.fieldByName("PluNumber").setAsInteger(50);
+    stock.post();
+    EXPECT_EQ(plu(), 50);
+    stock.prior();
+    EXPECT_EQ(plu(), 42);
+    stock.first();
+    EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"41", "42", "50"}));
+}
+
+TEST_F(Editing, CancelUndoesEditAndInsert) {
+    stock.first();
+    stock.next();
+    stock.edit();
+    stock.fieldByName("Description").setAsString("Changed");
+    stock.cancel();
+    EXPECT_EQ(stock.fieldByName("Description").asString(), "B");
+    stock.append();
+    stock.fieldByName("PluNumber").setAsInteger(99);
+    stock.cancel();
+    EXPECT_EQ(plu(), 41) << "back on the row before the insert";
+    EXPECT_EQ(stock.recordCount(), 3);
+}
+
+TEST_F(Editing, MovingPostsAPendingEditAsTheOriginalDid) {
+    stock.first();
+    stock.edit();
+    stock.fieldByName("Description").setAsString("Posted");
+    stock.next();
+    EXPECT_EQ(stock.state(), DatasetState::Browse);
+    ASSERT_TRUE(stock.findKey({40}));
+    EXPECT_EQ(stock.fieldByName("Description").asString(), "Posted");
+}
+
+TEST_F(Editing, WritesOutsideEditAreRefused) {
+    EXPECT_THROW(stock.fieldByName("Description").setAsString("x"), CursorStateError);
+    EXPECT_THROW(stock.post(), CursorStateError);
+}
+
+TEST_F(Editing, DeleteMovesToTheNextRowOrTheNewLastRow) {
+    ASSERT_TRUE(stock.findKey({41}));
+    stock.deleteRecord();
+    EXPECT_EQ(plu(), 42);
+    stock.deleteRecord();
+    EXPECT_EQ(plu(), 40);
+    EXPECT_TRUE(stock.eof());
+    stock.deleteRecord();
+    EXPECT_TRUE(stock.eof() && stock.bof());
+    EXPECT_EQ(stock.recordCount(), 0);
+}
+
+TEST_F(Editing, DeletingEveryRowFromTheFirstEmptiesTheTable) {
+    stock.first();
+    while (!stock.eof()) stock.deleteRecord();
+    EXPECT_EQ(stock.recordCount(), 0);
+}
+
+TEST_F(Editing, EditStartsFromTheStoredRowNotAStalePage) {
+    stock.first();
+    Table other(db, "Stock");
+    other.open();
+    other.edit();
+    other.fieldByName("Quantity").setAsFloat(5);
+    other.post();
+    stock.edit();
+    stock.fieldByName("Quantity").setAsFloat(stock.fieldByName("Quantity").asFloat() + 1);
+    stock.post();
+    other.refresh();
+    EXPECT_EQ(other.fieldByName("Quantity").asFloat(), 6);
+}
+
+TEST_F(Editing, EditOfARowDeletedMeanwhileFailsClearly) {
+    stock.first();
+    Table other(db, "Stock");
+    other.open();
+    other.deleteRecord();
+    EXPECT_THROW(stock.edit(), DbError);
+}
+
+TEST_F(Editing, BlankStaysDistinctFromZeroAndMoneyIsExact) {
+    stock.append();
+    stock.fieldByName("PluNumber").setAsInteger(60);
+    stock.fieldByName("CostPrice").setAsString("12.3456");
+    stock.post();
+    stock.append();
+    stock.fieldByName("PluNumber").setAsInteger(61);
+    stock.fieldByName("Quantity").setAsFloat(0);
+    stock.fieldByName("CostPrice").setAsMoney({0});
+    stock.post();
+    Table fresh(db, "Stock");
+    fresh.open();
+    ASSERT_TRUE(fresh.findKey({60}));
+    EXPECT_TRUE(fresh.fieldByName("Quantity").isNull());
+    EXPECT_EQ(fresh.fieldByName("Quantity").asFloat(), 0);
+    EXPECT_EQ(fresh.fieldByName("CostPrice").asMoney().units, 123456);
+    ASSERT_TRUE(fresh.findKey({61}));
+    EXPECT_FALSE(fresh.fieldByName("Quantity").isNull());
+    EXPECT_FALSE(fresh.fieldByName("CostPrice").isNull());
+}
+
+TEST_F(Editing, FieldWritesConvertToTheFieldsKind) {
+    stock.append();
+    stock.fieldByName("PluNumber").setAsString("70");
+    stock.fieldByName("Description").setAsString("A description far longer than twenty");
+    stock.fieldByName("Quantity").setAsString("1.5");
+    EXPECT_THROW(stock.fieldByName("Quantity").setAsString("lots"), ValueError);
+    EXPECT_THROW(stock.fieldByName("PluNumber").setAsFloat(1e12), ValueError);
+    stock.post();
+    EXPECT_EQ(stock.fieldByName("Description").asString(), "A description far lo");
+    EXPECT_EQ(stock.fieldByName("Quantity").asFloat(), 1.5);
+}
+
+TEST_F(Editing, ReopeningAfterTheTableWasRecreatedUsesItsNewLayout) {
+    stock.close();
+    TableLayout wider = stockLayout();
+    wider.fields.push_back({"Barcode", FieldKind::Alpha, 13});
+    db.createTable(wider);
+    stock.open();
+    addStock(stock, {{40, "A"}});
+    stock.first();
+    EXPECT_EQ(stock.fieldCount(), 5);
+    EXPECT_TRUE(stock.fieldByName("Barcode").isNull());
+}
+
+TEST(AutoIncrement, NumbersAreNeverReusedNorLostToAFailedPost) {
+    qem::testing::TempStation station;
+    std::filesystem::create_directories(station.root() / "Data");
+    Database db = Database::fromPath(station.root() / "Data");
+    db.createTable({"Receipt", 1, {{"Id", FieldKind::AutoInc}, {"Code", FieldKind::Alpha, 5}}, {"Code"}, {}});
+    Table t(db, "Receipt");
+    t.open();
+    const auto add = [&](const char* code) {
+        t.append();
+        t.fieldByName("Code").setAsString(code);
+        t.post();
+        return t.fieldByName("Id").asInteger();
+    };
+    EXPECT_EQ(add("a"), 1);
+    EXPECT_EQ(add("b"), 2);
+    EXPECT_THROW(add("b"), KeyViolation);
+    t.cancel();
+    t.last();
+    t.deleteRecord();
+    EXPECT_EQ(add("c"), 3);
+}
+
+}  // namespace
+}  // namespace qem::db::testing

@@ -1,0 +1,98 @@
+#include "platform/db/errors.h"
+#include "platform/db/table.h"
+#include "platform/db/tests/dbtest.h"
+#include "platform/db/transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qem::db::testing {
+namespace {
+
+using Processes = DbTest;
+
+// Runs `work` in a child process; its exit status is 0 when the work ended without throwing.
+template <typename Work>
+pid_t spawn(Work work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int status = 0;
+        try {
+            work();
+        } catch (...) {
+            status = 1;
+        }
+        ::_exit(status);
+    }
+    return pid;
+}
+
+int exitStatus(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
+    Database db = folder("TempData");
+    db.createTable(logLayout());
+    db.tableNames();  // the parent holds the folder attached while the children write
+    constexpr int kRows = 60;
+    const auto writer = [&](const char* who) {
+        return spawn([&, who] {
+            Table t(Database::fromPath(db.folder()), "SunTemp");
+            t.open();
+            for (int i = 0; i < kRows; ++i) {
+                t.append();
+                t.fieldByName("Attendant").setAsString(who);
+                t.fieldByName("Totals").setAsInteger(i);
+                t.post();
+            }
+        });
+    };
+    const pid_t a = writer("A");
+    const pid_t b = writer("B");
+    EXPECT_EQ(exitStatus(a), 0);
+    EXPECT_EQ(exitStatus(b), 0);
+    Table t(db, "SunTemp");
+    t.open();
+    EXPECT_EQ(t.recordCount(), 2 * kRows);
+    EXPECT_TRUE(t.locate("Attendant;Totals", {"A", MoneyUnits{(kRows - 1) * 10000}}));
+    EXPECT_TRUE(t.locate("Attendant;Totals", {"B", MoneyUnits{(kRows - 1) * 10000}}));
+}
+
+TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
+    Database db = folder("TempData");
+    db.createTable(logLayout());
+    int locked[2];
+    int release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = spawn([&] {
+        Database own = Database::fromPath(db.folder());
+        Transaction work({own});
+        char byte = 1;
+        if (::write(locked[1], &byte, 1) != 1 || ::read(release[0], &byte, 1) != 1) throw std::runtime_error("pipe");
+    });
+    char byte = 0;
+    ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+    const auto previous = busyTimeout();
+    setBusyTimeout(std::chrono::milliseconds(50));
+    Table t(db, "SunTemp");
+    t.open();
+    t.append();
+    t.fieldByName("Attendant").setAsString("Amy");
+    EXPECT_THROW(t.post(), Busy);
+    EXPECT_EQ(t.state(), DatasetState::Insert);
+    ASSERT_EQ(::write(release[1], &byte, 1), 1);
+    EXPECT_EQ(exitStatus(holder), 0);
+    setBusyTimeout(previous);
+    t.post();
+    EXPECT_EQ(t.recordCount(), 1);
+    for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
+}
+
+}  // namespace
+}  // namespace qem::db::testing

@@ -1,0 +1,93 @@
+#include "platform/db/errors.h"
+#include "platform/db/table.h"
+#include "platform/db/tests/dbtest.h"
+#include "platform/db/transaction.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::db::testing {
+namespace {
+
+class Transactions : public DbTest {
+protected:
+    void SetUp() override {
+        temp.createTable(logLayout());
+        perm.createTable(stockLayout());
+    }
+    void writeBoth() {
+        Table log(temp, "SunTemp");
+        log.open();
+        log.append();
+        log.fieldByName("Attendant").setAsString("Amy");
+        log.post();
+        Table stock(perm, "Stock");
+        stock.open();
+        addStock(stock, {{40, "Bread"}});
+    }
+    int rows(const Database& db, const char* table) {
+        Table t(db, table);
+        t.open();
+        return t.recordCount();
+    }
+    Database temp = folder("TempData");
+    Database perm = folder("PermData");
+};
+
+TEST_F(Transactions, RollbackAcrossTwoFoldersLeavesBothUnchanged) {
+    {
+        Transaction work({temp, perm});
+        writeBoth();
+        EXPECT_EQ(rows(temp, "SunTemp"), 1) << "the work sees its own rows";
+    }
+    EXPECT_EQ(rows(temp, "SunTemp"), 0);
+    EXPECT_EQ(rows(perm, "Stock"), 0);
+}
+
+TEST_F(Transactions, CommitLandsInBothFolders) {
+    Transaction work({perm, temp});
+    writeBoth();
+    work.commit();
+    EXPECT_FALSE(work.open());
+    EXPECT_EQ(rows(temp, "SunTemp"), 1);
+    EXPECT_EQ(rows(perm, "Stock"), 1);
+}
+
+TEST_F(Transactions, InnerRollbackTakesBackOnlyItsOwnWork) {
+    Transaction outer({temp});
+    Table log(temp, "SunTemp");
+    log.open();
+    log.append();
+    log.post();
+    {
+        Transaction inner({temp, perm});
+        writeBoth();
+        inner.rollback();
+    }
+    outer.commit();
+    EXPECT_EQ(rows(temp, "SunTemp"), 1);
+    EXPECT_EQ(rows(perm, "Stock"), 0);
+}
+
+TEST_F(Transactions, AFailureMidWayRollsBackWhatWasWritten) {
+    try {
+        Transaction work({perm});
+        Table stock(perm, "Stock");
+        stock.open();
+        addStock(stock, {{40, "Bread"}, {41, "Milk"}, {40, "Again"}});
+        work.commit();
+    } catch (const KeyViolation&) {
+    }
+    EXPECT_EQ(rows(perm, "Stock"), 0);
+}
+
+TEST_F(Transactions, CreatingATableInsideOneIsUndoneByRollback) {
+    {
+        Transaction work({temp});
+        temp.createTable(stockLayout("Stock9"));
+        EXPECT_TRUE(temp.tableExists("Stock9"));
+    }
+    EXPECT_FALSE(temp.tableExists("Stock9"));
+}
+
+}  // namespace
+}  // namespace qem::db::testing

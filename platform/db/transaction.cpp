@@ -1,0 +1,70 @@
+#include "platform/db/transaction.h"
+
+#include "platform/db/detail/connection.h"
+#include "platform/db/detail/folder.h"
+#include "platform/db/detail/savepoint.h"
+
+#include <algorithm>
+
+namespace qem::db {
+namespace {
+
+using detail::Connection;
+
+void run(const std::string& sql) { detail::execute(Connection::instance().handle(), sql); }
+
+}  // namespace
+
+Transaction::Transaction(std::initializer_list<Database> folders) : Transaction(std::vector<Database>(folders)) {}
+
+Transaction::Transaction(const std::vector<Database>& folders) : folders_(folders) {
+    // Every program locks folders in the same order, so two transactions over the same folders
+    // wait for each other instead of each holding one and failing on the other.
+    std::ranges::sort(folders_, [](const Database& a, const Database& b) { return a.folder() < b.folder(); });
+    Connection& connection = Connection::instance();
+    const int depth = connection.transactionDepth();
+    if (depth == 0)
+        run("BEGIN");
+    else {
+        savepoint_ = "qem_nested_" + std::to_string(depth);
+        run("SAVEPOINT " + savepoint_);
+    }
+    connection.enterTransaction();
+    open_ = true;
+    try {
+        for (const auto& folder : folders_) detail::lockForWriting(folder.attached().schema());
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        rollback();
+    } catch (...) {
+        // A destructor cannot report; SQLite has rolled back what it could.
+    }
+}
+
+void Transaction::commit() {
+    if (!open_) return;
+    run(savepoint_.empty() ? "COMMIT" : "RELEASE " + savepoint_);
+    open_ = false;
+    Connection::instance().leaveTransaction();
+}
+
+void Transaction::rollback() {
+    if (!open_) return;
+    open_ = false;
+    Connection::instance().leaveTransaction();
+    if (savepoint_.empty()) {
+        // After some failures SQLite has already ended the transaction itself.
+        if (!sqlite3_get_autocommit(Connection::instance().handle())) run("ROLLBACK");
+    } else {
+        run("ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);
+    }
+}
+
+}  // namespace qem::db

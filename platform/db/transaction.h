@@ -1,0 +1,35 @@
+#pragma once
+// One atomic unit of work across one or more folders: every folder in use is attached to the
+// process's one connection, so a commit lands in all of them or in none (rollback journal).
+// The destructor rolls back unless commit() ran. Transactions nest: an inner one commits into
+// the outer one, or rolls back only its own work.
+
+#include "platform/db/database.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace qem::db {
+
+class Transaction {
+public:
+    // Takes the write lock of every folder named (waiting at most the busy bound, then Busy), so
+    // that another program cannot slip in between the first and the last write.
+    explicit Transaction(std::initializer_list<Database> folders);
+    explicit Transaction(const std::vector<Database>& folders);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+    void rollback();
+    bool open() const { return open_; }
+
+private:
+    std::vector<Database> folders_;  // kept attached while the transaction runs
+    std::string savepoint_;          // empty for the outermost transaction
+    bool open_ = false;
+};
+
+}  // namespace qem::db

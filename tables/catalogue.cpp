@@ -1,0 +1,54 @@
+#include "tables/catalogue.h"
+
+#include "tables/names.h"
+
+#include <string>
+
+namespace qem::tables {
+
+namespace {
+
+std::vector<TableEntry> allGroups()
+{
+    std::vector<TableEntry> entries;
+    for (auto group : {saleLayouts, forecourtLayouts, shiftLayouts, accountLayouts, officeLayouts, stockLayouts,
+                       debtorLayouts, configLayouts, supportLayouts}) {
+        auto layouts = group();
+        entries.insert(entries.end(), std::make_move_iterator(layouts.begin()),
+                       std::make_move_iterator(layouts.end()));
+    }
+    return entries;
+}
+
+}  // namespace
+
+const std::vector<TableEntry>& catalogue()
+{
+    static const std::vector<TableEntry> entries = allGroups();
+    return entries;
+}
+
+const TableEntry* findTable(Folder folder, std::string_view table)
+{
+    const auto name = withoutDbExtension(table);
+    for (const auto& entry : catalogue())
+        if (entry.folder == folder && sameName(entry.layout.name, name))
+            return &entry;
+    return nullptr;
+}
+
+const db::TableLayout& layoutOf(Folder folder, std::string_view table)
+{
+    if (const auto* entry = findTable(folder, table))
+        return entry->layout;
+    throw UnknownTable(std::string(aliasName(folder)) + " holds no table " + std::string(table));
+}
+
+std::optional<int> expectedFieldCount(Folder folder, std::string_view table)
+{
+    if (const auto* entry = findTable(folder, table))
+        return entry->layout.fieldCount();
+    return std::nullopt;
+}
+
+}  // namespace qem::tables

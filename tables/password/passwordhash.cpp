@@ -1,0 +1,67 @@
+#include "tables/password/passwordhash.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qem::password {
+
+static_assert(kStoredHashWidth >= crypto_pwhash_STRBYTES, "a stored hash must fit its field");
+
+namespace {
+
+constexpr std::string_view kHashPrefix = "$argon2";
+
+void initialiseSodium()
+{
+    static const bool initialised = sodium_init() >= 0;
+    if (!initialised)
+        throw std::runtime_error("password hashing library cannot be initialised");
+}
+
+}  // namespace
+
+HashCost HashCost::interactive()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+HashCost HashCost::testingOnly()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+std::string foldPasswordCase(std::string_view plain)
+{
+    std::string folded(plain);
+    std::ranges::transform(folded, folded.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return folded;
+}
+
+std::string hashPassword(std::string_view plain, HashCost cost)
+{
+    initialiseSodium();
+    const std::string folded = foldPasswordCase(plain);
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, folded.data(), folded.size(), cost.opsLimit, cost.memLimit) != 0)
+        throw std::runtime_error("password hash cannot be computed (out of memory)");
+    return hash;
+}
+
+bool isPasswordHash(std::string_view stored)
+{
+    return stored.starts_with(kHashPrefix);
+}
+
+bool verifyPassword(std::string_view stored, std::string_view plain)
+{
+    const std::string folded = foldPasswordCase(plain);
+    if (!isPasswordHash(stored))
+        return foldPasswordCase(stored) == folded;
+    initialiseSodium();
+    const std::string terminated(stored);
+    return crypto_pwhash_str_verify(terminated.c_str(), folded.data(), folded.size()) == 0;
+}
+
+}  // namespace qem::password

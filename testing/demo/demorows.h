@@ -1,0 +1,15 @@
+#pragma once
+// The rows of the demo station, written into tables its creators have just made.
+
+#include "tables/password/passwordhash.h"
+
+#include <string_view>
+
+namespace qem::testing {
+
+void seedCompany();
+void seedStaff(std::string_view password, password::HashCost cost);
+void seedForecourt();  // grades, tanks and pumps
+void seedShop();       // warehouse, groups and items
+
+}  // namespace qem::testing

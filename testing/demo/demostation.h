@@ -1,0 +1,31 @@
+#pragma once
+// A demo station to try the suite on and to test against: the main forecourt till "FC  1 - A"
+// with its settings files, the company record, staff, four grades in four tanks, four pumps on
+// one Gilbarco loop, the pay types, twenty shop items in two groups and empty shift tables.
+
+#include "tables/password/passwordhash.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qem::testing {
+
+struct DemoLogin {
+    std::string name;
+    int number;
+    bool allRights;
+};
+
+// Lays the station out in `root`, the folder that drive C: stands for from now on in this
+// process. Every log-in gets `password`, stored only as a salted hash of the given cost (tests
+// that build many stations pass the cheapest). The station's aliases name its own folders, so
+// an earlier station in `root` is replaced and nothing outside it is touched.
+void buildDemoStation(const std::filesystem::path& root, std::string_view password,
+                      password::HashCost cost = password::HashCost::interactive());
+
+// The staff rows the builder writes: the owner (a cashier with every right) and attendants.
+const std::vector<DemoLogin>& demoLogins();
+
+}  // namespace qem::testing

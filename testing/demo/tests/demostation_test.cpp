@@ -1,0 +1,218 @@
+#include "testing/demo/demostation.h"
+
+#include "platform/db/aliases.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "tables/attendrights.h"
+#include "tables/catalogue.h"
+#include "tables/password/passwordhash.h"
+#include "testing/station/tempstation.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace qem::testing {
+namespace {
+
+constexpr std::string_view kPassword = "demo";
+// A password hash at the interactive cost takes a deliberate fraction of a second of its own;
+// the time bound is on laying out the station.
+const auto kCheapHash = password::HashCost::testingOnly();
+
+// One station for the whole suite: it is only read after it was built.
+class DemoStation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        station_ = std::make_unique<TempStation>();
+        const auto start = std::chrono::steady_clock::now();
+        buildDemoStation(station_->root(), kPassword, kCheapHash);
+        buildTime_ = std::chrono::steady_clock::now() - start;
+    }
+    static void TearDownTestSuite() { station_.reset(); }
+
+    static inline std::unique_ptr<TempStation> station_;
+    static inline std::chrono::steady_clock::duration buildTime_{};
+};
+
+TEST_F(DemoStation, BuildsInUnderASecond)
+{
+    EXPECT_LT(buildTime_, std::chrono::seconds(1));
+}
+
+TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
+{
+    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    EXPECT_EQ(till.readString("Main", "TillNumber"), "FC  1 - A");
+    EXPECT_EQ(till.readInteger("Main", "PumpNumber"), 4);
+    EXPECT_TRUE(till.readBool("Main", "Password"));
+
+    const IniFile proto("Proto.Ini");
+    EXPECT_EQ(proto.path().parent_path(), station_->path("C:\\Windows"));
+    EXPECT_EQ(proto.readString("Interface1", "PumpType"), "Gilbarco");
+    EXPECT_EQ(proto.readString("Interface1", "Port"), "COM 1");
+    EXPECT_TRUE(proto.readBool("Interface1", "Enabled"));
+    EXPECT_FALSE(proto.readBool("Interface2", "Enabled"));
+}
+
+// What the till's start-up check would find: every table there, with its field count.
+TEST_F(DemoStation, EveryTillTableExistsWithItsFieldCount)
+{
+    for (const auto& entry : tables::catalogue()) {
+        if (entry.folder == tables::Folder::MivoBack)
+            continue;
+        SCOPED_TRACE(std::string(tables::aliasName(entry.folder)) + " " + entry.layout.name);
+        const auto database = db::Database::fromAlias(tables::aliasName(entry.folder));
+        ASSERT_TRUE(database.tableExists(entry.layout.name));
+        EXPECT_EQ(database.layout(entry.layout.name).fieldCount(), entry.layout.fieldCount());
+    }
+}
+
+TEST_F(DemoStation, ShiftTablesStartEmptyWithTheFixedPayTypes)
+{
+    for (const auto* table : {"SaleTemp", "SaleMast", "RepRec", "DropLog", "CashPay"}) {
+        db::Table cursor("TempData", table);
+        cursor.open();
+        EXPECT_EQ(cursor.recordCount(), 0) << table;
+    }
+    db::Table display("DispData", "Display");
+    display.open();
+    EXPECT_EQ(display.recordCount(), 0);
+    db::Table payTypes("TempData", "PayType");
+    payTypes.open();
+    ASSERT_EQ(payTypes.recordCount(), 6);
+    EXPECT_EQ(payTypes.fieldByName("Description").asString(), "Cash");
+}
+
+TEST_F(DemoStation, CompanyRecordOpensTheFirstShiftOfTheFirstPeriod)
+{
+    db::Table company("PermData", "Company");
+    company.open();
+    ASSERT_EQ(company.recordCount(), 1);
+    EXPECT_EQ(company.fieldByName("Name").asString(), "Demo Fuel Station");
+    EXPECT_EQ(company.fieldByName("Period").asInteger(), 1);
+    EXPECT_EQ(company.fieldByName("ShiftNumber").asInteger(), 1);
+    EXPECT_EQ(company.fieldByName("VAT").asInteger(), 15);
+}
+
+TEST_F(DemoStation, OwnerHoldsEveryRightAndAttendantsNoManagerMenu)
+{
+    db::Table attend("PermData", "Attend");
+    attend.open();
+    ASSERT_EQ(attend.recordCount(), static_cast<int>(demoLogins().size()));
+    std::set<std::string> tags;
+    for (const auto& login : demoLogins()) {
+        SCOPED_TRACE(login.name);
+        ASSERT_TRUE(attend.findKey({db::Value::number(login.number)}));
+        EXPECT_EQ(attend.fieldByName("AttendantName").asString(), login.name);
+        EXPECT_TRUE(attend.fieldByName("Status").asBoolean());
+        if (login.allRights) {
+            for (const auto right : tables::kAttendRights)
+                EXPECT_TRUE(attend.fieldByName(right).asBoolean()) << right;
+        }
+        EXPECT_EQ(attend.fieldByName("Seven").asBoolean(), login.allRights);
+        const auto tag = attend.fieldByName("TagNumber").asString();
+        EXPECT_EQ(tag.size(), 12u);
+        EXPECT_TRUE(tags.insert(tag).second) << "tag used twice: " << tag;
+    }
+    EXPECT_TRUE(attend.findKey({db::Value::number(1)}));
+    EXPECT_TRUE(demoLogins().front().allRights);
+}
+
+TEST_F(DemoStation, PasswordsAreStoredAsHashesThatVerifyWithoutRegardToCase)
+{
+    db::Table attend("PermData", "Attend");
+    attend.open();
+    for (attend.first(); !attend.eof(); attend.next()) {
+        const auto stored = attend.fieldByName("Password").asString();
+        EXPECT_TRUE(password::isPasswordHash(stored));
+        EXPECT_EQ(stored.find(kPassword), std::string::npos);
+    }
+    ASSERT_TRUE(attend.findKey({db::Value::number(1)}));
+    const auto owners = attend.fieldByName("Password").asString();
+    EXPECT_TRUE(password::verifyPassword(owners, "DEMO"));
+    EXPECT_FALSE(password::verifyPassword(owners, "demo1"));
+}
+
+// Each hose of each pump leads through its tank to a priced, named grade.
+TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks)
+{
+    db::Table pumps("ConfigData", "PumpConf");
+    pumps.open();
+    db::Table tanks("ConfigData", "TankConf");
+    tanks.open();
+    db::Table grades("ConfigData", "Grade");
+    grades.open();
+    for (int pump = 1; pump <= 4; ++pump) {
+        SCOPED_TRACE("pump " + std::to_string(pump));
+        ASSERT_TRUE(pumps.findKey({pump}));
+        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "Gilbarco");
+        EXPECT_EQ(pumps.fieldByName("Interface").asString(), "1");
+        EXPECT_EQ(pumps.fieldByName("Loop").asInteger(), 1);
+        EXPECT_FALSE(pumps.fieldByName("Region").asString().empty());
+        EXPECT_FALSE(pumps.fieldByName("CommaLit").asString().empty());
+        const auto hoses = pumps.fieldByName("NumberHose").asInteger();
+        ASSERT_GE(hoses, 1);
+        for (int hose = 1; hose <= hoses; ++hose) {
+            ASSERT_TRUE(tanks.findKey({pumps.fieldByName("Hose" + std::to_string(hose)).asInteger()}));
+            ASSERT_TRUE(grades.findKey({tanks.fieldByName("GradeNu").asInteger()}));
+            EXPECT_EQ(tanks.fieldByName("Grades").asString(), grades.fieldByName("GradeName").asString());
+            EXPECT_GT(grades.fieldByName("Price1").asMoney().units, 0);
+            EXPECT_GT(tanks.fieldByName("Level").asFloat(), 0.0);
+        }
+    }
+    EXPECT_TRUE(pumps.findKey({5}));
+    EXPECT_TRUE(pumps.fieldByName("PumpType").asString().empty());
+}
+
+TEST_F(DemoStation, TwentyShopItemsInTwoGroupsWithConsistentPrices)
+{
+    db::Table groups("PermData", "StoGrp");
+    groups.open();
+    EXPECT_EQ(groups.recordCount(), 2);
+    db::Table items("PermData", "Stock");
+    items.open();
+    ASSERT_EQ(items.recordCount(), 20);
+    for (items.first(); !items.eof(); items.next()) {
+        SCOPED_TRACE(items.fieldByName("Description").asString());
+        EXPECT_GT(items.fieldByName("Plunumber").asInteger(), 32);
+        EXPECT_TRUE(groups.findKey({items.fieldByName("Group").asString()}));
+        const auto unit = items.fieldByName("UnitPrice").asMoney().units;
+        const auto vat = items.fieldByName("Vat").asMoney().units;
+        EXPECT_EQ(vat * 100, unit * items.fieldByName("VATRate").asInteger());
+        EXPECT_EQ(items.fieldByName("SellingPrice").asMoney().units, unit + vat);
+        EXPECT_EQ(items.fieldByName("CostPrice").asMoney().units + items.fieldByName("Profit").asMoney().units, unit);
+    }
+    // The till sells from the warehouse its settings name.
+    db::Table warehouses("PermData", "StoWH");
+    warehouses.open();
+    ASSERT_TRUE(warehouses.findKey({1}));
+    EXPECT_EQ(warehouses.fieldByName("Name").asString(),
+              IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "Warehouse"));
+}
+
+class DemoStationRebuild : public StationTest {};
+
+TEST_F(DemoStationRebuild, ReplacesAnEarlierStationAndLeavesFoldersOutsideAlone)
+{
+    const auto elsewhere = station.mapDrive('F');
+    std::filesystem::create_directories(elsewhere / "PermData");
+    db::addAlias("PermData", "F:\\PermData\\");
+
+    buildDemoStation(station.root(), kPassword, kCheapHash);
+    buildDemoStation(station.root(), kPassword, kCheapHash);
+
+    EXPECT_TRUE(std::filesystem::equivalent(db::aliasFolder("PermData"), station.path("C:\\QemPos\\PermData")));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere / "PermData"));
+    db::Table attend("PermData", "Attend");
+    attend.open();
+    EXPECT_EQ(attend.recordCount(), static_cast<int>(demoLogins().size()));
+}
+
+}  // namespace
+}  // namespace qem::testing

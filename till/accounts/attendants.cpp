@@ -1,0 +1,76 @@
+#include "till/accounts/attendants.h"
+
+#include "tables/attendrights.h"
+#include "till/accounts/openedtable.h"
+#include "till/core/settings/lockcleanup.h"
+
+#include <exception>
+
+namespace qem::accounts {
+namespace {
+
+constexpr std::string_view kPermData = "PermData";
+constexpr std::string_view kAttend = "Attend";
+
+AttendantRecord readRow(db::Table& table)
+{
+    AttendantRecord record;
+    record.number = table.fieldByName("AttendantNo").asInteger();
+    record.name = table.fieldByName("AttendantName").asString();
+    record.password = table.fieldByName("Password").asString();
+    record.status = table.fieldByName("Status").asBoolean();
+    for (int n = 1; n <= kRightCount; ++n)
+        record.rights.set(static_cast<Right>(n), table.fieldByName(tables::kAttendRights[n - 1]).asBoolean());
+    return record;
+}
+
+}  // namespace
+
+Attendants::Attendants(const TillSettings& settings, const AppErrorLog& appErrorLog)
+    : settings_(&settings), appErrorLog_(&appErrorLog)
+{
+}
+
+std::optional<AttendantRecord> Attendants::find(std::string_view name) const
+{
+    OpenedTable attend(kPermData, kAttend, "AttName", [this] { DeleteTempDataLocks(*settings_); });
+    if (!attend->findKey({std::string(name)}))
+        return std::nullopt;
+    return readRow(*attend);
+}
+
+std::vector<AttendantRecord> Attendants::all() const
+{
+    OpenedTable attend(kPermData, kAttend, "", [this] { DeleteTempDataLocks(*settings_); });
+    std::vector<AttendantRecord> rows;
+    for (; !attend->eof(); attend->next())
+        rows.push_back(readRow(*attend));
+    return rows;
+}
+
+std::vector<AttendantRecord> Attendants::holding(Right right) const
+{
+    std::vector<AttendantRecord> rows = all();
+    std::erase_if(rows, [right](const AttendantRecord& row) { return !row.status || !row.rights.has(right); });
+    return rows;
+}
+
+bool Attendants::AssignUserRights(std::string_view name, RightFlags& rights) const
+{
+    try {
+        const auto record = find(name);
+        if (!record)
+            return false;
+        rights = record->rights;
+        return record->status;
+    } catch (const std::exception& error) {
+        try {
+            appErrorLog_->WriteAppErrorLog(error, "TMainScreen.AssignUserRights,tblAttendRights");
+        } catch (const LogError&) {
+            // The answer stays false whether or not the failure could be recorded.
+        }
+        return false;
+    }
+}
+
+}  // namespace qem::accounts

@@ -1,0 +1,49 @@
+#pragma once
+// The log-in's view of PermData `Attend`: a person's stored password, enable switch and rights.
+
+#include "platform/log/apperrorlog.h"
+#include "till/accounts/rights.h"
+#include "till/core/settings/tillsettings.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qem::accounts {
+
+struct AttendantRecord {
+    std::int64_t number = 0;
+    std::string name;
+    std::string password;  // as stored: a salted hash
+    bool status = false;   // the person may work at the till
+    RightFlags rights;
+};
+
+class Attendants {
+public:
+    // Both must outlive this object.
+    Attendants(const TillSettings& settings, const AppErrorLog& appErrorLog);
+
+    // The row whose `AttendantName` is `name` as the `AttName` index compares it (exactly).
+    // Throws the engine's errors.
+    std::optional<AttendantRecord> find(std::string_view name) const;
+
+    // Every row, in the order of `AttendantNo`. Throws the engine's errors.
+    std::vector<AttendantRecord> all() const;
+
+    // Every row that may work and holds `right`. Throws the engine's errors.
+    std::vector<AttendantRecord> holding(Right right) const;
+
+    // TMainScreen.AssignUserRights: found, `rights` takes the row's One..Nineteen and the
+    // result is its Status; not found, false with `rights` unchanged. A table failure is
+    // written to AppError.log and answers false.
+    bool AssignUserRights(std::string_view name, RightFlags& rights) const;
+
+private:
+    const TillSettings* settings_;
+    const AppErrorLog* appErrorLog_;
+};
+
+}  // namespace qem::accounts

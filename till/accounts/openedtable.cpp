@@ -1,0 +1,26 @@
+#include "till/accounts/openedtable.h"
+
+#include <exception>
+
+namespace qem::accounts {
+
+OpenedTable::OpenedTable(std::string_view alias, std::string_view table, std::string_view index,
+                         std::function<void()> afterClose)
+    : table_(alias, table)
+{
+    if (afterClose)
+        table_.setAfterClose(std::move(afterClose));
+    table_.setIndexName(index);
+    table_.open();
+}
+
+OpenedTable::~OpenedTable()
+{
+    try {
+        table_.close();
+    } catch (const std::exception&) {
+        // Closing is the last step of the operation; there is nothing left to undo.
+    }
+}
+
+}  // namespace qem::accounts

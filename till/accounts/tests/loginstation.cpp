@@ -1,0 +1,82 @@
+#include "till/accounts/tests/loginstation.h"
+
+#include "platform/db/table.h"
+#include "tables/attendrights.h"
+#include "tables/files.h"
+#include "tables/password/passwordhash.h"
+
+#include <sstream>
+
+namespace qem::accounts::testing {
+
+LoginStation::LoginStation()
+{
+    tables::CreatePermData();
+    tables::CreateTempData();
+    tables::CreateAttendant();
+    tables::CreateLogin();
+}
+
+void LoginStation::addPerson(const std::string& name, const std::string& password, bool status,
+                             std::initializer_list<Right> rights)
+{
+    db::Table attend("PermData", "Attend");
+    attend.open();
+    attend.last();
+    const auto number = attend.isEmpty() ? 1 : attend.fieldByName("AttendantNo").asInteger() + 1;
+    attend.append();
+    attend.fieldByName("AttendantNo").setAsInteger(number);
+    attend.fieldByName("AttendantName").setAsString(name);
+    attend.fieldByName("Password").setAsString(password::hashPassword(password, password::HashCost::testingOnly()));
+    attend.fieldByName("Status").setAsBoolean(status);
+    for (int n = 1; n <= kRightCount; ++n)
+        attend.fieldByName(tables::kAttendRights[n - 1]).setAsBoolean(false);
+    for (const Right right : rights)
+        attend.fieldByName(tables::kAttendRights[static_cast<int>(right) - 1]).setAsBoolean(true);
+    attend.post();
+    attend.close();
+}
+
+void LoginStation::addLoginRow(const LoginRow& row)
+{
+    db::Table login("TempData", "Login");
+    login.open();
+    login.append();
+    login.fieldByName("Username").setAsString(row.Username);
+    login.fieldByName("InDate").setAsString(row.InDate);
+    login.fieldByName("InTime").setAsString(row.InTime);
+    login.fieldByName("OutDate").setAsString(row.OutDate);
+    login.fieldByName("OutTime").setAsString(row.OutTime);
+    login.fieldByName("LoggedIn").setAsBoolean(row.LoggedIn);
+    login.post();
+    login.close();
+}
+
+std::vector<LoginRow> LoginStation::loginRows() const
+{
+    db::Table login("TempData", "Login");
+    login.open();
+    std::vector<LoginRow> rows;
+    for (; !login.eof(); login.next())
+        rows.push_back({login.fieldByName("Username").asString(), login.fieldByName("InDate").asString(),
+                        login.fieldByName("InTime").asString(), login.fieldByName("OutDate").asString(),
+                        login.fieldByName("OutTime").asString(), login.fieldByName("LoggedIn").asBoolean()});
+    login.close();
+    return rows;
+}
+
+std::vector<std::string> LoginStation::errorLogLines() const
+{
+    std::istringstream text(station.readFile(ErrorLog::TillPath));
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        // "2024/03/05  02:05:09 PM  message"
+        const auto afterTime = line.find("  ", line.find("  ") + 2);
+        messages.push_back(afterTime == std::string::npos ? line : line.substr(afterTime + 2));
+    }
+    return messages;
+}
+
+}  // namespace qem::accounts::testing

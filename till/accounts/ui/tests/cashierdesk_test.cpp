@@ -1,0 +1,137 @@
+#include "till/accounts/ui/cashierdesk.h"
+
+#include "till/accounts/tests/loginstation.h"
+#include "till/accounts/ui/exitpass.h"
+#include "till/accounts/ui/logindialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qem::accounts::testing {
+namespace {
+
+// Acts on the next modal dialog once its event loop runs.
+template <typename Dialog>
+void whenShown(std::function<void(Dialog&)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
+    });
+}
+
+void logIn(CredentialsDialog& dialog, const char* user, const char* password)
+{
+    if (!dialog.userNameEdit()->isReadOnly())
+        dialog.userNameEdit()->setText(user);
+    dialog.passwordEdit()->setText(password);
+    dialog.okButton()->click();
+}
+
+class CashierDeskTest : public LoginStation {
+protected:
+    CashierDeskTest()
+    {
+        addPerson("ANNA", "secret", true, {Right::Thirteen});
+        addPerson("BEN", "beans", true, {Right::Thirteen, Right::Sixteen});
+    }
+
+    CashierSession session{true, true};
+    CashierDesk desk{session, services};
+    QWidget mainScreen;
+};
+
+TEST_F(CashierDeskTest, ActivationShowsTheLogInAndStartsPollingOnlyAfterIt)
+{
+    bool pollingWhileAsked = true;
+    whenShown<TPasswordDlg>([&](TPasswordDlg& dialog) {
+        pollingWhileAsked = session.PollingEnabled;
+        logIn(dialog, "ANNA", "secret");
+    });
+    EXPECT_TRUE(desk.FormActivateLogin(&mainScreen));
+    EXPECT_FALSE(pollingWhileAsked);
+    EXPECT_EQ(session.CashierName, "ANNA");
+    EXPECT_EQ(loginRows(), (std::vector<LoginRow>{{"ANNA", kToday, kNow, "", "", true}}));
+
+    // The activation after the dialog takes the new log-in over without asking again.
+    EXPECT_TRUE(desk.FormActivateLogin(&mainScreen));
+    EXPECT_FALSE(session.PasswordRequired);
+}
+
+TEST_F(CashierDeskTest, RestartResumesTheOpenRowWithItsCashiersPassword)
+{
+    addLoginRow({"BEN", kToday, "06:00:00 AM", "", "", true});
+    QString shownName;
+    whenShown<TPasswordDlg>([&](TPasswordDlg& dialog) {
+        shownName = dialog.userNameEdit()->text();
+        logIn(dialog, "ANNA", "beans");
+    });
+    EXPECT_TRUE(desk.FormActivateLogin(&mainScreen));
+    EXPECT_EQ(shownName, "BEN");
+    EXPECT_EQ(session.CashierName, "BEN");
+    EXPECT_EQ(loginRows().size(), 1u);
+}
+
+TEST_F(CashierDeskTest, F8LogsTheCashierOutAndTheNextOneIn)
+{
+    desk.login().LoginCheck("ANNA", "secret");
+    clock.advance(std::chrono::minutes(30));
+    std::vector<std::string> shown;
+    QString logoutCaption, loginCaption;
+    whenShown<TPasswordDlg2>([&](TPasswordDlg2& logout) {
+        logoutCaption = logout.windowTitle();
+        whenShown<TPasswordDlg>([&](TPasswordDlg& next) {
+            loginCaption = next.windowTitle();
+            logIn(next, "BEN", "beans");
+        });
+        logIn(logout, "", "secret");
+    });
+    desk.F8Click(&mainScreen, [&] { shown.push_back(session.CashierName); });
+
+    EXPECT_EQ(logoutCaption, "Please logout Old User");
+    EXPECT_EQ(loginCaption, "Please log in New User");
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "BEN"}));
+    EXPECT_EQ(loginRows(), (std::vector<LoginRow>{{"ANNA", kToday, kNow, kToday, "02:35:09 PM", false},
+                                                  {"BEN", kToday, "02:35:09 PM", "", "", true}}));
+}
+
+TEST_F(CashierDeskTest, F8WithoutItsRightShowsTheWarningOnly)
+{
+    addPerson("CLERK", "desk", true, {});
+    desk.login().LoginCheck("CLERK", "desk");
+    prompter.expectInformation(noRightsWarningText());
+    bool refreshed = false;
+    desk.F8Click(&mainScreen, [&] { refreshed = true; });
+    EXPECT_FALSE(refreshed);
+    EXPECT_EQ(session.CashierName, "CLERK");
+}
+
+TEST_F(CashierDeskTest, F11ClosesForTheQuickExitRightOrItsPassword)
+{
+    desk.login().LoginCheck("BEN", "beans");
+    EXPECT_TRUE(desk.F11Click(&mainScreen));  // no dialog
+
+    desk.login().LoginCheck("ANNA", "secret");
+    QString caption;
+    whenShown<TfrmExitPass>([&](TfrmExitPass& dialog) {
+        caption = dialog.windowTitle();
+        dialog.passwordEdit()->setText("secret");  // ANNA lacks the right herself
+        dialog.okButton()->click();
+    });
+    EXPECT_FALSE(desk.F11Click(&mainScreen));
+    EXPECT_EQ(caption, kNow);
+
+    whenShown<TfrmExitPass>([&](TfrmExitPass& dialog) {
+        dialog.passwordEdit()->setText("BEANS");
+        dialog.okButton()->click();
+    });
+    EXPECT_TRUE(desk.F11Click(&mainScreen));
+}
+
+}  // namespace
+}  // namespace qem::accounts::testing

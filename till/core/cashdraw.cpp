@@ -1,0 +1,56 @@
+#include "till/core/cashdraw.h"
+
+#include "till/core/settingsport.h"
+#include "till/core/tillsettingsfile.h"
+
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace qem {
+namespace {
+
+constexpr const char* Section = "CashDraw";
+constexpr int KicksPerOpening = 14;
+
+// The kick byte as a decimal number; nothing for a text that is no byte value.
+std::optional<std::uint8_t> kickByte(std::string_view text)
+{
+    int value = -1;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || rest != end || value < 0 || value > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+}  // namespace
+
+TfrmCashDraw::TfrmCashDraw(ErrorLogWriter writeErrorLog) : writeErrorLog_(std::move(writeErrorLog)) {}
+
+void TfrmCashDraw::OpenDrawer()
+{
+    std::string port;
+    try {
+        const IniFile settings = tillSettingsFile();
+        if (!settings.readBool(Section, "Enable", false)) return;
+        port = settings.readString(Section, "Port", "     ");
+        // Checked before the port is opened, so a bad setting leaves no port open.
+        const auto kick = kickByte(settings.readString(Section, "Char"));
+        if (kick && connectSettingPort(CommDraw, port)) {
+            for (int i = 0; i < KicksPerOpening; ++i) CommDraw.SendByte(*kick);
+            // A kick the line did not take is logged like a port that would not open.
+            const bool sent = CommDraw.GetError() == 0;
+            CommDraw.ClosePort();
+            if (sent) return;
+        }
+    } catch (const std::exception&) {
+        // Reported below like every other reason the drawer stays shut.
+    }
+    if (writeErrorLog_) writeErrorLog_("Cash drawer not opening on Port " + port);
+}
+
+}  // namespace qem
+

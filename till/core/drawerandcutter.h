@@ -1,0 +1,31 @@
+#pragma once
+// The main screen's drawer and cutter operations: a drawer kick through the slot's printer, a
+// drawer on the pump controller, the serial drawer, and the paper cut after a slip or report.
+// Every call reads section "Printers" again. Slots: 1 "Receipt", 2 "Report", 3 "Shift",
+// 4 "Drop"; callers pass the slot number with its key.
+
+#include "common/printer/rawprinter.h"
+#include "till/core/cashdraw.h"
+
+#include <string_view>
+
+namespace qem {
+
+class DrawerAndCutter {
+public:
+    // RPrn is the main screen's slip printer; both must outlive this object.
+    DrawerAndCutter(TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw);
+
+    // Opens every drawer the settings name for the slot; a till may open two for one sale.
+    void OpenCashDrawer(int slot, std::string_view key);
+    // Cuts the paper after a slip or report when the slot's printer has a cutter to drive.
+    void SendPrinterCodes(int slot, std::string_view key);
+    // No command to the pump controller is defined; callers still make the call at its place.
+    void SendControllerCommand(int command);
+
+private:
+    TRAWPrinter& printer_;
+    TfrmCashDraw& cashDraw_;
+};
+
+}  // namespace qem

@@ -1,0 +1,11 @@
+#pragma once
+// Where a device writes its line for Error.Log.
+
+#include <functional>
+#include <string>
+
+namespace qem {
+
+using ErrorLogWriter = std::function<void(const std::string& line)>;
+
+}  // namespace qem

@@ -1,0 +1,183 @@
+#include "till/core/settings/attendfile.h"
+
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "till/core/settings/lockcleanup.h"
+
+#include <array>
+#include <exception>
+#include <string>
+
+namespace qem {
+namespace {
+
+constexpr std::string_view kPermDataAlias = "PermData";
+constexpr std::string_view kAttendTable = "Attend";
+constexpr std::string_view kBackupSettings = "C:\\QemPos\\Backup.Ini";
+constexpr std::string_view kBackupSlotPrefix = "C:\\ShiftBackUp\\PERMDATA";
+constexpr int kBackupSlots = 7;
+constexpr int kRestoreAttempts = 4;
+
+struct IndexCheck {
+    std::string_view index;  // empty: the primary index
+    std::string_view failure;
+};
+
+constexpr std::array<IndexCheck, 3> kAttendIndexes{{
+    {"", "Error on main index"},
+    {"AttName", "Error on AttName index"},
+    {"TagNum", "Error on TagNum index"},
+}};
+
+void closeQuietly(db::Table& table)
+{
+    try {
+        table.close();
+    } catch (const std::exception&) {
+        // Closing is the last step; there is nothing left to undo.
+    }
+}
+
+bool opensOnIndex(const db::Database& folder, std::string_view table, std::string_view index)
+{
+    db::Table t(folder, table);
+    try {
+        t.setIndexName(index);
+        t.open();
+    } catch (const std::exception&) {
+        closeQuietly(t);
+        return false;
+    }
+    closeQuietly(t);
+    return true;
+}
+
+bool opensOnEveryIndex(const db::Database& folder, std::string_view table)
+{
+    try {
+        if (!folder.tableExists(table))
+            return false;
+        const auto layout = folder.layout(table);
+        if (!opensOnIndex(folder, table, ""))
+            return false;
+        for (const auto& index : layout.indexes)
+            if (!opensOnIndex(folder, table, index.name))
+                return false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int priorSlot(int slot)
+{
+    return slot <= 1 || slot > kBackupSlots ? kBackupSlots : slot - 1;
+}
+
+}  // namespace
+
+std::vector<int> restoreSlotsNewestFirst(int count)
+{
+    std::vector<int> slots;
+    int slot = count;
+    for (int i = 0; i < kRestoreAttempts; ++i) {
+        slot = priorSlot(slot);
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+AttendantFile::AttendantFile(const TillSettings& settings, const ErrorLog& log) : settings_(&settings), log_(&log) {}
+
+void AttendantFile::note(std::string_view line) const
+{
+    try {
+        log_->WriteErrorLog(line);
+    } catch (const LogError&) {
+        // The safeguard must run even when the log cannot be written.
+    }
+}
+
+bool AttendantFile::TestAttendFile() const
+{
+    bool passed = true;
+    for (const auto& check : kAttendIndexes) {
+        bool opened = false;
+        try {
+            opened = opensOnIndex(db::Database::fromAlias(kPermDataAlias), kAttendTable, check.index);
+        } catch (const std::exception&) {
+            // The folder itself cannot be reached: this index fails like the others.
+        }
+        if (!opened) {
+            note(check.failure);
+            passed = false;
+        }
+    }
+    return passed;
+}
+
+void AttendantFile::testAround(std::string_view when) const
+{
+    const std::string title = "Test Att file " + std::string(when) + " ClearAttFile";
+    note(title);
+    note(title + (TestAttendFile() ? " Passed" : " Failed"));
+}
+
+void AttendantFile::ClearAttendantTotals() const
+{
+    if (settings_->CheckAttFile)
+        testAround("Before");
+    try {
+        db::Table attend(kPermDataAlias, kAttendTable);
+        attend.setAfterClose([this] { DeletePermDataLocks(*settings_); });
+        try {
+            attend.open();
+            for (attend.first(); !attend.eof(); attend.next()) {
+                attend.edit();
+                attend.fieldByName("SaleTotal").setAsInteger(0);
+                attend.fieldByName("CarTotal").setAsInteger(0);
+                attend.fieldByName("LiterTotal").setAsInteger(0);
+                attend.post();
+            }
+        } catch (const std::exception&) {
+            // The rows not reached keep their totals; the shift close goes on.
+        }
+        closeQuietly(attend);
+    } catch (const std::exception&) {
+        // PermData cannot be reached: nothing was cleared.
+    }
+    if (settings_->CheckAttFile)
+        testAround("After");
+}
+
+void AttendantFile::CheckAttendFile() const
+{
+    int count = 1;
+    try {
+        count = IniFile(kBackupSettings).readInteger("BackUpNu", "Count", 1);
+    } catch (const IniError&) {
+        // Without the backup record the first slot is as good a start as any.
+    }
+    if (TestAttendFile())
+        return;
+    for (const int slot : restoreSlotsNewestFirst(count))
+        if (RestoreTableFiles(kAttendTable, slot) && TestAttendFile())
+            return;
+}
+
+bool AttendantFile::RestoreTableFiles(std::string_view table, int slot) const
+{
+    note("Restore Att File");
+    try {
+        const auto backup = db::Database::fromFolder(std::string(kBackupSlotPrefix) + std::to_string(slot));
+        if (!opensOnEveryIndex(backup, table))
+            return false;
+        backup.copyTable(table, db::Database::fromAlias(kPermDataAlias));
+        return true;
+    } catch (const std::exception&) {
+        // A slot that was never written, or a PermData that takes no table, restores nothing.
+        return false;
+    }
+}
+
+}  // namespace qem

@@ -1,0 +1,45 @@
+#pragma once
+// Keeps the attendant table healthy across shift closes: clears the attendants' shift totals,
+// and restores the table from the shift backup sets when it no longer opens with its indexes.
+
+#include "platform/log/errorlog.h"
+#include "till/core/settings/tillsettings.h"
+
+#include <string_view>
+#include <vector>
+
+namespace qem {
+
+class AttendantFile {
+public:
+    // Both must outlive this object; the settings are read at each call.
+    AttendantFile(const TillSettings& settings, const ErrorLog& log);
+
+    // True when Attend opens on its primary index and on AttName and TagNum; every index is
+    // tried, and each failure writes its line to Error.Log.
+    bool TestAttendFile() const;
+
+    // Sets SaleTotal, CarTotal and LiterTotal of every attendant to 0. A table failure ends the
+    // clearing silently, leaving the remaining rows as they were.
+    void ClearAttendantTotals() const;
+
+    // When the test fails, restores Attend from the backup sets, newest first, until it passes.
+    void CheckAttendFile() const;
+
+    // Replaces the table in PermData with the copy in backup slot `slot`. The live table is
+    // left alone unless that copy exists and opens, so a missing or broken set loses nothing.
+    bool RestoreTableFiles(std::string_view table, int slot) const;
+
+private:
+    void note(std::string_view line) const;
+    void testAround(std::string_view when) const;
+
+    const TillSettings* settings_;
+    const ErrorLog* log_;
+};
+
+// The backup slots the restore tries for a [BackUpNu] Count of `count`: the backup window writes
+// into slot Count and then advances it (7 wraps to 1), so the newest set is the slot before it.
+std::vector<int> restoreSlotsNewestFirst(int count);
+
+}  // namespace qem

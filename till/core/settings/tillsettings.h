@@ -1,0 +1,90 @@
+#pragma once
+// The till's settings as the main screen reads them once at its creation. Every part of the till
+// reads them from here by the names it has always used.
+
+#include "platform/ini/inifile.h"
+
+#include <string>
+
+namespace qem {
+
+struct TillSettings {
+    // [Startup] WindowsKeys: the system keys are locked while the till runs.
+    bool WindowsKeys = false;
+    // [Debug] Enable: the debug memo is shown.
+    bool DebugEnable = false;
+    bool DebugMpiMain = false;
+    bool CheckAttFile = false;
+    // True before the settings are read, so the clean-up after the splash's tables runs.
+    bool LockCleanupEnabled = true;
+    bool DebugMpi = false;
+    int GilWaitLoops1 = 120;
+    int GilWaitLoops2 = 200;
+    // [Ulmaq] BranchCode, for ReceiptData.BranchCode.
+    std::string BranchCode;
+    bool UlmaqMode = false;
+    bool VTotesEnabled = true;
+    bool DebugAgwSpdSale = false;
+    bool DebugAgwSpdStatus = false;
+    bool DebugWayneDirectSale = false;
+    bool DebugTokheim1 = false;
+    bool DebugTokheim2 = false;
+    bool DebugTokheim3 = false;
+    bool DebugTokheim4 = false;
+    bool ProtocolCommsError = false;
+    int DebugPumpNumTag = 1;
+    bool DebugWayneM70 = false;
+    bool DebugGilTok = false;
+    bool DebugGilIgCrc = false;
+    bool DebugAgwIgCrc = true;
+    // [Main] Qty: when false the sale grid's "On Hand" column is hidden.
+    bool QtyColumnVisible = true;
+    bool ClockInEnabled = false;
+    std::string CashDrawerLimitText = "0.00";
+    bool TankGaugeEnabled = false;
+    std::string TillId;
+    bool DepoTagging = false;
+    bool DebtorCardsEnabled = false;
+    bool DepoFirstTagEnable = false;
+    bool DepoSecondTagEnable = false;
+    bool DepoThirdTagEnable = false;
+    bool MulipalPumpPosEnabled = false;
+    std::string LanguageName;
+    std::string ReceiptMessage;
+    int PumpCount = 0;
+    double CompanyVatRate = 1.0;
+    int SaleStackLimit = 2;
+    int TankCount = 1;
+    int CurrentShift = 1;
+    int ShiftCounter = 1;
+    // [Main] ShiftNumber as written, for the shift label; empty when the key is missing.
+    std::string ShiftNumberText;
+    bool MaxDelGradesEnabled = true;
+    bool PasswordRequired = false;
+    bool RightsEnforced = false;
+    bool LockEndEnabled = false;
+    std::string LockPassword;
+    bool TaggingEnabled = false;
+    bool CashierAuthRequired = false;
+    // Switches of the companion programs the main screen starts.
+    bool Sound = false;
+    bool SoundNT = false;
+    bool SoundCardEnabled = false;
+    bool SmartCards = false;
+    bool MivoLog = false;
+    bool Tankora = false;
+    bool AutoSaleActive = false;
+    bool PrintAutoSales = false;
+    // [Main] Warehouse; the main screen turns it into StockTableSuffix through the warehouse table.
+    std::string WarehouseName = "C-Store/Fc";
+    std::string StockTableSuffix;
+    // The table engine's network file directory ("C:\"), where the lock clean-up looks.
+    std::string NetFileDirPrefix;
+};
+
+// Reads every setting above from the till's settings file (C:\QemPos\QemPos.Ini) into
+// `settings`, and writes back the keys that must stay in the file with the value read.
+// Throws IniError when the file cannot be read or written.
+void loadTillSettings(IniFile& file, TillSettings& settings);
+
+}  // namespace qem

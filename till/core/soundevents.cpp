@@ -1,0 +1,58 @@
+#include "till/core/soundevents.h"
+
+#include "platform/ini/inifile.h"
+#include "platform/paths/paths.h"
+
+#include <array>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace qem {
+
+std::optional<SoundEvent> soundEvent(int event)
+{
+    static constexpr std::array<SoundEvent, 7> events{{
+        {"DoSale", "C:\\WINDOWS\\Media\\ding.wav"},
+        {"DoCall", "C:\\WINDOWS\\Media\\chimes.wav"},
+        {"DoError", "C:\\WINDOWS\\Media\\chord.wav"},
+        {"EndProgram", "C:\\WINDOWS\\Media\\tada.wav"},
+        {"DoDebtor", "C:\\WINDOWS\\Media\\chimes.wav"},
+        {"DoGoodScan", "C:\\WINDOWS\\Media\\ding.wav"},
+        {"DoBadScan", "C:\\WINDOWS\\Media\\Windows XP Critical Stop.wav"},
+    }};
+    if (event < 1 || event > static_cast<int>(events.size())) return std::nullopt;
+    return events[static_cast<std::size_t>(event - 1)];
+}
+
+SoundEvents::SoundEvents(WavePlayer& player, ErrorLogWriter writeErrorLog)
+    : player_(player), writeErrorLog_(std::move(writeErrorLog))
+{
+}
+
+void SoundEvents::SignalSoundEvent(int event)
+{
+    const auto sound = soundEvent(event);
+    if (!sound) return;
+    try {
+        IniFile("MivoSnd.Ini").writeBool("Main", sound->key, true);
+    } catch (const IniError& error) {
+        // The sound program misses one flag; the sale in progress must not.
+        if (writeErrorLog_) writeErrorLog_(error.what());
+    }
+    PlaySoundEvent(event);
+}
+
+void SoundEvents::PlaySoundEvent(int event)
+{
+    if (!soundCardEnabled_) return;
+    const auto sound = soundEvent(event);
+    if (!sound) return;
+    try {
+        player_.play(paths::resolve(sound->waveFile));
+    } catch (const std::exception&) {
+        // A sound that cannot play must not stop the till.
+    }
+}
+
+}  // namespace qem

@@ -1,0 +1,49 @@
+#pragma once
+// The till's sound events: a flag per event in the mailbox "MivoSnd.Ini", which the sound program
+// polls, and, when the till has a sound card, the event's wave file.
+
+#include "till/core/errorlogwriter.h"
+#include "till/core/waveplayer.h"
+
+#include <optional>
+#include <string_view>
+
+namespace qem {
+
+inline constexpr int DoSale = 1;
+inline constexpr int DoCall = 2;
+inline constexpr int DoError = 3;
+inline constexpr int EndProgram = 4;
+inline constexpr int DoDebtor = 5;
+inline constexpr int DoGoodScan = 6;
+inline constexpr int DoBadScan = 7;
+
+struct SoundEvent {
+    std::string_view key;        // in section "Main" of the mailbox
+    std::string_view waveFile;   // a station path
+};
+
+// Nothing for a number outside 1..7.
+std::optional<SoundEvent> soundEvent(int event);
+
+class SoundEvents {
+public:
+    // A mailbox that cannot be written is logged through `writeErrorLog`.
+    SoundEvents(WavePlayer& player, ErrorLogWriter writeErrorLog);
+
+    // [Main] SoundCard of the till's settings.
+    void setSoundCardEnabled(bool enabled) { soundCardEnabled_ = enabled; }
+
+    // Raises the event's flag in the mailbox, then plays its sound. Neither a mailbox that
+    // cannot be written nor a sound that cannot play holds up the till.
+    void SignalSoundEvent(int event);
+    // Plays the event's wave file when the sound card is on, stopping any sound still playing.
+    void PlaySoundEvent(int event);
+
+private:
+    WavePlayer& player_;
+    ErrorLogWriter writeErrorLog_;
+    bool soundCardEnabled_ = false;
+};
+
+}  // namespace qem
