@@ -81,9 +81,8 @@ int digitsAt(std::string_view text, std::size_t pos, std::size_t count) {
 }
 
 std::string twoDigits(long v) {
-    std::array<char, 8> buf{};
-    std::snprintf(buf.data(), buf.size(), "%02ld", v);
-    return buf.data();
+    std::string text = std::to_string(v);
+    return text.size() < 2 ? "0" + text : text;
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 
 namespace qem::tables::fields {
 
+// Widths the till's tables share for free text, names and codes.
+inline constexpr int kTextWidth = 40;
+inline constexpr int kNameWidth = 30;
+inline constexpr int kCodeWidth = 20;
+
 inline db::FieldDef alpha(std::string name, int size) { return {std::move(name), db::FieldKind::Alpha, size}; }
 inline db::FieldDef number(std::string name) { return {std::move(name), db::FieldKind::Number}; }
 inline db::FieldDef money(std::string name) { return {std::move(name), db::FieldKind::Money}; }

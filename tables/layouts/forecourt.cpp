@@ -8,10 +8,6 @@ using namespace fields;
 
 namespace {
 
-constexpr int kTextWidth = 40;
-constexpr int kNameWidth = 30;
-constexpr int kCodeWidth = 20;
-
 // The fields a finished delivery carries on the stack, in the shift's list and in auto-sale mode.
 std::vector<db::FieldDef> deliveryFields()
 {

@@ -8,10 +8,6 @@ using namespace fields;
 
 namespace {
 
-constexpr int kTextWidth = 40;
-constexpr int kNameWidth = 30;
-constexpr int kCodeWidth = 20;
-
 // The shop-item totals of the shift: one row per product number.
 db::TableLayout sundryTotals(std::string name)
 {

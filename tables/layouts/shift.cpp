@@ -10,9 +10,6 @@ using namespace fields;
 
 namespace {
 
-constexpr int kTextWidth = 40;
-constexpr int kNameWidth = 30;
-constexpr int kCodeWidth = 20;
 constexpr int kHoses = 4;
 
 // `prefix`1 .. `prefix`<count>, each built by `make`.

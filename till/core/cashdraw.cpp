@@ -13,7 +13,7 @@
 namespace qem {
 namespace {
 
-constexpr const char* Section = "CashDraw";
+constexpr const char* CashDrawSection = "CashDraw";
 constexpr int KicksPerOpening = 14;
 
 // The kick byte as a decimal number; nothing for a text that is no byte value.
@@ -35,10 +35,10 @@ void TfrmCashDraw::OpenDrawer()
     std::string port;
     try {
         const IniFile settings = tillSettingsFile();
-        if (!settings.readBool(Section, "Enable", false)) return;
-        port = settings.readString(Section, "Port", "     ");
+        if (!settings.readBool(CashDrawSection, "Enable", false)) return;
+        port = settings.readString(CashDrawSection, "Port", "     ");
         // Checked before the port is opened, so a bad setting leaves no port open.
-        const auto kick = kickByte(settings.readString(Section, "Char"));
+        const auto kick = kickByte(settings.readString(CashDrawSection, "Char"));
         if (kick && connectSettingPort(CommDraw, port)) {
             for (int i = 0; i < KicksPerOpening; ++i) CommDraw.SendByte(*kick);
             // A kick the line did not take is logged like a port that would not open.

@@ -16,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* Section = "Pole Display";
+constexpr const char* PoleSection = "Pole Display";
 
 constexpr std::string_view OpeningByte = "\x16";
 constexpr std::string_view ClearSequence = "\x0E\x0C";
@@ -62,10 +62,10 @@ void TfrmPoleDisplay::OpenPole()
 {
     try {
         const IniFile settings = tillSettingsFile();
-        PoleDisplayEnabled = settings.readBool(Section, "Enabled", false);
+        PoleDisplayEnabled = settings.readBool(PoleSection, "Enabled", false);
         if (!PoleDisplayEnabled) return;
-        const std::string port = settings.readString(Section, "Port", "     ");
-        if (const auto rate = poleRate(settings.readInteger(Section, "Baud", 9600))) Comm1.Baud = *rate;
+        const std::string port = settings.readString(PoleSection, "Port", "     ");
+        if (const auto rate = poleRate(settings.readInteger(PoleSection, "Baud", 9600))) Comm1.Baud = *rate;
         if (!connectSettingPort(Comm1, port)) return;
         Comm1.SendString(OpeningByte);
         Timer1.start();

@@ -5,37 +5,37 @@
 namespace qem::gilbarco {
 namespace {
 
-constexpr std::size_t AnswerLength = SaleAnswerBytes - 1;
-constexpr std::size_t PriceAt = 13, PriceWidth = 4;
-constexpr std::size_t VolumeAt = 18, VolumeWidth = 6;
-constexpr std::size_t MoneyAt = 25, MoneyWidth = 6;
+constexpr std::size_t SaleAnswerLength = SaleAnswerBytes - 1;
+constexpr std::size_t SalePriceAt = 13, SalePriceWidth = 4;
+constexpr std::size_t SaleVolumeAt = 18, SaleVolumeWidth = 6;
+constexpr std::size_t SaleMoneyAt = 25, SaleMoneyWidth = 6;
 
 // Bytes the host does not decode; they count in the check nibble all the same.
-constexpr std::uint8_t Start = 0xFF, PriceEnd = 0xF6, VolumeEnd = 0xF7, DataEnd = 0xFB;
+constexpr std::uint8_t SaleStart = 0xFF, SalePriceEnd = 0xF6, SaleVolumeEnd = 0xF7, SaleDataEnd = 0xFB;
 
 }  // namespace
 
 Result<SaleDigits> decodeSaleAnswer(ByteView received)
 {
-    const Result<ByteView> answer = checkedAnswer(received, AnswerLength);
+    const Result<ByteView> answer = checkedAnswer(received, SaleAnswerLength);
     if (!answer) return answer.reason();
-    const auto price = answerField(*answer, PriceAt, PriceWidth);
-    const auto volume = answerField(*answer, VolumeAt, VolumeWidth);
-    const auto money = answerField(*answer, MoneyAt, MoneyWidth);
+    const auto price = answerField(*answer, SalePriceAt, SalePriceWidth);
+    const auto volume = answerField(*answer, SaleVolumeAt, SaleVolumeWidth);
+    const auto money = answerField(*answer, SaleMoneyAt, SaleMoneyWidth);
     if (!price || !volume || !money) return Reject::NotDigits;
     return SaleDigits{*price, *volume, *money};
 }
 
 Bytes saleAnswer(const SaleDigits& sale)
 {
-    Bytes data{Start};
-    data.resize(PriceAt - 1, DigitHigh);
-    appendDigits(data, sale.unitPrice, PriceWidth);
-    data.push_back(PriceEnd);
-    appendDigits(data, sale.volume, VolumeWidth);
-    data.push_back(VolumeEnd);
-    appendDigits(data, sale.money, MoneyWidth);
-    data.push_back(DataEnd);
+    Bytes data{SaleStart};
+    data.resize(SalePriceAt - 1, DigitHigh);
+    appendDigits(data, sale.unitPrice, SalePriceWidth);
+    data.push_back(SalePriceEnd);
+    appendDigits(data, sale.volume, SaleVolumeWidth);
+    data.push_back(SaleVolumeEnd);
+    appendDigits(data, sale.money, SaleMoneyWidth);
+    data.push_back(SaleDataEnd);
     return sealAnswer(std::move(data));
 }
 
