@@ -1,0 +1,150 @@
+#include "till/forecourt/host/configloader.h"
+
+#include "till/forecourt/host/configtable.h"
+#include "till/forecourt/host/protocolcodes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace qem {
+
+namespace {
+
+// A number kept in a text field ("Interface" is alpha); blank or not a number reads as 0.
+int textAsInteger(const db::Field& field)
+{
+    const std::string text = field.asString();
+    int value = 0;
+    const auto* first = text.data();
+    const auto* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last ? value : 0;
+}
+
+int integerOr(const db::Field& field, int blank)
+{
+    return field.isNull() ? blank : static_cast<int>(field.asInteger());
+}
+
+constexpr int AllPumps = static_cast<int>(MaxPumps);
+
+void loadGrades(ForecourtConfig& config, const TillSettings& settings)
+{
+    ConfigTable table("Grade", settings);
+    table.forRows(static_cast<int>(Grades), [&](int grade) {
+        for (int level = 1; level <= static_cast<int>(PriceLevels); ++level)
+            config.GradePrice[level][grade] =
+                Currency::fromRaw(table->fieldByName("Price" + std::to_string(level)).asMoney().units);
+        config.GradeNames[grade] = table->fieldByName("GradeName").asString();
+        config.GradeMaxDel[grade] = table->fieldByName("MaxDel").asFloat();
+    });
+}
+
+void loadTanks(ForecourtConfig& config, const TillSettings& settings)
+{
+    ConfigTable table("TankConf", settings);
+    table.forRows(static_cast<int>(Tanks), [&](int tank) {
+        config.TankGrade[tank] = static_cast<std::int16_t>(integerOr(table->fieldByName("GradeNu"), 0));
+    });
+}
+
+void loadHoses(ForecourtConfig& config, const TillSettings& settings)
+{
+    ConfigTable table("PumpConf", settings);
+    table.forRows(AllPumps, [&](int pump) {
+        for (int hose = 1; hose <= static_cast<int>(HosesPerPump); ++hose)
+            config.HoseTank[pump][hose] =
+                static_cast<std::int16_t>(integerOr(table->fieldByName("Hose" + std::to_string(hose)), 0));
+    });
+}
+
+// Each read on its own: one failing table must not keep the others from loading.
+template <typename Read>
+void readQuietly(Read read)
+{
+    try {
+        read();
+    } catch (const std::exception&) {
+        // Entries not reached keep their values; nothing is reported, as before.
+    }
+}
+
+}  // namespace
+
+void LoadPriceInfo(ForecourtConfig& config, const TillSettings& settings)
+{
+    readQuietly([&] { loadGrades(config, settings); });
+    readQuietly([&] { loadTanks(config, settings); });
+    readQuietly([&] { loadHoses(config, settings); });
+}
+
+void LoadPumpTable(PumpStates& pumps, const TillSettings& settings, const ErrorLogWriter& writeErrorLog)
+{
+    readQuietly([&] {
+        ConfigTable table("PumpConf", settings);
+        table.forRows(AllPumps, [&](int n) {
+            auto& pump = pumps[n];
+            pump.PumpTagAddress = integerOr(table->fieldByName("Tag"), 0);
+            pump.PumpTagHead = integerOr(table->fieldByName("Head"), 1);
+
+            const std::string pumpType = table->fieldByName("PumpType").asString();
+            if (pumpType.empty())
+                return;
+            const int code = protocolCode(pumpType);
+            if (code == NoProtocol && writeErrorLog)
+                writeErrorLog("Pump " + std::to_string(n) + " - unknown PumpType \"" + pumpType +
+                              "\" - pump not polled");
+            pump.PumpProtocol = code;
+            pump.PumpLoop = integerOr(table->fieldByName("Loop"), 0);
+            pump.PumpInterface = textAsInteger(table->fieldByName("Interface"));
+            pump.PumpHoseCount = integerOr(table->fieldByName("NumberHose"), 0);
+            pump.PumpAccountOK = false;
+        });
+    });
+}
+
+void LoadTagConfig(PumpStates& pumps, const TillSettings& settings, const ErrorLogWriter& writeErrorLog)
+{
+    try {
+        ConfigTable table("PumpConf", settings);
+        for (table->first(); !table->eof() && table->recNo() <= AllPumps; table->next()) {
+            auto& pump = pumps[table->recNo()];
+            pump.PumpTagEnable = table->fieldByName("TagEnable").asBoolean();
+            const auto tagInterface = table->fieldByName("TagInterface");
+            if (!tagInterface.asString().empty())
+                pump.PumpTagInterface = textAsInteger(tagInterface);
+            pump.PumpTagType = table->fieldByName("TagType").asString().substr(0, PumpTagTypeLength);
+        }
+    } catch (const std::exception&) {
+        if (writeErrorLog)
+            writeErrorLog(" Code (13/2000/1) - Error loading Tag info");
+    }
+}
+
+bool LoadPumpRegions(PumpStates& pumps, const TillSettings& settings)
+{
+    try {
+        ConfigTable table("PumpConf", settings);
+        if (table->isEmpty())
+            return settings.PumpCount <= 0;
+        bool complete = true;
+        table.forRows(std::min(settings.PumpCount, AllPumps), [&](int n) {
+            const std::string region = table->fieldByName("Region").asString();
+            const std::string commaLit = table->fieldByName("CommaLit").asString();
+            if (region.empty() || commaLit.empty()) {
+                complete = false;
+                return;
+            }
+            pumps[n].PumpRegion = region.front();
+            pumps[n].PumpCommaLit = commaLit.front();
+        });
+        return complete;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace qem

@@ -1,0 +1,42 @@
+#pragma once
+// The forecourt configuration the protocol host loads from the configuration tables and the
+// interface file, and that the drivers and the posting read: prices per level and grade, grade
+// limits, the grade of each tank, the tank of each hose, and each interface's port.
+
+#include "platform/text/currency.h"
+#include "till/forecourt/forecourtlimits.h"
+#include "till/forecourt/onebasedarray.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qem {
+
+inline constexpr std::size_t PriceLevels = 6;
+inline constexpr std::size_t Grades = 6;
+inline constexpr std::size_t Tanks = 10;
+inline constexpr std::size_t Interfaces = 4;  // Interface1 .. Interface4 of Proto.Ini
+inline constexpr int DefaultInterfaceBaud = 5787;
+
+struct ForecourtConfig {
+    // [price level][grade]
+    OneBasedArray<OneBasedArray<Currency, Grades>, PriceLevels> GradePrice{};
+    OneBasedArray<std::string, Grades> GradeNames{};
+    OneBasedArray<double, Grades> GradeMaxDel{};
+    OneBasedArray<std::int16_t, Tanks> TankGrade{};
+    // [pump][hose]
+    OneBasedArray<OneBasedArray<std::int16_t, HosesPerPump>, MaxPumps> HoseTank{};
+
+    // Port index (0 = COM1) of each interface; nothing until an opening records one.
+    OneBasedArray<std::optional<int>, Interfaces> InterfacePort{};
+    OneBasedArray<int, Interfaces> InterfaceBaud{};
+
+    // From the till's settings file at the host's start-up.
+    bool DebugSaleInfo = false;
+    std::chrono::milliseconds ThreadSleep{50};
+    bool ErrorPumpEnabled = false;
+};
+
+}  // namespace qem

@@ -1,0 +1,28 @@
+#pragma once
+// The dated price change that the preset price form leaves in section PreSet of the till's
+// settings file: while OK is 1, the grades' first-level prices are to change at Date Time.
+
+#include "till/core/settings/tillsettings.h"
+#include "till/forecourt/host/forecourtconfig.h"
+
+#include <string>
+
+namespace qem {
+
+struct PresetPriceChange {
+    bool OK = false;
+    std::string Date;
+    std::string Time;
+    OneBasedArray<double, Grades> Price{};  // Price1 .. Price6; 0 when unreadable
+};
+
+// Throws IniError when the settings file cannot be read.
+PresetPriceChange readPresetPriceChange();
+// OK := 0: the change is done. Throws IniError.
+void clearPresetPriceChange();
+
+// Price1 of Grade rows 1..6 in table order takes the preset prices, all rows or none. Throws
+// when the table cannot be written.
+void writePresetPrices(const PresetPriceChange& change, const TillSettings& settings);
+
+}  // namespace qem

@@ -1,0 +1,118 @@
+#include "till/forecourt/host/tests/hostfixture.h"
+
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "till/forecourt/host/regionaldatetime.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::testing {
+namespace {
+
+// The clock stands at 2024/01/01 08:00:00.
+class PresetPrice : public HostTest {
+protected:
+    PresetPrice() { settings.PumpCount = 2; }
+
+    void writePreset(const std::string& ok, const std::string& date, const std::string& time)
+    {
+        writeTillSettings("[PreSet]\nOK=" + ok + "\nDate=" + date + "\nTime=" + time +
+                          "\nPrice1=15.25\nPrice2=16.5\nPrice3=17\nPrice4=18\nPrice5=19\nPrice6=20.125\n");
+    }
+
+    std::vector<Currency> firstLevelPrices()
+    {
+        std::vector<Currency> prices;
+        db::Table grade("ConfigData", "Grade");
+        grade.open();
+        for (grade.first(); !grade.eof(); grade.next())
+            prices.push_back(Currency::fromRaw(grade.fieldByName("Price1").asMoney().units));
+        grade.close();
+        return prices;
+    }
+
+    bool presetPending() { return IniFile("C:\\QemPos\\QemPos.Ini").readBool("PreSet", "OK"); }
+};
+
+TEST_F(PresetPrice, ADueChangeSetsTheFirstLevelPricesAndIsDoneOnce)
+{
+    writePreset("1", "2024/01/01", "07:59:00 AM");
+    ASSERT_TRUE(host().ApplyPresetPriceChange());
+
+    EXPECT_EQ(firstLevelPrices(),
+              (std::vector<Currency>{Currency::fromRaw(152500), Currency::fromRaw(165000), Currency::fromUnits(17),
+                                     Currency::fromUnits(18), Currency::fromUnits(19), Currency::fromRaw(201250)}));
+    EXPECT_EQ(host().config().GradePrice[1][6], Currency::fromRaw(201250)) << "the prices are reloaded";
+    EXPECT_FALSE(presetPending());
+    EXPECT_EQ(errorLog,
+              std::vector<std::string>{"Preset Price Change Prices Loaded by System 2024/01/01 07:59:00 AM"});
+    EXPECT_TRUE(pumps[1].PumpPriceChange);
+    EXPECT_TRUE(pumps[32].PumpPriceChange);
+
+    EXPECT_FALSE(host().ApplyPresetPriceChange());
+}
+
+TEST_F(PresetPrice, NothingHappensBeforeTheMomentOrWithoutAPendingChange)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"1", "2024/01/01", "08:00:01 AM"},  // one second early
+        {"1", "2024/01/01", "08:00 PM"},
+        {"0", "2023/01/01", "08:00:00 AM"},  // not pending
+        {"1", "2024/13/01", "08:00:00 AM"},  // no date
+        {"1", "", ""},
+    };
+    for (const auto& [ok, date, time] : cases) {
+        SCOPED_TRACE(date + " " + time);
+        writePreset(ok, date, time);
+        EXPECT_FALSE(host().ApplyPresetPriceChange());
+        EXPECT_EQ(firstLevelPrices()[0], Currency());
+    }
+    EXPECT_TRUE(errorLog.empty());
+    EXPECT_FALSE(pumps[1].PumpPriceChange);
+}
+
+TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEveryCycle)
+{
+    registerDrivers({PumpDriverId::TokheimA});
+    setPump(2, {{"PumpType", "Tokheim A"}});
+    ASSERT_TRUE(host().FormCreate());
+    host().PollPump(1);  // the first cycle's reset
+    writePreset("1", "2024/01/01", "07:00:00 AM");
+    db::Database::fromAlias("ConfigData").deleteTable("Grade");
+
+    pumps[1].PumpPriceChange = false;
+    host().PollPump(2);  // the last pump of the cycle
+    EXPECT_TRUE(presetPending());
+    EXPECT_TRUE(pumps[1].PumpPriceChange) << "every pump is marked for a price download again";
+    EXPECT_EQ(journal, Journal{"TFrmTokA.Poll(2)"});
+}
+
+TEST(RegionalDateTime, FollowsTheShortDateOrderAndTheAmPmMarkers)
+{
+    RegionalSettings dayFirst;
+    dayFirst.shortDateFormat = "dd-mm-yyyy";
+    dayFirst.dateSeparator = "-";
+    const std::vector<std::tuple<std::string, RegionalSettings, std::optional<DateTimeParts>>> cases{
+        {"2024/03/05 12:30:00 AM", {}, DateTimeParts{2024, 3, 5, 0, 30, 0, 0}},
+        {"2024/03/05 12:30 PM", {}, DateTimeParts{2024, 3, 5, 12, 30, 0, 0}},
+        {"2024/03/05 1:02:03 pm", {}, DateTimeParts{2024, 3, 5, 13, 2, 3, 0}},
+        {"2024/03/05 23:15", {}, DateTimeParts{2024, 3, 5, 23, 15, 0, 0}},
+        {"24/03/05", {}, DateTimeParts{2024, 3, 5, 0, 0, 0, 0}},
+        {"05-03-2024 08:00:00", dayFirst, DateTimeParts{2024, 3, 5, 8, 0, 0, 0}},
+        {"2024/02/30 08:00", {}, std::nullopt},
+        {"2024/03/05 13:00 PM", {}, std::nullopt},
+        {"2024-03-05 08:00", {}, std::nullopt},
+        {"2024/03/05 8", {}, std::nullopt},
+    };
+    for (const auto& [text, regional, expected] : cases) {
+        SCOPED_TRACE(text);
+        const auto parsed = parseRegionalDateTime(text, regional);
+        ASSERT_EQ(parsed.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_EQ(*parsed, makeLocalDateTime(*expected));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qem::testing

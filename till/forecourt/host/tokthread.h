@@ -1,0 +1,48 @@
+#pragma once
+// The poll thread. It only waits and hands each poll to the main thread, where every serial
+// exchange, table and window lives; it waits for the poll to have run before it goes on. While
+// polling is off or stopped it sleeps on the flags, and it ends with the program.
+
+#include "till/forecourt/host/pollcycle.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+
+namespace qem {
+
+// What the thread asks the main thread to run.
+struct MainThreadCalls {
+    std::function<void(int pump)> pollPump;
+    std::function<void()> resetProgress;
+    std::function<void()> stepProgress;
+    // The thread failed outside its steps and polls no more.
+    std::function<void()> crashed;
+};
+
+class TokThread final : public QThread, private PollHandOver {
+public:
+    // `receiver` lives in the main thread; every call is delivered through its event queue.
+    TokThread(PollCycleSetup setup, QObject& receiver, MainThreadCalls calls);
+    // Ends the loop, also while a hand-over is pending, and waits for the thread.
+    ~TokThread() override;
+
+    TokThread(const TokThread&) = delete;
+    TokThread& operator=(const TokThread&) = delete;
+
+protected:
+    void run() override;
+
+private:
+    void pollPump(int pump) override;
+    void resetProgress() override;
+    void stepProgress() override;
+    void post(std::function<void()> call);
+
+    PollCycleSetup setup_;
+    QObject& receiver_;
+    MainThreadCalls calls_;
+};
+
+}  // namespace qem
