@@ -47,6 +47,12 @@ db::TableLayout autoAtt()
     return {"AutoAtt", 1, {alpha("name", kNameWidth), longInt("count"), number("Sale"), number("Drop")}, {"name"}, {}};
 }
 
+// The steps of a delivery's posting already booked, so that a restart books none twice.
+db::TableLayout postStep()
+{
+    return {"PostStep", 1, {longInt("Pump"), longInt("Step")}, {"Pump", "Step"}, {}};
+}
+
 }  // namespace
 
 std::vector<TableEntry> forecourtLayouts()
@@ -56,6 +62,7 @@ std::vector<TableEntry> forecourtLayouts()
         {Folder::TempData, pumpSale()},
         {Folder::TempData, autoSale()},
         {Folder::TempData, autoAtt()},
+        {Folder::ConfigData, postStep()},
     };
 }
 

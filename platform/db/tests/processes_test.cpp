@@ -2,10 +2,10 @@
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
 #include "platform/db/transaction.h"
+#include "testing/process/childprocess.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qem::db::testing {
@@ -13,27 +13,7 @@ namespace {
 
 using Processes = DbTest;
 
-// Runs `work` in a child process; its exit status is 0 when the work ended without throwing.
-template <typename Work>
-pid_t spawn(Work work) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int status = 0;
-        try {
-            work();
-        } catch (...) {
-            status = 1;
-        }
-        ::_exit(status);
-    }
-    return pid;
-}
-
-int exitStatus(pid_t pid) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using qem::testing::ChildProcess;
 
 TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     Database db = folder("TempData");
@@ -41,7 +21,7 @@ TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     db.tableNames();  // the parent holds the folder attached while the children write
     constexpr int kRows = 60;
     const auto writer = [&](const char* who) {
-        return spawn([&, who] {
+        return ChildProcess([&, who] {
             Table t(Database::fromPath(db.folder()), "SunTemp");
             t.open();
             for (int i = 0; i < kRows; ++i) {
@@ -52,10 +32,10 @@ TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
             }
         });
     };
-    const pid_t a = writer("A");
-    const pid_t b = writer("B");
-    EXPECT_EQ(exitStatus(a), 0);
-    EXPECT_EQ(exitStatus(b), 0);
+    ChildProcess a = writer("A");
+    ChildProcess b = writer("B");
+    EXPECT_TRUE(a.succeeded());
+    EXPECT_TRUE(b.succeeded());
     Table t(db, "SunTemp");
     t.open();
     EXPECT_EQ(t.recordCount(), 2 * kRows);
@@ -70,7 +50,7 @@ TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     int release[2];
     ASSERT_EQ(::pipe(locked), 0);
     ASSERT_EQ(::pipe(release), 0);
-    const pid_t holder = spawn([&] {
+    ChildProcess holder([&] {
         Database own = Database::fromPath(db.folder());
         Transaction work({own});
         char byte = 1;
@@ -87,7 +67,7 @@ TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     EXPECT_THROW(t.post(), Busy);
     EXPECT_EQ(t.state(), DatasetState::Insert);
     ASSERT_EQ(::write(release[1], &byte, 1), 1);
-    EXPECT_EQ(exitStatus(holder), 0);
+    EXPECT_TRUE(holder.succeeded());
     setBusyTimeout(previous);
     t.post();
     EXPECT_EQ(t.recordCount(), 1);

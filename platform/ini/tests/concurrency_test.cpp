@@ -1,13 +1,11 @@
 #include "platform/ini/inifile.h"
 
+#include "testing/process/childprocess.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace qem {
 namespace {
@@ -15,48 +13,7 @@ namespace {
 constexpr const char* sharedPath = "C:\\QemPos\\QemPos.Ini";
 constexpr int rounds = 150;
 
-// Runs `work` in a child process; the child's exit status tells whether it finished without error.
-class ChildProcess {
-public:
-    explicit ChildProcess(const std::function<void()>& work) : pid_(::fork())
-    {
-        if (pid_ == 0) {
-            int status = 0;
-            try {
-                work();
-            } catch (...) {
-                status = 1;
-            }
-            ::_exit(status);
-        }
-    }
-    ~ChildProcess()
-    {
-        if (pid_ > 0 && !reaped_)
-            ::waitpid(pid_, nullptr, 0);
-    }
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    bool started() const { return pid_ > 0; }
-    bool running()
-    {
-        return !reaped_ && ::waitpid(pid_, &status_, WNOHANG) == 0 ? true : (reaped_ = true, false);
-    }
-    bool succeeded()
-    {
-        if (!reaped_) {
-            ::waitpid(pid_, &status_, 0);
-            reaped_ = true;
-        }
-        return WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
-    }
-
-private:
-    pid_t pid_;
-    int status_ = 0;
-    bool reaped_ = false;
-};
+using qem::testing::ChildProcess;
 
 void writeKeys(const char* section)
 {

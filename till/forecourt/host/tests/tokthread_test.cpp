@@ -13,23 +13,6 @@ namespace {
 
 using D = PumpDriverId;
 
-class QtCoreEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "qem_forecourt_host_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> app_;
-};
-
-[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new QtCoreEnvironment);
-
 // A driver that stops the test's event loop after a number of polls, and notes the thread each
 // poll ran on.
 class CountingDriver final : public PumpDriver {

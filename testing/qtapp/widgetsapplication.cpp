@@ -1,4 +1,4 @@
-// One QApplication for the whole test program, as every widget needs.
+// Linked into a test program with widgets: one QApplication for all its tests, as every widget needs.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -6,18 +6,19 @@
 
 namespace {
 
-class WidgetsEnvironment : public ::testing::Environment {
+class WidgetsApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
 private:
     int argc_ = 1;
-    char name_[8] = "widgets";
+    char name_[8] = "qemtest";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };
 
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new WidgetsEnvironment);
+[[maybe_unused]] const auto* const widgetsEnvironment =
+    ::testing::AddGlobalTestEnvironment(new WidgetsApplicationEnvironment);
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "till/forecourt/posting/postingjournal.h"
+
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "tables/catalogue.h"
+
+namespace qem {
+namespace {
+
+constexpr std::string_view JournalTable = "PostStep";
+
+// The journal table, created when the folder lacks it.
+db::Table journalTable()
+{
+    auto folder = PostingJournal::folder();
+    if (!folder.tableExists(JournalTable))
+        folder.createTable(tables::layoutOf(tables::Folder::ConfigData, JournalTable));
+    return db::Table(folder, JournalTable);
+}
+
+}  // namespace
+
+db::Database PostingJournal::folder() { return db::Database::fromAlias("ConfigData"); }
+
+bool PostingJournal::isBooked(int pump, int step)
+{
+    db::Table journal = journalTable();
+    journal.open();
+    return journal.findKey({pump, step});
+}
+
+void PostingJournal::markBooked(int pump, int step)
+{
+    db::Table journal = journalTable();
+    journal.open();
+    journal.append();
+    journal.fieldByName("Pump").setAsInteger(pump);
+    journal.fieldByName("Step").setAsInteger(step);
+    journal.post();
+    journal.close();
+}
+
+bool PostingJournal::holdsEntries(int pump)
+{
+    db::Table journal = journalTable();
+    journal.open();
+    journal.setRange({pump}, {pump});
+    return !journal.isEmpty();
+}
+
+void PostingJournal::clear(int pump)
+{
+    db::Transaction transaction{folder()};
+    db::Table journal = journalTable();
+    journal.open();
+    journal.setRange({pump}, {pump});
+    while (!journal.isEmpty())
+        journal.deleteRecord();
+    journal.close();
+    transaction.commit();
+}
+
+}  // namespace qem

@@ -1,0 +1,436 @@
+#include "till/forecourt/posting/saleposting.h"
+
+#include "platform/db/transaction.h"
+#include "platform/db/value.h"
+#include "platform/text/dateformat.h"
+#include "platform/text/floatformat.h"
+#include "platform/text/numbertext.h"
+#include "till/forecourt/posting/postingjournal.h"
+#include "till/forecourt/posting/postingsteps.h"
+#include "till/forecourt/posting/totesverdict.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <vector>
+
+namespace qem {
+namespace {
+
+using namespace std::chrono_literals;
+namespace k = pumpkeys;
+
+constexpr auto StepPause = 20ms;
+constexpr auto CompletionPause = 30ms;
+// Failed checks after which a pending delivery is shown as held up.
+constexpr int FailedChecksShown = 10;
+
+// A failure of one part of a step, with the line that names it.
+class StepFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <typename Work>
+void orFault(std::string_view line, Work work)
+{
+    try {
+        work();
+    } catch (const NotBooked&) {
+        throw;
+    } catch (const std::exception&) {
+        throw StepFault(std::string(line));
+    }
+}
+
+std::string moneyString(Currency money) { return db::formatMoney({money.raw()}); }
+
+std::string leading(const std::string& text, std::size_t length) { return text.substr(0, length); }
+
+bool allStepsDone(const PumpState& state)
+{
+    for (int step = FirstPostingStep; step <= LastPostingStep; ++step)
+        if (!state.SaleStepDone[step])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+SalePosting::SalePosting(PostingEnvironment environment)
+    : env_(std::move(environment)), chain_(env_.writeErrorLog)
+{
+}
+
+bool SalePosting::ReadPumpSale(int pump)
+{
+    bool pending = false;
+    try {
+        const PumpFileState stored = PumpFile(pump).load();
+        if (stored.Main.IdleToDisp) {
+            takeSale(pump, stored, "******No Hose Number Set for Read Ini Records******");
+            pending = true;
+        }
+    } catch (const std::exception&) {
+        logErrorOnce(pump, "Unable to read Pump Data from INI file for Sale Verify Pump : " + std::to_string(pump) +
+                               " Hose : " + std::to_string(CurrentPumpSale_.Hose));
+    }
+
+    loadedPump_ = pending ? pump : 0;
+    const auto& sale = CurrentPumpSale_;
+    if (!pending && env_.DebugSaleInfo)
+        env_.saleLog.WriteSaleLog(pump, " ReadINI Records Fail", sale.Money.toDouble(), sale.Litres,
+                                  sale.PPL.toDouble());
+    if (env_.DebugWayneDirectSale)
+        env_.screen.LogPumpMessage(pump,
+                                   std::to_string(sale.Hose) + (pending ? " Read Ini Data Passed" : " Read Ini Data Fail"));
+    return pending;
+}
+
+void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText)
+{
+    auto& sale = CurrentPumpSale_;
+    auto& state = env_.pumps[pump];
+    sale.Pump = pump;
+    sale.Attendant = stored.Sale.Attendant;
+    sale.Money = stored.Sale.Money;
+    sale.Litres = stored.Sale.Liter;
+    sale.PPL = stored.Sale.PPL;
+    sale.LiterTote = stored.Sale.LiterTote;
+    sale.Hose = stored.Main.Hose;
+    PumpFile file(pump);
+    if (sale.Hose == 0) {
+        sale.Hose = 1;
+        file.write(k::Hose, 1);
+        env_.saleLog.WriteSaleLog(pump, noHoseText, 0, 0, 909);
+        logErrorOnce(pump, noHoseText + "  Pump : " + std::to_string(pump) + " Hose : 1");
+    }
+    sale.FuelType = chain_.GetGradeType(pump, sale.Hose);
+
+    const auto& debtor = stored.Debtor;
+    state.PumpAccNum = leading(debtor.AccNum, PumpAccNumLength);
+    state.PumpAccName = leading(debtor.AccName, PumpAccNameLength);
+    if (!state.PumpAccNum.empty()) {
+        file.write(k::Debtor, true);
+        state.PumpDebtor = true;
+    }
+    state.PumpVechNum = leading(debtor.VechNum, PumpVechNumLength);
+    sale.AccNum = debtor.AccNum;
+    sale.AccName = debtor.AccName;
+    sale.VechNum = debtor.VechNum;
+    sale.FleetNum = debtor.FleetNum;
+    sale.OrderNum = debtor.OrderNum;
+    sale.OdoMeter = debtor.OdoMeter;
+    sale.Driver = debtor.Driver;
+    sale.DriverNum = debtor.DriverNum;
+    const bool knownHose = sale.Hose >= 1 && sale.Hose <= static_cast<int>(HosesPerPump);
+    sale.Mechanical = knownHose ? stored.Sale.Mechanical[sale.Hose] : 0.0;
+    sale.Electronic = knownHose ? stored.Sale.Electronic[sale.Hose] : 0.0;
+}
+
+void SalePosting::CommitSale(int pump)
+{
+    if (loadedPump_ == pump)
+        postLoadedSale(true);
+}
+
+bool SalePosting::VerifySaleByTotes(int pump)
+{
+    auto& sale = CurrentPumpSale_;
+    double recorded = 0.0;
+    try {
+        const PumpFileState stored = PumpFile(pump).load();
+        takeSale(pump, stored, "******No Hose Number Set******");
+        env_.pumps[pump].PumpDebtor = env_.pumps[pump].PumpDebtor || stored.Debtor.Debtor;
+        loadedPump_ = pump;
+        recorded = recordedHoseTote(pump, sale.Hose);
+    } catch (const std::exception&) {
+        logErrorOnce(pump, "Code(23455) - Verify Sale Error  Pump Nu : " + verifyFields(recorded));
+        return false;
+    }
+
+    const auto judgement = judgeByTotes(recorded, sale.LiterTote, sale.Litres);
+    if (env_.DebugSaleInfo) {
+        env_.screen.LogPumpMessage(pump, " Db File Tote : " + floatToStr(recorded));
+        env_.screen.LogPumpMessage(pump, " Ini File Tote : " + floatToStr(sale.LiterTote));
+        env_.screen.LogPumpMessage(pump, " Ini Sale Lit : " + floatToStr(sale.Litres));
+        if (judgement.difference)
+            env_.screen.LogPumpMessage(pump, " Diff :  " + floatToStr(*judgement.difference));
+    }
+    switch (judgement.verdict) {
+    case TotesVerdict::NoSale:
+        if (env_.DebugSaleInfo)
+            env_.screen.LogPumpMessage(pump, "Reset On Equal Totes");
+        resetPump(pump);
+        return true;
+    case TotesVerdict::NormalSale:
+        if (env_.DebugSaleInfo)
+            env_.screen.LogPumpMessage(pump, "**** Normal Sale ***: " + moneyString(sale.Money));
+        postLoadedSale(true);
+        return true;
+    case TotesVerdict::SmallSale:
+    case TotesVerdict::ForcedSale:
+        if (env_.DebugSaleInfo)
+            env_.screen.LogPumpMessage(pump, "---Zero Sale Rands :---" + moneyString(sale.Money));
+        logErrorOnce(pump, "Code(777) - Update Force Sale  Pump Nu : " + verifyFields(recorded));
+        postLoadedSale(judgement.verdict == TotesVerdict::SmallSale || env_.AutoSaleMode());
+        return true;
+    }
+    return true;
+}
+
+void SalePosting::postLoadedSale(bool refreshStack)
+{
+    const int pump = CurrentPumpSale_.Pump;
+    auto& state = env_.pumps[pump];
+    const bool autoSale = env_.AutoSaleMode();
+
+    bool booked = false;
+    for (int step = FirstPostingStep; step <= LastPostingStep; ++step) {
+        if (state.SaleStepDone[step])
+            continue;
+        env_.clock.sleepFor(StepPause);
+        booked = runStep(step, autoSale) || booked;
+    }
+    const bool allDone = allStepsDone(state);
+    // Only a check that booked something sounds and prints, so that a delivery tried again at
+    // every poll does not sound at every poll.
+    if (autoSale && booked)
+        announceAutoSale(allDone);
+
+    if (allDone) {
+        env_.screen.RaiseSaleSound();
+        if (resetPump(pump)) {
+            env_.clock.sleepFor(CompletionPause);
+            if (refreshStack)
+                env_.screen.RefreshStackStates();
+        }
+        return;
+    }
+
+    if (env_.DebugWayneDirectSale)
+        env_.screen.LogPumpMessage(pump, "Sale Verify Failed");
+    ++state.PumpSaleFailCount;
+    if (state.PumpSaleFailCount > FailedChecksShown) {
+        int lastUndone = LastPostingStep;
+        while (state.SaleStepDone[lastUndone])
+            --lastUndone;
+        reportUndone(lastUndone, autoSale);
+    }
+}
+
+void SalePosting::announceAutoSale(bool allDone)
+{
+    env_.screen.RaiseSaleSound();
+    if (allDone && env_.PrintAutoSales) {
+        const auto& sale = CurrentPumpSale_;
+        env_.screen.PrintAutoSaleLine(timeToStr(env_.clock.now()), sale.Pump,
+                                      numberText(sale.Money.toDouble(), RegionalSettings::current().currencyDecimals),
+                                      sale.Attendant);
+    }
+}
+
+bool SalePosting::runStep(int step, bool autoSale)
+{
+    const auto& info = postingStep(step, autoSale);
+    const int pump = CurrentPumpSale_.Pump;
+    std::optional<HoseTotalisers> totalisers;
+    bool bookedNow = false;
+    try {
+        std::vector<db::Database> folders{PostingJournal::folder()};
+        for (const auto alias : info.folders) {
+            auto folder = db::Database::fromAlias(alias);
+            if (std::ranges::find(folders, folder) == folders.end())
+                folders.push_back(std::move(folder));
+        }
+        db::Transaction transaction(folders);
+        if (!PostingJournal::isBooked(pump, step)) {
+            totalisers = book(step, autoSale);
+            PostingJournal::markBooked(pump, step);
+            bookedNow = true;
+        } else if (step == 6) {
+            totalisers = readTotalisers(CurrentPumpSale_);
+        }
+        transaction.commit();
+    } catch (const std::exception& failure) {
+        const auto& sale = CurrentPumpSale_;
+        if (dynamic_cast<const StepFault*>(&failure))
+            logErrorOnce(pump, failure.what());
+        else if (!dynamic_cast<const NotBooked*>(&failure))
+            logErrorOnce(pump, info.failureLineAlone ? std::string(info.failureLine)
+                                                     : std::string(info.failureLine) + saleFields());
+        for (const auto name : info.saleLogNames)
+            logSaleOnce(pump, name, sale.Money.toDouble(), sale.Litres, sale.PPL.toDouble());
+        markStep(step, false, std::nullopt);
+        return false;
+    }
+    markStep(step, true, totalisers);
+    return bookedNow;
+}
+
+std::optional<HoseTotalisers> SalePosting::book(int step, bool autoSale)
+{
+    const auto& sale = CurrentPumpSale_;
+    const DeliveryStamp stamp{env_.CashierName(), env_.clock.now()};
+    switch (step) {
+    case 2:
+        if (autoSale)
+            bookAutoSale();
+        else
+            bookStackRow(sale, env_.pumps[sale.Pump], stamp);
+        return std::nullopt;
+    case 3:
+        if (autoSale)
+            bookHoseTotals(sale, true);
+        else
+            bookPumpSaleRow(sale, stamp);
+        return std::nullopt;
+    case 4:
+        bookHoseTotals(sale, false);
+        return std::nullopt;
+    case 5:
+        bookGradeTotals(sale);
+        return std::nullopt;
+    case 6:
+        return bookTotalisers(sale);
+    default: {
+        const int tank = hoseTankForPosting(sale.Pump, sale.Hose);
+        if (!bookTankLevel(tank, sale.Litres))
+            logErrorOnce(sale.Pump, "Code(778) - Cannot Update Tank Levels  Pump Nu : " + saleFields());
+        return std::nullopt;
+    }
+    }
+}
+
+void SalePosting::bookAutoSale()
+{
+    const auto& sale = CurrentPumpSale_;
+    const DeliveryStamp stamp{env_.CashierName(), env_.clock.now()};
+    orFault(" Code(10033) - Cannot Update Autosale.DB", [&] { bookAutosaleRow(sale, stamp); });
+    if (!env_.pumps[sale.Pump].PumpDebtor) {
+        orFault(" Code(100) - Cannot Update Autosale.DB", [&] { bookAutoAttSale(sale); });
+        return;
+    }
+    if (!env_.accountSales)
+        throw StepFault("Cannot Post Account AutoSale  Pump Nu : " + saleFields() + " - no account posting");
+    orFault("Cannot Post Account AutoSale  Pump Nu : " + saleFields(),
+            [&] { env_.accountSales->PostDebtorAutoSale(sale.Pump, sale); });
+}
+
+void SalePosting::markStep(int step, bool done, const std::optional<HoseTotalisers>& totalisers)
+{
+    const auto& sale = CurrentPumpSale_;
+    env_.pumps[sale.Pump].SaleStepDone[step] = done;
+    PumpFileChanges changes;
+    changes.set(k::Step(step), done);
+    // The readings that open the hose's next sale go with the flag, so one is never without the other.
+    if (totalisers)
+        changes.set(k::Mechanical(sale.Hose), totalisers->mechanical)
+            .set(k::Electronic(sale.Hose), totalisers->electronic);
+    try {
+        PumpFile(sale.Pump).apply(changes);
+    } catch (const std::exception&) {
+        // The journal holds a booked step; an unbooked one is tried again either way.
+        logErrorOnce(sale.Pump, "Unable to write Sale Step to INI file  Pump : " + std::to_string(sale.Pump) +
+                                    " Hose : " + std::to_string(sale.Hose));
+    }
+}
+
+void SalePosting::reportUndone(int step, bool autoSale)
+{
+    auto& posting = posting_[CurrentPumpSale_.Pump];
+    const std::string name(postingStep(step, autoSale).name);
+    if (posting.stuckOn == name)
+        return;
+    posting.stuckOn = name;
+    const auto& sale = CurrentPumpSale_;
+    logErrorOnce(sale.Pump, "Error Updating " + name + "  Sale kept pending  Pump Nu : " + saleFields());
+    if (env_.DebugSaleInfo)
+        env_.saleLog.WriteSaleLog(sale.Pump, "Error Updating Sale files ", sale.Money.toDouble(), sale.Litres,
+                                  sale.PPL.toDouble());
+    env_.screen.ShowPostingError(sale.Pump, "Error Updating " + name + " ");
+}
+
+void SalePosting::ResetPumpAfterSale(int pump, const std::string&) { resetPump(pump); }
+
+bool SalePosting::resetPump(int pump)
+{
+    clearInvoiceFields();
+    auto& state = env_.pumps[pump];
+    try {
+        // Whatever fails in between, the pump file tells a restart what is left: first that
+        // nothing more is to be booked, then the journal goes (entries left behind would pass the
+        // next sale's steps as booked), then the sale itself.
+        PumpFile file(pump);
+        if (PostingJournal::holdsEntries(pump)) {
+            PumpFileChanges nothingLeft;
+            for (int step = FirstPostingStep; step <= LastPostingStep; ++step)
+                nothingLeft.set(k::Step(step), true);
+            file.apply(nothingLeft);
+            for (int step = FirstPostingStep; step <= LastPostingStep; ++step)
+                state.SaleStepDone[step] = true;
+            PostingJournal::clear(pump);
+        }
+        file.resetAfterSale();
+    } catch (const std::exception&) {
+        logErrorOnce(pump, "Unable to ResetINI file after Sale Verify Pump : " + std::to_string(CurrentPumpSale_.Pump) +
+                               " Hose : " + std::to_string(CurrentPumpSale_.Hose));
+        return false;
+    }
+    state.clearSale();
+    state.PumpSaleFailCount = 0;
+    CurrentPumpSale_.clearSale();
+    if (loadedPump_ == pump)
+        loadedPump_ = 0;
+    auto& posting = posting_[pump];
+    if (!posting.stuckOn.empty())
+        env_.screen.ShowPostingError(pump, "");
+    posting = PumpPosting{};
+    return true;
+}
+
+void SalePosting::clearInvoiceFields()
+{
+    auto& receipt = env_.ReceiptData;
+    for (auto* amount : {&receipt.InvLinePrice, &receipt.InvSubTotal, &receipt.InvVatTotal, &receipt.InvAmountDue,
+                         &receipt.InvTendered, &receipt.InvChange})
+        *amount = Currency();
+    for (auto* text : {&receipt.Joggie, &receipt.Folio, &receipt.InvDriverName, &receipt.InvDriverNum,
+                       &receipt.InvVatNum, &receipt.RekNu, &receipt.InvLineQty, &receipt.InvPayMethod})
+        text->clear();
+}
+
+std::string SalePosting::verifyFields(double recordedTote) const
+{
+    const auto& sale = CurrentPumpSale_;
+    return std::to_string(sale.Pump) + "  Hose Nu : " + std::to_string(sale.Hose) +
+           "  Db File Tote : " + floatToStr(recordedTote) + "  Ini File Tote : " + floatToStr(sale.LiterTote) +
+           "  Sale Liter : " + floatToStr(sale.Litres) + "  Sale Money : " + moneyString(sale.Money);
+}
+
+std::string SalePosting::saleFields() const
+{
+    const auto& sale = CurrentPumpSale_;
+    return std::to_string(sale.Pump) + "  Hose Nu : " + std::to_string(sale.Hose) + " Total : " +
+           moneyString(sale.Money);
+}
+
+void SalePosting::logErrorOnce(int pump, const std::string& line)
+{
+    if (!posting_[pump].logged.insert("E" + line).second)
+        return;
+    try {
+        env_.writeErrorLog(line);
+    } catch (const std::exception&) {
+        // A log that cannot be written must not stop the posting.
+    }
+}
+
+void SalePosting::logSaleOnce(int pump, std::string_view comment, double amount, double litres, double ppl)
+{
+    if (posting_[pump].logged.insert("S" + std::string(comment)).second)
+        env_.saleLog.WriteSaleLog(pump, comment, amount, litres, ppl);
+}
+
+}  // namespace qem

@@ -1,0 +1,96 @@
+#pragma once
+// The posting of a finished delivery: ReadPumpSale takes the sale from the pump's file,
+// CommitSale books its six remembered steps and resets the pump when all are done.
+//
+// Each step's booking and its entry in the posting journal commit in one transaction across the
+// folders it writes; the step flag of the pump file follows. A step whose flag is clear asks
+// the journal first, so a restart between a commit and its flag write books nothing twice, and a
+// restart anywhere else resumes at the first step not done. A step that keeps failing is tried
+// again at every poll: the delivery stays pending, its failure is written to the logs once, and
+// after the eleventh failed check the pump's tile shows which table holds it up.
+
+#include "platform/clock/clock.h"
+#include "platform/log/salelog.h"
+#include "till/core/errorlogwriter.h"
+#include "till/core/sale/printreceipt.h"
+#include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/posting/currentpumpsale.h"
+#include "till/forecourt/posting/fuelchain.h"
+#include "till/forecourt/posting/postingbookings.h"
+#include "till/forecourt/posting/postingscreen.h"
+#include "till/forecourt/pumpfilestate.h"
+#include "till/forecourt/pumpstate.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace qem {
+
+struct PostingEnvironment {
+    PumpStates& pumps;
+    PostingScreen& screen;
+    Clock& clock;
+    ErrorLogWriter writeErrorLog;
+    const SaleLog& saleLog;
+    till::PrintReceipt& ReceiptData;
+    std::function<bool()> AutoSaleMode;
+    std::function<std::string()> CashierName;
+    bool DebugSaleInfo = false;
+    bool DebugWayneDirectSale = false;
+    bool PrintAutoSales = false;
+    // Nothing until the account posting is built in: an account's auto sale then stays pending.
+    AccountAutoSale* accountSales = nullptr;
+};
+
+class SalePosting final : public SaleHandOver {
+public:
+    explicit SalePosting(PostingEnvironment environment);
+
+    // True when the pump's file holds a delivery not yet posted; it is then CurrentPumpSale.
+    bool ReadPumpSale(int pump) override;
+    // Books the steps not yet done; the pump is reset once all six are.
+    void CommitSale(int pump) override;
+    // The Wayne M70 road: decides from the hose's totalisers whether the pump's delivery took
+    // place. A sale is posted as CommitSale posts it, and stays pending like one while a step
+    // fails; no sale resets the pump. True when a decision was taken.
+    bool VerifySaleByTotes(int pump);
+    // Clears the pump's sale without posting what is left of it.
+    void ResetPumpAfterSale(int pump, const std::string& reason) override;
+    // False when the pump could not be reset; its sale then stays pending.
+    bool resetPump(int pump);
+
+    const CurrentPumpSale& currentPumpSale() const { return CurrentPumpSale_; }
+    const FuelChain& fuelChain() const { return chain_; }
+
+private:
+    struct PumpPosting {
+        std::set<std::string> logged;  // lines already written for the pending delivery
+        std::string stuckOn;           // the table a stuck posting names
+    };
+
+    void takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText);
+    // Runs the steps not yet done; resets the pump when all are, or counts the failed check.
+    void postLoadedSale(bool refreshStack);
+    void announceAutoSale(bool allDone);
+    bool runStep(int step, bool autoSale);
+    std::optional<HoseTotalisers> book(int step, bool autoSale);
+    void bookAutoSale();
+    void markStep(int step, bool done, const std::optional<HoseTotalisers>& totalisers);
+    void reportUndone(int step, bool autoSale);
+    void clearInvoiceFields();
+    // Error.Log and Sale.Log lines, each written once while the pump's delivery is pending.
+    void logErrorOnce(int pump, const std::string& line);
+    void logSaleOnce(int pump, std::string_view comment, double amount, double litres, double ppl);
+    std::string saleFields() const;
+    std::string verifyFields(double recordedTote) const;
+
+    PostingEnvironment env_;
+    FuelChain chain_;
+    CurrentPumpSale CurrentPumpSale_;
+    int loadedPump_ = 0;  // the pump whose sale CurrentPumpSale holds, 0 for none
+    OneBasedArray<PumpPosting, MaxPumps> posting_{};
+};
+
+}  // namespace qem

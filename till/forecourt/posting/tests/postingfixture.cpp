@@ -1,0 +1,153 @@
+#include "till/forecourt/posting/tests/postingfixture.h"
+
+#include "platform/db/table.h"
+#include "platform/db/value.h"
+#include "tables/password/passwordhash.h"
+#include "testing/demo/demostation.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/pumpstaterestore.h"
+
+#include <filesystem>
+
+namespace qem::testing {
+
+namespace k = pumpkeys;
+
+void RecordingPostingScreen::LogPumpMessage(int pump, const std::string& text)
+{
+    messages.push_back(std::to_string(pump) + ":" + text);
+}
+
+void RecordingPostingScreen::PrintAutoSaleLine(const std::string& time, int pump, const std::string& money,
+                                               const std::string& attendant)
+{
+    printedLines.push_back(time + "|" + std::to_string(pump) + "|" + money + "|" + attendant);
+}
+
+void RecordingPostingScreen::ShowPostingError(int pump, const std::string& text)
+{
+    tileErrors.push_back(std::to_string(pump) + ":" + text);
+}
+
+void PostingClock::sleepFor(std::chrono::milliseconds duration)
+{
+    manual.sleepFor(duration);
+    ++pauses;
+    if (onPause)
+        onPause(pauses);
+}
+
+Currency money(const char* text) { return Currency::fromRaw(db::parseMoney(text).units); }
+
+void PostingTest::SetUpTestSuite()
+{
+    demo_ = std::make_unique<TempStation>();
+    buildDemoStation(demo_->root(), "demo", password::HashCost::testingOnly());
+}
+
+void PostingTest::TearDownTestSuite() { demo_.reset(); }
+
+PostingTest::PostingTest()
+{
+    // The station's aliases name its folders by drive path, so the copy is a station of its own.
+    std::filesystem::copy(demo_->root(), station.root(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    posting = makePosting();
+}
+
+std::unique_ptr<SalePosting> PostingTest::makePosting()
+{
+    return std::make_unique<SalePosting>(PostingEnvironment{
+        .pumps = pumps,
+        .screen = screen,
+        .clock = clock,
+        .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
+        .saleLog = saleLog,
+        .ReceiptData = receipt,
+        .AutoSaleMode = [this] { return autoSale; },
+        .CashierName = [] { return std::string("MANAGER"); },
+        .DebugSaleInfo = false,
+        .DebugWayneDirectSale = false,
+        .PrintAutoSales = printAutoSales,
+        .accountSales = accountSales,
+    });
+}
+
+void PostingTest::deliver(const Delivery& delivery)
+{
+    PumpFile file(delivery.pump);
+    file.apply(PumpFileChanges()
+                   .set(k::IdleToDisp, true)
+                   .set(k::SaleOK, false)
+                   .set(k::Status, "Disp")
+                   .set(k::Hose, delivery.hose)
+                   .set(k::Attendant, delivery.attendant)
+                   .set(k::AccNum, delivery.accNum));
+    file.storeSaleData(money(delivery.money), delivery.litres, money(delivery.ppl));
+    pumps[delivery.pump].SaleStepDone[1] = true;
+}
+
+bool PostingTest::poll(int pump)
+{
+    if (!posting->ReadPumpSale(pump))
+        return false;
+    posting->CommitSale(pump);
+    return true;
+}
+
+void PostingTest::restart()
+{
+    pumps = PumpStates{};
+    restorePumpStates(pumps, 4);
+    posting = makePosting();
+}
+
+int PostingTest::rowCount(std::string_view alias, std::string_view table)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    return rows.recordCount();
+}
+
+db::Value PostingTest::valueOf(std::string_view alias, std::string_view table, std::string_view keyField,
+                               const db::Value& key, std::string_view field)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    if (!rows.locate(keyField, {key}))
+        ADD_FAILURE() << table << " has no row with " << keyField << " " << key.asString();
+    return rows.fieldByName(field).value();
+}
+
+double PostingTest::numberOf(std::string_view alias, std::string_view table, std::string_view keyField,
+                             const db::Value& key, std::string_view field)
+{
+    return valueOf(alias, table, keyField, key, field).asFloat();
+}
+
+Currency PostingTest::moneyOf(std::string_view alias, std::string_view table, std::string_view keyField,
+                              const db::Value& key, std::string_view field)
+{
+    return Currency::fromRaw(valueOf(alias, table, keyField, key, field).asMoney().units);
+}
+
+void PostingTest::setField(std::string_view alias, std::string_view table, std::string_view keyField,
+                           const db::Value& key, std::string_view field, const db::Value& value)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    ASSERT_TRUE(rows.locate(keyField, {key}));
+    rows.edit();
+    rows.fieldByName(field).setValue(value);
+    rows.post();
+}
+
+int PostingTest::errorLines(std::string_view prefix) const
+{
+    int count = 0;
+    for (const auto& line : errorLog)
+        count += line.starts_with(prefix) ? 1 : 0;
+    return count;
+}
+
+}  // namespace qem::testing

@@ -1,0 +1,116 @@
+#include "platform/db/table.h"
+#include "till/forecourt/posting/tests/postingfixture.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qem::testing {
+namespace {
+
+namespace k = pumpkeys;
+
+struct Crash {};
+
+// The till dies after step `step` committed its booking and before its flag reached the pump
+// file; it is started again and polls the pump.
+struct CrashPoint {
+    int step;
+    bool autoSale;
+};
+
+void PrintTo(const CrashPoint& point, std::ostream* out)
+{
+    *out << (point.autoSale ? "auto-sale" : "normal") << " step " << point.step;
+}
+
+class CrashedPosting : public PostingTest, public ::testing::WithParamInterface<CrashPoint> {
+protected:
+    // Every later write of the pump file fails: its writers' lock cannot be taken.
+    void loseFileWrites(int pump)
+    {
+        std::filesystem::remove(lockPath(pump));
+        std::filesystem::create_directory(lockPath(pump));
+    }
+    void mendFileWrites(int pump) { std::filesystem::remove(lockPath(pump)); }
+    static std::filesystem::path lockPath(int pump)
+    {
+        auto path = PumpFile(pump).path();
+        return path += ".lock";
+    }
+};
+
+TEST_P(CrashedPosting, RestartBooksEveryStepExactlyOnce)
+{
+    const auto [crashStep, autoMode] = GetParam();
+    autoSale = autoMode;
+    posting = makePosting();
+    deliver({.pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"});
+    // The posting pauses before each step it runs: pause n comes before step n + 1.
+    clock.onPause = [&](int pause) {
+        if (pause == crashStep - 1)
+            loseFileWrites(1);
+        if (pause == crashStep)
+            throw Crash{};
+    };
+    if (crashStep < 7)
+        EXPECT_THROW(poll(1), Crash);
+    else
+        EXPECT_NO_THROW(poll(1)) << "the last flag and the reset are lost; the sale stays pending";
+    clock.onPause = nullptr;
+    mendFileWrites(1);
+
+    restart();
+    ASSERT_TRUE(poll(1));
+
+    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp)) << "the sale completed";
+    EXPECT_EQ(rowCount("DispData", "Display"), autoMode ? 0 : 1);
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), autoMode ? 0 : 1);
+    EXPECT_EQ(rowCount("TempData", "Autosale"), autoMode ? 1 : 0);
+    if (autoMode) {
+        EXPECT_EQ(valueOf("TempData", "AutoAtt", "name", "MARY", "count").asInteger(), 1);
+        EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", "AttendantName", "MARY", "LiterTotal"), 10.0);
+        EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 1, "ATotalLit2"), 10.0);
+    }
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 1, "TotalLit2"), 10.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Grade", "GradeName", "UNLEADED 93", "TotalCurr"), money("221.30"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 1, "MTote2"), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15490.0);
+    EXPECT_DOUBLE_EQ(PumpFile(1).read(k::Mechanical(2)), 10.0) << "the next sale's opening reading";
+
+    // The journal was cleared with the reset: the pump's next sale books in full.
+    deliver({.pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"});
+    ASSERT_TRUE(poll(1));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15480.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, CrashedPosting,
+                         ::testing::Values(CrashPoint{2, false}, CrashPoint{3, false}, CrashPoint{4, false},
+                                           CrashPoint{5, false}, CrashPoint{6, false}, CrashPoint{7, false},
+                                           CrashPoint{2, true}, CrashPoint{3, true}, CrashPoint{6, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.autoSale ? "Auto" : "Normal") + "Step" +
+                                    std::to_string(info.param.step);
+                         });
+
+using Restart = PostingTest;
+
+TEST_F(Restart, AfterStepsTwoAndThreeResumesAtFour)
+{
+    deliver({.pump = 3, .hose = 1, .money = "224.90", .litres = 10.0, .ppl = "22.49"});
+    PumpFile(3).apply(PumpFileChanges().set(k::Step(2), true).set(k::Step(3), true));
+    restart();
+    ASSERT_TRUE(poll(3));
+
+    EXPECT_EQ(rowCount("DispData", "Display"), 0);
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), 0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 3, "TotalLit1"), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", "GradeName", "UNLEADED 95", "TotalLit"), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 3, "MTote1"), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 1, "Level"), 17990.0);
+    EXPECT_FALSE(PumpFile(3).read(k::IdleToDisp));
+}
+
+}  // namespace
+}  // namespace qem::testing

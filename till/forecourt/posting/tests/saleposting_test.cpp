@@ -1,0 +1,300 @@
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "till/forecourt/posting/tests/postingfixture.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qem::testing {
+namespace {
+
+namespace k = pumpkeys;
+
+using NormalSale = PostingTest;
+
+// Demo station: pump 2's hose 2 draws UNLEADED 93 from tank 2 (15500 litres).
+TEST_F(NormalSale, BooksStackRowShiftListTotalsTotalisersAndTankOnceThenResetsThePump)
+{
+    deliver({.pump = 2, .hose = 2, .money = "442.60", .litres = 20.0, .ppl = "22.13"});
+    ASSERT_TRUE(poll(2));
+
+    db::Table stack("DispData", "Display");
+    stack.open();
+    ASSERT_EQ(stack.recordCount(), 1);
+    EXPECT_EQ(stack.fieldByName("Pump").asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName("Hose").asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName("FuelType").asString(), "UNLEADED 93");
+    EXPECT_EQ(stack.fieldByName("Attendant").asString(), "JOHN");
+    EXPECT_EQ(stack.fieldByName("Cashier").asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName("UnitCost").asMoney().units, money("22.13").raw());
+    EXPECT_EQ(stack.fieldByName("TotalCurr").asMoney().units, money("442.60").raw());
+    EXPECT_DOUBLE_EQ(stack.fieldByName("Quantity").asFloat(), 20.0);
+    EXPECT_TRUE(stack.fieldByName("FuelSale").asBoolean());
+    EXPECT_EQ(stack.fieldByName("SaleType").asString(), "Manual");
+    EXPECT_EQ(stack.fieldByName("DATE").asString(), "2024-01-01");
+    EXPECT_DOUBLE_EQ(stack.fieldByName("MecClose").asFloat(), 20.0);
+
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
+    EXPECT_TRUE(valueOf("TempData", "PumpSale", "Pump", 2, "Outstanding").asBoolean());
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 2, "TotalLit2"), 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "PumpConf", "Number", 2, "TotalCurr2"), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", "GradeName", "UNLEADED 93", "TotalLit"), 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Grade", "GradeName", "UNLEADED 93", "TotalCurr"), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote2"), 20.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "AddEToteL2"), 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", "NumberHose", 2, "AddEToteC2"), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15480.0);
+
+    const PumpFileState file = PumpFile(2).load();
+    EXPECT_FALSE(file.Main.IdleToDisp);
+    EXPECT_TRUE(file.Sale.SaleOK);
+    EXPECT_EQ(file.Main.Status, "Idle");
+    for (int step = 1; step <= 7; ++step)
+        EXPECT_FALSE(file.Sale.Step[step]) << step;
+    EXPECT_DOUBLE_EQ(file.Sale.Mechanical[2], 20.0);
+    EXPECT_DOUBLE_EQ(file.Sale.Electronic[2], 20.0);
+    EXPECT_FALSE(pumps[2].PumpIdleToDisp);
+    EXPECT_EQ(screen.sounds, 1);
+    EXPECT_EQ(screen.stackRefreshes, 1);
+    EXPECT_FALSE(poll(2)) << "nothing is pending after the reset";
+}
+
+TEST_F(NormalSale, NextSaleOnTheHoseOpensAtTheTotalisersTheLastOneLeft)
+{
+    deliver({.pump = 1, .hose = 3, .money = "420.40", .litres = 20.0, .ppl = "21.02"});
+    ASSERT_TRUE(poll(1));
+    deliver({.pump = 1, .hose = 3, .money = "315.30", .litres = 15.0, .ppl = "21.02"});
+    ASSERT_TRUE(poll(1));
+
+    db::Table stack("DispData", "Display");
+    stack.open();
+    stack.last();
+    EXPECT_DOUBLE_EQ(stack.fieldByName("MecOpen").asFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName("MecClose").asFloat(), 35.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName("ElecOpen").asFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName("ElecClose").asFloat(), 35.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 3, "Level"), 21000.0 - 35.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", "NumberHose", 1, "AddEToteC3"), money("735.70"));
+}
+
+TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
+{
+    deliver({.pump = 3, .accNum = "ACC001"});
+    ASSERT_TRUE(posting->ReadPumpSale(3));
+    EXPECT_TRUE(pumps[3].PumpDebtor);
+    EXPECT_TRUE(PumpFile(3).read(k::Debtor));
+    posting->CommitSale(3);
+
+    EXPECT_TRUE(valueOf("DispData", "Display", "Pump", 3, "Debtor").asBoolean());
+    EXPECT_EQ(valueOf("DispData", "Display", "Pump", 3, "AccNum").asString(), "ACC001");
+    EXPECT_FALSE(pumps[3].PumpDebtor) << "the reset forgets the account";
+}
+
+TEST_F(NormalSale, MissingHoseNumberIsTakenAsHoseOneAndWrittenBack)
+{
+    deliver({.pump = 4, .hose = 0});
+    ASSERT_TRUE(posting->ReadPumpSale(4));
+    EXPECT_EQ(posting->currentPumpSale().Hose, 1);
+    EXPECT_EQ(posting->currentPumpSale().FuelType, "UNLEADED 95");
+    EXPECT_EQ(PumpFile(4).read(k::Hose), 1);
+    EXPECT_EQ(errorLines("******No Hose Number Set for Read Ini Records******  Pump : 4 Hose : 1"), 1);
+    EXPECT_NE(station.readFile("C:\\QemPos\\TempData\\Sale.Log").find("No Hose Number Set"), std::string::npos);
+}
+
+TEST_F(NormalSale, APumpWithoutAStartedDeliveryHasNothingToPost)
+{
+    EXPECT_FALSE(posting->ReadPumpSale(1));
+    posting->CommitSale(1);
+    EXPECT_EQ(rowCount("DispData", "Display"), 0);
+}
+
+TEST_F(NormalSale, AHoseWhoseTankDoesNotExistCompletesWithCode778)
+{
+    // Tank 9 is gone; the chain's ninth row is now tank 10, which holds the hose's grade.
+    {
+        db::Table tanks("ConfigData", "TankConf");
+        tanks.open();
+        ASSERT_TRUE(tanks.findKey({9}));
+        tanks.deleteRecord();
+    }
+    setField("ConfigData", "TankConf", "Number", 10, "Grades", "UNLEADED 95");
+    setField("ConfigData", "PumpConf", "Number", 1, "Hose1", 9);
+    deliver({.pump = 1, .hose = 1});
+    ASSERT_TRUE(poll(1));
+
+    EXPECT_EQ(errorLines("Code(778) - Cannot Update Tank Levels  Pump Nu : 1  Hose Nu : 1 Total : 224.9"), 1);
+    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp)) << "the posting completed";
+}
+
+TEST_F(NormalSale, ResetClearsTheSaleInMemoryInTheFileAndTheInvoiceFields)
+{
+    receipt.InvTendered = money("50");
+    receipt.Folio = "F1";
+    receipt.RekNu = "123";
+    deliver({.pump = 2, .accNum = "ACC9"});
+    ASSERT_TRUE(posting->ReadPumpSale(2));
+    pumps[2].PumpPresetPending = true;
+
+    posting->ResetPumpAfterSale(2, "Reset On Equal Totes");
+
+    EXPECT_EQ(receipt.InvTendered, Currency());
+    EXPECT_TRUE(receipt.Folio.empty());
+    EXPECT_TRUE(receipt.RekNu.empty());
+    EXPECT_FALSE(pumps[2].PumpPresetPending);
+    EXPECT_TRUE(pumps[2].PumpAccNum.empty());
+    EXPECT_FALSE(pumps[2].SaleStepDone[1]);
+    const PumpFileState file = PumpFile(2).load();
+    EXPECT_TRUE(file.Sale.SaleOK);
+    EXPECT_TRUE(file.Debtor.AccNum.empty());
+    EXPECT_EQ(rowCount("DispData", "Display"), 0) << "a reset posts nothing";
+}
+
+// A step that keeps failing keeps the delivery pending: the other steps are booked once, the
+// failure is logged once, and from the eleventh failed check the pump's tile names the table.
+void renameTable(const char* alias, const char* from, const char* to)
+{
+    db::Database::fromAlias(alias).renameTable(from, to);
+}
+
+TEST_F(NormalSale, FailedChecksOfOneSaleAreNotHeldAgainstTheNext)
+{
+    for (int sale = 1; sale <= 2; ++sale) {
+        renameTable("DispData", "Display", "DisplayAway");
+        deliver({.pump = 2});
+        for (int check = 1; check <= 8; ++check)
+            ASSERT_TRUE(poll(2));
+        renameTable("DispData", "DisplayAway", "Display");
+        ASSERT_TRUE(poll(2));
+    }
+    EXPECT_TRUE(screen.tileErrors.empty());
+    EXPECT_EQ(rowCount("DispData", "Display"), 2);
+}
+
+struct HeldUpCase {
+    const char* name;
+    std::function<void()> breakIt;
+    std::function<void()> mendIt;
+    const char* table;
+    const char* failureLine;  // empty: the step fails without an Error.Log line of its own
+};
+
+void PrintTo(const HeldUpCase& heldUp, std::ostream* out) { *out << heldUp.name; }
+
+class HeldUpPosting : public PostingTest, public ::testing::WithParamInterface<HeldUpCase> {};
+
+TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
+{
+    const auto& heldUp = GetParam();
+    heldUp.breakIt();
+    deliver({.pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13"});
+    for (int check = 1; check <= 15; ++check)
+        ASSERT_TRUE(poll(1)) << "check " << check;
+
+    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp)) << "still pending";
+    EXPECT_EQ(screen.tileErrors, std::vector<std::string>{"1:Error Updating " + std::string(heldUp.table) + " "});
+    EXPECT_EQ(errorLines("Error Updating " + std::string(heldUp.table)), 1);
+    if (*heldUp.failureLine) {
+        EXPECT_EQ(errorLines(heldUp.failureLine), 1);
+    }
+    // Whatever else the sale books is booked once.
+    EXPECT_LE(rowCount("TempData", "PumpSale"), 1);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15490.0);
+
+    heldUp.mendIt();
+    ASSERT_TRUE(poll(1));
+    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp));
+    EXPECT_EQ(screen.tileErrors.back(), "1:");
+    EXPECT_EQ(rowCount("DispData", "Display"), 1);
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 1, "TotalLit2"), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", "GradeName", "UNLEADED 93", "TotalLit"), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 1, "MTote2"), 10.0);
+}
+
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldUpPosting,
+    ::testing::Values(
+        HeldUpCase{"StackTableMissing", [] { renameTable("DispData", "Display", "DisplayAway"); },
+                   [] { renameTable("DispData", "DisplayAway", "Display"); }, "Display.Db",
+                   "Code(777) - Cannot Open Display.db  Pump Nu : 1  Hose Nu : 2 Total : 221.3"},
+        HeldUpCase{"UnknownGrade",
+                   [] { PostingTest::setField("ConfigData", "Grade", "Number", 2, "GradeName", "UNLEADED 91"); },
+                   [] { PostingTest::setField("ConfigData", "Grade", "Number", 2, "GradeName", "UNLEADED 93"); },
+                   "Grade.Db", ""},
+        HeldUpCase{"TotaliserRowMissing",
+                   [] { PostingTest::setField("ConfigData", "Totalise", "NumberHose", 1, "NumberHose", 99); },
+                   [] { PostingTest::setField("ConfigData", "Totalise", "NumberHose", 99, "NumberHose", 1); },
+                   "Totalise.Db", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using AutoSale = PostingTest;
+
+TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
+{
+    autoSale = true;
+    printAutoSales = true;
+    posting = makePosting();
+    deliver({.pump = 2, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"});
+    ASSERT_TRUE(poll(2));
+    deliver({.pump = 2, .hose = 2, .money = "110.65", .litres = 5.0, .ppl = "22.13", .attendant = "MARY"});
+    ASSERT_TRUE(poll(2));
+
+    EXPECT_EQ(rowCount("DispData", "Display"), 0);
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), 0);
+    db::Table autosale("TempData", "Autosale");
+    autosale.open();
+    ASSERT_EQ(autosale.recordCount(), 2);
+    EXPECT_EQ(autosale.fieldByName("SaleType").asString(), "Auto");
+    EXPECT_EQ(autosale.fieldByName("TotaliserCurr").asMoney().units, money("198.00").raw()) << "10 l at Price2 19.80";
+
+    EXPECT_EQ(valueOf("TempData", "AutoAtt", "name", "MARY", "count").asInteger(), 2);
+    EXPECT_DOUBLE_EQ(numberOf("TempData", "AutoAtt", "name", "MARY", "Sale"), 331.95);
+    EXPECT_EQ(moneyOf("PermData", "Attend", "AttendantName", "MARY", "SaleTotal"), money("331.95"));
+    EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", "AttendantName", "MARY", "LiterTotal"), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 2, "ATotalLit2"), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 2, "TotalLit2"), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15485.0);
+    ASSERT_EQ(screen.printedLines.size(), 2u);
+    EXPECT_EQ(screen.printedLines[0], "08:00:00 AM|2|221.30|MARY");
+}
+
+class RecordingAccountSales : public AccountAutoSale {
+public:
+    void PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override
+    {
+        posted.push_back(std::to_string(pump) + ":" + sale.AccNum);
+    }
+    std::vector<std::string> posted;
+};
+
+TEST_F(AutoSale, AnAccountsSaleGoesToTheAccountAndNotToAutoAtt)
+{
+    RecordingAccountSales accounts;
+    autoSale = true;
+    accountSales = &accounts;
+    posting = makePosting();
+    deliver({.pump = 1, .attendant = "MARY", .accNum = "ACC7"});
+    ASSERT_TRUE(poll(1));
+
+    EXPECT_EQ(accounts.posted, std::vector<std::string>{"1:ACC7"});
+    EXPECT_EQ(rowCount("TempData", "AutoAtt"), 0);
+    EXPECT_EQ(rowCount("TempData", "Autosale"), 1);
+}
+
+TEST_F(AutoSale, AnAccountsSaleWaitsWhileNoAccountPostingIsBuiltIn)
+{
+    autoSale = true;
+    posting = makePosting();
+    deliver({.pump = 1, .attendant = "MARY", .accNum = "ACC7"});
+    ASSERT_TRUE(poll(1));
+
+    EXPECT_EQ(rowCount("TempData", "Autosale"), 0) << "the step's Autosale row went back with it";
+    EXPECT_EQ(valueOf("PermData", "Attend", "AttendantName", "MARY", "SaleTotal").asMoney().units, 0);
+    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp));
+}
+
+}  // namespace
+}  // namespace qem::testing
