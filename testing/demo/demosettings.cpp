@@ -15,6 +15,7 @@ void writeTillSettings()
     till.writeInteger("Main", "PumpNumber", kDemoPumps);
     till.writeInteger("Main", "TankNumber", kDemoTanks);
     till.writeInteger("Main", "ShiftNumber", 1);
+    till.writeInteger("Main", "InvoiceNumber", 1);
     till.writeInteger("Main", "SaleStack", 2);
     till.writeBool("Main", "Password", true);
     till.writeString("Main", "Warehouse", kDemoWarehouse);

@@ -1,0 +1,13 @@
+#pragma once
+// Money between the table engine's stored units and Currency.
+
+#include "platform/db/field.h"
+#include "platform/db/value.h"
+#include "platform/text/currency.h"
+
+namespace qem::till {
+
+inline Currency moneyOf(const db::Field& field) { return Currency::fromRaw(field.asMoney().units); }
+inline db::Value moneyValue(Currency amount) { return db::Value::money({amount.raw()}); }
+
+}  // namespace qem::till

@@ -1,0 +1,39 @@
+#pragma once
+// Completing the open sale: the pay type's total, the receipt record, the sale lines with their
+// stock, shop-item, attendant and history entries, and the invoice counter, recorded together in
+// one transaction across TempData, PermData and History. Either all of it is recorded or none of
+// it: after a failure every table is as it was, the open sale is untouched and the cashier is
+// told. The receipt is written from the returned CompletedSale after the commit.
+
+#include "till/core/sale/completedsale.h"
+#include "till/core/sale/opensale.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qem::till {
+
+class SaleCompletion {
+public:
+    explicit SaleCompletion(OpenSale& sale) : sale_(sale) {}
+
+    // The quick keys and the card, cheque, bank-transfer and COD tenders: the pay type and
+    // invoice number in ReceiptData, the whole total tendered, no change.
+    std::optional<CompletedSale> CompleteSale();
+
+    // A tender window's completion with the amount tendered and the change it worked out.
+    std::optional<CompletedSale> completeWithTender(std::string_view payType, Currency tendered, Currency change);
+
+private:
+    std::optional<CompletedSale> complete(std::optional<Currency> tendered, Currency change);
+    void record(CompletedSale& done);
+    void WriteSaleMast(CompletedSale& done);
+    void writeSaleMastLine(db::Table& saleMast, const SaleTempLine& line, CompletedSale& done);
+    void clearAfterReceipt();
+    void refuse(const std::string& reason);
+
+    OpenSale& sale_;
+};
+
+}  // namespace qem::till

@@ -1,0 +1,279 @@
+#include "platform/db/table.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/core/sale/tests/salestation.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::till::testing {
+namespace {
+
+constexpr int kDoError = 3;
+constexpr int kDoGoodScan = 6;
+constexpr int kDoBadScan = 7;
+
+using OpenSaleTest = SaleStationTest;
+
+std::vector<SaleTempLine> saleLines()
+{
+    db::Table saleTemp("TempData", "SaleTemp");
+    saleTemp.open();
+    return readSaleTemp(saleTemp);
+}
+
+// Demo item 101 "COLA 330ML CAN": 9.60 + 1.44 VAT = 11.04, 24 on hand, group COLD.
+TEST_F(OpenSaleTest, StockItemRingsOneLineAtItsRoundedPrices)
+{
+    const EntryResult result = sale.BitBtn1Click("101");
+    EXPECT_EQ(result.outcome, EntryOutcome::ShopLines);
+
+    const auto lines = saleLines();
+    ASSERT_EQ(lines.size(), 1u);
+    const SaleTempLine& line = lines[0];
+    EXPECT_EQ(line.Description, "COLA 330ML CAN");
+    EXPECT_DOUBLE_EQ(line.PluCode, 101);
+    EXPECT_DOUBLE_EQ(line.Quantity, 1);
+    EXPECT_EQ(line.UnitCost, money("9.60"));
+    EXPECT_EQ(line.VAT, money("1.44"));
+    EXPECT_EQ(line.TotalCurr, money("11.04"));
+    EXPECT_EQ(line.LineTotal, money("11.04"));
+    EXPECT_EQ(line.PurcCost, money("7.68"));
+    EXPECT_EQ(line.DriverNum, "24");  // stock on hand, shown as "On Hand"
+    EXPECT_EQ(line.SaleType, "Sundry");
+    EXPECT_EQ(line.Standalone, "COLD");
+    EXPECT_FALSE(line.FuelSale);
+    EXPECT_EQ(line.Attendant, "MANAGER");  // the cashier when no pump attendant was rung
+    ASSERT_TRUE(line.DATE);
+    EXPECT_EQ(db::formatDate(*line.DATE), "2026-03-01");
+
+    EXPECT_EQ(devices.sounds, std::vector<int>{kDoGoodScan});
+    EXPECT_EQ(devices.pole, (std::vector<PoleItem>{{"COLA 330ML CAN", money("11.04"), money("11.04")}}));
+    EXPECT_TRUE(sale.SaleInProgress);
+    EXPECT_EQ(sale.boxes.total, "R  11.04");
+    EXPECT_EQ(sale.ReceiptData.Amount, money("11.04"));
+}
+
+TEST_F(OpenSaleTest, WeighedBarCodeRingsTheItemAtTheBarCodePriceWithoutSound)
+{
+    addWeighedItem(123456);
+    EXPECT_EQ(sale.BitBtn1Click("1234560012340").outcome, EntryOutcome::ShopLines);
+
+    const auto lines = saleLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_DOUBLE_EQ(lines[0].PluCode, 123456);
+    EXPECT_EQ(lines[0].SaleType, "Weight");
+    EXPECT_EQ(lines[0].TotalCurr, money("12.34"));
+    EXPECT_DOUBLE_EQ(lines[0].Quantity, 0.107);
+    EXPECT_EQ(lines[0].DriverNum, "");  // no stock on hand for a weighed line
+    EXPECT_TRUE(devices.sounds.empty());
+    EXPECT_EQ(sale.totals.runningTotal, money("12.34"));
+}
+
+TEST_F(OpenSaleTest, PackRingsItsHeaderAndEverySetItemAndCountsThePack)
+{
+    addPack(555, {101, 102, 0, 104, 105, 106, 107, 108, 109, 110});
+    EXPECT_EQ(sale.BitBtn1Click("555").outcome, EntryOutcome::ShopLines);
+
+    const auto lines = saleLines();
+    ASSERT_EQ(lines.size(), 10u);  // header + nine items; the empty third item is skipped
+    EXPECT_EQ(lines[0].SaleType, "Combo");
+    EXPECT_EQ(lines[0].Description, "PARTY PACK");
+    EXPECT_EQ(lines[0].TotalCurr, Currency{});
+    EXPECT_EQ(lines[0].Attendant, "");
+    EXPECT_DOUBLE_EQ(lines[3].PluCode, 104);
+    EXPECT_EQ(lines[3].LineTotal, money("23.00"));
+    EXPECT_EQ(sale.totals.runningTotal, money("207.00"));  // 9 items x 2 x 11.50
+    EXPECT_EQ(sale.totals.runningVat, money("27.00"));
+    EXPECT_EQ(rowCount("TempData", "CombSale"), 1);
+}
+
+TEST_F(OpenSaleTest, UnknownCodeSignalsBadScanAndLeavesTheSale)
+{
+    sale.BitBtn1Click("101");
+    devices.sounds.clear();
+    EXPECT_EQ(sale.BitBtn1Click("999999").outcome, EntryOutcome::NotOnStockFile);
+    EXPECT_EQ(devices.sounds, std::vector<int>{kDoBadScan});
+    EXPECT_EQ(saleLines().size(), 1u);
+}
+
+TEST_F(OpenSaleTest, PumpNumberOpensTheRingWindowOnlyWithSomethingOutstanding)
+{
+    environment.hooks.GetCurrentStack = [](int pump) { return pump == 3 ? 1 : 0; };
+    const EntryResult ring = sale.BitBtn1Click("3");
+    EXPECT_EQ(ring.outcome, EntryOutcome::RingPump);
+    EXPECT_EQ(ring.pump, 3);
+
+    prompter.expectError("There is no money outstanding for Pump 0");
+    EXPECT_EQ(sale.BitBtn1Click("0").outcome, EntryOutcome::NoStack);
+    EXPECT_EQ(devices.sounds, std::vector<int>{kDoError});
+
+    EXPECT_EQ(sale.BitBtn1Click("5").outcome, EntryOutcome::Nothing);  // above the four pumps
+}
+
+TEST_F(OpenSaleTest, EmptyCodeRingsOffOnlyAnOpenSale)
+{
+    EXPECT_EQ(sale.BitBtn1Click("").outcome, EntryOutcome::Nothing);
+    sale.BitBtn1Click("101");
+    EXPECT_EQ(sale.BitBtn1Click("").outcome, EntryOutcome::PaymentWindow);
+}
+
+// Each scenario is a list of steps: a code, "*q" to multiply the last line, "-n" to remove the
+// n-th line, "end" to cancel the sale.
+TEST_F(OpenSaleTest, SaleScenariosGiveTotalsToTheCent)
+{
+    struct Scenario {
+        const char* name;
+        std::vector<std::string> steps;
+        const char* subTotal;
+        const char* vat;
+        const char* total;
+        std::size_t lines;
+    };
+    const std::vector<Scenario> scenarios{
+        {"two items", {"101", "203"}, "21.00", "3.15", "24.15", 2},
+        {"quantity", {"101", "*3"}, "28.80", "4.32", "33.12", 1},
+        {"quantity twice", {"101", "*3", "*2"}, "19.20", "2.88", "22.08", 1},
+        {"removal", {"101", "203", "-1"}, "11.40", "1.71", "13.11", 1},
+        {"weighed", {"1234560012340"}, "10.7304", "1.6096", "12.34", 1},
+        {"weighed times two", {"1234560012340", "*2"}, "21.4608", "3.2192", "24.68", 1},
+        {"pack", {"556"}, "40.00", "6.00", "46.00", 3},
+        {"cancel", {"101", "203", "end"}, "0", "0", "0", 0},
+    };
+    addWeighedItem(123456);
+    addPack(556, {101, 102});
+    for (const auto& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        sale.cancelSale();
+        for (const auto& step : s.steps) {
+            if (step == "end") {
+                sale.cancelSale();
+            } else if (step[0] == '*') {
+                prompter.expectInput({"Input quantity", "Total quantity for this line", "1"}, step.substr(1));
+                sale.multiplyLastLine();
+            } else if (step[0] == '-') {
+                sale.removeLine(saleLines().at(std::stoul(step.substr(1)) - 1).Number);
+            } else {
+                sale.BitBtn1Click(step);
+            }
+        }
+        EXPECT_EQ(sale.totals.runningSubTotal, money(s.subTotal));
+        EXPECT_EQ(sale.totals.runningVat, money(s.vat));
+        EXPECT_EQ(sale.totals.runningTotal, money(s.total));
+        EXPECT_EQ(saleLines().size(), s.lines);
+    }
+}
+
+TEST_F(OpenSaleTest, MultiplierRefusesOutOfRangeQuantitiesAndFuelLines)
+{
+    sale.BitBtn1Click("101");
+    const struct {
+        const char* answer;
+        const char* message;
+    } refusals[] = {
+        {"1", "You cannot multiply less then  1 !"},
+        {"abc", "You cannot multiply less then  1 !"},
+        {"10000", "You cannot multiply more then a 10000 items!"},
+    };
+    for (const auto& r : refusals) {
+        prompter.expectInput({"Input quantity", "Total quantity for this line", "1"}, r.answer);
+        prompter.expectError(r.message);
+        sale.multiplyLastLine();
+    }
+    EXPECT_DOUBLE_EQ(saleLines()[0].Quantity, 1);
+
+    addFuelLine(1, 1, "15.92", "100.00", "6.28", "JOHN");
+    prompter.expectInput({"Input quantity", "Total quantity for this line", "1"}, "2");
+    prompter.expectError("You cannot change a Fuel Quantity!");
+    sale.multiplyLastLine();
+    EXPECT_EQ(sale.totals.runningTotal, money("111.04"));
+}
+
+TEST_F(OpenSaleTest, RemovingTheLastLineClearsTheSaleAndItsTotalsOnScreen)
+{
+    sale.BitBtn1Click("101");
+    sale.beginGridEdit();
+    EXPECT_TRUE(sale.SaleGridEditMode);
+    sale.removeLine(saleLines()[0].Number);
+
+    EXPECT_TRUE(saleLines().empty());
+    EXPECT_FALSE(sale.SaleInProgress);
+    EXPECT_FALSE(sale.SaleGridEditMode);
+    EXPECT_EQ(sale.totals.runningTotal, Currency{});
+    EXPECT_EQ(sale.boxes.total, "");
+    EXPECT_EQ(voidLines, std::vector<Currency>{money("11.04")});
+    EXPECT_EQ(sale.BitBtn1Click("").outcome, EntryOutcome::Nothing);
+}
+
+TEST_F(OpenSaleTest, RemovedOrCancelledFuelLinesGoBackOnTheirPumpStack)
+{
+    addFuelLine(2, 1, "15.92", "100.00", "6.28", "JOHN");
+    addFuelLine(3, 2, "10.00", "62.80", "6.28", "MARY");
+    sale.BitBtn1Click("101");
+    const int stackedBefore = rowCount("DispData", "Display");
+
+    sale.removeLine(saleLines()[0].Number);
+    auto display = rows("DispData", "Display");
+    ASSERT_EQ(display.size(), static_cast<std::size_t>(stackedBefore + 1));
+
+    sale.cancelSale();
+    EXPECT_EQ(rowCount("DispData", "Display"), stackedBefore + 2);
+    EXPECT_TRUE(saleLines().empty());
+    EXPECT_EQ(voidLines, (std::vector<Currency>{money("100.00"), money("73.84")}));
+
+    db::Table stack("DispData", "Display");
+    stack.open();
+    stack.last();
+    EXPECT_EQ(stack.fieldByName("Pump").asInteger(), 3);
+    EXPECT_EQ(stack.fieldByName("Hose").asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName("FuelType").asString(), "UNLEADED 95");
+    EXPECT_EQ(stack.fieldByName("Attendant").asString(), "MARY");
+    EXPECT_EQ(moneyOf(stack.fieldByName("UnitCost")), money("6.28"));
+    EXPECT_EQ(moneyOf(stack.fieldByName("TotalCurr")), money("62.80"));
+    EXPECT_TRUE(stack.fieldByName("FuelSale").asBoolean());
+}
+
+TEST_F(OpenSaleTest, LcoLockGuardsRemoval)
+{
+    environment.settings.LockEndEnabled = true;
+    environment.settings.LockPassword = "lco";
+    sale.BitBtn1Click("101");
+
+    prompter.expectInput({"Please Enter LCO Password", "", "", true}, "wrong");
+    prompter.expectError("Password not on File! Please Enter Password");
+    EXPECT_FALSE(sale.beginGridEdit());
+
+    prompter.expectInput({"Please Enter LCO Password", "", "", true}, "wrong");
+    sale.removeLine(saleLines()[0].Number);  // silently nothing
+    EXPECT_EQ(saleLines().size(), 1u);
+
+    prompter.expectInput({"Please Enter LCO Password", "", "", true}, "lco");
+    sale.removeLine(saleLines()[0].Number);
+    EXPECT_TRUE(saleLines().empty());
+}
+
+TEST_F(OpenSaleTest, CashDropWarningFollowsTheDrawerAboveItsLimit)
+{
+    db::Table payType("TempData", "PayType");
+    payType.open();
+    payType.first();
+    payType.edit();
+    payType.fieldByName("Amount").setValue(moneyValue(money("600.00")));
+    payType.fieldByName("Drop").setValue(moneyValue(money("100.00")));
+    payType.post();
+    payType.close();
+
+    environment.settings.CashDrawerLimitText = "500.00";
+    sale.CalCulateSales();
+    EXPECT_EQ(sale.CashDropExcess, money("500.00"));
+    EXPECT_FALSE(sale.cashDropFlashing);
+
+    environment.settings.CashDrawerLimitText = "499.99";
+    sale.CalCulateSales();
+    EXPECT_TRUE(sale.cashDropFlashing);
+
+    environment.settings.CashDrawerLimitText = "none";  // leaves the warning as it was
+    sale.CalCulateSales();
+    EXPECT_TRUE(sale.cashDropFlashing);
+}
+
+}  // namespace
+}  // namespace qem::till::testing

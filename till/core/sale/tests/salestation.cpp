@@ -1,0 +1,130 @@
+#include "till/core/sale/tests/salestation.h"
+
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "platform/text/convert.h"
+#include "tables/password/passwordhash.h"
+#include "testing/demo/demostation.h"
+#include "till/core/sale/moneyfield.h"
+
+namespace qem::till::testing {
+
+Currency money(const char* text) { return strToCurr(text); }
+
+namespace {
+
+SaleSettings demoSaleSettings()
+{
+    SaleSettings settings;
+    settings.PumpCount = 4;
+    settings.PoleDisplayEnabled = true;
+    settings.CurrentShift = 7;
+    return settings;
+}
+
+}  // namespace
+
+SaleStationTest::SaleStationTest()
+    : environment{demoSaleSettings(), devices, {}, prompts, clock, ErrorLog(clock)}
+{
+    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", "1041");
+    environment.hooks.WriteVoidLine = [this](Currency amount) { voidLines.push_back(amount); };
+    sale.cashierLabel = "MANAGER";
+    sale.ReceiptData.SaleCashier = "MANAGER";
+}
+
+std::vector<std::vector<db::Value>> SaleStationTest::rows(std::string_view alias, std::string_view table)
+{
+    db::Table t(alias, table);
+    t.open();
+    std::vector<std::vector<db::Value>> all;
+    for (t.first(); !t.eof(); t.next())
+        all.push_back(t.values());
+    t.close();
+    return all;
+}
+
+int SaleStationTest::rowCount(std::string_view alias, std::string_view table)
+{
+    return static_cast<int>(rows(alias, table).size());
+}
+
+std::map<std::string, std::vector<std::vector<db::Value>>> SaleStationTest::snapshot()
+{
+    std::map<std::string, std::vector<std::vector<db::Value>>> all;
+    for (const char* alias : {"TempData", "PermData", "History", "DispData"}) {
+        for (const auto& table : db::Database::fromAlias(alias).tableNames())
+            all[std::string(alias) + "/" + table] = rows(alias, table);
+    }
+    return all;
+}
+
+void SaleStationTest::addFuelLine(int pump, int hose, const char* litres, const char* amount, const char* ppl,
+                                  const std::string& attendant)
+{
+    db::Table saleTemp("TempData", "SaleTemp");
+    saleTemp.open();
+    saleTemp.append();
+    saleTemp.fieldByName("DATE").setAsString("2026-03-01");
+    saleTemp.fieldByName("TIME").setAsString("13:58:00");
+    saleTemp.fieldByName("PumpTime").setAsString("13:58:00");
+    saleTemp.fieldByName("Pump").setAsInteger(pump);
+    saleTemp.fieldByName("Hose").setAsInteger(hose);
+    saleTemp.fieldByName("Description").setValue("UNLEADED 95");
+    saleTemp.fieldByName("Quantity").setAsFloat(strToFloat(litres));
+    saleTemp.fieldByName("UnitCost").setValue(moneyValue(money(amount)));
+    saleTemp.fieldByName("TotalCurr").setValue(moneyValue(money(amount)));
+    saleTemp.fieldByName("VAT").setValue(moneyValue(Currency{}));
+    saleTemp.fieldByName("PPL").setValue(moneyValue(money(ppl)));
+    saleTemp.fieldByName("PurcCost").setValue(moneyValue(money("5.50")));
+    saleTemp.fieldByName("FuelSale").setAsBoolean(true);
+    saleTemp.fieldByName("SaleType").setValue("Cash");
+    saleTemp.fieldByName("Attendant").setValue(attendant);
+    saleTemp.fieldByName("Cashier").setValue("MANAGER");
+    saleTemp.post();
+    saleTemp.close();
+}
+
+void SaleStationTest::addPack(int plu, const std::vector<int>& itemPlus)
+{
+    db::Table packs("PermData", "StockCom");
+    packs.open();
+    packs.append();
+    packs.fieldByName("Plunumber").setAsFloat(plu);
+    packs.fieldByName("Description").setValue("PARTY PACK");
+    for (std::size_t i = 0; i < itemPlus.size(); ++i) {
+        const std::string k = std::to_string(i + 1);
+        packs.fieldByName(k + "Plunumber").setAsFloat(itemPlus[i]);
+        if (itemPlus[i] == 0)
+            continue;
+        packs.fieldByName(k + "Description").setValue("PACK ITEM " + std::to_string(itemPlus[i]));
+        packs.fieldByName(k + "Group").setValue("COLD");
+        packs.fieldByName(k + "Quantity").setAsFloat(2);
+        packs.fieldByName(k + "CostPrice").setValue(moneyValue(money("8.00")));
+        packs.fieldByName(k + "UnitPrice").setValue(moneyValue(money("10.00")));
+        packs.fieldByName(k + "Vat").setValue(moneyValue(money("1.50")));
+        packs.fieldByName(k + "SellingPrice").setValue(moneyValue(money("11.50")));
+    }
+    packs.post();
+    packs.close();
+}
+
+void SaleStationTest::addWeighedItem(int plu)
+{
+    db::Table stock("PermData", "Stock");
+    stock.open();
+    stock.append();
+    stock.fieldByName("Plunumber").setAsFloat(plu);
+    stock.fieldByName("Description").setValue("BILTONG PER KG");
+    stock.fieldByName("Group").setValue("SNAC");
+    stock.fieldByName("CostPrice").setValue(moneyValue(money("80.00")));
+    stock.fieldByName("Markup").setAsFloat(25);
+    stock.fieldByName("VATRate").setAsInteger(15);
+    stock.fieldByName("Quantity").setAsFloat(5);
+    stock.post();
+    stock.close();
+}
+
+}  // namespace qem::till::testing

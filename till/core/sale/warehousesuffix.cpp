@@ -1,0 +1,20 @@
+#include "till/core/sale/warehousesuffix.h"
+
+#include "platform/db/table.h"
+
+namespace qem::till {
+
+std::string StockSuffixOfWarehouse(std::string_view name)
+{
+    db::Table warehouses("PermData", "StoWH");
+    warehouses.open();
+    std::string suffix;
+    for (warehouses.first(); !warehouses.eof(); warehouses.next()) {
+        if (warehouses.fieldByName("Name").asString() == name)
+            suffix = std::to_string(warehouses.fieldByName("Number").asInteger() - 1);
+    }
+    warehouses.close();
+    return suffix == "0" ? std::string() : suffix;
+}
+
+}  // namespace qem::till
