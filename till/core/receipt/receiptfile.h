@@ -1,0 +1,29 @@
+#pragma once
+// Receipt files: C:\QemPos\Receipts\<invoice>.Rec, lines ended by CR LF, bytes as the texts hold
+// them. A file is written whole in one step, so a receipt is either complete or absent.
+
+#include "till/core/receipt/receiptlayout.h"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace qem {
+
+class ReceiptFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws ReceiptFileError for an invoice that is not a plain file name ("", "..", "a\b").
+std::filesystem::path receiptFilePath(std::string_view invoice);
+
+// Creates the folder when missing and replaces any file of that invoice. Throws ReceiptFileError.
+void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines);
+
+// The file's lines (CR LF, LF or CR end a line); nothing when there is no such receipt or it
+// cannot be read.
+std::optional<ReceiptLines> readReceiptFile(std::string_view invoice);
+
+}  // namespace qem

@@ -1,0 +1,69 @@
+#include "till/core/receipt/receiptprinter.h"
+
+#include "till/core/receipt/receiptfile.h"
+#include "till/core/tillsettingsfile.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qem {
+
+ReceiptPrinter::ReceiptPrinter(TRAWPrinter& RPrn, DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
+                               ui::Prompter& prompter)
+    : printer_(RPrn), drawerAndCutter_(drawerAndCutter), marks_(marks), prompter_(prompter)
+{
+}
+
+bool ReceiptPrinter::ReprintReceipt(std::string_view invoice)
+{
+    const bool printed = TryReprintReceipt(invoice);
+    if (!printed) prompter_.information(PrintFailedMessage);
+    return printed;
+}
+
+bool ReceiptPrinter::TryReprintReceipt(std::string_view invoice)
+{
+    bool printed = false;
+    try {
+        printed = print(invoice);
+    } catch (const std::exception&) {
+        dropUnfinishedJob();
+    }
+    AccountReceipt = false;
+    return printed;
+}
+
+void ReceiptPrinter::dropUnfinishedJob()
+{
+    if (printer_.jobState() != TRAWPrinter::JobState::Closed) printer_.Abort();
+}
+
+bool ReceiptPrinter::print(std::string_view invoice)
+{
+    const IniFile settings = tillSettingsFile();
+    const int lineFeeds = std::max(1, settings.readInteger("Printers", "Line1", 1));
+    printer_.PrinterName = settings.readString("Printers", AccountReceipt ? "Drop" : "Receipt");
+
+    const std::optional<ReceiptLines> lines = readReceiptFile(invoice);
+    if (!lines) return false;
+
+    // A job an earlier print could not end would swallow this one.
+    dropUnfinishedJob();
+    printer_.DocumentTitle = "Rec " + std::string(invoice);
+    bool complete = printer_.BeginDoc();
+    if (complete) {
+        complete = printer_.WriteLn(marks_.printedBefore(invoice) ? ReprintMarker : " ");
+        for (auto line = lines->begin(); complete && line != lines->end(); ++line) complete = printer_.WriteLn(*line);
+    }
+    for (int feed = 0; feed < lineFeeds; ++feed) printer_.NewLine();
+    complete = printer_.EndDoc() && complete;
+    dropUnfinishedJob();
+    drawerAndCutter_.SendPrinterCodes(1, "Receipt");
+
+    // Only a receipt that reached the printer counts as printed, so a failed first print is not
+    // headed as a reprint next time.
+    if (complete) marks_.markPrinted(invoice);
+    return complete;
+}
+
+}  // namespace qem

@@ -1,0 +1,28 @@
+#pragma once
+// The settings a receipt prints, read from the till's settings file each time a receipt is
+// written.
+
+#include <string>
+
+namespace qem {
+
+class IniFile;
+
+struct ReceiptSettings {
+    std::string TillNumber;  // [Main] TillNumber
+    bool AskReg = false;     // [Main] AskReg: print the vehicle lines
+    std::string VAT;         // [Company] VAT
+    std::string Company;     // [Company] Company
+    std::string Telephone;   // [Company] Telephone
+    std::string Adress;      // [Company] Adress
+    std::string City;        // [Company] City
+    // [Receipt] WebAddress: the maker's web address under the header.
+    std::string WebAddress = DefaultWebAddress;
+    std::string ReceiptMessage;  // [Receipt] Message: the last line of every receipt
+
+    static constexpr const char* DefaultWebAddress = "www.qemtechnology.co.za";
+};
+
+ReceiptSettings loadReceiptSettings(const IniFile& file);
+
+}  // namespace qem

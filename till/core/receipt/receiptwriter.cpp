@@ -1,0 +1,40 @@
+#include "till/core/receipt/receiptwriter.h"
+
+#include "till/core/receipt/receiptfile.h"
+#include "till/core/receipt/taxinvoiceafr.h"
+#include "till/core/receiptpruning.h"
+
+namespace qem {
+namespace {
+
+void writeAndPrune(const std::string& invoice, const ReceiptLines& lines)
+{
+    writeReceiptFile(invoice, lines);
+    DeleteOldReceipt(invoice);
+}
+
+}  // namespace
+
+void writeSaleReceipt(const till::CompletedSale& sale, ReceiptKind kind, const ReceiptSettings& settings,
+                      const RegionalSettings& regional)
+{
+    writeAndPrune(sale.receipt.Invoice, saleReceiptLines(sale, kind, settings, regional));
+}
+
+void writeTaxInvoiceAfr(const till::CompletedSale& sale, LocalDateTime startedAt, const ReceiptSettings& settings,
+                        const RegionalSettings& regional)
+{
+    writeAndPrune(sale.receipt.Invoice, taxInvoiceAfrLines(sale, startedAt, settings, regional));
+}
+
+void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, const ReceiptSettings& settings,
+                            const RegionalSettings& regional)
+{
+    if (sale.ulmaqMode) {
+        writeTaxInvoiceAfr(sale, now, settings, regional);
+    } else {
+        writeSaleReceipt(sale, completionReceiptKind(sale.receipt.PayType), settings, regional);
+    }
+}
+
+}  // namespace qem

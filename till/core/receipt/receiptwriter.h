@@ -1,0 +1,27 @@
+#pragma once
+// Writing a completed sale's receipt file, then removing the receipt 100000 invoices older so the
+// folder keeps the last 100000. Runs after the sale is recorded: a receipt that cannot be written
+// throws ReceiptFileError and the recorded sale stands.
+
+#include "platform/clock/localdatetime.h"
+#include "platform/text/regionalsettings.h"
+#include "till/core/receipt/receiptkind.h"
+#include "till/core/receipt/receiptsettings.h"
+#include "till/core/sale/completedsale.h"
+
+namespace qem {
+
+// The 40-column receipt: header, item lines, closing block.
+void writeSaleReceipt(const till::CompletedSale& sale, ReceiptKind kind, const ReceiptSettings& settings,
+                      const RegionalSettings& regional = RegionalSettings::current());
+
+// The firm's mode: the Afrikaans tax invoice in the same file.
+void writeTaxInvoiceAfr(const till::CompletedSale& sale, LocalDateTime startedAt, const ReceiptSettings& settings,
+                        const RegionalSettings& regional = RegionalSettings::current());
+
+// What a completion writes: the tax invoice in the firm's mode, otherwise the receipt of the
+// sale's pay type (the COD block for "COD Account").
+void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, const ReceiptSettings& settings,
+                            const RegionalSettings& regional = RegionalSettings::current());
+
+}  // namespace qem

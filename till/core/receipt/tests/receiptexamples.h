@@ -1,0 +1,31 @@
+#pragma once
+// Sales whose receipts are kept byte for byte in golden/<invoice>.Rec: the lines of the item-line
+// examples (pump 5, hose 1, UNLEADED 95 at 6.28; ENGINE OIL 500ML, 2 for 79.98) rung off in each
+// way a receipt can close.
+
+#include "till/core/receipt/receiptsettings.h"
+#include "till/core/sale/completedsale.h"
+
+#include <filesystem>
+#include <string>
+
+namespace qem::testing {
+
+ReceiptSettings exampleSettings();  // [Main] AskReg off
+
+till::CompletedSaleLine shopLine(std::string description, std::string quantity, Currency amount);
+till::CompletedSaleLine pumpLine(std::string pump, std::string hose, std::string description, Currency ppl,
+                                 std::string quantity, Currency amount);
+
+till::CompletedSaleLine unleadedLine();  // 15.92 litres for 100.00
+till::CompletedSaleLine engineOilLine();  // 2.00 for 79.98
+
+till::CompletedSale cashSale();        // 1041: both lines, cash
+till::CompletedSale accountSale();     // 1042: diesel on an account, with the vehicle texts
+till::CompletedSale discountedSale();  // 1043: both lines on an account earning a discount
+till::CompletedSale codSale();         // 1044: one oil on COD
+till::CompletedSale firmInvoice();     // 1045: three lines in the firm's mode
+
+std::string goldenReceipt(const std::string& fileName);
+
+}  // namespace qem::testing
