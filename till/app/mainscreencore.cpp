@@ -1,0 +1,256 @@
+#include "till/app/mainscreencore.h"
+
+#include "platform/db/errors.h"
+#include "platform/ini/inifile.h"
+#include "platform/text/dateformat.h"
+#include "platform/text/regionalsettings.h"
+#include "till/core/settings/attendfile.h"
+#include "till/core/settings/lockcleanup.h"
+#include "till/core/tillsettingsfile.h"
+
+#include <chrono>
+#include <exception>
+#include <utility>
+
+namespace qem::till {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct CompanionProgram {
+    bool TillSettings::*enabled;
+    std::string_view path;
+};
+
+// Started in this order when switched on.
+constexpr CompanionProgram CompanionPrograms[] = {
+    {&TillSettings::ClockInEnabled, "C:\\QemPos\\QemClockIn.exe"},
+    {&TillSettings::Sound, "C:\\QemPos\\Tonette.exe"},
+    {&TillSettings::SoundNT, "C:\\QemPos\\ChimeSetup.exe"},
+    {&TillSettings::SmartCards, "C:\\QemPos\\MivoCard.exe"},
+    {&TillSettings::MivoLog, "C:\\QemPos\\MivoLog.exe"},
+    {&TillSettings::Tankora, "C:\\QemPos\\Tankora.exe"},
+    {&TillSettings::TankGaugeEnabled, "C:\\QemPos\\GaugeWatch.exe"},
+};
+
+}  // namespace
+
+MainScreenCore::MainScreenCore(TillSettings& settings, TillSession& session, accounts::CashierSession& cashier,
+                               MainScreenServices services)
+    : settings_(settings), session_(session), cashier_(cashier), services_(services)
+{
+}
+
+MainScreenCore::~MainScreenCore() = default;
+
+void MainScreenCore::note(std::string_view line) const
+{
+    try {
+        services_.errorLog.WriteErrorLog(line);
+    } catch (const LogError&) {
+        // A log line is never worth stopping the till for.
+    }
+}
+
+std::string MainScreenCore::stampedLine(std::string_view event) const
+{
+    const auto now = services_.clock.now();
+    return std::string(event) + " - Date :- " + dateToStr(now) + " Time :- " + timeToStr(now) + " ------------";
+}
+
+bool MainScreenCore::openCompany()
+{
+    db::Table company("PermData", "Company");
+    company.setAfterClose([this] { DeletePermDataLocks(settings_); });
+    try {
+        company.open();
+        company.close();
+        return true;
+    } catch (const db::DbError& error) {
+        try {
+            services_.appErrorLog.WriteAppErrorLog(error, "MainScreen.FormCreate,tabCompany");
+        } catch (const LogError&) {
+            // The close below still happens.
+        }
+        company.close();
+        return false;
+    }
+}
+
+bool MainScreenCore::openSaleTemp()
+{
+    try {
+        saleTemp_ = std::make_unique<db::Table>("TempData", "SaleTemp");
+        saleTemp_->setAfterClose([this] { DeleteTempDataLocks(settings_); });
+        saleTemp_->open();
+        return true;
+    } catch (const db::DbError& error) {
+        try {
+            services_.appErrorLog.WriteAppErrorLog(error, "TMainScreen.FormCreate,TabSaleTempData");
+        } catch (const LogError&) {
+            // The close below still happens.
+        }
+        saleTemp_.reset();
+        return false;
+    }
+}
+
+CreationOutcome MainScreenCore::FormCreate()
+{
+    CreationOutcome outcome;
+    if (!openCompany()) {
+        session_.CloseAllowed = true;
+        outcome.closeAtOnce = true;
+    }
+    settings_.NetFileDirPrefix = tableEngineNetFileDir();
+    if (!openSaleTemp()) {
+        session_.CloseAllowed = true;
+        outcome.closeAtOnce = true;
+    }
+    try {
+        services_.errorLog.TrimErrorLog();
+    } catch (const LogError&) {
+        // An oversized log is only kept a little longer.
+    }
+
+    IniFile settingsFile = tillSettingsFile();
+    loadTillSettings(settingsFile, settings_);
+    cashier_.PasswordRequired = settings_.PasswordRequired;
+    cashier_.RightsEnforced = settings_.RightsEnforced;
+    note(stampedLine("Start up"));
+    // Copies of the sound and card programs still running from an earlier start end first.
+    services_.sounds.SignalSoundEvent(EndProgram);
+    SetCardProgramStop(1);
+    services_.sounds.setSoundCardEnabled(settings_.SoundCardEnabled);
+    startCompanionPrograms();
+
+    const auto period = readActivePeriod();
+    session_.ActivePeriod = period.value_or(0);
+    outcome.quitRequested = !period;
+    services_.saleLog.WriteSaleLog(0, "****************Program Start up*******************", 0, 0, 0);
+    return outcome;
+}
+
+void MainScreenCore::startCompanionPrograms()
+{
+    try {
+        for (const auto& program : CompanionPrograms)
+            if (settings_.*program.enabled)
+                services_.launcher.open(program.path);
+    } catch (const std::exception&) {
+        note("Unable to start Sound.");
+    }
+}
+
+int MainScreenCore::GetActivePeriod()
+{
+    return readActivePeriod().value_or(0);
+}
+
+std::optional<int> MainScreenCore::readActivePeriod()
+{
+    try {
+        db::Table company("PermData", "Company");
+        company.setAfterClose([this] { DeletePermDataLocks(settings_); });
+        company.open();
+        const auto period = static_cast<int>(company.fieldByName("Period").asInteger());
+        company.close();
+        return period;
+    } catch (const db::DbError&) {
+        services_.prompter.error("Unable to read active period number");
+        return std::nullopt;
+    }
+}
+
+void MainScreenCore::SetCardProgramStop(int value)
+{
+    if (value != 1)
+        return;
+    try {
+        IniFile("MivoCard.Ini").writeBool("Main", "EndProgram", true);
+    } catch (const IniError& error) {
+        note(error.what());
+    }
+}
+
+void MainScreenCore::FormActivate(const ActivationLogin& login)
+{
+    if (settings_.CheckAttFile) {
+        note("Test Att file Startup");
+        const bool passed = AttendantFile(settings_, services_.errorLog).TestAttendFile();
+        note(passed ? "Test Att file Startup Passed" : "Test Att file Startup Failed");
+    }
+    if (login)
+        login();
+    else if (!cashier_.PasswordRequired)
+        cashier_.PollingEnabled = true;
+}
+
+std::string MainScreenCore::ShowStatusCaption() const
+{
+    const IniFile settingsFile = tillSettingsFile();
+    const bool priceChangePending = settingsFile.readBool("PreSet", "OK", false);
+    const std::string marker = priceChangePending ? "Auto Fuel Price Change Active" : "";
+    return "QemPos Version -> " + settingsFile.readString("Version", "Number") + " " +
+           settingsFile.readString("Company", "Company") + " Cashier -> " + cashier_.CashierName + " Shift -> " +
+           settings_.ShiftNumberText + " -> " + marker + " <- ";
+}
+
+ClockTexts MainScreenCore::Timer2Timer() const
+{
+    const auto now = services_.clock.now();
+    return {timeToStr(now), dateToStr(now)};
+}
+
+bool MainScreenCore::tmr1Timer() const
+{
+    return tillSettingsFile().readBool("Main", "CloseProgram", false);
+}
+
+void MainScreenCore::FormCloseQuery()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    try {
+        IniFile settingsFile = tillSettingsFile();
+        if (settingsFile.readBool("Main", "CloseProgram", false))
+            settingsFile.writeBool("Main", "CloseProgram", false);
+    } catch (const IniError& error) {
+        note(error.what());
+    }
+    ShutDownPos();
+}
+
+void MainScreenCore::ShutDownPos()
+{
+    try {
+        services_.errorLog.WriteErrorLog(stampedLine("Shutdown"));
+        services_.sounds.SignalSoundEvent(DoCall);
+        session_.StopPolling = true;
+        if (saleTemp_)
+            saleTemp_->close();
+        services_.clock.sleepFor(100ms);
+        services_.sounds.SignalSoundEvent(EndProgram);
+        SetCardProgramStop(1);
+    } catch (const std::exception&) {
+        // Best effort: the till is going away whatever failed.
+    }
+}
+
+void MainScreenCore::FormDestroy()
+{
+    try {
+        IniFile("QemGaugeWatch.Ini").writeBool("Main", "Endprogram", true);
+    } catch (const IniError& error) {
+        note(error.what());
+    }
+}
+
+std::string MainScreenCore::initialChangeText()
+{
+    return RegionalSettings::current().currencySymbol + " 0.00  ";
+}
+
+}  // namespace qem::till

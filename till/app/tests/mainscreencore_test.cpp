@@ -1,0 +1,218 @@
+#include "till/app/mainscreencore.h"
+
+#include "platform/clock/manualclock.h"
+#include "platform/db/database.h"
+#include "platform/ini/inifile.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "till/app/tests/recorders.h"
+#include "till/app/tests/tillstation.h"
+#include "till/core/tillsettingsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace qem::till {
+namespace {
+
+class MainScreenLogic : public qem::testing::StationTest {
+protected:
+    MainScreenLogic() { testing::layOutDemoStation(station); }
+
+    MainScreenCore& core()
+    {
+        if (!core_)
+            core_ = std::make_unique<MainScreenCore>(
+                settings, session, cashier,
+                MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
+        return *core_;
+    }
+    IniFile settingsFile() const { return tillSettingsFile(); }
+    std::string errorLogText() const { return station.readFile("C:\\QemPos\\Error.Log"); }
+    static int count(const std::string& text, const std::string& part)
+    {
+        int found = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    }
+
+    TillSettings settings;
+    TillSession session;
+    accounts::CashierSession cashier;
+    qem::testing::ScriptedPrompter prompter;
+    ManualClock clock{makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})};
+    ErrorLog errorLog{clock};
+    AppErrorLog appErrorLog{clock};
+    SaleLog saleLog{clock};
+    testing::RecordingLauncher launcher;
+    testing::SilentPlayer player;
+    SoundEvents sounds{player, errorLog.writer()};
+
+private:
+    std::unique_ptr<MainScreenCore> core_;
+};
+
+TEST_F(MainScreenLogic, CreationLogsTheStartAndStopsOldCompanionCopies)
+{
+    const CreationOutcome outcome = core().FormCreate();
+
+    EXPECT_FALSE(outcome.closeAtOnce);
+    EXPECT_FALSE(outcome.quitRequested);
+    EXPECT_NE(errorLogText().find("Start up - Date :- 2024/03/05 Time :- 02:07:09 PM ------------"), std::string::npos);
+    EXPECT_TRUE(IniFile("MivoSnd.Ini").readBool("Main", "EndProgram"));
+    EXPECT_TRUE(IniFile("MivoCard.Ini").readBool("Main", "EndProgram"));
+    EXPECT_EQ(session.ActivePeriod, 1);
+    EXPECT_EQ(settings.TillId, "FC  1 - A");
+    EXPECT_NE(station.readFile("C:\\QemPos\\TempData\\Sale.Log").find("Program Start up"), std::string::npos);
+    EXPECT_TRUE(launcher.opened.empty());
+}
+
+TEST_F(MainScreenLogic, SwitchedOnCompanionProgramsStartInTheirOrder)
+{
+    auto file = settingsFile();
+    file.writeBool("TankGauge", "Enabled", true);
+    file.writeBool("Main", "SoundNT", true);
+    file.writeBool("AttClock", "EnabledAC", true);
+    file.writeBool("Added", "Tankora", true);
+
+    core().FormCreate();
+
+    EXPECT_EQ(launcher.opened, (std::vector<std::string>{"C:\\QemPos\\QemClockIn.exe", "C:\\QemPos\\ChimeSetup.exe",
+                                                         "C:\\QemPos\\Tankora.exe", "C:\\QemPos\\GaugeWatch.exe"}));
+}
+
+class FailingLauncher final : public ProgramLauncher {
+public:
+    void open(std::string_view path) override
+    {
+        opened.emplace_back(path);
+        throw std::runtime_error("cannot start");
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(MainScreenLogic, ProgramThatCannotStartSkipsTheRest)
+{
+    auto file = settingsFile();
+    file.writeBool("Main", "Sound", true);
+    file.writeBool("TankGauge", "Enabled", true);
+    FailingLauncher failing;
+    MainScreenCore screen(settings, session, cashier,
+                          MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, failing, sounds});
+
+    screen.FormCreate();
+
+    EXPECT_EQ(failing.opened, std::vector<std::string>{"C:\\QemPos\\Tonette.exe"});
+    EXPECT_EQ(count(errorLogText(), "Unable to start Sound."), 1);
+}
+
+TEST_F(MainScreenLogic, MissingCompanyClosesTheTillAtOnce)
+{
+    db::Database::fromAlias("PermData").deleteTable("Company");
+    prompter.expectError("Unable to read active period number");
+
+    const CreationOutcome outcome = core().FormCreate();
+
+    EXPECT_TRUE(outcome.closeAtOnce);
+    EXPECT_TRUE(outcome.quitRequested);
+    EXPECT_TRUE(session.CloseAllowed);
+    EXPECT_EQ(session.ActivePeriod, 0);
+    EXPECT_NE(station.readFile("C:\\QemPos\\AppError.log").find("MainScreen.FormCreate,tabCompany"), std::string::npos);
+}
+
+TEST_F(MainScreenLogic, CaptionShowsVersionCompanyCashierShiftAndPriceChangeMarker)
+{
+    auto file = settingsFile();
+    file.writeString("Version", "Number", "20090623");
+    file.writeInteger("Main", "ShiftNumber", 12);
+    core().FormCreate();
+    cashier.CashierName = "OWNER";
+
+    EXPECT_EQ(core().ShowStatusCaption(),
+              "QemPos Version -> 20090623 Demo Fuel Station Cashier -> OWNER Shift -> 12 ->  <- ");
+    file.writeBool("PreSet", "OK", true);
+    EXPECT_EQ(core().ShowStatusCaption(),
+              "QemPos Version -> 20090623 Demo Fuel Station Cashier -> OWNER Shift -> 12 -> "
+              "Auto Fuel Price Change Active <- ");
+}
+
+TEST_F(MainScreenLogic, ClockShowsTheRegionalTimeAndDate)
+{
+    const ClockTexts texts = core().Timer2Timer();
+    EXPECT_EQ(texts.time, "02:07:09 PM");
+    EXPECT_EQ(texts.date, "2024/03/05");
+}
+
+TEST_F(MainScreenLogic, CloseFlagIsReadAndClearedByTheClose)
+{
+    core().FormCreate();
+    EXPECT_FALSE(core().tmr1Timer());
+    settingsFile().writeBool("Main", "CloseProgram", true);
+    EXPECT_TRUE(core().tmr1Timer());
+
+    core().FormCloseQuery();
+    EXPECT_FALSE(settingsFile().readBool("Main", "CloseProgram", true));
+    EXPECT_FALSE(core().tmr1Timer());
+}
+
+TEST_F(MainScreenLogic, ShutdownRunsOnceAndLeavesTheStopFlags)
+{
+    core().FormCreate();
+    IniFile("MivoCard.Ini").writeBool("Main", "EndProgram", false);
+    IniFile("MivoSnd.Ini").writeBool("Main", "EndProgram", false);
+
+    core().FormCloseQuery();
+    core().FormCloseQuery();  // a remote close after the flag's close
+    core().FormDestroy();
+
+    EXPECT_EQ(count(errorLogText(), "Shutdown - Date :- 2024/03/05 Time :- 02:07:09 PM ------------"), 1);
+    EXPECT_TRUE(session.StopPolling);
+    EXPECT_TRUE(IniFile("MivoSnd.Ini").readBool("Main", "DoCall"));
+    EXPECT_TRUE(IniFile("MivoSnd.Ini").readBool("Main", "EndProgram"));
+    EXPECT_TRUE(IniFile("MivoCard.Ini").readBool("Main", "EndProgram"));
+    EXPECT_TRUE(IniFile("QemGaugeWatch.Ini").readBool("Main", "Endprogram"));
+    EXPECT_EQ(clock.sleeps().back(), std::chrono::milliseconds(100));
+}
+
+TEST_F(MainScreenLogic, ActivationLeavesTheLogInToTheCashierDesk)
+{
+    struct Case {
+        bool passwordRequired;
+        bool loginAvailable;
+        bool pollingEnabled;
+    };
+    for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "password " << c.passwordRequired << " login " << c.loginAvailable);
+        cashier.PasswordRequired = c.passwordRequired;
+        cashier.PollingEnabled = false;
+        ActivationLogin login;
+        if (c.loginAvailable)
+            login = [this] {
+                cashier.CashierName = "OWNER";
+                cashier.PollingEnabled = true;
+            };
+        core().FormActivate(login);
+        EXPECT_EQ(cashier.PollingEnabled, c.pollingEnabled);
+    }
+}
+
+TEST_F(MainScreenLogic, CreationTakesTheLogInSwitchesFromTheSettings)
+{
+    settingsFile().writeBool("Main", "Password", true);
+    core().FormCreate();
+    EXPECT_TRUE(cashier.PasswordRequired);
+    EXPECT_TRUE(cashier.RightsEnforced);
+}
+
+TEST_F(MainScreenLogic, ActivationTestsTheAttendantFileWhenAsked)
+{
+    settings.CheckAttFile = true;
+    core().FormActivate({});
+    const auto log = errorLogText();
+    EXPECT_NE(log.find("Test Att file Startup"), std::string::npos);
+    EXPECT_NE(log.find("Test Att file Startup Passed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qem::till

@@ -1,0 +1,28 @@
+#include "till/app/tests/tillstation.h"
+
+#include "platform/ini/inifile.h"
+#include "tables/files.h"
+#include "tables/password/passwordhash.h"
+#include "testing/demo/demostation.h"
+#include "till/core/tillsettingsfile.h"
+
+namespace qem::till::testing {
+
+void makeTillFolders()
+{
+    tables::CreateDirectories();
+    tables::CreatePermData();
+    tables::CreateHistory();
+    tables::CreateTempData();
+    tables::CreateDispData();
+    tables::CreateConfigData();
+}
+
+void layOutDemoStation(const qem::testing::TempStation& station)
+{
+    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+}
+
+void setTillName(std::string_view tillId) { tillSettingsFile().writeString("Main", "TillNumber", tillId); }
+
+}  // namespace qem::till::testing

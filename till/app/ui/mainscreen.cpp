@@ -1,0 +1,208 @@
+#include "till/app/ui/mainscreen.h"
+
+#include "till/app/screentexts.h"
+#include "till/app/tillnames.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <chrono>
+
+namespace qem::till {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+template <typename W>
+W* named(W* widget, const char* name, QRect geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QString qText(const std::string& value) { return QString::fromStdString(value); }
+
+struct GridColumn {
+    int width;
+    const char* title;
+};
+
+// The sale grid's columns as the shop layout sizes them; column 6 is a hidden copy of the total.
+constexpr GridColumn SaleGridColumns[] = {{120, "Plu Number"}, {200, "Description"}, {60, "Quantity"},
+                                          {100, "Total Each"}, {100, "Vat Total"},   {120, "Total"},
+                                          {0, ""},             {50, "On Hand"}};
+
+}  // namespace
+
+TMainScreen::TMainScreen(MainScreenCore& core, const TillSettings& settings, const accounts::CashierSession& cashier,
+                         ActivationLogin login, QWidget* parent)
+    : QMainWindow(parent), core_(core), settings_(settings), cashier_(cashier), login_(std::move(login))
+{
+    setObjectName("MainScreen");
+    buildControls();
+    const CreationOutcome outcome = core_.FormCreate();
+    applyCreationSettings();
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(1s);
+    connect(Timer2, &QTimer::timeout, this, &TMainScreen::Timer2Timer);
+    Timer2->start();
+    tmr1 = new QTimer(this);
+    tmr1->setObjectName("tmr1");
+    tmr1->setInterval(10s);
+    connect(tmr1, &QTimer::timeout, this, &TMainScreen::tmr1Timer);
+    tmr1->start();
+
+    // Both take effect once the message loop runs, after the start-up has finished.
+    if (outcome.closeAtOnce)
+        QTimer::singleShot(0, this, &QWidget::close);
+    if (outcome.quitRequested)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+TMainScreen::~TMainScreen() { core_.FormDestroy(); }
+
+void TMainScreen::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName("Client");
+    setCentralWidget(client);
+    setMinimumSize(800, 560);
+    setStyleSheet("QMainWindow { background: silver; }");
+
+    Panel1 = named(new QWidget(client), "Panel1", {1, 0, 400, 180});
+    Panel2 = named(new QWidget(client), "Panel2", {1, 180, 400, 180});
+    Panel3 = named(new QWidget(client), "Panel3", {402, 0, 398, 361});
+    Panel4 = named(new QWidget(client), "Panel4", {1, 360, 489, 89});
+    Panel49a = named(new QWidget(client), "Panel49a", {492, 360, 309, 89});
+
+    DBGrid1 = named(new QTableWidget(0, static_cast<int>(std::size(SaleGridColumns)), Panel3), "DBGrid1",
+                    {5, 24, 388, 257});
+    for (int column = 0; column < DBGrid1->columnCount(); ++column)
+        DBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(SaleGridColumns[column].title));
+    DBGrid1->setColumnHidden(6, true);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PluCode = named(new QLineEdit(Panel3), "PluCode", {236, 292, 153, 32});
+    pbarSale = named(new QProgressBar(Panel3), "pbarSale", {236, 328, 153, 17});
+    pbarSale->setTextVisible(false);
+    lblPole = named(new QLabel(Panel3), "lblPole", {10, 328, 4, 20});
+    lblSmartCard = named(new QLabel(tr("Smart Cards Active"), Panel3), "lblSmartCard", {40, 315, 190, 30});
+    lblSmartCard->hide();
+
+    lblTextChange = named(new QLabel(tr("Change"), Panel4), "lblTextChange", {8, 8, 160, 41});
+    lblChange = named(new QLabel(Panel4), "lblChange", {176, 8, 113, 41});
+    Label8 = named(new QLabel(Panel4), "Label8", {8, 56, 240, 24});
+    lblShiftNumber = named(new QLabel(Panel4), "lblShiftNumber", {300, 56, 180, 24});
+    lblDate = named(new QLabel(Panel49a), "lblDate", {8, 8, 290, 30});
+    lblTime = named(new QLabel(Panel49a), "lblTime", {8, 48, 290, 30});
+
+    Memo1 = named(new QPlainTextEdit(client), "Memo1", {1, 452, 800, 100});
+    Memo1->setReadOnly(true);
+    Memo1->hide();
+}
+
+void TMainScreen::applyCreationSettings()
+{
+    lblChange->setText(qText(MainScreenCore::initialChangeText()));
+    lblShiftNumber->setText(qText(core_.shiftNumberText()));
+    Memo1->setVisible(settings_.DebugEnable);
+    applyScreenTexts();
+    Timer2Timer();
+    lblSmartCard->setVisible(settings_.SmartCards);
+    DBGrid1->setColumnHidden(7, !settings_.QtyColumnVisible);
+    if (isShopTill(settings_.TillId))
+        applyShopLayout();
+}
+
+void TMainScreen::applyScreenTexts()
+{
+    for (const auto& caption : LoadScreenTexts(settings_.LanguageName)) {
+        if (caption.gridColumn >= 0) {
+            DBGrid1->horizontalHeaderItem(caption.gridColumn)->setText(qText(caption.text));
+            continue;
+        }
+        // Controls that this build does not have yet keep no caption.
+        if (auto* label = findChild<QLabel*>(QString::fromStdString(caption.control)))
+            label->setText(qText(caption.text));
+    }
+}
+
+void TMainScreen::applyShopLayout()
+{
+    Panel1->hide();
+    Panel2->hide();
+    Panel3->setGeometry(1, 0, 798, 361);
+    lblPole->setGeometry(10, 328, 4, 20);
+    lblSmartCard->setGeometry(40, 315, 273, 30);
+    pbarSale->setGeometry(624, 328, 153, 17);
+    PluCode->setGeometry(624, 292, 153, 32);
+    Panel4->setGeometry(1, 360, 489, 89);
+    Panel49a->setGeometry(492, 360, 309, 89);
+    DBGrid1->setGeometry(13, 24, 775, 257);
+    lblChange->setGeometry(176, 8, 113, 41);
+    QFont changeFont = lblChange->font();
+    changeFont.setPointSize(20);
+    lblChange->setFont(changeFont);
+    QFont textChangeFont = lblTextChange->font();
+    textChangeFont.setPointSize(22);
+    lblTextChange->setFont(textChangeFont);
+    for (int column = 0; column < DBGrid1->columnCount(); ++column)
+        DBGrid1->setColumnWidth(column, SaleGridColumns[column].width);
+}
+
+void TMainScreen::FormActivate()
+{
+    core_.FormActivate(login_);
+    PluCode->setFocus();
+    if (cashier_.PollingEnabled)
+        Label8->setText(qText(cashier_.CashierName));
+    ShowStatusCaption();
+}
+
+void TMainScreen::ShowStatusCaption() { setWindowTitle(qText(core_.ShowStatusCaption())); }
+
+void TMainScreen::Timer2Timer()
+{
+    const ClockTexts now = core_.Timer2Timer();
+    lblTime->setText(qText(now.time));
+    lblDate->setText(qText(now.date));
+}
+
+void TMainScreen::tmr1Timer()
+{
+    if (core_.tmr1Timer())
+        close();
+}
+
+void TMainScreen::closeEvent(QCloseEvent* event)
+{
+    tmr1->stop();
+    core_.FormCloseQuery();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TMainScreen::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activating_)
+        return;
+    // Runs after the event, so a log-in shown from it does not nest inside the activation.
+    activating_ = true;
+    QTimer::singleShot(0, this, [this] {
+        FormActivate();
+        activating_ = false;
+    });
+}
+
+}  // namespace qem::till

@@ -1,0 +1,118 @@
+#include "till/app/ui/tillapplication.h"
+
+#include "platform/clock/clock.h"
+#include "platform/ipc/guardaddress.h"
+#include "platform/ipc/instanceguard.h"
+#include "platform/text/regionalsettings.h"
+#include "till/app/mainscreencore.h"
+#include "till/app/programblock.h"
+#include "till/app/splash.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/app/ui/splashwindow.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <iostream>
+
+namespace qem::till {
+
+namespace {
+
+class TillWindows final : public StartUpWindows {
+public:
+    explicit TillWindows(TillApplication& application) : application_(application) {}
+
+    void setApplicationTitle(std::string_view title) override
+    {
+        // The name, not the display name, which some desktops append to every window caption.
+        QApplication::setApplicationName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    }
+
+    void createWindow(std::string_view windowClass) override
+    {
+        if (windowClass == "TMainScreen")
+            application_.createMainScreen();
+    }
+
+private:
+    TillApplication& application_;
+};
+
+}  // namespace
+
+TillApplication::TillApplication()
+    : errorLog_(systemClock()),
+      appErrorLog_(systemClock()),
+      saleLog_(systemClock()),
+      attendantFile_(settings_, errorLog_),
+      loginServices_{systemClock(), prompter_, errorLog_, appErrorLog_, attendantFile_, settings_},
+      desk_(cashier_, loginServices_),
+      launcher_(errorLog_.writer()),
+      sounds_(wavePlayer_, errorLog_.writer())
+{
+}
+
+TillApplication::~TillApplication() = default;
+
+int TillApplication::run(const std::string& argument)
+{
+    ipc::GuardHandlers handlers;
+    handlers.close = [this] { closeMainScreen(); };
+    ipc::InstanceGuard guard("QemPos", handlers);
+    try {
+        switch (guard.claim(argument)) {
+        case ipc::StartOutcome::Owner:
+        case ipc::StartOutcome::Unanswered:
+            break;
+        case ipc::StartOutcome::HandedOver:
+        case ipc::StartOutcome::Busy:
+            return 0;
+        }
+    } catch (const ipc::GuardError& error) {
+        std::cerr << "QemPos: " << error.what() << '\n';
+        return 1;
+    }
+
+    DetachedLauncher batchLauncher({});  // the lock batch file is the site's and may be absent
+    try {
+        RegionalSettings::setCurrent(RegionalSettings::loadStationFile());
+        TfrmSplash splashWindow;
+        Splash splash(settings_, {splashWindow, prompter_, errorLog_, systemClock(), batchLauncher});
+        TillWindows windows(*this);
+        runProgramBlock(splash, splashWindow, windows);
+        if (splash.quitRequested())
+            return 0;
+    } catch (const std::exception& failure) {
+        // A failure that escapes the start-up ends the program.
+        std::cerr << "QemPos: " << failure.what() << '\n';
+        return 1;
+    }
+    if (!mainScreen_)
+        return 1;
+    mainScreen_->showMaximized();
+    if (closeRequested_)
+        closeMainScreen();
+    return QApplication::exec();
+}
+
+void TillApplication::createMainScreen()
+{
+    if (mainScreen_)
+        return;
+    core_ = std::make_unique<MainScreenCore>(
+        settings_, session_, cashier_,
+        MainScreenServices{prompter_, errorLog_, appErrorLog_, saleLog_, systemClock(), launcher_, sounds_});
+    mainScreen_ = std::make_unique<TMainScreen>(*core_, settings_, cashier_,
+                                                [this] { desk_.FormActivateLogin(mainScreen_.get()); });
+}
+
+void TillApplication::closeMainScreen()
+{
+    if (mainScreen_)
+        mainScreen_->close();
+    else
+        closeRequested_ = true;
+}
+
+}  // namespace qem::till

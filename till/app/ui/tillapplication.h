@@ -1,0 +1,62 @@
+#pragma once
+// The till program from its start to its end: the single-instance guard, the splash and the
+// windows, the message loop. Owns the till's settings, session and services.
+
+#include "platform/log/apperrorlog.h"
+#include "platform/log/errorlog.h"
+#include "platform/log/salelog.h"
+#include "platform/ui/qt/qtprompter.h"
+#include "till/accounts/cashierlogin.h"
+#include "till/accounts/cashiersession.h"
+#include "till/accounts/ui/cashierdesk.h"
+#include "till/app/programlauncher.h"
+#include "till/app/tillsession.h"
+#include "till/core/settings/attendfile.h"
+#include "till/core/settings/tillsettings.h"
+#include "till/core/soundevents.h"
+#include "till/core/waveplayer.h"
+
+#include <memory>
+#include <string>
+
+namespace qem::till {
+
+class MainScreenCore;
+class TMainScreen;
+
+class TillApplication {
+public:
+    TillApplication();
+    ~TillApplication();
+    TillApplication(const TillApplication&) = delete;
+    TillApplication& operator=(const TillApplication&) = delete;
+
+    // A QApplication must exist. `argument` is the first command-line argument, handed to a
+    // running till. Returns the process's exit code.
+    int run(const std::string& argument);
+
+    // Creates the main screen (once); the start-up's window rows call it.
+    void createMainScreen();
+    // The close the main screen's own close runs; also what a remote close request does.
+    void closeMainScreen();
+
+private:
+    TillSettings settings_;
+    TillSession session_;
+    accounts::CashierSession cashier_;
+    ErrorLog errorLog_;
+    AppErrorLog appErrorLog_;
+    SaleLog saleLog_;
+    ui::QtPrompter prompter_;
+    AttendantFile attendantFile_;
+    accounts::LoginServices loginServices_;
+    accounts::CashierDesk desk_;
+    DetachedLauncher launcher_;
+    SoundEffectPlayer wavePlayer_;
+    SoundEvents sounds_;
+    std::unique_ptr<MainScreenCore> core_;
+    std::unique_ptr<TMainScreen> mainScreen_;
+    bool closeRequested_ = false;
+};
+
+}  // namespace qem::till

@@ -1,0 +1,26 @@
+#include "till/forecourt/ui/stackreader.h"
+
+#include "platform/db/table.h"
+#include "platform/text/currency.h"
+#include "platform/text/floatformat.h"
+
+namespace qem {
+
+void forEachStackedSale(const std::function<void(int pump, db::Table& row)>& visit)
+{
+    db::Table stack("DispData", "Display");
+    stack.open();
+    for (stack.first(); !stack.eof(); stack.next()) {
+        const auto pump = stack.fieldByName("Pump").asInteger();
+        if (pump >= 1 && pump <= static_cast<int>(MaxPumps))
+            visit(static_cast<int>(pump), stack);
+    }
+}
+
+std::string stackedSaleLine(db::Table& row)
+{
+    const Currency money = Currency::fromRaw(row.fieldByName("TotalCurr").asMoney().units);
+    return currToStr(money) + " " + row.fieldByName("Attendant").asString();
+}
+
+}  // namespace qem
