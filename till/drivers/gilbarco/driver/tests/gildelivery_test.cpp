@@ -1,0 +1,227 @@
+// A whole delivery on the loop, and pumps that do not answer as they should.
+
+#include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
+
+#include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/forecourt/pumpfile.h"
+
+namespace qem::gilbarco {
+namespace {
+
+using namespace std::chrono_literals;
+using Commands = std::vector<Command>;
+namespace k = pumpkeys;
+
+class GilDeliveryTest : public GilLoopTest {
+protected:
+    void SetUp() override
+    {
+        writeTillSettings("[Protocol]\nAutoAuth=1\n");
+        driver.Connect(LoopPort);
+        ASSERT_TRUE(driver.portOpen());
+    }
+
+    std::string tile(int pump) { return screen.statuses[pump]; }
+
+    TfrmGilProt driver{context, links};
+};
+
+TEST_F(GilDeliveryTest, ANozzleLiftBecomesAnAuthorisedDeliveryWhoseSaleIsHandedOverOnce)
+{
+    auto& pump = addPump(1, money(12.34));
+    pump.setTotalisers(5000.0, money(61700.00));
+
+    driver.Poll(1);
+    EXPECT_EQ(tile(1), "Idle/");
+
+    pump.liftNozzle();
+    driver.Poll(1);
+    // The call-time totaliser first, then three authorisations.
+    EXPECT_EQ(pump.commands(), (Commands{Command::Status, Command::Status, Command::Totals, Command::Authorise,
+                                         Command::Authorise, Command::Authorise}));
+    EXPECT_EQ(pump.status(), Status::PPay);
+    PumpFile file(1);
+    EXPECT_TRUE(file.read(k::IdleToDisp));
+    EXPECT_FALSE(file.read(k::SaleOK, true));
+    EXPECT_EQ(file.read(k::Hose), 1);
+    EXPECT_DOUBLE_EQ(file.read(k::TotesHose1), 61700.00);
+    EXPECT_EQ(screen.sounds, (std::vector<int>{2, 2}));
+
+    pump.deliver(10.0);
+    driver.Poll(1);
+    EXPECT_EQ(tile(1), "Disp/Pump 1");
+
+    pump.hangUp();
+    driver.Poll(1);
+    EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
+    EXPECT_EQ(file.read(k::Money), money(123.40));
+    EXPECT_DOUBLE_EQ(file.read(k::Liter), 10.0);
+    EXPECT_EQ(file.read(k::PPL), money(12.34));
+    EXPECT_TRUE(file.read(k::Step(1)));
+    EXPECT_TRUE(pumps[1].SaleStepDone[1]);
+
+    // Until the posting resets the pump, later polls post without asking the pump again.
+    driver.Poll(1);
+    const auto& sent = pump.commands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Command::SaleData), 1);
+    EXPECT_EQ(sales.calls.size(), 4u);
+    EXPECT_TRUE(errorLog.empty());
+    // Status; status, totals, three authorisations; status; status, totals, sale; status.
+    EXPECT_EQ(clock.wire, (Bytes{0x01, 0x01, 0x51, 0x11, 0x11, 0x11, 0x01, 0x01, 0x51, 0x41, 0x01}));
+}
+
+TEST_F(GilDeliveryTest, ATillRestartedAfterTheSaleWasReadPostsItWithoutAskingThePumpAgain)
+{
+    auto& pump = addPump(1, money(12.34));
+    pump.liftNozzle();
+    driver.Poll(1);
+    pump.deliver(2.0);
+    pump.hangUp();
+    driver.Poll(1);
+    ASSERT_TRUE(PumpFile(1).read(k::Step(1)));
+
+    // The restart: memory is empty again, the pump file keeps the delivery.
+    pumps = PumpStates{};
+    sales.calls.clear();
+    TfrmGilProt restarted{context, links};
+    restarted.Connect(LoopPort);
+    pump.returnToIdle();
+    restarted.Poll(1);
+
+    EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
+    const auto& sent = pump.commands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Command::SaleData), 1);
+    EXPECT_EQ(PumpFile(1).read(k::Money), money(24.68));
+}
+
+TEST_F(GilDeliveryTest, AnUnchangedTotaliserResetsThePumpWithoutASale)
+{
+    auto& pump = addPump(1, money(12.34));
+    pump.liftNozzle();
+    driver.Poll(1);
+    pump.hangUp();  // back to Idle without delivering: the Idle poll with a hose set counts as Money
+    driver.Poll(1);
+
+    EXPECT_EQ(sales.calls, (std::vector<std::string>{"Reset(1,)"}));
+    EXPECT_EQ(errorsWith("Reset INI on Equel Totes Pump : 1"), 1);
+    EXPECT_FALSE(PumpFile(1).read(k::Step(1)));
+}
+
+TEST_F(GilDeliveryTest, ACallingPumpIsNotAuthorisedWhileItsStackIsFullOrWithoutAutoAuth)
+{
+    auto& pump = addPump(1, money(12.34));
+    pump.liftNozzle();
+    pumps[1].PumpStackCount = static_cast<std::int16_t>(settings.SaleStackLimit);
+    driver.Poll(1);
+    EXPECT_EQ(pump.commands(), (Commands{Command::Status}));  // not even asked for its totals
+
+    pumps[1].PumpStackCount = 0;
+    writeTillSettings("[Protocol]\nAutoAuth=0\n");
+    driver.Poll(1);
+    EXPECT_EQ(pump.status(), Status::Call);
+    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp));
+}
+
+TEST_F(GilDeliveryTest, ASilentPumpCountsErrorsWhileTheLoopGoesOnWithTheOthers)
+{
+    auto& silent = addPump(1, money(12.34));
+    addPump(2, money(12.34));
+    driver.Poll(1);  // a good answer sets the count to 1
+    silent.failNext(Command::Status, testing::gilbarco::Fault::Silent, 15);
+
+    for (int poll = 1; poll <= 15; ++poll) {
+        driver.Poll(1);
+        EXPECT_EQ(tile(1), "Error/");
+        EXPECT_EQ(errorsWith("Small  Error"), poll == 15 ? 1 : 0) << "poll " << poll;
+        driver.Poll(2);
+        EXPECT_EQ(tile(2), "Idle/");
+    }
+    EXPECT_EQ(PumpFile(1).read(k::Status), "Idle");  // the file keeps the last word the pump gave
+
+    driver.Poll(1);
+    EXPECT_EQ(tile(1), "Idle/");
+    EXPECT_EQ(pumps[1].PumpErrorCount, 1);
+}
+
+TEST_F(GilDeliveryTest, TheTwoHundredAndFirstErrorMarksThePumpAndQueuesItsPrice)
+{
+    auto& pump = addPump(1, money(12.34));
+    driver.Poll(1);
+    pumps[1].PumpErrorCount = 201;
+    pump.failNext(Command::Status, testing::gilbarco::Fault::WrongAddress);
+    driver.Poll(1);
+    EXPECT_EQ(PumpFile(1).read(k::Status), "Error");
+    EXPECT_EQ(errorsWith("Pump 1 Set to Standalone or Damaged"), 1);
+    EXPECT_TRUE(pumps[1].PumpPriceChange);
+    EXPECT_EQ(pumps[1].PumpErrorCount, 2);
+}
+
+TEST_F(GilDeliveryTest, AnUnknownStatusCodeIsAskedTwiceMoreWithoutCountingAnError)
+{
+    auto& pump = addPump(1, money(12.34));
+    pump.failNext(Command::Status, testing::gilbarco::Fault::UnknownCode, 3);
+    driver.Poll(1);
+    EXPECT_EQ(pump.commands(), (Commands{Command::Status, Command::Status, Command::Status}));
+    EXPECT_EQ(pausesOf(30ms), 2);
+    EXPECT_EQ(tile(1), "Error/");
+    EXPECT_EQ(pumps[1].PumpErrorCount, 0);
+}
+
+TEST_F(GilDeliveryTest, ADisabledPumpIsNotSentAByte)
+{
+    auto& pump = addPump(1, money(12.34));
+    PumpFile(1).write(k::Disabled, true);
+    driver.Poll(1);
+    EXPECT_TRUE(pump.commands().empty());
+    EXPECT_EQ(PumpFile(1).read(k::Status), "Disabled");
+}
+
+TEST_F(GilDeliveryTest, NothingIsSentWhilePollingIsStopped)
+{
+    auto& pump = addPump(1, money(12.34));
+    polling.setStopPolling(true);
+    driver.Poll(1);
+    EXPECT_TRUE(pump.commands().empty());
+}
+
+TEST_F(GilDeliveryTest, LoopBAddressesPump32WithNibbleZero)
+{
+    TfrmGilProtB loopB{context, links};
+    driver.ClosePort();
+    loopB.Connect(LoopPort);
+    auto& pump = addPump(32, money(12.34));
+    loopB.Poll(32);
+    EXPECT_EQ(pump.commands(), (Commands{Command::Status}));
+    EXPECT_EQ(screen.statuses[32], "Idle/");
+}
+
+TEST_F(GilDeliveryTest, TheRegistryHasBothLoopsAndOnlyLoopALendsItsPort)
+{
+    driver.ClosePort();
+    EXPECT_FALSE(driver.portOpen());
+
+    DriverRegistry registry;
+    registerGilbarcoDrivers(registry);
+    ASSERT_EQ(registry.pumpDrivers().size(), 2u);
+    const auto loopA = registry.pumpDrivers().at(PumpDriverId::Gilbarco)(context);
+    const auto loopB = registry.pumpDrivers().at(PumpDriverId::GilbarcoB)(context);
+    EXPECT_NE(dynamic_cast<TfrmGilProt*>(loopA.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TfrmGilProtB*>(loopB.get()), nullptr);
+
+    loopB->Connect(LoopPort);
+    loopB->ClosePort();
+    EXPECT_TRUE(loopB->portOpen());
+}
+
+TEST_F(GilDeliveryTest, APortThatCannotOpenIsReportedAndThePumpShowsError)
+{
+    TfrmGilProtB unconnected{context, links};
+    unconnected.Connect(9);  // beyond COM8
+    EXPECT_EQ(errorsWith("Code - 201 - Comms Problem"), 1);
+    addPump(17, money(12.34));
+    unconnected.Poll(17);
+    EXPECT_EQ(screen.statuses[17], "Error/");
+}
+
+}  // namespace
+}  // namespace qem::gilbarco
