@@ -15,6 +15,16 @@ void CreateDispData() { createFolder(Folder::DispData); }
 void CreateConfigData() { createFolder(Folder::ConfigData); }
 void CreateHistory() { createFolder(Folder::History); }
 
+void CreateTillDataFolders()
+{
+    CreateDirectories();
+    CreatePermData();
+    CreateHistory();
+    CreateTempData();
+    CreateDispData();
+    CreateConfigData();
+}
+
 void CreateDisplay() { createTable(Folder::DispData, "Display"); }
 void CreateDummyDisp() { createTable(Folder::DispData, "DummyDisp"); }
 void CreatePumpHist() { createTable(Folder::History, "PumpHist"); }

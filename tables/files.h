@@ -16,6 +16,8 @@ void CreateTempData();
 void CreateDispData();
 void CreateConfigData();
 void CreateHistory();
+// All of the above, in the order a till's start makes them.
+void CreateTillDataFolders();
 
 // DispData.
 void CreateDisplay();

@@ -1,5 +1,7 @@
 #include "platform/lang/captionfile.h"
 
+#include "platform/text/lines.h"
+
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -9,22 +11,12 @@ namespace {
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-std::vector<std::string> splitLines(std::string_view text)
+std::vector<std::string> captionLines(std::string_view text)
 {
     if (text.starts_with(utf8ByteOrderMark))
         text.remove_prefix(utf8ByteOrderMark.size());
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    return lines;
+    const auto lines = splitLines(text);
+    return {lines.begin(), lines.end()};
 }
 
 }  // namespace
@@ -45,7 +37,7 @@ CaptionFile CaptionFile::read(const Language& language, std::string_view fileNam
     if (stream.bad())
         return captions;
     captions.read_ = true;
-    captions.lines_ = splitLines(text);
+    captions.lines_ = captionLines(text);
     return captions;
 }
 

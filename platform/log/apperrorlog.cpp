@@ -1,5 +1,7 @@
 #include "platform/log/apperrorlog.h"
 
+#include "platform/text/lines.h"
+
 #include "platform/paths/paths.h"
 #include "platform/text/dateformat.h"
 
@@ -12,21 +14,6 @@
 namespace qem {
 namespace {
 
-// The lines of a text as a list of lines reads them: a carriage return, a line feed or the pair
-// ends a line, and a last line end adds no empty line.
-std::vector<std::string_view> splitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find_first_of("\r\n");
-        lines.push_back(text.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
-        const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-        text.remove_prefix(next);
-    }
-    return lines;
-}
 
 }  // namespace
 

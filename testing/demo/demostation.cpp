@@ -25,12 +25,7 @@ void makeOwnFoldersAndAliases()
     for (auto folder : kTillFolders)
         if (db::aliasExists(tables::aliasName(folder)))
             db::deleteAlias(tables::aliasName(folder));
-    tables::CreateDirectories();
-    tables::CreatePermData();
-    tables::CreateHistory();
-    tables::CreateTempData();
-    tables::CreateDispData();
-    tables::CreateConfigData();
+    tables::CreateTillDataFolders();
 }
 
 // Every table of the till's folders, empty or with the rows its creator starts it with.

@@ -179,12 +179,7 @@ std::string findingLine(std::size_t position, const std::string& fileName, std::
 void CheckDataTables(const TableCheckContext& context)
 {
     try {
-        tables::CreateDirectories();
-        tables::CreatePermData();
-        tables::CreateHistory();
-        tables::CreateTempData();
-        tables::CreateDispData();
-        tables::CreateConfigData();
+        tables::CreateTillDataFolders();
     } catch (const std::exception&) {
         writeLog(context.errorLog, CreationFailure);
         return;

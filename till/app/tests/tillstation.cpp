@@ -10,12 +10,7 @@ namespace qem::till::testing {
 
 void makeTillFolders()
 {
-    tables::CreateDirectories();
-    tables::CreatePermData();
-    tables::CreateHistory();
-    tables::CreateTempData();
-    tables::CreateDispData();
-    tables::CreateConfigData();
+    tables::CreateTillDataFolders();
 }
 
 void layOutDemoStation(const qem::testing::TempStation& station)

@@ -1,5 +1,7 @@
 #include "till/core/receipt/receiptfile.h"
 
+#include "platform/text/lines.h"
+
 #include "platform/log/logfile.h"
 #include "platform/paths/paths.h"
 
@@ -11,20 +13,10 @@ namespace {
 constexpr std::string_view ReceiptsFolder = "C:\\QemPos\\Receipts";
 constexpr std::string_view LineEnd = "\r\n";
 
-ReceiptLines splitLines(std::string_view text)
+ReceiptLines receiptLines(std::string_view text)
 {
-    ReceiptLines lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
+    const auto lines = splitLines(text);
+    return {lines.begin(), lines.end()};
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ std::optional<ReceiptLines> readReceiptFile(std::string_view invoice)
     try {
         const std::optional<std::string> text = logfile::read(receiptFilePath(invoice));
         if (!text) return std::nullopt;
-        return splitLines(*text);
+        return receiptLines(*text);
     } catch (const std::exception&) {
         return std::nullopt;
     }
