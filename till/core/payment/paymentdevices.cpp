@@ -1,0 +1,9 @@
+#include "till/core/payment/paymentdevices.h"
+
+namespace qem::till {
+
+void TillPaymentDevices::openReceiptDrawer() { drawer_.OpenCashDrawer(1, "Receipt"); }
+
+void TillPaymentDevices::ShowChange(Currency tendered, Currency change) { pole_.ShowChange(tendered, change); }
+
+}  // namespace qem::till

@@ -1,0 +1,31 @@
+#pragma once
+// The devices a taken payment drives: the receipt printer's drawer and the pole display's
+// tender lines.
+
+#include "platform/text/currency.h"
+#include "till/core/drawerandcutter.h"
+#include "till/core/poledisplay.h"
+
+namespace qem::till {
+
+class PaymentDevices {
+public:
+    virtual ~PaymentDevices() = default;
+    // OpenCashDrawer (1, "Receipt").
+    virtual void openReceiptDrawer() = 0;
+    virtual void ShowChange(Currency tendered, Currency change) = 0;
+};
+
+class TillPaymentDevices final : public PaymentDevices {
+public:
+    TillPaymentDevices(DrawerAndCutter& drawer, TfrmPoleDisplay& pole) : drawer_(drawer), pole_(pole) {}
+
+    void openReceiptDrawer() override;
+    void ShowChange(Currency tendered, Currency change) override;
+
+private:
+    DrawerAndCutter& drawer_;
+    TfrmPoleDisplay& pole_;
+};
+
+}  // namespace qem::till

@@ -1,0 +1,36 @@
+#include "till/core/payment/paytypes.h"
+
+#include "platform/db/table.h"
+
+namespace qem::till {
+
+namespace {
+
+PayTypeRow payTypeRowOf(db::Table& table)
+{
+    return {static_cast<int>(table.fieldByName("Number").asInteger()), table.fieldByName("Description").asString(),
+            table.fieldByName("CDrop").asBoolean()};
+}
+
+}  // namespace
+
+std::vector<PayTypeRow> readPayTypes()
+{
+    db::Table table("TempData", "PayType");
+    table.open();
+    std::vector<PayTypeRow> rows;
+    for (table.first(); !table.eof(); table.next())
+        rows.push_back(payTypeRowOf(table));
+    return rows;
+}
+
+std::optional<PayTypeRow> findPayType(int number)
+{
+    db::Table table("TempData", "PayType");
+    table.open();
+    if (!table.findKey({db::Value::integer(number)}))
+        return std::nullopt;
+    return payTypeRowOf(table);
+}
+
+}  // namespace qem::till

@@ -1,0 +1,28 @@
+#pragma once
+// The check of an amount tendered against the sale total, and the change it leaves.
+
+#include "platform/text/currency.h"
+#include "platform/text/regionalsettings.h"
+
+#include <string_view>
+
+namespace qem::till {
+
+enum class TenderComparison {
+    Rounded,    // the cash window: both sides rounded to the currency decimals
+    Unrounded,  // the tender window
+};
+
+enum class TenderVerdict { NoAmount, TooSmall, Accepted };
+
+struct TenderCheck {
+    TenderVerdict verdict = TenderVerdict::NoAmount;
+    Currency tendered;  // as read, rounded for the cash window
+    Currency change;    // tendered less the unrounded total
+};
+
+// A text that is empty or no amount at all gives NoAmount.
+TenderCheck checkTender(std::string_view tenderedText, Currency saleTotal, TenderComparison comparison,
+                        const RegionalSettings& regional = RegionalSettings::current());
+
+}  // namespace qem::till
