@@ -1,0 +1,33 @@
+#pragma once
+// A program started as a child process that reports its progress one byte at a time on its file
+// descriptor 3, so that a test can kill it at a chosen point of its work.
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace qem::killtest {
+
+class KillableChild {
+public:
+    // Starts `program` with `args`; throws std::system_error when it cannot.
+    KillableChild(const std::string& program, const std::vector<std::string>& args);
+    ~KillableChild();
+    KillableChild(const KillableChild&) = delete;
+    KillableChild& operator=(const KillableChild&) = delete;
+
+    // Waits until the child has reported `steps` more steps of progress; false when it ended
+    // first. A child that reports nothing for a long time counts as hung (std::runtime_error).
+    bool awaitProgress(int steps);
+    void kill();
+    // Waits for the child to end; its exit code, or -1 when it did not exit by itself.
+    int exitCode();
+
+private:
+    pid_t pid_ = -1;
+    int progress_ = -1;  // the read end of the child's progress pipe
+    int status_ = 0;
+    bool reaped_ = false;
+};
+
+}  // namespace qem::killtest

@@ -1,0 +1,153 @@
+// Posts the planned deliveries against the station that QEM_DRIVE_C names, as a till with one
+// driver would: hand a pump's finished delivery over through its pump file, then poll the
+// posting until the pump is reset. Started again after it was killed, it resumes from the pump
+// files, the posting journal and the pump side's record.
+//
+//   qem_posting_child <pump side file> <deliveries> <all|one>
+//
+// "one" stops once the delivery in hand is done. Every step of progress writes one byte to
+// file descriptor 3, so that a parent can kill the child at a chosen point.
+
+#include "platform/clock/systemclock.h"
+#include "platform/log/salelog.h"
+#include "till/core/sale/printreceipt.h"
+#include "till/forecourt/posting/killtest/deliveryplan.h"
+#include "till/forecourt/posting/saleposting.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/pumpstaterestore.h"
+
+#include <unistd.h>
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace qem;
+namespace k = pumpkeys;
+
+constexpr int ProgressFd = 3;
+// Polls after which a delivery that is still pending counts as stuck.
+constexpr int MaxPolls = 20;
+
+void reportProgress()
+{
+    const char mark = '.';
+    // A parent that stopped listening is no reason to stop posting.
+    [[maybe_unused]] const auto written = ::write(ProgressFd, &mark, 1);
+}
+
+// The posting's pauses mark progress instead of waiting.
+class ProgressClock final : public Clock {
+public:
+    LocalDateTime now() const override { return system_.now(); }
+    void sleepFor(std::chrono::milliseconds) override { reportProgress(); }
+
+private:
+    SystemClock system_;
+};
+
+class QuietScreen final : public PostingScreen {
+public:
+    void LogPumpMessage(int, const std::string&) override {}
+    void RaiseSaleSound() override {}
+    void RefreshStackStates() override {}
+    void PrintAutoSaleLine(const std::string&, int, const std::string&, const std::string&) override {}
+    void ShowPostingError(int pump, const std::string& text) override
+    {
+        if (!text.empty())
+            std::cerr << "pump " << pump << ": " << text << '\n';
+    }
+};
+
+// The driver's part: the delivery starts, then its data is read from the pump once.
+void handOver(const killtest::PlannedDelivery& delivery, PumpState& state)
+{
+    PumpFile file(delivery.pump);
+    if (!file.read(k::IdleToDisp)) {
+        file.apply(PumpFileChanges()
+                       .set(k::IdleToDisp, true)
+                       .set(k::SaleOK, false)
+                       .set(k::Status, "Disp")
+                       .set(k::Hose, delivery.hose)
+                       .set(k::Attendant, delivery.attendant));
+        reportProgress();
+    }
+    if (!file.read(k::Step(1))) {
+        file.storeSaleData(delivery.money, delivery.litres, delivery.ppl);
+        reportProgress();
+    }
+    state.SaleStepDone[1] = true;
+}
+
+int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly)
+{
+    ProgressClock clock;
+    QuietScreen screen;
+    SaleLog saleLog(clock);
+    till::PrintReceipt receipt;
+    PumpStates pumps{};
+    restorePumpStates(pumps, killtest::PlanPumps);
+    std::vector<std::string> errors;
+    SalePosting posting(PostingEnvironment{
+        .pumps = pumps,
+        .screen = screen,
+        .clock = clock,
+        .writeErrorLog = [&](const std::string& line) { errors.push_back(line); },
+        .saleLog = saleLog,
+        .ReceiptData = receipt,
+        .AutoSaleMode = [] { return false; },
+        // Asked inside each step's transaction: a kill point before the step's booking is written.
+        .CashierName =
+            [] {
+                reportProgress();
+                return std::string("MANAGER");
+            },
+    });
+
+    killtest::PumpSide side = killtest::readPumpSide(sideFile);
+    while (side.next < deliveries) {
+        const auto delivery = killtest::plannedDelivery(side.next);
+        if (!side.taken) {
+            handOver(delivery, pumps[delivery.pump]);
+            side.taken = true;
+            killtest::writePumpSide(sideFile, side);
+            reportProgress();
+        }
+        int polls = 0;
+        while (posting.ReadPumpSale(delivery.pump)) {
+            if (++polls > MaxPolls) {
+                std::cerr << "delivery " << side.next << " still pending after " << MaxPolls << " polls\n";
+                return 3;
+            }
+            posting.CommitSale(delivery.pump);
+        }
+        side = {side.next + 1, false};
+        killtest::writePumpSide(sideFile, side);
+        reportProgress();
+        if (oneOnly)
+            break;
+    }
+    for (const auto& line : errors)
+        std::cerr << "Error.Log: " << line << '\n';
+    return errors.empty() ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() != 3 || (args[2] != "all" && args[2] != "one")) {
+        std::cerr << "usage: qem_posting_child <pump side file> <deliveries> <all|one>\n";
+        return 64;
+    }
+    try {
+        return run(args[0], std::stoi(args[1]), args[2] == "one");
+    } catch (const std::exception& failure) {
+        std::cerr << "qem_posting_child: " << failure.what() << '\n';
+        return 1;
+    }
+}
