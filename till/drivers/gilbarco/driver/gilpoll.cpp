@@ -169,8 +169,13 @@ void GilProtLoop::actOnDisp(int pump)
 {
     auto& state = context_.pumps[pump];
     state.PumpErrorCount = 1;
-    if (state.PumpHose > 0)
-        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::IdleToDisp, true).set(pumpkeys::SaleOK, false));
+    if (state.PumpHose > 0) {
+        // Every poll of a delivery restates these; writing only a change keeps the file write
+        // (the most costly step of a poll) off all but the first.
+        PumpFile file(pump);
+        if (!file.read(pumpkeys::IdleToDisp) || file.read(pumpkeys::SaleOK, true))
+            file.apply(PumpFileChanges().set(pumpkeys::IdleToDisp, true).set(pumpkeys::SaleOK, false));
+    }
     context_.screen.ShowPumpStatus("Disp", state.PumpTileText, pump);
 }
 

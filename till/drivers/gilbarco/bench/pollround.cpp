@@ -1,0 +1,89 @@
+#include "till/drivers/gilbarco/bench/pollround.h"
+
+#include "tables/files.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/drivers/gilbarco/bench/threadcpu.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <stdexcept>
+
+namespace qem::gilbarco::bench {
+
+namespace {
+
+const Currency benchPrice = Currency::fromDouble(12.34);
+
+DriverContext loopContext(PumpStates& pumps, ForecourtConfig& config, TillSettings& settings, PollFlags& polling,
+                          DriverLocks& locks, SaleHandOver& sales, ForecourtScreen& screen, Clock& clock,
+                          std::vector<std::string>& errorLog)
+{
+    return DriverContext{pumps, config, settings, polling, locks, sales, screen, clock,
+                         [&errorLog](const std::string& line) { errorLog.push_back(line); }};
+}
+
+}  // namespace
+
+PollRound::PollRound()
+    : contextA_(loopContext(pumps_, config_, settings_, polling_, locks_, sales_, screen_, loopA_, errorLog_)),
+      contextB_(loopContext(pumps_, config_, settings_, polling_, locks_, sales_, screen_, loopB_, errorLog_)),
+      driverA_(contextA_, {}),
+      driverB_(contextB_, {})
+{
+    tables::CreateConfigData();
+    tables::CreateTotalisers();
+    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    config_.TankGrade[1] = 1;
+    config_.GradePrice[1][1] = benchPrice;
+    for (int pump = 1; pump <= PumpCount; ++pump) {
+        auto& simulated = loopOf(pump).loop.addPump(pump, true);
+        simulated.setPrice(benchPrice);
+        simulated.setTotalisers(5000.0, Currency::fromDouble(61700.00));
+        config_.HoseTank[pump][1] = 1;
+        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::GilbarcoNew, true).set(pumpkeys::SaleOK, true));
+    }
+    driverA_.Connect(static_cast<int>(tPort::COM1));
+    driverB_.Connect(static_cast<int>(tPort::COM2));
+    if (!driverA_.portOpen() || !driverB_.portOpen())
+        throw std::runtime_error("the loop ports did not open");
+    // The first poll writes each pump's file once; rounds after it are the steady state.
+    pollAll();
+}
+
+PumpDriver& PollRound::driverOf(int pump)
+{
+    if (pump <= PumpCount / 2)
+        return driverA_;
+    return driverB_;
+}
+
+void PollRound::startDeliveries(int count)
+{
+    for (int pump = 1; pump <= count; ++pump) {
+        loopOf(pump).loop.pump(pump).liftNozzle();
+        driverOf(pump).Poll(pump);
+        if (loopOf(pump).loop.pump(pump).status() != Status::PPay)
+            throw std::runtime_error("pump " + std::to_string(pump) + " was not authorised");
+        loopOf(pump).loop.pump(pump).deliver(1.0);
+    }
+    delivering_ = count;
+}
+
+void PollRound::keepDelivering()
+{
+    for (int pump = 1; pump <= delivering_; ++pump)
+        loopOf(pump).loop.pump(pump).deliver(0.5);
+}
+
+RoundCost PollRound::pollAll()
+{
+    const auto simulatorBefore = loopA_.simulatorCpu() + loopB_.simulatorCpu();
+    const auto bytesBefore = loopA_.wireBytes() + loopB_.wireBytes();
+    const auto start = threadCpuTime();
+    for (int pump = 1; pump <= PumpCount; ++pump)
+        driverOf(pump).Poll(pump);
+    const auto spent = threadCpuTime() - start;
+    const auto simulator = loopA_.simulatorCpu() + loopB_.simulatorCpu() - simulatorBefore;
+    return RoundCost{spent - simulator, loopA_.wireBytes() + loopB_.wireBytes() - bytesBefore};
+}
+
+}  // namespace qem::gilbarco::bench
