@@ -1,0 +1,70 @@
+#pragma once
+// A demo station whose shift already holds many recorded sale lines, with an open sale on it
+// that rings up the same ten shop items each time: the ground for timing a sale's completion.
+
+#include "platform/clock/manualclock.h"
+#include "platform/text/regionalsettings.h"
+#include "platform/ui/prompter.h"
+#include "testing/station/tempstation.h"
+#include "till/core/sale/bench/plainsale.h"
+#include "till/core/sale/bench/plainsqlite.h"
+#include "till/core/sale/opensale.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qem::till::bench {
+
+class SilentDevices final : public SaleDevices {
+public:
+    void SignalSoundEvent(int) override {}
+    void ShowPoleItem(std::string_view, Currency, Currency) override {}
+    void StartPoleIdle() override {}
+};
+
+// Nobody is there to answer: keeps the last message, so a refused sale can say why.
+class SilentPrompter final : public ui::Prompter {
+public:
+    ui::Answer show(const ui::Message& message) override
+    {
+        lastMessage = message.text;
+        return ui::Answer::Ok;
+    }
+    std::optional<std::string> input(const ui::InputRequest&) override { return std::nullopt; }
+
+    std::string lastMessage;
+};
+
+class BenchStation {
+public:
+    explicit BenchStation(int recordedLines);
+
+    OpenSale& sale() { return sale_; }
+    PlainConnection& plain() { return *plain_; }
+    const std::string& lastMessage() const { return prompter_.lastMessage; }
+
+    // Empties the open sale, then rings up the ten shop items as a cash sale under the invoice
+    // counter's number. Throws when an item does not ring.
+    void ringUpSale();
+    // What the completion stamps on the sale's receipt record.
+    PlainReceipt receiptFor(std::string invoice) const;
+    std::int64_t saleMastRows() { return plain_->rowCount("TempData", "SaleMast"); }
+
+private:
+    void recordEarlierSales(int lines);
+
+    ScopedRegionalSettings regional_{RegionalSettings{}};
+    qem::testing::TempStation station_;
+    ManualClock clock_{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    SilentDevices devices_;
+    SilentPrompter prompter_;
+    SaleEnvironment environment_;
+    OpenSale sale_{environment_};
+    std::unique_ptr<PlainConnection> plain_;
+};
+
+// The process's one station: drive C: and the engine's connection are the process's too.
+BenchStation& benchStation();
+
+}  // namespace qem::till::bench
