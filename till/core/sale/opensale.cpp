@@ -316,8 +316,11 @@ void OpenSale::removeLine(int number)
         saleTemp.open();
         if (saleTemp.findKey({number})) {
             removed = readSaleTempLine(saleTemp);
+            // Linked items go back to their attendant while the line still exists, in the same commit.
             if (removed->FuelSale)
                 ReturnLineToStack(*removed);
+            else if (env_.hooks.ReturnLinkedLine)
+                env_.hooks.ReturnLinkedLine(removed->Number);
             saleTemp.deleteRecord();
         }
         const bool empty = saleTemp.isEmpty();
@@ -329,12 +332,8 @@ void OpenSale::removeLine(int number)
     if (removed) {
         if (env_.hooks.WriteVoidLine)
             env_.hooks.WriteVoidLine(removed->countedAmount());
-        if (removed->FuelSale) {
-            if (env_.hooks.RefreshStackStates)
-                env_.hooks.RefreshStackStates();
-        } else if (env_.hooks.ReturnLinkedLine) {
-            env_.hooks.ReturnLinkedLine(removed->Number);
-        }
+        if (removed->FuelSale && env_.hooks.RefreshStackStates)
+            env_.hooks.RefreshStackStates();
     }
     CalCulateSales();
 }
@@ -366,13 +365,13 @@ bool OpenSale::cancelSale()
             }
         }
         saleTemp.close();
+        if (env_.hooks.ReturnLinkedLines)
+            env_.hooks.ReturnLinkedLines();
         db::Database::fromAlias("TempData").emptyTable(kSaleTemp);
         work.commit();
     }
     if (returnedFuel && env_.hooks.RefreshStackStates)
         env_.hooks.RefreshStackStates();
-    if (env_.hooks.ReturnLinkedLines)
-        env_.hooks.ReturnLinkedLines();
     if (!locked && env_.settings.PoleDisplayEnabled)
         env_.devices.StartPoleIdle();
     ClearSale();

@@ -1,0 +1,150 @@
+#include "till/core/pumpsale/linkeditems.h"
+
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/text/floatformat.h"
+
+namespace qem::till {
+
+namespace {
+
+constexpr const char* kLinkTable = "Link";
+
+LinkedItem readLinkedItem(db::Table& link)
+{
+    return {static_cast<int>(link.fieldByName("Number").asInteger()), link.fieldByName("AttNumber").asFloat(),
+            link.fieldByName("AttName").asString(), link.fieldByName("PluNumber").asFloat(),
+            link.fieldByName("Description").asString()};
+}
+
+std::vector<LinkedItem> allLinkedItems()
+{
+    db::Table link("TempData", kLinkTable);
+    link.open();
+    std::vector<LinkedItem> items;
+    for (link.first(); !link.eof(); link.next())
+        items.push_back(readLinkedItem(link));
+    link.close();
+    return items;
+}
+
+// The line just rung for the item: the last one with its product number not yet marked.
+void markLinkSale(double pluNumber)
+{
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    for (saleTemp.last(); !saleTemp.bof(); saleTemp.prior()) {
+        if (saleTemp.fieldByName("PluCode").asFloat() == pluNumber &&
+            saleTemp.fieldByName("DriverName").asString() != kLinkSaleMarker) {
+            saleTemp.edit();
+            saleTemp.fieldByName("DriverName").setValue(kLinkSaleMarker);
+            saleTemp.post();
+            break;
+        }
+    }
+    saleTemp.close();
+}
+
+}  // namespace
+
+double attendantNumberOf(std::string_view attendantName)
+{
+    db::Table attend("PermData", "Attend");
+    attend.open();
+    attend.setIndexName("AttName");
+    const double number = attend.findKey({attendantName}) ? attend.fieldByName("AttendantNo").asFloat() : 1;
+    attend.close();
+    return number;
+}
+
+std::optional<double> attendantWithLinkedItems(std::string_view attendantName)
+{
+    const double number = attendantNumberOf(attendantName);
+    if (linkedItemsOf(number).empty())
+        return std::nullopt;
+    return number;
+}
+
+std::vector<LinkedItem> linkedItemsOf(double attNumber)
+{
+    auto items = allLinkedItems();
+    std::erase_if(items, [attNumber](const LinkedItem& item) { return item.AttNumber != attNumber; });
+    return items;
+}
+
+LinkRingResult ringLinkedItem(OpenSale& sale, int linkNumber)
+{
+    LinkRingResult result;
+    std::optional<LinkedItem> item;
+    {
+        db::Table link("TempData", kLinkTable);
+        link.open();
+        if (link.findKey({linkNumber}))
+            item = readLinkedItem(link);
+        link.close();
+    }
+    if (!item) {
+        result.anyLeft = false;
+        return result;
+    }
+    try {
+        db::Transaction work({db::Database::fromAlias("TempData")});
+        result.entry = sale.BitBtn1Click(floatToStr(item->PluNumber));
+        if (result.entry.outcome == EntryOutcome::ShopLines) {
+            db::Table link("TempData", kLinkTable);
+            link.open();
+            if (link.findKey({linkNumber}))
+                link.deleteRecord();
+            link.close();
+            markLinkSale(item->PluNumber);
+        }
+        work.commit();
+    } catch (const std::exception&) {
+        // Neither the line nor the Link row changed; the sale shows what its table holds.
+        result.entry.outcome = EntryOutcome::Nothing;
+        sale.CalCulateSales();
+    }
+    result.anyLeft = !linkedItemsOf(item->AttNumber).empty();
+    return result;
+}
+
+void returnLinkedItems(const std::vector<SaleTempLine>& lines)
+{
+    db::Transaction work({db::Database::fromAlias("TempData")});
+    db::Table link("TempData", kLinkTable);
+    link.open();
+    for (const auto& line : lines) {
+        if (line.DriverName != kLinkSaleMarker)
+            continue;
+        link.append();
+        link.fieldByName("AttName").setValue(line.Attendant);
+        link.fieldByName("AttNumber").setAsFloat(attendantNumberOf(line.Attendant));
+        link.fieldByName("PluNumber").setAsFloat(line.PluCode);
+        link.fieldByName("Description").setValue(line.Description);
+        link.post();
+    }
+    link.close();
+    work.commit();
+}
+
+void ReturnLinkedLine(int recordNumber)
+{
+    std::vector<SaleTempLine> lines;
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    if (saleTemp.findKey({recordNumber}))
+        lines.push_back(readSaleTempLine(saleTemp));
+    saleTemp.close();
+    returnLinkedItems(lines);
+}
+
+void ReturnLinkedLines()
+{
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    const auto lines = readSaleTemp(saleTemp);
+    saleTemp.close();
+    returnLinkedItems(lines);
+}
+
+}  // namespace qem::till

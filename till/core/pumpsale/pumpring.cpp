@@ -1,0 +1,201 @@
+#include "till/core/pumpsale/pumpring.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "till/core/pumpsale/linkeditems.h"
+#include "till/core/sale/moneyfield.h"
+
+#include <charconv>
+
+namespace qem::till {
+
+namespace {
+
+constexpr const char* kPumpRingDisplay = "Display";
+
+// The delivery as it leaves the stack: the receipt record's fields and the values the fuel line
+// takes that the record keeps only as text.
+struct TakenDelivery {
+    PrintReceipt receipt;
+    db::Value date;
+    db::Value time;
+};
+
+TakenDelivery readDelivery(db::Table& display, const PrintReceipt& current, const std::string& cashierName)
+{
+    auto text = [&display](const char* name) { return display.fieldByName(name).asString(); };
+    auto number = [&display](const char* name) { return display.fieldByName(name).asFloat(); };
+    TakenDelivery taken{current, display.fieldByName("DATE").value(), display.fieldByName("TIME").value()};
+    PrintReceipt& r = taken.receipt;
+    r.SaleDate = text("DATE");
+    r.SaleTime = text("TIME");
+    r.Description = text("FuelType");
+    r.Attendant = text("Attendant");
+    r.Joggie = r.Attendant;
+    r.Pump = text("Pump");
+    r.Hose = text("Hose");
+    r.Quantity = text("Quantity");
+    r.PPL = moneyOf(display.fieldByName("UnitCost"));
+    r.Amount = moneyOf(display.fieldByName("TotalCurr"));
+    r.FuelSale = text("FuelSale");
+    r.SaleCashier = cashierName;
+    r.SaleType = text("SaleType");
+    r.Debtor = display.fieldByName("Debtor").asBoolean();
+    r.AccNum = text("AccNum");
+    r.AccName = text("AccName");
+    r.RegNum = text("RegNum");
+    r.GradeCost = GradeCostPrice(r.Description);
+    r.Address = text("FleetNum");
+    r.OrderNum = text("OrderNum");
+    r.OdoMeter = text("OdoNum");
+    r.DriverName = text("DriverName");
+    r.DriverNum = text("DriverNum");
+    r.MecOpen = number("MecOpen");
+    r.MecClose = number("MecClose");
+    r.ElecOpen = number("ElecOpen");
+    r.ElecClose = number("ElecClose");
+    return taken;
+}
+
+// AddFuelLine: the fuel line carries its whole amount, VAT included, in UnitCost and TotalCurr.
+void AddFuelLine(const TakenDelivery& taken)
+{
+    const PrintReceipt& r = taken.receipt;
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    saleTemp.append();
+    auto set = [&saleTemp](const char* name, const db::Value& v) { saleTemp.fieldByName(name).setValue(v); };
+    auto setText = [&saleTemp](const char* name, std::string_view v) { saleTemp.fieldByName(name).setAsString(v); };
+    set("DATE", taken.date);
+    set("TIME", taken.time);
+    set("PumpTime", taken.time);
+    set("Description", r.Description);
+    set("Attendant", r.Attendant);
+    set("Cashier", r.SaleCashier);
+    setText("Pump", r.Pump);
+    setText("Hose", r.Hose);
+    setText("Quantity", r.Quantity);
+    set("UnitCost", moneyValue(r.Amount));
+    set("TotalCurr", moneyValue(r.Amount));
+    set("PPL", moneyValue(r.PPL));
+    set("VAT", moneyValue(Currency{}));
+    saleTemp.fieldByName("FuelSale").setAsBoolean(true);
+    set("Invoice", r.Invoice);
+    set("SaleType", r.SaleType);
+    saleTemp.fieldByName("Debtor").setAsBoolean(r.Debtor);
+    set("AccNum", r.AccNum);
+    set("AccName", r.AccName);
+    set("RegNum", r.RegNum);
+    set("PurcCost", moneyValue(r.GradeCost));
+    set("FleetNum", r.Address);
+    set("OrderNum", r.OrderNum);
+    set("OdoNum", r.OdoMeter);
+    set("DriverName", r.DriverName);
+    set("DriverNum", r.DriverNum);
+    saleTemp.fieldByName("MecOpen").setAsFloat(r.MecOpen);
+    saleTemp.fieldByName("MecClose").setAsFloat(r.MecClose);
+    saleTemp.fieldByName("ElecOpen").setAsFloat(r.ElecOpen);
+    saleTemp.fieldByName("ElecClose").setAsFloat(r.ElecClose);
+    saleTemp.post();
+    saleTemp.close();
+}
+
+}  // namespace
+
+std::vector<StackedDelivery> pumpStack(int pump)
+{
+    std::vector<StackedDelivery> rows;
+    db::Table display("DispData", kPumpRingDisplay);
+    display.open();
+    for (display.first(); !display.eof(); display.next()) {
+        if (display.fieldByName("Pump").isNull() || display.fieldByName("Pump").asInteger() != pump)
+            continue;
+        rows.push_back({static_cast<int>(display.fieldByName("Number").asInteger()),
+                        display.fieldByName("TIME").asString(), display.fieldByName("Attendant").asString(),
+                        display.fieldByName("FuelType").asString(), moneyOf(display.fieldByName("UnitCost")),
+                        display.fieldByName("Quantity").asFloat(), moneyOf(display.fieldByName("TotalCurr"))});
+    }
+    display.close();
+    return rows;
+}
+
+Currency GradeCostPrice(std::string_view gradeName)
+{
+    try {
+        db::Table grade("ConfigData", "Grade");
+        grade.open();
+        grade.setIndexName("GName");
+        const Currency cost = grade.findKey({gradeName}) ? moneyOf(grade.fieldByName("Price2")) : Currency{};
+        grade.close();
+        return cost;
+    } catch (const db::DbError&) {
+        return {};
+    }
+}
+
+bool PumpRing::SaleAllowsPumpSale()
+{
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    bool allowed = true;
+    for (saleTemp.first(); !saleTemp.eof(); saleTemp.next()) {
+        const auto pump = saleTemp.fieldByName("Pump");
+        if ((!pump.isNull() && pump.asInteger() > 0) || saleTemp.fieldByName("Debtor").asBoolean())
+            allowed = false;
+    }
+    saleTemp.close();
+    return allowed;
+}
+
+TakeResult PumpRing::TakePumpSale(std::string_view number, const std::string& cashierName)
+{
+    TakeResult result;
+    int key = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), key);
+    if (error != std::errc{} || end != number.data() + number.size())
+        return result;
+    std::optional<TakenDelivery> taken;
+    try {
+        // The stack row goes and the sale line comes in one commit: a failure in between leaves
+        // the delivery on its stack instead of nowhere.
+        db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("DispData")});
+        db::Table display("DispData", kPumpRingDisplay);
+        display.open();
+        if (!display.findKey({key})) {
+            display.close();
+            return result;
+        }
+        const bool ruleApplies = settings_.TaggingEnabled || settings_.UlmaqMode;
+        if (ruleApplies && !SaleAllowsPumpSale()) {
+            display.close();
+            work.rollback();
+            sale_.environment().prompter.error("Cannot Collect Multiple Sales If Debtor Sale In Progress ");
+            result.outcome = TakeOutcome::Refused;
+            return result;
+        }
+        taken = readDelivery(display, sale_.ReceiptData, cashierName);
+        display.deleteRecord();
+        display.close();
+        AddFuelLine(*taken);
+        work.commit();
+    } catch (const std::exception&) {
+        result.outcome = TakeOutcome::Failed;
+        return result;
+    }
+    // The sale's record follows the delivery only once the delivery is really in the sale.
+    sale_.ReceiptData = taken->receipt;
+    sale_.ReceiptData.SaleCashier.clear();
+    sale_.SaleInProgress = true;
+    result.outcome = TakeOutcome::Taken;
+    if (sale_.environment().hooks.RefreshStackStates)
+        sale_.environment().hooks.RefreshStackStates();
+    try {
+        result.linkedAttendant = attendantWithLinkedItems(sale_.ReceiptData.Attendant);
+    } catch (const std::exception&) {
+        // The linked items stay with the attendant; the cashier can ring them by code.
+    }
+    return result;
+}
+
+}  // namespace qem::till

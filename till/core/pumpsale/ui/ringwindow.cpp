@@ -1,0 +1,121 @@
+#include "till/core/pumpsale/ui/ringwindow.h"
+
+#include "platform/text/floatformat.h"
+#include "platform/text/regionalsettings.h"
+#include "till/core/pumpsale/ui/linkringwindow.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qem::till {
+
+namespace {
+
+QString ringMoneyText(Currency amount)
+{
+    const auto& regional = RegionalSettings::current();
+    return QString::fromStdString(floatToStrF(amount, FloatFormat::Fixed, 18, regional.currencyDecimals, regional));
+}
+
+}  // namespace
+
+TfrmRing::TfrmRing(PumpRing& ring, OpenSale& sale, Hooks hooks, QWidget* parent)
+    : QDialog(parent), ring_(ring), sale_(sale), hooks_(std::move(hooks))
+{
+    setModal(false);
+    Edit1 = new QLineEdit(this);
+    Edit1->hide();
+    DBGrid1 = new QTableWidget(0, 7, this);
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Time"), QStringLiteral("Attendant"),
+                                        QStringLiteral("FuelType"), QStringLiteral("PPL"), QStringLiteral("Liters"),
+                                        QStringLiteral("Money")});
+    DBGrid1->setColumnHidden(0, true);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    btnContinue = new QPushButton(QStringLiteral("OK"), this);
+    btnContinue->setDefault(true);
+    btnClose = new QPushButton(QStringLiteral("Cancel"), this);
+    btnClose->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnContinue);
+    buttons->addWidget(btnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Edit1);
+    layout->addWidget(DBGrid1);
+    layout->addLayout(buttons);
+
+    connect(btnContinue, &QPushButton::clicked, this, [this] { btnContinueClick(); });
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmRing::showForPump(int pump)
+{
+    setWindowTitle(QStringLiteral("Pump Number  ") + QString::number(pump));
+    Edit1->setText(QString::number(pump));
+    if (isVisible())
+        FormActivate();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmRing::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TfrmRing::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (hooks_.saleChanged)
+        hooks_.saleChanged();
+}
+
+void TfrmRing::FormActivate()
+{
+    std::vector<StackedDelivery> rows;
+    try {
+        rows = pumpStack(Edit1->text().toInt());
+    } catch (const std::exception&) {
+        // An unreadable stack lists nothing; the deliveries stay where they are.
+    }
+    DBGrid1->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < DBGrid1->rowCount(); ++row) {
+        const StackedDelivery& d = rows[static_cast<std::size_t>(row)];
+        const QStringList cells{QString::number(d.Number), QString::fromStdString(d.Time),
+                                QString::fromStdString(d.Attendant), QString::fromStdString(d.FuelType),
+                                ringMoneyText(d.UnitCost), QString::fromStdString(floatToStr(d.Quantity)),
+                                ringMoneyText(d.TotalCurr)};
+        for (int column = 0; column < cells.size(); ++column)
+            DBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    DBGrid1->setCurrentCell(rows.empty() ? -1 : 0, 1);
+    DBGrid1->setFocus();
+}
+
+void TfrmRing::btnContinueClick()
+{
+    const int row = DBGrid1->currentRow();
+    if (row >= 0 && DBGrid1->item(row, 0)) {
+        const std::string cashier = hooks_.CashierName ? hooks_.CashierName() : std::string();
+        const TakeResult result = ring_.TakePumpSale(DBGrid1->item(row, 0)->text().toStdString(), cashier);
+        if (result.outcome == TakeOutcome::Taken && hooks_.saleChanged)
+            hooks_.saleChanged();
+        if (result.linkedAttendant) {
+            TfrmLinkRing linkSale(sale_, *result.linkedAttendant, hooks_.showScanError, this);
+            linkSale.exec();
+        }
+    }
+    accept();
+}
+
+}  // namespace qem::till
