@@ -7,6 +7,7 @@
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/lockcleanup.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/core/sale/warehousesuffix.h"
 
 #include <chrono>
 #include <exception>
@@ -128,6 +129,12 @@ CreationOutcome MainScreenCore::FormCreate()
     const auto period = readActivePeriod();
     session_.ActivePeriod = period.value_or(0);
     outcome.quitRequested = !period;
+    try {
+        settings_.StockTableSuffix = StockSuffixOfWarehouse(settings_.WarehouseName);
+    } catch (const std::exception&) {
+        // Without the warehouse table the till sells from the first warehouse's stock.
+        settings_.StockTableSuffix.clear();
+    }
     services_.saleLog.WriteSaleLog(0, "****************Program Start up*******************", 0, 0, 0);
     return outcome;
 }

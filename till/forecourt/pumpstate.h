@@ -67,6 +67,8 @@ struct PumpState {
     bool PumpDebtor = false;
     bool PumpCashierAuth = false;
     bool PumpAccountOK = false;
+    // A depot tag was accepted for the call; no further tag is read until the pump shows "Idle".
+    bool PumpDepoTagDone = false;
 
     // Totaliser handling.
     bool PumpVariance = false;

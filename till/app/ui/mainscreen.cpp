@@ -2,7 +2,9 @@
 
 #include "till/app/screentexts.h"
 #include "till/app/tillnames.h"
+#include "till/app/ui/tillforecourt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -35,6 +37,10 @@ struct GridColumn {
     int width;
     const char* title;
 };
+
+// The sale grid's titles on a forecourt till.
+constexpr const char* ForecourtGridTitles[] = {"P", "H", "Description", "Attendant", "Litres", "Money", "Sub Total",
+                                               "On Hand"};
 
 // The sale grid's columns as the shop layout sizes them; column 6 is a hidden copy of the total.
 constexpr GridColumn SaleGridColumns[] = {{120, "Plu Number"}, {200, "Description"}, {60, "Quantity"},
@@ -77,7 +83,7 @@ void TMainScreen::buildControls()
     auto* client = new QWidget(this);
     client->setObjectName("Client");
     setCentralWidget(client);
-    setMinimumSize(800, 560);
+    setMinimumSize(800, 590);
     setStyleSheet("QMainWindow { background: silver; }");
 
     Panel1 = named(new QWidget(client), "Panel1", {1, 0, 400, 180});
@@ -89,8 +95,7 @@ void TMainScreen::buildControls()
     DBGrid1 = named(new QTableWidget(0, static_cast<int>(std::size(SaleGridColumns)), Panel3), "DBGrid1",
                     {5, 24, 388, 257});
     for (int column = 0; column < DBGrid1->columnCount(); ++column)
-        DBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(SaleGridColumns[column].title));
-    DBGrid1->setColumnHidden(6, true);
+        DBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(ForecourtGridTitles[column]));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PluCode = named(new QLineEdit(Panel3), "PluCode", {236, 292, 153, 32});
     pbarSale = named(new QProgressBar(Panel3), "pbarSale", {236, 328, 153, 17});
@@ -106,7 +111,9 @@ void TMainScreen::buildControls()
     lblDate = named(new QLabel(Panel49a), "lblDate", {8, 8, 290, 30});
     lblTime = named(new QLabel(Panel49a), "lblTime", {8, 48, 290, 30});
 
-    Memo1 = named(new QPlainTextEdit(client), "Memo1", {1, 452, 800, 100});
+    buildSaleControls(client);
+
+    Memo1 = named(new QPlainTextEdit(client), "Memo1", {1, 486, 800, 100});
     Memo1->setReadOnly(true);
     Memo1->hide();
 }
@@ -134,6 +141,8 @@ void TMainScreen::applyScreenTexts()
         // Controls that this build does not have yet keep no caption.
         if (auto* label = findChild<QLabel*>(QString::fromStdString(caption.control)))
             label->setText(qText(caption.text));
+        else if (auto* panel = findChild<QAbstractButton*>(QString::fromStdString(caption.control)))
+            panel->setText(qText(caption.text));
     }
 }
 
@@ -156,17 +165,28 @@ void TMainScreen::applyShopLayout()
     QFont textChangeFont = lblTextChange->font();
     textChangeFont.setPointSize(22);
     lblTextChange->setFont(textChangeFont);
-    for (int column = 0; column < DBGrid1->columnCount(); ++column)
+    for (int column = 0; column < DBGrid1->columnCount(); ++column) {
+        DBGrid1->horizontalHeaderItem(column)->setText(SaleGridColumns[column].title);
         DBGrid1->setColumnWidth(column, SaleGridColumns[column].width);
+    }
+    DBGrid1->setColumnHidden(6, true);
 }
 
 void TMainScreen::FormActivate()
 {
     core_.FormActivate(login_);
+    if (forecourt_)  // forecourt: the log-in may have enabled polling
+        forecourt_->followPollSwitches();
     PluCode->setFocus();
     if (cashier_.PollingEnabled)
         Label8->setText(qText(cashier_.CashierName));
     ShowStatusCaption();
+}
+
+TillForecourt& TMainScreen::createForecourt(TillForecourtServices services)
+{
+    forecourt_ = std::make_unique<TillForecourt>(std::move(services), *this, [this] { core_.ShutDownPos(); });
+    return *forecourt_;
 }
 
 void TMainScreen::ShowStatusCaption() { setWindowTitle(qText(core_.ShowStatusCaption())); }
@@ -187,6 +207,8 @@ void TMainScreen::tmr1Timer()
 void TMainScreen::closeEvent(QCloseEvent* event)
 {
     tmr1->stop();
+    if (forecourt_)  // forecourt: no poll runs once the shutdown has begun
+        forecourt_->StopPolling();
     core_.FormCloseQuery();
     event->accept();
     QCoreApplication::quit();

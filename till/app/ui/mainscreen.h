@@ -5,20 +5,37 @@
 
 #include "till/accounts/cashiersession.h"
 #include "till/app/activationlogin.h"
+#include "till/app/keymap.h"
 #include "till/app/mainscreencore.h"
 
 #include <QMainWindow>
+
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
+class QPushButton;
 class QTableWidget;
 class QTimer;
 
+namespace qem {
+class TCustomLabel1;
+}
+
+namespace qem::accounts {
+class CashierDesk;
+}
+
 namespace qem::till {
 
-class TMainScreen final : public QMainWindow {
+class TillSaleDesk;
+class TillForecourt;
+struct TillForecourtServices;
+
+class TMainScreen final : public QMainWindow, private KeyActions {
     Q_OBJECT
 
 public:
@@ -31,6 +48,38 @@ public:
     void ShowStatusCaption();
     void Timer2Timer();
     void tmr1Timer();
+
+    // The sale area and the function keys work once the sale is attached. `desk` may be null:
+    // the log-in keys then do nothing. All must outlive the window.
+    void attachSale(TillSaleDesk& sale, accounts::CashierSession& cashier, accounts::CashierDesk* desk);
+    // What the forecourt does for the keys: drop a pump's pending preset (F12), open or close
+    // the pump sale lists (Page Down).
+    struct ForecourtKeys {
+        std::function<void(int pump)> dropPreset;
+        std::function<void()> toggleSaleLists;
+    };
+    void setForecourtKeys(ForecourtKeys keys);
+
+    // Forecourt: the pump tiles, sale lists and posting, created once the settings are read; the
+    // window owns it, so it goes (its poll thread stopped) before the window's controls.
+    TillForecourt& createForecourt(TillForecourtServices services);
+    // Nothing before createForecourt.
+    TillForecourt* forecourt() const { return forecourt_.get(); }
+
+    // The sale area (its handlers live in mainscreensale.cpp).
+    void BitBtn1Click();
+    void CalCulateSales();
+    void RefreshSaleGrid();
+    bool FormKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers);
+    bool FormKeyUp(Qt::Key key);
+    void F1Click();
+    void F2Click();
+    void F3Click();
+    void F4Click();
+    void F6Click();
+    void F7Click();
+    void F8Click();
+    void F11Click();
 
     QWidget* Panel1;  // pump tiles 1 to 16
     QWidget* Panel2;  // pump tiles 17 to 32
@@ -49,24 +98,53 @@ public:
     QLabel* lblTime;
     QLabel* Label8;  // the cashier
     QPlainTextEdit* Memo1;
+    QLineEdit* edSubTotal;
+    QLineEdit* edVAT;
+    QLineEdit* edtotal;
+    TCustomLabel1* Flashing;      // "Sale in Progress !!!!!!!!"
+    TCustomLabel1* lblflashdrop;  // the cash-drop warning
+    QWidget* FunctionKeys;        // the row of function-key panels
     QTimer* Timer2;  // clock
     QTimer* tmr1;    // remote close
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void applyCreationSettings();
     void applyShopLayout();
     void applyScreenTexts();
+    void buildSaleControls(QWidget* client);
+    QPushButton* addPanel(const char* name, const char* caption, void (TMainScreen::*handler)());
+    void run(KeyAction action) override;
+    void ShowNoRightsWarning() override;
+    bool holdsRight(accounts::Right right);
+    // True when the key is handled here and the control must not see it.
+    bool PluCodeKeyPress(Qt::Key key, const QString& text);
+    bool DBGrid1KeyPress(Qt::Key key, const QString& text);
+    void noteCashier();
+    void PluCodeEnter();
+    void PluCodeExit(Qt::FocusReason reason);
+    void showSale();
+    void quickRingOff(bool cash);
+    void pickLineAttendant();
+    void resumeVoidedSale();
+    void deauthorisePump();
+    void focusCode();
 
     MainScreenCore& core_;
     const TillSettings& settings_;
     const accounts::CashierSession& cashier_;
     ActivationLogin login_;
     bool activating_ = false;
+    TillSaleDesk* sale_ = nullptr;
+    accounts::CashierSession* rights_ = nullptr;
+    accounts::CashierDesk* desk_ = nullptr;
+    ForecourtKeys forecourtKeys_;
+    std::unique_ptr<TillForecourt> forecourt_;  // forecourt: last, so it goes first
 };
 
 }  // namespace qem::till

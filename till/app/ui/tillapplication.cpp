@@ -7,10 +7,13 @@
 #include "till/app/mainscreencore.h"
 #include "till/app/programblock.h"
 #include "till/app/splash.h"
+#include "till/app/tillsaledesk.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/splashwindow.h"
+#include "till/app/ui/tillforecourt.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <exception>
 #include <iostream>
@@ -33,6 +36,8 @@ public:
     {
         if (windowClass == "TMainScreen")
             application_.createMainScreen();
+        else if (windowClass == "TfrmMainProt")  // forecourt: the protocol host comes last
+            application_.createProtocolHost();
     }
 
 private:
@@ -105,6 +110,31 @@ void TillApplication::createMainScreen()
         MainScreenServices{prompter_, errorLog_, appErrorLog_, saleLog_, systemClock(), launcher_, sounds_});
     mainScreen_ = std::make_unique<TMainScreen>(*core_, settings_, cashier_,
                                                 [this] { desk_.FormActivateLogin(mainScreen_.get()); });
+    // The sale reads the settings the main screen's creation has just loaded.
+    saleDesk_ = std::make_unique<TillSaleDesk>(
+        settings_, SaleDeskServices{spooler_, systemClock(), prompter_, sounds_, errorLog_, appErrorLog_});
+    mainScreen_->attachSale(*saleDesk_, cashier_, &desk_);
+    attachForecourt();
+}
+
+// Forecourt: the tiles and the posting, and what the sale and the keys do with the pumps.
+void TillApplication::attachForecourt()
+{
+    auto& forecourt = mainScreen_->createForecourt(
+        TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_, appErrorLog_,
+                              saleLog_, sounds_, saleDesk_->sale().ReceiptData, {}, {}});
+    saleDesk_->hooks().GetCurrentStack = [&forecourt](int pump) { return forecourt.display().GetCurrentStack(pump); };
+    saleDesk_->hooks().RefreshStackStates = [&forecourt] { forecourt.RefreshStackStates(); };
+    mainScreen_->setForecourtKeys({.dropPreset = [&forecourt](int pump) { forecourt.DeAuthorisePump(pump); },
+                                   .toggleSaleLists = [&forecourt] { forecourt.lists().CollapseButtonClick(); }});
+}
+
+void TillApplication::createProtocolHost()
+{
+    auto* forecourt = mainScreen_ ? mainScreen_->forecourt() : nullptr;
+    // Without the pumps' country codes the till cannot price a delivery: it ends once its loop runs.
+    if (forecourt && !forecourt->createHost(tillDriverRegistry()))
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 void TillApplication::closeMainScreen()

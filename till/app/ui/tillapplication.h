@@ -2,6 +2,7 @@
 // The till program from its start to its end: the single-instance guard, the splash and the
 // windows, the message loop. Owns the till's settings, session and services.
 
+#include "common/printer/cupsspooler.h"
 #include "platform/log/apperrorlog.h"
 #include "platform/log/errorlog.h"
 #include "platform/log/salelog.h"
@@ -23,6 +24,7 @@ namespace qem::till {
 
 class MainScreenCore;
 class TMainScreen;
+class TillSaleDesk;
 
 class TillApplication {
 public:
@@ -37,10 +39,14 @@ public:
 
     // Creates the main screen (once); the start-up's window rows call it.
     void createMainScreen();
+    // Forecourt: starts the protocol host and its poll thread (once the main screen exists).
+    void createProtocolHost();
     // The close the main screen's own close runs; also what a remote close request does.
     void closeMainScreen();
 
 private:
+    void attachForecourt();
+
     TillSettings settings_;
     TillSession session_;
     accounts::CashierSession cashier_;
@@ -54,7 +60,10 @@ private:
     DetachedLauncher launcher_;
     SoundEffectPlayer wavePlayer_;
     SoundEvents sounds_;
+    CupsSpooler spooler_;
     std::unique_ptr<MainScreenCore> core_;
+    // Before the main screen, which uses it until it is gone.
+    std::unique_ptr<TillSaleDesk> saleDesk_;
     std::unique_ptr<TMainScreen> mainScreen_;
     bool closeRequested_ = false;
 };

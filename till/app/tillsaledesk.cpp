@@ -1,0 +1,84 @@
+#include "till/app/tillsaledesk.h"
+
+#include "till/core/sale/invoicecounter.h"
+
+namespace qem::till {
+
+namespace {
+
+SaleSettings saleSettingsOf(const TillSettings& settings, bool poleDisplayEnabled)
+{
+    SaleSettings sale;
+    sale.PumpCount = settings.PumpCount;
+    sale.StockTableSuffix = settings.StockTableSuffix;
+    sale.PoleDisplayEnabled = poleDisplayEnabled;
+    sale.UlmaqMode = settings.UlmaqMode;
+    sale.LockEndEnabled = settings.LockEndEnabled;
+    sale.LockPassword = settings.LockPassword;
+    sale.CashDrawerLimitText = settings.CashDrawerLimitText;
+    sale.CurrentShift = settings.CurrentShift;
+    sale.BranchCode = settings.BranchCode;
+    return sale;
+}
+
+}  // namespace
+
+TillSaleDesk::TillSaleDesk(const TillSettings& settings, SaleDeskServices services)
+    : RPrn_(services.spooler),
+      cashDraw_(services.errorLog.writer()),
+      drawer_(RPrn_, cashDraw_),
+      pole_(services.clock),
+      saleDevices_(pole_, services.sounds),
+      paymentDevices_(drawer_, pole_),
+      marks_(services.appErrorLog),
+      receiptPrinter_(RPrn_, drawer_, marks_, services.prompter),
+      environment_{saleSettingsOf(settings, pole_.PoleDisplayEnabled), saleDevices_, {}, services.prompter,
+                   services.clock, services.errorLog},
+      sale_(environment_),
+      payment_(sale_, paymentDevices_)
+{
+    sale_.ReceiptData.BranchCode = settings.BranchCode;
+}
+
+bool TillSaleDesk::printLastReceipt()
+{
+    const auto invoice = lastReceiptInvoice(ReadInvoiceNumber());
+    if (!invoice)
+        return false;
+    RPrn_.DocumentTitle = "Receipt " + *invoice;
+    return receiptPrinter_.ReprintReceipt(*invoice);
+}
+
+bool TillSaleDesk::setLineAttendant(int number, const std::string& attendant)
+{
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    const bool shopLine = saleTemp.findKey({number}) && !readSaleTempLine(saleTemp).FuelSale;
+    if (shopLine) {
+        saleTemp.edit();
+        saleTemp.fieldByName("Attendant").setAsString(attendant);
+        saleTemp.post();
+    }
+    saleTemp.close();
+    return shopLine;
+}
+
+std::vector<SaleTempLine> TillSaleDesk::saleLines() const
+{
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    auto lines = readSaleTemp(saleTemp);
+    saleTemp.close();
+    return lines;
+}
+
+std::optional<std::string> lastReceiptInvoice(std::string_view counter)
+{
+    try {
+        return std::to_string(nextInvoiceNumber(counter) - 2);
+    } catch (const InvoiceNumberError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace qem::till

@@ -1,0 +1,80 @@
+#pragma once
+// Everything the main screen's sale area works with, built once from the till's settings: the
+// open sale, its ring-off, the receipt printer with its drawer and cutter, the pole display.
+// The main screen's windows show what these decide.
+
+#include "common/printer/rawprinter.h"
+#include "platform/clock/clock.h"
+#include "platform/log/apperrorlog.h"
+#include "platform/log/errorlog.h"
+#include "platform/ui/prompter.h"
+#include "till/core/cashdraw.h"
+#include "till/core/drawerandcutter.h"
+#include "till/core/payment/paymentdevices.h"
+#include "till/core/payment/salepayment.h"
+#include "till/core/poledisplay.h"
+#include "till/core/receipt/receiptprinter.h"
+#include "till/core/receipt/reprintmarks.h"
+#include "till/core/sale/opensale.h"
+#include "till/core/sale/tillsaledevices.h"
+#include "till/core/settings/tillsettings.h"
+#include "till/core/soundevents.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qem::till {
+
+struct SaleDeskServices {
+    RawSpooler& spooler;
+    Clock& clock;
+    ui::Prompter& prompter;
+    SoundEvents& sounds;
+    const ErrorLog& errorLog;
+    const AppErrorLog& appErrorLog;
+};
+
+class TillSaleDesk {
+public:
+    // Call after the main screen's creation has read the settings. All must outlive the desk.
+    TillSaleDesk(const TillSettings& settings, SaleDeskServices services);
+    TillSaleDesk(const TillSaleDesk&) = delete;
+    TillSaleDesk& operator=(const TillSaleDesk&) = delete;
+
+    OpenSale& sale() { return sale_; }
+    SalePayment& payment() { return payment_; }
+    ReceiptPrinter& receiptPrinter() { return receiptPrinter_; }
+    DrawerAndCutter& drawer() { return drawer_; }
+    TRAWPrinter& RPrn() { return RPrn_; }
+    SaleHooks& hooks() { return environment_.hooks; }
+
+    // F3: prints the receipt before [Main] InvoiceNumber (the number of the next sale). A
+    // counter that is no number prints nothing. True when the receipt went to the printer.
+    bool printLastReceipt();
+
+    // Ctrl+F8: the chosen attendant becomes the attendant of the shop line `number`; a fuel
+    // line keeps its delivery's attendant. True when the line was changed.
+    bool setLineAttendant(int number, const std::string& attendant);
+
+    // The lines the sale grid shows, in the table's order.
+    std::vector<SaleTempLine> saleLines() const;
+
+private:
+    TRAWPrinter RPrn_;
+    TfrmCashDraw cashDraw_;
+    DrawerAndCutter drawer_;
+    TfrmPoleDisplay pole_;
+    TillSaleDevices saleDevices_;
+    TillPaymentDevices paymentDevices_;
+    ReprintMarks marks_;
+    ReceiptPrinter receiptPrinter_;
+    SaleEnvironment environment_;
+    OpenSale sale_;
+    SalePayment payment_;
+};
+
+// The invoice printed by F3: one below the counter's text, or nothing when it is no number.
+std::optional<std::string> lastReceiptInvoice(std::string_view counter);
+
+}  // namespace qem::till

@@ -1,0 +1,561 @@
+// The main screen's sale area and function keys: the code field, the sale grid, the total
+// boxes and the panels. The decisions are the open sale's, the payment's and the key map's.
+
+#include "till/app/ui/mainscreen.h"
+
+#include "common/widgets/flashlabel.h"
+#include "common/widgets/progressdisplay.h"
+#include "platform/text/floatformat.h"
+#include "till/accounts/ui/attendantsearch.h"
+#include "till/accounts/ui/cashierdesk.h"
+#include "till/app/pumpdeauthorise.h"
+#include "till/app/tillnames.h"
+#include "till/app/tillsaledesk.h"
+#include "till/app/ui/scanerror.h"
+#include "till/core/payment/ui/paymentwindow.h"
+#include "till/core/receipt/ui/reprintwindow.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace qem::till {
+
+namespace {
+
+using accounts::Right;
+
+QString saleText(const std::string& value) { return QString::fromStdString(value); }
+
+std::string moneyCell(Currency value)
+{
+    const auto& regional = RegionalSettings::current();
+    return floatToStrF(value, FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
+}
+
+// The fields the sale grid shows, column by column, on a forecourt till and on a shop till.
+enum class SaleField { Pump, Hose, PluCode, Description, Attendant, Quantity, TotalCurr, LineVAT, LineTotal, DriverNum };
+
+constexpr SaleField ForecourtGridFields[] = {SaleField::Pump,     SaleField::Hose,      SaleField::Description,
+                                             SaleField::Attendant, SaleField::Quantity, SaleField::TotalCurr,
+                                             SaleField::LineTotal, SaleField::DriverNum};
+constexpr SaleField ShopGridFields[] = {SaleField::PluCode,  SaleField::Description, SaleField::Quantity,
+                                        SaleField::TotalCurr, SaleField::LineVAT,    SaleField::LineTotal,
+                                        SaleField::LineTotal, SaleField::DriverNum};
+
+std::string cellText(const SaleTempLine& line, SaleField field)
+{
+    switch (field) {
+    case SaleField::Pump:
+        return line.Pump;
+    case SaleField::Hose:
+        return line.Hose;
+    case SaleField::PluCode:
+        return line.PluCode == 0 ? std::string() : floatToStr(line.PluCode);
+    case SaleField::Description:
+        return line.Description;
+    case SaleField::Attendant:
+        return line.Attendant;
+    case SaleField::Quantity:
+        return floatToStr(line.Quantity);
+    case SaleField::TotalCurr:
+        return moneyCell(line.TotalCurr);
+    case SaleField::LineVAT:
+        return moneyCell(line.LineVAT);
+    case SaleField::LineTotal:
+        return moneyCell(line.LineTotal);
+    case SaleField::DriverNum:
+        return line.DriverNum;
+    }
+    return {};
+}
+
+struct PanelLayout {
+    const char* name;
+    const char* caption;
+    void (TMainScreen::*handler)();
+};
+
+}  // namespace
+
+void TMainScreen::buildSaleControls(QWidget* client)
+{
+    auto* sub = new QLabel(tr("Sub Total"), Panel3);
+    sub->setObjectName("lblSub");
+    sub->setGeometry(5, 288, 60, 20);
+    auto* vat = new QLabel(tr("VAT"), Panel3);
+    vat->setObjectName("lblVAT");
+    vat->setGeometry(5, 312, 60, 20);
+    auto* total = new QLabel(tr("Total"), Panel3);
+    total->setObjectName("lblTotal");
+    total->setGeometry(5, 336, 60, 20);
+    edSubTotal = new QLineEdit(Panel3);
+    edVAT = new QLineEdit(Panel3);
+    edtotal = new QLineEdit(Panel3);
+    const std::pair<QLineEdit*, const char*> boxes[] = {{edSubTotal, "edSubTotal"}, {edVAT, "edVAT"}, {edtotal, "edtotal"}};
+    int top = 286;
+    for (const auto& [box, name] : boxes) {
+        box->setObjectName(name);
+        box->setGeometry(68, top, 150, 22);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight);
+        top += 24;
+    }
+
+    Flashing = new TCustomLabel1(Panel3);
+    Flashing->setObjectName("Flashing");
+    Flashing->setText(tr("Sale in Progress !!!!!!!!"));
+    Flashing->setGeometry(5, 2, 220, 20);
+    Flashing->setFlashEnabled(false);
+    Flashing->hide();
+    lblflashdrop = new TCustomLabel1(Panel3);
+    lblflashdrop->setObjectName("lblflashdrop");
+    lblflashdrop->setText(tr("Please Do Cash Drop Now !!!!"));
+    lblflashdrop->setStyleSheet("color: red;");
+    lblflashdrop->setGeometry(230, 2, 160, 20);
+    lblflashdrop->setFlashEnabled(false);
+    lblflashdrop->hide();
+
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setTabKeyNavigation(false);
+    DBGrid1->setFocusPolicy(Qt::ClickFocus);
+
+    FunctionKeys = new QWidget(client);
+    FunctionKeys->setObjectName("FunctionKeys");
+    FunctionKeys->setGeometry(1, 452, 800, 32);
+    const PanelLayout panels[] = {
+        {"F1", "F1   Quick Cash", &TMainScreen::F1Click},   {"F2", "F2   Quick Card", &TMainScreen::F2Click},
+        {"F3", "F3   Print", &TMainScreen::F3Click},        {"F4", "F4   Re-Print", &TMainScreen::F4Click},
+        {"F5", "F5  End Of Shift", nullptr},                {"F6", "F6   Cash Drop", &TMainScreen::F6Click},
+        {"F7", "F7   Menus", &TMainScreen::F7Click},        {"F8", "F8   Log In/Out", &TMainScreen::F8Click},
+        {"f9", "F9 Acc Payment", nullptr},                  {"F10", "F10 Manual Auth", nullptr},
+        {"F11", "F11 Quick Exit", &TMainScreen::F11Click},
+    };
+    int left = 0;
+    for (const PanelLayout& panel : panels) {
+        QPushButton* button = addPanel(panel.name, panel.caption, panel.handler);
+        button->setGeometry(left, 0, 80, 32);
+        left += 80;
+    }
+    // The quick exit works from its key only.
+    FunctionKeys->findChild<QPushButton*>("F11")->hide();
+}
+
+QPushButton* TMainScreen::addPanel(const char* name, const char* caption, void (TMainScreen::*handler)())
+{
+    auto* button = new QPushButton(tr(caption), FunctionKeys);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (handler)
+        connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashier, accounts::CashierDesk* desk)
+{
+    sale_ = &sale;
+    rights_ = &cashier;
+    desk_ = desk;
+    // The main screen sees every key before its controls do.
+    qApp->installEventFilter(this);
+    CalCulateSales();
+}
+
+void TMainScreen::setForecourtKeys(ForecourtKeys keys) { forecourtKeys_ = std::move(keys); }
+
+bool TMainScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (sale_ && watched == PluCode && event->type() == QEvent::FocusIn)
+        PluCodeEnter();
+    if (sale_ && watched == PluCode && event->type() == QEvent::FocusOut)
+        PluCodeExit(static_cast<QFocusEvent*>(event)->reason());
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    const bool keyRelease = event->type() == QEvent::KeyRelease;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!sale_ || (!keyPress && !keyRelease) || !widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const auto key = static_cast<Qt::Key>(keyEvent->key());
+    // Each key reaches the filter once per widget it travels through; only its first stop counts.
+    if (watched != QApplication::focusWidget() && QApplication::focusWidget() &&
+        QApplication::focusWidget()->window() == this)
+        return QMainWindow::eventFilter(watched, event);
+    if (keyRelease)
+        return FormKeyUp(key);
+    if (FormKeyDown(key, keyEvent->modifiers()))
+        return true;
+    if (watched == PluCode)
+        return PluCodeKeyPress(key, keyEvent->text());
+    if (watched == DBGrid1)
+        return DBGrid1KeyPress(key, keyEvent->text());
+    return false;
+}
+
+bool TMainScreen::FormKeyDown(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const bool mapped = std::ranges::any_of(mainScreenKeyMap(), [key](const KeyRow& row) { return row.key == key; });
+    if (!mapped || !rights_)
+        return false;
+    dispatchKey(key, modifiers, *rights_, *this);
+    // The controls never see the function keys, so no key acts twice.
+    return true;
+}
+
+bool TMainScreen::FormKeyUp(Qt::Key key)
+{
+    if (!isSaleListKey(key))
+        return false;
+    if (forecourtKeys_.toggleSaleLists)
+        forecourtKeys_.toggleSaleLists();
+    return true;
+}
+
+void TMainScreen::run(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::ClearDebugMemo:
+        if (Memo1->isVisible())
+            Memo1->clear();
+        break;
+    case KeyAction::LineAttendant:
+        pickLineAttendant();
+        break;
+    case KeyAction::ResumeVoidedSale:
+        resumeVoidedSale();
+        break;
+    case KeyAction::PanelF1:
+        F1Click();
+        break;
+    case KeyAction::PanelF2:
+        F2Click();
+        break;
+    case KeyAction::PanelF3:
+        F3Click();
+        break;
+    case KeyAction::PanelF4:
+        F4Click();
+        break;
+    case KeyAction::PanelF6:
+        F6Click();
+        break;
+    case KeyAction::PanelF7:
+        F7Click();
+        break;
+    case KeyAction::PanelF8:
+        F8Click();
+        break;
+    case KeyAction::PanelF11:
+        F11Click();
+        break;
+    case KeyAction::DeauthorisePump:
+        deauthorisePump();
+        break;
+    case KeyAction::CancelSale:
+        sale_->sale().cancelSale();
+        showSale();
+        RefreshSaleGrid();
+        break;
+    // Their windows belong to later work: auto-sale mode, the cash payout, the void of a
+    // receipt, end of shift, the account payment, the manual sale and the manual authorisation.
+    case KeyAction::AutoSaleMode:
+    case KeyAction::CashPayout:
+    case KeyAction::VoidReceipt:
+    case KeyAction::PanelF5:
+    case KeyAction::AccountPaymentKey:
+    case KeyAction::ManualFuelSale:
+    case KeyAction::PanelF10:
+        break;
+    }
+}
+
+bool TMainScreen::holdsRight(Right right) { return rights_ && rights_->holdsRight(right); }
+
+void TMainScreen::ShowNoRightsWarning() { sale_->sale().environment().prompter.information(accounts::noRightsWarningText()); }
+
+void TMainScreen::focusCode() { PluCode->setFocus(); }
+
+bool TMainScreen::PluCodeKeyPress(Qt::Key key, const QString& text)
+{
+    OpenSale& sale = sale_->sale();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        BitBtn1Click();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        PluCode->clear();
+        return true;
+    }
+    if (text == "-") {
+        if (sale.beginGridEdit()) {
+            DBGrid1->setFocus();
+            if (DBGrid1->currentRow() < 0 && DBGrid1->rowCount() > 0)
+                DBGrid1->selectRow(DBGrid1->rowCount() - 1);
+        }
+        showSale();
+        return true;
+    }
+    if (text == "*") {
+        sale.multiplyLastLine();
+        showSale();
+        RefreshSaleGrid();
+        return true;
+    }
+    // Only digits reach the field; Backspace, '?' and every other typed key are dropped.
+    const bool digit = text.size() == 1 && text.front().isDigit();
+    const bool typed = !text.isEmpty() || key == Qt::Key_Backspace;
+    return typed && !digit;
+}
+
+bool TMainScreen::DBGrid1KeyPress(Qt::Key key, const QString& text)
+{
+    if (text == "-") {
+        const int row = DBGrid1->currentRow();
+        const auto* item = row >= 0 ? DBGrid1->item(row, 0) : nullptr;
+        if (item) {
+            sale_->sale().removeLine(item->data(Qt::UserRole).toInt());
+            RefreshSaleGrid();
+        }
+        showSale();
+        focusCode();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        sale_->sale().SaleGridEditMode = false;
+        focusCode();
+        return true;
+    }
+    return false;
+}
+
+void TMainScreen::PluCodeEnter() { PluCode->setStyleSheet("QLineEdit { background: teal; }"); }
+
+void TMainScreen::PluCodeExit(Qt::FocusReason reason)
+{
+    PluCode->setStyleSheet("QLineEdit { background: red; }");
+    // Another window taking the focus (a dialog, a box) is no leaving of the field.
+    if (sale_->sale().SaleGridEditMode || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    QTimer::singleShot(0, PluCode, [this] {
+        if (isActiveWindow() && !sale_->sale().SaleGridEditMode)
+            focusCode();
+    });
+}
+
+void TMainScreen::noteCashier()
+{
+    OpenSale& sale = sale_->sale();
+    sale.cashierLabel = Label8->text().toStdString();
+    sale.ReceiptData.SaleCashier = sale.cashierLabel;
+}
+
+void TMainScreen::BitBtn1Click()
+{
+    noteCashier();
+    OpenSale& sale = sale_->sale();
+    const std::string code = PluCode->text().toStdString();
+    PluCode->clear();
+    EntryResult result;
+    try {
+        result = sale.BitBtn1Click(code);
+    } catch (const std::exception&) {
+        // A table that fails while a code is looked up leaves the sale as it was.
+    }
+    showSale();
+    RefreshSaleGrid();
+    if (result.outcome == EntryOutcome::NotOnStockFile) {
+        TFrmScanError scanError(this);
+        scanError.exec();
+    }
+    if (result.outcome == EntryOutcome::PaymentWindow) {
+        TfrmPayment payment(sale_->payment(), this);
+        payment.exec();
+        CalCulateSales();
+        RefreshSaleGrid();
+    }
+    focusCode();
+}
+
+void TMainScreen::CalCulateSales()
+{
+    try {
+        sale_->sale().CalCulateSales();
+    } catch (const std::exception&) {
+        // The screen keeps what it showed; the next change of the sale calculates again.
+    }
+    showSale();
+}
+
+void TMainScreen::showSale()
+{
+    const OpenSale& sale = sale_->sale();
+    edSubTotal->setText(saleText(sale.boxes.subTotal));
+    edVAT->setText(saleText(sale.boxes.vat));
+    edtotal->setText(saleText(sale.boxes.total));
+    Flashing->setFlashEnabled(sale.saleInProgressFlashing);
+    Flashing->setVisible(sale.saleInProgressFlashing);
+    lblflashdrop->setFlashEnabled(sale.cashDropFlashing);
+    lblflashdrop->setVisible(sale.cashDropFlashing);
+    if (!sale.changeLabel.empty())
+        lblChange->setText(saleText(sale.changeLabel));
+}
+
+void TMainScreen::RefreshSaleGrid()
+{
+    std::vector<SaleTempLine> lines;
+    try {
+        lines = sale_->saleLines();
+    } catch (const std::exception&) {
+        return;
+    }
+    const auto& fields = isShopTill(settings_.TillId) ? ShopGridFields : ForecourtGridFields;
+    DBGrid1->setRowCount(static_cast<int>(lines.size()));
+    for (int row = 0; row < DBGrid1->rowCount(); ++row) {
+        const SaleTempLine& line = lines[static_cast<std::size_t>(row)];
+        for (int column = 0; column < DBGrid1->columnCount(); ++column) {
+            auto* item = new QTableWidgetItem(saleText(cellText(line, fields[column])));
+            item->setData(Qt::UserRole, line.Number);
+            if (column == 7)
+                item->setForeground(Qt::red);
+            DBGrid1->setItem(row, column, item);
+        }
+    }
+    if (!lines.empty())
+        DBGrid1->selectRow(DBGrid1->rowCount() - 1);
+}
+
+void TMainScreen::quickRingOff(bool cash)
+{
+    noteCashier();
+    const QuickOutcome outcome = sale_->payment().quickRingOff(
+        cash ? QuickKey::Cash : QuickKey::Card, holdsRight(cash ? Right::One : Right::Two), settings_.TaggingEnabled);
+    if (outcome == QuickOutcome::NoRights)
+        ShowNoRightsWarning();
+    showSale();
+    RefreshSaleGrid();
+}
+
+void TMainScreen::F1Click() { quickRingOff(true); }
+
+void TMainScreen::F2Click()
+{
+    quickRingOff(false);
+    focusCode();
+}
+
+void TMainScreen::F3Click()
+{
+    if (holdsRight(Right::Three)) {
+        TfrmDisplay progress(nullptr, this);
+        progress.setWindowTitle(tr("Print Receipt"));
+        progress.show();
+        progress.Bar1->setValue(40);
+        progress.Bar1->setValue(80);
+        progress.Bar1->setValue(100);
+        try {
+            sale_->printLastReceipt();
+        } catch (const std::exception&) {
+            // The print's own failures have told the cashier; nothing else may stop the till.
+        }
+    } else {
+        ShowNoRightsWarning();
+    }
+    focusCode();
+}
+
+void TMainScreen::F4Click()
+{
+    if (holdsRight(Right::Four)) {
+        if (rights_)
+            rights_->AttendantSearchCaller = 1;
+        TfrmReprint reprint(sale_->receiptPrinter(), {}, sale_->sale().environment().prompter, this);
+        reprint.showModalFor(ReprintListCaller::Reprint);
+    } else {
+        ShowNoRightsWarning();
+    }
+    focusCode();
+}
+
+void TMainScreen::F6Click()
+{
+    if (holdsRight(Right::Six))
+        sale_->drawer().OpenCashDrawer(1, "Receipt");
+    else
+        ShowNoRightsWarning();
+    focusCode();
+}
+
+void TMainScreen::F7Click()
+{
+    if (!desk_)
+        return;
+    desk_->SupervisorCheck(this);
+    desk_->session().MenuAccessGranted = false;
+}
+
+void TMainScreen::F8Click()
+{
+    if (!desk_)
+        return;
+    desk_->F8Click(this, [this] {
+        Label8->setText(saleText(desk_->session().CashierName));
+        ShowStatusCaption();
+    });
+}
+
+void TMainScreen::F11Click()
+{
+    if (desk_ && desk_->F11Click(this))
+        close();
+}
+
+void TMainScreen::pickLineAttendant()
+{
+    if (!desk_)
+        return;
+    desk_->session().AttendantSearchCaller = 4;
+    const int row = DBGrid1->currentRow();
+    const auto* item = row >= 0 ? DBGrid1->item(row, 0) : nullptr;
+    accounts::TfrmAttendantSearch search(desk_->login().attendants(), this);
+    search.setWindowTitle(tr("Search Attendant"));
+    if (search.exec() != QDialog::Accepted || !search.chosenText() || !item)
+        return;
+    try {
+        sale_->setLineAttendant(item->data(Qt::UserRole).toInt(), *search.chosenText());
+    } catch (const std::exception&) {
+        // The line keeps its attendant.
+    }
+    RefreshSaleGrid();
+}
+
+void TMainScreen::resumeVoidedSale()
+{
+    try {
+        if (sale_->saleLines().empty())
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    sale_->sale().SaleInProgress = true;
+    Flashing->setFlashEnabled(true);
+    Flashing->show();
+}
+
+void TMainScreen::deauthorisePump()
+{
+    const auto pump = askPumpToDeauthorise(sale_->sale().environment().prompter, settings_.PumpCount);
+    if (pump && forecourtKeys_.dropPreset)
+        forecourtKeys_.dropPreset(*pump);
+}
+
+}  // namespace qem::till

@@ -1,0 +1,216 @@
+#include "till/app/ui/tillforecourt.h"
+
+#include "platform/clock/manualclock.h"
+#include "platform/db/table.h"
+#include "platform/db/value.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "till/app/tests/recorders.h"
+#include "till/app/tests/tillstation.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/forecourt/host/deliveryend.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/ui/pumptile.h"
+#include "till/forecourt/ui/pumptilespanel.h"
+
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace qem::till {
+namespace {
+
+// The demo station's pumps answer on the Gilbarco loop. This driver has no port: a pump whose
+// file holds a finished delivery is handed over at every poll as a real driver does, the sale
+// itself read "from the pump" out of `atPump`.
+class DeliveringDriver final : public PumpDriver {
+public:
+    DeliveringDriver(DriverContext& context, std::map<int, PumpSaleData>& atPump, int& polls)
+        : context_(context), atPump_(atPump), polls_(polls)
+    {
+    }
+
+    void Connect(int) override { open_ = true; }
+    bool portOpen() const override { return open_; }
+    bool ReadShiftTotalisers(int) override { return false; }
+
+    void Poll(int pump) override
+    {
+        ++polls_;
+        handOverFinishedDelivery(context_, pump, [&]() -> std::optional<PumpSaleData> {
+            const auto found = atPump_.find(pump);
+            if (found == atPump_.end())
+                return std::nullopt;
+            return found->second;
+        });
+    }
+
+private:
+    DriverContext& context_;
+    std::map<int, PumpSaleData>& atPump_;
+    int& polls_;
+    bool open_ = false;
+};
+
+class TillForecourtTest : public qem::testing::StationTest {
+protected:
+    TillForecourtTest()
+    {
+        testing::layOutDemoStation(station);
+        registry.addPumpDriver(PumpDriverId::Gilbarco, [this](DriverContext& context) {
+            return std::make_unique<DeliveringDriver>(context, atPump, polls);
+        });
+    }
+
+    // The main screen as the till creates it, its forecourt and protocol host included.
+    TillForecourt& start()
+    {
+        window_.reset();
+        core_ = std::make_unique<MainScreenCore>(
+            settings, session, cashier,
+            MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
+        window_ = std::make_unique<TMainScreen>(*core_, settings, cashier, [this] { cashier.PollingEnabled = loggedIn; });
+        auto& forecourt = window_->createForecourt(TillForecourtServices{
+            settings, cashier, session, prompter, clock, errorLog, appErrorLog, saleLog, sounds, receipt, {}, {}});
+        EXPECT_TRUE(forecourt.createHost(registry));
+        return forecourt;
+    }
+    TMainScreen& screen() { return *window_; }
+
+    // The nozzle is hung up after a delivery: the pump's file says a sale waits to be read.
+    void finishDelivery(int pump, const char* money, double litres, const char* ppl)
+    {
+        PumpFile(pump).apply(PumpFileChanges()
+                                 .set(pumpkeys::IdleToDisp, true)
+                                 .set(pumpkeys::SaleOK, false)
+                                 .set(pumpkeys::Status, "Money")
+                                 .set(pumpkeys::Hose, 1)
+                                 .set(pumpkeys::Attendant, "JOHN"));
+        atPump[pump] = {Currency::fromRaw(db::parseMoney(money).units), litres,
+                        Currency::fromRaw(db::parseMoney(ppl).units)};
+    }
+
+    static int stackedSales(int pump)
+    {
+        db::Table stack("DispData", "Display");
+        stack.open();
+        int count = 0;
+        for (stack.first(); !stack.eof(); stack.next())
+            count += stack.fieldByName("Pump").asInteger() == pump ? 1 : 0;
+        return count;
+    }
+
+    static QLabel& indicator(TillForecourt& forecourt, int pump) { return *forecourt.tiles().tile(pump)->indicator(); }
+
+    TillSettings settings;
+    TillSession session;
+    accounts::CashierSession cashier;
+    qem::testing::ScriptedPrompter prompter;
+    ManualClock clock{makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})};
+    ErrorLog errorLog{clock};
+    AppErrorLog appErrorLog{clock};
+    SaleLog saleLog{clock};
+    testing::RecordingLauncher launcher;
+    testing::SilentPlayer player;
+    SoundEvents sounds{player, errorLog.writer()};
+    PrintReceipt receipt;
+    DriverRegistry registry;
+    std::map<int, PumpSaleData> atPump;
+    int polls = 0;
+    bool loggedIn = true;
+
+private:
+    std::unique_ptr<MainScreenCore> core_;
+    std::unique_ptr<TMainScreen> window_;
+};
+
+TEST_F(TillForecourtTest, PollThreadStartsAtTheLogInAndADeliveryReachesItsTilesStack)
+{
+    auto& forecourt = start();
+    finishDelivery(2, "224.90", 10.0, "22.49");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(polls, 0) << "nothing is polled before the log-in";
+
+    screen().FormActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !indicator(forecourt, 2).isHidden(); }, 5000));
+
+    EXPECT_EQ(indicator(forecourt, 2).text(), "R");
+    EXPECT_TRUE(indicator(forecourt, 1).isHidden());
+    EXPECT_EQ(stackedSales(2), 1);
+    EXPECT_FALSE(PumpFile(2).read(pumpkeys::IdleToDisp)) << "the pump is reset once posted";
+
+    screen().close();
+    EXPECT_TRUE(forecourt.host()->polling().StopPolling());
+    const int pollsAtClose = polls;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(polls, pollsAtClose) << "a hand-over still pending finds the stop";
+    EXPECT_EQ(stackedSales(2), 1);
+}
+
+TEST_F(TillForecourtTest, ADeliveryReadBeforeARestartIsPostedOnceAndShownAtTheNextStart)
+{
+    // The till stopped after the driver had stored the sale (step One) and before its posting.
+    finishDelivery(3, "100.00", 5.0, "20.00");
+    PumpFile(3).storeSaleData(atPump[3].money, atPump[3].liter, atPump[3].ppl);
+    PumpFile(3).apply(PumpFileChanges().set(pumpkeys::Step(1), true));
+    atPump.clear();  // the pump no longer has it
+
+    auto& forecourt = start();
+    EXPECT_TRUE(forecourt.pumps()[3].SaleStepDone[1]) << "taken back from the pump file";
+    forecourt.host()->PollPump(3);
+    forecourt.host()->PollPump(3);
+    EXPECT_EQ(stackedSales(3), 1);
+    EXPECT_FALSE(indicator(forecourt, 3).isHidden());
+
+    auto& restarted = start();
+    EXPECT_FALSE(indicator(restarted, 3).isHidden()) << "shown at creation, before any poll";
+}
+
+TEST_F(TillForecourtTest, TheTilesTakeThePlaceOfTheEmptyPanelsAndFollowTheHostsCalls)
+{
+    auto& forecourt = start();
+    EXPECT_EQ(screen().Panel1, forecourt.tiles().Panel1());
+    EXPECT_EQ(screen().Panel2, forecourt.tiles().Panel2());
+    EXPECT_EQ(screen().findChildren<QWidget*>("Panel1").size(), 1);
+
+    forecourt.pumps()[4].PumpDepoTagDone = true;
+    forecourt.ShowPumpStatus("Call", "", 4);
+    EXPECT_TRUE(forecourt.pumps()[4].PumpDepoTagDone);
+    forecourt.ShowPumpStatus("Idle", "", 4);
+    EXPECT_FALSE(forecourt.pumps()[4].PumpDepoTagDone) << "the depot tag may be read again";
+
+    forecourt.pumps()[1].PumpPresetPending = true;
+    forecourt.display().ShowPrePay("PrePay", 1, "50.00");
+    forecourt.DeAuthorisePump(1);
+    EXPECT_FALSE(forecourt.pumps()[1].PumpPresetPending);
+    EXPECT_EQ(forecourt.tiles().tile(1)->caption()->text(), "Pump 1");
+
+    forecourt.LogPumpMessage(3, "Poll failed - no answer");
+    EXPECT_EQ(screen().Memo1->toPlainText(), "Pump 3 - Poll failed - no answer");
+    // A pump that fails at every poll for weeks: the list keeps its latest lines only.
+    for (int poll = 0; poll < 6000; ++poll)
+        forecourt.LogPumpMessage(1, "Poll failed");
+    EXPECT_LT(screen().Memo1->blockCount(), 6000);
+
+    forecourt.resetPollProgress();
+    for (int step = 0; step < 6; ++step)
+        forecourt.stepPollProgress();
+    EXPECT_EQ(forecourt.ProgressBar1().value(), forecourt.ProgressBar1().maximum()) << "four pumps";
+}
+
+TEST_F(TillForecourtTest, AThreadFailureStopsPollingAndRunsTheShutdown)
+{
+    auto& forecourt = start();
+    forecourt.ShutDownPos();
+    EXPECT_TRUE(forecourt.host()->polling().StopPolling());
+    EXPECT_TRUE(session.StopPolling);
+    EXPECT_NE(station.readFile("C:\\QemPos\\Error.Log").find("Shutdown - Date :- "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qem::till

@@ -1,0 +1,208 @@
+#include "till/app/ui/tillforecourt.h"
+
+#include "till/app/tillnames.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/forecourt/pumpstaterestore.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+namespace qem::till {
+
+namespace {
+
+// A thin bar under the clock: the poll thread's way through the pumps.
+const QRect forecourtProgressGeometry{8, 80, 290, 6};
+constexpr int pumpMessageLines = 5000;
+
+}  // namespace
+
+TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen, std::function<void()> shutDownPos)
+    : services_(std::move(services)),
+      screen_(&screen),
+      shutDownPos_(std::move(shutDownPos)),
+      display_({pumps_, services_.settings.PumpCount, services_.errorLog.writer(),
+                [this](const std::exception& error, std::string_view procedure) {
+                    services_.appErrorLog.WriteAppErrorLog(error, procedure);
+                },
+                services_.settings.MulipalPumpPosEnabled, isMainForecourtTill(services_.settings.TillId)})
+{
+    display_.OnPumpIdle = [this](int pump) { pumps_[pump].PumpDepoTagDone = false; };
+    // Every failed poll adds a line; a till that runs for weeks must not fill its memory with them.
+    screen.Memo1->setMaximumBlockCount(pumpMessageLines);
+
+    QWidget* client = screen.centralWidget();
+    tiles_ = new PumpTilesPanel(display_, client);
+    tiles_->move(1, 0);
+    // The tiles' own columns take the place of the window's empty ones.
+    delete std::exchange(screen.Panel1, tiles_->Panel1());
+    delete std::exchange(screen.Panel2, tiles_->Panel2());
+    progress_ = new QProgressBar(screen.Panel49a);
+    progress_->setObjectName("ProgressBar1");
+    progress_->setGeometry(forecourtProgressGeometry);
+    progress_->setTextVisible(false);
+    progress_->setRange(0, std::max(1, services_.settings.PumpCount));
+    lists_ = new PumpSaleListPanel(display_, client);
+    lists_->move(0, 0);
+    lists_->raise();
+    // A shop till has no pumps: its sale takes the whole width.
+    if (isShopTill(services_.settings.TillId)) {
+        tiles_->hide();
+        lists_->hide();
+        progress_->hide();
+    }
+
+    restorePumps();
+}
+
+TillForecourt::~TillForecourt()
+{
+    host_.reset();
+    delete lists_;
+    delete tiles_;
+}
+
+void TillForecourt::restorePumps()
+{
+    if (services_.settings.PumpCount <= 0)
+        return;
+    display_.ShowStoredPumpStatus();
+    try {
+        restorePumpStates(pumps_, services_.settings.PumpCount);
+    } catch (const std::exception& error) {
+        // The pump files still hold what is pending; the first poll of each pump takes it up.
+        note(error.what());
+    }
+    display_.RefreshStackStates();
+}
+
+bool TillForecourt::createHost(const DriverRegistry& registry)
+{
+    host_ = std::make_unique<TfrmMainProt>(HostEnvironment{services_.settings, pumps_, sales_, *this,
+                                                           services_.prompter, services_.clock,
+                                                           services_.errorLog.writer()},
+                                           registry);
+    const bool started = host_->FormCreate();
+    sales_.posting = std::make_unique<SalePosting>(PostingEnvironment{
+        .pumps = pumps_,
+        .screen = *this,
+        .clock = services_.clock,
+        .writeErrorLog = services_.errorLog.writer(),
+        .saleLog = services_.saleLog,
+        .ReceiptData = services_.ReceiptData,
+        .AutoSaleMode = [mode = services_.AutoSaleMode] { return mode && mode(); },
+        .CashierName = [this] { return services_.cashier.CashierName; },
+        .DebugSaleInfo = host_->config().DebugSaleInfo,
+        .DebugWayneDirectSale = services_.settings.DebugWayneDirectSale,
+        .PrintAutoSales = services_.settings.PrintAutoSales,
+        .accountSales = nullptr,
+    });
+    followPollSwitches();
+    return started;
+}
+
+void TillForecourt::followPollSwitches()
+{
+    if (!host_)
+        return;
+    host_->polling().setPollingEnabled(services_.cashier.PollingEnabled);
+    host_->polling().setStopPolling(services_.session.StopPolling);
+}
+
+void TillForecourt::StopPolling()
+{
+    if (host_)
+        host_->polling().setStopPolling(true);
+}
+
+void TillForecourt::DeAuthorisePump(int pump)
+{
+    if (pump < 1 || pump > PumpStates::Last)
+        return;
+    pumps_[pump].PumpPresetPending = false;
+    display_.ShowPrePay("NoPay", pump, "");
+}
+
+void TillForecourt::ShowPumpStatus(const std::string& status, const std::string& text, int pump)
+{
+    display_.ShowPumpStatus(status, text, pump);
+}
+
+void TillForecourt::LogPumpMessage(int pump, const std::string& text)
+{
+    if (screen_)
+        screen_->Memo1->appendPlainText(QString::fromStdString("Pump " + std::to_string(pump) + " - " + text));
+}
+
+void TillForecourt::ShowStatusCaption()
+{
+    if (screen_)
+        screen_->ShowStatusCaption();
+}
+
+void TillForecourt::resetPollProgress() { progress_->setValue(0); }
+
+void TillForecourt::stepPollProgress()
+{
+    progress_->setValue(std::min(progress_->value() + 1, progress_->maximum()));
+}
+
+void TillForecourt::SignalSoundEvent(int event) { services_.sounds.SignalSoundEvent(event); }
+
+void TillForecourt::ShutDownPos()
+{
+    StopPolling();
+    if (shutDownPos_)
+        shutDownPos_();
+    QCoreApplication::quit();
+}
+
+void TillForecourt::RaiseSaleSound() { services_.sounds.SignalSoundEvent(DoSale); }
+
+void TillForecourt::RefreshStackStates() { display_.RefreshStackStates(); }
+
+void TillForecourt::PrintAutoSaleLine(const std::string& time, int pump, const std::string& money,
+                                      const std::string& attendant)
+{
+    if (services_.PrintAutoSaleLine)
+        services_.PrintAutoSaleLine(time, pump, money, attendant);
+}
+
+void TillForecourt::ShowPostingError(int pump, const std::string& text) { display_.ShowPostingError(pump, text); }
+
+void TillForecourt::note(const std::string& line) const
+{
+    try {
+        services_.errorLog.WriteErrorLog(line);
+    } catch (const LogError&) {
+        // A log line is never worth stopping the till for.
+    }
+}
+
+bool TillForecourt::PostingHandOver::ReadPumpSale(int pump) { return posting && posting->ReadPumpSale(pump); }
+
+void TillForecourt::PostingHandOver::CommitSale(int pump)
+{
+    if (posting)
+        posting->CommitSale(pump);
+}
+
+void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::string& reason)
+{
+    if (posting)
+        posting->ResetPumpAfterSale(pump, reason);
+}
+
+DriverRegistry tillDriverRegistry()
+{
+    DriverRegistry registry;
+    gilbarco::registerGilbarcoDrivers(registry);
+    return registry;
+}
+
+}  // namespace qem::till

@@ -1,0 +1,133 @@
+#pragma once
+// The forecourt on the main screen: the pump tiles and the pump sale lists in place of the
+// window's empty tile panels, the pumps' state taken back from their files, the posting of
+// finished deliveries and, once the start-up reaches it, the protocol host with its poll thread.
+// It is the screen the host, the drivers and the posting report to. Main thread only.
+
+#include "platform/clock/clock.h"
+#include "platform/log/apperrorlog.h"
+#include "platform/log/errorlog.h"
+#include "platform/log/salelog.h"
+#include "platform/ui/prompter.h"
+#include "till/accounts/cashiersession.h"
+#include "till/app/tillsession.h"
+#include "till/core/sale/printreceipt.h"
+#include "till/core/settings/tillsettings.h"
+#include "till/core/soundevents.h"
+#include "till/forecourt/host/driverregistry.h"
+#include "till/forecourt/host/forecourtscreen.h"
+#include "till/forecourt/host/mainprot.h"
+#include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/posting/postingscreen.h"
+#include "till/forecourt/posting/saleposting.h"
+#include "till/forecourt/pumpstate.h"
+#include "till/forecourt/ui/pumpdisplay.h"
+#include "till/forecourt/ui/pumpsalelistpanel.h"
+#include "till/forecourt/ui/pumptilespanel.h"
+
+#include <QPointer>
+#include <QProgressBar>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qem::till {
+
+class TMainScreen;
+
+struct TillForecourtServices {
+    const TillSettings& settings;
+    const accounts::CashierSession& cashier;  // PollingEnabled, CashierName
+    const TillSession& session;               // StopPolling
+    ui::Prompter& prompter;
+    Clock& clock;
+    const ErrorLog& errorLog;
+    const AppErrorLog& appErrorLog;
+    const SaleLog& saleLog;
+    SoundEvents& sounds;
+    PrintReceipt& ReceiptData;
+    // Auto-sale mode and its one-line print; unset, the till is never in that mode.
+    std::function<bool()> AutoSaleMode;
+    std::function<void(const std::string& time, int pump, const std::string& money, const std::string& attendant)>
+        PrintAutoSaleLine;
+};
+
+class TillForecourt final : public ForecourtScreen, public PostingScreen {
+public:
+    // Call once the main screen's creation has read the settings. Lays the tiles and lists on
+    // `screen`, takes the posting flags back from the pump files and shows each pump as its file
+    // left it. `shutDownPos` is the main screen's shutdown. All must outlive the forecourt.
+    TillForecourt(TillForecourtServices services, TMainScreen& screen, std::function<void()> shutDownPos);
+    // Stops the poll thread before the tiles and the posting go.
+    ~TillForecourt() override;
+    TillForecourt(const TillForecourt&) = delete;
+    TillForecourt& operator=(const TillForecourt&) = delete;
+
+    // The protocol host's start-up, the last window of the till's start. False when the pumps'
+    // country codes are missing: the box has been shown and the till must end.
+    bool createHost(const DriverRegistry& registry);
+
+    // Hands the cashier's PollingEnabled and the till's StopPolling to the poll thread; call
+    // after whatever may have changed them (the activation's log-in).
+    void followPollSwitches();
+    // The shutdown's pause of polling: a poll still pending finds it and does nothing.
+    void StopPolling();
+    // F12: a pre-pay or preset not yet sent to the pump is dropped; the tile shows "Pump <n>".
+    void DeAuthorisePump(int pump);
+
+    PumpStates& pumps() { return pumps_; }
+    PumpDisplay& display() { return display_; }
+    PumpTilesPanel& tiles() { return *tiles_; }
+    PumpSaleListPanel& lists() { return *lists_; }
+    QProgressBar& ProgressBar1() { return *progress_; }
+    // Nothing before createHost.
+    TfrmMainProt* host() { return host_.get(); }
+
+    // What the host and the drivers show.
+    void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override;
+    void LogPumpMessage(int pump, const std::string& text) override;
+    void ShowStatusCaption() override;
+    void resetPollProgress() override;
+    void stepPollProgress() override;
+    void SignalSoundEvent(int event) override;
+    // The poll thread failed: the main screen's shutdown, then the end of the application.
+    void ShutDownPos() override;
+
+    // What the posting shows.
+    void RaiseSaleSound() override;
+    void RefreshStackStates() override;
+    void PrintAutoSaleLine(const std::string& time, int pump, const std::string& money,
+                           const std::string& attendant) override;
+    void ShowPostingError(int pump, const std::string& text) override;
+
+private:
+    // The host is created before the posting, which takes DebugSaleInfo from the host's start-up.
+    class PostingHandOver final : public SaleHandOver {
+    public:
+        bool ReadPumpSale(int pump) override;
+        void CommitSale(int pump) override;
+        void ResetPumpAfterSale(int pump, const std::string& reason) override;
+
+        std::unique_ptr<SalePosting> posting;
+    };
+
+    void restorePumps();
+    void note(const std::string& line) const;
+
+    TillForecourtServices services_;
+    QPointer<TMainScreen> screen_;
+    std::function<void()> shutDownPos_;
+    PumpStates pumps_{};
+    PumpDisplay display_;
+    QPointer<PumpTilesPanel> tiles_;
+    QPointer<PumpSaleListPanel> lists_;
+    QPointer<QProgressBar> progress_;
+    PostingHandOver sales_;
+    std::unique_ptr<TfrmMainProt> host_;  // last: its thread stops before anything it reaches goes
+};
+
+// The pump drivers this till is built with.
+DriverRegistry tillDriverRegistry();
+
+}  // namespace qem::till
