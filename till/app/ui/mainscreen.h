@@ -32,6 +32,8 @@ class CashierDesk;
 namespace qem::till {
 
 class TillSaleDesk;
+class PumpRing;
+class TfrmRing;
 class TillForecourt;
 struct TillForecourtServices;
 
@@ -133,6 +135,7 @@ private:
     void pickLineAttendant();
     void resumeVoidedSale();
     void deauthorisePump();
+    void showRingWindow(int pump);
     void focusCode();
 
     MainScreenCore& core_;
@@ -144,6 +147,8 @@ private:
     accounts::CashierSession* rights_ = nullptr;
     accounts::CashierDesk* desk_ = nullptr;
     ForecourtKeys forecourtKeys_;
+    std::unique_ptr<PumpRing> pumpRing_;
+    TfrmRing* ringWindow_ = nullptr;  // owned by the window, shown without waiting
     std::unique_ptr<TillForecourt> forecourt_;  // forecourt: last, so it goes first
 };
 

@@ -13,6 +13,9 @@
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/scanerror.h"
 #include "till/core/payment/ui/paymentwindow.h"
+#include "till/core/pumpsale/linkeditems.h"
+#include "till/core/pumpsale/pumpring.h"
+#include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/receipt/ui/reprintwindow.h"
 
 #include <QApplication>
@@ -167,6 +170,8 @@ void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashi
     sale_ = &sale;
     rights_ = &cashier;
     desk_ = desk;
+    sale.hooks().ReturnLinkedLine = [](int recordNumber) { ReturnLinkedLine(recordNumber); };
+    sale.hooks().ReturnLinkedLines = [] { ReturnLinkedLines(); };
     // The main screen sees every key before its controls do.
     qApp->installEventFilter(this);
     CalCulateSales();
@@ -377,6 +382,8 @@ void TMainScreen::BitBtn1Click()
         TFrmScanError scanError(this);
         scanError.exec();
     }
+    if (result.outcome == EntryOutcome::RingPump)
+        showRingWindow(result.pump);
     if (result.outcome == EntryOutcome::PaymentWindow) {
         TfrmPayment payment(sale_->payment(), this);
         payment.exec();
@@ -384,6 +391,24 @@ void TMainScreen::BitBtn1Click()
         RefreshSaleGrid();
     }
     focusCode();
+}
+
+void TMainScreen::showRingWindow(int pump)
+{
+    if (!ringWindow_) {
+        pumpRing_ = std::make_unique<PumpRing>(sale_->sale(), PumpRingSettings{settings_.TaggingEnabled, settings_.UlmaqMode});
+        TfrmRing::Hooks hooks{[this] { return cashier_.CashierName; },
+                              [this] {
+                                  CalCulateSales();
+                                  RefreshSaleGrid();
+                              },
+                              [this] {
+                                  TFrmScanError scanError(this);
+                                  scanError.exec();
+                              }};
+        ringWindow_ = new TfrmRing(*pumpRing_, sale_->sale(), std::move(hooks), this);
+    }
+    ringWindow_->showForPump(pump);
 }
 
 void TMainScreen::CalCulateSales()
