@@ -53,7 +53,9 @@ void Table::open() {
             setIndexFieldNames(c.pendingIndexFields);
         else
             setIndexName(indexName_);
-        first();
+        // Most tables are opened to append a row: read only the first one; moving on from it
+        // reads a whole page.
+        showFirst(1);
     } catch (...) {
         c.open = false;
         state_ = DatasetState::Inactive;
@@ -173,7 +175,11 @@ void Table::showEmpty() {
 void Table::first() {
     requireActive();
     checkBrowseMode();
-    auto fetched = cursor_->fetch({}, {}, false, *this);
+    showFirst(Cursor::kPageSize);
+}
+
+void Table::showFirst(int pageSize) {
+    auto fetched = cursor_->fetch({}, {}, false, *this, pageSize);
     if (fetched.rows.empty())
         showEmpty();
     else

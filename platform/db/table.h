@@ -98,6 +98,7 @@ private:
     void positionOn(Row row);
     void showPage(FetchedRows fetched, bool reversed, bool fromEdge);
     void showEmpty();
+    void showFirst(int pageSize);
     template <typename Visit>
     void forEachRow(Visit visit);
 

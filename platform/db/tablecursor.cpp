@@ -110,7 +110,9 @@ bool Table::Cursor::accepts(const Row& row, Table& table) {
     return keep;
 }
 
-FetchedRows Table::Cursor::fetch(const Condition& search, Condition position, bool reversed, Table& table) {
+FetchedRows Table::Cursor::fetch(const Condition& search, Condition position, bool reversed, Table& table,
+                                  int pageSize) {
+    const int limit = filter ? kPageSize : pageSize;
     for (;;) {
         std::string where = search.sql;
         std::vector<Value> binds = search.binds;
@@ -118,9 +120,9 @@ FetchedRows Table::Cursor::fetch(const Condition& search, Condition position, bo
             where += (where.empty() ? "" : " AND ") + position.sql;
             binds.insert(binds.end(), position.binds.begin(), position.binds.end());
         }
-        std::vector<Row> raw = select(where, binds, reversed, kPageSize);
+        std::vector<Row> raw = select(where, binds, reversed, limit);
         FetchedRows fetched;
-        fetched.reachedEnd = raw.size() < static_cast<std::size_t>(kPageSize);
+        fetched.reachedEnd = raw.size() < static_cast<std::size_t>(limit);
         if (!filter) {
             fetched.rows = std::move(raw);
             return fetched;

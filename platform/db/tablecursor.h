@@ -80,8 +80,10 @@ public:
     std::vector<Row> select(const std::string& where, const std::vector<Value>& binds, bool reversed, int limit,
                             int offset = 0);
     // The next rows meeting `search` that pass the filter, walking from `position`; pages the
-    // filter empties are skipped by moving the position past them.
-    FetchedRows fetch(const Condition& search, Condition position, bool reversed, Table& table);
+    // filter empties are skipped by moving the position past them. A filter always reads whole
+    // pages, so a smaller `pageSize` does not make it walk row by row.
+    FetchedRows fetch(const Condition& search, Condition position, bool reversed, Table& table,
+                      int pageSize = kPageSize);
     FetchedRows fetchRelative(const Row& row, detail::Relation relation, Table& table);
     std::optional<Row> readRow(std::int64_t rowid);
     bool accepts(const Row& row, Table& table);

@@ -71,6 +71,46 @@ TEST_F(Cursor, WalksAcrossPagesBothWaysWithoutLosingOrSkippingRows) {
     EXPECT_TRUE(stock.eof());
 }
 
+TEST_F(Cursor, OpenStandsOnTheFirstRowAndWalksOnFromItWithOrWithoutFilter) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (int i = 300; i > 0; --i) rows.emplace_back(i, "Item" + std::to_string(i));
+    addStock(stock, rows);
+    for (bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered);
+        stock.close();
+        if (filtered) stock.setFilter([](Dataset& row) { return row.fieldByName("PluNumber").asInteger() % 3 == 0; });
+        stock.open();
+        const std::string firstPlu = filtered ? "3" : "1";
+        EXPECT_FALSE(stock.eof());
+        EXPECT_FALSE(stock.bof());
+        EXPECT_EQ(stock.fieldByName("PluNumber").asString(), firstPlu);
+        EXPECT_EQ(stock.recNo(), 1);
+        stock.prior();
+        EXPECT_TRUE(stock.bof());
+        EXPECT_EQ(stock.fieldByName("PluNumber").asString(), firstPlu);
+        std::vector<std::string> forward = walk(stock, "PluNumber");
+        ASSERT_EQ(forward.size(), filtered ? 100u : 300u);
+        EXPECT_EQ(forward.front(), firstPlu);
+        EXPECT_EQ(forward[1], filtered ? "6" : "2");
+        EXPECT_EQ(forward.back(), "300");
+    }
+}
+
+TEST_F(Cursor, OpenThenAppendAddsTheRowAndStandsOnIt) {
+    addStock(stock, {{40, "A"}, {41, "B"}});
+    stock.close();
+    stock.open();
+    stock.append();
+    stock.fieldByName("PluNumber").setAsInteger(39);
+    stock.fieldByName("Description").setAsString("C");
+    stock.post();
+    EXPECT_EQ(stock.fieldByName("Description").asString(), "C");
+    EXPECT_EQ(stock.recNo(), 1);
+    EXPECT_EQ(stock.recordCount(), 3);
+    stock.first();
+    EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"39", "40", "41"}));
+}
+
 TEST_F(Cursor, FieldNamesMatchWithoutRegardToCase) {
     addStock(stock, {{40, "Bread"}});
     EXPECT_EQ(stock.fieldByName("DESCRIPTION").asString(), "Bread");
