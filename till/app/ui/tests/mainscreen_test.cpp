@@ -4,6 +4,7 @@
 #include "platform/ini/inifile.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/app/tests/recorders.h"
+#include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
 #include "till/core/tillsettingsfile.h"
 
@@ -21,9 +22,9 @@
 namespace qem::till {
 namespace {
 
-class MainScreenWindow : public qem::testing::StationTest {
+class MainScreenWindow : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
-    MainScreenWindow() { testing::layOutDemoStation(station); }
+    MainScreenWindow() : testing::ScreenParts(makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})) { testing::layOutDemoStation(station); }
 
     TMainScreen& window(ActivationLogin login = {})
     {
@@ -47,17 +48,6 @@ protected:
         return found;
     }
 
-    TillSettings settings;
-    TillSession session;
-    accounts::CashierSession cashier;
-    qem::testing::ScriptedPrompter prompter;
-    ManualClock clock{makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})};
-    ErrorLog errorLog{clock};
-    AppErrorLog appErrorLog{clock};
-    SaleLog saleLog{clock};
-    testing::RecordingLauncher launcher;
-    testing::SilentPlayer player;
-    SoundEvents sounds{player, errorLog.writer()};
 
 private:
     std::unique_ptr<MainScreenCore> core_;

@@ -10,6 +10,7 @@
 #include "testing/prompts/scriptedprompter.h"
 #include "till/accounts/rights.h"
 #include "till/app/tests/recorders.h"
+#include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/scanerror.h"
@@ -50,9 +51,9 @@ void whenShown(std::function<void(W&)> act)
     });
 }
 
-class MainScreenSale : public qem::testing::StationTest {
+class MainScreenSale : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
-    MainScreenSale()
+    MainScreenSale() : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
     {
         testing::layOutDemoStation(station);
         auto file = tillSettingsFile();
@@ -104,17 +105,6 @@ protected:
         return found;
     }
 
-    TillSettings settings;
-    TillSession session;
-    accounts::CashierSession cashier;
-    qem::testing::ScriptedPrompter prompter;
-    ManualClock clock{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
-    ErrorLog errorLog{clock};
-    AppErrorLog appErrorLog{clock};
-    SaleLog saleLog{clock};
-    testing::RecordingLauncher launcher;
-    testing::SilentPlayer player;
-    SoundEvents sounds{player, errorLog.writer()};
     qem::testing::CaptureSpooler spooler;
 
     std::unique_ptr<MainScreenCore> core_;

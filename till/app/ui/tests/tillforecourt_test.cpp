@@ -5,6 +5,7 @@
 #include "platform/db/value.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/app/tests/recorders.h"
+#include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/forecourt/host/deliveryend.h"
@@ -57,9 +58,9 @@ private:
     bool open_ = false;
 };
 
-class TillForecourtTest : public qem::testing::StationTest {
+class TillForecourtTest : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
-    TillForecourtTest()
+    TillForecourtTest() : testing::ScreenParts(makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0}))
     {
         testing::layOutDemoStation(station);
         registry.addPumpDriver(PumpDriverId::Gilbarco, [this](DriverContext& context) {
@@ -107,17 +108,6 @@ protected:
 
     static QLabel& indicator(TillForecourt& forecourt, int pump) { return *forecourt.tiles().tile(pump)->indicator(); }
 
-    TillSettings settings;
-    TillSession session;
-    accounts::CashierSession cashier;
-    qem::testing::ScriptedPrompter prompter;
-    ManualClock clock{makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})};
-    ErrorLog errorLog{clock};
-    AppErrorLog appErrorLog{clock};
-    SaleLog saleLog{clock};
-    testing::RecordingLauncher launcher;
-    testing::SilentPlayer player;
-    SoundEvents sounds{player, errorLog.writer()};
     PrintReceipt receipt;
     DriverRegistry registry;
     std::map<int, PumpSaleData> atPump;

@@ -1,0 +1,34 @@
+#pragma once
+// What the main screen's tests hand to it: the till's settings and session, the logs on a manual
+// clock, scripted prompts, recorded program starts and silent sounds.
+
+#include "platform/clock/manualclock.h"
+#include "platform/log/apperrorlog.h"
+#include "platform/log/errorlog.h"
+#include "platform/log/salelog.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "till/accounts/cashiersession.h"
+#include "till/app/tests/recorders.h"
+#include "till/app/tillsession.h"
+#include "till/core/settings/tillsettings.h"
+#include "till/core/soundevents.h"
+
+namespace qem::till::testing {
+
+struct ScreenParts {
+    explicit ScreenParts(LocalDateTime start) : clock{start} {}
+
+    TillSettings settings;
+    TillSession session;
+    accounts::CashierSession cashier;
+    qem::testing::ScriptedPrompter prompter;
+    ManualClock clock;
+    ErrorLog errorLog{clock};
+    AppErrorLog appErrorLog{clock};
+    SaleLog saleLog{clock};
+    RecordingLauncher launcher;
+    SilentPlayer player;
+    SoundEvents sounds{player, errorLog.writer()};
+};
+
+}  // namespace qem::till::testing
