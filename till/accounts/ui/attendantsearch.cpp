@@ -1,5 +1,7 @@
 #include "till/accounts/ui/attendantsearch.h"
 
+#include "common/widgets/rowpicker.h"
+
 #include <QHeaderView>
 #include <QVBoxLayout>
 
@@ -26,10 +28,7 @@ TfrmAttendantSearch::TfrmAttendantSearch(const Attendants& attendants, QWidget* 
     grid_->setColumnCount(3);
     grid_->setHorizontalHeaderLabels({QStringLiteral("AttendantName"), QStringLiteral("AttendantNo"),
                                       QStringLiteral("Status")});
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->hide();
+    makeRowPicker(grid_);
 
     std::vector<AttendantRecord> rows;
     try {

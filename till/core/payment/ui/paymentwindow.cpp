@@ -1,5 +1,7 @@
 #include "till/core/payment/ui/paymentwindow.h"
 
+#include "common/widgets/rowpicker.h"
+
 #include "till/core/payment/ui/tenderdialog.h"
 
 #include <QHBoxLayout>
@@ -33,10 +35,7 @@ TfrmPayment::TfrmPayment(SalePayment& payment, QWidget* parent, ShowTenderWindow
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Description")});
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowPicker(DBGrid1);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { selected_ = row + 1; });
 

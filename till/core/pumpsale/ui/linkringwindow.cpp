@@ -1,5 +1,7 @@
 #include "till/core/pumpsale/ui/linkringwindow.h"
 
+#include "common/widgets/rowpicker.h"
+
 #include "till/core/pumpsale/linkeditems.h"
 
 #include <QHeaderView>
@@ -19,10 +21,7 @@ TfrmLinkRing::TfrmLinkRing(OpenSale& sale, double attNumber, std::function<void(
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("AttName"), QStringLiteral("Description")});
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowPicker(DBGrid1);
     DBGrid1->installEventFilter(this);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setAutoDefault(false);

@@ -1,5 +1,7 @@
 #include "till/core/pumpsale/ui/linkwindow.h"
 
+#include "common/widgets/rowpicker.h"
+
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,10 +36,7 @@ TfrmLAttSearch::TfrmLAttSearch(QWidget* parent) : QDialog(parent)
     DBGrid1 = new QTableWidget(0, 2, this);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Att Nu"), QStringLiteral("AttendantName")});
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowPicker(DBGrid1);
     DBGrid1->installEventFilter(this);
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setAutoDefault(false);

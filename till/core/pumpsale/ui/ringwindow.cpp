@@ -1,5 +1,7 @@
 #include "till/core/pumpsale/ui/ringwindow.h"
 
+#include "common/widgets/rowpicker.h"
+
 #include "platform/text/floatformat.h"
 #include "platform/text/regionalsettings.h"
 #include "till/core/pumpsale/ui/linkringwindow.h"
@@ -35,10 +37,7 @@ TfrmRing::TfrmRing(PumpRing& ring, OpenSale& sale, Hooks hooks, QWidget* parent)
                                         QStringLiteral("Money")});
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeRowPicker(DBGrid1);
 
     btnContinue = new QPushButton(QStringLiteral("OK"), this);
     btnContinue->setDefault(true);
