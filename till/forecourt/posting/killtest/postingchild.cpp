@@ -10,13 +10,12 @@
 
 #include "platform/clock/systemclock.h"
 #include "platform/log/salelog.h"
+#include "testing/process/killablechild.h"
 #include "till/core/sale/printreceipt.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "till/forecourt/posting/saleposting.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
-
-#include <unistd.h>
 
 #include <exception>
 #include <iostream>
@@ -26,18 +25,11 @@
 namespace {
 
 using namespace qem;
+using qem::testing::reportProgress;
 namespace k = pumpkeys;
 
-constexpr int ProgressFd = 3;
 // Polls after which a delivery that is still pending counts as stuck.
 constexpr int MaxPolls = 20;
-
-void reportProgress()
-{
-    const char mark = '.';
-    // A parent that stopped listening is no reason to stop posting.
-    [[maybe_unused]] const auto written = ::write(ProgressFd, &mark, 1);
-}
 
 // The posting's pauses mark progress instead of waiting.
 class ProgressClock final : public Clock {

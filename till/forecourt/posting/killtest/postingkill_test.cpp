@@ -7,7 +7,7 @@
 #include "testing/demo/demostation.h"
 #include "testing/station/tempstation.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
-#include "till/forecourt/posting/killtest/killablechild.h"
+#include "testing/process/killablechild.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/posting/postingjournal.h"
 #include "till/forecourt/pumpfile.h"
@@ -44,9 +44,9 @@ protected:
         before = readStationFigures();
     }
 
-    KillableChild start(const char* mode)
+    testing::KillableChild start(const char* mode)
     {
-        return KillableChild(QEM_POSTING_CHILD, {sideFile.string(), std::to_string(Deliveries), mode});
+        return testing::KillableChild(QEM_POSTING_CHILD, {sideFile.string(), std::to_string(Deliveries), mode});
     }
 
     // Every delivery the pumps moved past is on the stack and in the shift's list exactly once,

@@ -3,9 +3,9 @@
 // the other end. The driver's clock stands still and serves the loop whenever the driver pauses,
 // so the pumps answer as they would during the wait and no test sleeps.
 
-#include "platform/clock/manualclock.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/gilbarco/loopsimulator.h"
+#include "testing/simulators/gilbarco/servingclock.h"
 #include "testing/station/tempstation.h"
 #include "till/drivers/gilbarco/driver/gilprot.h"
 #include "till/forecourt/host/tests/hostfixture.h"
@@ -18,22 +18,6 @@
 #include <vector>
 
 namespace qem::gilbarco {
-
-// Serves the loop at every pause and keeps every byte the driver put on the line.
-class ServingClock final : public Clock {
-public:
-    ServingClock(testing::PtyPair& line, testing::gilbarco::LoopSimulator& loop) : line_(line), loop_(loop) {}
-
-    LocalDateTime now() const override { return manual.now(); }
-    void sleepFor(std::chrono::milliseconds duration) override;
-
-    ManualClock manual;
-    Bytes wire;  // what the driver wrote, in order
-
-private:
-    testing::PtyPair& line_;
-    testing::gilbarco::LoopSimulator& loop_;
-};
 
 class GilLoopTest : public testing::StationTest {
 protected:
@@ -52,7 +36,7 @@ protected:
 
     testing::PtyPort device{tPort::COM2};
     testing::gilbarco::LoopSimulator loop;
-    ServingClock clock{device, loop};
+    testing::gilbarco::ServingClock clock{device, loop};
 
     PumpStates pumps;
     ForecourtConfig config;

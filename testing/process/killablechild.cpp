@@ -1,4 +1,4 @@
-#include "till/forecourt/posting/killtest/killablechild.h"
+#include "testing/process/killablechild.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace qem::killtest {
+namespace qem::testing {
 namespace {
 
 constexpr int ChildProgressFd = 3;
@@ -108,4 +108,10 @@ int KillableChild::exitCode()
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
-}  // namespace qem::killtest
+void reportProgress()
+{
+    const char mark = '.';
+    [[maybe_unused]] const auto written = ::write(ChildProgressFd, &mark, 1);
+}
+
+}  // namespace qem::testing

@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace qem::killtest {
+namespace qem::testing {
 
 class KillableChild {
 public:
@@ -30,4 +30,8 @@ private:
     bool reaped_ = false;
 };
 
-}  // namespace qem::killtest
+// The child's side: one step of progress for the parent to count. A parent that stopped
+// listening is no reason for the child to stop.
+void reportProgress();
+
+}  // namespace qem::testing
