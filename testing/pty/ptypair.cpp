@@ -67,14 +67,19 @@ std::string PtyPair::drainFromComponent()
     return received;
 }
 
-void PtyPair::sendToComponent(std::string_view bytes)
+void PtyPair::writeToComponent(std::string_view bytes)
 {
-    const std::size_t target = waitingAtSlave() + bytes.size();
     while (!bytes.empty()) {
         const ssize_t n = ::write(master_, bytes.data(), bytes.size());
         if (n < 0) fail("write to pty");
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+void PtyPair::sendToComponent(std::string_view bytes)
+{
+    const std::size_t target = waitingAtSlave() + bytes.size();
+    writeToComponent(bytes);
     // The kernel hands the bytes over to the slave side asynchronously: wait (bounded) until the
     // slave's input queue holds them.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);

@@ -27,8 +27,12 @@ public:
                                   std::chrono::milliseconds wait = std::chrono::seconds(2));
     // Everything the component wrote so far, without waiting.
     std::string drainFromComponent();
-    // Bytes for the component to read; returns once the slave side can read them.
+    // Bytes for the component to read; returns once the slave side can read them. Only for a
+    // component that reads after the call, in the same thread: one that reads meanwhile may take
+    // them before the wait sees them.
     void sendToComponent(std::string_view bytes);
+    // Bytes for a component that reads on its own, in another thread or process.
+    void writeToComponent(std::string_view bytes);
 
 private:
     std::size_t waitingAtSlave() const;

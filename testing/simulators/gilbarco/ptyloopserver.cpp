@@ -11,7 +11,11 @@ std::size_t PtyLoopServer::serve(std::chrono::milliseconds firstByteWait)
     if (written.empty()) return 0;
     const Bytes back = loop_.exchange(
         ByteView(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
-    line_.sendToComponent(std::string(back.begin(), back.end()));
+    const std::string answer(back.begin(), back.end());
+    if (hostReads_ == HostReads::Concurrently)
+        line_.writeToComponent(answer);
+    else
+        line_.sendToComponent(answer);
     return written.size();
 }
 

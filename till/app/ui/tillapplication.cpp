@@ -10,7 +10,7 @@
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/splashwindow.h"
-#include "till/app/ui/tillforecourt.h"
+#include "till/app/ui/forecourtwiring.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -120,13 +120,10 @@ void TillApplication::createMainScreen()
 // Forecourt: the tiles and the posting, and what the sale and the keys do with the pumps.
 void TillApplication::attachForecourt()
 {
-    auto& forecourt = mainScreen_->createForecourt(
-        TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_, appErrorLog_,
-                              saleLog_, sounds_, saleDesk_->sale().ReceiptData, {}, {}});
-    saleDesk_->hooks().GetCurrentStack = [&forecourt](int pump) { return forecourt.display().GetCurrentStack(pump); };
-    saleDesk_->hooks().RefreshStackStates = [&forecourt] { forecourt.RefreshStackStates(); };
-    mainScreen_->setForecourtKeys({.dropPreset = [&forecourt](int pump) { forecourt.DeAuthorisePump(pump); },
-                                   .toggleSaleLists = [&forecourt] { forecourt.lists().CollapseButtonClick(); }});
+    qem::till::attachForecourt(*mainScreen_, *saleDesk_,
+                               TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_,
+                                                     appErrorLog_, saleLog_, sounds_, saleDesk_->sale().ReceiptData,
+                                                     {}, {}});
 }
 
 void TillApplication::createProtocolHost()

@@ -79,28 +79,29 @@ StationFigures readStationFigures()
     return figures;
 }
 
+void addDelivery(StationFigures& figures, const PlannedDelivery& sale)
+{
+    const FuelChain chain = quietChain();
+    const auto h = std::to_string(sale.hose);
+    const auto money = static_cast<double>(sale.money.raw());
+    figures[pumpKey("PumpConf", sale.pump, "TotalLit" + h)] += sale.litres;
+    figures[pumpKey("PumpConf", sale.pump, "TotalCurr" + h)] += money;
+    figures[pumpKey("Totalise", sale.pump, "MTote" + h)] += sale.litres;
+    figures[pumpKey("Totalise", sale.pump, "AddEToteL" + h)] += sale.litres;
+    figures[pumpKey("Totalise", sale.pump, "AddEToteC" + h)] += money;
+    const auto grade = "Grade " + chain.GetGradeType(sale.pump, sale.hose);
+    figures[grade + " TotalLit"] += sale.litres;
+    figures[grade + " TotalCurr"] += money;
+    figures[pumpKey("TankConf", chain.HoseToTank(sale.pump, sale.hose), "Level")] -= sale.litres;
+    figures[pumpKey("PumpFile", sale.pump, "Mechanical" + h)] = figures[pumpKey("Totalise", sale.pump, "MTote" + h)];
+    figures[pumpKey("PumpFile", sale.pump, "Electronic" + h)] = figures[pumpKey("Totalise", sale.pump, "AddEToteL" + h)];
+}
+
 StationFigures expectedFigures(const StationFigures& before, int done)
 {
     StationFigures figures = before;
-    const FuelChain chain = quietChain();
-    for (int index = 0; index < done; ++index) {
-        const auto sale = plannedDelivery(index);
-        const auto h = std::to_string(sale.hose);
-        const auto money = static_cast<double>(sale.money.raw());
-        figures[pumpKey("PumpConf", sale.pump, "TotalLit" + h)] += sale.litres;
-        figures[pumpKey("PumpConf", sale.pump, "TotalCurr" + h)] += money;
-        figures[pumpKey("Totalise", sale.pump, "MTote" + h)] += sale.litres;
-        figures[pumpKey("Totalise", sale.pump, "AddEToteL" + h)] += sale.litres;
-        figures[pumpKey("Totalise", sale.pump, "AddEToteC" + h)] += money;
-        const auto grade = "Grade " + chain.GetGradeType(sale.pump, sale.hose);
-        figures[grade + " TotalLit"] += sale.litres;
-        figures[grade + " TotalCurr"] += money;
-        figures[pumpKey("TankConf", chain.HoseToTank(sale.pump, sale.hose), "Level")] -= sale.litres;
-        figures[pumpKey("PumpFile", sale.pump, "Mechanical" + h)] =
-            figures[pumpKey("Totalise", sale.pump, "MTote" + h)];
-        figures[pumpKey("PumpFile", sale.pump, "Electronic" + h)] =
-            figures[pumpKey("Totalise", sale.pump, "AddEToteL" + h)];
-    }
+    for (int index = 0; index < done; ++index)
+        addDelivery(figures, plannedDelivery(index));
     return figures;
 }
 

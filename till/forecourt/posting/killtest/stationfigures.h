@@ -2,6 +2,8 @@
 // What the posting of deliveries changes on a station, read from its tables and pump files, and
 // what it should read after a run of planned deliveries.
 
+#include "till/forecourt/posting/killtest/deliveryplan.h"
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -14,6 +16,8 @@ namespace qem::killtest {
 using StationFigures = std::map<std::string, double>;
 
 StationFigures readStationFigures();
+// What posting `sale` once adds to `figures`.
+void addDelivery(StationFigures& figures, const PlannedDelivery& sale);
 // `before` after the first `done` planned deliveries were posted once each.
 StationFigures expectedFigures(const StationFigures& before, int done);
 

@@ -1,0 +1,104 @@
+// One Gilbarco delivery from the nozzle to the receipt: the pump is called, authorised, delivers
+// and hangs up; the till's driver reads the sale, the posting stacks it, the cashier types the
+// pump number, rings it up and takes cash, and the receipt is filed and printed.
+
+#include "platform/db/table.h"
+#include "testing/simulators/gilbarco/servingclock.h"
+#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/accounts/rights.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/app/ui/tillforecourt.h"
+#include "till/forecourt/posting/killtest/stationfigures.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/ui/pumptile.h"
+#include "till/forecourt/ui/pumptilespanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qem::till::fuelroad {
+namespace {
+
+using qem::gilbarco::Status;
+namespace k = pumpkeys;
+
+class FuelRoad : public FuelRoadTest {
+protected:
+    FuelRoad() { serving.manual.set(clock.now()); }
+
+    void poll() { forecourt().host()->PollPump(RoadPump); }
+
+    qem::testing::gilbarco::ServingClock serving{device, loop};
+};
+
+int rowsOf(const char* alias, const char* table)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    return static_cast<int>(rows.recordCount());
+}
+
+TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
+{
+    const auto before = killtest::readStationFigures();
+    startTill(&serving);
+
+    poll();
+    EXPECT_EQ(pump.price(), Currency::fromDouble(22.49)) << "the till downloads the price at the first Idle";
+
+    pump.liftNozzle();
+    poll();
+    ASSERT_EQ(pump.status(), Status::PPay) << "authorised at the call";
+    pump.deliver(20.0);
+    poll();
+    pump.hangUp();
+    for (int polls = 0; polls < 5 && PumpFile(RoadPump).read(k::IdleToDisp); ++polls)
+        poll();
+    pump.returnToIdle();
+    poll();
+
+    // On the stack once, the pump reset, the forecourt's figures moved by the delivery.
+    const auto stacked = killtest::readSaleRows("DispData", "Display");
+    ASSERT_EQ(stacked.size(), 1U);
+    EXPECT_EQ(std::get<1>(stacked[0]), RoadPump);
+    EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), 20.0);
+    EXPECT_EQ(std::get<4>(stacked[0]), Currency::fromDouble(449.80).raw());
+    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), stacked) << "and on the shift's pump sales";
+    EXPECT_FALSE(forecourt().tiles().tile(RoadPump)->indicator()->isHidden());
+    EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
+    auto expected = before;
+    killtest::addDelivery(expected, delivery(20.0, ""));
+    EXPECT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+
+    ringUpAndPayCash(RoadPump, "500");
+
+    EXPECT_EQ(screen().lblChange->text(), "R  50.20");
+    EXPECT_EQ(rowsOf("DispData", "Display"), 0) << "the delivery left the stack with the sale";
+    EXPECT_EQ(rowsOf("TempData", "SaleTemp"), 0);
+    EXPECT_TRUE(forecourt().tiles().tile(RoadPump)->indicator()->isHidden());
+    db::Table sold("TempData", "SaleMast");
+    sold.open();
+    ASSERT_EQ(sold.recordCount(), 1);
+    EXPECT_EQ(sold.fieldByName("Invoice").asString(), std::to_string(FirstInvoice));
+    EXPECT_TRUE(sold.fieldByName("FuelSale").asBoolean());
+    EXPECT_EQ(sold.fieldByName("Pump").asString(), "1");
+    EXPECT_DOUBLE_EQ(sold.fieldByName("Quantity").asFloat(), 20.0);
+    EXPECT_EQ(sold.fieldByName("TotalCur").asMoney().units, Currency::fromDouble(449.80).raw());
+
+    const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + std::to_string(FirstInvoice) + ".Rec");
+    EXPECT_NE(receipt.find(" 1  1  UNLEADE-22.49 20.00        449.80\r\n"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("                 Total : R    449.80\r\n"), std::string::npos) << receipt;
+
+    cashier.UserRights.set(accounts::Right::Three, true);
+    QTest::keyClick(screen().PluCode, Qt::Key_F3);
+    const auto prints = jobsTitled("Rec " + std::to_string(FirstInvoice));
+    ASSERT_EQ(prints.size(), 1U);
+    EXPECT_NE(prints[0].bytes.find("                 Total : R    449.80\n\r"), std::string::npos) << prints[0].bytes;
+}
+
+}  // namespace
+}  // namespace qem::till::fuelroad

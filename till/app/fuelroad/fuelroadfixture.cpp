@@ -1,0 +1,131 @@
+#include "till/app/fuelroad/fuelroadfixture.h"
+
+#include "platform/db/value.h"
+#include "till/app/mainscreencore.h"
+#include "till/app/tests/tillstation.h"
+#include "till/app/tillsaledesk.h"
+#include "till/app/ui/forecourtwiring.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/core/payment/ui/paymentwindow.h"
+#include "till/core/payment/ui/tenderdialog.h"
+#include "till/core/pumpsale/ui/ringwindow.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qem::till::fuelroad {
+
+namespace {
+
+constexpr const char* roadSlipModel = "Epson TM - U 200";
+
+Currency moneyOf(const char* text) { return Currency::fromRaw(db::parseMoney(text).units); }
+
+// Runs `act` on the modal window of type W once the event loop shows it.
+template <typename W>
+void whenModal(std::function<void(W&)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        auto* window = dynamic_cast<W*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        act(*window);
+    });
+}
+
+}  // namespace
+
+FuelRoadTest::FuelRoadTest()
+    : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})), pump(loop.addPump(RoadPump, true))
+{
+    testing::layOutDemoStation(station);
+    auto file = tillSettingsFile();
+    file.writeString("Main", "InvoiceNumber", std::to_string(FirstInvoice));
+    file.writeString("Printers", "Receipt", "Slip");
+    file.writeString("Printers", "PType1", roadSlipModel);
+    file.writeString("Protocol", "AutoAuth", "1");
+    spooler.addPrinter("Slip");
+    // The pump counts in hundredths, so the demo's prices fit its price block.
+    PumpFile(RoadPump).write(pumpkeys::GilbarcoNew, true);
+}
+
+FuelRoadTest::~FuelRoadTest() { stopTill(); }
+
+void FuelRoadTest::startTill(Clock* forecourtClock)
+{
+    stopTill();
+    core_ = std::make_unique<MainScreenCore>(
+        settings, session, cashier, MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
+    screen_ = std::make_unique<TMainScreen>(*core_, settings, cashier, [this] { cashier.CashierName = "MANAGER"; });
+    desk_ = std::make_unique<TillSaleDesk>(
+        settings, SaleDeskServices{spooler, clock, prompter, sounds, errorLog, appErrorLog});
+    screen_->attachSale(*desk_, cashier, nullptr);
+    if (forecourtClock) {
+        auto& forecourt = attachForecourt(*screen_, *desk_,
+                                          TillForecourtServices{settings, cashier, session, prompter, *forecourtClock,
+                                                                errorLog, appErrorLog, saleLog, sounds,
+                                                                desk_->sale().ReceiptData, {}, {}});
+        ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
+    }
+    screen_->show();
+    screen_->FormActivate();
+    screen_->PluCode->setFocus();
+}
+
+void FuelRoadTest::stopTill()
+{
+    screen_.reset();
+    desk_.reset();
+    core_.reset();
+}
+
+TillForecourt& FuelRoadTest::forecourt() { return *screen_->forecourt(); }
+
+void FuelRoadTest::ringUpAndPayCash(int pumpNumber, const char* tendered)
+{
+    QTest::keyClicks(screen_->PluCode, QString::number(pumpNumber));
+    QTest::keyClick(screen_->PluCode, Qt::Key_Return);
+    auto* ring = screen_->findChild<TfrmRing*>();
+    ASSERT_NE(ring, nullptr) << "the pump number opens the ring window";
+    ASSERT_TRUE(ring->isVisible());
+    ASSERT_GE(ring->DBGrid1->rowCount(), 1);
+    ring->DBGrid1->selectRow(0);
+    QTest::keyClick(ring->DBGrid1, Qt::Key_Return);  // Enter presses OK
+    ASSERT_FALSE(ring->isVisible());
+
+    whenModal<TfrmPayment>([tendered](TfrmPayment& payment) {
+        whenModal<TfrmCash>([tendered](TfrmCash& cash) {
+            cash.edTendered->setText(tendered);
+            cash.BitBtn2->click();
+        });
+        payment.btnOk1->click();
+    });
+    QTest::keyClick(screen_->PluCode, Qt::Key_Return);
+}
+
+killtest::PlannedDelivery FuelRoadTest::delivery(double litres, const std::string& attendant)
+{
+    const Currency price = moneyOf(RoadPrice);
+    const Currency money = Currency::fromRaw(std::llround(static_cast<double>(price.raw()) * litres / 100.0) * 100);
+    return {RoadPump, 1, litres, price, money, attendant};
+}
+
+std::vector<qem::testing::CapturedJob> FuelRoadTest::jobsTitled(const std::string& prefix) const
+{
+    std::vector<qem::testing::CapturedJob> found;
+    for (const auto& job : spooler.jobs())
+        if (job.title.starts_with(prefix))
+            found.push_back(job);
+    return found;
+}
+
+}  // namespace qem::till::fuelroad

@@ -1,0 +1,63 @@
+#pragma once
+// The road of one fuel sale on the demo station: pump 1 answers on the Gilbarco loop behind COM1,
+// a pseudo-terminal stands in for the port, and the till's main screen rings the delivery up and
+// takes the payment. The receipt printer is the capture spooler's "Slip".
+
+#include "common/printer/tests/capturespooler.h"
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/gilbarco/loopsimulator.h"
+#include "testing/station/tempstation.h"
+#include "till/app/tests/screenparts.h"
+#include "till/forecourt/posting/killtest/deliveryplan.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qem::till {
+
+class MainScreenCore;
+class TillForecourt;
+class TillSaleDesk;
+class TMainScreen;
+
+namespace fuelroad {
+
+inline constexpr int RoadPump = 1;
+inline constexpr int FirstInvoice = 1041;
+// Pump 1's hose 1 draws UNLEADED 95 from tank 1 at the demo's price.
+inline constexpr const char* RoadPrice = "22.49";
+
+class FuelRoadTest : public qem::testing::StationTest, protected testing::ScreenParts {
+protected:
+    FuelRoadTest();
+    ~FuelRoadTest() override;
+
+    // The till's main screen with its sale, logged in as MANAGER; with `forecourtClock` also its
+    // forecourt and protocol host pausing on that clock. Polling stays off: the test polls.
+    void startTill(Clock* forecourtClock = nullptr);
+    void stopTill();
+    TMainScreen& screen() { return *screen_; }
+    TillForecourt& forecourt();
+
+    // Types the pump number and Enter, takes the stack's first delivery in the ring window, then
+    // pays the sale in cash with `tendered` on the payment and cash windows.
+    void ringUpAndPayCash(int pump, const char* tendered);
+
+    // The delivery as the posting books it: `litres` of the road's grade at its price.
+    static killtest::PlannedDelivery delivery(double litres, const std::string& attendant);
+    std::vector<qem::testing::CapturedJob> jobsTitled(const std::string& prefix) const;
+
+    qem::testing::PtyPort device{tPort::COM1};
+    qem::testing::gilbarco::LoopSimulator loop;
+    qem::testing::gilbarco::SimulatedPump& pump;
+    qem::testing::CaptureSpooler spooler;
+
+private:
+    std::unique_ptr<MainScreenCore> core_;
+    std::unique_ptr<TillSaleDesk> desk_;
+    std::unique_ptr<TMainScreen> screen_;
+};
+
+}  // namespace fuelroad
+}  // namespace qem::till

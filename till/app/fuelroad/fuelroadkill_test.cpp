@@ -1,0 +1,139 @@
+// A till killed anywhere in the posting of a Gilbarco delivery: the child till is killed after
+// one more step of its posting each round, started again to finish, and the delivery must be on
+// the stack exactly once with the forecourt's figures moved once; the cashier then sells it.
+
+#include "platform/db/table.h"
+#include "testing/process/killablechild.h"
+#include "testing/simulators/gilbarco/ptyloopserver.h"
+#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/forecourt/posting/killtest/stationfigures.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <thread>
+
+namespace qem::till::fuelroad {
+namespace {
+
+using qem::gilbarco::Command;
+using qem::gilbarco::Status;
+using qem::testing::gilbarco::SimulatedPump;
+
+// The pump's side while a till child runs: the loop served in real time, and a customer who
+// lifts the nozzle once the till has sent the pump its price and polled it again, fills up once
+// the pump is authorised and hangs up; the pump goes back to Idle once the till has read the sale.
+class CustomerAtThePump {
+public:
+    CustomerAtThePump(qem::testing::PtyPair& line, qem::testing::gilbarco::LoopSimulator& loop, SimulatedPump& pump,
+                      double litres)
+        : server_(line, loop, qem::testing::gilbarco::HostReads::Concurrently), pump_(pump), litres_(litres), arrival_(pump.commands().size()),
+          thread_([this] { run(); })
+    {
+    }
+    ~CustomerAtThePump()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    CustomerAtThePump(const CustomerAtThePump&) = delete;
+    CustomerAtThePump& operator=(const CustomerAtThePump&) = delete;
+
+private:
+    void run()
+    {
+        while (!stop_) {
+            server_.serve(std::chrono::milliseconds(20));
+            if (!lifted_ && pump_.status() == Status::Idle && polledAfterPriceDownload()) {
+                pump_.liftNozzle();
+                lifted_ = true;
+            } else if (pump_.status() == Status::PPay) {
+                pump_.deliver(litres_);
+                pump_.hangUp();
+                hungUpAt_ = pump_.commands().size();
+            } else if (pump_.status() == Status::Money && sent(Command::SaleData, hungUpAt_)) {
+                pump_.returnToIdle();
+            }
+        }
+    }
+    bool polledAfterPriceDownload() const
+    {
+        const auto& commands = pump_.commands();
+        const auto download = std::find(commands.begin() + static_cast<std::ptrdiff_t>(arrival_), commands.end(),
+                                        Command::DataRequest);
+        return download != commands.end() && std::find(download, commands.end(), Command::Status) != commands.end();
+    }
+    bool sent(Command command, std::size_t since) const
+    {
+        const auto& commands = pump_.commands();
+        return std::find(commands.begin() + static_cast<std::ptrdiff_t>(since), commands.end(), command) !=
+               commands.end();
+    }
+
+    qem::testing::gilbarco::PtyLoopServer server_;
+    SimulatedPump& pump_;
+    double litres_;
+    std::size_t arrival_;
+    bool lifted_ = false;
+    std::size_t hungUpAt_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;  // last: runs on the members above
+};
+
+qem::testing::KillableChild startTillChild() { return qem::testing::KillableChild(QEM_FUEL_TILL_CHILD, {}); }
+
+class FuelRoadKill : public FuelRoadTest {
+protected:
+    FuelRoadKill() { pump.setPrice(Currency::fromDouble(22.49)); }
+};
+
+TEST_F(FuelRoadKill, ATillKilledAnywhereInThePostingStacksTheDeliveryOnceAndTheCashierSellsIt)
+{
+    bool killed = true;
+    int killAfter = 0;
+    while (killed) {
+        ++killAfter;
+        ASSERT_LT(killAfter, 100) << "the posting never ends";
+        const double litres = 10.0 + 0.5 * killAfter;
+        const auto before = killtest::readStationFigures();
+        {
+            CustomerAtThePump customer(device, loop, pump, litres);
+            auto till = startTillChild();
+            killed = till.awaitProgress(killAfter);
+            if (killed) {
+                till.kill();
+                till.exitCode();
+                ASSERT_EQ(startTillChild().exitCode(), 0) << "the restarted till stacks the delivery";
+            } else {
+                ASSERT_EQ(till.exitCode(), 0);
+            }
+        }
+
+        SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");
+        const auto stacked = killtest::readSaleRows("DispData", "Display");
+        ASSERT_EQ(stacked.size(), 1U) << "on the stack exactly once";
+        EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
+        EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), litres);
+        auto expected = before;
+        killtest::addDelivery(expected, delivery(litres, ""));
+        ASSERT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+
+        startTill(&clock);
+        ringUpAndPayCash(RoadPump, "500");
+        const int invoice = FirstInvoice + killAfter - 1;
+        const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + std::to_string(invoice) + ".Rec");
+        EXPECT_NE(receipt.find("UNLEADE-22.49"), std::string::npos) << receipt;
+        EXPECT_TRUE(killtest::readSaleRows("DispData", "Display").empty());
+        stopTill();
+    }
+    EXPECT_GT(killAfter, 1) << "no round killed the till mid-posting";
+    std::cout << "the till was killed at " << killAfter - 1 << " points of the posting\n";
+}
+
+}  // namespace
+}  // namespace qem::till::fuelroad

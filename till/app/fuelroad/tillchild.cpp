@@ -1,0 +1,196 @@
+// The till's forecourt without its windows, on the station that QEM_DRIVE_C names: the protocol
+// host with the Gilbarco drivers polls the road's pump and the posting stacks its delivery.
+// Started again after a kill, it goes on from the pump file and the posting journal.
+//
+//   qem_fuel_till_child
+//
+// Ends with 0 once the pump's delivery is on the stack and the pump is reset. Every step of the
+// posting writes one byte to file descriptor 3, so that a parent can kill it mid-posting.
+
+#include "platform/clock/systemclock.h"
+#include "platform/log/errorlog.h"
+#include "platform/log/salelog.h"
+#include "platform/ui/prompter.h"
+#include "testing/process/killablechild.h"
+#include "till/core/sale/printreceipt.h"
+#include "till/core/settings/tillsettings.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/forecourt/host/forecourtscreen.h"
+#include "till/forecourt/host/mainprot.h"
+#include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/posting/killtest/stationfigures.h"
+#include "till/forecourt/posting/postingscreen.h"
+#include "till/forecourt/posting/saleposting.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/pumpstaterestore.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+using namespace qem;
+using qem::testing::reportProgress;
+
+constexpr int childPump = 1;
+// Polls after which a delivery that is still not stacked counts as stuck.
+constexpr int childMaxPolls = 200;
+
+std::atomic<bool> posting{false};
+
+// The simulated pumps answer as soon as a byte reaches them, so a tenth of each pause is ample;
+// inside the posting each pause is also a kill point.
+class PostingMarksClock final : public Clock {
+public:
+    LocalDateTime now() const override { return system_.now(); }
+    void sleepFor(std::chrono::milliseconds duration) override
+    {
+        if (posting)
+            reportProgress();
+        system_.sleepFor(std::max(duration / 10, std::chrono::milliseconds(1)));
+    }
+
+private:
+    SystemClock system_;
+};
+
+// Nobody answers a box here: it is written to the error stream and taken as No.
+class NoOnePrompter final : public ui::Prompter {
+public:
+    ui::Answer show(const ui::Message& message) override
+    {
+        std::cerr << "box: " << message.text << '\n';
+        return ui::Answer::No;
+    }
+    std::optional<std::string> input(const ui::InputRequest& request) override
+    {
+        std::cerr << "input box: " << request.prompt << '\n';
+        return std::nullopt;
+    }
+};
+
+class ChildScreen final : public ForecourtScreen, public PostingScreen {
+public:
+    void ShowPumpStatus(const std::string&, const std::string&, int) override {}
+    void LogPumpMessage(int pump, const std::string& text) override
+    {
+        std::cerr << "pump " << pump << ": " << text << '\n';
+    }
+    void ShowStatusCaption() override {}
+    void resetPollProgress() override {}
+    void stepPollProgress() override {}
+    void SignalSoundEvent(int) override {}
+    void ShutDownPos() override { std::cerr << "poll thread failed\n"; }
+    void RaiseSaleSound() override { reportProgress(); }
+    void RefreshStackStates() override { reportProgress(); }
+    void PrintAutoSaleLine(const std::string&, int, const std::string&, const std::string&) override {}
+    void ShowPostingError(int pump, const std::string& text) override
+    {
+        if (!text.empty())
+            std::cerr << "pump " << pump << ": " << text << '\n';
+    }
+};
+
+// The posting, with a kill point before and after each of its calls.
+class MarkedHandOver final : public SaleHandOver {
+public:
+    bool ReadPumpSale(int pump) override { return marked([&] { return posting_->ReadPumpSale(pump); }); }
+    void CommitSale(int pump) override
+    {
+        marked([&] {
+            posting_->CommitSale(pump);
+            return true;
+        });
+    }
+    void ResetPumpAfterSale(int pump, const std::string& reason) override
+    {
+        marked([&] {
+            posting_->ResetPumpAfterSale(pump, reason);
+            return true;
+        });
+    }
+
+    std::unique_ptr<SalePosting> posting_;
+
+private:
+    template <typename Call>
+    bool marked(Call call)
+    {
+        posting = true;
+        reportProgress();
+        const bool result = call();
+        reportProgress();
+        posting = false;
+        return result;
+    }
+};
+
+bool stacked()
+{
+    const auto rows = killtest::readSaleRows("DispData", "Display");
+    return std::ranges::any_of(rows, [](const killtest::SaleRow& row) { return std::get<1>(row) == childPump; }) &&
+           !PumpFile(childPump).read(pumpkeys::IdleToDisp);
+}
+
+int run()
+{
+    PostingMarksClock clock;
+    TillSettings settings;
+    auto file = tillSettingsFile();
+    loadTillSettings(file, settings);
+    ErrorLog errorLog(clock);
+    SaleLog saleLog(clock);
+    till::PrintReceipt receipt;
+    NoOnePrompter prompter;
+    ChildScreen screen;
+    PumpStates pumps{};
+    restorePumpStates(pumps, settings.PumpCount);
+    MarkedHandOver sales;
+
+    DriverRegistry registry;
+    gilbarco::registerGilbarcoDrivers(registry);
+    TfrmMainProt host(HostEnvironment{settings, pumps, sales, screen, prompter, clock, errorLog.writer(),
+                                      /*runPollThread=*/false},
+                      registry);
+    if (!host.FormCreate())
+        return 4;
+    sales.posting_ = std::make_unique<SalePosting>(PostingEnvironment{
+        .pumps = pumps,
+        .screen = screen,
+        .clock = clock,
+        .writeErrorLog = errorLog.writer(),
+        .saleLog = saleLog,
+        .ReceiptData = receipt,
+        .AutoSaleMode = [] { return false; },
+        // Asked inside each step's transaction: a kill point before the step's booking is written.
+        .CashierName =
+            [] {
+                reportProgress();
+                return std::string("MANAGER");
+            },
+    });
+
+    for (int poll = 0; poll < childMaxPolls; ++poll) {
+        host.PollPump(childPump);
+        if (stacked())
+            return 0;
+    }
+    std::cerr << "the delivery is not on the stack after " << childMaxPolls << " polls\n";
+    return 3;
+}
+
+}  // namespace
+
+int main()
+{
+    try {
+        return run();
+    } catch (const std::exception& failure) {
+        std::cerr << "qem_fuel_till_child: " << failure.what() << '\n';
+        return 1;
+    }
+}
