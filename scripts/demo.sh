@@ -13,7 +13,17 @@ station=${QEM_DEMO_STATION:-$PWD/demo-station}
 "$build/testing/demo/qem-demo-station" "$station" "$@"
 echo "Run the programs with QEM_DRIVE_C=$station"
 
-# Start the till on the demo station, unless asked only to lay it out.
+# Start simulated pumps and the till on the demo station, unless asked only to lay it out.
 if [[ -z ${QEM_DEMO_NO_START:-} ]]; then
-  QEM_DRIVE_C="$station" exec "$build/till/app/QemPos"
+  QEM_DRIVE_C="$station" "$build/testing/simulators/gilbarco/traffic/qem-gilbarco-sim" >"$station/pumps.log" 2>&1 &
+  pumps=$!
+  # The pumps go when the till goes, and take their port map entry with them.
+  trap 'kill "$pumps" 2>/dev/null || true; wait "$pumps" 2>/dev/null || true' EXIT
+  sleep 1
+  if ! kill -0 "$pumps" 2>/dev/null; then
+    cat "$station/pumps.log" >&2
+    exit 1
+  fi
+  echo "Simulated pumps running; their customers are logged in $station/pumps.log"
+  QEM_DRIVE_C="$station" "$build/till/app/QemPos"
 fi

@@ -1,6 +1,7 @@
 #include "testing/demo/demosettings.h"
 
 #include "platform/ini/inifile.h"
+#include "till/forecourt/pumpfile.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ void writeTillSettings()
     till.writeString("Company", "Company", kDemoCompany);
     till.writeString("Receipt", "Message", "Thank you for your support");
     till.writeInteger("Thread", "Sleep", 50);
+    // A calling pump is authorised at once: the demo has no tags and no cashier to ask.
+    till.writeBool("Protocol", "AutoAuth", true);
 }
 
 // The four pumps answer on one two-wire loop behind interface 1; the others stay off.
@@ -40,12 +43,20 @@ void writeProtocolSettings()
         proto.writeBool("Interface" + std::to_string(interface), "Enabled", false);
 }
 
+// The demo prices (22.49 and the like) need the four price digits in hundredths.
+void writePumpSettings()
+{
+    for (int pump = 1; pump <= kDemoPumps; ++pump)
+        PumpFile(pump).write(pumpkeys::GilbarcoNew, true);
+}
+
 }  // namespace
 
 void writeDemoSettings()
 {
     writeTillSettings();
     writeProtocolSettings();
+    writePumpSettings();
 }
 
 }  // namespace qem::testing

@@ -8,6 +8,7 @@
 #include "tables/catalogue.h"
 #include "tables/password/passwordhash.h"
 #include "testing/station/tempstation.h"
+#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
     EXPECT_EQ(till.readString("Main", "TillNumber"), "FC  1 - A");
     EXPECT_EQ(till.readInteger("Main", "PumpNumber"), 4);
     EXPECT_TRUE(till.readBool("Main", "Password"));
+    EXPECT_TRUE(till.readBool("Protocol", "AutoAuth"));
 
     const IniFile proto("Proto.Ini");
     EXPECT_EQ(proto.path().parent_path(), station_->path("C:\\Windows"));
@@ -154,6 +156,8 @@ TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks
         EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "Gilbarco");
         EXPECT_EQ(pumps.fieldByName("Interface").asString(), "1");
         EXPECT_EQ(pumps.fieldByName("Loop").asInteger(), 1);
+        // Counting in hundredths, the pump's four price digits hold every demo price.
+        EXPECT_TRUE(PumpFile(pump).read(pumpkeys::GilbarcoNew));
         EXPECT_FALSE(pumps.fieldByName("Region").asString().empty());
         EXPECT_FALSE(pumps.fieldByName("CommaLit").asString().empty());
         const auto hoses = pumps.fieldByName("NumberHose").asInteger();

@@ -1,0 +1,164 @@
+#include "testing/simulators/gilbarco/traffic/forecourttraffic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace qem::testing::gilbarco {
+
+namespace {
+
+std::string moneyText(Currency money)
+{
+    const std::int64_t cents = (money.raw() + Currency::Scale / 200) / (Currency::Scale / 100);
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%02lld", static_cast<long long>(cents / 100),
+                  static_cast<long long>(cents % 100));
+    return text;
+}
+
+std::string litresText(double litres)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f litres", litres);
+    return text;
+}
+
+double seconds(std::chrono::steady_clock::duration span) { return std::chrono::duration<double>(span).count(); }
+
+// The smallest volume step the pump counts, halved: less than that would not move its meter.
+double halfVolumeStep(const SimulatedPump& pump) { return pump.newFormat() ? 0.005 : 0.0005; }
+
+}  // namespace
+
+std::string trafficLine(const TrafficEvent& event)
+{
+    std::string line = "Pump " + std::to_string(event.pump) + ": ";
+    switch (event.kind) {
+    case TrafficEventKind::NozzleLifted: return line + "a customer lifts the nozzle";
+    case TrafficEventKind::Delivering: return line + "authorised, delivering";
+    case TrafficEventKind::HungUp:
+        return line + "hung up, " + litresText(event.litres) + ", " + moneyText(event.money);
+    case TrafficEventKind::SaleRead:
+        return line + "sale read by the till, back to Idle (" + litresText(event.litres) + ", " +
+               moneyText(event.money) + ")";
+    case TrafficEventKind::GaveUp: return line + "not authorised in time, the customer hung up and left";
+    }
+    return line;
+}
+
+ForecourtTraffic::ForecourtTraffic(LoopSimulator& loop, std::vector<int> pumps, const TrafficSettings& settings,
+                                   std::uint64_t seed, Report report)
+    : loop_(loop), pumps_(std::move(pumps)), settings_(settings), random_(seed), report_(std::move(report))
+{
+    for (const int number : pumps_) loop_.pump(number);  // throws for a pump the loop does not have
+}
+
+void ForecourtTraffic::tick(TimePoint now)
+{
+    if (!nextArrival_) nextArrival_ = now + nextGap();
+    if (now >= *nextArrival_) {
+        arrive(now);
+        nextArrival_ = now + nextGap();
+    }
+    for (auto at = customers_.begin(); at != customers_.end();) {
+        SimulatedPump& pump = loop_.pump(at->first);
+        Customer& customer = at->second;
+        bool stays = true;
+        switch (customer.stage) {
+        case Stage::WaitingForAuthorisation: stays = waitForAuthorisation(pump, customer, now); break;
+        case Stage::Delivering: pour(pump, customer, now); break;
+        case Stage::WaitingForSaleRead: stays = waitForSaleRead(pump, customer); break;
+        }
+        at = stays ? std::next(at) : customers_.erase(at);
+    }
+}
+
+std::chrono::steady_clock::duration ForecourtTraffic::nextGap()
+{
+    const double every = seconds(settings_.every);
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(draw(every / 2, every * 3 / 2)));
+}
+
+double ForecourtTraffic::draw(double low, double high)
+{
+    if (!(high > low)) return low;
+    return std::uniform_real_distribution<double>(low, high)(random_);
+}
+
+void ForecourtTraffic::arrive(TimePoint now)
+{
+    // A pump without its price is out of service until the till sends one.
+    std::vector<int> free;
+    for (const int number : pumps_) {
+        const SimulatedPump& pump = loop_.pump(number);
+        if (!customers_.contains(number) && pump.status() == Status::Idle && pump.price() > Currency())
+            free.push_back(number);
+    }
+    // With every pump taken the customer drives on.
+    if (free.empty()) return;
+    const auto choice = std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(random_);
+    SimulatedPump& pump = loop_.pump(free[choice]);
+
+    Customer customer;
+    customer.arrived = now;
+    customer.lastTick = now;
+    customer.litresPerSecond = draw(settings_.slowestLitresPerSecond, settings_.fastestLitresPerSecond);
+    customer.wantedLitres = std::round(draw(settings_.fewestLitres, settings_.mostLitres) * 100) / 100;
+    pump.liftNozzle();
+    customers_.emplace(pump.number(), customer);
+    report(pump, TrafficEventKind::NozzleLifted);
+}
+
+bool ForecourtTraffic::waitForAuthorisation(SimulatedPump& pump, Customer& customer, TimePoint now)
+{
+    if (pump.status() == Status::PPay) {
+        customer.stage = Stage::Delivering;
+        customer.lastTick = now;
+        report(pump, TrafficEventKind::Delivering);
+        return true;
+    }
+    if (now - customer.arrived < settings_.patience) return true;
+    pump.hangUp();
+    report(pump, TrafficEventKind::GaveUp);
+    return false;
+}
+
+void ForecourtTraffic::pour(SimulatedPump& pump, Customer& customer, TimePoint now)
+{
+    const double sinceLastTick = customer.litresPerSecond * seconds(now - customer.lastTick);
+    customer.pouredLitres = std::min(customer.wantedLitres, customer.pouredLitres + sinceLastTick);
+    customer.lastTick = now;
+    const double notYetCounted = customer.pouredLitres - pump.sale().volume;
+    if (notYetCounted >= halfVolumeStep(pump)) pump.deliver(notYetCounted);
+    if (customer.pouredLitres < customer.wantedLitres) return;
+    pump.hangUp();
+    customer.stage = Stage::WaitingForSaleRead;
+    customer.commandsAtHangUp = pump.commands().size();
+    report(pump, TrafficEventKind::HungUp);
+}
+
+bool ForecourtTraffic::waitForSaleRead(SimulatedPump& pump, const Customer& customer)
+{
+    const auto& commands = pump.commands();
+    const auto sinceHangUp = commands.begin() + static_cast<std::ptrdiff_t>(customer.commandsAtHangUp);
+    if (std::find(sinceHangUp, commands.end(), Command::SaleData) == commands.end()) return true;
+    pump.returnToIdle();
+    report(pump, TrafficEventKind::SaleRead);
+    return false;
+}
+
+void ForecourtTraffic::report(const SimulatedPump& pump, TrafficEventKind kind)
+{
+    if (!report_) return;
+    TrafficEvent event{pump.number(), kind, 0, Currency()};
+    if (kind == TrafficEventKind::HungUp || kind == TrafficEventKind::SaleRead) {
+        event.litres = pump.sale().volume;
+        event.money = pump.sale().money;
+    }
+    report_(event);
+}
+
+}  // namespace qem::testing::gilbarco
