@@ -1,6 +1,7 @@
 #include "till/app/fuelroad/fuelroadfixture.h"
 
 #include "platform/db/value.h"
+#include "testing/qtapp/whenmodal.h"
 #include "till/app/mainscreencore.h"
 #include "till/app/tests/tillstation.h"
 #include "till/app/tillsaledesk.h"
@@ -12,12 +13,10 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/pumpfile.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,20 +26,11 @@ namespace qem::till::fuelroad {
 
 namespace {
 
+using qem::testing::whenModalShown;
+
 constexpr const char* roadSlipModel = "Epson TM - U 200";
 
 Currency moneyOf(const char* text) { return Currency::fromRaw(db::parseMoney(text).units); }
-
-// Runs `act` on the modal window of type W once the event loop shows it.
-template <typename W>
-void whenModal(std::function<void(W&)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        auto* window = dynamic_cast<W*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        act(*window);
-    });
-}
 
 }  // namespace
 
@@ -102,8 +92,8 @@ void FuelRoadTest::ringUpAndPayCash(int pumpNumber, const char* tendered)
     QTest::keyClick(ring->DBGrid1, Qt::Key_Return);  // Enter presses OK
     ASSERT_FALSE(ring->isVisible());
 
-    whenModal<TfrmPayment>([tendered](TfrmPayment& payment) {
-        whenModal<TfrmCash>([tendered](TfrmCash& cash) {
+    whenModalShown<TfrmPayment>([tendered](TfrmPayment& payment) {
+        whenModalShown<TfrmCash>([tendered](TfrmCash& cash) {
             cash.edTendered->setText(tendered);
             cash.BitBtn2->click();
         });

@@ -19,6 +19,7 @@
 #include "till/forecourt/host/forecourtscreen.h"
 #include "till/forecourt/host/mainprot.h"
 #include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/posting/killtest/killableposting.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/posting/postingscreen.h"
 #include "till/forecourt/posting/saleposting.h"
@@ -158,21 +159,8 @@ int run()
                       registry);
     if (!host.FormCreate())
         return 4;
-    sales.posting_ = std::make_unique<SalePosting>(PostingEnvironment{
-        .pumps = pumps,
-        .screen = screen,
-        .clock = clock,
-        .writeErrorLog = errorLog.writer(),
-        .saleLog = saleLog,
-        .ReceiptData = receipt,
-        .AutoSaleMode = [] { return false; },
-        // Asked inside each step's transaction: a kill point before the step's booking is written.
-        .CashierName =
-            [] {
-                reportProgress();
-                return std::string("MANAGER");
-            },
-    });
+    sales.posting_ = std::make_unique<SalePosting>(
+        killtest::killablePosting(pumps, screen, clock, errorLog.writer(), saleLog, receipt));
 
     for (int poll = 0; poll < childMaxPolls; ++poll) {
         host.PollPump(childPump);

@@ -1,29 +1,16 @@
 #include "till/accounts/ui/cashierdesk.h"
 
+#include "testing/qtapp/whenmodal.h"
 #include "till/accounts/tests/loginstation.h"
 #include "till/accounts/ui/exitpass.h"
 #include "till/accounts/ui/logindialogs.h"
 
-#include <QApplication>
-#include <QTimer>
-
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace qem::accounts::testing {
 namespace {
 
-// Acts on the next modal dialog once its event loop runs.
-template <typename Dialog>
-void whenShown(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-}
+using qem::testing::whenModalShown;
 
 void logIn(CredentialsDialog& dialog, const char* user, const char* password)
 {
@@ -49,7 +36,7 @@ protected:
 TEST_F(CashierDeskTest, ActivationShowsTheLogInAndStartsPollingOnlyAfterIt)
 {
     bool pollingWhileAsked = true;
-    whenShown<TPasswordDlg>([&](TPasswordDlg& dialog) {
+    whenModalShown<TPasswordDlg>([&](TPasswordDlg& dialog) {
         pollingWhileAsked = session.PollingEnabled;
         logIn(dialog, "ANNA", "secret");
     });
@@ -67,7 +54,7 @@ TEST_F(CashierDeskTest, RestartResumesTheOpenRowWithItsCashiersPassword)
 {
     addLoginRow({"BEN", kToday, "06:00:00 AM", "", "", true});
     QString shownName;
-    whenShown<TPasswordDlg>([&](TPasswordDlg& dialog) {
+    whenModalShown<TPasswordDlg>([&](TPasswordDlg& dialog) {
         shownName = dialog.userNameEdit()->text();
         logIn(dialog, "ANNA", "beans");
     });
@@ -83,9 +70,9 @@ TEST_F(CashierDeskTest, F8LogsTheCashierOutAndTheNextOneIn)
     clock.advance(std::chrono::minutes(30));
     std::vector<std::string> shown;
     QString logoutCaption, loginCaption;
-    whenShown<TPasswordDlg2>([&](TPasswordDlg2& logout) {
+    whenModalShown<TPasswordDlg2>([&](TPasswordDlg2& logout) {
         logoutCaption = logout.windowTitle();
-        whenShown<TPasswordDlg>([&](TPasswordDlg& next) {
+        whenModalShown<TPasswordDlg>([&](TPasswordDlg& next) {
             loginCaption = next.windowTitle();
             logIn(next, "BEN", "beans");
         });
@@ -118,7 +105,7 @@ TEST_F(CashierDeskTest, F11ClosesForTheQuickExitRightOrItsPassword)
 
     desk.login().LoginCheck("ANNA", "secret");
     QString caption;
-    whenShown<TfrmExitPass>([&](TfrmExitPass& dialog) {
+    whenModalShown<TfrmExitPass>([&](TfrmExitPass& dialog) {
         caption = dialog.windowTitle();
         dialog.passwordEdit()->setText("secret");  // ANNA lacks the right herself
         dialog.okButton()->click();
@@ -126,7 +113,7 @@ TEST_F(CashierDeskTest, F11ClosesForTheQuickExitRightOrItsPassword)
     EXPECT_FALSE(desk.F11Click(&mainScreen));
     EXPECT_EQ(caption, kNow);
 
-    whenShown<TfrmExitPass>([&](TfrmExitPass& dialog) {
+    whenModalShown<TfrmExitPass>([&](TfrmExitPass& dialog) {
         dialog.passwordEdit()->setText("BEANS");
         dialog.okButton()->click();
     });

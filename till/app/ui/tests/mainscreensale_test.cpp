@@ -8,6 +8,7 @@
 #include "platform/clock/manualclock.h"
 #include "platform/ini/inifile.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "testing/qtapp/whenmodal.h"
 #include "till/accounts/rights.h"
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
@@ -20,36 +21,23 @@
 #include "till/core/receipt/ui/reprintwindow.h"
 #include "till/core/tillsettingsfile.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace qem::till {
 namespace {
 
 using accounts::Right;
+using qem::testing::whenModalShown;
 
 constexpr const char* kSlipModel = "Epson TM - U 200";
-
-// Runs `act` on the next modal window of type W once the event loop shows it.
-template <typename W>
-void whenShown(std::function<void(W&)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        auto* window = dynamic_cast<W*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        act(*window);
-    });
-}
 
 class MainScreenSale : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
@@ -125,8 +113,8 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     EXPECT_FALSE(screen_->Flashing->isHidden());
 
     // Enter on the empty field: the payment window, Cash, then 50 tendered in the cash window.
-    whenShown<TfrmPayment>([](TfrmPayment& payment) {
-        whenShown<TfrmCash>([](TfrmCash& cash) {
+    whenModalShown<TfrmPayment>([](TfrmPayment& payment) {
+        whenModalShown<TfrmCash>([](TfrmCash& cash) {
             cash.edTendered->setText("50");
             cash.BitBtn2->click();
         });
@@ -156,7 +144,7 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
 
     // F4: the list of the shift's receipts; OK prints the chosen one again, marked as a reprint.
     grant({Right::Four});
-    whenShown<TfrmReprint>([](TfrmReprint& list) {
+    whenModalShown<TfrmReprint>([](TfrmReprint& list) {
         EXPECT_EQ(list.windowTitle(), "Re-Print Receipt");
         ASSERT_EQ(list.grid()->rowCount(), 1);
         list.grid()->selectRow(0);
@@ -201,7 +189,7 @@ TEST_F(MainScreenSale, CodeOnNoFileShowsTheScanErrorAndRingsNothing)
 {
     type("101");
     bool shown = false;
-    whenShown<TFrmScanError>([&shown](TFrmScanError& window) {
+    whenModalShown<TFrmScanError>([&shown](TFrmScanError& window) {
         shown = window.windowTitle() == "Scan Error";
         window.btnRetry->click();
     });

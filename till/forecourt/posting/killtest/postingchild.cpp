@@ -13,6 +13,7 @@
 #include "testing/process/killablechild.h"
 #include "till/core/sale/printreceipt.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
+#include "till/forecourt/posting/killtest/killableposting.h"
 #include "till/forecourt/posting/saleposting.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
@@ -83,21 +84,9 @@ int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly)
     PumpStates pumps{};
     restorePumpStates(pumps, killtest::PlanPumps);
     std::vector<std::string> errors;
-    SalePosting posting(PostingEnvironment{
-        .pumps = pumps,
-        .screen = screen,
-        .clock = clock,
-        .writeErrorLog = [&](const std::string& line) { errors.push_back(line); },
-        .saleLog = saleLog,
-        .ReceiptData = receipt,
-        .AutoSaleMode = [] { return false; },
-        // Asked inside each step's transaction: a kill point before the step's booking is written.
-        .CashierName =
-            [] {
-                reportProgress();
-                return std::string("MANAGER");
-            },
-    });
+    SalePosting posting(killtest::killablePosting(pumps, screen, clock,
+                                                  [&](const std::string& line) { errors.push_back(line); },
+                                                  saleLog, receipt));
 
     killtest::PumpSide side = killtest::readPumpSide(sideFile);
     while (side.next < deliveries) {

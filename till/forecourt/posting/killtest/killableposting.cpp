@@ -1,0 +1,30 @@
+#include "till/forecourt/posting/killtest/killableposting.h"
+
+#include "testing/process/killablechild.h"
+
+#include <string>
+#include <utility>
+
+namespace qem::killtest {
+
+PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock,
+                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
+                                   till::PrintReceipt& receipt)
+{
+    return PostingEnvironment{
+        .pumps = pumps,
+        .screen = screen,
+        .clock = clock,
+        .writeErrorLog = std::move(writeErrorLog),
+        .saleLog = saleLog,
+        .ReceiptData = receipt,
+        .AutoSaleMode = [] { return false; },
+        .CashierName =
+            [] {
+                testing::reportProgress();
+                return std::string("MANAGER");
+            },
+    };
+}
+
+}  // namespace qem::killtest
