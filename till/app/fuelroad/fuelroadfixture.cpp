@@ -64,7 +64,7 @@ void FuelRoadTest::startTill(Clock* forecourtClock)
                                           TillForecourtServices{settings, cashier, session, prompter, *forecourtClock,
                                                                 errorLog, appErrorLog, saleLog, sounds,
                                                                 desk_->sale().ReceiptData, {}, {}});
-        ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
+        ASSERT_TRUE(forecourt.createHost(tillDriverRegistry(forecourt.display())));
     }
     screen_->show();
     screen_->FormActivate();

@@ -125,7 +125,7 @@ private:
     void ShowNoRightsWarning() override;
     bool holdsRight(accounts::Right right);
     // True when the key is handled here and the control must not see it.
-    bool PluCodeKeyPress(Qt::Key key, const QString& text);
+    bool PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
     bool DBGrid1KeyPress(Qt::Key key, const QString& text);
     void noteCashier();
     void PluCodeEnter();

@@ -15,8 +15,11 @@
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/pumpsale/linkeditems.h"
 #include "till/core/pumpsale/pumpring.h"
+#include "till/core/pumpsale/ui/linkwindow.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/receipt/ui/reprintwindow.h"
+#include "till/forecourt/ui/qtcolor.h"
+#include "till/forecourt/ui/salegridbands.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -201,7 +204,7 @@ bool TMainScreen::eventFilter(QObject* watched, QEvent* event)
     if (FormKeyDown(key, keyEvent->modifiers()))
         return true;
     if (watched == PluCode)
-        return PluCodeKeyPress(key, keyEvent->text());
+        return PluCodeKeyPress(key, keyEvent->modifiers(), keyEvent->text());
     if (watched == DBGrid1)
         return DBGrid1KeyPress(key, keyEvent->text());
     return false;
@@ -290,9 +293,14 @@ void TMainScreen::ShowNoRightsWarning() { sale_->sale().environment().prompter.i
 
 void TMainScreen::focusCode() { PluCode->setFocus(); }
 
-bool TMainScreen::PluCodeKeyPress(Qt::Key key, const QString& text)
+bool TMainScreen::PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     OpenSale& sale = sale_->sale();
+    if (key == Qt::Key_L && modifiers == Qt::ControlModifier) {
+        TfrmLink link(sale.environment().prompter, this);
+        link.exec();
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         BitBtn1Click();
         return true;
@@ -405,7 +413,8 @@ void TMainScreen::showRingWindow(int pump)
                               [this] {
                                   TFrmScanError scanError(this);
                                   scanError.exec();
-                              }};
+                              },
+                              [this] { PluCode->clear(); }};
         ringWindow_ = new TfrmRing(*pumpRing_, sale_->sale(), std::move(hooks), this);
     }
     ringWindow_->showForPump(pump);
@@ -450,6 +459,8 @@ void TMainScreen::RefreshSaleGrid()
         for (int column = 0; column < DBGrid1->columnCount(); ++column) {
             auto* item = new QTableWidgetItem(saleText(cellText(line, fields[column])));
             item->setData(Qt::UserRole, line.Number);
+            if (const auto band = saleLineBand(line.Number))
+                item->setBackground(qtColor(*band));
             if (column == 7)
                 item->setForeground(Qt::red);
             DBGrid1->setItem(row, column, item);

@@ -130,7 +130,7 @@ void TillApplication::createProtocolHost()
 {
     auto* forecourt = mainScreen_ ? mainScreen_->forecourt() : nullptr;
     // Without the pumps' country codes the till cannot price a delivery: it ends once its loop runs.
-    if (forecourt && !forecourt->createHost(tillDriverRegistry()))
+    if (forecourt && !forecourt->createHost(tillDriverRegistry(forecourt->display())))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 

@@ -198,10 +198,12 @@ void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::str
         posting->ResetPumpAfterSale(pump, reason);
 }
 
-DriverRegistry tillDriverRegistry()
+DriverRegistry tillDriverRegistry(PumpDisplay& display)
 {
+    gilbarco::GilbarcoLinks links;
+    links.GetCurrentStack = [&display](int pump) { return display.GetCurrentStack(pump); };
     DriverRegistry registry;
-    gilbarco::registerGilbarcoDrivers(registry);
+    gilbarco::registerGilbarcoDrivers(registry, std::move(links));
     return registry;
 }
 

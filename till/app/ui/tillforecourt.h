@@ -127,7 +127,8 @@ private:
     std::unique_ptr<TfrmMainProt> host_;  // last: its thread stops before anything it reaches goes
 };
 
-// The pump drivers this till is built with.
-DriverRegistry tillDriverRegistry();
+// The pump drivers this till is built with; they count a calling pump's stack on `display`,
+// which must outlive them.
+DriverRegistry tillDriverRegistry(PumpDisplay& display);
 
 }  // namespace qem::till

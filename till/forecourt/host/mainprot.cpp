@@ -308,14 +308,20 @@ void TfrmMainProt::ResetAllPumps()
 
 bool TfrmMainProt::ApplyPresetPriceChange()
 {
+    // Both failures below repeat at the end of every cycle; the log hears of each change once.
     PresetPriceChange change;
+    std::string moment;
     try {
         change = readPresetPriceChange();
         if (!change.OK)
             return false;
-        const auto due = parseRegionalDateTime(change.Date + " " + change.Time);
-        if (!due)
+        moment = change.Date + " " + change.Time;
+        const auto due = parseRegionalDateTime(moment);
+        if (!due) {
+            reportOnce("preset moment " + moment,
+                       "Preset Price Change not loaded - \"" + moment + "\" is no date and time");
             return false;
+        }
         if (env_.clock.now() < *due) {
             env_.screen.ShowStatusCaption();
             return false;
@@ -327,11 +333,13 @@ bool TfrmMainProt::ApplyPresetPriceChange()
     try {
         writePresetPrices(change, env_.settings);
         clearPresetPriceChange();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // OK stays 1: the change is tried again at the end of the next cycle.
+        reportOnce("preset prices " + moment,
+                   "Preset Price Change not completed - " + std::string(error.what()));
         return true;
     }
-    writeErrorLog("Preset Price Change Prices Loaded by System " + change.Date + " " + change.Time);
+    writeErrorLog("Preset Price Change Prices Loaded by System " + moment);
     ResetAllPumps();
     LoadPriceInfo();
     env_.screen.ShowStatusCaption();

@@ -66,7 +66,8 @@ public:
     void PollPump(int pump);
     void ResetAllPumps();
     // True when a due dated price change was taken up (also when writing the prices failed, so
-    // that it is retried at the end of the next cycle).
+    // that it is retried at the end of the next cycle). A moment that is no date and time, and
+    // prices that cannot be written, go to Error.Log once per change.
     bool ApplyPresetPriceChange();
     // Events 1..4: sale, call, error, end of program.
     void RaiseSound(int event);

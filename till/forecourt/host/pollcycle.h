@@ -37,7 +37,8 @@ public:
     PollCycle(PollCycleSetup setup, PollHandOver& handOver);
 
     // One pass; false when polling is off or stopped, so that the caller waits for the flags
-    // instead of passing again at once.
+    // instead of passing again at once. A step that fails with a std::exception costs its pump
+    // the poll; anything else is no failure a step can judge and leaves pass() to the thread.
     bool pass();
 
     // The pump the next step polls.

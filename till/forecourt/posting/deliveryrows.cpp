@@ -1,4 +1,5 @@
 #include "platform/db/table.h"
+#include "till/core/sale/shifttables.h"
 #include "till/forecourt/posting/postingbookings.h"
 
 #include <chrono>
@@ -39,7 +40,7 @@ void appendRow(std::string_view alias, std::string_view table, Fill fill)
 }
 
 // Price2 of the grade named, 0 when no grade has that name.
-Currency gradePrice2(const std::string& gradeName)
+Currency GetGradePrice2(const std::string& gradeName)
 {
     db::Table grades("ConfigData", "Grade");
     grades.open();
@@ -51,27 +52,9 @@ Currency gradePrice2(const std::string& gradeName)
     return price;
 }
 
-void addAttendantSale(const CurrentPumpSale& sale)
-{
-    db::Table attend("PermData", "Attend");
-    attend.open();
-    attend.setIndexName("AttName");
-    if (attend.findKey({sale.Attendant})) {
-        attend.edit();
-        auto saleTotal = attend.fieldByName("SaleTotal");
-        saleTotal.setValue(moneyValue(Currency::fromRaw(saleTotal.asMoney().units) + sale.Money));
-        auto carTotal = attend.fieldByName("CarTotal");
-        carTotal.setValue(moneyValue(Currency::fromRaw(carTotal.asMoney().units) + Currency::fromUnits(1)));
-        auto litres = attend.fieldByName("LiterTotal");
-        litres.setAsFloat(litres.asFloat() + sale.Litres);
-        attend.post();
-    }
-    attend.close();
-}
-
 }  // namespace
 
-void bookStackRow(const CurrentPumpSale& sale, const PumpState& pump, const DeliveryStamp& stamp)
+void AddStackRow(const CurrentPumpSale& sale, const PumpState& pump, const DeliveryStamp& stamp)
 {
     appendRow("DispData", "Display", [&](db::Table& row) {
         writeDeliveryFields(row, sale, stamp, "Manual");
@@ -91,7 +74,7 @@ void bookStackRow(const CurrentPumpSale& sale, const PumpState& pump, const Deli
     });
 }
 
-void bookPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
+void AddPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
     appendRow("TempData", "PumpSale", [&](db::Table& row) {
         writeDeliveryFields(row, sale, stamp, "Manual");
@@ -99,17 +82,17 @@ void bookPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
     });
 }
 
-void bookAutosaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
+void AddAutosaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
-    const Currency price2 = gradePrice2(sale.FuelType);
+    const Currency price2 = GetGradePrice2(sale.FuelType);
     appendRow("TempData", "Autosale", [&](db::Table& row) {
         writeDeliveryFields(row, sale, stamp, "Auto");
         row.fieldByName("TotaliserCurr").setValue(moneyValue(price2 * sale.Litres));
     });
-    addAttendantSale(sale);
+    till::AddAttendantSale(sale.Attendant, 1, sale.Litres, sale.Money);
 }
 
-void bookAutoAttSale(const CurrentPumpSale& sale)
+void AddAutoAttSale(const CurrentPumpSale& sale)
 {
     db::Table autoAtt("TempData", "AutoAtt");
     autoAtt.open();

@@ -7,10 +7,10 @@
 namespace qem {
 namespace {
 
-void checkHose(const CurrentPumpSale& sale)
+void checkHose(int hose)
 {
-    if (sale.Hose < 1 || sale.Hose > static_cast<int>(HosesPerPump))
-        throw NotBooked("hose " + std::to_string(sale.Hose) + " outside 1..4");
+    if (hose < 1 || hose > static_cast<int>(HosesPerPump))
+        throw NotBooked("hose " + std::to_string(hose) + " outside 1..4");
 }
 
 void addLitres(db::Table& row, const std::string& field, double litres)
@@ -33,14 +33,12 @@ void openRow(db::Table& table, const db::Value& key, std::string_view what)
         throw NotBooked(std::string(what) + " has no row " + key.asString());
 }
 
-}  // namespace
-
-void bookHoseTotals(const CurrentPumpSale& sale, bool autoSaleTotals)
+// TotalLit<h> and TotalCurr<h> behind the prefix ("" for the shift, "A" for auto sales).
+void addToHoseTotals(const CurrentPumpSale& sale, const std::string& prefix)
 {
-    checkHose(sale);
+    checkHose(sale.Hose);
     db::Table pumps("ConfigData", "PumpConf");
     openRow(pumps, sale.Pump, "PumpConf");
-    const std::string prefix = autoSaleTotals ? "A" : "";
     const std::string hose = std::to_string(sale.Hose);
     pumps.edit();
     addLitres(pumps, prefix + "TotalLit" + hose, sale.Litres);
@@ -49,7 +47,13 @@ void bookHoseTotals(const CurrentPumpSale& sale, bool autoSaleTotals)
     pumps.close();
 }
 
-void bookGradeTotals(const CurrentPumpSale& sale)
+}  // namespace
+
+void AddHoseTotals(const CurrentPumpSale& sale) { addToHoseTotals(sale, ""); }
+
+void AddAutoHoseTotals(const CurrentPumpSale& sale) { addToHoseTotals(sale, "A"); }
+
+void AddGradeTotals(const CurrentPumpSale& sale)
 {
     db::Table grades("ConfigData", "Grade");
     grades.open();
@@ -63,16 +67,16 @@ void bookGradeTotals(const CurrentPumpSale& sale)
     grades.close();
 }
 
-HoseTotalisers bookTotalisers(const CurrentPumpSale& sale)
+HoseTotalisers UpdateTotalisers(int pump, int hoseNumber, Currency money, double litres)
 {
-    checkHose(sale);
+    checkHose(hoseNumber);
     db::Table totalise("ConfigData", "Totalise");
-    openRow(totalise, sale.Pump, "Totalise");
-    const std::string hose = std::to_string(sale.Hose);
+    openRow(totalise, pump, "Totalise");
+    const std::string hose = std::to_string(hoseNumber);
     totalise.edit();
-    addLitres(totalise, "MTote" + hose, sale.Litres);
-    addLitres(totalise, "AddEToteL" + hose, sale.Litres);
-    addMoney(totalise, "AddEToteC" + hose, sale.Money);
+    addLitres(totalise, "MTote" + hose, litres);
+    addLitres(totalise, "AddEToteL" + hose, litres);
+    addMoney(totalise, "AddEToteC" + hose, money);
     totalise.post();
     const HoseTotalisers after{totalise.fieldByName("MTote" + hose).asFloat(),
                                totalise.fieldByName("AddEToteL" + hose).asFloat()};
@@ -80,12 +84,12 @@ HoseTotalisers bookTotalisers(const CurrentPumpSale& sale)
     return after;
 }
 
-HoseTotalisers readTotalisers(const CurrentPumpSale& sale)
+HoseTotalisers readTotalisers(int pump, int hoseNumber)
 {
-    checkHose(sale);
+    checkHose(hoseNumber);
     db::Table totalise("ConfigData", "Totalise");
-    openRow(totalise, sale.Pump, "Totalise");
-    const std::string hose = std::to_string(sale.Hose);
+    openRow(totalise, pump, "Totalise");
+    const std::string hose = std::to_string(hoseNumber);
     return {totalise.fieldByName("MTote" + hose).asFloat(), totalise.fieldByName("AddEToteL" + hose).asFloat()};
 }
 
@@ -98,7 +102,7 @@ double recordedHoseTote(int pump, int hose)
     return totalise.findKey({pump}) ? totalise.fieldByName("CloseEToteL" + std::to_string(hose)).asFloat() : 0.0;
 }
 
-bool bookTankLevel(int tank, double litres)
+bool UpdateTankLevel(int tank, double litres)
 {
     db::Table tanks("ConfigData", "TankConf");
     tanks.open();

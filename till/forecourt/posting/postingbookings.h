@@ -24,21 +24,22 @@ struct DeliveryStamp {
 };
 
 // The pump's stack of unpaid sales: a Display row with the account data of the pump.
-void bookStackRow(const CurrentPumpSale& sale, const PumpState& pump, const DeliveryStamp& stamp);
+void AddStackRow(const CurrentPumpSale& sale, const PumpState& pump, const DeliveryStamp& stamp);
 // The shift's list of deliveries in normal mode: a PumpSale row.
-void bookPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp);
+void AddPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp);
 // Auto-sale mode: an Autosale row priced also at the grade's second level, and the attendant's
 // shift totals in Attend (one car, the litres, the money) when the attendant is on file.
-void bookAutosaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp);
+void AddAutosaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp);
 // Auto-sale mode without an account: the attendant's AutoAtt row counts one more sale.
-void bookAutoAttSale(const CurrentPumpSale& sale);
+void AddAutoAttSale(const CurrentPumpSale& sale);
 
-// The hose's shift totals in its PumpConf row (Number = pump): TotalLit<h>/TotalCurr<h>, or
-// ATotalLit<h>/ATotalCurr<h> for the auto-sale totals. NotBooked without the row or for a hose
+// The hose's shift totals in its PumpConf row (Number = pump): TotalLit<h>/TotalCurr<h>, and
+// for the auto-sale totals ATotalLit<h>/ATotalCurr<h>. NotBooked without the row or for a hose
 // outside 1..4.
-void bookHoseTotals(const CurrentPumpSale& sale, bool autoSaleTotals);
+void AddHoseTotals(const CurrentPumpSale& sale);
+void AddAutoHoseTotals(const CurrentPumpSale& sale);
 // The grade's TotalLit and TotalCurr, by GradeName; NotBooked when no grade has that name.
-void bookGradeTotals(const CurrentPumpSale& sale);
+void AddGradeTotals(const CurrentPumpSale& sale);
 
 // The hose's running totalisers after the sale.
 struct HoseTotalisers {
@@ -47,9 +48,9 @@ struct HoseTotalisers {
 };
 // Totalise row of the pump (NumberHose): MTote<h> and AddEToteL<h> grow by the litres,
 // AddEToteC<h> by the money. NotBooked without the row or for a hose outside 1..4.
-HoseTotalisers bookTotalisers(const CurrentPumpSale& sale);
+HoseTotalisers UpdateTotalisers(int pump, int hose, Currency money, double litres);
 // The totalisers the pump's row holds now (after a booking found in the journal).
-HoseTotalisers readTotalisers(const CurrentPumpSale& sale);
+HoseTotalisers readTotalisers(int pump, int hose);
 
 // The totaliser the till recorded for the hose at the shift's close (CloseEToteL<h> of the
 // pump's Totalise row); 0 without the row or for a hose outside 1..4.
@@ -57,6 +58,6 @@ double recordedHoseTote(int pump, int hose);
 
 // Lowers the Level of the TankConf row whose Number is the tank by the litres. False when there
 // is no such tank: nothing is booked, and that is not held against the sale.
-bool bookTankLevel(int tank, double litres);
+bool UpdateTankLevel(int tank, double litres);
 
 }  // namespace qem

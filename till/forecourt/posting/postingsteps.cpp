@@ -17,7 +17,7 @@ const PostingStepInfo NormalTwoThree[] = {
     {"PumpSale.DB",
      "Code(777) - Cannot open Pumpsale.db  Pump Nu : ",
      false,
-     {"Pumpsale.db", "Sales per Pump/Hose.db"},
+     {"Sales per Pump/Hose.db", "Pumpsale.db"},
      {"TempData"}},
 };
 

@@ -18,7 +18,7 @@ struct PostingStepInfo {
     // money, or a line that stands alone.
     std::string_view failureLine;
     bool failureLineAlone = false;
-    // Sale.Log comments written when the step ends not done.
+    // Sale.Log comments written, in this order, when the step ends not done.
     std::vector<std::string_view> saleLogNames;
     // Aliases of the folders the booking writes.
     std::vector<std::string_view> folders;

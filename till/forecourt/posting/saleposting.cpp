@@ -143,7 +143,13 @@ bool SalePosting::VerifySaleByTotes(int pump)
         const PumpFileState stored = PumpFile(pump).load();
         takeSale(pump, stored, "******No Hose Number Set******");
         env_.pumps[pump].PumpDebtor = env_.pumps[pump].PumpDebtor || stored.Debtor.Debtor;
-        loadedPump_ = pump;
+    } catch (const std::exception&) {
+        logErrorOnce(pump, "Unable to read Pump Data from INI file for Sale Verify Pump : " + std::to_string(pump) +
+                               " Hose : " + std::to_string(sale.Hose));
+        return false;
+    }
+    loadedPump_ = pump;
+    try {
         recorded = recordedHoseTote(pump, sale.Hose);
     } catch (const std::exception&) {
         logErrorOnce(pump, "Code(23455) - Verify Sale Error  Pump Nu : " + verifyFields(recorded));
@@ -196,8 +202,15 @@ void SalePosting::postLoadedSale(bool refreshStack)
     const bool allDone = allStepsDone(state);
     // Only a check that booked something sounds and prints, so that a delivery tried again at
     // every poll does not sound at every poll.
-    if (autoSale && booked)
-        announceAutoSale(allDone);
+    if (autoSale && booked) {
+        try {
+            announceAutoSale(allDone);
+        } catch (const std::exception&) {
+            // A slip that cannot be printed must not hold up the pump.
+            logErrorOnce(pump, "Unable to complete Sale Verify  Pump : " + std::to_string(pump) +
+                                   " Hose : " + std::to_string(CurrentPumpSale_.Hose));
+        }
+    }
 
     if (allDone) {
         env_.screen.RaiseSaleSound();
@@ -250,7 +263,7 @@ bool SalePosting::runStep(int step, bool autoSale)
             PostingJournal::markBooked(pump, step);
             bookedNow = true;
         } else if (step == 6) {
-            totalisers = readTotalisers(CurrentPumpSale_);
+            totalisers = readTotalisers(CurrentPumpSale_.Pump, CurrentPumpSale_.Hose);
         }
         transaction.commit();
     } catch (const std::exception& failure) {
@@ -278,25 +291,25 @@ std::optional<HoseTotalisers> SalePosting::book(int step, bool autoSale)
         if (autoSale)
             bookAutoSale();
         else
-            bookStackRow(sale, env_.pumps[sale.Pump], stamp);
+            AddStackRow(sale, env_.pumps[sale.Pump], stamp);
         return std::nullopt;
     case 3:
         if (autoSale)
-            bookHoseTotals(sale, true);
+            AddAutoHoseTotals(sale);
         else
-            bookPumpSaleRow(sale, stamp);
+            AddPumpSaleRow(sale, stamp);
         return std::nullopt;
     case 4:
-        bookHoseTotals(sale, false);
+        AddHoseTotals(sale);
         return std::nullopt;
     case 5:
-        bookGradeTotals(sale);
+        AddGradeTotals(sale);
         return std::nullopt;
     case 6:
-        return bookTotalisers(sale);
+        return UpdateTotalisers(sale.Pump, sale.Hose, sale.Money, sale.Litres);
     default: {
         const int tank = hoseTankForPosting(sale.Pump, sale.Hose);
-        if (!bookTankLevel(tank, sale.Litres))
+        if (!UpdateTankLevel(tank, sale.Litres))
             logErrorOnce(sale.Pump, "Code(778) - Cannot Update Tank Levels  Pump Nu : " + saleFields());
         return std::nullopt;
     }
@@ -307,9 +320,9 @@ void SalePosting::bookAutoSale()
 {
     const auto& sale = CurrentPumpSale_;
     const DeliveryStamp stamp{env_.CashierName(), env_.clock.now()};
-    orFault(" Code(10033) - Cannot Update Autosale.DB", [&] { bookAutosaleRow(sale, stamp); });
+    orFault(" Code(10033) - Cannot Update Autosale.DB", [&] { AddAutosaleRow(sale, stamp); });
     if (!env_.pumps[sale.Pump].PumpDebtor) {
-        orFault(" Code(100) - Cannot Update Autosale.DB", [&] { bookAutoAttSale(sale); });
+        orFault(" Code(100) - Cannot Update Autosale.DB", [&] { AddAutoAttSale(sale); });
         return;
     }
     if (!env_.accountSales)

@@ -18,8 +18,10 @@
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/payment/ui/tenderdialog.h"
 #include "till/core/printercodes.h"
+#include "till/core/pumpsale/ui/linkwindow.h"
 #include "till/core/receipt/ui/reprintwindow.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/forecourt/ui/qtcolor.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -213,6 +215,29 @@ TEST_F(MainScreenSale, MinusRemovesTheSelectedLineAndTheTotalsFollow)
     QTest::keyClicks(screen_->DBGrid1, "-");
     EXPECT_EQ(screen_->DBGrid1->rowCount(), 0);
     EXPECT_EQ(screen_->edtotal->text(), "");
+}
+
+TEST_F(MainScreenSale, SaleGridShadesOddAndEvenLinesInTurn)
+{
+    type("101");
+    type("102");
+    ASSERT_EQ(screen_->DBGrid1->rowCount(), 2);
+    for (int column = 0; column < screen_->DBGrid1->columnCount(); ++column) {
+        EXPECT_EQ(screen_->DBGrid1->item(0, column)->background().color(), qtColor(clSkyBlue)) << column;
+        EXPECT_EQ(screen_->DBGrid1->item(1, column)->background().color(), qtColor(clSilver)) << column;
+    }
+}
+
+TEST_F(MainScreenSale, CtrlLInTheCodeFieldOpensTheLinkWindow)
+{
+    QString title;
+    whenModalShown<TfrmLink>([&title](TfrmLink& window) {
+        title = window.windowTitle();
+        window.btnCancel->click();
+    });
+    press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(title, "Link Sundry to Attendant");
+    EXPECT_EQ(code()->text(), "");
 }
 
 }  // namespace

@@ -106,5 +106,23 @@ TEST_F(LinkedItemsTest, MarkedLinesGoBackToTheirAttendant)
     EXPECT_DOUBLE_EQ(back[1].PluNumber, 210);
 }
 
+// As the main screen ties them: the sale gives the marked lines back inside its own commit.
+TEST_F(LinkedItemsTest, RemovingOrCancellingMarkedLinesGivesEachItemBackOnce)
+{
+    environment.hooks.ReturnLinkedLine = [](int recordNumber) { ReturnLinkedLine(recordNumber); };
+    environment.hooks.ReturnLinkedLines = [] { ReturnLinkedLines(); };
+    PumpRing(sale, ringSettings).TakePumpSale(std::to_string(stack({.attendant = "JOHN"})), "ANNA");
+    ringLinkedItem(sale, link(kJohn, "JOHN", 105, "STILL WATER 500ML"));
+    ringLinkedItem(sale, link(kJohn, "JOHN", 210, "CHEWING GUM"));
+    ASSERT_TRUE(linkedPlus(kJohn).empty());
+
+    sale.removeLine(saleLines().at(1).Number);
+    EXPECT_EQ(linkedPlus(kJohn), std::vector<double>{105});
+    sale.cancelSale();
+    EXPECT_EQ(linkedPlus(kJohn), (std::vector<double>{105, 210}));
+    EXPECT_TRUE(saleLines().empty());
+    EXPECT_EQ(pumpStack(1).size(), 1u);
+}
+
 }  // namespace
 }  // namespace qem::till::testing

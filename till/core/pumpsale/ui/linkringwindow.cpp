@@ -12,8 +12,13 @@
 
 namespace qem::till {
 
-TfrmLinkRing::TfrmLinkRing(OpenSale& sale, double attNumber, std::function<void()> showScanError, QWidget* parent)
-    : QDialog(parent), sale_(sale), attNumber_(attNumber), showScanError_(std::move(showScanError))
+TfrmLinkRing::TfrmLinkRing(OpenSale& sale, double attNumber, std::function<void()> showScanError,
+                           std::function<void()> saleChanged, QWidget* parent)
+    : QDialog(parent),
+      sale_(sale),
+      attNumber_(attNumber),
+      showScanError_(std::move(showScanError)),
+      saleChanged_(std::move(saleChanged))
 {
     setWindowTitle(QStringLiteral("Link Sale"));
     setModal(true);
@@ -58,6 +63,8 @@ void TfrmLinkRing::DBGrid1KeyPress()
     const LinkRingResult result = ringLinkedItem(sale_, DBGrid1->item(row, 0)->text().toInt());
     if (result.entry.outcome == EntryOutcome::NotOnStockFile && showScanError_)
         showScanError_();
+    if (result.entry.outcome == EntryOutcome::ShopLines && saleChanged_)
+        saleChanged_();
     if (!result.anyLeft) {
         btnCancel->click();
         return;

@@ -15,8 +15,10 @@ namespace qem::till {
 
 class TfrmLinkRing final : public QDialog {
 public:
-    // `sale` must outlive the window; `showScanError` runs for an item that no longer rings.
-    TfrmLinkRing(OpenSale& sale, double attNumber, std::function<void()> showScanError, QWidget* parent = nullptr);
+    // `sale` must outlive the window; `showScanError` runs for an item that no longer rings,
+    // `saleChanged` after each item rung, so the main screen shows it at once.
+    TfrmLinkRing(OpenSale& sale, double attNumber, std::function<void()> showScanError,
+                 std::function<void()> saleChanged = {}, QWidget* parent = nullptr);
 
     QTableWidget* DBGrid1;
     QPushButton* btnCancel;
@@ -33,6 +35,7 @@ private:
     OpenSale& sale_;
     double attNumber_;
     std::function<void()> showScanError_;
+    std::function<void()> saleChanged_;
 };
 
 }  // namespace qem::till

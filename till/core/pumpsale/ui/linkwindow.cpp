@@ -61,11 +61,12 @@ TfrmLAttSearch::TfrmLAttSearch(QWidget* parent) : QDialog(parent)
 
 bool TfrmLAttSearch::eventFilter(QObject* watched, QEvent* event)
 {
+    // A typed key takes the row (Enter and Escape included); moving keys, Tab and a lone Shift
+    // or Ctrl leave the choice open.
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const auto key = static_cast<QKeyEvent*>(event)->key();
-        const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
-                           key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
-        if (!moves) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (!key->text().isEmpty() && !tab) {
             const int row = DBGrid1->currentRow();
             if (row >= 0)
                 chosen_ = choices_[static_cast<std::size_t>(row)];

@@ -75,12 +75,33 @@ void TfrmRing::showEvent(QShowEvent* event)
 void TfrmRing::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
+    FormDeactivate();
     if (hooks_.saleChanged)
         hooks_.saleChanged();
 }
 
+void TfrmRing::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isVisible())
+        return;
+    if (isActiveWindow())
+        FormActivate();
+    else
+        FormDeactivate();
+}
+
+void TfrmRing::FormDeactivate()
+{
+    if (hooks_.emptyCodeField)
+        hooks_.emptyCodeField();
+}
+
 void TfrmRing::FormActivate()
 {
+    const int selected = DBGrid1->currentRow();
+    const QString selectedNumber =
+        selected >= 0 && DBGrid1->item(selected, 0) ? DBGrid1->item(selected, 0)->text() : QString();
     std::vector<StackedDelivery> rows;
     try {
         rows = pumpStack(Edit1->text().toInt());
@@ -97,7 +118,11 @@ void TfrmRing::FormActivate()
         for (int column = 0; column < cells.size(); ++column)
             DBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
-    DBGrid1->setCurrentCell(rows.empty() ? -1 : 0, 1);
+    int current = rows.empty() ? -1 : 0;
+    for (int row = 0; row < DBGrid1->rowCount(); ++row)
+        if (DBGrid1->item(row, 0)->text() == selectedNumber)
+            current = row;
+    DBGrid1->setCurrentCell(current, 1);
     DBGrid1->setFocus();
 }
 
@@ -110,7 +135,7 @@ void TfrmRing::btnContinueClick()
         if (result.outcome == TakeOutcome::Taken && hooks_.saleChanged)
             hooks_.saleChanged();
         if (result.linkedAttendant) {
-            TfrmLinkRing linkSale(sale_, *result.linkedAttendant, hooks_.showScanError, this);
+            TfrmLinkRing linkSale(sale_, *result.linkedAttendant, hooks_.showScanError, hooks_.saleChanged, this);
             linkSale.exec();
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // TfrmRing: the ring window. The main screen shows it without waiting when a pump number is
 // typed; it lists the pump's stack, and OK (Enter) takes the selected delivery into the sale,
-// offering the attendant's linked items afterwards. The main screen stays usable meanwhile.
+// offering the attendant's linked items afterwards. The main screen stays usable meanwhile, so
+// the list is read again each time the window comes back to the front.
 
 #include "till/core/pumpsale/pumpring.h"
 
@@ -25,6 +26,8 @@ public:
         std::function<void()> saleChanged;
         // The main screen's scan-error window, for a linked item that no longer rings.
         std::function<void()> showScanError;
+        // Empties the main screen's code field: the window lost the focus or closed.
+        std::function<void()> emptyCodeField;
     };
 
     // `ring` must outlive the window.
@@ -43,9 +46,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Lists the pump's stack as it is now, keeping the selected delivery when it is still there.
     void FormActivate();
+    void FormDeactivate();
 
     PumpRing& ring_;
     OpenSale& sale_;

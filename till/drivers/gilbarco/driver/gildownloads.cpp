@@ -87,6 +87,11 @@ void GilProtLoop::SendPreset(int pump)
     }
     if (!line_.isOpen())
         return;
+    // The preset authorises the pump by itself, so its totaliser is taken here as at a call: the
+    // end of the delivery compares with it, and a pump that gave nothing is reset rather than
+    // posting its previous sale again or waiting for ever on an empty one.
+    if (!state.PumpTotesPending && !ReadRunningTotals(pump, TotalsMode::Call))
+        return;
     // A pump that did not take the block is not authorised without its limit; the preset stays
     // pending for the next poll. A pending price download stays pending too.
     if (!downloadBlock(pump, *block))

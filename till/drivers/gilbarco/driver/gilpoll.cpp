@@ -258,6 +258,12 @@ bool GilProtLoop::mayAuthoriseAtCall(int pump, bool autoAuth, bool manualAuth)
     return authorise;
 }
 
+int GilProtLoop::currentStack(int pump)
+{
+    // Counted afresh at each call, so that a sale rung up or voided since is seen.
+    return links_.GetCurrentStack ? links_.GetCurrentStack(pump) : context_.pumps[pump].PumpStackCount;
+}
+
 void GilProtLoop::HandleCall(int pump)
 {
     namespace k = pumpkeys;
@@ -281,7 +287,7 @@ void GilProtLoop::HandleCall(int pump)
         RaiseSound(gilDoCall);
 
         const bool authorise = mayAuthoriseAtCall(pump, autoAuth, manualAuth);
-        if (state.PumpStackCount < context_.settings.SaleStackLimit) {
+        if (currentStack(pump) < context_.settings.SaleStackLimit) {
             if (!state.PumpTotesPending) {
                 ReadRunningTotals(pump, TotalsMode::Call);
                 line_.pause(wait::AfterCallTotals);

@@ -26,6 +26,8 @@ struct GilbarcoLinks {
     std::function<bool(int pump)> ReadPumpTag;
     // The extra read of an "IMDScan" pump's reader after its call; its tag is not used.
     std::function<void(int pump)> ReadImdTag;
+    // The pump's unpaid sales counted afresh from the stack; absent, the last count is used.
+    std::function<int(int pump)> GetCurrentStack;
 };
 
 enum class TotalsMode { Call, Sale };
@@ -65,13 +67,19 @@ private:
     void actOnDisp(int pump);
     void actOnMoney(int pump);
     bool mayAuthoriseAtCall(int pump, bool autoAuth, bool manualAuth);
+    int currentStack(int pump);
     void forgetCallTag(int pump);
 
     // Data request, then the block when the pump takes it; true when it was sent.
     bool downloadBlock(int pump, const Bytes& block);
+    // What the last attempt of an answer saw in the input queue.
+    struct AnswerArrival {
+        bool arrived = false;  // the whole answer was waiting in time
+        std::size_t waiting = 0;
+    };
     // The command asked once and, when no sound answer came, once more.
     Result<Bytes> askAnswer(int pump, Command command, std::size_t answerBytes, const AnswerTiming& timing,
-                            bool& arrived);
+                            AnswerArrival& arrival);
     void refuse(int pump, const std::string& what, Reject reason);
 
     void RaiseSound(int event);

@@ -21,11 +21,22 @@ namespace {
 
 constexpr int gilReadPriceLevel = 1;
 constexpr int gilReadPriceHose = 1;
+constexpr int gilSaleFieldWidth = 6;
+constexpr int gilTotalsFieldWidth = 8;
+
+// A value field as the pump sent it: its digits, most significant first, zeros included.
+std::string gilDigitText(std::uint32_t digits, int width)
+{
+    std::string text = std::to_string(digits);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+    return text;
+}
 
 }  // namespace
 
 Result<Bytes> GilProtLoop::askAnswer(int pump, Command command, std::size_t answerBytes, const AnswerTiming& timing,
-                                     bool& arrived)
+                                     AnswerArrival& arrival)
 {
     const auto attempt = [&](std::chrono::milliseconds before, int passes) -> Result<Bytes> {
         if (before.count() > 0)
@@ -33,8 +44,9 @@ Result<Bytes> GilProtLoop::askAnswer(int pump, Command command, std::size_t answ
         line_.FlushInput();
         line_.send(commandByte(command, pump));
         line_.pause(timing.afterCommand);
-        arrived = line_.WaitForBytes(answerBytes, passes);
+        arrival.arrived = line_.WaitForBytes(answerBytes, passes);
         Bytes received = line_.readWaiting();
+        arrival.waiting = received.size();
         const auto checked = checkedAnswer(received, answerBytes - 1);
         if (!checked)
             return checked.reason();
@@ -59,10 +71,10 @@ std::optional<PumpSaleData> GilProtLoop::ReadSaleData(int pump)
         const bool mod87 = file.read(k::Mod87Enable);
         const bool format = file.read(k::GilbarcoNew);
 
-        bool arrived = false;
+        AnswerArrival arrival;
         const auto received = askAnswer(pump, Command::SaleData, SaleAnswerBytes,
-                                        {wait::BeforeSaleRead, wait::BeforeSaleRead, wait::AfterSaleCommand}, arrived);
-        state.PumpSaleTotesOK = arrived;
+                                        {wait::BeforeSaleRead, wait::BeforeSaleRead, wait::AfterSaleCommand}, arrival);
+        state.PumpSaleTotesOK = arrival.arrived;
         if (!received) {
             refuse(pump, "sale not read", received.reason());
             return std::nullopt;
@@ -80,7 +92,7 @@ std::optional<PumpSaleData> GilProtLoop::ReadSaleData(int pump)
             sale = mod87Sale(sale, price);
         }
         if (context_.settings.DebugGilTok)
-            context_.screen.LogPumpMessage(pump, "Sale Total : " + std::to_string(digits->money));
+            context_.screen.LogPumpMessage(pump, "Sale Total : " + gilDigitText(digits->money, gilSaleFieldWidth));
         if (context_.config.DebugSaleInfo)
             saleLog_.WriteSaleLog(pump, " Sale Check ", sale.money.toDouble(), sale.volume, sale.unitPrice.toDouble());
         if (!(sale.unitPrice > Currency() && sale.volume > 0 && sale.money > Currency()))
@@ -97,14 +109,16 @@ bool GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
     auto& state = context_.pumps[pump];
     try {
         line_.FlushInput();
-        bool arrived = false;
+        AnswerArrival arrival;
         const auto received =
             askAnswer(pump, Command::Totals, TotalsAnswerBytes,
                       {std::chrono::milliseconds(0), wait::AfterRunningTotalsCommand, wait::AfterRunningTotalsCommand},
-                      arrived);
-        state.PumpToteState = arrived ? 1 : 0;
-        if (context_.settings.DebugGilTok)
+                      arrival);
+        state.PumpToteState = arrival.arrived ? 1 : 0;
+        if (context_.settings.DebugGilTok) {
             context_.screen.LogPumpMessage(pump, "Call Totes Inque Count");
+            context_.screen.LogPumpMessage(pump, std::to_string(arrival.waiting));
+        }
         if (!received) {
             refuse(pump, "totals not read", received.reason());
             return false;
@@ -149,13 +163,16 @@ bool GilProtLoop::ReadShiftTotalisers(int pump)
     state.PumpSaleTotesOK = false;
     std::optional<TotalsDigits> digits;
     try {
-        bool arrived = false;
+        AnswerArrival arrival;
         const auto received = askAnswer(pump, Command::Totals, TotalsAnswerBytes,
                                         {wait::BeforeShiftTotals, wait::BeforeShiftTotals, wait::AfterShiftTotalsCommand},
-                                        arrived);
-        state.PumpSaleTotesOK = arrived;
-        if (context_.settings.DebugGilTok)
+                                        arrival);
+        state.PumpSaleTotesOK = arrival.arrived;
+        if (context_.settings.DebugGilTok) {
+            // Counted after the dropped first byte.
             context_.screen.LogPumpMessage(pump, "Shift Tote Inque Count");
+            context_.screen.LogPumpMessage(pump, std::to_string(arrival.waiting > 0 ? arrival.waiting - 1 : 0));
+        }
         const auto decoded = received ? decodeTotalsAnswer(*received) : Result<TotalsDigits>(received.reason());
         if (!decoded) {
             refuse(pump, "shift totals not read", decoded.reason());
@@ -170,8 +187,8 @@ bool GilProtLoop::ReadShiftTotalisers(int pump)
     const double litres = totalLitres(*digits, newFormat(pump));
     const Currency money = moneyTotal(*digits);
     if (context_.settings.DebugGilTok) {
-        context_.screen.LogPumpMessage(pump, "Liter Tote" + std::to_string(digits->volume));
-        context_.screen.LogPumpMessage(pump, "Rand  Tote" + std::to_string(digits->money));
+        context_.screen.LogPumpMessage(pump, "Liter Tote" + gilDigitText(digits->volume, gilTotalsFieldWidth));
+        context_.screen.LogPumpMessage(pump, "Rand  Tote" + gilDigitText(digits->money, gilTotalsFieldWidth));
     }
     bool stored = false;
     try {

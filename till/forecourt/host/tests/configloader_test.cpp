@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace qem::testing {
 namespace {
 
@@ -123,6 +126,24 @@ TEST_F(ConfigLoading, CountryCodesOfTheConfiguredPumps)
 
     setPump(4, {{"CommaLit", ""}});
     EXPECT_FALSE(host().LoadPumpRegions());
+}
+
+TEST_F(ConfigLoading, EveryReadCleansTheConfigurationFoldersLocksAfterClosingItsTable)
+{
+    settings.NetFileDirPrefix = "C:\\";
+    const std::string lock = "C:\\QemPos\\ConfigData\\PARADOX.LCK";
+    const std::vector<std::pair<std::string, std::function<void()>>> reads{
+        {"LoadPriceInfo", [&] { host().LoadPriceInfo(); }},
+        {"LoadPumpTable", [&] { host().LoadPumpTable(); }},
+        {"LoadTagConfig", [&] { host().LoadTagConfig(); }},
+        {"LoadPumpRegions", [&] { host().LoadPumpRegions(); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        const auto file = station.writeFile(lock, "x");
+        read();
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 }  // namespace

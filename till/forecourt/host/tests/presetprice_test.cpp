@@ -54,21 +54,49 @@ TEST_F(PresetPrice, ADueChangeSetsTheFirstLevelPricesAndIsDoneOnce)
 
 TEST_F(PresetPrice, NothingHappensBeforeTheMomentOrWithoutAPendingChange)
 {
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
-        {"1", "2024/01/01", "08:00:01 AM"},  // one second early
-        {"1", "2024/01/01", "08:00 PM"},
-        {"0", "2023/01/01", "08:00:00 AM"},  // not pending
-        {"1", "2024/13/01", "08:00:00 AM"},  // no date
-        {"1", "", ""},
+    struct Case {
+        std::string ok, date, time;
+        int captions;  // an early change keeps the caption telling it is pending
+        std::vector<std::string> log;
     };
-    for (const auto& [ok, date, time] : cases) {
-        SCOPED_TRACE(date + " " + time);
-        writePreset(ok, date, time);
-        EXPECT_FALSE(host().ApplyPresetPriceChange());
+    const std::vector<Case> cases{
+        {"1", "2024/01/01", "08:00:01 AM", 1, {}},  // one second early
+        {"1", "2024/01/01", "08:00 PM", 1, {}},
+        {"0", "2023/01/01", "08:00:00 AM", 0, {}},  // not pending
+        {"1", "2024/13/01", "08:00:00 AM", 0,
+         {"Preset Price Change not loaded - \"2024/13/01 08:00:00 AM\" is no date and time"}},
+        {"1", "", "", 0, {"Preset Price Change not loaded - \" \" is no date and time"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date + " " + c.time);
+        writePreset(c.ok, c.date, c.time);
+        screen.captions = 0;
+        errorLog.clear();
+        for (int cycle = 0; cycle < 2; ++cycle)
+            EXPECT_FALSE(host().ApplyPresetPriceChange());
         EXPECT_EQ(firstLevelPrices()[0], Currency());
+        EXPECT_EQ(screen.captions, 2 * c.captions);
+        EXPECT_EQ(errorLog, c.log) << "said once, not at every cycle";
     }
-    EXPECT_TRUE(errorLog.empty());
     EXPECT_FALSE(pumps[1].PumpPriceChange);
+}
+
+TEST_F(PresetPrice, ADueChangeWaitsForTheLastPumpOfTheCycle)
+{
+    registerDrivers({PumpDriverId::TokheimA});
+    setPump(1, {{"PumpType", "Tokheim A"}});
+    setPump(2, {{"PumpType", "Tokheim A"}});
+    ASSERT_TRUE(host().FormCreate());
+    host().PollPump(1);  // the first cycle's reset
+    writePreset("1", "2024/01/01", "07:00:00 AM");
+
+    host().PollPump(1);
+    EXPECT_TRUE(presetPending());
+    EXPECT_EQ(firstLevelPrices()[0], Currency());
+
+    host().PollPump(2);
+    EXPECT_FALSE(presetPending());
+    EXPECT_EQ(firstLevelPrices()[0], Currency::fromRaw(152500));
 }
 
 TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEveryCycle)
@@ -80,11 +108,15 @@ TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEvery
     writePreset("1", "2024/01/01", "07:00:00 AM");
     db::Database::fromAlias("ConfigData").deleteTable("Grade");
 
-    pumps[1].PumpPriceChange = false;
-    host().PollPump(2);  // the last pump of the cycle
-    EXPECT_TRUE(presetPending());
-    EXPECT_TRUE(pumps[1].PumpPriceChange) << "every pump is marked for a price download again";
-    EXPECT_EQ(journal, Journal{"TFrmTokA.Poll(2)"});
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        pumps[1].PumpPriceChange = false;
+        host().PollPump(2);  // the last pump of the cycle
+        EXPECT_TRUE(presetPending());
+        EXPECT_TRUE(pumps[1].PumpPriceChange) << "every pump is marked for a price download again";
+    }
+    EXPECT_EQ(journal, (Journal{"TFrmTokA.Poll(2)", "TFrmTokA.Poll(2)"}));
+    ASSERT_EQ(errorLog.size(), 1u) << "the failure is told once, not at every cycle";
+    EXPECT_TRUE(errorLog[0].starts_with("Preset Price Change not completed - ")) << errorLog[0];
 }
 
 TEST(RegionalDateTime, FollowsTheShortDateOrderAndTheAmPmMarkers)

@@ -1,5 +1,7 @@
 #include "till/forecourt/host/tests/hostfixture.h"
 
+#include "platform/clock/localdatetime.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -36,6 +38,15 @@ private:
     int left_;
     QEventLoop& loop_;
     Journal& journal_;
+};
+
+// Stands for a fault of the thread itself: no step is prepared for it.
+struct ThreadFault {};
+
+class FaultyClock final : public Clock {
+public:
+    LocalDateTime now() const override { return makeLocalDateTime(DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
+    void sleepFor(std::chrono::milliseconds) override { throw ThreadFault{}; }
 };
 
 class PollThread : public HostTest {
@@ -84,6 +95,28 @@ TEST_F(PollThread, EndsWhileAHandOverIsStillPending)
     host().polling().setPollingEnabled(true);
     // The main thread serves no events: the thread waits in its first hand-over while the host
     // goes away, and must not hold the program up.
+}
+
+TEST_F(PollThread, AFaultOfTheThreadEndsPollingTellsTheCashierAndShutsTheTillDown)
+{
+    FaultyClock faultyClock;
+    TfrmMainProt faultyHost({settings, pumps, sales, screen, prompter, faultyClock,
+                             [this](const std::string& line) { errorLog.push_back(line); }, true},
+                            registry);
+    prompter.expectError("Your program has a Problem! Please Restart!");
+    ASSERT_TRUE(faultyHost.FormCreate());
+    faultyHost.polling().setPollingEnabled(true);
+
+    QTimer shutDown;
+    shutDown.callOnTimeout([this] {
+        if (screen.shutDowns > 0)
+            loop.quit();
+    });
+    shutDown.start(1);
+    ASSERT_TRUE(runUntilDone());
+    EXPECT_EQ(screen.shutDowns, 1);
+    EXPECT_EQ(errorLog, std::vector<std::string>{"*******THREAD CRASHED*******"});
+    EXPECT_TRUE(journal.empty()) << "no pump was polled";
 }
 
 }  // namespace

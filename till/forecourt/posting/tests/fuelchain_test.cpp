@@ -1,9 +1,12 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "till/forecourt/posting/fuelchain.h"
+#include "till/forecourt/posting/postingbookings.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace qem::testing {
 namespace {
@@ -65,6 +68,31 @@ TEST_F(FuelChainTest, HoseToTankFindsThePumpByNumberNotPosition)
     EXPECT_EQ(chain.HoseToTank(4, 1), 0) << "no row numbered 4";
     EXPECT_EQ(chain.HoseToTank(1, 5), 0) << "no hose 5";
     EXPECT_TRUE(errorLog.empty());
+}
+
+using HoseBookings = PostingTest;
+
+// What the manual fuel sale books through the same calls as the posting.
+TEST_F(HoseBookings, TotalisersGrowOnlyForAHoseOfAPumpOnFile)
+{
+    const HoseTotalisers after = UpdateTotalisers(2, 2, money("442.60"), 20.0);
+    EXPECT_DOUBLE_EQ(after.mechanical, 20.0);
+    EXPECT_DOUBLE_EQ(after.electronic, 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", "NumberHose", 2, "AddEToteC2"), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote1"), 0.0) << "another hose";
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 1, "MTote2"), 0.0) << "another pump";
+
+    for (const auto& [pump, hose] : {std::pair{2, 0}, std::pair{2, 5}, std::pair{99, 1}})
+        EXPECT_THROW(UpdateTotalisers(pump, hose, money("10"), 1.0), NotBooked) << pump << "/" << hose;
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote2"), 20.0);
+}
+
+TEST_F(HoseBookings, TankLevelFallsByTheLitresOfAKnownTankOnly)
+{
+    EXPECT_TRUE(UpdateTankLevel(2, 20.0));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15480.0);
+    EXPECT_FALSE(UpdateTankLevel(11, 20.0));
+    EXPECT_FALSE(UpdateTankLevel(0, 20.0));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "till/forecourt/pumpstaterestore.h"
 
 #include <filesystem>
+#include <sstream>
+#include <stdexcept>
 
 namespace qem::testing {
 
@@ -21,6 +23,8 @@ void RecordingPostingScreen::LogPumpMessage(int pump, const std::string& text)
 void RecordingPostingScreen::PrintAutoSaleLine(const std::string& time, int pump, const std::string& money,
                                                const std::string& attendant)
 {
+    if (printerFails)
+        throw std::runtime_error("the slip printer is offline");
     printedLines.push_back(time + "|" + std::to_string(pump) + "|" + money + "|" + attendant);
 }
 
@@ -148,6 +152,20 @@ int PostingTest::errorLines(std::string_view prefix) const
     for (const auto& line : errorLog)
         count += line.starts_with(prefix) ? 1 : 0;
     return count;
+}
+
+std::vector<std::string> PostingTest::saleLogComments() const
+{
+    constexpr std::string_view marker = " COMMENT : ";
+    std::vector<std::string> comments;
+    std::istringstream lines(station.readFile(std::string(SaleLog::TillPath)));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (const auto at = line.find(marker); at != std::string::npos)
+            comments.push_back(line.substr(at + marker.size()));
+    }
+    return comments;
 }
 
 }  // namespace qem::testing

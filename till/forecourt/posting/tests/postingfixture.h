@@ -30,6 +30,7 @@ public:
 
     int sounds = 0;
     int stackRefreshes = 0;
+    bool printerFails = false;
     std::vector<std::string> messages;
     std::vector<std::string> printedLines;
     std::vector<std::string> tileErrors;  // "<pump>:<text>"
@@ -87,6 +88,8 @@ public:
 protected:
     // How many Error.Log lines start with `prefix`.
     int errorLines(std::string_view prefix) const;
+    // The comments of the Sale.Log lines, in the order written.
+    std::vector<std::string> saleLogComments() const;
 
     TempStation station;
     PostingClock clock;

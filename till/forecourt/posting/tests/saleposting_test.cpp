@@ -178,6 +178,7 @@ struct HeldUpCase {
     std::function<void()> mendIt;
     const char* table;
     const char* failureLine;  // empty: the step fails without an Error.Log line of its own
+    std::vector<std::string> saleLogComments;  // written once, in this order
 };
 
 void PrintTo(const HeldUpCase& heldUp, std::ostream* out) { *out << heldUp.name; }
@@ -198,8 +199,9 @@ TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
     if (*heldUp.failureLine) {
         EXPECT_EQ(errorLines(heldUp.failureLine), 1);
     }
+    EXPECT_EQ(saleLogComments(), heldUp.saleLogComments);
     // Whatever else the sale books is booked once.
-    EXPECT_LE(rowCount("TempData", "PumpSale"), 1);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 1, "TotalLit2"), 10.0);
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15490.0);
 
     heldUp.mendIt();
@@ -219,15 +221,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HeldUpCase{"StackTableMissing", [] { renameTable("DispData", "Display", "DisplayAway"); },
                    [] { renameTable("DispData", "DisplayAway", "Display"); }, "Display.Db",
-                   "Code(777) - Cannot Open Display.db  Pump Nu : 1  Hose Nu : 2 Total : 221.3"},
+                   "Code(777) - Cannot Open Display.db  Pump Nu : 1  Hose Nu : 2 Total : 221.3", {"Display.db"}},
+        HeldUpCase{"ShiftListMissing", [] { renameTable("TempData", "PumpSale", "PumpSaleAway"); },
+                   [] { renameTable("TempData", "PumpSaleAway", "PumpSale"); }, "PumpSale.DB",
+                   "Code(777) - Cannot open Pumpsale.db  Pump Nu : 1  Hose Nu : 2 Total : 221.3",
+                   {"Sales per Pump/Hose.db", "Pumpsale.db"}},
         HeldUpCase{"UnknownGrade",
                    [] { PostingTest::setField("ConfigData", "Grade", "Number", 2, "GradeName", "UNLEADED 91"); },
                    [] { PostingTest::setField("ConfigData", "Grade", "Number", 2, "GradeName", "UNLEADED 93"); },
-                   "Grade.Db", ""},
+                   "Grade.Db", "", {"Grade.db"}},
         HeldUpCase{"TotaliserRowMissing",
                    [] { PostingTest::setField("ConfigData", "Totalise", "NumberHose", 1, "NumberHose", 99); },
                    [] { PostingTest::setField("ConfigData", "Totalise", "NumberHose", 99, "NumberHose", 1); },
-                   "Totalise.Db", ""}),
+                   "Totalise.Db", "", {"Add Manual Totes"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using AutoSale = PostingTest;
@@ -259,6 +265,20 @@ TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15485.0);
     ASSERT_EQ(screen.printedLines.size(), 2u);
     EXPECT_EQ(screen.printedLines[0], "08:00:00 AM|2|221.30|MARY");
+}
+
+TEST_F(AutoSale, ASlipThatCannotBePrintedIsLoggedAndTheSaleStillCompletes)
+{
+    autoSale = true;
+    printAutoSales = true;
+    screen.printerFails = true;
+    posting = makePosting();
+    deliver({.pump = 2, .hose = 2, .attendant = "MARY"});
+    ASSERT_NO_THROW(poll(2));
+
+    EXPECT_EQ(errorLines("Unable to complete Sale Verify  Pump : 2 Hose : 2"), 1);
+    EXPECT_EQ(rowCount("TempData", "Autosale"), 1);
+    EXPECT_FALSE(PumpFile(2).read(k::IdleToDisp)) << "the pump was reset";
 }
 
 class RecordingAccountSales : public AccountAutoSale {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace qem::testing {
 namespace {
 
@@ -45,6 +47,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerifyByTotes,
                                            TotesCase{"MovedByTenAndAHalfForTen", 100.0, 110.5, 10.0, true, false},
                                            TotesCase{"MovedByElevenForTen", 100.0, 111.0, 10.0, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using VerifyByTotesRead = PostingTest;
+
+TEST_F(VerifyByTotesRead, APumpFileThatCannotBeReadDecidesNothing)
+{
+    deliver({.pump = 2, .hose = 3});
+    const auto file = PumpFile(2).path();
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+
+    EXPECT_FALSE(posting->VerifySaleByTotes(2));
+
+    EXPECT_EQ(errorLines("Unable to read Pump Data from INI file for Sale Verify Pump : 2"), 1);
+    EXPECT_EQ(rowCount("DispData", "Display"), 0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 3, "Level"), 21000.0);
+}
 
 }  // namespace
 }  // namespace qem::testing

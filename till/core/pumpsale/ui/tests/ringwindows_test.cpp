@@ -31,7 +31,11 @@ TEST_F(RingWindowTest, ListsThePumpsStackAndTakesTheSelectedDelivery)
     stack({.pump = 3});
     PumpRing ring(sale, ringSettings);
     int changes = 0;
-    TfrmRing window(ring, sale, {.CashierName = [] { return std::string("ANNA"); }, .saleChanged = [&] { ++changes; }, .showScanError = {}});
+    TfrmRing window(ring, sale,
+                    {.CashierName = [] { return std::string("ANNA"); },
+                     .saleChanged = [&] { ++changes; },
+                     .showScanError = {},
+                     .emptyCodeField = {}});
 
     window.showForPump(2);
     EXPECT_EQ(window.windowTitle(), "Pump Number  2");
@@ -59,11 +63,43 @@ TEST_F(RingWindowTest, ListsThePumpsStackAndTakesTheSelectedDelivery)
     EXPECT_EQ(saleTemp.fieldByName("Cashier").asString(), "ANNA");
 }
 
+TEST_F(RingWindowTest, BackInFrontItListsTheStackAgainAndLeavingItEmptiesTheCodeField)
+{
+    stack({.pump = 2, .attendant = "MARY"});
+    const int peters = stack({.pump = 2, .attendant = "PETER"});
+    PumpRing ring(sale, ringSettings);
+    int codeFieldEmptied = 0;
+    TfrmRing window(ring, sale,
+                    {.CashierName = {}, .saleChanged = {}, .showScanError = {},
+                     .emptyCodeField = [&] { ++codeFieldEmptied; }});
+    QWidget mainScreen;
+    window.showForPump(2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.DBGrid1->setCurrentCell(1, 1);
+
+    mainScreen.show();
+    mainScreen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainScreen));
+    EXPECT_GE(codeFieldEmptied, 1);
+    stack({.pump = 2, .attendant = "JOHN"});  // posted while the cashier was elsewhere
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_EQ(window.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(window.DBGrid1->item(window.DBGrid1->currentRow(), 0)->text(), QString::number(peters));
+
+    codeFieldEmptied = 0;
+    QTest::keyClick(window.DBGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_GE(codeFieldEmptied, 1);
+    EXPECT_EQ(pumpStack(2).size(), 3u);
+}
+
 TEST_F(RingWindowTest, LinkSaleRingsEachItemOnEnterAndClosesWhenNoneIsLeft)
 {
     link(2, "JOHN", 105, "STILL WATER 500ML");
     link(2, "JOHN", 210, "CHEWING GUM");
-    TfrmLinkRing window(sale, 2, {});
+    int shownToTheCashier = 0;
+    TfrmLinkRing window(sale, 2, {}, [&] { ++shownToTheCashier; });
     window.show();
     EXPECT_EQ(window.windowTitle(), "Link Sale");
     EXPECT_EQ(window.btnCancel->text(), "Cancel");
@@ -73,8 +109,10 @@ TEST_F(RingWindowTest, LinkSaleRingsEachItemOnEnterAndClosesWhenNoneIsLeft)
     QTest::keyClick(window.DBGrid1, Qt::Key_Return);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(shownToTheCashier, 1);  // the main screen shows each item as it is rung
     QTest::keyClick(window.DBGrid1, Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(shownToTheCashier, 2);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_TRUE(linkedItemsOf(2).empty());
 }
@@ -128,6 +166,11 @@ TEST_F(RingWindowTest, AttendantSearchTakesTheSelectedAttendantOnAnyKey)
     EXPECT_EQ(search.windowTitle(), "Search Attendants");
     EXPECT_EQ(search.DBGrid1->horizontalHeaderItem(0)->text(), "Att Nu");
     QTest::keyClick(search.DBGrid1, Qt::Key_Down);
+    for (const Qt::Key typesNothing : {Qt::Key_Shift, Qt::Key_Control}) {
+        QTest::keyClick(search.DBGrid1, typesNothing);
+        EXPECT_TRUE(search.isVisible()) << typesNothing;
+    }
+    EXPECT_FALSE(search.chosen());
     QTest::keyClick(search.DBGrid1, Qt::Key_Space);
     ASSERT_TRUE(search.chosen());
     EXPECT_EQ(search.chosen()->name, "JOHN");

@@ -38,9 +38,25 @@ TEST_P(GilCallTest, DecidesByAutoAuthTheTagAndTheCashiersRequest)
     auto& pump = addPump(3, money(12.34));
     pumps[3].PumpTagEnable = c.tagEnabled;
     pumps[3].PumpManualAuth = c.manualRequest;
+    // The account and attendant of the pump's previous sale.
+    pumps[3].PumpDebtor = true;
+    pumps[3].PumpAccNum = "A100";
+    PumpFile(3).apply(PumpFileChanges()
+                          .set(pumpkeys::AccNum, "A100")
+                          .set(pumpkeys::AccName, "Haulage")
+                          .set(pumpkeys::VechNum, "V7")
+                          .set(pumpkeys::Debtor, true)
+                          .set(pumpkeys::Attendant, "Jo"));
     pump.liftNozzle();
 
     caller.Poll(3);
+    // Every call forgets them, whether the pump is authorised or not.
+    EXPECT_FALSE(pumps[3].PumpDebtor);
+    EXPECT_TRUE(pumps[3].PumpAccNum.empty());
+    PumpFile file(3);
+    for (const auto& key : {pumpkeys::AccNum, pumpkeys::AccName, pumpkeys::VechNum, pumpkeys::Attendant})
+        EXPECT_EQ(file.read(key), "");
+    EXPECT_FALSE(file.read(pumpkeys::Debtor));
     EXPECT_EQ(pump.status(), c.authorised ? Status::PPay : Status::Call);
     EXPECT_EQ(PumpFile(3).read(pumpkeys::IdleToDisp), c.authorised);
     EXPECT_EQ(tagReads.size(), c.tagEnabled && c.tagAccepted ? 1u : 0u);
@@ -59,6 +75,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"TagRefused", "[Protocol]\nAutoAuth=1\n", true, false, false, false},
                       CallCase{"NoTagMatching", "[Protocol]\nAutoAuth=1\n", true, false, std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GilLoopTest, TheStackIsCountedAfreshAtEachCall)
+{
+    writeTillSettings("[Protocol]\nAutoAuth=1\n");
+    int stacked = settings.SaleStackLimit;
+    links.GetCurrentStack = [&stacked](int) { return stacked; };
+    TfrmGilProt caller{context, links};
+    caller.Connect(LoopPort);
+    auto& pump = addPump(2, money(12.34));
+    pumps[2].PumpStackCount = 0;  // an old count that would let the pump deliver
+    pump.liftNozzle();
+
+    caller.Poll(2);
+    EXPECT_EQ(pump.commands(), (Commands{Command::Status}));  // not even asked for its totals
+    EXPECT_EQ(pump.status(), Status::Call);
+
+    stacked = settings.SaleStackLimit - 1;
+    caller.Poll(2);
+    EXPECT_EQ(pump.status(), Status::PPay);
+}
 
 class GilPendingPriceTest : public GilLoopTest {
 protected:

@@ -63,6 +63,7 @@ TEST_F(GilDownloadTest, PriceAndPresetBlocksTravelByteForByteToPump16)
     expected.insert(expected.end(), price.begin(), price.end());
     expected.push_back(0x20);
     expected.insert(expected.end(), price.begin(), price.end());
+    expected.push_back(0x50);  // the totaliser that the end of the preset delivery compares with
     expected.push_back(0x20);
     expected.insert(expected.end(), preset.begin(), preset.end());
     expected.push_back(0x10);
@@ -104,7 +105,8 @@ TEST_F(GilDownloadTest, AMoneyPresetIsSentAndAuthorisesThePump)
 
     driver.Poll(1);
     EXPECT_EQ(pump.preset(), money(150.00));
-    EXPECT_EQ(pump.commands(), (Commands{Command::Status, Command::DataRequest, Command::Authorise}));
+    EXPECT_EQ(pump.commands(),
+              (Commands{Command::Status, Command::Totals, Command::DataRequest, Command::Authorise}));
     EXPECT_EQ(pump.status(), Status::PPay);
     EXPECT_FALSE(pumps[1].PumpPresetPending);
     EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp));
@@ -113,6 +115,33 @@ TEST_F(GilDownloadTest, AMoneyPresetIsSentAndAuthorisesThePump)
     pump.liftNozzle();
     pump.deliver(20.0);  // the pump stops at its preset
     EXPECT_EQ(pump.sale().money, money(150.00));
+}
+
+TEST_F(GilDownloadTest, APresetPumpThatGaveNoFuelIsResetNotHeldOnItsEmptySale)
+{
+    writeTillSettings("[Protocol]\nAutoAuth=1\n");
+    auto& pump = addPump(1, money(12.34));
+    pump.setTotalisers(100.0, money(1234.00));
+    pump.liftNozzle();
+    driver.Poll(1);
+    pump.deliver(5.0);
+    pump.hangUp();
+    driver.Poll(1);
+    ASSERT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
+    // The posting's reset; the pump goes back to Idle and the cashier presets it.
+    PumpFile(1).apply(PumpFileChanges().set(k::IdleToDisp, false).set(k::SaleOK, true).set(k::Step(1), false));
+    pump.returnToIdle();
+    presetMoney(1, 50.00);
+    driver.Poll(1);
+    ASSERT_EQ(pump.status(), Status::PPay);
+    sales.calls.clear();
+
+    pump.liftNozzle();
+    pump.hangUp();
+    driver.Poll(1);
+    EXPECT_EQ(sales.calls, (std::vector<std::string>{"Reset(1,)"}));
+    const auto& sent = pump.commands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Command::SaleData), 1);
 }
 
 TEST_F(GilDownloadTest, APresetKeepsAPendingPriceChangeAndWaitsForIt)

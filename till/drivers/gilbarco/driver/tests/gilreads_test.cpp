@@ -124,6 +124,7 @@ TEST_F(GilReadTest, Mod87StoresTheConfiguredPriceAndMoneyToOneDecimal)
 TEST_F(GilReadTest, ShiftTotalisersGoIntoTheTotaliseRowOfThePump)
 {
     // The configuration data holds a Totalise row for every pump.
+    settings.DebugGilTok = true;
     for (const bool newFormat : {true, false}) {
         SCOPED_TRACE(newFormat);
         const int number = newFormat ? 1 : 2;
@@ -137,6 +138,13 @@ TEST_F(GilReadTest, ShiftTotalisersGoIntoTheTotaliseRowOfThePump)
         ASSERT_TRUE(totalise.findKey({number}));
         EXPECT_NEAR(totalise.fieldByName("CloseEToteL1").asFloat(), 12345.6, 0.051);
         EXPECT_EQ(totalise.fieldByName("CloseEToteC1").asMoney().units, money(98765.40).raw());
+        // The debug lines show the answer's bytes waiting and its digits as the pump sent them.
+        const std::string n = std::to_string(number) + ": ";
+        const std::vector<std::string> expected{n + "Shift Tote Inque Count", n + "94",
+                                                n + "Liter Tote" + (newFormat ? "00123456" : "01234560"),
+                                                n + "Rand  Tote09876540"};
+        for (const auto& line : expected)
+            EXPECT_NE(std::find(screen.messages.begin(), screen.messages.end(), line), screen.messages.end()) << line;
     }
 }
 
