@@ -81,6 +81,7 @@ public:
     {
         std::cerr << "pump " << pump << ": " << text << '\n';
     }
+    void AddDebugLine(const std::string&) override {}
     void ShowStatusCaption() override {}
     void resetPollProgress() override {}
     void stepPollProgress() override {}

@@ -135,8 +135,13 @@ void TillForecourt::ShowPumpStatus(const std::string& status, const std::string&
 
 void TillForecourt::LogPumpMessage(int pump, const std::string& text)
 {
+    AddDebugLine("Pump " + std::to_string(pump) + " - " + text);
+}
+
+void TillForecourt::AddDebugLine(const std::string& line)
+{
     if (screen_)
-        screen_->Memo1->appendPlainText(QString::fromStdString("Pump " + std::to_string(pump) + " - " + text));
+        screen_->Memo1->appendPlainText(QString::fromStdString(line));
 }
 
 void TillForecourt::ShowStatusCaption()

@@ -87,6 +87,7 @@ public:
     // What the host and the drivers show.
     void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override;
     void LogPumpMessage(int pump, const std::string& text) override;
+    void AddDebugLine(const std::string& line) override;
     void ShowStatusCaption() override;
     void resetPollProgress() override;
     void stepPollProgress() override;

@@ -14,6 +14,8 @@ public:
     virtual void ShowPumpStatus(const std::string& status, const std::string& text, int pump) = 0;
     // A line of the pump's message list.
     virtual void LogPumpMessage(int pump, const std::string& text) = 0;
+    // A line of the same list as it stands, without the pump's prefix.
+    virtual void AddDebugLine(const std::string& line) = 0;
     // Rewrites the window caption (it tells whether a dated price change is pending).
     virtual void ShowStatusCaption() = 0;
 

@@ -199,6 +199,7 @@ std::string GilProtLoop::ReadStatus(int pump)
         line_.FlushInput();
         line_.send(commandByte(Command::Status, pump));
         line_.pause(wait::AfterStatusCommand);
+        context_.screen.AddDebugLine(std::to_string(pump) + " > " + std::to_string(line_.waiting()));
         const Bytes received = line_.readWaiting();
         const auto status = decodeStatusAnswer(received, pump);
         if (!status)

@@ -42,6 +42,7 @@ class RecordingScreen final : public ForecourtScreen {
 public:
     void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override;
     void LogPumpMessage(int pump, const std::string& text) override;
+    void AddDebugLine(const std::string& line) override { debugLines.push_back(line); }
     void ShowStatusCaption() override { ++captions; }
     void resetPollProgress() override { progress.push_back("reset"); }
     void stepPollProgress() override { progress.push_back("step"); }
@@ -50,6 +51,7 @@ public:
 
     std::map<int, std::string> statuses;  // pump: "status/text"
     std::vector<std::string> messages;
+    std::vector<std::string> debugLines;
     std::vector<std::string> progress;
     std::vector<int> sounds;
     int captions = 0;

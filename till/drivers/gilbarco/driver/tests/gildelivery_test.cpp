@@ -33,6 +33,7 @@ TEST_F(GilDeliveryTest, ANozzleLiftBecomesAnAuthorisedDeliveryWhoseSaleIsHandedO
 
     driver.Poll(1);
     EXPECT_EQ(tile(1), "Idle/");
+    EXPECT_EQ(screen.debugLines, std::vector<std::string>{"1 > 2"}) << "the echo and the status byte wait";
 
     pump.liftNozzle();
     driver.Poll(1);
