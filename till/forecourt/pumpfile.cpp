@@ -53,9 +53,9 @@ std::string PumpFile::fileName(int pump)
     return "Pump" + std::to_string(pump) + ".Ini";
 }
 
-std::optional<std::string> PumpFile::readText(std::string_view section, std::string_view key) const
+PumpFileContents PumpFile::contents() const
 {
-    return loadDocument(path_).value(section, key);
+    return PumpFileContents(loadDocument(path_));
 }
 
 // Read, change and replace under the writers' lock, so no other writer's change is lost between.

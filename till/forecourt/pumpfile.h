@@ -5,6 +5,7 @@
 // step, so a set of values written together is found together or not at all, even when the till
 // dies half-way.
 
+#include "platform/ini/inidocument.h"
 #include "platform/text/currency.h"
 #include "till/forecourt/pumpfilestate.h"
 #include "till/forecourt/pumpkeys.h"
@@ -19,10 +20,6 @@
 #include <vector>
 
 namespace qem {
-
-namespace ini {
-class IniDocument;
-}
 
 // Values to be written to a pump file in one step, in the order they are set.
 class PumpFileChanges {
@@ -44,6 +41,24 @@ private:
     std::vector<Value> values_;
 };
 
+// The file as it was at one moment, for a caller that reads several keys together.
+class PumpFileContents {
+public:
+    // A missing section or key, or a text that is not of the key's kind, gives `def`.
+    template <typename T>
+    T read(const PumpKey<T>& key, const std::type_identity_t<T>& def = T{}) const
+    {
+        const auto text = document_.value(key.section, key.name);
+        return text ? parsePumpValue<T>(*text).value_or(def) : def;
+    }
+
+private:
+    friend class PumpFile;
+    explicit PumpFileContents(ini::IniDocument document) : document_(std::move(document)) {}
+
+    ini::IniDocument document_;
+};
+
 class PumpFile {
 public:
     // Throws std::out_of_range for a pump outside 1..32.
@@ -60,9 +75,10 @@ public:
     template <typename T>
     T read(const PumpKey<T>& key, const std::type_identity_t<T>& def = T{}) const
     {
-        const auto text = readText(key.section, key.name);
-        return text ? parsePumpValue<T>(*text).value_or(def) : def;
+        return contents().read(key, def);
     }
+    // The whole file in one read; throws IniError only when it exists but cannot be read.
+    PumpFileContents contents() const;
 
     template <typename T>
     void write(const PumpKey<T>& key, const std::type_identity_t<T>& value)
@@ -85,7 +101,6 @@ public:
     void resetAfterSale();
 
 private:
-    std::optional<std::string> readText(std::string_view section, std::string_view key) const;
     // Writes the changes made from the file's present contents.
     void modify(const std::function<PumpFileChanges(const ini::IniDocument&)>& changesFor);
 

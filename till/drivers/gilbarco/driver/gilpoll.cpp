@@ -31,9 +31,9 @@ bool needsAction(const std::string& word, bool priceChangePending)
 
 // Every poll restates these keys; writing only a change keeps a synced file write off most polls.
 template <typename T>
-void keepInFile(PumpFile& file, const PumpKey<T>& key, const T& value)
+void keepInFile(PumpFile& file, const PumpFileContents& stored, const PumpKey<T>& key, const T& value)
 {
-    if (file.read(key) != value)
+    if (stored.read(key) != value)
         file.write(key, value);
 }
 
@@ -55,14 +55,16 @@ void GilProtLoop::pollStep(int pump)
     namespace k = pumpkeys;
     auto& state = context_.pumps[pump];
     PumpFile file(pump);
-    keepInFile(file, k::PumpType, gilDispenserCode);
-    state.PumpIdleToDisp = file.read(k::IdleToDisp);
-    state.PumpHose = file.read(k::Hose, 0);
-    if (file.read(k::Disabled)) {
-        keepInFile(file, k::Status, std::string("Disabled"));
+    // One read of the file serves the whole poll; only a change is written back.
+    const PumpFileContents stored = file.contents();
+    keepInFile(file, stored, k::PumpType, gilDispenserCode);
+    state.PumpIdleToDisp = stored.read(k::IdleToDisp);
+    state.PumpHose = stored.read(k::Hose, 0);
+    if (stored.read(k::Disabled)) {
+        keepInFile(file, stored, k::Status, std::string("Disabled"));
         return;
     }
-    const std::string attendant = file.read(k::Attendant);
+    const std::string attendant = stored.read(k::Attendant);
     state.PumpTileText = attendant.empty() ? "Pump " + std::to_string(pump) : attendant;
 
     std::string word;
@@ -92,7 +94,7 @@ void GilProtLoop::pollStep(int pump)
     if (word != "Error") {
         state.PumpErrorCount = 1;
         context_.screen.ShowPumpStatus(word, "", pump);
-        keepInFile(file, k::Status, word);
+        keepInFile(file, stored, k::Status, word);
     }
 
     if (word == "Idle" && state.PumpPriceChange && !state.PumpIdleToDisp) {
@@ -143,8 +145,9 @@ void GilProtLoop::actOnIdle(int pump)
     {
         std::lock_guard lock(context_.locks.GilbarcoLock);
         state.PumpErrorCount = 1;
-        PumpFile file(pump);
-        keepInFile(file, pumpkeys::Hose, 0);
+        // The hose as this poll read it from the file.
+        if (state.PumpHose != 0)
+            PumpFile(pump).write(pumpkeys::Hose, 0);
         state.PumpTagNumber.clear();
         state.PumpTotesPending = false;
         state.PumpCallTotesRead = false;
@@ -173,7 +176,8 @@ void GilProtLoop::actOnDisp(int pump)
         // Every poll of a delivery restates these; writing only a change keeps the file write
         // (the most costly step of a poll) off all but the first.
         PumpFile file(pump);
-        if (!file.read(pumpkeys::IdleToDisp) || file.read(pumpkeys::SaleOK, true))
+        const PumpFileContents stored = file.contents();
+        if (!stored.read(pumpkeys::IdleToDisp) || stored.read(pumpkeys::SaleOK, true))
             file.apply(PumpFileChanges().set(pumpkeys::IdleToDisp, true).set(pumpkeys::SaleOK, false));
     }
     context_.screen.ShowPumpStatus("Disp", state.PumpTileText, pump);
