@@ -99,6 +99,7 @@ void SimulatedPump::hangUp()
         return;
     }
     state_ = State::Finished;
+    saleRead_ = false;
     presetHundredths_.reset();
 }
 
@@ -207,7 +208,9 @@ Bytes SimulatedPump::answer(Command command)
         const std::uint8_t byte = protocol::dataReadyAnswer(number_);
         return {fault == Fault::WrongAddress ? nextLowNibble(byte) : byte};
     }
-    case Command::SaleData: return withFrameFault(protocol::saleAnswer(saleDigits()), fault);
+    case Command::SaleData:
+        if (state_ == State::Finished) saleRead_ = true;
+        return withFrameFault(protocol::saleAnswer(saleDigits()), fault);
     case Command::Totals: return withFrameFault(protocol::totalsAnswer(totals()), fault);
     }
     return {};

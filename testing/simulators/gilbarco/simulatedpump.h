@@ -63,6 +63,8 @@ public:
     qem::gilbarco::Sale sale() const;  // the current or last sale, as the host scales it
     qem::gilbarco::TotalsDigits totals() const;
     const std::vector<Command>& commands() const { return commands_; }  // all addressed to it
+    // Once a delivery has ended: whether the host has asked for its sale since.
+    bool saleRead() const { return saleRead_; }
     int refusedBlocks() const { return refusedBlocks_; }
 
     // The loop's side: the bytes the pump sends after the echo of `command`.
@@ -104,6 +106,7 @@ private:
     bool awaitsBlock_ = false;
     Bytes block_;
     int refusedBlocks_ = 0;
+    bool saleRead_ = false;
 };
 
 }  // namespace qem::testing::gilbarco

@@ -55,8 +55,7 @@ private:
             } else if (pump_.status() == Status::PPay) {
                 pump_.deliver(litres_);
                 pump_.hangUp();
-                hungUpAt_ = pump_.commands().size();
-            } else if (pump_.status() == Status::Money && sent(Command::SaleData, hungUpAt_)) {
+            } else if (pump_.status() == Status::Money && pump_.saleRead()) {
                 pump_.returnToIdle();
             }
         }
@@ -68,19 +67,12 @@ private:
                                         Command::DataRequest);
         return download != commands.end() && std::find(download, commands.end(), Command::Status) != commands.end();
     }
-    bool sent(Command command, std::size_t since) const
-    {
-        const auto& commands = pump_.commands();
-        return std::find(commands.begin() + static_cast<std::ptrdiff_t>(since), commands.end(), command) !=
-               commands.end();
-    }
 
     qem::testing::gilbarco::PtyLoopServer server_;
     SimulatedPump& pump_;
     double litres_;
     std::size_t arrival_;
     bool lifted_ = false;
-    std::size_t hungUpAt_ = 0;
     std::atomic<bool> stop_{false};
     std::thread thread_;  // last: runs on the members above
 };

@@ -69,7 +69,7 @@ void ForecourtTraffic::tick(TimePoint now)
         switch (customer.stage) {
         case Stage::WaitingForAuthorisation: stays = waitForAuthorisation(pump, customer, now); break;
         case Stage::Delivering: pour(pump, customer, now); break;
-        case Stage::WaitingForSaleRead: stays = waitForSaleRead(pump, customer); break;
+        case Stage::WaitingForSaleRead: stays = waitForSaleRead(pump); break;
         }
         at = stays ? std::next(at) : customers_.erase(at);
     }
@@ -136,15 +136,12 @@ void ForecourtTraffic::pour(SimulatedPump& pump, Customer& customer, TimePoint n
     if (customer.pouredLitres < customer.wantedLitres) return;
     pump.hangUp();
     customer.stage = Stage::WaitingForSaleRead;
-    customer.commandsAtHangUp = pump.commands().size();
     report(pump, TrafficEventKind::HungUp);
 }
 
-bool ForecourtTraffic::waitForSaleRead(SimulatedPump& pump, const Customer& customer)
+bool ForecourtTraffic::waitForSaleRead(SimulatedPump& pump)
 {
-    const auto& commands = pump.commands();
-    const auto sinceHangUp = commands.begin() + static_cast<std::ptrdiff_t>(customer.commandsAtHangUp);
-    if (std::find(sinceHangUp, commands.end(), Command::SaleData) == commands.end()) return true;
+    if (!pump.saleRead()) return true;
     pump.returnToIdle();
     report(pump, TrafficEventKind::SaleRead);
     return false;

@@ -7,7 +7,6 @@
 #include "testing/simulators/gilbarco/loopsimulator.h"
 
 #include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -71,7 +70,6 @@ private:
         double litresPerSecond = 0;
         double wantedLitres = 0;
         double pouredLitres = 0;
-        std::size_t commandsAtHangUp = 0;
     };
 
     void arrive(TimePoint now);
@@ -80,7 +78,7 @@ private:
     // Each returns false once the customer has left.
     bool waitForAuthorisation(SimulatedPump& pump, Customer& customer, TimePoint now);
     void pour(SimulatedPump& pump, Customer& customer, TimePoint now);
-    bool waitForSaleRead(SimulatedPump& pump, const Customer& customer);
+    bool waitForSaleRead(SimulatedPump& pump);
     void report(const SimulatedPump& pump, TrafficEventKind kind);
 
     LoopSimulator& loop_;
