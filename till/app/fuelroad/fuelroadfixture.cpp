@@ -11,7 +11,6 @@
 #include "till/core/payment/ui/tenderdialog.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,10 +41,7 @@ FuelRoadTest::FuelRoadTest()
     file.writeString("Main", "InvoiceNumber", std::to_string(FirstInvoice));
     file.writeString("Printers", "Receipt", "Slip");
     file.writeString("Printers", "PType1", roadSlipModel);
-    file.writeString("Protocol", "AutoAuth", "1");
     spooler.addPrinter("Slip");
-    // The pump counts in hundredths, so the demo's prices fit its price block.
-    PumpFile(RoadPump).write(pumpkeys::GilbarcoNew, true);
 }
 
 FuelRoadTest::~FuelRoadTest() { stopTill(); }
