@@ -1,0 +1,11 @@
+#pragma once
+// Pump and hose numbers the tests know to be on the line.
+
+#include "till/drivers/wayne/address.h"
+
+namespace qem::wayne::testing {
+
+inline LinePump linePump(int number) { return *LinePump::of(number); }
+inline LineHose lineHose(int number) { return *LineHose::of(number); }
+
+}  // namespace qem::wayne::testing
