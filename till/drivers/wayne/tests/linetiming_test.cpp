@@ -1,0 +1,43 @@
+// The waits against the line: a reply can only be read if the request and the whole reply fit on
+// the wire before the wait ends.
+
+#include "till/drivers/wayne/frame.h"
+#include "till/drivers/wayne/linetiming.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::wayne {
+namespace {
+
+// A start bit, the data bits, the parity bit and the stop bit.
+double wireMilliseconds(std::size_t bytes)
+{
+    const int bitsPerByte = 1 + LineDataBits + (LineParity == tParitet::Zero ? 0 : 1) + (LineStopBits == tStopBits::s10 ? 1 : 2);
+    return 1000.0 * static_cast<double>(bytes) * bitsPerByte / baudRate(LineBaud);
+}
+
+TEST(LineTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)
+{
+    struct Case {
+        const char* what;
+        std::size_t requestBytes;
+        std::chrono::milliseconds wait;
+    };
+    const Case cases[] = {
+        {"status", ShortFrameBytes, wait::AfterStatusRequest},
+        {"sale check", ShortFrameBytes, wait::AfterSaleCheckStatusRequest},
+        {"M70 status", ShortFrameBytes, wait::M70AfterStatusRequest},
+        {"iGem sale value", LongFrameBytes, wait::AfterIGemSaleRequest},
+        {"Direct totaliser high", LongFrameBytes, DirectTotaliserPace.afterHigh},
+        {"Direct totaliser low", LongFrameBytes, DirectTotaliserPace.afterLow},
+        {"M70 litre totaliser high", LongFrameBytes, M70LitreTotaliserPace.afterHigh},
+        {"M70 money totaliser high", LongFrameBytes, M70MoneyTotaliserPace.afterHigh},
+        {"M70 sale totaliser high", LongFrameBytes, M70SaleTotaliserPace.afterHigh},
+    };
+    EXPECT_NEAR(wireMilliseconds(1), 1.146, 0.001);  // 11 bits at 9600 baud
+    for (const Case& c : cases)
+        EXPECT_LT(wireMilliseconds(c.requestBytes + ReplyBytes), static_cast<double>(c.wait.count())) << c.what;
+}
+
+}  // namespace
+}  // namespace qem::wayne
