@@ -16,6 +16,14 @@ inline constexpr tParitet LineParity = tParitet::Odd;
 inline constexpr tDataBit LineDataBits = 8;
 inline constexpr tStopBits LineStopBits = tStopBits::s10;
 
+// A totaliser reading: the high-half request, its wait and reply; a pause; the low-half request,
+// its wait and reply.
+struct TotaliserPace {
+    std::chrono::milliseconds afterHigh;
+    std::chrono::milliseconds beforeLow;
+    std::chrono::milliseconds afterLow;
+};
+
 namespace wait {
 using std::chrono::milliseconds;
 
@@ -37,19 +45,13 @@ inline constexpr milliseconds M70BetweenSaleReadings{20};  // after each sale to
 // protocol code 6, 100 ms for code 7.
 inline constexpr milliseconds M70ShiftReadAfterDirectClosed{78};
 inline constexpr milliseconds M70DShiftReadAfterDirectClosed{100};
+
+// Totaliser readings: Direct and iGem; M70 litres at the shift close and after a price download,
+// M70 money, and the M70 sale check's litres.
+inline constexpr TotaliserPace DirectTotaliser{milliseconds{100}, milliseconds{100}, milliseconds{100}};
+inline constexpr TotaliserPace M70LitreTotaliser{milliseconds{150}, milliseconds{150}, milliseconds{200}};
+inline constexpr TotaliserPace M70MoneyTotaliser{milliseconds{100}, milliseconds{100}, milliseconds{100}};
+inline constexpr TotaliserPace M70SaleTotaliser{milliseconds{100}, milliseconds{100}, milliseconds{200}};
 }  // namespace wait
-
-// A totaliser reading: the high-half request, its wait and reply; a pause; the low-half request,
-// its wait and reply.
-struct TotaliserPace {
-    std::chrono::milliseconds afterHigh;
-    std::chrono::milliseconds beforeLow;
-    std::chrono::milliseconds afterLow;
-};
-
-inline constexpr TotaliserPace DirectTotaliserPace{wait::milliseconds{100}, wait::milliseconds{100}, wait::milliseconds{100}};
-inline constexpr TotaliserPace M70LitreTotaliserPace{wait::milliseconds{150}, wait::milliseconds{150}, wait::milliseconds{200}};
-inline constexpr TotaliserPace M70MoneyTotaliserPace{wait::milliseconds{100}, wait::milliseconds{100}, wait::milliseconds{100}};
-inline constexpr TotaliserPace M70SaleTotaliserPace{wait::milliseconds{100}, wait::milliseconds{100}, wait::milliseconds{200}};
 
 }  // namespace qem::wayne

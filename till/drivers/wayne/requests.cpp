@@ -19,7 +19,10 @@ std::uint8_t selectorByte(Selector selector) { return static_cast<std::uint8_t>(
 std::uint8_t authoriseMark(Family family) { return family == Family::M70 ? M70AuthoriseMark : DirectAuthoriseMark; }
 
 // Ten-thousandths per unit of the price field.
-std::int64_t rawPerPriceUnit(Family family) { return family == Family::M70 ? Currency::Scale / 1000 : Currency::Scale / 100; }
+std::int64_t rawPerPriceUnit(Family family)
+{
+    return family == Family::M70 ? Currency::Scale / 1000 : Currency::Scale / 100;
+}
 
 Bytes selectRequest(LinePump pump, const FrameValues& values)
 {

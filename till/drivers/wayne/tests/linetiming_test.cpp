@@ -12,7 +12,9 @@ namespace {
 // A start bit, the data bits, the parity bit and the stop bit.
 double wireMilliseconds(std::size_t bytes)
 {
-    const int bitsPerByte = 1 + LineDataBits + (LineParity == tParitet::Zero ? 0 : 1) + (LineStopBits == tStopBits::s10 ? 1 : 2);
+    const int parityBits = LineParity == tParitet::Zero ? 0 : 1;
+    const int stopBits = LineStopBits == tStopBits::s10 ? 1 : 2;
+    const int bitsPerByte = 1 + LineDataBits + parityBits + stopBits;
     return 1000.0 * static_cast<double>(bytes) * bitsPerByte / baudRate(LineBaud);
 }
 
@@ -28,11 +30,11 @@ TEST(LineTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)
         {"sale check", ShortFrameBytes, wait::AfterSaleCheckStatusRequest},
         {"M70 status", ShortFrameBytes, wait::M70AfterStatusRequest},
         {"iGem sale value", LongFrameBytes, wait::AfterIGemSaleRequest},
-        {"Direct totaliser high", LongFrameBytes, DirectTotaliserPace.afterHigh},
-        {"Direct totaliser low", LongFrameBytes, DirectTotaliserPace.afterLow},
-        {"M70 litre totaliser high", LongFrameBytes, M70LitreTotaliserPace.afterHigh},
-        {"M70 money totaliser high", LongFrameBytes, M70MoneyTotaliserPace.afterHigh},
-        {"M70 sale totaliser high", LongFrameBytes, M70SaleTotaliserPace.afterHigh},
+        {"Direct totaliser high", LongFrameBytes, wait::DirectTotaliser.afterHigh},
+        {"Direct totaliser low", LongFrameBytes, wait::DirectTotaliser.afterLow},
+        {"M70 litre totaliser high", LongFrameBytes, wait::M70LitreTotaliser.afterHigh},
+        {"M70 money totaliser high", LongFrameBytes, wait::M70MoneyTotaliser.afterHigh},
+        {"M70 sale totaliser high", LongFrameBytes, wait::M70SaleTotaliser.afterHigh},
     };
     EXPECT_NEAR(wireMilliseconds(1), 1.146, 0.001);  // 11 bits at 9600 baud
     for (const Case& c : cases)
