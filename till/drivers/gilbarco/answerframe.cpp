@@ -15,11 +15,6 @@ Result<ByteView> checkedAnswer(ByteView received, std::size_t length)
     return answer;
 }
 
-std::optional<std::uint32_t> answerField(ByteView answer, std::size_t first, std::size_t width)
-{
-    return readDigits(answer.subspan(first - 1, width));
-}
-
 Bytes sealAnswer(Bytes data)
 {
     data.push_back(static_cast<std::uint8_t>(DigitHigh | checkNibble(data)));

@@ -14,9 +14,6 @@ namespace qem::gilbarco {
 // length and check nibble are right.
 Result<ByteView> checkedAnswer(ByteView received, std::size_t length);
 
-// The field of `width` digits starting at byte `first` (numbered from 1) of a checked answer.
-std::optional<std::uint32_t> answerField(ByteView answer, std::size_t first, std::size_t width);
-
 // Appends the check byte over `data` and the closing 0xF0: the pump's answer as it travels.
 Bytes sealAnswer(Bytes data);
 

@@ -2,11 +2,9 @@
 // What the loop codec hands back: a value read from the loop, or the typed reason why the bytes
 // (or a value to be sent) were refused. A refused answer is asked again, never used.
 
-#include <stdexcept>
-#include <string>
+#include "till/drivers/common/codecresult.h"
+
 #include <string_view>
-#include <utility>
-#include <variant>
 
 namespace qem::gilbarco {
 
@@ -28,32 +26,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-class Result {
-public:
-    Result(T value) : state_(std::move(value)) {}
-    Result(Reject reason) : state_(reason) {}
-
-    bool ok() const { return std::holds_alternative<T>(state_); }
-    explicit operator bool() const { return ok(); }
-
-    // Throws std::logic_error on a refused result: reading a value that is not there is a bug.
-    const T& value() const
-    {
-        if (!ok()) throw std::logic_error("gilbarco result refused: " + std::string(describe(reason())));
-        return std::get<T>(state_);
-    }
-    const T& operator*() const { return value(); }
-    const T* operator->() const { return &value(); }
-
-    // Throws std::logic_error on an accepted result.
-    Reject reason() const
-    {
-        if (ok()) throw std::logic_error("gilbarco result holds a value, not a reason");
-        return std::get<Reject>(state_);
-    }
-
-private:
-    std::variant<T, Reject> state_;
-};
+using Result = drivers::CodecResult<T, Reject>;
 
 }  // namespace qem::gilbarco

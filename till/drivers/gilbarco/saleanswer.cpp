@@ -9,6 +9,8 @@ constexpr std::size_t SaleAnswerLength = SaleAnswerBytes - 1;
 constexpr std::size_t SalePriceAt = 13, SalePriceWidth = 4;
 constexpr std::size_t SaleVolumeAt = 18, SaleVolumeWidth = 6;
 constexpr std::size_t SaleMoneyAt = 25, SaleMoneyWidth = 6;
+constexpr drivers::SaleFields SaleAnswerFields{
+    {SalePriceAt, SalePriceWidth}, {SaleVolumeAt, SaleVolumeWidth}, {SaleMoneyAt, SaleMoneyWidth}};
 
 // Bytes the host does not decode; they count in the check nibble all the same.
 constexpr std::uint8_t SaleStart = 0xFF, SalePriceEnd = 0xF6, SaleVolumeEnd = 0xF7, SaleDataEnd = 0xFB;
@@ -19,11 +21,9 @@ Result<SaleDigits> decodeSaleAnswer(ByteView received)
 {
     const Result<ByteView> answer = checkedAnswer(received, SaleAnswerLength);
     if (!answer) return answer.reason();
-    const auto price = answerField(*answer, SalePriceAt, SalePriceWidth);
-    const auto volume = answerField(*answer, SaleVolumeAt, SaleVolumeWidth);
-    const auto money = answerField(*answer, SaleMoneyAt, SaleMoneyWidth);
-    if (!price || !volume || !money) return Reject::NotDigits;
-    return SaleDigits{*price, *volume, *money};
+    const std::optional<SaleDigits> sale = drivers::readSaleDigits(*answer, SaleAnswerFields);
+    if (!sale) return Reject::NotDigits;
+    return *sale;
 }
 
 Bytes saleAnswer(const SaleDigits& sale)

@@ -4,6 +4,7 @@
 // digit first, and the check nibble (32) over bytes 1 to 31.
 
 #include "platform/text/currency.h"
+#include "till/drivers/common/sale.h"
 #include "till/drivers/gilbarco/digits.h"
 #include "till/drivers/gilbarco/result.h"
 
@@ -15,21 +16,9 @@ namespace qem::gilbarco {
 // What the host waits for after the command, the dropped first byte included.
 inline constexpr std::size_t SaleAnswerBytes = 33;
 
-struct SaleDigits {
-    std::uint32_t unitPrice = 0;  // four digits
-    std::uint32_t volume = 0;     // six digits
-    std::uint32_t money = 0;      // six digits
-
-    friend bool operator==(const SaleDigits&, const SaleDigits&) = default;
-};
-
-struct Sale {
-    Currency unitPrice;
-    double volume = 0;
-    Currency money;
-
-    friend bool operator==(const Sale&, const Sale&) = default;
-};
+// Unit price four digits, volume and money six.
+using drivers::Sale;
+using drivers::SaleDigits;
 
 // `received`: everything read after the command, the dropped byte first.
 Result<SaleDigits> decodeSaleAnswer(ByteView received);

@@ -17,8 +17,8 @@ Result<TotalsDigits> decodeTotalsAnswer(ByteView received)
 {
     const Result<ByteView> answer = checkedAnswer(received, TotalsAnswerLength);
     if (!answer) return answer.reason();
-    const auto volume = answerField(*answer, TotalsVolumeAt, TotalsWidth);
-    const auto money = answerField(*answer, TotalsMoneyAt, TotalsWidth);
+    const auto volume = drivers::readDigitField(*answer, {TotalsVolumeAt, TotalsWidth});
+    const auto money = drivers::readDigitField(*answer, {TotalsMoneyAt, TotalsWidth});
     if (!volume || !money) return Reject::NotDigits;
     return TotalsDigits{*volume, *money};
 }

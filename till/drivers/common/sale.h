@@ -1,0 +1,48 @@
+#pragma once
+// A finished delivery as a pump reports it: unit price, volume and money, each a field of digit
+// bytes at the places its maker gives, and the values the driver hands on for posting.
+
+#include "platform/text/currency.h"
+#include "till/drivers/common/digitbytes.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace qem::drivers {
+
+struct SaleDigits {
+    std::uint32_t unitPrice = 0;
+    std::uint32_t volume = 0;
+    std::uint32_t money = 0;
+
+    friend bool operator==(const SaleDigits&, const SaleDigits&) = default;
+};
+
+struct SaleFields {
+    DigitField unitPrice;
+    DigitField volume;
+    DigitField money;
+};
+
+// Nothing when any of the three fields holds a nibble above 9.
+constexpr std::optional<SaleDigits> readSaleDigits(ByteView bytes, const SaleFields& fields)
+{
+    const auto price = readDigitField(bytes, fields.unitPrice);
+    const auto volume = readDigitField(bytes, fields.volume);
+    const auto money = readDigitField(bytes, fields.money);
+    if (!price || !volume || !money) return std::nullopt;
+    return SaleDigits{*price, *volume, *money};
+}
+
+struct Sale {
+    Currency unitPrice;
+    double volume = 0;  // litres
+    Currency money;
+
+    // A sale with a value of 0 is no delivery to post.
+    bool hasAllValues() const { return unitPrice > Currency() && volume > 0 && money > Currency(); }
+
+    friend bool operator==(const Sale&, const Sale&) = default;
+};
+
+}  // namespace qem::drivers
