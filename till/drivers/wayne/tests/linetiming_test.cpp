@@ -1,6 +1,7 @@
 // The waits against the line: a reply can only be read if the request and the whole reply fit on
 // the wire before the wait ends.
 
+#include "till/drivers/common/wiretime.h"
 #include "till/drivers/wayne/frame.h"
 #include "till/drivers/wayne/linetiming.h"
 
@@ -9,13 +10,9 @@
 namespace qem::wayne {
 namespace {
 
-// A start bit, the data bits, the parity bit and the stop bit.
 double wireMilliseconds(std::size_t bytes)
 {
-    const int parityBits = LineParity == tParitet::Zero ? 0 : 1;
-    const int stopBits = LineStopBits == tStopBits::s10 ? 1 : 2;
-    const int bitsPerByte = 1 + LineDataBits + parityBits + stopBits;
-    return 1000.0 * static_cast<double>(bytes) * bitsPerByte / baudRate(LineBaud);
+    return drivers::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits).count();
 }
 
 TEST(LineTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)
