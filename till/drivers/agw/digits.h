@@ -1,0 +1,25 @@
+#pragma once
+// The loops' digit bytes (0xE0 + digit, least significant first). Both directions check their
+// digits by a plain sum of nibbles modulo 16, not by a complement.
+
+#include "till/drivers/agw/address.h"
+#include "till/drivers/common/digitbytes.h"
+
+#include <cstdint>
+
+namespace qem::agw {
+
+using drivers::appendDigits;
+using drivers::Bytes;
+using drivers::ByteView;
+using drivers::DigitHigh;
+using drivers::readDigits;
+
+// The sum of the low nibbles of `bytes`, modulo 16.
+std::uint8_t nibbleSum(ByteView bytes);
+
+// A price or preset frame's checksum nibble: the pump digit, hose, command code and the digit
+// bytes' low nibbles, summed modulo 16.
+std::uint8_t requestChecksum(std::uint8_t pumpDigit, int hose, Command command, ByteView digitBytes);
+
+}  // namespace qem::agw
