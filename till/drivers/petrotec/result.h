@@ -1,0 +1,31 @@
+#pragma once
+// What the multiplexer codec hands back: a frame or value, or the typed reason why the bytes (or a
+// value to be sent) were refused. A refused frame is answered "?", so the box sends it again.
+
+#include "till/drivers/common/result.h"
+
+#include <string_view>
+
+namespace qem::petrotec {
+
+enum class Reject {
+    ShortFrame,       // fewer bytes than the shortest frame
+    BadFrame,         // no ":" first or no CR LF last
+    BadCheck,         // the check characters do not match the letter and data
+    UnknownCommand,   // no command of the till has this letter and layout
+    NotDigits,        // a number field holds something else than digits
+    NoLitres,         // a sale's litres are not above 0
+    NoMoney,          // a sale's money is not above 0
+    NoPrice,          // the hose has no price above 0
+    AmountsDisagree,  // litres at the price differ from the money by more than one unit
+    NoPriceText,      // the pump's region gives no price text for the price
+    ValueTooWide,     // a value has more digits than its field
+};
+
+// A short English text for logs and messages.
+std::string_view describe(Reject reason);
+
+template <class T>
+using Result = drivers::Result<T, Reject>;
+
+}  // namespace qem::petrotec
