@@ -24,9 +24,9 @@ struct Layout {
     Field litres{}, money{}, totaliser{};
 };
 
-constexpr std::size_t StatusAt = 4;
-constexpr char StatusError = '1';
 constexpr std::size_t FirstDataByte = 4;
+constexpr std::size_t StatusAt = FirstDataByte;
+constexpr char StatusError = '1';
 constexpr char UnusedDigit = '0';
 
 constexpr Layout BoxPowerFail{.kind = MessageKind::BoxPowerFail, .length = 8};

@@ -1,8 +1,8 @@
 #pragma once
-// What the multiplexer codec hands back: a frame or value, or the typed reason why the bytes (or a
-// value to be sent) were refused. A refused frame is answered "?", so the box sends it again.
+// Why the multiplexer codec refused bytes from the line or a value meant for it. The driver answers
+// a refused frame "?", and the box sends it again.
 
-#include "till/drivers/common/result.h"
+#include "till/drivers/common/codecresult.h"
 
 #include <string_view>
 
@@ -26,6 +26,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = drivers::Result<T, Reject>;
+using Result = drivers::CodecResult<T, Reject>;
 
 }  // namespace qem::petrotec

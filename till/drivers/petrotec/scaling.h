@@ -32,7 +32,8 @@ namespace qem::petrotec {
 std::string PriceText(char region, Currency price, const RegionalSettings& settings = RegionalSettings::current());
 
 // The price a price text stands for, as the box reads it; nothing for a text that is no number or
-// a region that sends no price. In region C a text below 1 is a price sent tenfold.
+// a region that sends no price. In region C a text below 1 is a price sent tenfold; texts from 1
+// to 10 are read as the price itself, though prices from 0.1 to 1 travel as such texts too.
 std::optional<Currency> priceOfText(char region, std::string_view text,
                                     const RegionalSettings& settings = RegionalSettings::current());
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct AuthoriseCase {
     const char* at1234;  // the frame for a price of 12.34
     const char* at999;   // and for 9.99
 };
+
+void PrintTo(const AuthoriseCase& c, std::ostream* out) { *out << "region " << c.region; }
 
 class AuthoriseByRegion : public ::testing::TestWithParam<AuthoriseCase> {};
 

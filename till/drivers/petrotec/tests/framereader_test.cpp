@@ -1,11 +1,17 @@
 // Reassembly of frames from the line: several in one read, one split over many, noise around
 // them, and resynchronising on the next ":" after a frame is complete or broken off.
 
+#include "till/drivers/petrotec/frame.h"
 #include "till/drivers/petrotec/framereader.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace qem::petrotec {
+
+void PrintTo(const LineItem& item, std::ostream* out) { *out << static_cast<int>(item.kind) << ":" << hexText(item.bytes); }
+
 namespace {
 
 using Kind = LineItem::Kind;
@@ -39,6 +45,8 @@ const ReaderCase LineCases[] = {
      {{Kind::Acknowledge, "!"}, frame(Call), {Kind::NotRecognised, "?"}, frame(":PA!##\r\n")}},
     {"AnUnfinishedFrameWaitsForMoreBytes", Call + ":EA0200", {frame(Call)}},
 };
+
+void PrintTo(const ReaderCase& c, std::ostream* out) { *out << c.name; }
 
 class ReaderCases : public ::testing::TestWithParam<ReaderCase> {};
 

@@ -5,9 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 namespace qem::petrotec {
+
+void PrintTo(const Message& m, std::ostream* out)
+{
+    *out << "kind " << static_cast<int>(m.kind) << " '" << m.letter << "' pump " << m.pump << " length " << m.length
+         << " hose " << (m.hose ? std::to_string(*m.hose) : "none") << " error " << m.pumpInError << " litres "
+         << m.litres << " money " << m.money << " totaliser " << m.totaliser;
+}
+
 namespace {
 
 using K = MessageKind;
@@ -92,6 +101,8 @@ const MessageCase GoldenFrames[] = {
     {":OA03E\r\n", message(K::Unknown, 'O', 1, 8)},
     {":XA19\r\n", message(K::Unknown, 'X', 1, 7)},
 };
+
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << hexText(c.frame); }
 
 class GoldenMessages : public ::testing::TestWithParam<MessageCase> {};
 
