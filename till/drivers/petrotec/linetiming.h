@@ -28,11 +28,11 @@ inline constexpr int UnknownFrameLimit = 17;
 // A sale that does not come is asked for again at every tenth poll of its pump.
 inline constexpr int SaleRequestPolls = 10;
 
-// 4800 baud, 8 data bits, no parity, 2 stop bits: 11 bits a byte, about 436 bytes a second.
+// 4800 baud, 8 data bits, no parity, 2 stop bits: about 436 bytes a second, a byte every 2.3 ms,
+// so a receive tick finds more than one byte waiting on a busy line.
 inline constexpr TBaud LineBaud = TBaud::b4800;
 inline constexpr tStopBits LineStopBits = tStopBits::s20;
 inline constexpr tDataBit LineDataBits = 8;
 inline constexpr tParitet LineParity = tParitet::Zero;
-inline constexpr int BitsPerByte = 11;
 
 }  // namespace qem::petrotec

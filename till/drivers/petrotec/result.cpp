@@ -10,9 +10,7 @@ std::string_view describe(Reject reason)
     case Reject::BadCheck: return "the check characters do not match the frame";
     case Reject::UnknownCommand: return "the frame is no command of the till";
     case Reject::NotDigits: return "a number field holds something else than digits";
-    case Reject::NoLitres: return "the sale has no litres";
-    case Reject::NoMoney: return "the sale has no money";
-    case Reject::NoPrice: return "the hose has no price";
+    case Reject::MissingValue: return "the sale lacks litres, money or a price";
     case Reject::AmountsDisagree: return "the litres at the price do not give the money";
     case Reject::NoPriceText: return "the pump's region gives no price text for the price";
     case Reject::ValueTooWide: return "the value has more digits than its field";

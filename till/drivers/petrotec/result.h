@@ -14,9 +14,7 @@ enum class Reject {
     BadCheck,         // the check characters do not match the letter and data
     UnknownCommand,   // no command of the till has this letter and layout
     NotDigits,        // a number field holds something else than digits
-    NoLitres,         // a sale's litres are not above 0
-    NoMoney,          // a sale's money is not above 0
-    NoPrice,          // the hose has no price above 0
+    MissingValue,     // a sale's litres, money or price is not above 0
     AmountsDisagree,  // litres at the price differ from the money by more than one unit
     NoPriceText,      // the pump's region gives no price text for the price
     ValueTooWide,     // a value has more digits than its field

@@ -27,17 +27,15 @@ Currency roundedDifference(Currency difference)
 
 }  // namespace
 
-SaleAmounts amountsOf(const Message& sale, char region, char commaLit, Currency ppl)
+drivers::Sale amountsOf(const Message& sale, char region, char commaLit, Currency ppl)
 {
-    return SaleAmounts{LitresOf(commaLit, sale.litres), MoneyOf(region, sale.money), ppl};
+    return drivers::Sale{ppl, LitresOf(commaLit, sale.litres), MoneyOf(region, sale.money)};
 }
 
-Result<Currency> checkSale(MessageKind kind, const SaleAmounts& sale)
+Result<Currency> checkSale(MessageKind kind, const drivers::Sale& sale)
 {
-    if (sale.litres <= 0.0) return Reject::NoLitres;
-    if (sale.money <= Currency()) return Reject::NoMoney;
-    if (sale.ppl <= Currency()) return Reject::NoPrice;
-    Currency difference = sale.ppl * sale.litres - sale.money;
+    if (!sale.hasAllValues()) return Reject::MissingValue;
+    Currency difference = sale.unitPrice * sale.volume - sale.money;
     if (roundsDifference(kind)) difference = roundedDifference(difference);
     const Currency magnitude = difference < Currency() ? -difference : difference;
     if (magnitude > AllowedDifference) return Reject::AmountsDisagree;

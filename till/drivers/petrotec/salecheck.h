@@ -4,23 +4,16 @@
 // sales ("e", "f") first round the difference to two decimals at three significant digits.
 
 #include "platform/text/currency.h"
+#include "till/drivers/common/sale.h"
 #include "till/drivers/petrotec/messages.h"
 #include "till/drivers/petrotec/result.h"
 
 namespace qem::petrotec {
 
-struct SaleAmounts {
-    double litres = 0.0;
-    Currency money;
-    Currency ppl;
-
-    friend bool operator==(const SaleAmounts&, const SaleAmounts&) = default;
-};
-
 // The sale's litres and money as the pump's country codes read its digits, at the hose's price.
-SaleAmounts amountsOf(const Message& sale, char region, char commaLit, Currency ppl);
+drivers::Sale amountsOf(const Message& sale, char region, char commaLit, Currency ppl);
 
 // Once the sale passes: the difference litres x price - money, rounded as its kind says.
-Result<Currency> checkSale(MessageKind kind, const SaleAmounts& sale);
+Result<Currency> checkSale(MessageKind kind, const drivers::Sale& sale);
 
 }  // namespace qem::petrotec
