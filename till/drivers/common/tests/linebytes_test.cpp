@@ -1,8 +1,10 @@
-// Packed decimal and complements over every byte value.
+// Packed decimal and complements over every byte value; packed fields and complemented byte runs.
 
 #include "till/drivers/common/linebytes.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace qem::drivers {
 namespace {
@@ -54,6 +56,89 @@ TEST(Complement, AByteAndItsComplementAddUpTo255)
         EXPECT_EQ(complement(complement(b)), b);
     }
     EXPECT_EQ(complement(0x09), 0xF6);
+}
+
+TEST(ComplementPairs, EachByteTravelsWithTwoHundredFiftyFiveMinusIt)
+{
+    const Bytes data = {0xF0, 0xA2, 0x00, 0xFF, 0x34};
+    const Bytes line = {0xF0, 0x0F, 0xA2, 0x5D, 0x00, 0xFF, 0xFF, 0x00, 0x34, 0xCB};
+    EXPECT_EQ(withComplements(data), line);
+    EXPECT_EQ(withoutComplements(line), data);
+    EXPECT_EQ(withComplements(Bytes{}), Bytes{});
+    EXPECT_EQ(withoutComplements(Bytes{}), Bytes{});
+}
+
+TEST(ComplementPairs, AnyDamagedPairOrAnUnpairedByteRefusesTheWhole)
+{
+    const Bytes line = {0x20, 0xDF, 0x93, 0x6C, 0x00, 0xFF};
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        for (std::uint8_t flip : {0x01, 0x10, 0x80}) {
+            Bytes damaged = line;
+            damaged[at] ^= flip;
+            EXPECT_FALSE(withoutComplements(damaged)) << "byte " << at << " flip " << int(flip);
+        }
+    }
+    EXPECT_FALSE(withoutComplements(Bytes{0x20}));
+    EXPECT_FALSE(withoutComplements(Bytes{0x20, 0xDF, 0x93}));
+    // A pair of equal bytes is never a complement pair, not even FF FF or 00 00.
+    EXPECT_FALSE(withoutComplements(Bytes{0xFF, 0xFF}));
+    EXPECT_FALSE(withoutComplements(Bytes{0x00, 0x00}));
+}
+
+struct PackedCase {
+    std::uint64_t value;
+    int byteCount;
+    ByteOrder order;
+    Bytes bytes;
+};
+
+class PackedField : public ::testing::TestWithParam<PackedCase> {};
+
+TEST_P(PackedField, WritesAndReadsBackTheSameDigits)
+{
+    const PackedCase& c = GetParam();
+    Bytes out{0xAA};  // what was there before stays
+    appendPacked(out, c.value, c.byteCount, c.order);
+    Bytes expected{0xAA};
+    expected.insert(expected.end(), c.bytes.begin(), c.bytes.end());
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(readPacked(c.bytes, c.order), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothOrders, PackedField,
+    ::testing::Values(PackedCase{1234, 2, ByteOrder::LowFirst, {0x34, 0x12}},
+                      PackedCase{1234, 2, ByteOrder::HighFirst, {0x12, 0x34}},
+                      PackedCase{1234, 3, ByteOrder::LowFirst, {0x34, 0x12, 0x00}},
+                      PackedCase{1234, 3, ByteOrder::HighFirst, {0x00, 0x12, 0x34}},
+                      PackedCase{0, 3, ByteOrder::LowFirst, {0x00, 0x00, 0x00}},
+                      PackedCase{999999, 3, ByteOrder::LowFirst, {0x99, 0x99, 0x99}},
+                      PackedCase{9876543210, 5, ByteOrder::LowFirst, {0x10, 0x32, 0x54, 0x76, 0x98}},
+                      PackedCase{12345678, 4, ByteOrder::HighFirst, {0x12, 0x34, 0x56, 0x78}},
+                      PackedCase{0, 0, ByteOrder::HighFirst, {}}));
+
+TEST(PackedFieldRange, AValueWiderThanItsFieldIsRefusedNeverCut)
+{
+    EXPECT_EQ(largestValue(4), 9999u);
+    EXPECT_EQ(largestValue(10), 9999999999u);
+    EXPECT_EQ(largestValue(0), 0u);
+    Bytes out;
+    EXPECT_THROW(appendPacked(out, 10000, 2, ByteOrder::LowFirst), std::out_of_range);
+    EXPECT_THROW(appendPacked(out, 1, 0, ByteOrder::LowFirst), std::out_of_range);
+    EXPECT_THROW(appendPacked(out, 0, MaxPackedBytes + 1, ByteOrder::LowFirst), std::out_of_range);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(PackedFieldRead, ANibbleAboveNineOrAFieldTooWideIsNoNumber)
+{
+    for (const Bytes& field : {Bytes{0xFF}, Bytes{0x1A}, Bytes{0xA1}, Bytes{0x12, 0x3F}, Bytes{0x99, 0xF9}}) {
+        EXPECT_FALSE(readPacked(field, ByteOrder::HighFirst)) << ::testing::PrintToString(field);
+        EXPECT_FALSE(readPacked(field, ByteOrder::LowFirst)) << ::testing::PrintToString(field);
+    }
+    EXPECT_FALSE(readPacked(Bytes(MaxPackedBytes + 1, 0x00), ByteOrder::LowFirst));
+    // Five bytes read whole, but not into 32 bits.
+    EXPECT_EQ(readPacked(Bytes{0x99, 0x99, 0x99, 0x99, 0x99}, ByteOrder::HighFirst), 9999999999u);
+    EXPECT_FALSE(unpackDecimal(ByteView(Bytes{0x99, 0x99, 0x99, 0x99, 0x99})));
 }
 
 }  // namespace
