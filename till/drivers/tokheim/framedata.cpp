@@ -1,0 +1,16 @@
+#include "till/drivers/tokheim/framedata.h"
+
+#include "till/drivers/common/linebytes.h"
+
+namespace qem::tokheim {
+
+Result<Bytes> frontData(ByteView waiting, std::size_t lineBytes)
+{
+    if (waiting.empty()) return Reject::NoAnswer;
+    if (waiting.size() < lineBytes) return Reject::ShortAnswer;
+    std::optional<Bytes> data = drivers::withoutComplements(waiting.first(lineBytes));
+    if (!data) return Reject::BadComplement;
+    return std::move(*data);
+}
+
+}  // namespace qem::tokheim
