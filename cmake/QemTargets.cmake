@@ -63,3 +63,18 @@ function(qem_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   _qem_common(${name})
 endfunction()
+
+# qem_compile_fail_test(name SOURCE file DEPS ... EXPECT regex): a source that compiles as it
+# stands and must fail to compile with QEM_COMPILE_FAIL defined, with a message matching EXPECT
+# (so the test passes only for the failure it names). The failing build runs when the test runs.
+function(qem_compile_fail_test name)
+  cmake_parse_arguments(ARG "" "SOURCE;EXPECT" "DEPS" ${ARGN})
+  add_library(${name}_compiles OBJECT ${ARG_SOURCE})
+  target_link_libraries(${name}_compiles PRIVATE ${ARG_DEPS})
+  add_library(${name}_fails OBJECT EXCLUDE_FROM_ALL ${ARG_SOURCE})
+  target_link_libraries(${name}_fails PRIVATE ${ARG_DEPS})
+  target_compile_definitions(${name}_fails PRIVATE QEM_COMPILE_FAIL)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${name}_fails)
+  # Builds in one tree take turns.
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_EXPECT}" RESOURCE_LOCK build_tree)
+endfunction()

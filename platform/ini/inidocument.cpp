@@ -19,13 +19,6 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // "[Main]" names the section Main; anything after the bracket is ignored.
 std::optional<std::string_view> sectionName(std::string_view line)
 {
@@ -99,6 +92,13 @@ void addOnce(std::vector<std::string>& names, std::string_view name)
 }
 
 }  // namespace
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 IniDocument::IniDocument(std::string_view text)
 {

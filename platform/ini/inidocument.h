@@ -11,6 +11,9 @@
 
 namespace qem::ini {
 
+// Sections and keys are the same when they differ only in the case of ASCII letters.
+bool sameName(std::string_view a, std::string_view b);
+
 class IniDocument {
 public:
     // Accepts CR LF and LF line ends.

@@ -1,0 +1,53 @@
+#pragma once
+// The keys of the till's settings file as constants, one per key of qemposini.def:
+// `qempos::Main::PumpNumber` is [Main] PumpNumber. Read and write them through `QemPosIniFile`.
+
+#include "platform/ini/settingkey.h"
+#include "platform/ini/settingsfile.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qem {
+
+struct QemPosIni {
+    static constexpr std::string_view path = "C:\\QemPos\\QemPos.Ini";
+};
+
+using QemPosIniFile = SettingsFile<QemPosIni>;
+template <SettingValue T>
+using QemPosKey = SettingKey<QemPosIni, T>;
+
+namespace qempos {
+
+#define QEM_SECTION(Id, name) \
+    namespace Id {            \
+    inline constexpr std::string_view section = name;  \
+    }
+#define QEM_SETTING(Section, Key, Type, def) \
+    namespace Section {                      \
+    inline constexpr QemPosKey<Type> Key{section, #Key, def}; \
+    }
+#include "common/settings/qemposini.def"
+#undef QEM_SETTING
+#undef QEM_SECTION
+
+namespace Printers {
+// A printer slot's keys: slot 1 Receipt, 2 Report, 3 Shift, 4 Drop. Each throws std::out_of_range
+// for a slot outside 1..4.
+const QemPosKey<std::string>& PType(int slot);
+const QemPosKey<bool>& CDrawer(int slot);
+const QemPosKey<bool>& SPrn(int slot);
+}  // namespace Printers
+
+namespace PreSet {
+// The waiting price of grade 1..6; std::out_of_range outside.
+const QemPosKey<double>& Price(int grade);
+}  // namespace PreSet
+
+// Every key above, in the order of qemposini.def.
+const std::vector<SettingEntry>& catalogue();
+
+}  // namespace qempos
+}  // namespace qem
