@@ -1,5 +1,6 @@
 #include "testing/demo/demosettings.h"
 
+#include "common/settings/qemposini.h"
 #include "platform/ini/inifile.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -11,24 +12,25 @@ namespace {
 
 void writeTillSettings()
 {
-    IniFile till("C:\\QemPos\\QemPos.Ini");
-    till.writeString("Main", "TillNumber", kDemoTill);
-    till.writeInteger("Main", "PumpNumber", kDemoPumps);
-    till.writeInteger("Main", "TankNumber", kDemoTanks);
-    till.writeInteger("Main", "ShiftNumber", 1);
-    till.writeInteger("Main", "InvoiceNumber", 1);
-    till.writeInteger("Main", "SaleStack", 2);
-    till.writeBool("Main", "Password", true);
-    till.writeString("Main", "Warehouse", kDemoWarehouse);
-    till.writeString("Main", "Language", "English");
-    till.writeBool("Main", "CloseProgram", false);
-    till.writeString("Main", "CashDrawerLimit", "0.00");
-    till.writeFloat("Company", "VATRate", 15.0);
-    till.writeString("Company", "Company", kDemoCompany);
-    till.writeString("Receipt", "Message", "Thank you for your support");
-    till.writeInteger("Thread", "Sleep", 50);
+    namespace k = qempos;
+    QemPosIniFile till;
+    till.write(k::Main::TillNumber, kDemoTill);
+    till.write(k::Main::PumpNumber, kDemoPumps);
+    till.write(k::Main::TankNumber, kDemoTanks);
+    till.write(k::Main::ShiftNumber, 1);
+    till.write(k::Main::InvoiceNumber, "1");
+    till.write(k::Main::SaleStack, 2);
+    till.write(k::Main::Password, true);
+    till.write(k::Main::Warehouse, kDemoWarehouse);
+    till.write(k::Main::Language, "English");
+    till.write(k::Main::CloseProgram, false);
+    till.write(k::Main::CashDrawerLimit, "0.00");
+    till.write(k::Company::VATRate, 15.0);
+    till.write(k::Company::Company, kDemoCompany);
+    till.write(k::Receipt::Message, "Thank you for your support");
+    till.write(k::Thread::Sleep, 50);
     // A calling pump is authorised at once: the demo has no tags and no cashier to ask.
-    till.writeBool("Protocol", "AutoAuth", true);
+    till.write(k::Protocol::AutoAuth, true);
 }
 
 // The four pumps answer on one two-wire loop behind interface 1; the others stay off.

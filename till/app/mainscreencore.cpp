@@ -115,7 +115,7 @@ CreationOutcome MainScreenCore::FormCreate()
         // An oversized log is only kept a little longer.
     }
 
-    IniFile settingsFile = tillSettingsFile();
+    QemPosIniFile settingsFile = tillSettingsFile();
     loadTillSettings(settingsFile, settings_);
     cashier_.PasswordRequired = settings_.PasswordRequired;
     cashier_.RightsEnforced = settings_.RightsEnforced;
@@ -196,11 +196,11 @@ void MainScreenCore::FormActivate(const ActivationLogin& login)
 
 std::string MainScreenCore::ShowStatusCaption() const
 {
-    const IniFile settingsFile = tillSettingsFile();
-    const bool priceChangePending = settingsFile.readBool("PreSet", "OK", false);
+    const QemPosIniFile settingsFile = tillSettingsFile();
+    const bool priceChangePending = settingsFile.read(qempos::PreSet::OK);
     const std::string marker = priceChangePending ? "Auto Fuel Price Change Active" : "";
-    return "QemPos Version -> " + settingsFile.readString("Version", "Number") + " " +
-           settingsFile.readString("Company", "Company") + " Cashier -> " + cashier_.CashierName + " Shift -> " +
+    return "QemPos Version -> " + settingsFile.read(qempos::Version::Number) + " " +
+           settingsFile.read(qempos::Company::Company) + " Cashier -> " + cashier_.CashierName + " Shift -> " +
            settings_.ShiftNumberText + " -> " + marker + " <- ";
 }
 
@@ -212,7 +212,7 @@ ClockTexts MainScreenCore::Timer2Timer() const
 
 bool MainScreenCore::tmr1Timer() const
 {
-    return tillSettingsFile().readBool("Main", "CloseProgram", false);
+    return tillSettingsFile().read(qempos::Main::CloseProgram);
 }
 
 void MainScreenCore::FormCloseQuery()
@@ -221,9 +221,9 @@ void MainScreenCore::FormCloseQuery()
         return;
     closed_ = true;
     try {
-        IniFile settingsFile = tillSettingsFile();
-        if (settingsFile.readBool("Main", "CloseProgram", false))
-            settingsFile.writeBool("Main", "CloseProgram", false);
+        QemPosIniFile settingsFile = tillSettingsFile();
+        if (settingsFile.read(qempos::Main::CloseProgram))
+            settingsFile.write(qempos::Main::CloseProgram, false);
     } catch (const IniError& error) {
         note(error.what());
     }

@@ -39,18 +39,18 @@ bool Splash::companyOpens() const
 
 void Splash::FormCreate()
 {
-    IniFile settingsFile = tillSettingsFile();
+    QemPosIniFile settingsFile = tillSettingsFile();
     if (!companyOpens()) {
         services_.prompter.error("Network Error!! Please Check Network Connections");
         try {
-            settingsFile.writeBool("Main", "CloseProgram", true);
+            settingsFile.write(qempos::Main::CloseProgram, true);
         } catch (const IniError&) {
             // The main screen's own company test still closes the till.
         }
         return;
     }
     services_.launcher.open("C:\\qempos\\DelLCK.Bat");
-    settings_.TillId = settingsFile.readString("Main", "TillNumber");
+    settings_.TillId = settingsFile.read(qempos::Main::TillNumber);
     try {
         runStartupUpkeep(settingsFile, settings_.TillId, services_.prompter);
     } catch (const std::exception&) {
@@ -79,11 +79,11 @@ void Splash::FormActivate()
 {
     if (!companyOpens())
         return;
-    IniFile settingsFile = tillSettingsFile();
-    services_.view.setCompany(settingsFile.readString("Company", "Company"));
-    const std::string languageName = settingsFile.readString("Main", "Language");
-    settingsFile.writeString("Version", "Number", ProgramVersion);
-    settings_.TillId = settingsFile.readString("Main", "TillNumber");
+    QemPosIniFile settingsFile = tillSettingsFile();
+    services_.view.setCompany(settingsFile.read(qempos::Company::Company));
+    const std::string languageName = settingsFile.read(qempos::Main::Language);
+    settingsFile.write(qempos::Version::Number, ProgramVersion);
+    settings_.TillId = settingsFile.read(qempos::Main::TillNumber);
 
     loadSplashTexts(languageName);
     CheckDataTables({settings_, services_.prompter, services_.errorLog});

@@ -93,20 +93,21 @@ void deleteMatching(std::string_view stationFolder, std::string_view extension, 
     }
 }
 
-void runStartupUpkeep(const IniFile& settings, std::string_view tillId, ui::Prompter& prompter)
+void runStartupUpkeep(const QemPosIniFile& settings, std::string_view tillId, ui::Prompter& prompter)
 {
-    const auto switched = [&](const char* key) { return settings.readInteger("Startup", key, 0) == 1; };
+    namespace k = qempos::Startup;
+    const auto switched = [&](const QemPosKey<int>& key) { return settings.read(key) == 1; };
     const bool mainTill = isMainForecourtTill(tillId);
-    const bool lckPerm = switched("LckPerm");
-    const bool indexFiles = switched("IndexFiles");
+    const bool lckPerm = switched(k::LckPerm);
+    const bool indexFiles = switched(k::IndexFiles);
 
     if (lckPerm && mainTill)
         deleteMatching("C:\\QemPos\\PermData\\", ".LCK", 99);
-    if (switched("NetFiles"))
+    if (switched(k::NetFiles))
         deleteMatching("C:\\", ".NET", 500);
-    if (switched("LckTemp"))
+    if (switched(k::LckTemp))
         deleteMatching("C:\\QemPos\\TempData\\", ".LCK", 99);
-    if (switched("LckDisp"))
+    if (switched(k::LckDisp))
         deleteMatching("C:\\QemPos\\DispData\\", ".LCK", 50);
     if (lckPerm)
         deleteMatching("C:\\QemPos\\Config\\", ".LCK", 59);

@@ -2,7 +2,7 @@
 // The lock-file and index upkeep the splash runs at creation, each step switched on by its own
 // [Startup] key of the till's settings file.
 
-#include "platform/ini/inifile.h"
+#include "common/settings/qemposini.h"
 #include "platform/ui/prompter.h"
 
 #include <cstddef>
@@ -16,6 +16,6 @@ void deleteMatching(std::string_view stationFolder, std::string_view extension, 
 
 // Runs the steps that the settings switch on, for the till named `tillId`. A failed index rebuild
 // shows its own error box and the next one follows.
-void runStartupUpkeep(const IniFile& settings, std::string_view tillId, ui::Prompter& prompter);
+void runStartupUpkeep(const QemPosIniFile& settings, std::string_view tillId, ui::Prompter& prompter);
 
 }  // namespace qem::till

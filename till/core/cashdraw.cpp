@@ -13,7 +13,6 @@
 namespace qem {
 namespace {
 
-constexpr const char* CashDrawSection = "CashDraw";
 constexpr int KicksPerOpening = 14;
 
 // The kick byte as a decimal number; nothing for a text that is no byte value.
@@ -34,11 +33,12 @@ void TfrmCashDraw::OpenDrawer()
 {
     std::string port;
     try {
-        const IniFile settings = tillSettingsFile();
-        if (!settings.readBool(CashDrawSection, "Enable", false)) return;
-        port = settings.readString(CashDrawSection, "Port", "     ");
+        namespace k = qempos::CashDraw;
+        const QemPosIniFile settings = tillSettingsFile();
+        if (!settings.read(k::Enable)) return;
+        port = settings.read(k::Port);
         // Checked before the port is opened, so a bad setting leaves no port open.
-        const auto kick = kickByte(settings.readString(CashDrawSection, "Char"));
+        const auto kick = kickByte(settings.read(k::Char));
         if (kick && connectSettingPort(CommDraw, port)) {
             for (int i = 0; i < KicksPerOpening; ++i) CommDraw.SendByte(*kick);
             // A kick the line did not take is logged like a port that would not open.

@@ -3,15 +3,10 @@
 #include "till/core/printercodes.h"
 #include "till/core/tillsettingsfile.h"
 
-#include <string>
-
 namespace qem {
 namespace {
 
-constexpr const char* Printers = "Printers";
 constexpr int ControllerDrawerCommand = 9;
-
-std::string slotKey(std::string_view name, int slot) { return std::string(name) + std::to_string(slot); }
 
 }  // namespace
 
@@ -20,17 +15,18 @@ DrawerAndCutter::DrawerAndCutter(TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw)
 {
 }
 
-void DrawerAndCutter::OpenCashDrawer(int slot, std::string_view key)
+void DrawerAndCutter::OpenCashDrawer(int slot, const QemPosKey<std::string>& printer)
 {
-    const IniFile settings = tillSettingsFile();
-    const PrinterCodes codes = printerCodes(settings.readString(Printers, slotKey("PType", slot)));
-    const bool printerDrawer = settings.readBool(Printers, slotKey("CDrawer", slot), false);
-    const bool controllerDrawer = settings.readBool(Printers, "GilDrawer", false);
-    const bool serialDrawer = settings.readBool("CashDraw", "Enable", false);
+    namespace k = qempos::Printers;
+    const QemPosIniFile settings = tillSettingsFile();
+    const PrinterCodes codes = printerCodes(settings.read(k::PType(slot)));
+    const bool printerDrawer = settings.read(k::CDrawer(slot));
+    const bool controllerDrawer = settings.read(k::GilDrawer);
+    const bool serialDrawer = settings.read(qempos::CashDraw::Enable);
 
     if (printerDrawer && codes.drawerKick) {
         printer_.DocumentTitle = "Draw";
-        printer_.PrinterName = settings.readString(Printers, key);
+        printer_.PrinterName = settings.read(printer);
         printer_.BeginDoc();
         printer_.Write(*codes.drawerKick);
         printer_.EndDoc();
@@ -39,12 +35,13 @@ void DrawerAndCutter::OpenCashDrawer(int slot, std::string_view key)
     if (serialDrawer) cashDraw_.OpenDrawer();
 }
 
-void DrawerAndCutter::SendPrinterCodes(int slot, std::string_view key)
+void DrawerAndCutter::SendPrinterCodes(int slot, const QemPosKey<std::string>& printer)
 {
-    const IniFile settings = tillSettingsFile();
-    const PrinterCodes codes = printerCodes(settings.readString(Printers, slotKey("PType", slot)));
-    const bool cutter = settings.readBool(Printers, slotKey("SPrn", slot), false);
-    printer_.PrinterName = settings.readString(Printers, key);
+    namespace k = qempos::Printers;
+    const QemPosIniFile settings = tillSettingsFile();
+    const PrinterCodes codes = printerCodes(settings.read(k::PType(slot)));
+    const bool cutter = settings.read(k::SPrn(slot));
+    printer_.PrinterName = settings.read(printer);
     if (cutter && codes.cutCode) {
         printer_.BeginDoc();
         printer_.WriteLn(*codes.cutCode);

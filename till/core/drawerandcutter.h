@@ -2,12 +2,13 @@
 // The main screen's drawer and cutter operations: a drawer kick through the slot's printer, a
 // drawer on the pump controller, the serial drawer, and the paper cut after a slip or report.
 // Every call reads section "Printers" again. Slots: 1 "Receipt", 2 "Report", 3 "Shift",
-// 4 "Drop"; callers pass the slot number with its key.
+// 4 "Drop"; callers pass the slot number with the key of its printer.
 
 #include "common/printer/rawprinter.h"
+#include "common/settings/qemposini.h"
 #include "till/core/cashdraw.h"
 
-#include <string_view>
+#include <string>
 
 namespace qem {
 
@@ -17,9 +18,9 @@ public:
     DrawerAndCutter(TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw);
 
     // Opens every drawer the settings name for the slot; a till may open two for one sale.
-    void OpenCashDrawer(int slot, std::string_view key);
+    void OpenCashDrawer(int slot, const QemPosKey<std::string>& printer);
     // Cuts the paper after a slip or report when the slot's printer has a cutter to drive.
-    void SendPrinterCodes(int slot, std::string_view key);
+    void SendPrinterCodes(int slot, const QemPosKey<std::string>& printer);
     // No command to the pump controller is defined; callers still make the call at its place.
     void SendControllerCommand(int command);
 

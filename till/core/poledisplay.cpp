@@ -16,8 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* PoleSection = "Pole Display";
-
 constexpr std::string_view OpeningByte = "\x16";
 constexpr std::string_view ClearSequence = "\x0E\x0C";
 constexpr std::string_view NextLine = "\x12";
@@ -61,11 +59,12 @@ TfrmPoleDisplay::TfrmPoleDisplay(Clock& clock) : clock_(clock)
 void TfrmPoleDisplay::OpenPole()
 {
     try {
-        const IniFile settings = tillSettingsFile();
-        PoleDisplayEnabled = settings.readBool(PoleSection, "Enabled", false);
+        namespace k = qempos::PoleDisplay;
+        const QemPosIniFile settings = tillSettingsFile();
+        PoleDisplayEnabled = settings.read(k::Enabled);
         if (!PoleDisplayEnabled) return;
-        const std::string port = settings.readString(PoleSection, "Port", "     ");
-        if (const auto rate = poleRate(settings.readInteger(PoleSection, "Baud", 9600))) Comm1.Baud = *rate;
+        const std::string port = settings.read(k::Port);
+        if (const auto rate = poleRate(settings.read(k::Baud))) Comm1.Baud = *rate;
         if (!connectSettingPort(Comm1, port)) return;
         Comm1.SendString(OpeningByte);
         Timer1.start();

@@ -1,12 +1,13 @@
 #pragma once
-// The till's own settings file, written by the configuration program.
+// The till's own settings file, written by the configuration program; its keys are in
+// common/settings/qemposini.def.
 
-#include "platform/ini/inifile.h"
+#include "common/settings/qemposini.h"
 
 namespace qem {
 
-inline constexpr const char* TillSettingsPath = "C:\\QemPos\\QemPos.Ini";
+inline constexpr std::string_view TillSettingsPath = QemPosIni::path;
 
-inline IniFile tillSettingsFile() { return IniFile(TillSettingsPath); }
+inline QemPosIniFile tillSettingsFile() { return {}; }
 
 }  // namespace qem

@@ -38,9 +38,9 @@ FuelRoadTest::FuelRoadTest()
 {
     testing::layOutDemoStation(station);
     auto file = tillSettingsFile();
-    file.writeString("Main", "InvoiceNumber", std::to_string(FirstInvoice));
-    file.writeString("Printers", "Receipt", "Slip");
-    file.writeString("Printers", "PType1", roadSlipModel);
+    file.write(qempos::Main::InvoiceNumber, std::to_string(FirstInvoice));
+    file.write(qempos::Printers::Receipt, "Slip");
+    file.write(qempos::Printers::PType1, roadSlipModel);
     spooler.addPrinter("Slip");
 }
 

@@ -28,7 +28,7 @@ protected:
                 MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
         return *core_;
     }
-    IniFile settingsFile() const { return tillSettingsFile(); }
+    QemPosIniFile settingsFile() const { return tillSettingsFile(); }
     std::string errorLogText() const { return station.readFile("C:\\QemPos\\Error.Log"); }
     static int count(const std::string& text, const std::string& part)
     {
@@ -61,10 +61,10 @@ TEST_F(MainScreenLogic, CreationLogsTheStartAndStopsOldCompanionCopies)
 TEST_F(MainScreenLogic, SwitchedOnCompanionProgramsStartInTheirOrder)
 {
     auto file = settingsFile();
-    file.writeBool("TankGauge", "Enabled", true);
-    file.writeBool("Main", "SoundNT", true);
-    file.writeBool("AttClock", "EnabledAC", true);
-    file.writeBool("Added", "Tankora", true);
+    file.write(qempos::TankGauge::Enabled, true);
+    file.write(qempos::Main::SoundNT, true);
+    file.write(qempos::AttClock::EnabledAC, true);
+    file.write(qempos::Added::Tankora, true);
 
     core().FormCreate();
 
@@ -85,8 +85,8 @@ public:
 TEST_F(MainScreenLogic, ProgramThatCannotStartSkipsTheRest)
 {
     auto file = settingsFile();
-    file.writeBool("Main", "Sound", true);
-    file.writeBool("TankGauge", "Enabled", true);
+    file.write(qempos::Main::Sound, true);
+    file.write(qempos::TankGauge::Enabled, true);
     FailingLauncher failing;
     MainScreenCore screen(settings, session, cashier,
                           MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, failing, sounds});
@@ -114,14 +114,14 @@ TEST_F(MainScreenLogic, MissingCompanyClosesTheTillAtOnce)
 TEST_F(MainScreenLogic, CaptionShowsVersionCompanyCashierShiftAndPriceChangeMarker)
 {
     auto file = settingsFile();
-    file.writeString("Version", "Number", "20090623");
-    file.writeInteger("Main", "ShiftNumber", 12);
+    file.write(qempos::Version::Number, "20090623");
+    file.write(qempos::Main::ShiftNumber, 12);
     core().FormCreate();
     cashier.CashierName = "OWNER";
 
     EXPECT_EQ(core().ShowStatusCaption(),
               "QemPos Version -> 20090623 Demo Fuel Station Cashier -> OWNER Shift -> 12 ->  <- ");
-    file.writeBool("PreSet", "OK", true);
+    file.write(qempos::PreSet::OK, true);
     EXPECT_EQ(core().ShowStatusCaption(),
               "QemPos Version -> 20090623 Demo Fuel Station Cashier -> OWNER Shift -> 12 -> "
               "Auto Fuel Price Change Active <- ");
@@ -138,11 +138,11 @@ TEST_F(MainScreenLogic, CloseFlagIsReadAndClearedByTheClose)
 {
     core().FormCreate();
     EXPECT_FALSE(core().tmr1Timer());
-    settingsFile().writeBool("Main", "CloseProgram", true);
+    settingsFile().write(qempos::Main::CloseProgram, true);
     EXPECT_TRUE(core().tmr1Timer());
 
     core().FormCloseQuery();
-    EXPECT_FALSE(settingsFile().readBool("Main", "CloseProgram", true));
+    EXPECT_FALSE(settingsFile().read(qempos::Main::CloseProgram, true));
     EXPECT_FALSE(core().tmr1Timer());
 }
 
@@ -189,7 +189,7 @@ TEST_F(MainScreenLogic, ActivationLeavesTheLogInToTheCashierDesk)
 
 TEST_F(MainScreenLogic, CreationTakesTheLogInSwitchesFromTheSettings)
 {
-    settingsFile().writeBool("Main", "Password", true);
+    settingsFile().write(qempos::Main::Password, true);
     core().FormCreate();
     EXPECT_TRUE(cashier.PasswordRequired);
     EXPECT_TRUE(cashier.RightsEnforced);

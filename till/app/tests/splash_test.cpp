@@ -19,7 +19,7 @@ namespace {
 class SplashSteps : public qem::testing::StationTest {
 protected:
     Splash splash() { return Splash(settings, {view, prompter, errorLog, clock, launcher}); }
-    IniFile settingsFile() const { return tillSettingsFile(); }
+    QemPosIniFile settingsFile() const { return tillSettingsFile(); }
 
     TillSettings settings;
     testing::RecordingSplash view;
@@ -35,12 +35,12 @@ TEST_F(SplashSteps, NoCompanyTableAsksTheTillToCloseAndSkipsTheRest)
     prompter.expectError("Network Error!! Please Check Network Connections");
     auto steps = splash();
     steps.FormCreate();
-    EXPECT_TRUE(settingsFile().readBool("Main", "CloseProgram"));
+    EXPECT_TRUE(settingsFile().read(qempos::Main::CloseProgram));
     EXPECT_TRUE(launcher.opened.empty());
 
     // The activation gives up silently: no checks, no version written.
     steps.FormActivate();
-    EXPECT_FALSE(settingsFile().valueExists("Version", "Number"));
+    EXPECT_FALSE(settingsFile().contains(qempos::Version::Number));
     EXPECT_TRUE(view.events.empty());
 }
 
@@ -60,7 +60,7 @@ TEST_F(SplashSteps, ActivationOnAHealthyStationShowsEveryCheckAndNoWarning)
     steps.FormActivate();
 
     EXPECT_EQ(view.company, "Demo Fuel Station");
-    EXPECT_EQ(settingsFile().readString("Version", "Number"), "20090623");
+    EXPECT_EQ(settingsFile().read(qempos::Version::Number), "20090623");
     EXPECT_EQ(view.events, (std::vector<std::string>{"text ........Checking Configdata Files",
                                                      "text .............Checking Permdata Files",
                                                      "text ...............Checking DispData Files",
@@ -104,7 +104,7 @@ TEST_F(SplashSteps, LanguageTexts)
         SCOPED_TRACE(c.language);
         qem::testing::TempStation own;
         testing::layOutDemoStation(own);
-        tillSettingsFile().writeString("Main", "Language", c.language);
+        tillSettingsFile().write(qempos::Main::Language, c.language);
         if (c.fileWritten)
             own.writeFile("C:\\QemPos\\Language\\Afrikaans\\Splash.Txt", "Maatskappy\r\nLaai...\r\nWeergawe\r\n");
         if (c.notSetUp)
@@ -121,7 +121,7 @@ TEST_F(SplashSteps, LanguageTexts)
             EXPECT_EQ(languageView.languageTexts, (std::vector<std::string>{"Maatskappy", "Laai...", "Weergawe"}));
         }
         // The version is written also when the language is not set up.
-        EXPECT_EQ(tillSettingsFile().readString("Version", "Number"), "20090623");
+        EXPECT_EQ(tillSettingsFile().read(qempos::Version::Number), "20090623");
     }
 }
 

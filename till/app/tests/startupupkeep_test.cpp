@@ -14,7 +14,7 @@ namespace {
 
 class StartupUpkeep : public qem::testing::StationTest {
 protected:
-    void switchOn(const char* key) { tillSettingsFile().writeInteger("Startup", key, 1); }
+    void switchOn(const QemPosKey<int>& key) { tillSettingsFile().write(key, 1); }
     bool exists(const char* stationPath) const { return std::filesystem::exists(station.path(stationPath)); }
     void run(const char* till) { runStartupUpkeep(tillSettingsFile(), till, prompter); }
 
@@ -35,7 +35,7 @@ TEST_F(StartupUpkeep, LockFilesGoByTillName)
         station.writeFile("C:\\QemPos\\Config\\PDOXUSRS.lck", "");
         station.writeFile("C:\\QemPos\\TempData\\PARADOX.LCK", "");
         station.writeFile("C:\\QemPos\\Config\\Keep.txt", "");
-        switchOn("LckPerm");
+        switchOn(qempos::Startup::LckPerm);
 
         run(c.till);
 
@@ -50,7 +50,7 @@ TEST_F(StartupUpkeep, SwitchedOffStepsDeleteNothing)
 {
     station.writeFile("C:\\QemPos\\TempData\\PARADOX.LCK", "");
     station.writeFile("C:\\PDOXUSRS.NET", "");
-    tillSettingsFile().writeInteger("Startup", "LckTemp", 0);
+    tillSettingsFile().write(qempos::Startup::LckTemp, 0);
 
     run("FC  1 - A");
 
@@ -75,7 +75,7 @@ TEST_F(StartupUpkeep, MaskDeletionStopsAtItsBound)
 TEST_F(StartupUpkeep, IndexRebuildsByTillNameEachFailingOnItsOwn)
 {
     testing::makeTillFolders();
-    switchOn("IndexFiles");
+    switchOn(qempos::Startup::IndexFiles);
     station.writeFile("C:\\QemPos\\PermData\\Stock.PX", "");
     station.writeFile("C:\\QemPos\\ConfigData\\Grade.XG0", "");
     station.writeFile("C:\\QemPos\\TempData\\SaleTemp.PX", "");

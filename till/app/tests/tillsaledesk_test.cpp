@@ -47,7 +47,7 @@ TEST_F(TillSaleDeskTest, ChosenAttendantGoesOnTheShopLineOnly)
 
 TEST_F(TillSaleDeskTest, PrintKeyWithANonNumericCounterPrintsNothing)
 {
-    tillSettingsFile().writeString("Main", "InvoiceNumber", "10x5");
+    tillSettingsFile().write(qempos::Main::InvoiceNumber, "10x5");
     TillSaleDesk desk(settings, {spooler, clock, prompter, sounds, errorLog, appErrorLog});
     EXPECT_FALSE(desk.printLastReceipt());
     EXPECT_TRUE(spooler.jobs().empty());

@@ -1,6 +1,5 @@
 #include "till/app/tests/tillstation.h"
 
-#include "platform/ini/inifile.h"
 #include "tables/files.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
@@ -18,6 +17,6 @@ void layOutDemoStation(const qem::testing::TempStation& station)
     qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
 }
 
-void setTillName(std::string_view tillId) { tillSettingsFile().writeString("Main", "TillNumber", tillId); }
+void setTillName(std::string_view tillId) { tillSettingsFile().write(qempos::Main::TillNumber, tillId); }
 
 }  // namespace qem::till::testing

@@ -525,7 +525,7 @@ void TMainScreen::F4Click()
 void TMainScreen::F6Click()
 {
     if (holdsRight(Right::Six))
-        sale_->drawer().OpenCashDrawer(1, "Receipt");
+        sale_->drawer().OpenCashDrawer(1, qempos::Printers::Receipt);
     else
         ShowNoRightsWarning();
     focusCode();

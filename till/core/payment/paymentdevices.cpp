@@ -2,7 +2,7 @@
 
 namespace qem::till {
 
-void TillPaymentDevices::openReceiptDrawer() { drawer_.OpenCashDrawer(1, "Receipt"); }
+void TillPaymentDevices::openReceiptDrawer() { drawer_.OpenCashDrawer(1, qempos::Printers::Receipt); }
 
 void TillPaymentDevices::ShowChange(Currency tendered, Currency change) { pole_.ShowChange(tendered, change); }
 

@@ -46,7 +46,7 @@ std::optional<TenderRequest> SalePayment::RingOff(int position)
 {
     const std::optional<PayTypeRow> siteRow =
         position > kLastFixedPayType ? findPayType(position) : std::optional<PayTypeRow>{};
-    const bool blockDebtor = position == 4 && tillSettingsFile().readBool("Debtor", "BlockDebtor", false);
+    const bool blockDebtor = position == 4 && tillSettingsFile().read(qempos::Debtor::BlockDebtor);
     const PaymentRoad road = roadFor(position, siteRow, blockDebtor);
     if (road == PaymentRoad::Nothing)
         return std::nullopt;
@@ -180,7 +180,7 @@ TenderRequest SalePayment::tenderRequest(bool cash, std::string payType) const
 
 void SalePayment::AskReceiptDetails()
 {
-    if (hooks_.showCarDetails && tillSettingsFile().readBool("Main", "AskReg", false))
+    if (hooks_.showCarDetails && tillSettingsFile().read(qempos::Main::AskReg))
         hooks_.showCarDetails();
 }
 

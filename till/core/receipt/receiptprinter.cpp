@@ -40,9 +40,10 @@ void ReceiptPrinter::dropUnfinishedJob()
 
 bool ReceiptPrinter::print(std::string_view invoice)
 {
-    const IniFile settings = tillSettingsFile();
-    const int lineFeeds = std::max(1, settings.readInteger("Printers", "Line1", 1));
-    printer_.PrinterName = settings.readString("Printers", AccountReceipt ? "Drop" : "Receipt");
+    namespace k = qempos::Printers;
+    const QemPosIniFile settings = tillSettingsFile();
+    const int lineFeeds = std::max(1, settings.read(k::Line1));
+    printer_.PrinterName = settings.read(AccountReceipt ? k::Drop : k::Receipt);
 
     const std::optional<ReceiptLines> lines = readReceiptFile(invoice);
     if (!lines) return false;
@@ -58,7 +59,7 @@ bool ReceiptPrinter::print(std::string_view invoice)
     for (int feed = 0; feed < lineFeeds; ++feed) printer_.NewLine();
     complete = printer_.EndDoc() && complete;
     dropUnfinishedJob();
-    drawerAndCutter_.SendPrinterCodes(1, "Receipt");
+    drawerAndCutter_.SendPrinterCodes(1, qempos::Printers::Receipt);
 
     // Only a receipt that reached the printer counts as printed, so a failed first print is not
     // headed as a reprint next time.

@@ -1,21 +1,20 @@
 #include "till/core/receipt/receiptsettings.h"
 
-#include "platform/ini/inifile.h"
-
 namespace qem {
 
-ReceiptSettings loadReceiptSettings(const IniFile& file)
+ReceiptSettings loadReceiptSettings(const QemPosIniFile& file)
 {
+    namespace k = qempos;
     ReceiptSettings settings;
-    settings.TillNumber = file.readString("Main", "TillNumber");
-    settings.AskReg = file.readBool("Main", "AskReg", false);
-    settings.VAT = file.readString("Company", "VAT");
-    settings.Company = file.readString("Company", "Company");
-    settings.Telephone = file.readString("Company", "Telephone");
-    settings.Adress = file.readString("Company", "Adress");
-    settings.City = file.readString("Company", "City");
-    settings.WebAddress = file.readString("Receipt", "WebAddress", ReceiptSettings::DefaultWebAddress);
-    settings.ReceiptMessage = file.readString("Receipt", "Message");
+    settings.TillNumber = file.read(k::Main::TillNumber);
+    settings.AskReg = file.read(k::Main::AskReg);
+    settings.VAT = file.read(k::Company::VAT);
+    settings.Company = file.read(k::Company::Company);
+    settings.Telephone = file.read(k::Company::Telephone);
+    settings.Adress = file.read(k::Company::Adress);
+    settings.City = file.read(k::Company::City);
+    settings.WebAddress = file.read(k::Receipt::WebAddress);
+    settings.ReceiptMessage = file.read(k::Receipt::Message);
     return settings;
 }
 

@@ -2,11 +2,11 @@
 // The settings a receipt prints, read from the till's settings file each time a receipt is
 // written.
 
+#include "common/settings/qemposini.h"
+
 #include <string>
 
 namespace qem {
-
-class IniFile;
 
 struct ReceiptSettings {
     std::string TillNumber;  // [Main] TillNumber
@@ -17,12 +17,10 @@ struct ReceiptSettings {
     std::string Adress;      // [Company] Adress
     std::string City;        // [Company] City
     // [Receipt] WebAddress: the maker's web address under the header.
-    std::string WebAddress = DefaultWebAddress;
+    std::string WebAddress{qempos::Receipt::WebAddress.def};
     std::string ReceiptMessage;  // [Receipt] Message: the last line of every receipt
-
-    static constexpr const char* DefaultWebAddress = "www.qemtechnology.co.za";
 };
 
-ReceiptSettings loadReceiptSettings(const IniFile& file);
+ReceiptSettings loadReceiptSettings(const QemPosIniFile& file);
 
 }  // namespace qem

@@ -1,7 +1,6 @@
 #include "till/core/sale/cashdroplimit.h"
 
 #include "platform/db/table.h"
-#include "platform/ini/inifile.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
 
@@ -17,8 +16,7 @@ Currency CheckCashDropLimit()
             excess += moneyOf(payType.fieldByName("Amount")) - moneyOf(payType.fieldByName("Drop"));
     }
     payType.close();
-    const IniFile till(TillSettingsPath);
-    return excess - Currency::fromUnits(till.readInteger("Main", "Float", 0));
+    return excess - Currency::fromUnits(tillSettingsFile().read(qempos::Main::Float));
 }
 
 }  // namespace qem::till

@@ -1,13 +1,12 @@
 #include "till/core/sale/invoicecounter.h"
 
-#include "platform/ini/inifile.h"
 #include "till/core/sale/salecodes.h"
 
 #include <charconv>
 
 namespace qem::till {
 
-std::string ReadInvoiceNumber() { return IniFile(TillSettingsPath).readString("Main", "InvoiceNumber"); }
+std::string ReadInvoiceNumber() { return tillSettingsFile().read(qempos::Main::InvoiceNumber); }
 
 long long nextInvoiceNumber(std::string_view invoice)
 {
@@ -25,7 +24,7 @@ void IncInvoiceNumber(std::string_view invoice) { writeInvoiceNumber(std::to_str
 
 void writeInvoiceNumber(std::string_view text)
 {
-    IniFile(TillSettingsPath).writeString("Main", "InvoiceNumber", text);
+    tillSettingsFile().write(qempos::Main::InvoiceNumber, text);
 }
 
 }  // namespace qem::till

@@ -1,7 +1,6 @@
 #include "till/core/sale/shifttables.h"
 
 #include "platform/db/table.h"
-#include "platform/ini/inifile.h"
 #include "platform/text/convert.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
@@ -33,10 +32,11 @@ void upsertSundry(std::string_view table, std::string_view description, Currency
     sundry.close();
 }
 
-bool specialGroupSelected(const char* enableKey, const char* groupKey, std::string_view group)
+bool specialGroupSelected(const QemPosKey<bool>& enableKey, const QemPosKey<std::string>& groupKey,
+                          std::string_view group)
 {
-    const IniFile till(TillSettingsPath);
-    return till.readBool("Main", enableKey, false) && till.readString("Main", groupKey, "0") == group;
+    const QemPosIniFile till = tillSettingsFile();
+    return till.read(enableKey) && till.read(groupKey) == group;
 }
 
 void insertSunLine(std::string_view folder, std::string_view pluCode, std::string_view attendant, Currency totals,
@@ -156,14 +156,14 @@ void AddSundrySale(std::string_view description, Currency amount, double quantit
 void AddSpecialSundrySale(std::string_view description, std::string_view group, Currency amount, double quantity,
                           double pluCode)
 {
-    if (specialGroupSelected("EnableGS", "SpecialGroup", group))
+    if (specialGroupSelected(qempos::Main::EnableGS, qempos::Main::SpecialGroup, group))
         upsertSundry("SpecSun", description, amount, quantity, pluCode);
 }
 
 void AddSpecialSundrySale1(std::string_view description, std::string_view group, Currency amount,
                            double quantity, double pluCode)
 {
-    if (specialGroupSelected("EnableGS1", "SpecialGroup1", group))
+    if (specialGroupSelected(qempos::Main::EnableGS1, qempos::Main::SpecialGroup1, group))
         upsertSundry("SpecSun1", description, amount, quantity, pluCode);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The till's settings as the main screen reads them once at its creation. Every part of the till
-// reads them from here by the names it has always used.
+// reads them from here by the names it has always used; the defaults are the catalogue's.
 
-#include "platform/ini/inifile.h"
+#include "common/settings/qemposini.h"
 
 #include <string>
 
@@ -18,12 +18,12 @@ struct TillSettings {
     // True before the settings are read, so the clean-up after the splash's tables runs.
     bool LockCleanupEnabled = true;
     bool DebugMpi = false;
-    int GilWaitLoops1 = 120;
-    int GilWaitLoops2 = 200;
+    int GilWaitLoops1 = qempos::Debug::Sleep1.def;
+    int GilWaitLoops2 = qempos::Debug::Sleep2.def;
     // [Ulmaq] BranchCode, for ReceiptData.BranchCode.
     std::string BranchCode;
     bool UlmaqMode = false;
-    bool VTotesEnabled = true;
+    bool VTotesEnabled = qempos::VTotes::Enable.def;
     bool DebugAgwSpdSale = false;
     bool DebugAgwSpdStatus = false;
     bool DebugWayneDirectSale = false;
@@ -32,15 +32,15 @@ struct TillSettings {
     bool DebugTokheim3 = false;
     bool DebugTokheim4 = false;
     bool ProtocolCommsError = false;
-    int DebugPumpNumTag = 1;
+    int DebugPumpNumTag = qempos::Debug::PumpNumTag.def;
     bool DebugWayneM70 = false;
     bool DebugGilTok = false;
     bool DebugGilIgCrc = false;
-    bool DebugAgwIgCrc = true;
+    bool DebugAgwIgCrc = qempos::Debug::AGWIgCrc.def;
     // [Main] Qty: when false the sale grid's "On Hand" column is hidden.
-    bool QtyColumnVisible = true;
+    bool QtyColumnVisible = qempos::Main::Qty.def;
     bool ClockInEnabled = false;
-    std::string CashDrawerLimitText = "0.00";
+    std::string CashDrawerLimitText{qempos::Main::CashDrawerLimit.def};
     bool TankGaugeEnabled = false;
     std::string TillId;
     bool DepoTagging = false;
@@ -51,15 +51,15 @@ struct TillSettings {
     bool MulipalPumpPosEnabled = false;
     std::string LanguageName;
     std::string ReceiptMessage;
-    int PumpCount = 0;
-    double CompanyVatRate = 1.0;
-    int SaleStackLimit = 2;
-    int TankCount = 1;
-    int CurrentShift = 1;
-    int ShiftCounter = 1;
+    int PumpCount = qempos::Main::PumpNumber.def;
+    double CompanyVatRate = qempos::Company::VATRate.def;
+    int SaleStackLimit = qempos::Main::SaleStack.def;
+    int TankCount = qempos::Main::TankNumber.def;
+    int CurrentShift = qempos::Main::ShiftNumber.def;
+    int ShiftCounter = qempos::Main::ShiftNumber.def;
     // [Main] ShiftNumber as written, for the shift label; empty when the key is missing.
     std::string ShiftNumberText;
-    bool MaxDelGradesEnabled = true;
+    bool MaxDelGradesEnabled = qempos::Main::MaxDelGrades.def;
     bool PasswordRequired = false;
     bool RightsEnforced = false;
     bool LockEndEnabled = false;
@@ -76,7 +76,7 @@ struct TillSettings {
     bool AutoSaleActive = false;
     bool PrintAutoSales = false;
     // [Main] Warehouse; the main screen turns it into StockTableSuffix through the warehouse table.
-    std::string WarehouseName = "C-Store/Fc";
+    std::string WarehouseName{qempos::Main::Warehouse.def};
     std::string StockTableSuffix;
     // The table engine's network file directory ("C:\"), where the lock clean-up looks.
     std::string NetFileDirPrefix;
@@ -85,6 +85,6 @@ struct TillSettings {
 // Reads every setting above from the till's settings file (C:\QemPos\QemPos.Ini) into
 // `settings`, and writes back the keys that must stay in the file with the value read.
 // Throws IniError when the file cannot be read or written.
-void loadTillSettings(IniFile& file, TillSettings& settings);
+void loadTillSettings(QemPosIniFile& file, TillSettings& settings);
 
 }  // namespace qem

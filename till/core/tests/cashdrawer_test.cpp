@@ -98,8 +98,8 @@ TEST_F(CashDrawerTest, EveryModelSendsItsOwnKickAndCutCodes)
         settings("[Printers]\r\nReceipt=SlipQueue\r\nReport=ReportQueue\r\nPType1="s + c.model +
                  "\r\nCDrawer1=1\r\nPType2=" + c.model + "\r\nSPrn2=1\r\n");
 
-        codes.OpenCashDrawer(1, "Receipt");
-        codes.SendPrinterCodes(2, "Report");
+        codes.OpenCashDrawer(1, qempos::Printers::Receipt);
+        codes.SendPrinterCodes(2, qempos::Printers::Report);
 
         std::vector<std::pair<std::string, std::string>> jobs;
         for (const auto& job : captured.jobs()) jobs.emplace_back(job.printer, job.bytes);
@@ -117,8 +117,8 @@ TEST_F(CashDrawerTest, ASlotWhoseFlagsAreOffSendsNothing)
 {
     settings("[Printers]\r\nReceipt=SlipQueue\r\nPType1=Epson TM - U 200\r\nCDrawer1=0\r\nSPrn1=0\r\n"
              "CDrawer2=1\r\nSPrn2=1\r\n");
-    drawer.OpenCashDrawer(1, "Receipt");
-    drawer.SendPrinterCodes(1, "Receipt");
+    drawer.OpenCashDrawer(1, qempos::Printers::Receipt);
+    drawer.SendPrinterCodes(1, qempos::Printers::Receipt);
     EXPECT_TRUE(spooler.jobs().empty());
 }
 
@@ -126,10 +126,10 @@ TEST_F(CashDrawerTest, PrinterAndSerialDrawerBothOpenAndTheDrawTitleStaysForLate
 {
     settings("[Printers]\r\nReceipt=SlipQueue\r\nPType1=Epson TM - U 200\r\nCDrawer1=1\r\nSPrn1=1\r\n" +
              serialDrawer("COM 2", "27"));
-    drawer.OpenCashDrawer(1, "Receipt");
+    drawer.OpenCashDrawer(1, qempos::Printers::Receipt);
     EXPECT_EQ(drawerLine.readFromComponent(14), std::string(14, '\x1B'));
 
-    drawer.SendPrinterCodes(1, "Receipt");
+    drawer.SendPrinterCodes(1, qempos::Printers::Receipt);
     ASSERT_EQ(spooler.jobs().size(), 2u);
     EXPECT_EQ(spooler.jobs()[0].bytes, "\x1B\x70\x00\x7F\xFF"s);
     EXPECT_EQ(spooler.jobs()[1].bytes, "\x1B\x69\x00\x1E\x0A\x0D"s);

@@ -1,6 +1,5 @@
 #include "till/forecourt/host/mainprot.h"
 
-#include "platform/ini/inifile.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/configloader.h"
 #include "till/forecourt/host/interfacekinds.h"
@@ -69,11 +68,11 @@ bool TfrmMainProt::FormCreate()
 
 void TfrmMainProt::readHostSettings()
 {
-    const IniFile file = tillSettingsFile();
-    config_.DebugSaleInfo = file.readBool("Debug", "SaleInfo", false);
-    config_.ThreadSleep = std::chrono::milliseconds(std::max(0, file.readInteger("Thread", "Sleep", 50)));
+    const QemPosIniFile file = tillSettingsFile();
+    config_.DebugSaleInfo = file.read(qempos::Debug::SaleInfo);
+    config_.ThreadSleep = std::chrono::milliseconds(std::max(0, file.read(qempos::Thread::Sleep)));
     firstPollCycle_ = true;
-    config_.ErrorPumpEnabled = file.readBool("Main", "ErrorPump", false);
+    config_.ErrorPumpEnabled = file.read(qempos::Main::ErrorPump);
 }
 
 void TfrmMainProt::LoadPriceInfo()

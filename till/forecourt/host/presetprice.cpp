@@ -1,33 +1,27 @@
 #include "till/forecourt/host/presetprice.h"
 
 #include "platform/db/transaction.h"
-#include "platform/ini/inifile.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/configtable.h"
 
 namespace qem {
 
-namespace {
-
-constexpr const char* Section = "PreSet";
-
-}  // namespace
-
 PresetPriceChange readPresetPriceChange()
 {
-    const IniFile file = tillSettingsFile();
+    namespace k = qempos::PreSet;
+    const QemPosIniFile file = tillSettingsFile();
     PresetPriceChange change;
-    change.OK = file.readBool(Section, "OK", false);
-    change.Date = file.readString(Section, "Date");
-    change.Time = file.readString(Section, "Time");
+    change.OK = file.read(k::OK);
+    change.Date = file.read(k::Date);
+    change.Time = file.read(k::Time);
     for (int grade = 1; grade <= static_cast<int>(Grades); ++grade)
-        change.Price[grade] = file.readFloat(Section, "Price" + std::to_string(grade), 0.0);
+        change.Price[grade] = file.read(k::Price(grade));
     return change;
 }
 
 void clearPresetPriceChange()
 {
-    tillSettingsFile().writeBool(Section, "OK", false);
+    tillSettingsFile().write(qempos::PreSet::OK, false);
 }
 
 void writePresetPrices(const PresetPriceChange& change, const TillSettings& settings)

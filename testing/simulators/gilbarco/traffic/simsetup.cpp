@@ -57,7 +57,7 @@ SimLoop readSimLoop()
     const auto port = portFromSetting(section.Port);
     if (!port) throw SimSetupError("interface 1 of Proto.Ini names no port COM 1 to COM 8 (\"" + section.Port + "\")");
 
-    const int pumpCount = tillSettingsFile().readInteger("Main", "PumpNumber", 0);
+    const int pumpCount = tillSettingsFile().read(qempos::Main::PumpNumber);
     if (pumpCount < 1) throw SimSetupError("C:\\QemPos\\QemPos.Ini [Main] PumpNumber names no pump");
     SimLoop loop{*port, {}};
     for (int number = 1; number <= std::min(pumpCount, kPumpsOnOneLoop); ++number)

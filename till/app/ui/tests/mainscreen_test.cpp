@@ -1,7 +1,6 @@
 #include "till/app/ui/mainscreen.h"
 
 #include "platform/clock/manualclock.h"
-#include "platform/ini/inifile.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
@@ -86,9 +85,9 @@ TEST_F(MainScreenWindow, ClockTimerShowsTheTimeNow)
 TEST_F(MainScreenWindow, SettingsShapeTheControls)
 {
     auto file = tillSettingsFile();
-    file.writeBool("Debug", "Enable", true);
-    file.writeBool("Added", "SmartCards", true);
-    file.writeBool("Main", "Qty", false);
+    file.write(qempos::Debug::Enable, true);
+    file.write(qempos::Added::SmartCards, true);
+    file.write(qempos::Main::Qty, false);
     window();
     EXPECT_FALSE(child<QPlainTextEdit>("Memo1")->isHidden());
     EXPECT_FALSE(child<QLabel>("lblSmartCard")->isHidden());
@@ -121,7 +120,7 @@ TEST_F(MainScreenWindow, LanguageFileCaptionsTheNamedControls)
     for (int line = 1; line <= 58; ++line)
         file += "Line " + std::to_string(line) + "\r\n";
     station.writeFile("C:\\QemPos\\Language\\Afrikaans\\Mainscreen.Txt", file);
-    tillSettingsFile().writeString("Main", "Language", "Afrikaans");
+    tillSettingsFile().write(qempos::Main::Language, "Afrikaans");
 
     window();
 
@@ -131,8 +130,8 @@ TEST_F(MainScreenWindow, LanguageFileCaptionsTheNamedControls)
 
 TEST_F(MainScreenWindow, ActivationShowsTheLoggedInCashier)
 {
-    tillSettingsFile().writeBool("Main", "Password", true);
-    tillSettingsFile().writeString("Version", "Number", "20090623");
+    tillSettingsFile().write(qempos::Main::Password, true);
+    tillSettingsFile().write(qempos::Version::Number, "20090623");
     auto& screen = window([this] {
         cashier.CashierName = "OWNER";
         cashier.PollingEnabled = true;
@@ -152,12 +151,12 @@ TEST_F(MainScreenWindow, CloseFlagClosesThroughTheShutdownOnce)
     screen.tmr1Timer();
     EXPECT_TRUE(screen.isVisible());
 
-    tillSettingsFile().writeBool("Main", "CloseProgram", true);
+    tillSettingsFile().write(qempos::Main::CloseProgram, true);
     screen.tmr1Timer();
 
     EXPECT_FALSE(screen.isVisible());
     EXPECT_FALSE(screen.tmr1->isActive());
-    EXPECT_FALSE(tillSettingsFile().readBool("Main", "CloseProgram", true));
+    EXPECT_FALSE(tillSettingsFile().read(qempos::Main::CloseProgram, true));
     EXPECT_TRUE(session.StopPolling);
     screen.close();
     EXPECT_EQ(count("Shutdown - Date :- "), 1);

@@ -6,7 +6,6 @@
 #include "common/printer/tests/capturespooler.h"
 #include "common/widgets/flashlabel.h"
 #include "platform/clock/manualclock.h"
-#include "platform/ini/inifile.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/rights.h"
@@ -47,11 +46,10 @@ protected:
     {
         testing::layOutDemoStation(station);
         auto file = tillSettingsFile();
-        file.writeString("Main", "InvoiceNumber", "1041");
-        file.writeString("Printers", "Receipt", "Slip");
-        file.writeString("Printers", "PType1", kSlipModel);
-        file.writeString("Printers", "CDrawer1", "1");
-        file.writeString("Printers", "Cutter1", "1");
+        file.write(qempos::Main::InvoiceNumber, "1041");
+        file.write(qempos::Printers::Receipt, "Slip");
+        file.write(qempos::Printers::PType1, kSlipModel);
+        file.write(qempos::Printers::CDrawer1, true);
         spooler.addPrinter("Slip");
 
         core_ = std::make_unique<MainScreenCore>(
@@ -128,7 +126,7 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     EXPECT_EQ(screen_->edtotal->text(), "");
     EXPECT_TRUE(screen_->Flashing->isHidden());
     EXPECT_EQ(screen_->lblChange->text(), "R  25.85");
-    EXPECT_EQ(tillSettingsFile().readString("Main", "InvoiceNumber", ""), "1042");
+    EXPECT_EQ(tillSettingsFile().read(qempos::Main::InvoiceNumber), "1042");
     const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\1041.Rec");
     EXPECT_NE(receipt.find("        TAX INVOICE  #  1041\r\n"), std::string::npos);
     EXPECT_NE(receipt.find("COLA 330ML CA"), std::string::npos);

@@ -23,7 +23,7 @@ protected:
     QemPosProcesses()
     {
         testing::layOutDemoStation(station);
-        tillSettingsFile().writeBool("Main", "Password", false);  // no log-in box to answer
+        tillSettingsFile().write(qempos::Main::Password, false);  // no log-in box to answer
     }
 
     std::string errorLog() const { return station.readFile("C:\\QemPos\\Error.Log"); }

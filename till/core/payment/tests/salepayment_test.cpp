@@ -30,7 +30,7 @@ struct ChangeShown {
 class RecordingPaymentDevices final : public PaymentDevices {
 public:
     explicit RecordingPaymentDevices(DrawerAndCutter& drawer) : drawer_(drawer) {}
-    void openReceiptDrawer() override { drawer_.OpenCashDrawer(1, "Receipt"); }
+    void openReceiptDrawer() override { drawer_.OpenCashDrawer(1, qempos::Printers::Receipt); }
     void ShowChange(Currency tendered, Currency change) override { changes.push_back({tendered, change}); }
 
     std::vector<ChangeShown> changes;

@@ -1,6 +1,5 @@
 #include "till/core/receipt/receiptsettings.h"
 
-#include "platform/ini/inifile.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@ TEST_F(ReceiptSettingsTest, ReadsTheKeysTheConfigurationProgramWrites)
                       "[Main]\r\nTillNumber=FC  2 - B\r\nAskReg=1\r\n"
                       "[Company]\r\nCompany=DEMO\r\nvat=4123\r\nTelephone=011\r\nAdress=1 MAIN RD\r\nCity=PRETORIA\r\n"
                       "[Receipt]\r\nMessage=THANK YOU\r\nWebAddress=www.example.test\r\n");
-    const ReceiptSettings settings = loadReceiptSettings(IniFile("C:\\QemPos\\QemPos.Ini"));
+    const ReceiptSettings settings = loadReceiptSettings(QemPosIniFile());
     EXPECT_EQ(settings.TillNumber, "FC  2 - B");
     EXPECT_TRUE(settings.AskReg);
     EXPECT_EQ(settings.Company, "DEMO");
@@ -30,12 +29,12 @@ TEST_F(ReceiptSettingsTest, ReadsTheKeysTheConfigurationProgramWrites)
 
 TEST_F(ReceiptSettingsTest, MissingKeysGiveEmptyTextsAndTheDefaultWebAddress)
 {
-    const ReceiptSettings settings = loadReceiptSettings(IniFile("C:\\QemPos\\QemPos.Ini"));
+    const ReceiptSettings settings = loadReceiptSettings(QemPosIniFile());
     EXPECT_EQ(settings.TillNumber, "");
     EXPECT_FALSE(settings.AskReg);
     EXPECT_EQ(settings.Company, "");
     EXPECT_EQ(settings.ReceiptMessage, "");
-    EXPECT_EQ(settings.WebAddress, ReceiptSettings::DefaultWebAddress);
+    EXPECT_EQ(settings.WebAddress, "www.qemtechnology.co.za");
 }
 
 }  // namespace

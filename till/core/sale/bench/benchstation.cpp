@@ -1,7 +1,6 @@
 #include "till/core/sale/bench/benchstation.h"
 
 #include "platform/db/database.h"
-#include "platform/ini/inifile.h"
 #include "platform/text/dateformat.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
@@ -47,7 +46,7 @@ BenchStation::BenchStation(int recordedLines)
     plain_ = std::make_unique<PlainConnection>(folders);
     recordEarlierSales(recordedLines);
     const int nextInvoice = recordedLines / kLinesPerEarlierSale + 1;
-    IniFile(TillSettingsPath).writeString("Main", "InvoiceNumber", std::to_string(nextInvoice));
+    tillSettingsFile().write(qempos::Main::InvoiceNumber, std::to_string(nextInvoice));
     sale_.cashierLabel = "MANAGER";
 }
 

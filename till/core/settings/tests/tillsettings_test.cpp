@@ -41,7 +41,7 @@ protected:
     TillSettings load(std::string_view fileText)
     {
         station.writeFile(kIni, fileText);
-        IniFile file(kIni);
+        QemPosIniFile file;
         TillSettings settings;
         loadTillSettings(file, settings);
         return settings;
@@ -117,24 +117,25 @@ TEST_F(TillSettingsTest, WritesBackTheMarkedKeysWithTheValueRead)
 TEST_F(TillSettingsTest, WriteBackCreatesAMissingFileWithTheDefaults)
 {
     std::filesystem::create_directories(station.path("C:\\QemPos"));
-    IniFile file(kIni);
+    QemPosIniFile file;
     TillSettings settings;
     loadTillSettings(file, settings);
-    EXPECT_EQ(file.readString("Main", "CheckAtt"), "0");
-    EXPECT_EQ(file.readString("VTotes", "Enable"), "1");
+    const IniFile written(kIni);
+    EXPECT_EQ(written.readString("Main", "CheckAtt"), "0");
+    EXPECT_EQ(written.readString("VTotes", "Enable"), "1");
 }
 
 TEST_F(TillSettingsTest, ReloadTakesDefaultsAfreshAndKeepsValuesSetElsewhere)
 {
     station.writeFile(kIni, "[Debug]\r\nSleep1=5\r\n");
-    IniFile file(kIni);
+    QemPosIniFile file;
     TillSettings settings;
     settings.NetFileDirPrefix = "C:\\";
     settings.StockTableSuffix = "3";
     loadTillSettings(file, settings);
     ASSERT_EQ(settings.GilWaitLoops1, 5);
 
-    file.deleteKey("Debug", "Sleep1");
+    IniFile(kIni).deleteKey("Debug", "Sleep1");
     loadTillSettings(file, settings);
     EXPECT_EQ(settings.GilWaitLoops1, 120);
     EXPECT_EQ(settings.NetFileDirPrefix, "C:\\");
@@ -144,7 +145,7 @@ TEST_F(TillSettingsTest, ReloadTakesDefaultsAfreshAndKeepsValuesSetElsewhere)
 TEST_F(TillSettingsTest, UnreadableFileIsAnError)
 {
     std::filesystem::create_directories(station.path(kIni));
-    IniFile file(kIni);
+    QemPosIniFile file;
     TillSettings settings;
     EXPECT_THROW(loadTillSettings(file, settings), IniError);
 }

@@ -274,9 +274,9 @@ void GilProtLoop::HandleCall(int pump)
     namespace k = pumpkeys;
     auto& state = context_.pumps[pump];
     try {
-        const IniFile settings = tillSettingsFile();
-        const bool autoAuth = settings.readBool("Protocol", "AutoAuth", false);
-        const bool manualAuth = settings.readBool("Protocol", "Authorise", false);
+        const QemPosIniFile settings = tillSettingsFile();
+        const bool autoAuth = settings.read(qempos::Protocol::AutoAuth);
+        const bool manualAuth = settings.read(qempos::Protocol::Authorise);
 
         state.PumpDebtor = false;
         state.PumpAccNum.clear();
