@@ -3,6 +3,7 @@
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/cashdroplimit.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
@@ -199,8 +200,8 @@ void OpenSale::ringCode(std::string_view code, double value, EntryResult& result
     saleTemp.append();
     for (const auto& [name, v] : header.values)
         saleTemp.fieldByName(name).setValue(v);
-    saleTemp.fieldByName("DATE").setValue(stamp.date);
-    saleTemp.fieldByName("TIME").setValue(stamp.time);
+    saleTemp.fieldByName(field::SaleTemp::DATE).setValue(stamp.date);
+    saleTemp.fieldByName(field::SaleTemp::TIME).setValue(stamp.time);
     saleTemp.post();
     saleTemp.close();
     AddComboSale(itemCode, header.description);
@@ -212,6 +213,7 @@ void OpenSale::ringCode(std::string_view code, double value, EntryResult& result
 
 void OpenSale::addShopLine(const ShopLine& line, const db::Value& date, const db::Value& time)
 {
+    namespace f = field::SaleTemp;
     changeLabel = RegionalSettings::current().currencySymbol + " 0.00  ";
     if (ReceiptData.Attendant.empty())
         ReceiptData.Attendant = cashierLabel;
@@ -220,11 +222,11 @@ void OpenSale::addShopLine(const ShopLine& line, const db::Value& date, const db
     saleTemp.append();
     for (const auto& [name, v] : line.values)
         saleTemp.fieldByName(name).setValue(v);
-    saleTemp.fieldByName("DATE").setValue(date);
-    saleTemp.fieldByName("TIME").setValue(time);
-    saleTemp.fieldByName("Attendant").setValue(ReceiptData.Attendant);
-    saleTemp.fieldByName("Cashier").setValue(cashierLabel);
-    saleTemp.fieldByName("FuelSale").setAsBoolean(false);
+    saleTemp.fieldByName(f::DATE).setValue(date);
+    saleTemp.fieldByName(f::TIME).setValue(time);
+    saleTemp.fieldByName(f::Attendant).setValue(ReceiptData.Attendant);
+    saleTemp.fieldByName(f::Cashier).setValue(cashierLabel);
+    saleTemp.fieldByName(f::FuelSale).setAsBoolean(false);
     saleTemp.post();
     const auto lines = readSaleTemp(saleTemp);
     saleTemp.close();
@@ -235,6 +237,7 @@ void OpenSale::addShopLine(const ShopLine& line, const db::Value& date, const db
 
 void OpenSale::multiplyLastLine()
 {
+    namespace f = field::SaleTemp;
     if (!SaleInProgress)
         return;
     const std::string answer = env_.prompter.inputBox("Input quantity", "Total quantity for this line", "1");
@@ -258,18 +261,18 @@ void OpenSale::multiplyLastLine()
         saleTemp.edit();
         if (line.isWeighed()) {
             // A weighed line's amounts are those of the whole line: q packs of that weight.
-            saleTemp.fieldByName("Quantity").setAsFloat(line.Quantity * q);
-            saleTemp.fieldByName("UnitCost").setValue(moneyValue(line.UnitCost * q));
-            saleTemp.fieldByName("VAT").setValue(moneyValue(line.VAT * q));
-            saleTemp.fieldByName("TotalCurr").setValue(moneyValue(line.TotalCurr * q));
-            saleTemp.fieldByName("PurcCost").setValue(moneyValue(line.PurcCost * q));
-            saleTemp.fieldByName("LineVAT").setValue(moneyValue(line.LineVAT * q));
-            saleTemp.fieldByName("LineTotal").setValue(moneyValue(line.LineTotal * q));
+            saleTemp.fieldByName(f::Quantity).setAsFloat(line.Quantity * q);
+            saleTemp.fieldByName(f::UnitCost).setValue(moneyValue(line.UnitCost * q));
+            saleTemp.fieldByName(f::VAT).setValue(moneyValue(line.VAT * q));
+            saleTemp.fieldByName(f::TotalCurr).setValue(moneyValue(line.TotalCurr * q));
+            saleTemp.fieldByName(f::PurcCost).setValue(moneyValue(line.PurcCost * q));
+            saleTemp.fieldByName(f::LineVAT).setValue(moneyValue(line.LineVAT * q));
+            saleTemp.fieldByName(f::LineTotal).setValue(moneyValue(line.LineTotal * q));
         } else {
             // From the unit values, so that a second '*' on the line does not compound.
-            saleTemp.fieldByName("Quantity").setAsFloat(q);
-            saleTemp.fieldByName("LineVAT").setValue(moneyValue(line.VAT * q));
-            saleTemp.fieldByName("LineTotal").setValue(moneyValue(line.TotalCurr * q));
+            saleTemp.fieldByName(f::Quantity).setAsFloat(q);
+            saleTemp.fieldByName(f::LineVAT).setValue(moneyValue(line.VAT * q));
+            saleTemp.fieldByName(f::LineTotal).setValue(moneyValue(line.TotalCurr * q));
         }
         saleTemp.post();
         saleTemp.close();
@@ -415,28 +418,29 @@ void OpenSale::showPoleItem(std::string_view description, Currency lineAmount, C
 
 void ReturnLineToStack(const SaleTempLine& line)
 {
+    namespace f = field::Display;
     if (!line.FuelSale)
         return;
     db::Table display("DispData", "Display");
     display.open();
     display.append();
     if (line.DATE)
-        display.fieldByName("DATE").setAsDate(*line.DATE);
+        display.fieldByName(f::DATE).setAsDate(*line.DATE);
     if (line.TIME)
-        display.fieldByName("TIME").setAsTime(*line.TIME);
-    display.fieldByName("FuelType").setValue(line.Description);
-    display.fieldByName("Attendant").setValue(line.Attendant);
-    display.fieldByName("Pump").setAsString(line.Pump);
-    display.fieldByName("Hose").setAsString(line.Hose);
-    display.fieldByName("Quantity").setAsFloat(line.Quantity);
-    display.fieldByName("UnitCost").setValue(moneyValue(line.PPL));
-    display.fieldByName("TotalCurr").setValue(moneyValue(line.TotalCurr));
-    display.fieldByName("FuelSale").setAsBoolean(true);
-    display.fieldByName("SaleType").setValue(line.SaleType);
-    display.fieldByName("Debtor").setAsBoolean(line.Debtor);
-    display.fieldByName("AccNum").setValue(line.AccNum);
-    display.fieldByName("AccName").setValue(line.AccName);
-    display.fieldByName("RegNum").setValue(line.RegNum);
+        display.fieldByName(f::TIME).setAsTime(*line.TIME);
+    display.fieldByName(f::FuelType).setValue(line.Description);
+    display.fieldByName(f::Attendant).setValue(line.Attendant);
+    display.fieldByName(f::Pump).setAsString(line.Pump);
+    display.fieldByName(f::Hose).setAsString(line.Hose);
+    display.fieldByName(f::Quantity).setAsFloat(line.Quantity);
+    display.fieldByName(f::UnitCost).setValue(moneyValue(line.PPL));
+    display.fieldByName(f::TotalCurr).setValue(moneyValue(line.TotalCurr));
+    display.fieldByName(f::FuelSale).setAsBoolean(true);
+    display.fieldByName(f::SaleType).setValue(line.SaleType);
+    display.fieldByName(f::Debtor).setAsBoolean(line.Debtor);
+    display.fieldByName(f::AccNum).setValue(line.AccNum);
+    display.fieldByName(f::AccName).setValue(line.AccName);
+    display.fieldByName(f::RegNum).setValue(line.RegNum);
     display.post();
     display.close();
 }

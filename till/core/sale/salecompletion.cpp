@@ -4,6 +4,7 @@
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/shifttables.h"
@@ -118,36 +119,37 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
 {
     const auto& env = sale_.environment();
     PrintReceipt& r = sale_.ReceiptData;
-    auto set = [&](const char* name, const db::Value& value) { row.fieldByName(name).setValue(value); };
+    namespace f = field::SaleMast;
+    auto set = [&](db::FieldName name, const db::Value& value) { row.fieldByName(name).setValue(value); };
     row.append();
     if (env.settings.UlmaqMode) {
-        set("BranchCode", r.BranchCode);
-        set("Folio", r.Folio);
-        set("TotalTend", moneyValue(r.InvTendered));
-        set("TotalChange", moneyValue(r.InvChange));
-        set("RekNu", r.RekNu);
-        set("InvTotal", moneyValue(r.Amount));
-        set("InvVat", moneyValue(r.Vat));
+        set(f::BranchCode, r.BranchCode);
+        set(f::Folio, r.Folio);
+        set(f::TotalTend, moneyValue(r.InvTendered));
+        set(f::TotalChange, moneyValue(r.InvChange));
+        set(f::RekNu, r.RekNu);
+        set(f::InvTotal, moneyValue(r.Amount));
+        set(f::InvVat, moneyValue(r.Vat));
     }
-    set("Invoice", r.Invoice);
-    set("PayType", r.PayType);
+    set(f::Invoice, r.Invoice);
+    set(f::PayType, r.PayType);
     if (line.DATE)
-        row.fieldByName("Date").setAsDate(*line.DATE);
-    set("Time", timeToStr(env.clock.now()));
-    set("PumpTime", timeText(line.PumpTime));
-    row.fieldByName("Pump").setAsString(line.Pump);
-    row.fieldByName("Hose").setAsString(line.Hose);
+        row.fieldByName(f::Date).setAsDate(*line.DATE);
+    set(f::Time, timeToStr(env.clock.now()));
+    set(f::PumpTime, timeText(line.PumpTime));
+    row.fieldByName(f::Pump).setAsString(line.Pump);
+    row.fieldByName(f::Hose).setAsString(line.Hose);
     r.Pump = line.Pump;
     r.Hose = line.Hose;
 
-    row.fieldByName("PluCode").setAsFloat(line.PluCode);
+    row.fieldByName(f::PluCode).setAsFloat(line.PluCode);
     const std::string pluText = floatToStr(line.PluCode);
     const std::string quantityText = floatToStr(line.Quantity);
     if (line.PluCode > kHighestPump)
         DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, quantityText);
-    set("Description", line.Description);
-    set("PurcCost", moneyValue(line.isWeighed() ? line.PurcCost : line.PurcCost * line.Quantity));
-    set("PPL_Cost", moneyValue(line.PurcCost));
+    set(f::Description, line.Description);
+    set(f::PurcCost, moneyValue(line.isWeighed() ? line.PurcCost : line.PurcCost * line.Quantity));
+    set(f::PPL_Cost, moneyValue(line.PurcCost));
     const bool pumpLine = !line.Pump.empty();
     if (pumpLine)
         r.PPL = line.PPL;
@@ -155,10 +157,10 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
 
     if (r.Attendant.empty())
         r.Attendant = line.Attendant;
-    set("Attendant", r.Attendant);
-    set("Cashier", r.SaleCashier);
+    set(f::Attendant, r.Attendant);
+    set(f::Cashier, r.SaleCashier);
     r.Quantity = floatToStrF(line.Quantity, FloatFormat::Fixed, 10, 2);
-    row.fieldByName("Quantity").setAsFloat(strToFloat(r.Quantity));
+    row.fieldByName(f::Quantity).setAsFloat(strToFloat(r.Quantity));
 
     if (pumpLine) {
         r.InvLineCode = line.Description;
@@ -178,30 +180,30 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     // Fuel and weighed lines carry the amounts of the whole line already.
     const bool wholeLine = line.FuelSale || line.isWeighed();
     const double factor = wholeLine ? 1.0 : line.Quantity;
-    set("UnitCost", moneyValue(line.UnitCost * factor));
-    set("VAT", moneyValue(line.VAT * factor));
+    set(f::UnitCost, moneyValue(line.UnitCost * factor));
+    set(f::VAT, moneyValue(line.VAT * factor));
     const Currency amount = line.TotalCurr * factor;
-    set("TotalCur", moneyValue(amount));
+    set(f::TotalCur, moneyValue(amount));
     r.Amount = amount;
 
-    set("OrderNum", r.OrderNum);
-    set("SaleType", line.SaleType);
-    row.fieldByName("FuelSale").setAsBoolean(line.FuelSale);
-    set("Standalone", line.Standalone);
+    set(f::OrderNum, r.OrderNum);
+    set(f::SaleType, line.SaleType);
+    row.fieldByName(f::FuelSale).setAsBoolean(line.FuelSale);
+    set(f::Standalone, line.Standalone);
     const bool lineDebtor = line.Debtor;
-    row.fieldByName("Debtor").setAsBoolean(lineDebtor ? true : r.Debtor);
-    set("AccNum", lineDebtor ? line.AccNum : r.AccNum);
-    set("AccName", lineDebtor ? line.AccName : r.AccName);
-    set("RegNum", lineDebtor ? line.RegNum : r.RegNum);
-    set("FleetNum", line.FleetNum);
-    set("OdoNum", line.OdoNum);
-    set("DriverName", line.DriverName);
-    set("DriverNum", line.DriverNum);
-    row.fieldByName("MecOpen").setAsFloat(line.MecOpen);
-    row.fieldByName("MecClose").setAsFloat(line.MecClose);
-    row.fieldByName("ElecOpen").setAsFloat(line.ElecOpen);
-    row.fieldByName("ElecClose").setAsFloat(line.ElecClose);
-    set("OdoMeter", r.OdoMeter);
+    row.fieldByName(f::Debtor).setAsBoolean(lineDebtor ? true : r.Debtor);
+    set(f::AccNum, lineDebtor ? line.AccNum : r.AccNum);
+    set(f::AccName, lineDebtor ? line.AccName : r.AccName);
+    set(f::RegNum, lineDebtor ? line.RegNum : r.RegNum);
+    set(f::FleetNum, line.FleetNum);
+    set(f::OdoNum, line.OdoNum);
+    set(f::DriverName, line.DriverName);
+    set(f::DriverNum, line.DriverNum);
+    row.fieldByName(f::MecOpen).setAsFloat(line.MecOpen);
+    row.fieldByName(f::MecClose).setAsFloat(line.MecClose);
+    row.fieldByName(f::ElecOpen).setAsFloat(line.ElecOpen);
+    row.fieldByName(f::ElecClose).setAsFloat(line.ElecClose);
+    set(f::OdoMeter, r.OdoMeter);
     const std::string attendant = r.Attendant;
     row.post();
 

@@ -1,5 +1,6 @@
 #include "till/core/sale/saletempline.h"
 
+#include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 
 namespace qem::till {
@@ -27,40 +28,41 @@ Currency SaleTempLine::countedAmount() const
 
 SaleTempLine readSaleTempLine(db::Table& t)
 {
+    namespace f = field::SaleTemp;
     SaleTempLine line;
-    line.Number = static_cast<int>(t.fieldByName("Number").asInteger());
-    line.DATE = optionalOf(t.fieldByName("DATE"), &db::Field::asDate);
-    line.TIME = optionalOf(t.fieldByName("TIME"), &db::Field::asTime);
-    line.PumpTime = optionalOf(t.fieldByName("PumpTime"), &db::Field::asTime);
-    line.Pump = t.fieldByName("Pump").asString();
-    line.Hose = t.fieldByName("Hose").asString();
-    line.PluCode = t.fieldByName("PluCode").asFloat();
-    line.Description = t.fieldByName("Description").asString();
-    line.Quantity = t.fieldByName("Quantity").asFloat();
-    line.UnitCost = moneyOf(t.fieldByName("UnitCost"));
-    line.TotalCurr = moneyOf(t.fieldByName("TotalCurr"));
-    line.VAT = moneyOf(t.fieldByName("VAT"));
-    line.PPL = moneyOf(t.fieldByName("PPL"));
-    line.PurcCost = moneyOf(t.fieldByName("PurcCost"));
-    line.LineVAT = moneyOf(t.fieldByName("LineVAT"));
-    line.LineTotal = moneyOf(t.fieldByName("LineTotal"));
-    line.FuelSale = t.fieldByName("FuelSale").asString() == "True";
-    line.SaleType = t.fieldByName("SaleType").asString();
-    line.Standalone = t.fieldByName("Standalone").asString();
-    line.Attendant = t.fieldByName("Attendant").asString();
-    line.Debtor = t.fieldByName("Debtor").asBoolean();
-    line.AccNum = t.fieldByName("AccNum").asString();
-    line.AccName = t.fieldByName("AccName").asString();
-    line.RegNum = t.fieldByName("RegNum").asString();
-    line.FleetNum = t.fieldByName("FleetNum").asString();
-    line.OrderNum = t.fieldByName("OrderNum").asString();
-    line.OdoNum = t.fieldByName("OdoNum").asString();
-    line.DriverName = t.fieldByName("DriverName").asString();
-    line.DriverNum = t.fieldByName("DriverNum").asString();
-    line.MecOpen = t.fieldByName("MecOpen").asFloat();
-    line.MecClose = t.fieldByName("MecClose").asFloat();
-    line.ElecOpen = t.fieldByName("ElecOpen").asFloat();
-    line.ElecClose = t.fieldByName("ElecClose").asFloat();
+    line.Number = static_cast<int>(t.fieldByName(f::Number).asInteger());
+    line.DATE = optionalOf(t.fieldByName(f::DATE), &db::Field::asDate);
+    line.TIME = optionalOf(t.fieldByName(f::TIME), &db::Field::asTime);
+    line.PumpTime = optionalOf(t.fieldByName(f::PumpTime), &db::Field::asTime);
+    line.Pump = t.fieldByName(f::Pump).asString();
+    line.Hose = t.fieldByName(f::Hose).asString();
+    line.PluCode = t.fieldByName(f::PluCode).asFloat();
+    line.Description = t.fieldByName(f::Description).asString();
+    line.Quantity = t.fieldByName(f::Quantity).asFloat();
+    line.UnitCost = moneyOf(t.fieldByName(f::UnitCost));
+    line.TotalCurr = moneyOf(t.fieldByName(f::TotalCurr));
+    line.VAT = moneyOf(t.fieldByName(f::VAT));
+    line.PPL = moneyOf(t.fieldByName(f::PPL));
+    line.PurcCost = moneyOf(t.fieldByName(f::PurcCost));
+    line.LineVAT = moneyOf(t.fieldByName(f::LineVAT));
+    line.LineTotal = moneyOf(t.fieldByName(f::LineTotal));
+    line.FuelSale = t.fieldByName(f::FuelSale).asString() == "True";
+    line.SaleType = t.fieldByName(f::SaleType).asString();
+    line.Standalone = t.fieldByName(f::Standalone).asString();
+    line.Attendant = t.fieldByName(f::Attendant).asString();
+    line.Debtor = t.fieldByName(f::Debtor).asBoolean();
+    line.AccNum = t.fieldByName(f::AccNum).asString();
+    line.AccName = t.fieldByName(f::AccName).asString();
+    line.RegNum = t.fieldByName(f::RegNum).asString();
+    line.FleetNum = t.fieldByName(f::FleetNum).asString();
+    line.OrderNum = t.fieldByName(f::OrderNum).asString();
+    line.OdoNum = t.fieldByName(f::OdoNum).asString();
+    line.DriverName = t.fieldByName(f::DriverName).asString();
+    line.DriverNum = t.fieldByName(f::DriverNum).asString();
+    line.MecOpen = t.fieldByName(f::MecOpen).asFloat();
+    line.MecClose = t.fieldByName(f::MecClose).asFloat();
+    line.ElecOpen = t.fieldByName(f::ElecOpen).asFloat();
+    line.ElecClose = t.fieldByName(f::ElecClose).asFloat();
     return line;
 }
 

@@ -2,8 +2,12 @@
 
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
+
+#include <array>
+#include <cstddef>
 
 namespace qem::till {
 
@@ -12,21 +16,22 @@ namespace {
 void upsertSundry(std::string_view table, std::string_view description, Currency amount, double quantity,
                   double pluCode)
 {
+    namespace f = field::Sundry;
     db::Table sundry("TempData", table);
     sundry.open();
     if (sundry.findKey({pluCode})) {
         sundry.edit();
-        sundry.fieldByName("Description").setValue(description);
-        sundry.fieldByName("Quantity").setAsFloat(sundry.fieldByName("Quantity").asFloat() + quantity);
+        sundry.fieldByName(f::Description).setValue(description);
+        sundry.fieldByName(f::Quantity).setAsFloat(sundry.fieldByName(f::Quantity).asFloat() + quantity);
         // A taken-back line carries its whole amount and lowers the total once.
         const Currency change = quantity > 0 ? amount * quantity : -amount;
-        sundry.fieldByName("Totals").setValue(moneyValue(moneyOf(sundry.fieldByName("Totals")) + change));
+        sundry.fieldByName(f::Totals).setValue(moneyValue(moneyOf(sundry.fieldByName(f::Totals)) + change));
     } else {
         sundry.append();
-        sundry.fieldByName("PluCode").setAsFloat(pluCode);
-        sundry.fieldByName("Description").setValue(description);
-        sundry.fieldByName("Quantity").setAsFloat(quantity);
-        sundry.fieldByName("Totals").setValue(moneyValue(amount * quantity));
+        sundry.fieldByName(f::PluCode).setAsFloat(pluCode);
+        sundry.fieldByName(f::Description).setValue(description);
+        sundry.fieldByName(f::Quantity).setAsFloat(quantity);
+        sundry.fieldByName(f::Totals).setValue(moneyValue(amount * quantity));
     }
     sundry.post();
     sundry.close();
@@ -42,34 +47,39 @@ bool specialGroupSelected(const QemPosKey<bool>& enableKey, const QemPosKey<std:
 void insertSunLine(std::string_view folder, std::string_view pluCode, std::string_view attendant, Currency totals,
                    std::string_view quantity, std::string_view description, const int* shift)
 {
+    namespace f = field::SunHist;
     db::Table sun(folder, shift ? "SunHist" : "SunTemp");
     sun.open();
     sun.append();
-    sun.fieldByName("Attendant").setValue(attendant);
-    sun.fieldByName("PluCode").setValue(pluCode);
-    sun.fieldByName("Description").setValue(description);
-    sun.fieldByName("Quantity").setValue(quantity);
-    sun.fieldByName("Totals").setValue(moneyValue(totals));
+    sun.fieldByName(f::Attendant).setValue(attendant);
+    sun.fieldByName(f::PluCode).setValue(pluCode);
+    sun.fieldByName(f::Description).setValue(description);
+    sun.fieldByName(f::Quantity).setValue(quantity);
+    sun.fieldByName(f::Totals).setValue(moneyValue(totals));
     if (shift)
-        sun.fieldByName("Shift").setAsInteger(*shift);
+        sun.fieldByName(f::Shift).setAsInteger(*shift);
     sun.post();
     sun.close();
 }
 
 void insertPumpHist(std::string_view folder, const SaleTempLine& line, int shift)
 {
+    namespace f = field::PumpHist;
     db::Table hist(folder, "PumpHist");
     hist.open();
     hist.append();
-    hist.fieldByName("Attendant").setValue(line.Attendant);
-    hist.fieldByName("Pump").setAsString(line.Pump);
-    hist.fieldByName("Hose").setAsString(line.Hose);
-    hist.fieldByName("Description").setValue(line.Description);
-    hist.fieldByName("Shift").setAsInteger(shift);
+    hist.fieldByName(f::Attendant).setValue(line.Attendant);
+    hist.fieldByName(f::Pump).setAsString(line.Pump);
+    hist.fieldByName(f::Hose).setAsString(line.Hose);
+    hist.fieldByName(f::Description).setValue(line.Description);
+    hist.fieldByName(f::Shift).setAsInteger(shift);
+    namespace ph = field::PumpHist;
+    constexpr std::array litresOfHose{ph::LHose1, ph::LHose2, ph::LHose3, ph::LHose4};
+    constexpr std::array moneyOfHose{ph::MHose1, ph::MHose2, ph::MHose3, ph::MHose4};
     const int hose = line.Hose.empty() ? 0 : std::stoi(line.Hose);
-    if (hose >= 1 && hose <= 4) {
-        hist.fieldByName("LHose" + line.Hose).setAsFloat(line.Quantity);
-        hist.fieldByName("MHose" + line.Hose).setValue(moneyValue(line.TotalCurr));
+    if (hose >= 1 && hose <= static_cast<int>(litresOfHose.size())) {
+        hist.fieldByName(litresOfHose[static_cast<std::size_t>(hose - 1)]).setAsFloat(line.Quantity);
+        hist.fieldByName(moneyOfHose[static_cast<std::size_t>(hose - 1)]).setValue(moneyValue(line.TotalCurr));
     }
     hist.post();
     hist.close();
@@ -79,16 +89,17 @@ void insertPumpHist(std::string_view folder, const SaleTempLine& line, int shift
 
 void UpdatePayType(const ErrorLog& log, std::string_view name, Currency amount)
 {
+    namespace f = field::PayType;
     try {
         db::Table payType("TempData", "PayType");
         payType.open();
         for (payType.first(); !payType.eof(); payType.next()) {
-            if (payType.fieldByName("Description").asString() != name)
+            if (payType.fieldByName(f::Description).asString() != name)
                 continue;
             payType.edit();
-            payType.fieldByName("Amount").setValue(moneyValue(moneyOf(payType.fieldByName("Amount")) + amount));
+            payType.fieldByName(f::Amount).setValue(moneyValue(moneyOf(payType.fieldByName(f::Amount)) + amount));
             const int step = amount > Currency{} ? 1 : amount < Currency{} ? -1 : 0;
-            payType.fieldByName("Count").setAsInteger(payType.fieldByName("Count").asInteger() + step);
+            payType.fieldByName(f::Count).setAsInteger(payType.fieldByName(f::Count).asInteger() + step);
             payType.post();
         }
         payType.close();
@@ -100,24 +111,25 @@ void UpdatePayType(const ErrorLog& log, std::string_view name, Currency amount)
 
 void WriteRepRec(const PrintReceipt& receipt, Currency saleVat)
 {
+    namespace f = field::RepRec;
     db::Table repRec("TempData", "RepRec");
     repRec.open();
     repRec.append();
-    repRec.fieldByName("Invoice").setValue(receipt.Invoice);
-    repRec.fieldByName("Tendered").setValue(moneyValue(receipt.Tendered));
-    repRec.fieldByName("Change").setValue(moneyValue(receipt.Change));
-    repRec.fieldByName("Pump").setValue(receipt.Pump);
-    repRec.fieldByName("Total").setValue(moneyValue(receipt.Amount));
-    repRec.fieldByName("VAT").setValue(moneyValue(saleVat));
-    repRec.fieldByName("PayType").setValue(receipt.PayType);
-    repRec.fieldByName("Attendant").setValue(receipt.Attendant);
-    repRec.fieldByName("Cashier").setValue(receipt.SaleCashier);
-    repRec.fieldByName("Date").setValue(receipt.SaleDate);
-    repRec.fieldByName("Time").setValue(receipt.SaleTime);
-    repRec.fieldByName("Reprint").setAsBoolean(false);
-    repRec.fieldByName("PumpTotal").setValue(moneyValue(receipt.PumpTotal));
-    repRec.fieldByName("DiscountTotal").setValue(moneyValue(receipt.PumpTotal - receipt.DiscountedPumpTotal));
-    repRec.fieldByName("PPlDiscount").setValue(moneyValue(receipt.PplDiscount));
+    repRec.fieldByName(f::Invoice).setValue(receipt.Invoice);
+    repRec.fieldByName(f::Tendered).setValue(moneyValue(receipt.Tendered));
+    repRec.fieldByName(f::Change).setValue(moneyValue(receipt.Change));
+    repRec.fieldByName(f::Pump).setValue(receipt.Pump);
+    repRec.fieldByName(f::Total).setValue(moneyValue(receipt.Amount));
+    repRec.fieldByName(f::VAT).setValue(moneyValue(saleVat));
+    repRec.fieldByName(f::PayType).setValue(receipt.PayType);
+    repRec.fieldByName(f::Attendant).setValue(receipt.Attendant);
+    repRec.fieldByName(f::Cashier).setValue(receipt.SaleCashier);
+    repRec.fieldByName(f::Date).setValue(receipt.SaleDate);
+    repRec.fieldByName(f::Time).setValue(receipt.SaleTime);
+    repRec.fieldByName(f::Reprint).setAsBoolean(false);
+    repRec.fieldByName(f::PumpTotal).setValue(moneyValue(receipt.PumpTotal));
+    repRec.fieldByName(f::DiscountTotal).setValue(moneyValue(receipt.PumpTotal - receipt.DiscountedPumpTotal));
+    repRec.fieldByName(f::PPlDiscount).setValue(moneyValue(receipt.PplDiscount));
     repRec.post();
     repRec.close();
 }
@@ -125,6 +137,7 @@ void WriteRepRec(const PrintReceipt& receipt, Currency saleVat)
 void DecreaseStock(const ErrorLog& log, std::string_view stockTable, std::string_view pluCode,
                    std::string_view quantityText)
 {
+    namespace f = field::Stock;
     const double quantity = tryStrToFloat(quantityText).value_or(0);
     bool found = false;
     try {
@@ -134,9 +147,9 @@ void DecreaseStock(const ErrorLog& log, std::string_view stockTable, std::string
         found = plu && stock.findKey({*plu});
         if (found) {
             stock.edit();
-            const double onHand = stock.fieldByName("Quantity").asFloat();
-            const bool negativeCost = moneyOf(stock.fieldByName("CostPrice")) < Currency{};
-            stock.fieldByName("Quantity").setAsFloat(negativeCost ? onHand + quantity : onHand - quantity);
+            const double onHand = stock.fieldByName(f::Quantity).asFloat();
+            const bool negativeCost = moneyOf(stock.fieldByName(f::CostPrice)) < Currency{};
+            stock.fieldByName(f::Quantity).setAsFloat(negativeCost ? onHand + quantity : onHand - quantity);
             stock.post();
         }
         stock.close();
@@ -169,15 +182,16 @@ void AddSpecialSundrySale1(std::string_view description, std::string_view group,
 
 void AddAttendantSale(std::string_view name, int cars, double litres, Currency amount)
 {
+    namespace f = field::Attend;
     db::Table attend("PermData", "Attend");
     attend.setIndexName("AttName");
     attend.open();
     if (attend.findKey({std::string(name)})) {
         attend.edit();
-        attend.fieldByName("Saletotal").setValue(moneyValue(moneyOf(attend.fieldByName("Saletotal")) + amount));
-        attend.fieldByName("CarTotal")
-            .setValue(moneyValue(moneyOf(attend.fieldByName("CarTotal")) + Currency::fromUnits(cars)));
-        attend.fieldByName("LiterTotal").setAsFloat(attend.fieldByName("LiterTotal").asFloat() + litres);
+        attend.fieldByName(f::SaleTotal).setValue(moneyValue(moneyOf(attend.fieldByName(f::SaleTotal)) + amount));
+        attend.fieldByName(f::CarTotal)
+            .setValue(moneyValue(moneyOf(attend.fieldByName(f::CarTotal)) + Currency::fromUnits(cars)));
+        attend.fieldByName(f::LiterTotal).setAsFloat(attend.fieldByName(f::LiterTotal).asFloat() + litres);
         attend.post();
     }
     attend.close();
@@ -201,17 +215,18 @@ void AddPumpHistTemp(const SaleTempLine& line, int shift) { insertPumpHist("Temp
 
 void AddComboSale(std::string_view pluCode, std::string_view description)
 {
+    namespace f = field::CombSale;
     db::Table comb("TempData", "CombSale");
     comb.open();
     const auto plu = strToFloat(pluCode);
     if (comb.findKey({plu})) {
         comb.edit();
-        comb.fieldByName("quantity").setAsInteger(comb.fieldByName("quantity").asInteger() + 1);
+        comb.fieldByName(f::quantity).setAsInteger(comb.fieldByName(f::quantity).asInteger() + 1);
     } else {
         comb.append();
-        comb.fieldByName("PluCode").setAsFloat(plu);
-        comb.fieldByName("description").setValue(description);
-        comb.fieldByName("quantity").setAsInteger(1);
+        comb.fieldByName(f::PluCode).setAsFloat(plu);
+        comb.fieldByName(f::description).setValue(description);
+        comb.fieldByName(f::quantity).setAsInteger(1);
     }
     comb.post();
     comb.close();

@@ -2,14 +2,47 @@
 
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 namespace qem::till {
 
 namespace {
+
+namespace st = field::SaleTemp;
+
+// The fields of each of a combination pack's ten items.
+struct PackItemFields {
+    db::FieldName plu, quantity, vat, description, sellingPrice, costPrice, unitPrice, group;
+};
+
+namespace sc = field::StockCom;
+constexpr std::array<PackItemFields, 10> packItemFields{{
+    {sc::_1Plunumber, sc::_1Quantity, sc::_1Vat, sc::_1Description, sc::_1SellingPrice, sc::_1CostPrice,
+     sc::_1UnitPrice, sc::_1Group},
+    {sc::_2Plunumber, sc::_2Quantity, sc::_2Vat, sc::_2Description, sc::_2SellingPrice, sc::_2CostPrice,
+     sc::_2UnitPrice, sc::_2Group},
+    {sc::_3Plunumber, sc::_3Quantity, sc::_3Vat, sc::_3Description, sc::_3SellingPrice, sc::_3CostPrice,
+     sc::_3UnitPrice, sc::_3Group},
+    {sc::_4Plunumber, sc::_4Quantity, sc::_4Vat, sc::_4Description, sc::_4SellingPrice, sc::_4CostPrice,
+     sc::_4UnitPrice, sc::_4Group},
+    {sc::_5Plunumber, sc::_5Quantity, sc::_5Vat, sc::_5Description, sc::_5SellingPrice, sc::_5CostPrice,
+     sc::_5UnitPrice, sc::_5Group},
+    {sc::_6Plunumber, sc::_6Quantity, sc::_6Vat, sc::_6Description, sc::_6SellingPrice, sc::_6CostPrice,
+     sc::_6UnitPrice, sc::_6Group},
+    {sc::_7Plunumber, sc::_7Quantity, sc::_7Vat, sc::_7Description, sc::_7SellingPrice, sc::_7CostPrice,
+     sc::_7UnitPrice, sc::_7Group},
+    {sc::_8Plunumber, sc::_8Quantity, sc::_8Vat, sc::_8Description, sc::_8SellingPrice, sc::_8CostPrice,
+     sc::_8UnitPrice, sc::_8Group},
+    {sc::_9Plunumber, sc::_9Quantity, sc::_9Vat, sc::_9Description, sc::_9SellingPrice, sc::_9CostPrice,
+     sc::_9UnitPrice, sc::_9Group},
+    {sc::_10Plunumber, sc::_10Quantity, sc::_10Vat, sc::_10Description, sc::_10SellingPrice, sc::_10CostPrice,
+     sc::_10UnitPrice, sc::_10Group},
+}};
 
 std::string_view slice(std::string_view text, std::size_t from, std::size_t count)
 {
@@ -48,48 +81,50 @@ WeighedAmounts weighItem(Currency price, double vatRate, Currency costPrice, dou
 
 ShopLine stockItemLine(db::Dataset& stock)
 {
+    namespace f = field::Stock;
     ShopLine line;
-    line.description = stock.fieldByName("Description").asString();
-    line.totalCurr = rounded(stock.fieldByName("SellingPrice"));
-    const Currency vat = rounded(stock.fieldByName("VAT"));
+    line.description = stock.fieldByName(f::Description).asString();
+    line.totalCurr = rounded(stock.fieldByName(f::SellingPrice));
+    const Currency vat = rounded(stock.fieldByName(f::Vat));
     line.values = {
-        {"Quantity", 1.0},
-        {"PluCode", stock.fieldByName("PluNumber").asFloat()},
-        {"Description", line.description},
-        {"DriverNum", stock.fieldByName("Quantity").asString()},
-        {"PurcCost", stock.fieldByName("CostPrice").value()},
-        {"UnitCost", moneyValue(rounded(stock.fieldByName("UnitPrice")))},
-        {"VAT", moneyValue(vat)},
-        {"TotalCurr", moneyValue(line.totalCurr)},
-        {"LineVAT", moneyValue(vat)},
-        {"LineTotal", moneyValue(line.totalCurr)},
-        {"SaleType", "Sundry"},
-        {"Standalone", stock.fieldByName("Group").asString()},
+        {st::Quantity, 1.0},
+        {st::PluCode, stock.fieldByName(f::Plunumber).asFloat()},
+        {st::Description, line.description},
+        {st::DriverNum, stock.fieldByName(f::Quantity).asString()},
+        {st::PurcCost, stock.fieldByName(f::CostPrice).value()},
+        {st::UnitCost, moneyValue(rounded(stock.fieldByName(f::UnitPrice)))},
+        {st::VAT, moneyValue(vat)},
+        {st::TotalCurr, moneyValue(line.totalCurr)},
+        {st::LineVAT, moneyValue(vat)},
+        {st::LineTotal, moneyValue(line.totalCurr)},
+        {st::SaleType, "Sundry"},
+        {st::Standalone, stock.fieldByName(f::Group).asString()},
     };
     return line;
 }
 
 ShopLine weighedItemLine(std::string_view barCode, std::string_view itemCode, db::Dataset& stock)
 {
+    namespace f = field::Stock;
     const WeighedAmounts amounts =
-        weighItem(weighedPrice(barCode), stock.fieldByName("VATRate").asFloat(),
-                  moneyOf(stock.fieldByName("CostPrice")), stock.fieldByName("Markup").asFloat());
+        weighItem(weighedPrice(barCode), stock.fieldByName(f::VATRate).asFloat(),
+                  moneyOf(stock.fieldByName(f::CostPrice)), stock.fieldByName(f::Markup).asFloat());
     ShopLine line;
-    line.description = stock.fieldByName("Description").asString();
+    line.description = stock.fieldByName(f::Description).asString();
     line.totalCurr = amounts.totalCurr;
     line.values = {
-        {"PluCode", std::string(itemCode)},
-        {"Description", line.description},
-        {"TotalCurr", moneyValue(amounts.totalCurr)},
-        {"UnitCost", moneyValue(amounts.unitCost)},
-        {"VAT", moneyValue(amounts.vat)},
-        {"SaleType", "Weight"},
-        {"Standalone", stock.fieldByName("Group").asString()},
+        {st::PluCode, std::string(itemCode)},
+        {st::Description, line.description},
+        {st::TotalCurr, moneyValue(amounts.totalCurr)},
+        {st::UnitCost, moneyValue(amounts.unitCost)},
+        {st::VAT, moneyValue(amounts.vat)},
+        {st::SaleType, "Weight"},
+        {st::Standalone, stock.fieldByName(f::Group).asString()},
     };
     if (amounts.kilograms) {
-        line.values.emplace_back("Quantity", *amounts.kilograms);
-        line.values.emplace_back("PurcCost", moneyValue(*amounts.purcCost));
-        line.values.emplace_back("LineTotal", moneyValue(amounts.totalCurr));
+        line.values.emplace_back(st::Quantity, *amounts.kilograms);
+        line.values.emplace_back(st::PurcCost, moneyValue(*amounts.purcCost));
+        line.values.emplace_back(st::LineTotal, moneyValue(amounts.totalCurr));
     }
     return line;
 }
@@ -97,38 +132,35 @@ ShopLine weighedItemLine(std::string_view barCode, std::string_view itemCode, db
 ShopLine packHeaderLine(std::string_view packCode, db::Dataset& pack)
 {
     ShopLine line;
-    line.description = pack.fieldByName("Description").asString();
-    line.values = {{"Quantity", 1.0}, {"PluCode", std::string(packCode)}, {"Description", line.description},
-                   {"SaleType", "Combo"}};
+    line.description = pack.fieldByName(field::StockCom::Description).asString();
+    line.values = {{st::Quantity, 1.0}, {st::PluCode, std::string(packCode)}, {st::Description, line.description},
+                   {st::SaleType, "Combo"}};
     return line;
 }
 
 std::vector<ShopLine> packItemLines(db::Dataset& pack)
 {
-    constexpr int kPackItems = 10;
     std::vector<ShopLine> lines;
-    for (int item = 1; item <= kPackItems; ++item) {
-        const std::string k = std::to_string(item);
-        auto field = [&](const char* name) { return pack.fieldByName(k + name); };
-        if (field("PluNumber").asFloat() == 0)
+    for (const PackItemFields& item : packItemFields) {
+        if (pack.fieldByName(item.plu).asFloat() == 0)
             continue;
         ShopLine line;
-        const double quantity = field("Quantity").asFloat();
-        const Currency vat = rounded(field("VAT"));
-        line.description = field("Description").asString();
-        line.totalCurr = rounded(field("SellingPrice"));
+        const double quantity = pack.fieldByName(item.quantity).asFloat();
+        const Currency vat = rounded(pack.fieldByName(item.vat));
+        line.description = pack.fieldByName(item.description).asString();
+        line.totalCurr = rounded(pack.fieldByName(item.sellingPrice));
         line.values = {
-            {"Quantity", quantity},
-            {"PluCode", field("PluNumber").asFloat()},
-            {"Description", line.description},
-            {"PurcCost", field("CostPrice").value()},
-            {"UnitCost", moneyValue(rounded(field("UnitPrice")))},
-            {"VAT", moneyValue(vat)},
-            {"TotalCurr", moneyValue(line.totalCurr)},
-            {"LineVAT", moneyValue(vat)},
-            {"LineTotal", moneyValue(line.totalCurr * quantity)},
-            {"SaleType", "Sundry"},
-            {"Standalone", field("Group").asString()},
+            {st::Quantity, quantity},
+            {st::PluCode, pack.fieldByName(item.plu).asFloat()},
+            {st::Description, line.description},
+            {st::PurcCost, pack.fieldByName(item.costPrice).value()},
+            {st::UnitCost, moneyValue(rounded(pack.fieldByName(item.unitPrice)))},
+            {st::VAT, moneyValue(vat)},
+            {st::TotalCurr, moneyValue(line.totalCurr)},
+            {st::LineVAT, moneyValue(vat)},
+            {st::LineTotal, moneyValue(line.totalCurr * quantity)},
+            {st::SaleType, "Sundry"},
+            {st::Standalone, pack.fieldByName(item.group).asString()},
         };
         lines.push_back(std::move(line));
     }

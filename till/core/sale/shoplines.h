@@ -3,6 +3,7 @@
 // its bar code, and the items of a combination pack.
 
 #include "platform/db/dataset.h"
+#include "platform/db/fieldname.h"
 #include "platform/db/value.h"
 #include "platform/text/currency.h"
 
@@ -14,7 +15,8 @@
 
 namespace qem::till {
 
-using LineValues = std::vector<std::pair<std::string, db::Value>>;
+// SaleTemp fields with their values.
+using LineValues = std::vector<std::pair<db::FieldName, db::Value>>;
 
 struct ShopLine {
     LineValues values;

@@ -1,6 +1,7 @@
 #include "till/core/sale/warehousesuffix.h"
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 
 namespace qem::till {
 
@@ -10,8 +11,8 @@ std::string StockSuffixOfWarehouse(std::string_view name)
     warehouses.open();
     std::string suffix;
     for (warehouses.first(); !warehouses.eof(); warehouses.next()) {
-        if (warehouses.fieldByName("Name").asString() == name)
-            suffix = std::to_string(warehouses.fieldByName("Number").asInteger() - 1);
+        if (warehouses.fieldByName(field::StoWH::Name).asString() == name)
+            suffix = std::to_string(warehouses.fieldByName(field::StoWH::Number).asInteger() - 1);
     }
     warehouses.close();
     return suffix == "0" ? std::string() : suffix;
