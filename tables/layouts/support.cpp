@@ -55,6 +55,13 @@ db::TableLayout firmVehicles()
     return {"ZubRek", 1, {alpha("vechreg", 30), alpha("accname", 40), alpha("accnum", 10), alpha("Driver", 30)}, {"vechreg"}, {}};
 }
 
+// The smart-card program's table beside the till's permanent tables. No program of the suite names
+// its fields; it only has to hold the count the till's start-up check expects.
+db::TableLayout smartCards()
+{
+    return {"SmartC", 1, withReserves({}, 19), {}, {}};
+}
+
 }  // namespace
 
 std::vector<TableEntry> supportLayouts()
@@ -64,6 +71,7 @@ std::vector<TableEntry> supportLayouts()
         {Folder::PermData, clockLog()},
         {Folder::PermData, firmAccounts()},
         {Folder::PermData, firmVehicles()},
+        {Folder::PermData, smartCards()},
     };
 }
 

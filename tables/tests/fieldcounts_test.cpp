@@ -16,7 +16,7 @@ struct ExpectedCount {
     int fields;
 };
 
-// The till's start-up check. SmartC.db, which the check also names, is built by no creator.
+// The till's start-up check.
 constexpr ExpectedCount kTillStartUpCheck[] = {
     {Folder::ConfigData, "Grade.db", 11},    {Folder::ConfigData, "PayType.db", 8},
     {Folder::ConfigData, "PumpConf.db", 33}, {Folder::ConfigData, "TankConf.db", 8},
@@ -29,7 +29,8 @@ constexpr ExpectedCount kTillStartUpCheck[] = {
     {Folder::PermData, "DebtVech.db", 13},   {Folder::PermData, "DebTrans.db", 44},
     {Folder::PermData, "CredMast.db", 21},   {Folder::PermData, "Company.db", 64},
     {Folder::PermData, "StoWH.db", 2},       {Folder::PermData, "DummyPerm.db", 1},
-    {Folder::PermData, "DebTemp.db", 3},     {Folder::PermData, "DebtDet.db", 28},
+    {Folder::PermData, "DebTemp.db", 3},     {Folder::PermData, "SmartC.db", 19},
+    {Folder::PermData, "DebtDet.db", 28},
     {Folder::PermData, "StoTrans.db", 19},   {Folder::PermData, "DebtAge.db", 17},
     {Folder::PermData, "AttLog.db", 8},      {Folder::PermData, "CODMast.db", 10},
 

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,80 @@ TEST_F(TableChecks, FindingsNameThePositionTheFileAndTheExpectedCount)
     EXPECT_EQ(checkFieldCounts(FieldCheck::PermData, context()),
               (std::vector<std::string>{listedAt("PermData", "Attend") + "Attend.db       Write FieldCount :=   1",
                                         listedAt("PermData", "STOGRP") + "STOGRP.db       Write FieldCount :=  2 "}));
+}
+
+// The counts the start-up check stands for, as the station's other programs expect them; the
+// check must name exactly these whatever the layouts say.
+struct TableDCount {
+    FieldCheck check;
+    const char* alias;
+    const char* table;
+    int fields;
+};
+
+constexpr TableDCount TableD[] = {
+    {FieldCheck::ConfigData, "ConfigData", "Grade", 11},    {FieldCheck::ConfigData, "ConfigData", "PayType", 8},
+    {FieldCheck::ConfigData, "ConfigData", "PumpConf", 33}, {FieldCheck::ConfigData, "ConfigData", "TankConf", 8},
+    {FieldCheck::ConfigData, "ConfigData", "Totalise", 49}, {FieldCheck::ConfigData, "ConfigData", "ToteHist", 9},
+    {FieldCheck::PermData, "PermData", "Stock", 19},        {FieldCheck::PermData, "PermData", "Stock1", 19},
+    {FieldCheck::PermData, "PermData", "Stock2", 19},       {FieldCheck::PermData, "PermData", "Stock3", 19},
+    {FieldCheck::PermData, "PermData", "Stock4", 19},       {FieldCheck::PermData, "PermData", "Stogrp", 2},
+    {FieldCheck::PermData, "PermData", "DebtMast", 55},     {FieldCheck::PermData, "PermData", "DebtVech", 13},
+    {FieldCheck::PermData, "PermData", "DebTrans", 44},     {FieldCheck::PermData, "PermData", "CredMast", 21},
+    {FieldCheck::PermData, "PermData", "Company", 64},      {FieldCheck::PermData, "PermData", "StoWH", 2},
+    {FieldCheck::PermData, "PermData", "DummyPerm", 1},     {FieldCheck::PermData, "PermData", "DebTemp", 3},
+    {FieldCheck::PermData, "PermData", "SmartC", 19},       {FieldCheck::PermData, "PermData", "DebtDet", 28},
+    {FieldCheck::PermData, "PermData", "StoTrans", 19},     {FieldCheck::PermData, "PermData", "DebtAge", 17},
+    {FieldCheck::PermData, "PermData", "AttLog", 8},        {FieldCheck::PermData, "PermData", "CODMast", 10},
+    {FieldCheck::DispData, "DispData", "Display", 30},      {FieldCheck::TempData, "TempData", "Attlog", 8},
+    {FieldCheck::TempData, "TempData", "AutoSale", 21},     {FieldCheck::TempData, "TempData", "CashPay", 8},
+    {FieldCheck::TempData, "TempData", "DebTrans", 38},     {FieldCheck::TempData, "TempData", "DebtRep", 18},
+    {FieldCheck::TempData, "TempData", "DropLog", 8},       {FieldCheck::TempData, "TempData", "DropType", 44},
+    {FieldCheck::TempData, "TempData", "Link", 5},          {FieldCheck::TempData, "TempData", "Login", 8},
+    {FieldCheck::TempData, "TempData", "PayTemp", 9},       {FieldCheck::TempData, "TempData", "PumpHist", 14},
+    {FieldCheck::TempData, "TempData", "PumpSale", 17},     {FieldCheck::TempData, "TempData", "Receipt", 18},
+    {FieldCheck::TempData, "TempData", "Refund", 10},       {FieldCheck::TempData, "TempData", "SaleMast", 42},
+    {FieldCheck::TempData, "TempData", "SaleTemp", 37},     {FieldCheck::TempData, "TempData", "SaleVoid", 10},
+    {FieldCheck::TempData, "TempData", "SpecSun", 4},       {FieldCheck::TempData, "TempData", "SpecSun1", 4},
+    {FieldCheck::TempData, "TempData", "StoVal", 5},        {FieldCheck::TempData, "TempData", "Sundry", 4},
+    {FieldCheck::TempData, "TempData", "SunTemp", 6},       {FieldCheck::TempData, "TempData", "Void", 11},
+    {FieldCheck::TempData, "TempData", "RepRec", 16},       {FieldCheck::TempData, "TempData", "PayType", 8},
+};
+
+std::string lowered(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+TEST_F(TableChecks, EveryCheckedTableIsComparedWithItsStartUpCount)
+{
+    testing::layOutDemoStation(station);
+    settings.TillId = "FC  1 - A";
+    // Seven fields: a count no table of the check expects. The found name keeps the layout's spelling.
+    const std::vector<db::FieldDef> sevenFields = {
+        {"F1", db::FieldKind::Long}, {"F2", db::FieldKind::Long}, {"F3", db::FieldKind::Long},
+        {"F4", db::FieldKind::Long}, {"F5", db::FieldKind::Long}, {"F6", db::FieldKind::Long},
+        {"F7", db::FieldKind::Long}};
+    for (const TableDCount& entry : TableD)
+        db::Database::fromAlias(entry.alias).createTable({entry.table, 1, sevenFields, {}, {}});
+    db::Database::fromAlias("PermData").createTable({"Attend", 1, sevenFields, {}, {}});
+
+    for (const FieldCheck check : AllFieldChecks) {
+        std::map<std::string, std::string> findingOf;  // lower-case file name: the finding's text
+        for (const std::string& line : checkFieldCounts(check, context()))
+            findingOf[lowered(line.substr(6, line.find(' ', 6) - 6))] = line.substr(22);
+        for (const TableDCount& entry : TableD) {
+            if (entry.check != check)
+                continue;
+            SCOPED_TRACE(std::string(entry.alias) + " " + entry.table);
+            EXPECT_EQ(findingOf[lowered(std::string(entry.table) + ".db")],
+                      "Write FieldCount :=  " + std::to_string(entry.fields) + " ");
+        }
+        if (check == FieldCheck::PermData) {
+            EXPECT_EQ(findingOf["attend.db"], "Write FieldCount :=   7");
+        }
+    }
 }
 
 TEST_F(TableChecks, ConfigPayTypeOfFourRowsAsksForItsDeletion)
