@@ -1,5 +1,7 @@
 #include "platform/text/padding.h"
 
+#include "platform/text/characters.h"
+
 #include <algorithm>
 
 namespace qem {
@@ -8,7 +10,8 @@ namespace {
 std::size_t blanksFor(std::string_view text, int width)
 {
     const std::size_t target = static_cast<std::size_t>(std::max(width, 0)) + 1;
-    return target > text.size() ? target - text.size() : 1;
+    const std::size_t length = characterCount(text);
+    return target > length ? target - length : 1;
 }
 
 }  // namespace

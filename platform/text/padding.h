@@ -1,7 +1,7 @@
 #pragma once
 // Filling a text to a column: blanks are added until the text is one character longer than the
 // width, and at least one is always added, so a column of width w takes w + 1 characters and a
-// longer text is never cut. Widths count bytes.
+// longer text is never cut. Widths count characters, not bytes.
 
 #include <string>
 #include <string_view>

@@ -26,6 +26,8 @@ struct RegionalSettings {
     std::string longTimeFormat = "hh:nn:ss AMPM";
     std::string timeAM = "AM";
     std::string timePM = "PM";
+    // The 8-bit character set of the text files the station prints or files.
+    int codePage = 1252;
 
     static const RegionalSettings& current();
     static void setCurrent(const RegionalSettings& settings);

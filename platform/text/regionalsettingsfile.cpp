@@ -21,6 +21,7 @@ RegionalSettings RegionalSettings::load(const IniFile& file)
     text("LongTimeFormat", settings.longTimeFormat);
     text("TimeAM", settings.timeAM);
     text("TimePM", settings.timePM);
+    number("CodePage", settings.codePage);
     return settings;
 }
 

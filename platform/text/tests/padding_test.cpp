@@ -23,6 +23,9 @@ TEST(Padding, FillsToOneMoreThanTheWidthAndAlwaysAddsABlank)
         {"", 2, "   ", "   "},
         {"abc", 0, " abc", "abc "},
         {"abc", -5, " abc", "abc "},
+        // An accented letter is one character, whatever its bytes.
+        {"JOS\u00c9", 5, "  JOS\u00c9", "JOS\u00c9  "},
+        {"CR\u00c8ME", 4, " CR\u00c8ME", "CR\u00c8ME "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PadLeft(c.text, c.width), c.left) << '"' << c.text << "\" " << c.width;

@@ -50,7 +50,8 @@ TEST_F(RegionalSettingsFile, KeysOfTheFileReplaceTheDefaultsAndMissingOnesStay)
                       "ShortDateFormat=dd.mm.yyyy\r\n"
                       "DateSeparator=-\r\n"
                       "LongTimeFormat=hh:nn:ss\r\n"
-                      "NegativeCurrencyFormat=1\r\n");
+                      "NegativeCurrencyFormat=1\r\n"
+                      "CodePage=1250\r\n");
     const RegionalSettings settings = RegionalSettings::loadStationFile();
     EXPECT_EQ(settings.currencySymbol, "EUR");
     EXPECT_EQ(settings.currencyDecimals, 3);
@@ -60,6 +61,7 @@ TEST_F(RegionalSettingsFile, KeysOfTheFileReplaceTheDefaultsAndMissingOnesStay)
     EXPECT_EQ(timeToStr(makeLocalDateTime({2009, 6, 22, 20, 15, 32, 0}), settings), "20:15:32");
     EXPECT_EQ(settings.timeSeparator, ":");
     EXPECT_EQ(settings.currencyFormat, RegionalSettings{}.currencyFormat);
+    EXPECT_EQ(settings.codePage, 1250);
 }
 
 TEST_F(RegionalSettingsFile, NoFileGivesTheDefaults)
@@ -68,6 +70,7 @@ TEST_F(RegionalSettingsFile, NoFileGivesTheDefaults)
     EXPECT_EQ(settings.currencySymbol, "R");
     EXPECT_EQ(settings.shortDateFormat, RegionalSettings{}.shortDateFormat);
     EXPECT_EQ(settings.decimalSeparator, ".");
+    EXPECT_EQ(settings.codePage, 1252);
 }
 
 TEST_F(RegionalSettingsFile, ATextWhereANumberBelongsKeepsTheDefault)

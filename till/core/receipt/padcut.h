@@ -1,6 +1,6 @@
 #pragma once
 // Fixed-width columns of the 80-column tax invoice: unlike PadLeft and PadRight, these cut a text
-// that is too long, so the invoice's columns never shift. Widths count bytes.
+// that is too long, so the invoice's columns never shift. Widths count characters, not bytes.
 
 #include <string>
 #include <string_view>

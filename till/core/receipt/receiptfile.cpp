@@ -4,6 +4,7 @@
 
 #include "platform/log/logfile.h"
 #include "platform/paths/paths.h"
+#include "platform/textfile/stationtextfile.h"
 
 #include <system_error>
 
@@ -11,7 +12,6 @@ namespace qem {
 namespace {
 
 constexpr std::string_view ReceiptsFolder = "C:\\QemPos\\Receipts";
-constexpr std::string_view LineEnd = "\r\n";
 
 ReceiptLines receiptLines(std::string_view text)
 {
@@ -32,18 +32,16 @@ std::filesystem::path receiptFilePath(std::string_view invoice)
     }
 }
 
-void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines)
+void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines, const RegionalSettings& regional)
 {
     const std::filesystem::path file = receiptFilePath(invoice);
-    std::string text;
-    for (const std::string& line : lines) text.append(line).append(LineEnd);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error)
         throw ReceiptFileError("Receipt folder " + file.parent_path().string() + " cannot be made: " + error.message());
     try {
-        logfile::replace(file, text);
-    } catch (const LogError& failure) {
+        writeStationTextFile(file, lines, regional);
+    } catch (const TextFileError& failure) {
         throw ReceiptFileError("Receipt " + std::string(invoice) + " cannot be written: " + failure.what());
     }
 }

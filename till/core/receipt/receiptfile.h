@@ -1,7 +1,8 @@
 #pragma once
-// Receipt files: C:\QemPos\Receipts\<invoice>.Rec, lines ended by CR LF, bytes as the texts hold
-// them. A file is written whole in one step, so a receipt is either complete or absent.
+// Receipt files: C:\QemPos\Receipts\<invoice>.Rec, lines ended by CR LF, in the station's 8-bit
+// character set. A file is written whole in one step, so a receipt is either complete or absent.
 
+#include "platform/text/regionalsettings.h"
 #include "till/core/receipt/receiptlayout.h"
 
 #include <filesystem>
@@ -20,10 +21,11 @@ public:
 std::filesystem::path receiptFilePath(std::string_view invoice);
 
 // Creates the folder when missing and replaces any file of that invoice. Throws ReceiptFileError.
-void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines);
+void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines,
+                      const RegionalSettings& regional = RegionalSettings::current());
 
-// The file's lines (CR LF, LF or CR end a line); nothing when there is no such receipt or it
-// cannot be read.
+// The file's lines as its bytes stand, in the station's character set, as the printer takes them
+// (CR LF, LF or CR end a line); nothing when there is no such receipt or it cannot be read.
 std::optional<ReceiptLines> readReceiptFile(std::string_view invoice);
 
 }  // namespace qem

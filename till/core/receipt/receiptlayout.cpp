@@ -1,5 +1,6 @@
 #include "till/core/receipt/receiptlayout.h"
 
+#include "platform/text/characters.h"
 #include "platform/text/padding.h"
 #include "till/core/receipt/receiptmoney.h"
 
@@ -114,8 +115,9 @@ std::string receiptItemLine(const till::CompletedSaleLine& line, const RegionalS
 {
     const Money money(regional);
     const std::string description =
-        line.Pump.empty() ? line.Description.substr(0, ShopDescriptionWidth)
-                          : line.Description.substr(0, FuelDescriptionWidth) + "-" + money(line.PPL);
+        line.Pump.empty() ? std::string(leadingCharacters(line.Description, ShopDescriptionWidth))
+                          : std::string(leadingCharacters(line.Description, FuelDescriptionWidth)) + "-" +
+                                money(line.PPL);
     return " " + PadRight(line.Pump, 2) + PadRight(line.Hose, 2) + PadRight(description, 13) +
            PadRight(line.Quantity, 7) + PadLeft(money(line.Amount), 10);
 }

@@ -7,9 +7,9 @@
 namespace qem {
 namespace {
 
-void writeAndPrune(const std::string& invoice, const ReceiptLines& lines)
+void writeAndPrune(const std::string& invoice, const ReceiptLines& lines, const RegionalSettings& regional)
 {
-    writeReceiptFile(invoice, lines);
+    writeReceiptFile(invoice, lines, regional);
     DeleteOldReceipt(invoice);
 }
 
@@ -18,13 +18,13 @@ void writeAndPrune(const std::string& invoice, const ReceiptLines& lines)
 void writeSaleReceipt(const till::CompletedSale& sale, ReceiptKind kind, const ReceiptSettings& settings,
                       const RegionalSettings& regional)
 {
-    writeAndPrune(sale.receipt.Invoice, saleReceiptLines(sale, kind, settings, regional));
+    writeAndPrune(sale.receipt.Invoice, saleReceiptLines(sale, kind, settings, regional), regional);
 }
 
 void writeTaxInvoiceAfr(const till::CompletedSale& sale, LocalDateTime startedAt, const ReceiptSettings& settings,
                         const RegionalSettings& regional)
 {
-    writeAndPrune(sale.receipt.Invoice, taxInvoiceAfrLines(sale, startedAt, settings, regional));
+    writeAndPrune(sale.receipt.Invoice, taxInvoiceAfrLines(sale, startedAt, settings, regional), regional);
 }
 
 void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, const ReceiptSettings& settings,

@@ -19,6 +19,10 @@ TEST(PadCut, CutsToTheColumnSoNothingShifts)
         {"ABCDE", 5, "ABCDE", " ABCDE"},       // a full column: left still keeps its blank
         {"ABCDEFG", 5, "ABCDE", " ABCDE"},     // too long: cut, never longer
         {"", 3, "   ", "    "},
+        // An accented letter takes one column: never split, never shifting the rest.
+        {"CR\u00c8ME", 5, "CR\u00c8ME", " CR\u00c8ME"},
+        {"CR\u00c8ME SODA", 3, "CR\u00c8", " CR\u00c8"},
+        {"\u00c9", 3, "\u00c9  ", "   \u00c9"},
     };
     for (const PadCutCase& c : cases) {
         EXPECT_EQ(PadCutRight(c.text, c.width), c.right) << c.text << " / " << c.width;

@@ -175,6 +175,34 @@ till::CompletedSale firmInvoice()
     return sale;
 }
 
+till::CompletedSale accentedSale()
+{
+    till::CompletedSale sale = baseSale("1046", "Cash");
+    sale.receipt.Attendant = "JOS\u00c9";
+    sale.cashier = "REN\u00c9E";
+    sale.lines = {pumpLine("5", "1", "S\u00dcPER 95", money("6.28"), "15.92", money("100.00")),
+                  shopLine("CR\u00c8ME SODA 2 LITRE", "1.00", money("24.99"))};
+    sale.totals.runningVat = money("16.30");
+    sale.totals.runningTotal = money("124.99");
+    sale.receipt.Tendered = money("130.00");
+    sale.receipt.Change = money("5.01");
+    sale.receipt.RegNum = "CA 123-456";
+    sale.receipt.OrderNum = "ORD78";
+    sale.texts.ReceiptDriver = "FRAN\u00c7OIS";
+    sale.texts.ReceiptOdometer = "120346";
+    return sale;
+}
+
+till::CompletedSale accentedFirmInvoice()
+{
+    till::CompletedSale sale = firmInvoice();
+    sale.receipt.Invoice = "1047";
+    sale.receipt.AccName = "BOERE KO\u00d6PERASIE M\u00c9LANIE";
+    sale.receipt.Joggie = "JOS\u00c9";
+    sale.lines[1].Description = "CR\u00c8ME SODA 2 LITRE BOTTLE";
+    return sale;
+}
+
 std::string goldenReceipt(const std::string& fileName)
 {
     std::ifstream in(std::filesystem::path(RECEIPT_GOLDEN_DIR) / fileName, std::ios::binary);

@@ -25,6 +25,10 @@ till::CompletedSale accountSale();     // 1042: diesel on an account, with the v
 till::CompletedSale discountedSale();  // 1043: both lines on an account earning a discount
 till::CompletedSale codSale();         // 1044: one oil on COD
 till::CompletedSale firmInvoice();     // 1045: three lines in the firm's mode
+// Names with accented letters, written in the station's Windows-1252: 1046 a cash sale with the
+// vehicle lines, 1047 the firm's invoice.
+till::CompletedSale accentedSale();
+till::CompletedSale accentedFirmInvoice();
 
 std::string goldenReceipt(const std::string& fileName);
 

@@ -41,6 +41,7 @@ TEST_F(ReceiptLayoutTest, ReceiptFilesMatchTheGoldenFilesByteForByte)
         {"account receipt with vehicle lines", testing::accountSale(), {ReceiptClosing::Sale, true}, true},
         {"discounted account receipt", testing::discountedSale(), {ReceiptClosing::Debtor, true}, false},
         {"COD receipt", testing::codSale(), {ReceiptClosing::Cod, false}, false},
+        {"accented names keep their columns", testing::accentedSale(), {ReceiptClosing::Sale, false}, true},
     };
     for (const GoldenCase& c : cases) {
         ReceiptSettings settings = exampleSettings();
@@ -54,7 +55,8 @@ TEST_F(ReceiptLayoutTest, ReceiptFilesMatchTheGoldenFilesByteForByte)
 TEST_F(ReceiptLayoutTest, CompletionChoosesTheReceiptByPayTypeAndMode)
 {
     const LocalDateTime now = makeLocalDateTime({2026, 12, 17, 8, 15, 32, 0});
-    for (const till::CompletedSale& sale : {testing::cashSale(), testing::codSale(), testing::firmInvoice()}) {
+    for (const till::CompletedSale& sale : {testing::cashSale(), testing::codSale(), testing::firmInvoice(),
+                                            testing::accentedFirmInvoice()}) {
         writeCompletionReceipt(sale, now, exampleSettings());
         const std::string invoice = sale.receipt.Invoice;
         EXPECT_EQ(receiptFile(invoice), testing::goldenReceipt(invoice + ".Rec")) << invoice;

@@ -1,0 +1,36 @@
+#include "platform/textfile/stationtextfile.h"
+
+#include "testing/station/tempstation.h"
+
+#include <gtest/gtest.h>
+
+namespace qem {
+namespace {
+
+using StationTextFile = testing::StationTest;
+
+TEST_F(StationTextFile, LinesGoOutInTheStationsCodePageEndedByCrLf)
+{
+    station.writeFile("C:\\QemPos\\slip.txt", "");
+    RegionalSettings regional;
+    writeStationTextFile(station.path("C:\\QemPos\\slip.txt"), {"JOS\u00c9", "", "R 10.00"}, regional);
+    EXPECT_EQ(station.readFile("C:\\QemPos\\slip.txt"), "JOS\xc9\r\n\r\nR 10.00\r\n");
+
+    regional.codePage = 1250;
+    writeStationTextFile(station.path("C:\\QemPos\\slip.txt"), {"\u0160"}, regional);
+    EXPECT_EQ(station.readFile("C:\\QemPos\\slip.txt"), "\x8a\r\n");
+}
+
+TEST_F(StationTextFile, AFileThatCannotBeWrittenKeepsWhatItHeld)
+{
+    station.writeFile("C:\\QemPos\\slip.txt", "old\r\n");
+    RegionalSettings unknown;
+    unknown.codePage = 99999;
+    EXPECT_THROW(writeStationTextFile(station.path("C:\\QemPos\\slip.txt"), {"new"}, unknown), TextFileError);
+    EXPECT_EQ(station.readFile("C:\\QemPos\\slip.txt"), "old\r\n");
+
+    EXPECT_THROW(writeStationTextFile(station.path("C:\\QemPos\\NoFolder\\slip.txt"), {"new"}), TextFileError);
+}
+
+}  // namespace
+}  // namespace qem
