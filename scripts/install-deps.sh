@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libcups2-dev libsodium-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-daemon socat xvfb xauth
+  fonts-wine
 )
 
 missing=()

@@ -1,4 +1,7 @@
-// Linked into a test program with widgets: one QApplication for all its tests, as every widget needs.
+// Linked into a test program with widgets: one application for all its tests, as every widget needs,
+// with the guard the programs' windows run under.
+#include "platform/ui/qt/guardedapplication.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,7 +11,7 @@ namespace {
 
 class WidgetsApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void SetUp() override { app_ = std::make_unique<qem::ui::GuardedApplication>(argc_, argv_); }
     void TearDown() override { app_.reset(); }
 
 private:

@@ -2,11 +2,11 @@
 
 #include "till/app/ui/tillapplication.h"
 
-#include <QApplication>
+#include "platform/ui/qt/guardedapplication.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    qem::ui::GuardedApplication application(argc, argv);
     qem::till::TillApplication till;
     return till.run(argc > 1 ? argv[1] : "");
 }
