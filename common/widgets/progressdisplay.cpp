@@ -4,7 +4,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace qem {
+
+void StepBy(QProgressBar& bar, int step)
+{
+    const int from = std::max(bar.value(), bar.minimum());
+    bar.setValue(std::clamp(from + step, bar.minimum(), bar.maximum()));
+}
 
 TfrmDisplay::TfrmDisplay(TextPrinter* printer, QWidget* parent)
     : QDialog(parent),

@@ -172,8 +172,13 @@ StartupDecision CashierLogin::StartupLogin()
         login_.ClearLoginTable();
         return {StartupStep::AskLogin, {}};
     }
-    if (session.RightsEnforced && *cashier != session.verifiedCashier)
+    if (session.RightsEnforced && *cashier != session.verifiedCashier) {
+        // A till restarted during the shift serves its pumps and posts their deliveries under the
+        // open log-in at once; only the cashier's keys wait for the password.
+        session.CashierName = *cashier;
+        session.PollingEnabled = true;
         return {StartupStep::AskResume, *cashier};
+    }
     session.UserRights = rights;
     session.CashierName = *cashier;
     session.PollingEnabled = true;

@@ -48,7 +48,9 @@ enum class LoginKind { New, Resume };
 enum class StartupStep {
     Done,       // no log-in needed now; PollingEnabled is set
     AskLogin,   // show the log-in dialog
-    AskResume,  // show the log-in dialog for `cashier` only: the password of the open row
+    // Show the log-in dialog for `cashier` only: the password of the open row. Polling is on
+    // already, under that cashier's name; the keys wait for the dialog.
+    AskResume,
 };
 
 struct StartupDecision {

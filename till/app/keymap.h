@@ -61,7 +61,7 @@ struct KeyRow {
 // FormKeyDown's rows in the order they are tested.
 std::span<const KeyRow> mainScreenKeyMap();
 
-// The rights the panels test when pressed, by key or by click alike.
+// The rights the panels test when pressed, by key or by click alike; the main screen asks here.
 std::optional<accounts::Right> panelRight(KeyAction panel);
 
 class KeyActions {

@@ -40,13 +40,23 @@ TillSaleDesk::TillSaleDesk(const TillSettings& settings, SaleDeskServices servic
     sale_.ReceiptData.BranchCode = settings.BranchCode;
 }
 
-bool TillSaleDesk::printLastReceipt()
+bool TillSaleDesk::printLastReceipt(const std::function<void(int step)>& advance)
 {
+    advance(40);
     const auto invoice = lastReceiptInvoice(ReadInvoiceNumber());
+    advance(20);
+    advance(20);
     if (!invoice)
         return false;
     RPrn_.DocumentTitle = "Receipt " + *invoice;
+    advance(20);
     return receiptPrinter_.ReprintReceipt(*invoice);
+}
+
+void TillSaleDesk::FormClose()
+{
+    if (pole_.PoleDisplayEnabled)
+        pole_.ShowTillClosed();
 }
 
 bool TillSaleDesk::setLineAttendant(int number, const std::string& attendant)

@@ -20,6 +20,7 @@
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,9 +50,13 @@ public:
     TRAWPrinter& RPrn() { return RPrn_; }
     SaleHooks& hooks() { return environment_.hooks; }
 
-    // F3: prints the receipt before [Main] InvoiceNumber (the number of the next sale). A
-    // counter that is no number prints nothing. True when the receipt went to the printer.
-    bool printLastReceipt();
+    // F3: prints the receipt before [Main] InvoiceNumber (the number of the next sale), stepping
+    // the progress window on by 40, 20, 20 and 20 on the way. A counter that is no number prints
+    // nothing. True when the receipt went to the printer.
+    bool printLastReceipt(const std::function<void(int step)>& advance);
+
+    // The main screen's close: the pole display's till-closed text, when the display is in use.
+    void FormClose();
 
     // Ctrl+F8: the chosen attendant becomes the attendant of the shop line `number`; a fuel
     // line keeps its delivery's attendant. True when the line was changed.

@@ -265,7 +265,7 @@ TEST_F(CashierLoginTest, StartupRowOfADisabledPersonEmptiesLoginAndAsksForALogIn
     EXPECT_FALSE(session.PollingEnabled);
 }
 
-TEST_F(CashierLoginTest, RestartedTillAsksTheOpenRowsCashierForThePassword)
+TEST_F(CashierLoginTest, RestartedTillPollsAtOnceAndAsksTheOpenRowsCashierForThePassword)
 {
     addLoginRow({"BEN", kToday, "06:00:00 AM", kToday, "07:00:00 AM", false});
     addLoginRow({"ANNA", kToday, "07:00:00 AM", "", "", true});
@@ -273,8 +273,10 @@ TEST_F(CashierLoginTest, RestartedTillAsksTheOpenRowsCashierForThePassword)
     const StartupDecision decision = login.StartupLogin();
     EXPECT_EQ(decision.step, StartupStep::AskResume);
     EXPECT_EQ(decision.cashier, "ANNA");
-    EXPECT_FALSE(session.PollingEnabled);
-    EXPECT_TRUE(session.CashierName.empty());
+    // The pumps are served and their deliveries posted under the open log-in before the password.
+    EXPECT_TRUE(session.PollingEnabled);
+    EXPECT_EQ(session.CashierName, "ANNA");
+    EXPECT_FALSE(session.UserRights.has(Right::Thirteen));
 
     EXPECT_TRUE(login.LoginCheck("ANNA", "secret", LoginKind::Resume).accepted);
     EXPECT_TRUE(session.PollingEnabled);

@@ -13,10 +13,12 @@ CashierDesk::CashierDesk(CashierSession& session, const LoginServices& services)
 {
 }
 
-bool CashierDesk::FormActivateLogin(QWidget* parent)
+bool CashierDesk::FormActivateLogin(QWidget* parent, const std::function<void()>& pollingSwitched)
 {
     const StartupDecision decision = login_.StartupLogin();
     if (decision.step != StartupStep::Done) {
+        if (session().PollingEnabled && pollingSwitched)
+            pollingSwitched();
         TPasswordDlg dialog(login_, language_, parent);
         if (decision.step == StartupStep::AskResume)
             dialog.resumeFor(decision.cashier);

@@ -23,8 +23,9 @@ public:
 
     // The log-in of TMainScreen.FormActivate, between focusing the code field and the steps that
     // run while polling is enabled: takes over the cashier still logged in, or shows the log-in.
-    // Returns PollingEnabled.
-    bool FormActivateLogin(QWidget* parent);
+    // `pollingSwitched` runs before a dialog is shown when polling is already on (a till resumed
+    // during the shift), so the pumps are served while it waits. Returns PollingEnabled.
+    bool FormActivateLogin(QWidget* parent, const std::function<void()>& pollingSwitched = {});
 
     // F8: with right 13, the log-out dialog for the cashier on duty and, once logged out, the
     // log-in for the next. `showCashier` runs after each dialog (Label8 and the caption).

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qem::till {
 namespace {
 
@@ -49,8 +51,29 @@ TEST_F(TillSaleDeskTest, PrintKeyWithANonNumericCounterPrintsNothing)
 {
     tillSettingsFile().write(qempos::Main::InvoiceNumber, "10x5");
     TillSaleDesk desk(settings, {spooler, clock, prompter, sounds, errorLog, appErrorLog});
-    EXPECT_FALSE(desk.printLastReceipt());
+    std::vector<int> steps;
+    EXPECT_FALSE(desk.printLastReceipt([&steps](int step) { steps.push_back(step); }));
     EXPECT_TRUE(spooler.jobs().empty());
+    EXPECT_EQ(steps, (std::vector<int>{40, 20, 20}));
+}
+
+TEST_F(TillSaleDeskTest, PrintKeyStepsItsProgressTo100BeforeThePrintUnderTheReceiptsTitle)
+{
+    tillSettingsFile().writeString("Main", "InvoiceNumber", "1005");
+    tillSettingsFile().writeString("Printers", "Receipt", "Slip");
+    spooler.addPrinter("Slip");
+    station.writeFile("C:\\QemPos\\Receipts\\1004.Rec", "TAX INVOICE 1004\r\n");
+    TillSaleDesk desk(settings, {spooler, clock, prompter, sounds, errorLog, appErrorLog});
+    std::vector<int> reached;
+    int at = 0;
+    EXPECT_TRUE(desk.printLastReceipt([&](int step) {
+        at += step;
+        reached.push_back(at);
+        EXPECT_TRUE(spooler.jobs().empty()) << "stepped after the print began";
+    }));
+    EXPECT_EQ(reached, (std::vector<int>{40, 60, 80, 100}));
+    ASSERT_FALSE(spooler.jobs().empty());
+    EXPECT_EQ(spooler.jobs()[0].title, "Rec 1004");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "till/app/screentexts.h"
 #include "till/app/tillnames.h"
+#include "till/app/tillsaledesk.h"
 #include "till/app/ui/tillforecourt.h"
 
 #include <QAbstractButton>
@@ -97,9 +98,11 @@ void TMainScreen::buildControls()
     for (int column = 0; column < DBGrid1->columnCount(); ++column)
         DBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(ForecourtGridTitles[column]));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->verticalHeader()->hide();
     PluCode = named(new QLineEdit(Panel3), "PluCode", {236, 292, 153, 32});
     pbarSale = named(new QProgressBar(Panel3), "pbarSale", {236, 328, 153, 17});
     pbarSale->setTextVisible(false);
+    pbarSale->hide();  // shown while a sale completes
     lblPole = named(new QLabel(Panel3), "lblPole", {10, 328, 4, 20});
     lblSmartCard = named(new QLabel(tr("Smart Cards Active"), Panel3), "lblSmartCard", {40, 315, 190, 30});
     lblSmartCard->hide();
@@ -185,7 +188,7 @@ void TMainScreen::FormActivate()
 
 TillForecourt& TMainScreen::createForecourt(TillForecourtServices services)
 {
-    forecourt_ = std::make_unique<TillForecourt>(std::move(services), *this, [this] { core_.ShutDownPos(); });
+    forecourt_ = std::make_unique<TillForecourt>(std::move(services), *this, [this] { ShutDownPos(); });
     return *forecourt_;
 }
 
@@ -207,11 +210,20 @@ void TMainScreen::tmr1Timer()
 void TMainScreen::closeEvent(QCloseEvent* event)
 {
     tmr1->stop();
+    keyPreview_ = false;
     if (forecourt_)  // forecourt: no poll runs once the shutdown has begun
         forecourt_->StopPolling();
     core_.FormCloseQuery();
+    if (sale_)
+        sale_->FormClose();
     event->accept();
     QCoreApplication::quit();
+}
+
+void TMainScreen::ShutDownPos()
+{
+    keyPreview_ = false;
+    core_.ShutDownPos();
 }
 
 void TMainScreen::changeEvent(QEvent* event)

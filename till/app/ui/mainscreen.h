@@ -48,6 +48,8 @@ public:
 
     void FormActivate();
     void ShowStatusCaption();
+    // The shutdown of the close and of a failed poll thread: the window's keys are off from here.
+    void ShutDownPos();
     void Timer2Timer();
     void tmr1Timer();
 
@@ -124,6 +126,8 @@ private:
     void run(KeyAction action) override;
     void ShowNoRightsWarning() override;
     bool holdsRight(accounts::Right right);
+    // A panel pressed by key or click: the right the key map gives it, when it has one.
+    bool mayPress(KeyAction panel);
     // True when the key is handled here and the control must not see it.
     bool PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
     bool DBGrid1KeyPress(Qt::Key key, const QString& text);
@@ -131,6 +135,7 @@ private:
     void PluCodeEnter();
     void PluCodeExit(Qt::FocusReason reason);
     void showSale();
+    void fitSaleGrid();
     void quickRingOff(bool cash);
     void pickLineAttendant();
     void resumeVoidedSale();
@@ -143,6 +148,7 @@ private:
     const accounts::CashierSession& cashier_;
     ActivationLogin login_;
     bool activating_ = false;
+    bool keyPreview_ = true;  // off once the shutdown has begun
     TillSaleDesk* sale_ = nullptr;
     accounts::CashierSession* rights_ = nullptr;
     accounts::CashierDesk* desk_ = nullptr;

@@ -4,6 +4,7 @@
 #include "till/app/ui/mainscreen.h"
 
 #include "common/widgets/flashlabel.h"
+#include "common/widgets/gridfit.h"
 #include "common/widgets/progressdisplay.h"
 #include "platform/text/floatformat.h"
 #include "till/accounts/ui/attendantsearch.h"
@@ -12,6 +13,8 @@
 #include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/scanerror.h"
+#include "till/core/payment/receiptdetails.h"
+#include "till/core/payment/ui/cardetails.h"
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/pumpsale/linkeditems.h"
 #include "till/core/pumpsale/pumpring.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,11 +152,16 @@ void TMainScreen::buildSaleControls(QWidget* client)
         {"f9", "F9 Acc Payment", nullptr},                  {"F10", "F10 Manual Auth", nullptr},
         {"F11", "F11 Quick Exit", &TMainScreen::F11Click},
     };
-    int left = 0;
+    // Each panel as wide as its caption needs, the row's spare width shared out.
+    auto* row = new QHBoxLayout(FunctionKeys);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
     for (const PanelLayout& panel : panels) {
         QPushButton* button = addPanel(panel.name, panel.caption, panel.handler);
-        button->setGeometry(left, 0, 80, 32);
-        left += 80;
+        button->setStyleSheet("QPushButton { padding: 1px 3px; border: 1px solid gray; background: silver; }"
+                              "QPushButton:pressed { background: gray; }");
+        button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+        row->addWidget(button, 1);
     }
     // The quick exit works from its key only.
     FunctionKeys->findChild<QPushButton*>("F11")->hide();
@@ -175,6 +184,20 @@ void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashi
     desk_ = desk;
     sale.hooks().ReturnLinkedLine = [](int recordNumber) { ReturnLinkedLine(recordNumber); };
     sale.hooks().ReturnLinkedLines = [] { ReturnLinkedLines(); };
+    sale.hooks().AdvanceSaleProgress = [this](int step) {
+        pbarSale->show();
+        StepBy(*pbarSale, step);
+        pbarSale->repaint();
+    };
+    sale.hooks().HideSaleProgress = [this] {
+        pbarSale->hide();
+        pbarSale->reset();
+    };
+    sale.payment().hooks().showCarDetails = [this] {
+        ReceiptDetails details(sale_->sale());
+        TfrmCarDetails dialog(details, this);
+        dialog.exec();
+    };
     // The main screen sees every key before its controls do.
     qApp->installEventFilter(this);
     CalCulateSales();
@@ -191,7 +214,7 @@ bool TMainScreen::eventFilter(QObject* watched, QEvent* event)
     const bool keyPress = event->type() == QEvent::KeyPress;
     const bool keyRelease = event->type() == QEvent::KeyRelease;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!sale_ || (!keyPress && !keyRelease) || !widget || widget->window() != this)
+    if (!sale_ || !keyPreview_ || (!keyPress && !keyRelease) || !widget || widget->window() != this)
         return QMainWindow::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const auto key = static_cast<Qt::Key>(keyEvent->key());
@@ -289,6 +312,12 @@ void TMainScreen::run(KeyAction action)
 
 bool TMainScreen::holdsRight(Right right) { return rights_ && rights_->holdsRight(right); }
 
+bool TMainScreen::mayPress(KeyAction panel)
+{
+    const auto right = panelRight(panel);
+    return !right || holdsRight(*right);
+}
+
 void TMainScreen::ShowNoRightsWarning() { sale_->sale().environment().prompter.information(accounts::noRightsWarningText()); }
 
 void TMainScreen::focusCode() { PluCode->setFocus(); }
@@ -378,12 +407,8 @@ void TMainScreen::BitBtn1Click()
     OpenSale& sale = sale_->sale();
     const std::string code = PluCode->text().toStdString();
     PluCode->clear();
-    EntryResult result;
-    try {
-        result = sale.BitBtn1Click(code);
-    } catch (const std::exception&) {
-        // A table that fails while a code is looked up leaves the sale as it was.
-    }
+    // A code that does not look up cleanly rings nothing; any other failure reaches the guard.
+    const EntryResult result = sale.BitBtn1Click(code);
     showSale();
     RefreshSaleGrid();
     if (result.outcome == EntryOutcome::NotOnStockFile) {
@@ -468,13 +493,33 @@ void TMainScreen::RefreshSaleGrid()
     }
     if (!lines.empty())
         DBGrid1->selectRow(DBGrid1->rowCount() - 1);
+    fitSaleGrid();
+}
+
+void TMainScreen::fitSaleGrid()
+{
+    // The shop layout has its columns' widths; the forecourt's grid shows what its lines hold,
+    // widening to the right as far as the window lets it.
+    if (isShopTill(settings_.TillId))
+        return;
+    DBGrid1->resizeColumnsToContents();
+    const int needed = contentWidth(*DBGrid1);
+    const int spare = DBGrid1->width() - needed;
+    if (spare > 0) {
+        DBGrid1->setColumnWidth(2, DBGrid1->columnWidth(2) + spare);
+        return;
+    }
+    const int grow = std::min(-spare, std::max(0, width() - Panel3->geometry().right() - 1));
+    Panel3->resize(Panel3->width() + grow, Panel3->height());
+    DBGrid1->resize(DBGrid1->width() + grow, DBGrid1->height());
 }
 
 void TMainScreen::quickRingOff(bool cash)
 {
     noteCashier();
     const QuickOutcome outcome = sale_->payment().quickRingOff(
-        cash ? QuickKey::Cash : QuickKey::Card, holdsRight(cash ? Right::One : Right::Two), settings_.TaggingEnabled);
+        cash ? QuickKey::Cash : QuickKey::Card, mayPress(cash ? KeyAction::PanelF1 : KeyAction::PanelF2),
+        settings_.TaggingEnabled);
     if (outcome == QuickOutcome::NoRights)
         ShowNoRightsWarning();
     showSale();
@@ -491,17 +536,14 @@ void TMainScreen::F2Click()
 
 void TMainScreen::F3Click()
 {
-    if (holdsRight(Right::Three)) {
+    if (mayPress(KeyAction::PanelF3)) {
         TfrmDisplay progress(nullptr, this);
         progress.setWindowTitle(tr("Print Receipt"));
         progress.show();
-        progress.Bar1->setValue(40);
-        progress.Bar1->setValue(80);
-        progress.Bar1->setValue(100);
         try {
-            sale_->printLastReceipt();
+            sale_->printLastReceipt([&progress](int step) { StepBy(*progress.Bar1, step); });
         } catch (const std::exception&) {
-            // The print's own failures have told the cashier; nothing else may stop the till.
+            // The reprint of the last receipt is swallowed whatever fails: the cashier reprints from F4.
         }
     } else {
         ShowNoRightsWarning();
@@ -511,7 +553,7 @@ void TMainScreen::F3Click()
 
 void TMainScreen::F4Click()
 {
-    if (holdsRight(Right::Four)) {
+    if (mayPress(KeyAction::PanelF4)) {
         if (rights_)
             rights_->AttendantSearchCaller = 1;
         TfrmReprint reprint(sale_->receiptPrinter(), {}, sale_->sale().environment().prompter, this);
@@ -524,7 +566,7 @@ void TMainScreen::F4Click()
 
 void TMainScreen::F6Click()
 {
-    if (holdsRight(Right::Six))
+    if (mayPress(KeyAction::PanelF6))
         sale_->drawer().OpenCashDrawer(1, qempos::Printers::Receipt);
     else
         ShowNoRightsWarning();

@@ -4,6 +4,7 @@
 #include "platform/ipc/guardaddress.h"
 #include "platform/ipc/instanceguard.h"
 #include "platform/text/regionalsettings.h"
+#include "platform/ui/qt/guardedapplication.h"
 #include "till/app/mainscreencore.h"
 #include "till/app/programblock.h"
 #include "till/app/splash.h"
@@ -79,6 +80,10 @@ int TillApplication::run(const std::string& argument)
         return 1;
     }
 
+    // Every window's handlers: a failure is told and written to Error.Log, and the till goes on.
+    if (auto* guard = ui::GuardedApplication::current())
+        guard->reportFailuresTo(&prompter_, errorLog_.writer());
+
     DetachedLauncher batchLauncher({});  // the lock batch file is the site's and may be absent
     try {
         RegionalSettings::setCurrent(RegionalSettings::loadStationFile());
@@ -109,7 +114,12 @@ void TillApplication::createMainScreen()
         settings_, session_, cashier_,
         MainScreenServices{prompter_, errorLog_, appErrorLog_, saleLog_, systemClock(), launcher_, sounds_});
     mainScreen_ = std::make_unique<TMainScreen>(*core_, settings_, cashier_,
-                                                [this] { desk_.FormActivateLogin(mainScreen_.get()); });
+                                                [this] {
+                                                    desk_.FormActivateLogin(mainScreen_.get(), [this] {
+                                                        if (auto* forecourt = mainScreen_->forecourt())
+                                                            forecourt->followPollSwitches();
+                                                    });
+                                                });
     // The sale reads the settings the main screen's creation has just loaded.
     saleDesk_ = std::make_unique<TillSaleDesk>(
         settings_, SaleDeskServices{spooler_, systemClock(), prompter_, sounds_, errorLog_, appErrorLog_});

@@ -38,7 +38,6 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
 
     QWidget* client = screen.centralWidget();
     tiles_ = new PumpTilesPanel(display_, client);
-    tiles_->move(1, 0);
     // The tiles' own columns take the place of the window's empty ones.
     delete std::exchange(screen.Panel1, tiles_->Panel1());
     delete std::exchange(screen.Panel2, tiles_->Panel2());
@@ -50,11 +49,18 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
     lists_ = new PumpSaleListPanel(display_, client);
     lists_->move(0, 0);
     lists_->raise();
+
     // A shop till has no pumps: its sale takes the whole width.
     if (isShopTill(services_.settings.TillId)) {
         tiles_->hide();
         lists_->hide();
         progress_->hide();
+    } else {
+        // The closed lists keep the top left corner: the tiles and the sale stand beside them, so
+        // no pump's picture is covered.
+        tiles_->move(lists_->width() + 1, 0);
+        screen.Panel3->move(tiles_->geometry().right() + 2, 0);
+        screen.setMinimumWidth(std::max(screen.minimumWidth(), screen.Panel3->geometry().right() + 1));
     }
 
     restorePumps();

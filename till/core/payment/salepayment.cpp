@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "till/core/payment/paymentroad.h"
+#include "till/core/payment/receiptdetails.h"
 #include "till/core/payment/tendercheck.h"
 #include "till/core/receipt/receiptsettings.h"
 #include "till/core/receipt/receiptwriter.h"
@@ -12,6 +13,7 @@
 #include "till/core/tillsettingsfile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qem::till {
 
@@ -24,15 +26,20 @@ std::string changeLabelText(Currency change)
            floatToStrF(change, FloatFormat::Number, 18, regional.currencyDecimals, regional);
 }
 
-// What the receipt details dialog fills, for a receipt of a sale already recorded.
-void takeReceiptDetails(const PrintReceipt& from, PrintReceipt& to)
+// The receipt details the tender window asks for once its sale is recorded go to that sale's
+// receipt only: the next sale starts without them.
+void takeReceiptDetails(OpenSale& sale, CompletedSale& done)
 {
-    to.RegNum = from.RegNum;
-    to.DriverName = from.DriverName;
-    to.OdoMeter = from.OdoMeter;
-    to.OrderNum = from.OrderNum;
-    to.VatNum = from.VatNum;
-    to.Address = from.Address;
+    PrintReceipt& from = sale.ReceiptData;
+    PrintReceipt& to = done.receipt;
+    to.RegNum = std::exchange(from.RegNum, {});
+    to.DriverName = std::exchange(from.DriverName, {});
+    to.OdoMeter = std::exchange(from.OdoMeter, {});
+    to.OrderNum = std::exchange(from.OrderNum, {});
+    to.VatNum = std::exchange(from.VatNum, {});
+    to.Address = std::exchange(from.Address, {});
+    done.texts.ReceiptDriver = std::exchange(sale.receiptTexts.ReceiptDriver, {});
+    done.texts.ReceiptOdometer = std::exchange(sale.receiptTexts.ReceiptOdometer, {});
 }
 
 }  // namespace
@@ -132,7 +139,7 @@ TenderOutcome SalePayment::BitBtn2Click(const TenderRequest& request, std::strin
     } else {
         // The tender window asks for the receipt details once the sale lines are written.
         AskReceiptDetails();
-        takeReceiptDetails(sale_.ReceiptData, done->receipt);
+        takeReceiptDetails(sale_, *done);
     }
     finish(done);
     return TenderOutcome::Taken;
@@ -180,7 +187,7 @@ TenderRequest SalePayment::tenderRequest(bool cash, std::string payType) const
 
 void SalePayment::AskReceiptDetails()
 {
-    if (hooks_.showCarDetails && tillSettingsFile().read(qempos::Main::AskReg))
+    if (hooks_.showCarDetails && receiptDetailsAsked())
         hooks_.showCarDetails();
 }
 

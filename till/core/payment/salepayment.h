@@ -72,6 +72,9 @@ public:
     // The amount window's OK.
     TenderOutcome BitBtn2Click(const TenderRequest& request, std::string_view tenderedText);
 
+    // The other windows a ring-off opens; set once the windows exist.
+    PaymentHooks& hooks() { return hooks_; }
+
     // F1 and F2. `rightHeld`: the cashier's right One (F1) or Two (F2), after the session's test.
     QuickOutcome quickRingOff(QuickKey key, bool rightHeld, bool taggingEnabled);
 

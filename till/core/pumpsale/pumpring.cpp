@@ -3,6 +3,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/text/dateformat.h"
 #include "till/core/pumpsale/linkeditems.h"
 #include "till/core/sale/moneyfield.h"
 
@@ -103,6 +104,18 @@ void AddFuelLine(const TakenDelivery& taken)
 
 }  // namespace
 
+namespace {
+
+// The delivery's time as the cashier reads times: the regional format, whole seconds.
+std::string timeOfDelivery(const db::Field& time)
+{
+    if (time.isNull())
+        return {};
+    return timeToStr(LocalDateTime(std::chrono::floor<std::chrono::seconds>(time.asTime())));
+}
+
+}  // namespace
+
 std::vector<StackedDelivery> pumpStack(int pump)
 {
     std::vector<StackedDelivery> rows;
@@ -112,7 +125,7 @@ std::vector<StackedDelivery> pumpStack(int pump)
         if (display.fieldByName("Pump").isNull() || display.fieldByName("Pump").asInteger() != pump)
             continue;
         rows.push_back({static_cast<int>(display.fieldByName("Number").asInteger()),
-                        display.fieldByName("TIME").asString(), display.fieldByName("Attendant").asString(),
+                        timeOfDelivery(display.fieldByName("TIME")), display.fieldByName("Attendant").asString(),
                         display.fieldByName("FuelType").asString(), moneyOf(display.fieldByName("UnitCost")),
                         display.fieldByName("Quantity").asFloat(), moneyOf(display.fieldByName("TotalCurr"))});
     }

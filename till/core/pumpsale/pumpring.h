@@ -22,7 +22,7 @@ struct PumpRingSettings {
 // One row of the ring window's grid.
 struct StackedDelivery {
     int Number = 0;
-    std::string Time;
+    std::string Time;  // regional long time format
     std::string Attendant;
     std::string FuelType;
     Currency UnitCost;  // "PPL"

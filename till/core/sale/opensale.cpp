@@ -195,6 +195,8 @@ void OpenSale::ringCode(std::string_view code, double value, EntryResult& result
     const auto items = packItemLines(packs);
     packs.close();
 
+    // The pack's lines and its count go in together: a failure half-way rings none of them.
+    db::Transaction work({db::Database::fromAlias("TempData")});
     db::Table saleTemp("TempData", kSaleTemp);
     saleTemp.open();
     saleTemp.append();
@@ -205,9 +207,10 @@ void OpenSale::ringCode(std::string_view code, double value, EntryResult& result
     saleTemp.post();
     saleTemp.close();
     AddComboSale(itemCode, header.description);
-    env_.devices.SignalSoundEvent(kDoGoodScan);
     for (const auto& item : items)
         addShopLine(item, stamp.date, stamp.time);
+    work.commit();
+    env_.devices.SignalSoundEvent(kDoGoodScan);
     result.outcome = EntryOutcome::ShopLines;
 }
 

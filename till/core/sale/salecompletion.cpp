@@ -48,10 +48,34 @@ std::optional<CompletedSale> SaleCompletion::completeWithTender(std::string_view
     return complete(tendered, change);
 }
 
+// The sale progress bar of a completion, hidden again however the completion ends.
+class SaleProgress {
+public:
+    explicit SaleProgress(const SaleHooks& hooks) : hooks_(hooks) {}
+    ~SaleProgress()
+    {
+        if (hooks_.HideSaleProgress)
+            hooks_.HideSaleProgress();
+    }
+    SaleProgress(const SaleProgress&) = delete;
+    SaleProgress& operator=(const SaleProgress&) = delete;
+
+    void advance(int step) const
+    {
+        if (hooks_.AdvanceSaleProgress)
+            hooks_.AdvanceSaleProgress(step);
+    }
+
+private:
+    const SaleHooks& hooks_;
+};
+
 std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> tendered, Currency change)
 {
     const PrintReceipt before = sale_.ReceiptData;
     auto& env = sale_.environment();
+    const SaleProgress progress(env.hooks);
+    progress.advance(40);
     PrintReceipt& receipt = sale_.ReceiptData;
     try {
         nextInvoiceNumber(receipt.Invoice);
@@ -69,7 +93,7 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> te
         done.cashier = sale_.cashierLabel;
         done.shift = env.settings.CurrentShift;
         done.ulmaqMode = env.settings.UlmaqMode;
-        record(done);
+        record(done, progress);
 
         // The receipt sees the record as the lines left it, with the account still named.
         done.receipt = receipt;
@@ -87,15 +111,19 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> te
     }
 }
 
-void SaleCompletion::record(CompletedSale& done)
+void SaleCompletion::record(CompletedSale& done, const SaleProgress& progress)
 {
     const auto& env = sale_.environment();
     db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("PermData"),
                           db::Database::fromAlias("History")});
     UpdatePayType(env.errorLog, sale_.ReceiptData.PayType, sale_.ReceiptData.Amount);
+    progress.advance(40);
+    progress.advance(10);  // the receipt's header follows the commit
     WriteRepRec(sale_.ReceiptData, sale_.totals.runningVat);
+    progress.advance(10);
     WriteSaleMast(done);
     commitWithInvoiceNumber(work, sale_.ReceiptData.Invoice);
+    progress.advance(10);
 }
 
 void SaleCompletion::WriteSaleMast(CompletedSale& done)
@@ -234,11 +262,17 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
 
 void SaleCompletion::clearAfterReceipt()
 {
-    // What the closing-block and firm's totals writers clear once the receipt is written.
+    // What the closing-block and firm's totals writers clear once the receipt is written, and the
+    // receipt details, which belong to this sale alone.
     PrintReceipt& r = sale_.ReceiptData;
     r.Change = Currency{};
     r.OrderNum.clear();
     r.Attendant.clear();
+    r.RegNum.clear();
+    r.DriverName.clear();
+    r.OdoMeter.clear();
+    r.VatNum.clear();
+    r.Address.clear();
     r.InvSubTotal = r.InvVatTotal = r.InvAmountDue = r.InvTendered = r.InvChange = Currency{};
     sale_.receiptTexts = {};
 }

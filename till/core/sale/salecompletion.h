@@ -14,6 +14,8 @@
 
 namespace qem::till {
 
+class SaleProgress;
+
 class SaleCompletion {
 public:
     explicit SaleCompletion(OpenSale& sale) : sale_(sale) {}
@@ -27,7 +29,7 @@ public:
 
 private:
     std::optional<CompletedSale> complete(std::optional<Currency> tendered, Currency change);
-    void record(CompletedSale& done);
+    void record(CompletedSale& done, const SaleProgress& progress);
     void WriteSaleMast(CompletedSale& done);
     void writeSaleMastLine(db::Table& saleMast, const SaleTempLine& line, CompletedSale& done);
     void clearAfterReceipt();

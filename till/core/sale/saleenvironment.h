@@ -42,6 +42,9 @@ struct SaleHooks {
     std::function<void(int recordNumber)> ReturnLinkedLine;
     std::function<void()> ReturnLinkedLines;
     std::function<void()> RefreshStackStates;
+    // The main screen's sale progress bar: shown and stepped on while a sale completes, hidden after.
+    std::function<void(int step)> AdvanceSaleProgress;
+    std::function<void()> HideSaleProgress;
 };
 
 struct SaleEnvironment {

@@ -40,8 +40,10 @@ TEST_F(CashierDeskTest, ActivationShowsTheLogInAndStartsPollingOnlyAfterIt)
         pollingWhileAsked = session.PollingEnabled;
         logIn(dialog, "ANNA", "secret");
     });
-    EXPECT_TRUE(desk.FormActivateLogin(&mainScreen));
+    bool switched = false;
+    EXPECT_TRUE(desk.FormActivateLogin(&mainScreen, [&] { switched = true; }));
     EXPECT_FALSE(pollingWhileAsked);
+    EXPECT_FALSE(switched);
     EXPECT_EQ(session.CashierName, "ANNA");
     EXPECT_EQ(loginRows(), (std::vector<LoginRow>{{"ANNA", kToday, kNow, "", "", true}}));
 
@@ -50,15 +52,19 @@ TEST_F(CashierDeskTest, ActivationShowsTheLogInAndStartsPollingOnlyAfterIt)
     EXPECT_FALSE(session.PasswordRequired);
 }
 
-TEST_F(CashierDeskTest, RestartResumesTheOpenRowWithItsCashiersPassword)
+TEST_F(CashierDeskTest, RestartPollsBeforeTheDialogAndResumesTheOpenRowWithItsCashiersPassword)
 {
     addLoginRow({"BEN", kToday, "06:00:00 AM", "", "", true});
     QString shownName;
+    int switchedBeforeTheDialog = 0;
+    int switches = 0;
     whenModalShown<TPasswordDlg>([&](TPasswordDlg& dialog) {
+        switchedBeforeTheDialog = switches;
         shownName = dialog.userNameEdit()->text();
         logIn(dialog, "ANNA", "beans");
     });
-    EXPECT_TRUE(desk.FormActivateLogin(&mainScreen));
+    EXPECT_TRUE(desk.FormActivateLogin(&mainScreen, [&] { ++switches; }));
+    EXPECT_EQ(switchedBeforeTheDialog, 1);
     EXPECT_EQ(shownName, "BEN");
     EXPECT_EQ(session.CashierName, "BEN");
     EXPECT_EQ(loginRows().size(), 1u);

@@ -4,32 +4,52 @@
 #include "till/app/ui/mainscreen.h"
 
 #include "common/printer/tests/capturespooler.h"
+#include "common/widgets/gridfit.h"
 #include "common/widgets/flashlabel.h"
 #include "platform/clock/manualclock.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "testing/pty/ptyport.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/rights.h"
+#include "till/app/keymap.h"
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
 #include "till/app/tillsaledesk.h"
+#include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/scanerror.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/ui/qt/guardedapplication.h"
+#include "platform/ui/qt/stationfont.h"
+#include "platform/text/padding.h"
+#include "till/core/payment/ui/cardetails.h"
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/payment/ui/tenderdialog.h"
 #include "till/core/printercodes.h"
 #include "till/core/pumpsale/ui/linkwindow.h"
+#include "till/core/pumpsale/ui/ringwindow.h"
+#include "till/core/sale/moneyfield.h"
 #include "till/core/receipt/ui/reprintwindow.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/ui/qtcolor.h"
 
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 
 namespace qem::till {
@@ -51,7 +71,14 @@ protected:
         file.write(qempos::Printers::PType1, kSlipModel);
         file.write(qempos::Printers::CDrawer1, true);
         spooler.addPrinter("Slip");
+        open();
+    }
 
+    // The main screen and its sale as the till builds them from the settings file.
+    void open()
+    {
+        screen_.reset();
+        desk_.reset();
         core_ = std::make_unique<MainScreenCore>(
             settings, session, cashier,
             MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
@@ -68,6 +95,17 @@ protected:
     }
 
     ~MainScreenSale() override { screen_.reset(); }
+
+    // The pump tiles and lists beside the sale, as the till lays them out.
+    void attachTheForecourt()
+    {
+        screen_->hide();
+        attachForecourt(*screen_, *desk_,
+                        TillForecourtServices{settings, cashier, session, prompter, clock, errorLog, appErrorLog,
+                                              saleLog, sounds, desk_->sale().ReceiptData, {}, {}});
+        screen_->show();
+        code()->setFocus();
+    }
 
     QLineEdit* code() const { return screen_->PluCode; }
     void type(const char* text)
@@ -157,6 +195,356 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     EXPECT_TRUE(reprints[1].bytes.starts_with("--------***REPRINT RECEIPT***--------\n\r"));
 }
 
+// Site pay type 7 "VOUCHER", taken into the cash drawer: its tender window asks for the amount.
+void addVoucherPayType()
+{
+    db::Table payTypes("TempData", "PayType");
+    payTypes.open();
+    payTypes.append();
+    payTypes.fieldByName("Number").setAsInteger(7);
+    payTypes.fieldByName("Description").setAsString("VOUCHER");
+    payTypes.fieldByName("CDrop").setAsBoolean(true);
+    payTypes.post();
+    payTypes.close();
+}
+
+// The six texts of the receipt details dialog; none: the dialog is closed by its frame.
+struct TypedDetails {
+    const char* registration;
+    const char* driver;
+    const char* order;
+    const char* odometer;
+    const char* address;
+    const char* vat;
+};
+
+void answerReceiptDetails(std::optional<TypedDetails> typed)
+{
+    whenModalShown<TfrmCarDetails>([typed](TfrmCarDetails& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Receipt Details");
+        if (!typed) {
+            dialog.close();
+            return;
+        }
+        QTest::keyClicks(dialog.edRegistration, typed->registration);
+        QTest::keyClicks(dialog.edDriver, typed->driver);
+        dialog.edON->setText(typed->order);
+        dialog.edOdometer->setText(typed->odometer);
+        dialog.edAdress->setText(typed->address);
+        dialog.edVat->setText(typed->vat);
+        dialog.BitBtn1->click();
+    });
+}
+
+// Enter on the empty code field, the pay type at `position`, and for cash or a tender window
+// the amount tendered; the receipt details dialog answered as `typed` says.
+void payWith(int position, const char* tendered, std::optional<TypedDetails> typed, QLineEdit* code)
+{
+    whenModalShown<TfrmPayment>([position, tendered, typed](TfrmPayment& payment) {
+        for (int row = 1; row < position; ++row)
+            QTest::keyClick(payment.DBGrid1, Qt::Key_Down);
+        if (tendered) {
+            whenModalShown<TenderDialog>([tendered, typed](TenderDialog& window) {
+                answerReceiptDetails(typed);
+                window.edTendered->setText(tendered);
+                window.BitBtn2->click();
+            });
+        } else {
+            answerReceiptDetails(typed);
+        }
+        payment.btnOk1->click();
+    });
+    QTest::keyClick(code, Qt::Key_Return);
+}
+
+struct SaleMastDetails {
+    std::string RegNum;
+    std::string OrderNum;
+    std::string OdoMeter;
+};
+
+SaleMastDetails saleMastDetails(const char* invoice)
+{
+    db::Table saleMast("TempData", "SaleMast");
+    saleMast.open();
+    EXPECT_TRUE(saleMast.locate("Invoice", {db::Value::text(invoice)})) << invoice;
+    return {saleMast.fieldByName("RegNum").asString(), saleMast.fieldByName("OrderNum").asString(),
+            saleMast.fieldByName("OdoMeter").asString()};
+}
+
+TEST_F(MainScreenSale, ReceiptDetailsPrintOnTheirOwnSaleAndAreGoneBeforeTheNext)
+{
+    tillSettingsFile().writeBool("Main", "AskReg", true);
+    addVoucherPayType();
+
+    // 1041 in cash: the details are asked before the sale is recorded.
+    type("101");
+    payWith(1, "50", TypedDetails{"ca 123", "p nkosi", "ORD1", "120346", "1 MAIN ROAD", "4999"}, code());
+    // 1042 by voucher: the tender window asks once the sale lines are written.
+    type("102");
+    payWith(7, "50", TypedDetails{"gp 77", "j smith", "ORD2", "5678", "", ""}, code());
+    // 1043 by card, the dialog closed by its frame: nothing typed, nothing left over.
+    type("101");
+    payWith(2, nullptr, std::nullopt, code());
+
+    const std::string first = station.readFile("C:\\QemPos\\Receipts\\1041.Rec");
+    EXPECT_NE(first.find("Reg nu.  :" + PadLeft("CA 123", 11) + " O/Number :ORD1\r\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("Driver   :" + PadLeft("P NKOSI", 11) + " Odometer :120346\r\n"), std::string::npos);
+    EXPECT_NE(first.find("Address :" + PadLeft("1 MAIN ROAD", 70) + "\r\n"), std::string::npos);
+    EXPECT_NE(first.find("Vat Nu :" + PadLeft("4999", 30) + "\r\n"), std::string::npos);
+
+    const std::string second = station.readFile("C:\\QemPos\\Receipts\\1042.Rec");
+    EXPECT_NE(second.find("Reg nu.  :" + PadLeft("GP 77", 11) + " O/Number :ORD2\r\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("Driver   :" + PadLeft("J SMITH", 11) + " Odometer :5678\r\n"), std::string::npos);
+    for (const char* earlier : {"CA 123", "P NKOSI", "ORD1", "120346", "MAIN ROAD", "4999"})
+        EXPECT_EQ(second.find(earlier), std::string::npos) << earlier;
+
+    const std::string third = station.readFile("C:\\QemPos\\Receipts\\1043.Rec");
+    EXPECT_NE(third.find("Reg nu.  :" + PadLeft("", 11) + " O/Number :\r\n"), std::string::npos) << third;
+    EXPECT_NE(third.find("Driver   :" + PadLeft("", 11) + " Odometer :\r\n"), std::string::npos);
+    for (const char* earlier : {"GP 77", "J SMITH", "ORD2", "5678"})
+        EXPECT_EQ(third.find(earlier), std::string::npos) << earlier;
+
+    // The sale lines carry what was typed before they were written, and only for their own sale.
+    EXPECT_EQ(saleMastDetails("1041").RegNum, "CA 123");
+    EXPECT_EQ(saleMastDetails("1041").OrderNum, "ORD1");
+    EXPECT_EQ(saleMastDetails("1041").OdoMeter, "120346");
+    EXPECT_EQ(saleMastDetails("1042").RegNum, "");
+    EXPECT_EQ(saleMastDetails("1043").RegNum, "");
+    EXPECT_EQ(saleMastDetails("1043").OrderNum, "");
+    EXPECT_EQ(saleMastDetails("1043").OdoMeter, "");
+}
+
+// Another program holding a folder's write lock: every read and write of the till's tables there
+// fails at once while it lasts.
+class FolderLock {
+public:
+    explicit FolderLock(const char* alias) : busyBefore_(db::busyTimeout())
+    {
+        const std::string file = db::Database::fromAlias(alias).file().string();
+        EXPECT_EQ(sqlite3_open(file.c_str(), &handle_), SQLITE_OK);
+        sqlite3_busy_timeout(handle_, 2000);
+        EXPECT_EQ(sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << file;
+        db::setBusyTimeout(std::chrono::milliseconds(0));
+    }
+    ~FolderLock()
+    {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(handle_);
+        db::setBusyTimeout(busyBefore_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    sqlite3* handle_ = nullptr;
+    std::chrono::milliseconds busyBefore_;
+};
+
+class RecordingBoxes final : public ui::Prompter {
+public:
+    ui::Answer show(const ui::Message& message) override
+    {
+        shown.push_back(message);
+        return ui::Answer::Ok;
+    }
+    std::optional<std::string> input(const ui::InputRequest&) override { return std::nullopt; }
+
+    std::vector<ui::Message> shown;
+};
+
+struct InjectedFailure {
+    const char* handler;
+    // Runs the handler while the open sale's folder is locked by another program.
+    std::function<void()> run;
+};
+
+TEST_F(MainScreenSale, ATableFailureInAKeyOrButtonHandlerIsToldAndLeavesTheSaleAsItWas)
+{
+    RecordingBoxes boxes;
+    struct Reporting {
+        explicit Reporting(RecordingBoxes& to, const ErrorLog& log)
+        {
+            ui::GuardedApplication::current()->reportFailuresTo(&to, log.writer());
+        }
+        ~Reporting() { ui::GuardedApplication::current()->reportFailuresTo(nullptr, {}); }
+    } reporting(boxes, errorLog);
+    grant({Right::One});
+    settings.TaggingEnabled = true;
+    addVoucherPayType();
+    type("101");
+    type("102");
+    const auto lines = desk_->saleLines();
+    ASSERT_EQ(lines.size(), 2u);
+
+    const InjectedFailure cases[] = {
+        {"End", [&] {
+             FolderLock lock("TempData");
+             press(Qt::Key_End);
+         }},
+        {"'-' in the sale grid", [&] {
+             QTest::keyClicks(code(), "-");
+             FolderLock lock("TempData");
+             QTest::keyClicks(screen_->DBGrid1, "-");
+         }},
+        {"'*'", [&] {
+             prompter.expectInput({"Input quantity", "Total quantity for this line", "1"}, std::string("3"));
+             FolderLock lock("TempData");
+             QTest::keyClicks(code(), "*");
+         }},
+        {"Enter on the empty code field", [&] {
+             FolderLock lock("TempData");
+             press(Qt::Key_Return);
+         }},
+        {"the payment window's OK", [&] {
+             std::optional<FolderLock> lock;
+             whenModalShown<TfrmPayment>([&lock](TfrmPayment& payment) {
+                 for (int row = 1; row < 7; ++row)
+                     QTest::keyClick(payment.DBGrid1, Qt::Key_Down);
+                 lock.emplace("TempData");
+                 QTest::mouseClick(payment.btnOk1, Qt::LeftButton);
+                 lock.reset();
+                 payment.reject();
+             });
+             press(Qt::Key_Return);
+         }},
+        {"F1", [&] {
+             FolderLock lock("TempData");
+             press(Qt::Key_F1);
+         }},
+    };
+    for (const InjectedFailure& c : cases) {
+        SCOPED_TRACE(c.handler);
+        boxes.shown.clear();
+        station.writeFile("C:\\QemPos\\Error.Log", "");
+
+        c.run();
+
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, ui::MessageKind::Error);
+        EXPECT_TRUE(boxes.shown[0].text.starts_with("This could not be done:")) << boxes.shown[0].text;
+        EXPECT_NE(station.readFile("C:\\QemPos\\Error.Log").find("Action failed: "), std::string::npos);
+        const auto after = desk_->saleLines();
+        ASSERT_EQ(after.size(), lines.size());
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            EXPECT_EQ(after[n].Number, lines[n].Number);
+            EXPECT_DOUBLE_EQ(after[n].Quantity, lines[n].Quantity);
+            EXPECT_EQ(after[n].LineTotal, lines[n].LineTotal);
+        }
+        prompter.verify();
+    }
+
+    // The till goes on: the same sale is cancelled as usual.
+    press(Qt::Key_End);
+    EXPECT_TRUE(desk_->saleLines().empty());
+}
+
+// The till's windows on a Linux desktop: with the station's font, every caption the main screen
+// and the ring window show fits its control, and their grids show every column whole, unscrolled.
+
+// Every shown label and button of `window` whose caption is cut.
+QStringList cutCaptions(const QWidget& window)
+{
+    QStringList cut;
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap())
+            continue;
+        if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+            cut << label->objectName() + " \"" + label->text() + "\"";
+    }
+    for (const auto* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width())
+            cut << button->objectName() + " \"" + button->text() + "\"";
+    }
+    return cut;
+}
+
+// Every column of the grid that is narrower than its title or its widest cell, and side scrolling.
+QStringList cutColumns(const QTableWidget& grid)
+{
+    QStringList cut;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        int needed = grid.horizontalHeader()->sectionSizeHint(column);
+        QStyleOptionViewItem option;
+        option.initFrom(grid.viewport());
+        option.font = grid.font();
+        for (int row = 0; row < grid.rowCount(); ++row)
+            needed = std::max(needed, grid.itemDelegate()->sizeHint(option, grid.model()->index(row, column)).width() +
+                                          (grid.showGrid() ? 1 : 0));
+        if (needed > grid.columnWidth(column))
+            cut << grid.horizontalHeaderItem(column)->text();
+    }
+    if (grid.horizontalScrollBar()->maximum() > 0)
+        cut << "side scrolling";
+    return cut;
+}
+
+// A finished delivery of the longest figures a pump gives, waiting on pump 1.
+void stackDelivery()
+{
+    db::Table display("DispData", "Display");
+    display.open();
+    display.append();
+    display.fieldByName("DATE").setAsString("2026-03-01");
+    display.fieldByName("TIME").setAsString("13:58:07.250");
+    display.fieldByName("Attendant").setValue("MAGDALENA");
+    display.fieldByName("Pump").setAsInteger(1);
+    display.fieldByName("Hose").setAsInteger(4);
+    display.fieldByName("FuelType").setValue("UNLEADED 95");
+    display.fieldByName("UnitCost").setValue(moneyValue(Currency::fromDouble(22.49)));
+    display.fieldByName("Quantity").setAsFloat(444.447);
+    display.fieldByName("TotalCurr").setValue(moneyValue(Currency::fromDouble(9995.61)));
+    display.fieldByName("FuelSale").setAsBoolean(true);
+    display.fieldByName("SaleType").setValue("Manual");
+    display.fieldByName("Debtor").setAsBoolean(false);
+    display.post();
+    display.close();
+}
+
+TEST_F(MainScreenSale, TheStationsFontIsEveryWindowsFont)
+{
+    const QFont font = QApplication::font();
+    EXPECT_EQ(font.family(), ui::StationFontFamily);
+    EXPECT_EQ(font.pixelSize(), ui::StationFontPixels);
+    // The widths of the face the windows were laid out for.
+    EXPECT_EQ(QFontMetrics(font).horizontalAdvance("0123456789"), 60);
+}
+
+TEST_F(MainScreenSale, EveryCaptionOfTheMainScreenShowsWhole)
+{
+    attachTheForecourt();
+    type("101");
+    type("203");
+    const auto* lists = screen_->findChild<QWidget*>("DSCollapsePanel1");
+    ASSERT_TRUE(lists->isVisible());
+    // The closed pump sale lists leave every tile's picture, pump 1's first, in sight.
+    const auto* tiles = screen_->findChild<QWidget*>("PumpTiles");
+    EXPECT_FALSE(lists->geometry().intersects(tiles->geometry()));
+    EXPECT_FALSE(tiles->geometry().intersects(screen_->Panel3->geometry()));
+    EXPECT_EQ(cutCaptions(*screen_), QStringList{});
+    EXPECT_EQ(cutColumns(*screen_->DBGrid1), QStringList{});
+}
+
+TEST_F(MainScreenSale, TheRingWindowShowsPriceLitresAndMoneyWithoutSideScrolling)
+{
+    attachTheForecourt();
+    stackDelivery();
+    type("1");
+    auto* ring = screen_->findChild<TfrmRing*>();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->isVisible());
+    ASSERT_EQ(ring->DBGrid1->rowCount(), 1);
+    // The delivery's time in the regional format, without its milliseconds.
+    EXPECT_EQ(ring->DBGrid1->item(0, 1)->text(), "01:58:07 PM");
+    EXPECT_EQ(cutCaptions(*ring), QStringList{});
+    EXPECT_EQ(cutColumns(*ring->DBGrid1), QStringList{});
+    ring->close();
+}
+
 TEST_F(MainScreenSale, PanelsRefuseWithoutTheirRightsByKeyAndByClick)
 {
     prompter.expectInformation(accounts::noRightsWarningText());
@@ -168,6 +556,62 @@ TEST_F(MainScreenSale, PanelsRefuseWithoutTheirRightsByKeyAndByClick)
     press(Qt::Key_F6, Qt::ControlModifier);
     prompter.verify();
     EXPECT_TRUE(spooler.jobs().empty());
+}
+
+struct PanelRightCase {
+    Qt::Key key;
+    const char* panel;
+    // With the right and no sale: what the panel then does instead of refusing.
+    std::function<void()> expectGranted;
+};
+
+TEST_F(MainScreenSale, EachPanelAsksTheRightTheKeyMapGivesItByKeyAndByClick)
+{
+    const PanelRightCase cases[] = {
+        {Qt::Key_F1, "F1", [this] { prompter.expectInformation("No sales to ring off!"); }},
+        {Qt::Key_F2, "F2", [this] { prompter.expectInformation("No sales to ring off!"); }},
+        {Qt::Key_F3, "F3", [this] { prompter.expectInformation("Printer Not Set up or Receipt not on file."); }},
+        {Qt::Key_F6, "F6", [] {}},
+    };
+    const KeyAction panels[] = {KeyAction::PanelF1, KeyAction::PanelF2, KeyAction::PanelF3, KeyAction::PanelF6};
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const PanelRightCase& c = cases[n];
+        SCOPED_TRACE(c.panel);
+        const auto right = panelRight(panels[n]);
+        ASSERT_TRUE(right);
+        cashier.UserRights = {};
+        prompter.expectInformation(accounts::noRightsWarningText());
+        press(c.key);
+        prompter.expectInformation(accounts::noRightsWarningText());
+        screen_->FunctionKeys->findChild<QPushButton*>(c.panel)->click();
+        prompter.verify();
+
+        grant({*right});
+        c.expectGranted();
+        press(c.key);
+        prompter.verify();
+    }
+}
+
+TEST_F(MainScreenSale, CloseLeavesTheTillClosedTextOnThePoleAndTheKeysOff)
+{
+    qem::testing::PtyPort pole(tPort::COM3);
+    tillSettingsFile().writeString("Pole Display", "Enabled", "1");
+    tillSettingsFile().writeString("Pole Display", "Port", "COM 3");
+    open();
+    type("101");
+    pole.drainFromComponent();
+
+    screen_->close();
+
+    const std::string closing = "\x0E\x0C*** TILL  CLOSED ***" "*** PLEASE WAIT  ***";
+    EXPECT_TRUE(pole.drainFromComponent().ends_with(closing));
+    EXPECT_NE(station.readFile("C:\\QemPos\\Error.Log").find("Shutdown - Date :- "), std::string::npos);
+    // The shut-down window no longer acts on the keys: no right is asked, no sale cancelled.
+    press(Qt::Key_F3);
+    press(Qt::Key_End);
+    prompter.verify();
+    EXPECT_EQ(desk_->saleLines().size(), 1u);
 }
 
 TEST_F(MainScreenSale, CodeFieldTakesDigitsOnlyAndEndCancelsTheSale)

@@ -17,7 +17,7 @@ int PumpSaleStationTest::stack(const Delivery& d)
     display.open();
     display.append();
     display.fieldByName("DATE").setAsString("2026-03-01");
-    display.fieldByName("TIME").setAsString("13:58:07");
+    display.fieldByName("TIME").setAsString(d.time);
     display.fieldByName("Attendant").setValue(d.attendant);
     display.fieldByName("Cashier").setValue("MANAGER");
     display.fieldByName("Pump").setAsInteger(d.pump);

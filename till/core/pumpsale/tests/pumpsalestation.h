@@ -15,6 +15,7 @@ struct Delivery {
     const char* amount = "45.50";
     const char* litres = "2.023";
     bool debtor = false;
+    const char* time = "13:58:07";
 };
 
 class PumpSaleStationTest : public SaleStationTest {

@@ -1,5 +1,6 @@
 #include "till/core/pumpsale/ui/ringwindow.h"
 
+#include "common/widgets/gridfit.h"
 #include "common/widgets/rowpicker.h"
 
 #include "platform/text/floatformat.h"
@@ -37,6 +38,7 @@ TfrmRing::TfrmRing(PumpRing& ring, OpenSale& sale, Hooks hooks, QWidget* parent)
                                         QStringLiteral("Money")});
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     makeRowPicker(DBGrid1);
 
     btnContinue = new QPushButton(QStringLiteral("OK"), this);
@@ -118,6 +120,8 @@ void TfrmRing::FormActivate()
         for (int column = 0; column < cells.size(); ++column)
             DBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    fitGridToContents(*DBGrid1);
+    adjustSize();
     int current = rows.empty() ? -1 : 0;
     for (int row = 0; row < DBGrid1->rowCount(); ++row)
         if (DBGrid1->item(row, 0)->text() == selectedNumber)

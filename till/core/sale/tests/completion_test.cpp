@@ -230,6 +230,29 @@ TEST_F(CompletionTest, FailureInTheMiddleLeavesEveryTableAndTheOpenSaleAsTheyWer
     }
 }
 
+// The sale progress bar: shown and stepped by 40, 40, 10, 10 and 10 while the sale is recorded,
+// and hidden once the completion ends, also when it fails.
+TEST_F(CompletionTest, SaleProgressBarStepsThroughTheCompletionAndIsHiddenAfterIt)
+{
+    std::vector<std::string> bar;
+    environment.hooks.AdvanceSaleProgress = [&bar](int step) { bar.push_back(std::to_string(step)); };
+    environment.hooks.HideSaleProgress = [&bar] { bar.push_back("hide"); };
+    sale.BitBtn1Click("101");
+    sale.ReceiptData.Invoice = ReadInvoiceNumber();
+    sale.ReceiptData.PayType = "Cash";
+    ASSERT_TRUE(SaleCompletion(sale).CompleteSale());
+    EXPECT_EQ(bar, (std::vector<std::string>{"40", "40", "10", "10", "10", "hide"}));
+
+    bar.clear();
+    sale.BitBtn1Click("101");
+    db::Database::fromAlias("TempData").deleteTable("Sundry");
+    sale.ReceiptData.Invoice = ReadInvoiceNumber();
+    prompts.recording = true;
+    EXPECT_FALSE(SaleCompletion(sale).CompleteSale());
+    ASSERT_FALSE(bar.empty());
+    EXPECT_EQ(bar.back(), "hide");
+}
+
 TEST_F(CompletionTest, InvoiceCounterThatIsNoWholeNumberRefusesTheSaleClearly)
 {
     sale.BitBtn1Click("101");

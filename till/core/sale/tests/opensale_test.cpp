@@ -52,6 +52,54 @@ TEST_F(OpenSaleTest, StockItemRingsOneLineAtItsRoundedPrices)
     EXPECT_EQ(sale.ReceiptData.Amount, money("11.04"));
 }
 
+struct FourDecimalItem {
+    int plu;
+    const char* unitPrice;
+    const char* vat;
+    const char* sellingPrice;
+    const char* unitCost;  // rounded to the currency decimals, halves away from zero
+    const char* lineVat;
+    const char* totalCurr;
+};
+
+// Prices kept to four decimals ring at the currency's two; the sale adds the rounded amounts.
+TEST_F(OpenSaleTest, PricesOfMoreThanTwoDecimalsRingRoundedToTheCurrencyDecimals)
+{
+    const FourDecimalItem items[] = {
+        {9001, "9.6049", "1.4450", "11.0499", "9.60", "1.45", "11.05"},
+        {9002, "9.6050", "1.4449", "11.0449", "9.61", "1.44", "11.04"},
+        {9003, "0.0050", "0.0049", "0.0051", "0.01", "0.00", "0.01"},
+    };
+    db::Table stock("PermData", "Stock");
+    stock.open();
+    for (const FourDecimalItem& item : items) {
+        stock.append();
+        stock.fieldByName("Plunumber").setAsFloat(item.plu);
+        stock.fieldByName("Description").setValue("ITEM " + std::to_string(item.plu));
+        stock.fieldByName("UnitPrice").setValue(moneyValue(money(item.unitPrice)));
+        stock.fieldByName("VAT").setValue(moneyValue(money(item.vat)));
+        stock.fieldByName("SellingPrice").setValue(moneyValue(money(item.sellingPrice)));
+        stock.post();
+    }
+    stock.close();
+
+    for (const FourDecimalItem& item : items)
+        sale.BitBtn1Click(std::to_string(item.plu));
+
+    const auto lines = saleLines();
+    ASSERT_EQ(lines.size(), std::size(items));
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        SCOPED_TRACE(items[n].plu);
+        EXPECT_EQ(lines[n].UnitCost, money(items[n].unitCost));
+        EXPECT_EQ(lines[n].VAT, money(items[n].lineVat));
+        EXPECT_EQ(lines[n].TotalCurr, money(items[n].totalCurr));
+        EXPECT_EQ(lines[n].LineTotal, money(items[n].totalCurr));
+    }
+    EXPECT_EQ(sale.totals.runningTotal, money("22.10"));
+    EXPECT_EQ(sale.totals.runningVat, money("2.89"));
+    EXPECT_EQ(sale.boxes.total, "R  22.10");
+}
+
 TEST_F(OpenSaleTest, WeighedBarCodeRingsTheItemAtTheBarCodePriceWithoutSound)
 {
     addWeighedItem(123456);

@@ -1,10 +1,12 @@
 // The payment, cash and tender windows offscreen on the demo station: captions, the keys the
 // cashier works them with, and that each hands its input to the ring-off.
 
+#include "till/core/payment/ui/cardetails.h"
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/payment/ui/tenderdialog.h"
 
 #include "platform/db/table.h"
+#include "platform/ini/inifile.h"
 #include "till/core/sale/tests/salestation.h"
 
 #include <QGroupBox>
@@ -177,6 +179,62 @@ TEST_F(PaymentWindowsTest, TooSmallAnAmountEmptiesTheBoxAndTakesNothing)
     EXPECT_EQ(window.outcome(), TenderOutcome::TooSmall);
     EXPECT_EQ(window.edTendered->text(), "");
     EXPECT_TRUE(sale.SaleInProgress);
+}
+
+// The receipt details dialog: capitals where the receipt wants them, Enter from field to field,
+// Enter in the VAT number completes it, and with [Main] ForceReg no empty registration is left.
+TEST_F(PaymentWindowsTest, ReceiptDetailsDialogTakesTheTypedTextsAndRefusesAnEmptyForcedRegistration)
+{
+    IniFile("C:\\QemPos\\QemPos.Ini").writeBool("Main", "ForceReg", true);
+    sale.ReceiptData.VatNum = "OLD VAT";
+    sale.ReceiptData.OrderNum = "OLD ORDER";
+    ReceiptDetails details(sale);
+    TfrmCarDetails dialog(details);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Receipt Details");
+    EXPECT_EQ(sale.ReceiptData.VatNum, "");  // emptied when the dialog opens
+    EXPECT_EQ(dialog.edRegistration->maxLength(), 12);
+    EXPECT_EQ(dialog.edAdress->maxLength(), 70);
+
+    prompter.expectError("Please Supply Registration Number");
+    QTest::keyClick(dialog.edRegistration, Qt::Key_Return);
+    prompter.verify();
+    EXPECT_EQ(dialog.focusWidget(), dialog.edRegistration);
+
+    QTest::keyClicks(dialog.edRegistration, "ca 123");
+    QTest::keyClick(dialog.edRegistration, Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), dialog.edDriver);
+    QTest::keyClicks(dialog.edDriver, "p nkosi");
+    QTest::keyClick(dialog.edDriver, Qt::Key_Return);
+    QTest::keyClicks(dialog.edON, "ord7");
+    QTest::keyClick(dialog.edON, Qt::Key_Return);
+    QTest::keyClicks(dialog.edOdometer, "120345");
+    QTest::keyClick(dialog.edOdometer, Qt::Key_Return);
+    QTest::keyClick(dialog.edAdress, Qt::Key_Return);
+    EXPECT_EQ(dialog.focusWidget(), dialog.edVat);
+    QTest::keyClick(dialog.edVat, Qt::Key_Return);
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(sale.ReceiptData.RegNum, "CA 123");
+    EXPECT_EQ(sale.ReceiptData.DriverName, "P NKOSI");
+    EXPECT_EQ(sale.receiptTexts.ReceiptDriver, "P NKOSI");
+    EXPECT_EQ(sale.ReceiptData.OrderNum, "ord7");
+    EXPECT_EQ(sale.ReceiptData.OdoMeter, "120345");
+    EXPECT_EQ(sale.receiptTexts.ReceiptOdometer, "120345");
+    EXPECT_EQ(sale.ReceiptData.Address, "");
+    EXPECT_EQ(sale.ReceiptData.VatNum, "");
+}
+
+TEST_F(PaymentWindowsTest, ReceiptDetailsDialogClosedByItsFrameCopiesNothing)
+{
+    sale.ReceiptData.OrderNum = "ORD FROM THE DELIVERY";
+    ReceiptDetails details(sale);
+    TfrmCarDetails dialog(details);
+    dialog.show();
+    QTest::keyClicks(dialog.edRegistration, "gp 1");
+    dialog.close();
+    EXPECT_EQ(sale.ReceiptData.RegNum, "");
+    EXPECT_EQ(sale.ReceiptData.OrderNum, "ORD FROM THE DELIVERY");
 }
 
 }  // namespace

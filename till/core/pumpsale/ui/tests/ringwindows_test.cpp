@@ -27,7 +27,8 @@ QStringList rowTexts(QTableWidget* grid, int row)
 TEST_F(RingWindowTest, ListsThePumpsStackAndTakesTheSelectedDelivery)
 {
     stack({.pump = 2, .attendant = "MARY"});
-    const int second = stack({.pump = 2, .attendant = "PETER", .amount = "100.00", .litres = "4.447"});
+    const int second =
+        stack({.pump = 2, .attendant = "PETER", .amount = "100.00", .litres = "4.447", .time = "13:58:07.250"});
     stack({.pump = 3});
     PumpRing ring(sale, ringSettings);
     int changes = 0;
@@ -49,7 +50,8 @@ TEST_F(RingWindowTest, ListsThePumpsStackAndTakesTheSelectedDelivery)
     EXPECT_TRUE(window.DBGrid1->isColumnHidden(0));
     ASSERT_EQ(window.DBGrid1->rowCount(), 2);
     EXPECT_EQ(rowTexts(window.DBGrid1, 1),
-              (QStringList{QString::number(second), "13:58:07", "PETER", "UNLEADED 95", "22.49", "4.447", "100.00"}));
+              // The time in the regional format, without its milliseconds.
+              (QStringList{QString::number(second), "01:58:07 PM", "PETER", "UNLEADED 95", "22.49", "4.447", "100.00"}));
 
     window.DBGrid1->setCurrentCell(1, 1);
     QTest::keyClick(window.DBGrid1, Qt::Key_Return);  // Enter presses OK

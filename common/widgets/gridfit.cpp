@@ -1,0 +1,30 @@
+#include "common/widgets/gridfit.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableWidget>
+
+void fitGridToContents(QTableWidget& grid)
+{
+    // Measured at their contents' widths: a stretched last column would count the room it fills.
+    QHeaderView& header = *grid.horizontalHeader();
+    const bool stretch = header.stretchLastSection();
+    header.setStretchLastSection(false);
+    grid.resizeColumnsToContents();
+    grid.setMinimumWidth(contentWidth(grid));
+    header.setStretchLastSection(stretch);
+}
+
+int contentWidth(const QTableWidget& grid)
+{
+    int width = 2 * grid.frameWidth() + (grid.showGrid() ? 1 : 0);
+    for (int column = 0; column < grid.columnCount(); ++column)
+        if (!grid.isColumnHidden(column))
+            width += grid.columnWidth(column);
+    if (grid.verticalHeader()->isVisible())
+        width += grid.verticalHeader()->width();
+    if (grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return width;
+}
