@@ -66,7 +66,7 @@ const std::array<DemoGroup, 2> kShop{{
        {205, "BEEF JERKY 50G", "24.00"},
        {206, "WINE GUMS 100G", "9.80"},
        {207, "MINT ROLL", "5.20"},
-       {208, "MUFFIN", "13.00"},
+       {208, "CR\u00c8ME BR\u00dbL\u00c9E MUFFIN", "13.00"},
        {209, "STEAK PIE", "22.60"},
        {210, "CHEWING GUM", "4.40"}}}},
 }};

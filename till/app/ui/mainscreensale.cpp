@@ -201,6 +201,7 @@ void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashi
     // The main screen sees every key before its controls do.
     qApp->installEventFilter(this);
     CalCulateSales();
+    RefreshSaleGrid();
 }
 
 void TMainScreen::setForecourtKeys(ForecourtKeys keys) { forecourtKeys_ = std::move(keys); }
