@@ -1,3 +1,4 @@
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/tests/salestation.h"
@@ -50,6 +51,22 @@ TEST_F(OpenSaleTest, StockItemRingsOneLineAtItsRoundedPrices)
     EXPECT_TRUE(sale.SaleInProgress);
     EXPECT_EQ(sale.boxes.total, "R  11.04");
     EXPECT_EQ(sale.ReceiptData.Amount, money("11.04"));
+}
+
+// A pack whose count cannot be kept rings nothing: neither its header nor any of its items.
+TEST_F(OpenSaleTest, PackThatFailsHalfWayLeavesTheSaleAsItWas)
+{
+    addPack(557, {101, 102});
+    sale.BitBtn1Click("101");
+    const auto before = saleLines();
+    db::Database::fromAlias("TempData").deleteTable("CombSale");
+
+    EXPECT_EQ(sale.BitBtn1Click("557").outcome, EntryOutcome::Nothing);
+
+    const auto after = saleLines();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[0].Number, before[0].Number);
+    EXPECT_EQ(sale.totals.runningTotal, money("11.04"));
 }
 
 struct FourDecimalItem {
