@@ -59,8 +59,8 @@ TEST_F(TillSaleDeskTest, PrintKeyWithANonNumericCounterPrintsNothing)
 
 TEST_F(TillSaleDeskTest, PrintKeyStepsItsProgressTo100BeforeThePrintUnderTheReceiptsTitle)
 {
-    tillSettingsFile().writeString("Main", "InvoiceNumber", "1005");
-    tillSettingsFile().writeString("Printers", "Receipt", "Slip");
+    tillSettingsFile().write(qempos::Main::InvoiceNumber, "1005");
+    tillSettingsFile().write(qempos::Printers::Receipt, "Slip");
     spooler.addPrinter("Slip");
     station.writeFile("C:\\QemPos\\Receipts\\1004.Rec", "TAX INVOICE 1004\r\n");
     TillSaleDesk desk(settings, {spooler, clock, prompter, sounds, errorLog, appErrorLog});

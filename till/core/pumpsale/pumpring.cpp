@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/text/dateformat.h"
+#include "tables/fieldnames.h"
 #include "till/core/pumpsale/linkeditems.h"
 #include "till/core/sale/moneyfield.h"
 
@@ -125,7 +126,7 @@ std::vector<StackedDelivery> pumpStack(int pump)
         if (display.fieldByName("Pump").isNull() || display.fieldByName("Pump").asInteger() != pump)
             continue;
         rows.push_back({static_cast<int>(display.fieldByName("Number").asInteger()),
-                        timeOfDelivery(display.fieldByName("TIME")), display.fieldByName("Attendant").asString(),
+                        timeOfDelivery(display.fieldByName(field::Display::TIME)), display.fieldByName("Attendant").asString(),
                         display.fieldByName("FuelType").asString(), moneyOf(display.fieldByName("UnitCost")),
                         display.fieldByName("Quantity").asFloat(), moneyOf(display.fieldByName("TotalCurr"))});
     }

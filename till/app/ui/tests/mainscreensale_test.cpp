@@ -7,6 +7,7 @@
 #include "common/widgets/gridfit.h"
 #include "common/widgets/flashlabel.h"
 #include "platform/clock/manualclock.h"
+#include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/pty/ptyport.h"
 #include "testing/qtapp/whenmodal.h"
@@ -201,9 +202,9 @@ void addVoucherPayType()
     db::Table payTypes("TempData", "PayType");
     payTypes.open();
     payTypes.append();
-    payTypes.fieldByName("Number").setAsInteger(7);
-    payTypes.fieldByName("Description").setAsString("VOUCHER");
-    payTypes.fieldByName("CDrop").setAsBoolean(true);
+    payTypes.fieldByName(field::PayType::Number).setAsInteger(7);
+    payTypes.fieldByName(field::PayType::Description).setAsString("VOUCHER");
+    payTypes.fieldByName(field::PayType::CDrop).setAsBoolean(true);
     payTypes.post();
     payTypes.close();
 }
@@ -267,14 +268,15 @@ SaleMastDetails saleMastDetails(const char* invoice)
 {
     db::Table saleMast("TempData", "SaleMast");
     saleMast.open();
-    EXPECT_TRUE(saleMast.locate("Invoice", {db::Value::text(invoice)})) << invoice;
-    return {saleMast.fieldByName("RegNum").asString(), saleMast.fieldByName("OrderNum").asString(),
-            saleMast.fieldByName("OdoMeter").asString()};
+    namespace f = field::SaleMast;
+    EXPECT_TRUE(saleMast.locate(f::Invoice, {db::Value::text(invoice)})) << invoice;
+    return {saleMast.fieldByName(f::RegNum).asString(), saleMast.fieldByName(f::OrderNum).asString(),
+            saleMast.fieldByName(f::OdoMeter).asString()};
 }
 
 TEST_F(MainScreenSale, ReceiptDetailsPrintOnTheirOwnSaleAndAreGoneBeforeTheNext)
 {
-    tillSettingsFile().writeBool("Main", "AskReg", true);
+    tillSettingsFile().write(qempos::Main::AskReg, true);
     addVoucherPayType();
 
     // 1041 in cash: the details are asked before the sale is recorded.
@@ -486,21 +488,22 @@ QStringList cutColumns(const QTableWidget& grid)
 // A finished delivery of the longest figures a pump gives, waiting on pump 1.
 void stackDelivery()
 {
+    namespace f = field::Display;
     db::Table display("DispData", "Display");
     display.open();
     display.append();
-    display.fieldByName("DATE").setAsString("2026-03-01");
-    display.fieldByName("TIME").setAsString("13:58:07.250");
-    display.fieldByName("Attendant").setValue("MAGDALENA");
-    display.fieldByName("Pump").setAsInteger(1);
-    display.fieldByName("Hose").setAsInteger(4);
-    display.fieldByName("FuelType").setValue("UNLEADED 95");
-    display.fieldByName("UnitCost").setValue(moneyValue(Currency::fromDouble(22.49)));
-    display.fieldByName("Quantity").setAsFloat(444.447);
-    display.fieldByName("TotalCurr").setValue(moneyValue(Currency::fromDouble(9995.61)));
-    display.fieldByName("FuelSale").setAsBoolean(true);
-    display.fieldByName("SaleType").setValue("Manual");
-    display.fieldByName("Debtor").setAsBoolean(false);
+    display.fieldByName(f::DATE).setAsString("2026-03-01");
+    display.fieldByName(f::TIME).setAsString("13:58:07.250");
+    display.fieldByName(f::Attendant).setValue("MAGDALENA");
+    display.fieldByName(f::Pump).setAsInteger(1);
+    display.fieldByName(f::Hose).setAsInteger(4);
+    display.fieldByName(f::FuelType).setValue("UNLEADED 95");
+    display.fieldByName(f::UnitCost).setValue(moneyValue(Currency::fromDouble(22.49)));
+    display.fieldByName(f::Quantity).setAsFloat(444.447);
+    display.fieldByName(f::TotalCurr).setValue(moneyValue(Currency::fromDouble(9995.61)));
+    display.fieldByName(f::FuelSale).setAsBoolean(true);
+    display.fieldByName(f::SaleType).setValue("Manual");
+    display.fieldByName(f::Debtor).setAsBoolean(false);
     display.post();
     display.close();
 }
@@ -596,8 +599,8 @@ TEST_F(MainScreenSale, EachPanelAsksTheRightTheKeyMapGivesItByKeyAndByClick)
 TEST_F(MainScreenSale, CloseLeavesTheTillClosedTextOnThePoleAndTheKeysOff)
 {
     qem::testing::PtyPort pole(tPort::COM3);
-    tillSettingsFile().writeString("Pole Display", "Enabled", "1");
-    tillSettingsFile().writeString("Pole Display", "Port", "COM 3");
+    tillSettingsFile().write(qempos::PoleDisplay::Enabled, true);
+    tillSettingsFile().write(qempos::PoleDisplay::Port, "COM 3");
     open();
     type("101");
     pole.drainFromComponent();

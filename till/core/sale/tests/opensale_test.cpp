@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/tests/salestation.h"
 
@@ -87,15 +88,16 @@ TEST_F(OpenSaleTest, PricesOfMoreThanTwoDecimalsRingRoundedToTheCurrencyDecimals
         {9002, "9.6050", "1.4449", "11.0449", "9.61", "1.44", "11.04"},
         {9003, "0.0050", "0.0049", "0.0051", "0.01", "0.00", "0.01"},
     };
+    namespace f = field::Stock;
     db::Table stock("PermData", "Stock");
     stock.open();
     for (const FourDecimalItem& item : items) {
         stock.append();
-        stock.fieldByName("Plunumber").setAsFloat(item.plu);
-        stock.fieldByName("Description").setValue("ITEM " + std::to_string(item.plu));
-        stock.fieldByName("UnitPrice").setValue(moneyValue(money(item.unitPrice)));
-        stock.fieldByName("VAT").setValue(moneyValue(money(item.vat)));
-        stock.fieldByName("SellingPrice").setValue(moneyValue(money(item.sellingPrice)));
+        stock.fieldByName(f::Plunumber).setAsFloat(item.plu);
+        stock.fieldByName(f::Description).setValue("ITEM " + std::to_string(item.plu));
+        stock.fieldByName(f::UnitPrice).setValue(moneyValue(money(item.unitPrice)));
+        stock.fieldByName(f::Vat).setValue(moneyValue(money(item.vat)));
+        stock.fieldByName(f::SellingPrice).setValue(moneyValue(money(item.sellingPrice)));
         stock.post();
     }
     stock.close();

@@ -6,7 +6,7 @@
 #include "till/core/payment/ui/tenderdialog.h"
 
 #include "platform/db/table.h"
-#include "platform/ini/inifile.h"
+#include "till/core/tillsettingsfile.h"
 #include "till/core/sale/tests/salestation.h"
 
 #include <QGroupBox>
@@ -185,7 +185,7 @@ TEST_F(PaymentWindowsTest, TooSmallAnAmountEmptiesTheBoxAndTakesNothing)
 // Enter in the VAT number completes it, and with [Main] ForceReg no empty registration is left.
 TEST_F(PaymentWindowsTest, ReceiptDetailsDialogTakesTheTypedTextsAndRefusesAnEmptyForcedRegistration)
 {
-    IniFile("C:\\QemPos\\QemPos.Ini").writeBool("Main", "ForceReg", true);
+    tillSettingsFile().write(qempos::Main::ForceReg, true);
     sale.ReceiptData.VatNum = "OLD VAT";
     sale.ReceiptData.OrderNum = "OLD ORDER";
     ReceiptDetails details(sale);
