@@ -126,6 +126,28 @@ double strToFloat(std::string_view text, const RegionalSettings& settings)
     throw ConvertError(quoted(text) + " is not a valid floating point value");
 }
 
+std::optional<int> tryStrToInt(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (text.starts_with('+') && !text.substr(1).starts_with('-'))
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+int strToInt(std::string_view text)
+{
+    if (const auto value = tryStrToInt(text))
+        return *value;
+    throw ConvertError(quoted(text) + " is not a valid integer value");
+}
+
 std::optional<Currency> tryStrToCurr(std::string_view text, const RegionalSettings& settings)
 {
     const auto number = scanNumber(text, settings.decimalSeparator);

@@ -22,6 +22,11 @@ std::optional<double> tryStrToFloat(std::string_view text,
                                     const RegionalSettings& settings = RegionalSettings::current());
 double strToFloat(std::string_view text, const RegionalSettings& settings = RegionalSettings::current());
 
+// Whole numbers as the run time reads them: optional blanks around, an optional sign and decimal
+// digits, within 32 bits.
+std::optional<int> tryStrToInt(std::string_view text);
+int strToInt(std::string_view text);
+
 // Digits past the fourth decimal round halves to even; an amount out of range is not a number.
 std::optional<Currency> tryStrToCurr(std::string_view text,
                                      const RegionalSettings& settings = RegionalSettings::current());

@@ -7,6 +7,7 @@
 #include "testing/demo/rowwriter.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace qem::testing {
@@ -224,6 +225,59 @@ void seedShop()
     }
     appendRows("PermData", "StoGrp", groups);
     appendRows("PermData", "Stock", items);
+}
+
+void seedAccounts()
+{
+    appendRows("PermData", "DebtMast",
+               {{{"AccNum", 1001.0},
+                 {"AccName", "DEMO HAULAGE"},
+                 {"OpenDate", "2024/01/15"},
+                 {"Disable", false},
+                 {"Deposit", money("1000")},
+                 {"PAdress1", "12 Depot Street"},
+                 {"PAdress2", "Centretown"},
+                 {"Pcode", "0001"},
+                 {"Current", money("0")},
+                 {"30Days", money("1500")},
+                 {"60Days", money("250")},
+                 {"90Days", money("0")},
+                 {"AccLimit", money("20000")}},
+                {{"AccNum", 1002.0},
+                 {"AccName", "GREEN TAXIS"},
+                 {"OpenDate", "2025/07/01"},
+                 {"Disable", false},
+                 {"Deposit", money("0")},
+                 {"PAdress1", "PO Box 7"},
+                 {"PAdress2", "Centretown"},
+                 {"Pcode", "0001"},
+                 {"Current", money("0")},
+                 {"30Days", money("0")},
+                 {"60Days", money("0")},
+                 {"90Days", money("0")},
+                 {"AccLimit", money("5000")}}});
+    appendRows("PermData", "DebtVech",
+               {{{"VechReg", "CA 123-456"}, {"AccNum", 1001.0}, {"AccName", "DEMO HAULAGE"}, {"Driver", "SAM MOKOENA"}}});
+    // Transactions of the demo's active period 1: invoices carry Receipt, payments Payment.
+    const auto transaction = [](double account, const char* name, const char* description, const char* date,
+                                const char* receiptNumber, std::optional<const char*> receipt,
+                                std::optional<const char*> payment) {
+        return DemoRow{{"AccNum", account},
+                       {"AccName", name},
+                       {"Description", description},
+                       {"Registration", account == 1001.0 ? "CA 123-456" : ""},
+                       {"ReceiptNumber", receiptNumber},
+                       {"Date", date},
+                       {"Period", 1},
+                       {"Receipt", receipt ? money(*receipt) : db::Value()},
+                       {"Payment", payment ? money(*payment) : db::Value()},
+                       {"Import", false}};
+    };
+    appendRows("PermData", "DebTrans",
+               {transaction(1001.0, "DEMO HAULAGE", "DIESEL 50PPM", "2026/03/02", "17", "1051.00", std::nullopt),
+                transaction(1001.0, "DEMO HAULAGE", "UNLEADED 95", "2026/03/09", "23", "449.80", std::nullopt),
+                transaction(1001.0, "DEMO HAULAGE", "EFT PAYMENT", "2026/03/15", "P1", std::nullopt, "1500.00"),
+                transaction(1002.0, "GREEN TAXIS", "UNLEADED 93", "2026/03/10", "31", "221.30", std::nullopt)});
 }
 
 }  // namespace qem::testing

@@ -55,6 +55,7 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
     seedStaff(password, cost);
     seedForecourt();
     seedShop();
+    seedAccounts();
     transaction.commit();
 }
 

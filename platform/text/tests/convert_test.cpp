@@ -57,6 +57,27 @@ TEST(StrToFloat, RaisingFormsNameTheText)
     EXPECT_THROW(strToCurr("", RegionalSettings{}), ConvertError);
 }
 
+TEST(StrToInt, ReadsASignedWholeNumberWithin32Bits)
+{
+    const struct {
+        const char* text;
+        std::optional<int> value;
+    } cases[] = {
+        {"12", 12},          {" 12 ", 12},       {"-3", -3},          {"+7", 7},
+        {"0012", 12},        {"2147483647", 2147483647},              {"-2147483648", -2147483647 - 1},
+        {"", std::nullopt},  {"12a", std::nullopt}, {"1.5", std::nullopt}, {"+-3", std::nullopt},
+        {"2147483648", std::nullopt},             {"..\\x", std::nullopt}, {"1 2", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tryStrToInt(c.text), c.value) << '"' << c.text << '"';
+    try {
+        strToInt("12a");
+        FAIL() << "no failure";
+    } catch (const ConvertError& error) {
+        EXPECT_STREQ(error.what(), "'12a' is not a valid integer value");
+    }
+}
+
 struct CurrencyCase {
     const char* text;
     std::optional<std::int64_t> raw;

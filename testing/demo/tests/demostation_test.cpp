@@ -218,5 +218,25 @@ TEST_F(DemoStationRebuild, ReplacesAnEarlierStationAndLeavesFoldersOutsideAlone)
     EXPECT_EQ(attend.recordCount(), static_cast<int>(demoLogins().size()));
 }
 
+// Each account's vehicle and transactions name an account that exists, in the active period.
+TEST_F(DemoStation, TwoAccountsWithAVehicleAndTransactionsOfTheActivePeriod)
+{
+    db::Table accounts("PermData", "DebtMast");
+    accounts.open();
+    EXPECT_EQ(accounts.recordCount(), 2);
+    db::Table vehicles("PermData", "DebtVech");
+    vehicles.open();
+    ASSERT_EQ(vehicles.recordCount(), 1);
+    EXPECT_TRUE(accounts.findKey({vehicles.fieldByName("AccNum").asFloat()}));
+    db::Table transactions("PermData", "DebTrans");
+    transactions.open();
+    EXPECT_GE(transactions.recordCount(), 3);
+    for (transactions.first(); !transactions.eof(); transactions.next()) {
+        EXPECT_TRUE(accounts.findKey({transactions.fieldByName("AccNum").asFloat()}));
+        EXPECT_EQ(transactions.fieldByName("Period").asInteger(), 1);
+        EXPECT_NE(transactions.fieldByName("Receipt").isNull(), transactions.fieldByName("Payment").isNull());
+    }
+}
+
 }  // namespace
 }  // namespace qem::testing

@@ -1,0 +1,52 @@
+#pragma once
+// The frame every printed report and slip of the till shares: the lines go to the printer as one
+// raw job under the report's title, the paper is fed, and the slot's printer gets its cut code.
+// The printer's name and the feed count come from section [Printers] of the till's settings.
+//
+// Every printed line passes through print(), the one place where text meets the printer.
+
+#include "common/printer/rawprinter.h"
+#include "till/core/drawerandcutter.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qem {
+
+// A printer of the till: its slot (1 "Receipt", 2 "Report", 3 "Shift", 4 "Drop"), the [Printers]
+// key naming it, and the key of its feed count with the count a missing key gives.
+struct PrinterSlot {
+    int slot;
+    std::string_view key;
+    std::string_view feedKey;
+    int defaultFeeds;
+};
+
+inline constexpr PrinterSlot ReportPrinterSlot{2, "Report", "Line2", 1};
+
+struct PrintJob {
+    PrinterSlot printer;
+    std::string printerName;  // empty: the system's default printer
+    std::string title;
+    int feeds = 1;  // below one, one line is still fed
+};
+
+// The job for a slot as the settings name its printer and feed count now.
+PrintJob printJobFor(const PrinterSlot& printer, std::string title);
+
+class PrintFrame {
+public:
+    // Both must outlive the frame: `printer` prints the lines, `cutter` sends the cut code.
+    PrintFrame(TRAWPrinter& printer, DrawerAndCutter& cutter);
+
+    // True when the spooler took the whole job. A printer that cannot be opened takes nothing
+    // and says nothing; the cut code is sent in any case.
+    bool print(const PrintJob& job, const std::vector<std::string>& lines);
+
+private:
+    TRAWPrinter& printer_;
+    DrawerAndCutter& cutter_;
+};
+
+}  // namespace qem

@@ -1,0 +1,160 @@
+#include "till/reports/accountreports.h"
+
+#include "platform/db/errors.h"
+#include "platform/text/dateformat.h"
+#include "platform/text/regionalsettings.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/reports/reportcolumns.h"
+#include "till/reports/reportfields.h"
+
+#include <functional>
+
+namespace qem::reports {
+namespace {
+
+namespace dm = field::DebtMast;
+namespace dt = field::DebTrans;
+
+constexpr std::string_view TotalsRule = "      ----------------------------      ";
+constexpr int InvoiceDescriptionWidth = 9;
+
+// The period's transactions of one account, in the table's order.
+void forEachTransaction(double account, int period, const std::function<void(db::Table&)>& visit)
+{
+    db::Table transactions("PermData", "DebTrans");
+    try {
+        forEachRow(transactions, [&](db::Table& row) {
+            if (row.fieldByName(dt::Period).asInteger() == period &&
+                static_cast<double>(row.fieldByName(dt::AccNum).asInteger()) == account)
+                visit(row);
+        });
+    } catch (const db::ValueError& error) {
+        throw UnreadableTransactions(account, error.what());
+    } catch (const db::DamagedFile& error) {
+        throw UnreadableTransactions(account, error.what());
+    }
+}
+
+// Lists the period's transactions of the account that hold an amount in `amountField`, one line
+// each, and returns the amounts' sum.
+Currency listTransactions(double account, int period, const char* amountField, ReportLines& lines,
+                          const std::function<std::string(db::Table& row, Currency amount)>& lineOf)
+{
+    Currency sum;
+    forEachTransaction(account, period, [&](db::Table& row) {
+        if (row.fieldByName(amountField).isNull())
+            return;
+        const Currency amount = till::moneyOf(row.fieldByName(amountField));
+        sum += amount;
+        lines.push_back(lineOf(row, amount));
+    });
+    return sum;
+}
+
+ReportLines accountStatement(db::Table& debtor, int period)
+{
+    const double account = debtor.fieldByName(dm::AccNum).asFloat();
+    ReportLines lines{std::string(ReportRule),
+                      "Account Number : " + fixed(account, 8, 0),
+                      "Account Name   : " + debtor.fieldByName(dm::AccName).asString(),
+                      "Address        : " + debtor.fieldByName(dm::PAdress1).asString(),
+                      "               : " + debtor.fieldByName(dm::PAdress2).asString(),
+                      "Code           : " + debtor.fieldByName(dm::Pcode).asString(),
+                      "Deposit        : - " + RegionalSettings::current().currencySymbol + " " +
+                          money(till::moneyOf(debtor.fieldByName(dm::Deposit))),
+                      std::string(ReportRule),
+                      "INVOICES",
+                      "Description Reg No  O/N  Rec No   Amount",
+                      std::string(ReportGap)};
+    const Currency invoices = listTransactions(account, period, dt::Receipt, lines, [](db::Table& row, Currency amount) {
+        return joinColumns({ReportPadRight(cutTo(row.fieldByName(dt::Description).asString(), InvoiceDescriptionWidth),
+                                           11),
+                            ReportPadLeft(row.fieldByName(dt::Registration).asString(), 7),
+                            ReportPadLeft(row.fieldByName(dt::OrderNum).asString(), 4),
+                            ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
+                            ReportPadLeft(money(amount), 8)});
+    });
+    append(lines, {std::string(ReportGap), "PAYMENTS", "Date       Description     Inv No Amount",
+                   std::string(ReportGap)});
+    const Currency payments = listTransactions(account, period, dt::Payment, lines, [](db::Table& row, Currency amount) {
+        return joinColumns({ReportPadRight(row.fieldByName(dt::Date).asString(), 10),
+                            ReportPadRight(row.fieldByName(dt::Description).asString(), 14),
+                            ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
+                            ReportPadLeft(money(amount), 7)});
+    });
+    const Currency opening = LoadOpeningBalance(account);
+    append(lines, {std::string(ReportGap), std::string(TotalsRule),
+                   "Opening Balance " + ReportPadLeft(money(opening), 24),
+                   "Total Payments (-) " + ReportPadLeft(money(payments), 21),
+                   "Total Invoices (+) " + ReportPadLeft(money(invoices), 21),
+                   "Account Balance" + ReportPadLeft(money(invoices - payments + opening), 25),
+                   std::string(TotalsRule), std::string(ReportGap)});
+    return lines;
+}
+
+}  // namespace
+
+ReportLines debtorList()
+{
+    ReportLines lines{std::string(ReportGap), "DEBTORS LISTING", std::string(ReportRule),
+                      "Number Name              Curr  Open Date", std::string(ReportRule)};
+    db::Table debtors("PermData", "DebtMast");
+    forEachRow(debtors, [&](db::Table& debtor) {
+        lines.push_back(joinColumns({ReportPadRight(whole(debtor.fieldByName(dm::AccNum).asFloat()), 6),
+                                     ReportPadRight(debtor.fieldByName(dm::AccName).asString(), 16),
+                                     ReportPadRight(fieldText(debtor.fieldByName(dm::Disable)), 5),
+                                     ReportPadLeft(fieldText(debtor.fieldByName(dm::OpenDate)), 10)}));
+    });
+    return lines;
+}
+
+ReportLines vehicleList()
+{
+    namespace dv = field::DebtVech;
+    ReportLines lines{std::string(ReportGap), "DEBTORS CAR LISTING", std::string(ReportRule),
+                      "Number      Name               Account  ", std::string(ReportRule)};
+    db::Table vehicles("PermData", "DebtVech");
+    forEachRow(vehicles, [&](db::Table& vehicle) {
+        lines.push_back(joinColumns({ReportPadRight(vehicle.fieldByName(dv::VechReg).asString(), 11),
+                                     ReportPadRight(vehicle.fieldByName(dv::Driver).asString(), 16),
+                                     ReportPadLeft(fieldText(vehicle.fieldByName(dv::AccNum)), 10)}));
+    });
+    return lines;
+}
+
+UnreadableTransactions::UnreadableTransactions(double account, const std::string& reason)
+    : std::runtime_error("The transactions of account " + plain(account) + " cannot be read (" + reason +
+                         "), so no statement is printed.")
+{
+}
+
+ReportLines statements(const ReportRange& range, LocalDateTime now)
+{
+    ReportLines lines{std::string(ReportGap),
+                      "DEBTORS STATEMENTS",
+                      std::string(ReportRule),
+                      dateToStr(now) + "   " + timeToStr(now) + "  Period " + whole(range.RangePeriod),
+                      std::string(ReportRule),
+                      std::string(ReportGap),
+                      std::string(ReportGap)};
+    db::Table debtors("PermData", "DebtMast");
+    forEachRow(debtors, [&](db::Table& debtor) {
+        if (range.contains(debtor.fieldByName(dm::AccNum).asFloat()))
+            append(lines, accountStatement(debtor, range.RangePeriod));
+    });
+    return lines;
+}
+
+Currency LoadOpeningBalance(double account)
+{
+    db::Table debtors("PermData", "DebtMast");
+    debtors.open();
+    Currency opening;
+    if (debtors.findKey({account}))
+        for (const char* bucket : {dm::Days30, dm::Days60, dm::Days90})
+            opening += till::moneyOf(debtors.fieldByName(bucket));
+    debtors.close();
+    return opening;
+}
+
+}  // namespace qem::reports

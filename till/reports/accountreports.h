@@ -1,0 +1,36 @@
+#pragma once
+// The reports on account customers: the accounts, their vehicles, and the statements of a range
+// of accounts for one accounting period. A statement takes the aged balance the back office keeps
+// on the account (30, 60 and 90 days) as its opening balance, adds the period's invoices and takes
+// off its payments.
+
+#include "platform/clock/localdatetime.h"
+#include "platform/text/currency.h"
+#include "till/reports/reportlines.h"
+#include "till/reports/reportrange.h"
+
+#include <stdexcept>
+
+namespace qem::reports {
+
+// "DEBTORS LISTING": number, name, whether disabled and the opening date of every account.
+ReportLines debtorList();
+
+// "DEBTORS CAR LISTING": registration, driver and account of every vehicle.
+ReportLines vehicleList();
+
+// An account's transactions could not be read: a statement without them would show a wrong
+// balance, so none is printed.
+class UnreadableTransactions : public std::runtime_error {
+public:
+    UnreadableTransactions(double account, const std::string& reason);
+};
+
+// "DEBTORS STATEMENTS" of the accounts in the range for the range's period. Throws
+// UnreadableTransactions.
+ReportLines statements(const ReportRange& range, LocalDateTime now);
+
+// The account's 30, 60 and 90 day balances together; 0 for an account without a row.
+Currency LoadOpeningBalance(double account);
+
+}  // namespace qem::reports

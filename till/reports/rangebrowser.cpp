@@ -1,0 +1,37 @@
+#include "till/reports/rangebrowser.h"
+
+#include "platform/db/table.h"
+#include "till/reports/reportlines.h"
+
+namespace qem::reports {
+
+RangeBrowser::RangeBrowser(std::string_view alias, std::string_view table, std::string_view numberField)
+{
+    db::Table rows(alias, table);
+    forEachRow(rows, [&](db::Table& row) { numbers_.push_back(row.fieldByName(numberField).asFloat()); });
+}
+
+std::optional<double> RangeBrowser::current() const
+{
+    if (numbers_.empty())
+        return std::nullopt;
+    return numbers_[position_];
+}
+
+RangeBrowser::Move RangeBrowser::next()
+{
+    if (position_ + 1 >= numbers_.size())
+        return Move::AtEnd;
+    ++position_;
+    return Move::Moved;
+}
+
+RangeBrowser::Move RangeBrowser::prior()
+{
+    if (position_ == 0)
+        return Move::AtStart;
+    --position_;
+    return Move::Moved;
+}
+
+}  // namespace qem::reports

@@ -1,0 +1,48 @@
+#pragma once
+// The columns and number texts of the till's printed reports. A column is filled with blanks to
+// exactly its width and never cut, so a long text pushes the rest of the line to the right;
+// where a report cuts a text first, it says so. Separators and currency decimals come from the
+// regional settings.
+
+#include "platform/db/field.h"
+#include "platform/text/currency.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace qem::reports {
+
+inline constexpr std::string_view ReportRule = "----------------------------------------";
+inline constexpr std::string_view ReportGap = "  ";
+
+// Left-aligned: blanks behind. A text as long as the width or longer comes back unchanged.
+std::string ReportPadRight(std::string_view text, int width);
+// Right-aligned: blanks in front.
+std::string ReportPadLeft(std::string_view text, int width);
+// The columns joined by one blank each.
+std::string joinColumns(std::initializer_list<std::string> columns);
+// The text's first `count` characters.
+std::string cutTo(std::string_view text, int count);
+
+// Every significant digit a double holds, for the columns printed without rounding.
+inline constexpr int FullPrecision = 15;
+
+// Rounded to `precision` significant digits, `decimals` decimals, integer digits grouped in threes;
+// scientific notation when the value has more integer digits than the precision.
+std::string grouped(double value, int precision, int decimals);
+// The same without grouping.
+std::string fixed(double value, int precision, int decimals);
+// Money grouped with the regional currency decimals.
+std::string money(Currency value);
+// The shortest text of the value: 12 as "12", 12.5 as "12.5".
+std::string plain(double value);
+// Rounded to the nearest whole number.
+std::string whole(double value);
+
+// A field read "as text", as the reports print it: a date in the regional short date format, a
+// time in the long time format, a number as plain(), a logical as "True" or "False", a blank
+// field as the empty text.
+std::string fieldText(const db::Field& field);
+
+}  // namespace qem::reports

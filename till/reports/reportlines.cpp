@@ -1,0 +1,31 @@
+#include "till/reports/reportlines.h"
+
+#include "platform/text/dateformat.h"
+#include "till/reports/reportcolumns.h"
+
+namespace qem::reports {
+
+void forEachRow(db::Table& table, const std::function<void(db::Table&)>& visit)
+{
+    table.open();
+    for (table.first(); !table.eof(); table.next())
+        visit(table);
+    table.close();
+}
+
+void append(ReportLines& lines, const ReportLines& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
+std::string shiftRangeLine(const ReportRange& range)
+{
+    return "Shift " + plain(range.RangeFrom) + " - " + plain(range.RangeTo);
+}
+
+std::string printedAtLine(LocalDateTime now)
+{
+    return dateToStr(now) + "  " + timeToStr(now);
+}
+
+}  // namespace qem::reports

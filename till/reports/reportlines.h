@@ -1,0 +1,28 @@
+#pragma once
+// A report as the lines it prints, and the walk over a table that the reports share.
+
+#include "platform/clock/localdatetime.h"
+#include "platform/db/table.h"
+#include "till/reports/reportrange.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qem::reports {
+
+using ReportLines = std::vector<std::string>;
+
+// Calls `visit` on every row of the table in the table's order, then closes it. Throws the
+// engine's errors when the table cannot be opened or a row cannot be read.
+void forEachRow(db::Table& table, const std::function<void(db::Table&)>& visit);
+
+// Appends `more` to `lines`.
+void append(ReportLines& lines, const ReportLines& more);
+
+// "Shift " + from + " - " + to: the shifts a report covers.
+std::string shiftRangeLine(const ReportRange& range);
+// Today's date and the time, two blanks between.
+std::string printedAtLine(LocalDateTime now);
+
+}  // namespace qem::reports

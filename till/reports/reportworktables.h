@@ -1,0 +1,20 @@
+#pragma once
+// The work tables of the shop and attendant sales reports, made afresh for every run: PumpTemp
+// holds one row per product sold, AttTemp one row per attendant.
+
+#include "till/reports/reportrange.h"
+
+namespace qem::reports {
+
+// PumpTemp made empty and filled from the shop sales history of the shifts in the range:
+// quantity and quantity times the history's unit money summed per product; a refund lowers both.
+void BuildSundrySalesTable(const ReportRange& range);
+
+// AttTemp made empty.
+void CreateAttendantWorkTable();
+// Per attendant: one car per fuel sale line, its litres and money (pump history of the range).
+void AddAttendantFuelSales(const ReportRange& range);
+// Per attendant: the shop quantity and quantity times the unit money (shop history of the range).
+void AddAttendantSundrySales(const ReportRange& range);
+
+}  // namespace qem::reports

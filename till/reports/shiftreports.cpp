@@ -1,0 +1,230 @@
+#include "till/reports/shiftreports.h"
+
+#include "platform/log/logfile.h"
+#include "platform/paths/paths.h"
+#include "platform/text/convert.h"
+#include "platform/text/lines.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/reports/reportcolumns.h"
+#include "till/reports/reportfields.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <utility>
+
+namespace qem::reports {
+namespace {
+
+namespace ph = field::PumpHist;
+
+constexpr int MaxPumps = 32;
+constexpr int Hoses = 4;
+constexpr std::size_t GradeSlots = 6;
+constexpr std::string_view ShiftsFolder = "C:\\QemPos\\Shifts\\";
+
+// The pump history's rows of the shifts in the range.
+void forEachHistoryRow(const ReportRange& range, const std::function<void(db::Table&)>& visit)
+{
+    db::Table history("History", "PumpHist");
+    forEachRow(history, [&](db::Table& row) {
+        if (range.contains(row.fieldByName(ph::Shift).asFloat()))
+            visit(row);
+    });
+}
+
+double historyLitres(db::Table& row, int hose)
+{
+    return row.fieldByName(ph::LHose[static_cast<std::size_t>(hose)]).asFloat();
+}
+
+double historyMoney(db::Table& row, int hose)
+{
+    return till::moneyOf(row.fieldByName(ph::MHose[static_cast<std::size_t>(hose)])).toDouble();
+}
+
+struct GradeSlot {
+    std::string name;
+    double litres = 0;
+    double money = 0;
+};
+
+std::array<GradeSlot, GradeSlots> gradeSlots()
+{
+    std::array<GradeSlot, GradeSlots> slots;
+    db::Table grades("ConfigData", "Grade");
+    grades.open();
+    std::size_t slot = 0;
+    for (grades.first(); !grades.eof() && slot < slots.size(); grades.next())
+        slots[slot++].name = grades.fieldByName(field::Grade::GradeName).asString();
+    grades.close();
+    return slots;
+}
+
+void appendDeliveries(ReportLines& lines, const db::Database& folder, std::string_view table, double& litres,
+                      Currency& total)
+{
+    namespace d = field::Delivery;
+    db::Table deliveries(folder, table);
+    forEachRow(deliveries, [&](db::Table& row) {
+        const double quantity = row.fieldByName(d::Quantity).asFloat();
+        const Currency amount = till::moneyOf(row.fieldByName(d::TotalCurr));
+        lines.push_back(joinColumns({ReportPadRight(fieldText(row.fieldByName(d::Pump)), 2),
+                                     ReportPadLeft(fieldText(row.fieldByName(d::TIME)), 11) +
+                                         ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
+                                     ReportPadLeft(fixed(quantity, FullPrecision, 2), 5),
+                                     ReportPadLeft(money(amount), 7)}));
+        litres += quantity;
+        total += amount;
+    });
+}
+
+}  // namespace
+
+NoSuchShift::NoSuchShift(std::string_view typedShift)
+    : std::runtime_error("Shift Number " + std::string(typedShift) + " does not exist!")
+{
+}
+
+int shiftNumberOf(std::string_view typedShift)
+{
+    const bool digitsOnly = std::ranges::all_of(typedShift, [](char c) { return c >= '0' && c <= '9'; });
+    const std::optional<int> shift = digitsOnly ? tryStrToInt(typedShift) : std::nullopt;
+    if (!shift || *shift < 1)
+        throw NoSuchShift(typedShift);
+    return *shift;
+}
+
+ReportLines storedShiftReport(std::string_view typedShift)
+{
+    shiftNumberOf(typedShift);
+    std::optional<std::string> text;
+    try {
+        text = logfile::read(paths::resolve(std::string(ShiftsFolder) + std::string(typedShift) + ".sft"));
+    } catch (const LogError&) {
+    }
+    if (!text)
+        throw NoSuchShift(typedShift);
+    const auto lines = splitLines(*text);
+    return {lines.begin(), lines.end()};
+}
+
+std::string shiftPrinterName(std::string_view setting)
+{
+    return std::string(setting.substr(0, setting.find(" on ")));
+}
+
+ReportLines litresPerPump(const ReportRange& range, int pumpCount)
+{
+    std::array<std::array<double, Hoses>, MaxPumps + 1> litres{};
+    std::array<std::array<double, Hoses>, MaxPumps + 1> amounts{};
+    forEachHistoryRow(range, [&](db::Table& row) {
+        const auto pump = row.fieldByName(ph::Pump).asInteger();
+        if (pump < 1 || pump > MaxPumps)
+            return;
+        const auto hoses = std::min<std::int64_t>(row.fieldByName(ph::Hose).asInteger(), Hoses);
+        for (int hose = 0; hose < hoses; ++hose) {
+            litres[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)] += historyLitres(row, hose);
+            amounts[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)] += historyMoney(row, hose);
+        }
+    });
+
+    ReportLines lines{std::string(ReportGap), "LITERS & MONEY PER MONTH", shiftRangeLine(range),
+                      std::string(ReportRule), "Pump             Liters            Money", std::string(ReportRule)};
+    double totalLitres = 0;
+    double totalMoney = 0;
+    for (int pump = 1; pump <= std::min(pumpCount, MaxPumps); ++pump) {
+        for (int hose = 0; hose < Hoses; ++hose) {
+            const double hoseLitres = litres[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)];
+            const double hoseMoney = amounts[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)];
+            totalLitres += hoseLitres;
+            totalMoney += hoseMoney;
+            if (hoseLitres > 0)
+                lines.push_back(joinColumns({ReportPadRight(whole(pump), 2), ReportPadRight(std::to_string(hose + 1), 2),
+                                             ReportPadLeft(grouped(hoseLitres, 10, 3), 15),
+                                             ReportPadLeft(grouped(hoseMoney, 10, 2), 16)}));
+        }
+    }
+    lines.emplace_back(ReportRule);
+    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(totalLitres, 10, 3), 14),
+                                             ReportPadLeft(grouped(totalMoney, 10, 2), 16)}));
+    return lines;
+}
+
+ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
+{
+    auto slots = gradeSlots();
+    std::map<std::pair<std::int64_t, std::int64_t>, std::string> gradeOfHose;
+    forEachHistoryRow(range, [&](db::Table& row) {
+        double litres = 0;
+        double amount = 0;
+        for (int hose = 0; hose < Hoses; ++hose) {
+            litres += historyLitres(row, hose);
+            amount += historyMoney(row, hose);
+        }
+        const std::pair key{row.fieldByName(ph::Pump).asInteger(), row.fieldByName(ph::Hose).asInteger()};
+        auto grade = gradeOfHose.find(key);
+        if (grade == gradeOfHose.end())
+            grade = gradeOfHose.emplace(key, gradeOf(static_cast<int>(key.first), static_cast<int>(key.second))).first;
+        for (GradeSlot& slot : slots) {
+            if (!slot.name.empty() && slot.name == grade->second) {
+                slot.litres += litres;
+                slot.money += amount;
+            }
+        }
+    });
+
+    ReportLines lines{std::string(ReportGap), "Sales Per Grade", shiftRangeLine(range), std::string(ReportRule),
+                      "Grade Name       Liters            Money", std::string(ReportRule)};
+    double totalLitres = 0;
+    double totalMoney = 0;
+    for (const GradeSlot& slot : slots) {
+        totalLitres += slot.litres;
+        totalMoney += slot.money;
+        if (!slot.name.empty())
+            lines.push_back(ReportPadRight(slot.name, 8) + ReportPadLeft(grouped(slot.litres, 10, 2), 15) + " " +
+                            ReportPadLeft(grouped(slot.money, 10, 2), 15));
+    }
+    lines.emplace_back(ReportRule);
+    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(totalLitres, 10, 3), 16),
+                                             ReportPadLeft(grouped(totalMoney, 10, 2), 16)}));
+    return lines;
+}
+
+db::Database shiftDeliveries(int shift, int currentShift)
+{
+    if (shift > currentShift)
+        throw NoSuchShift(std::to_string(shift));
+    if (shift == currentShift)
+        return db::Database::fromAlias("TempData");
+    const std::string folder = std::string(ShiftsFolder) + std::to_string(shift) + "\\";
+    if (!std::filesystem::is_directory(paths::resolve(folder)))
+        throw NoSuchShift(std::to_string(shift));
+    return db::Database::fromFolder(folder);
+}
+
+ReportLines pumpTransactions(int shift, const db::Database& folder, LocalDateTime now)
+{
+    ReportLines lines{std::string(ReportGap),
+                      std::string(ReportGap),
+                      std::string(ReportGap),
+                      "Pump Transaction Listing",
+                      "Shift " + std::to_string(shift),
+                      printedAtLine(now),
+                      std::string(ReportRule),
+                      "P Time           Att.     Litres   Money",
+                      std::string(ReportRule),
+                      "********* Day Shift Sales **************"};
+    double litres = 0;
+    Currency total;
+    appendDeliveries(lines, folder, "PumpSale", litres, total);
+    lines.emplace_back("********* Auto Shift Sales *************");
+    appendDeliveries(lines, folder, "Autosale", litres, total);
+    lines.emplace_back(ReportRule);
+    lines.push_back("Liters " + ReportPadLeft(fixed(litres, FullPrecision, 2), 32));
+    lines.push_back("Total  " + ReportPadLeft(money(total), 32));
+    return lines;
+}
+
+}  // namespace qem::reports

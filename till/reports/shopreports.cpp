@@ -1,0 +1,173 @@
+#include "till/reports/shopreports.h"
+
+#include "platform/text/regionalsettings.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/reports/reportcolumns.h"
+#include "till/reports/reportfields.h"
+#include "till/reports/reportworktables.h"
+
+namespace qem::reports {
+namespace {
+
+namespace st = field::Stock;
+
+constexpr std::size_t ShownTagCharacters = 4;
+
+// The stock items whose product number lies in the range, in product order.
+void forEachItemInRange(const ReportRange& range, std::string_view stockTable,
+                        const std::function<void(db::Table& item)>& visit)
+{
+    db::Table items("PermData", stockTable);
+    forEachRow(items, [&](db::Table& item) {
+        if (range.contains(item.fieldByName(st::Plunumber).asFloat()))
+            visit(item);
+    });
+}
+
+}  // namespace
+
+std::string stockTableName(std::string_view stockTableSuffix)
+{
+    return "Stock" + std::string(stockTableSuffix);
+}
+
+ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable)
+{
+    ReportLines lines{std::string(ReportGap), "SUNDRY ON-HAND LISTING", std::string(ReportRule),
+                      "Description    Sel/P  Quant  VRate  MU %", std::string(ReportRule)};
+    forEachItemInRange(range, stockTable, [&](db::Table& item) {
+        lines.push_back(joinColumns({ReportPadRight(item.fieldByName(st::Description).asString(), 14),
+                                     ReportPadLeft(money(till::moneyOf(item.fieldByName(st::SellingPrice))), 6),
+                                     ReportPadLeft(whole(item.fieldByName(st::Quantity).asFloat()), 6),
+                                     ReportPadLeft(whole(item.fieldByName(st::VATRate).asFloat()), 5),
+                                     ReportPadLeft(whole(item.fieldByName(st::Markup).asFloat()), 5)}));
+    });
+    return lines;
+}
+
+ReportLines sundryListing(const ReportRange& range, std::string_view stockTable)
+{
+    ReportLines lines{std::string(ReportGap), "SUNDRY LISTING", std::string(ReportRule),
+                      "Plu Code      Description          Sel/P", std::string(ReportRule)};
+    forEachItemInRange(range, stockTable, [&](db::Table& item) {
+        lines.push_back(joinColumns({ReportPadRight(plain(item.fieldByName(st::Plunumber).asFloat()), 13),
+                                     ReportPadRight(cutTo(item.fieldByName(st::Description).asString(), 17), 17),
+                                     ReportPadLeft(money(till::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
+    });
+    return lines;
+}
+
+ReportLines payTypes()
+{
+    namespace pt = field::PayType;
+    ReportLines lines{std::string(ReportGap), "PAYTYPE LISTING FOR CURRENT SHIFT", std::string(ReportRule),
+                      "Number PayType       Amount         Drop", std::string(ReportRule)};
+    db::Table payTypes("TempData", "PayType");
+    forEachRow(payTypes, [&](db::Table& payType) {
+        const std::string description = payType.fieldByName(pt::Description).asString();
+        if (description.empty())
+            return;
+        lines.push_back(joinColumns({ReportPadRight(whole(payType.fieldByName(pt::Number).asFloat()), 4),
+                                     ReportPadRight(description, 10),
+                                     ReportPadLeft(money(till::moneyOf(payType.fieldByName(pt::Amount))), 10),
+                                     ReportPadLeft(money(till::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
+    });
+    return lines;
+}
+
+std::string maskedTag(std::string_view tag)
+{
+    if (tag.size() <= ShownTagCharacters)
+        return std::string(tag);
+    return std::string(tag.size() - ShownTagCharacters, '*').append(tag.substr(tag.size() - ShownTagCharacters));
+}
+
+ReportLines attendants(const ReportRange& range)
+{
+    namespace a = field::Attend;
+    ReportLines lines{std::string(ReportGap), "ATTENDANT LISTING", std::string(ReportRule),
+                      "Number Name            Curr     Tag     ", std::string(ReportRule)};
+    db::Table staff("PermData", "Attend");
+    forEachRow(staff, [&](db::Table& person) {
+        const double number = person.fieldByName(a::AttendantNo).asFloat();
+        const std::string name = person.fieldByName(a::AttendantName).asString();
+        if (!range.contains(number) || name.empty())
+            return;
+        lines.push_back(joinColumns({ReportPadRight(whole(number), 6), ReportPadRight(name, 14),
+                                     ReportPadRight(fieldText(person.fieldByName(a::Status)), 5),
+                                     ReportPadLeft(maskedTag(person.fieldByName(a::TagNumber).asString()), 8)}));
+    });
+    return lines;
+}
+
+ReportLines sundrySales(const ReportRange& range)
+{
+    namespace pt = field::PumpTemp;
+    BuildSundrySalesTable(range);
+    ReportLines lines{std::string(ReportGap),  std::string(ReportGap),
+                      std::string(ReportGap),  "SUNDRY DETAILS",
+                      shiftRangeLine(range),   std::string(ReportRule),
+                      "Code          Description    Quan Totals", std::string(ReportRule)};
+    Currency sum;
+    db::Table products("TempData", "PumpTemp");
+    forEachRow(products, [&](db::Table& product) {
+        const Currency total = till::moneyOf(product.fieldByName(pt::Total));
+        lines.push_back(joinColumns({ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
+                                     ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
+                                     ReportPadLeft(fixed(product.fieldByName(pt::Quantity).asFloat(), 3, 0), 4),
+                                     ReportPadLeft(money(total), 7)}));
+        sum += total;
+    });
+    lines.emplace_back(ReportRule);
+    lines.push_back("Total " + ReportPadLeft(money(sum), 34));
+    return lines;
+}
+
+ReportLines attendantSales(const ReportRange& range, LocalDateTime now)
+{
+    namespace at = field::AttTemp;
+    CreateAttendantWorkTable();
+    AddAttendantFuelSales(range);
+    AddAttendantSundrySales(range);
+    ReportLines lines{std::string(ReportGap),
+                      std::string(ReportGap),
+                      std::string(ReportGap),
+                      "ATTENDANT DETAILS",
+                      shiftRangeLine(range),
+                      printedAtLine(now),
+                      std::string(ReportRule),
+                      "NAME          CAR-COUNT LITERS     RANDS",
+                      "                SUNDRY  -  QTY     RANDS",
+                      std::string(ReportRule)};
+    double litres = 0;
+    double fuel = 0;
+    double quantity = 0;
+    double shop = 0;
+    db::Table sellers("TempData", "AttTemp");
+    forEachRow(sellers, [&](db::Table& seller) {
+        const double sellerLitres = seller.fieldByName(at::Liters).asFloat();
+        const double sellerFuel = till::moneyOf(seller.fieldByName(at::FuelTotal)).toDouble();
+        const double sellerQuantity = seller.fieldByName(at::SundryQty).asFloat();
+        const double sellerShop = seller.fieldByName(at::SundryTotal).asFloat();
+        lines.push_back(ReportPadRight(cutTo(seller.fieldByName(at::Attendant).asString(), 12), 12) +
+                        ReportPadLeft(whole(seller.fieldByName(at::Car).asFloat()), 4) +
+                        ReportPadLeft(fixed(sellerLitres, 10, 2), 12) + ReportPadLeft(fixed(sellerFuel, 10, 2), 12));
+        lines.push_back(std::string(16, ' ') + ReportPadLeft(fixed(sellerQuantity, 10, 2), 12) +
+                        ReportPadLeft(fixed(sellerShop, 10, 2), 12));
+        lines.emplace_back(" ");
+        litres += sellerLitres;
+        fuel += sellerFuel;
+        quantity += sellerQuantity;
+        shop += sellerShop;
+    });
+    const int currencyDecimals = RegionalSettings::current().currencyDecimals;
+    lines.emplace_back(ReportRule);
+    lines.push_back(" Fuel Liters  :" + ReportPadLeft(fixed(litres, 10, 2), 12));
+    lines.push_back(" Fuel Total   :" + ReportPadLeft(fixed(fuel, 10, currencyDecimals), 12));
+    lines.push_back(" Sundry Qty   :" + ReportPadLeft(fixed(quantity, 10, 2), 12));
+    lines.push_back(" Sundry Total :" + ReportPadLeft(fixed(shop, 10, currencyDecimals), 12));
+    lines.push_back(" Attendant Sales Total :" + ReportPadLeft(fixed(fuel + shop, 10, currencyDecimals), 12));
+    return lines;
+}
+
+}  // namespace qem::reports

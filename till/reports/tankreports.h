@@ -1,0 +1,45 @@
+#pragma once
+// The reports on the fuel in the tanks and the pumps' mechanical totalisers, from the
+// configuration tables.
+
+#include "platform/ui/prompter.h"
+#include "till/reports/reportlines.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace qem::reports {
+
+// The price of price level 1 of a grade; 1 when the grade has no row. A Grade table that cannot
+// be read is told ("Please set up Grades.") and prices at 1 too.
+double GetGradePrice(int grade, ui::Prompter& prompter);
+
+using GradePrice = std::function<double(int grade)>;
+
+// "FUEL TANK ON-HAND LISTING": each tank whose opening level is set, valued at its grade's price.
+ReportLines fuelTankListing(const GradePrice& priceOf);
+
+// "MECHANICAL TOTALISERS": each pump hose whose totaliser is above 0.001, with a line to write on.
+ReportLines mechanicalTotalisers();
+
+// "TANK INVENTORY": opening, closing, deliveries and litres sold of each tank holding fuel, and what
+// starts the next inventory period once the report is printed.
+struct TankInventory {
+    struct PrintedTank {
+        std::int64_t number;
+        double closing;
+        double drops;
+    };
+    ReportLines lines;
+    std::vector<PrintedTank> printed;
+};
+
+TankInventory tankInventory();
+
+// Starts a new inventory period for the printed tanks, all in one transaction: each opening level
+// becomes the closing level printed, and the deliveries printed are taken off the tank's
+// deliveries (a delivery booked since the report was read stays for the next period).
+void startNextInventoryPeriod(const TankInventory& inventory);
+
+}  // namespace qem::reports

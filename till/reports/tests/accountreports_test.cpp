@@ -1,0 +1,139 @@
+// The account reports, from small fixtures.
+
+#include "till/reports/accountreports.h"
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "till/reports/tests/reportstation.h"
+
+namespace qem::reports::testing {
+namespace {
+
+const std::string TotalsRule = "      ----------------------------      ";
+
+DemoRow transaction(double account, int period, std::optional<const char*> receipt, std::optional<const char*> payment,
+                    const char* description)
+{
+    return {{"AccNum", account},
+            {"Period", period},
+            {"Receipt", receipt ? money(*receipt) : db::Value()},
+            {"Payment", payment ? money(*payment) : db::Value()},
+            {"Description", description},
+            {"Registration", "CA123"},
+            {"OrderNum", "77"},
+            {"ReceiptNumber", receipt ? "1041" : "R12"},
+            {"Date", "2026/03/01"}};
+}
+
+class AccountReportsTest : public ReportStationTest {
+protected:
+    AccountReportsTest()
+    {
+        add("PermData", "DebtMast",
+            {{{"AccNum", 12.0}, {"AccName", "ACME TRANSPORT"}, {"PAdress1", "1 Main Road"}, {"PAdress2", "Centretown"},
+              {"Pcode", "0001"}, {"Deposit", money("500")}, {"Disable", false}, {"OpenDate", "2024/01/15"},
+              {"Current", money("999")}, {"30Days", money("100")}, {"60Days", money("50")}, {"90Days", money("25")},
+              {"120Days", money("77")}},
+             {{"AccNum", 13.0}, {"AccName", "BETA LOGISTICS"}, {"Disable", true}, {"OpenDate", "2025/07/01"}}});
+        add("PermData", "DebTrans",
+            {transaction(12, 3, "40.00", std::nullopt, "DIESEL 50P"),
+             transaction(12, 3, std::nullopt, "30.00", "PAYMENT RECEIVED"),
+             transaction(12, 2, "999.00", std::nullopt, "OTHER PERIOD"),
+             transaction(13, 3, "555.00", std::nullopt, "OTHER ACCOUNT")});
+    }
+};
+
+TEST_F(AccountReportsTest, AStatementOpensWithTheAgedBalanceAndAddsThePeriodsInvoicesLessItsPayments)
+{
+    // 100 + 50 + 25 = 175 opening; 175 + 40 - 30 = 185. The current and 120-day buckets, the other
+    // period and the other account do not count. An invoice's description keeps its first nine
+    // characters, a payment's is printed whole.
+    EXPECT_EQ(statements({12, 12, 3, true}, clock.now()),
+              (ReportLines{"  ",
+                           "DEBTORS STATEMENTS",
+                           Rule,
+                           "2026/03/01   02:05:09 PM  Period 3",
+                           Rule,
+                           "  ",
+                           "  ",
+                           Rule,
+                           "Account Number : 12",
+                           "Account Name   : ACME TRANSPORT",
+                           "Address        : 1 Main Road",
+                           "               : Centretown",
+                           "Code           : 0001",
+                           "Deposit        : - R 500.00",
+                           Rule,
+                           "INVOICES",
+                           "Description Reg No  O/N  Rec No   Amount",
+                           "  ",
+                           "DIESEL 50     CA123   77   1041    40.00",
+                           "  ",
+                           "PAYMENTS",
+                           "Date       Description     Inv No Amount",
+                           "  ",
+                           "2026/03/01 PAYMENT RECEIVED    R12   30.00",
+                           "  ",
+                           TotalsRule,
+                           "Opening Balance                   175.00",
+                           "Total Payments (-)                 30.00",
+                           "Total Invoices (+)                 40.00",
+                           "Account Balance                   185.00",
+                           TotalsRule,
+                           "  "}));
+}
+
+TEST_F(AccountReportsTest, ARangeHoldsItsBoundsAndARangeOfNoAccountPrintsOnlyTheHeading)
+{
+    const auto accountsOf = [](const ReportLines& lines) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.starts_with("Account Number : "); });
+    };
+    EXPECT_EQ(accountsOf(statements({12, 13, 3, true}, clock.now())), 2);
+    EXPECT_EQ(statements({0, 0, 3, true}, clock.now()).size(), 7u);
+}
+
+TEST_F(AccountReportsTest, ATransactionWithInvoiceAndPaymentIsListedUnderBoth)
+{
+    clear("PermData", "DebTrans");
+    add("PermData", "DebTrans", {transaction(12, 3, "40.00", "40.00", "BOTH")});
+    const ReportLines lines = statements({12, 12, 3, true}, clock.now());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("BOTH") != std::string::npos; }),
+              2);
+    EXPECT_EQ(lines[lines.size() - 3], "Account Balance                   175.00");
+}
+
+TEST_F(AccountReportsTest, ATransactionThatCannotBeReadEndsTheStatementsRatherThanPrintAWrongBalance)
+{
+    add("PermData", "DebTrans", {transaction(12, 3, "10.00", std::nullopt, "BROKEN")});
+    db::Query(db::Database::fromAlias("PermData"), "update DebTrans set Receipt = 1e300 where Description = 'BROKEN'")
+        .execSql();
+    try {
+        statements({12, 12, 3, true}, clock.now());
+        FAIL() << "the statement was made";
+    } catch (const UnreadableTransactions& error) {
+        EXPECT_STREQ(error.what(),
+                     "The transactions of account 12 cannot be read (Money value out of range), so no statement is "
+                     "printed.");
+    }
+}
+
+TEST_F(AccountReportsTest, TheOpeningBalanceOfAnUnknownAccountIsNought)
+{
+    EXPECT_EQ(LoadOpeningBalance(12), Currency::fromUnits(175));
+    EXPECT_EQ(LoadOpeningBalance(99), Currency());
+}
+
+TEST_F(AccountReportsTest, DebtorAndVehicleListsShowEveryRow)
+{
+    add("PermData", "DebtVech", {{{"VechReg", "CA123"}, {"Driver", "SAM"}, {"AccNum", 12.0}}});
+    EXPECT_EQ(debtorList(), (ReportLines{"  ", "DEBTORS LISTING", Rule, "Number Name              Curr  Open Date", Rule,
+                                         "12     ACME TRANSPORT   False 2024/01/15",
+                                         "13     BETA LOGISTICS   True  2025/07/01"}));
+    EXPECT_EQ(vehicleList(), (ReportLines{"  ", "DEBTORS CAR LISTING", Rule, "Number      Name               Account  ",
+                                          Rule, "CA123       SAM                      12"}));
+}
+
+}  // namespace
+}  // namespace qem::reports::testing

@@ -1,0 +1,108 @@
+#pragma once
+// A till's station for the reports: every table of the till's folders made empty (the pumps,
+// tanks and grades with their starting rows), the report printer "ReportQueue", the shift printer
+// "ShiftQueue" and the receipt printer "SlipQueue" in a capture spooler, a clock standing at
+// 2026/03/01 02:05:09 PM, and range dialogs answered from a script.
+
+#include "common/printer/rawprinter.h"
+#include "common/printer/tests/capturespooler.h"
+#include "platform/clock/manualclock.h"
+#include "platform/log/apperrorlog.h"
+#include "platform/text/regionalsettings.h"
+#include "testing/demo/rowwriter.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "testing/station/tempstation.h"
+#include "till/core/cashdraw.h"
+#include "till/core/drawerandcutter.h"
+#include "till/core/receipt/receiptprinter.h"
+#include "till/core/receipt/reprintmarks.h"
+#include "till/core/settings/tillsettings.h"
+#include "till/core/soundevents.h"
+#include "till/core/waveplayer.h"
+#include "till/reports/reportcolumns.h"
+#include "till/reports/reportdialogs.h"
+#include "till/reports/reportlines.h"
+#include "till/reports/tillreports.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qem::reports::testing {
+
+using qem::testing::DemoRow;
+using qem::testing::money;
+
+// The rule of forty hyphens under report headings.
+inline const std::string Rule{ReportRule};
+
+// Answers the range dialogs in the order the test scripted them and records which were shown.
+class ScriptedDialogs final : public ReportDialogs {
+public:
+    ~ScriptedDialogs() override;
+
+    void accept(double from, double to, int period = 1) { ranges_.push_back(ReportRange{from, to, period, true}); }
+    void cancel() { ranges_.push_back(std::nullopt); }
+    void answerShift(std::optional<std::string> typed) { shiftNumbers_.push_back(std::move(typed)); }
+
+    void SelectDebtors(ReportRange& range) override { take("Debtors", range); }
+    void SelectSundries(ReportRange& range) override { take("Sundries", range); }
+    void SelectAttendants(ReportRange& range) override { take("Attendants", range); }
+    void SelectShifts(ReportRange& range) override;
+    std::optional<std::string> SelectShiftNumber() override;
+    void ShowSaleLog() override { shown.emplace_back("Sale.Log"); }
+
+    std::vector<std::string> shown;
+
+private:
+    void take(const char* dialog, ReportRange& range);
+
+    std::deque<std::optional<ReportRange>> ranges_;
+    std::deque<std::optional<std::string>> shiftNumbers_;
+};
+
+class SilentPlayer final : public WavePlayer {
+public:
+    void play(const std::filesystem::path&) override {}
+    void stop() override {}
+};
+
+class ReportStationTest : public ::testing::Test {
+protected:
+    ReportStationTest();
+
+    static void add(std::string_view alias, std::string_view table, const std::vector<DemoRow>& rows);
+    static void clear(std::string_view alias, std::string_view table);
+    // The station's [Printers] section is these lines after the three printers' names.
+    void printerSettings(const std::string& lines);
+    // The bytes of the spooler's jobs on one printer, in order.
+    std::vector<std::string> printedOn(std::string_view printer) const;
+    // The lines as the report printer receives them, with the one feed that follows by default.
+    static std::string asPrinted(const ReportLines& lines);
+
+    ScopedRegionalSettings regional{RegionalSettings{}};
+    qem::testing::TempStation station;
+    ManualClock clock{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    AppErrorLog appErrorLog{clock};
+    qem::testing::CaptureSpooler spooler;
+    qem::testing::ScriptedPrompter prompter;
+    TRAWPrinter slipPrinter{spooler};
+    TfrmCashDraw cashDraw{[](const std::string&) {}};
+    DrawerAndCutter cutter{slipPrinter, cashDraw};
+    ReprintMarks marks{appErrorLog};
+    ReceiptPrinter receipts{slipPrinter, cutter, marks, prompter};
+    SilentPlayer player;
+    SoundEvents sounds{player, [](const std::string&) {}};
+    TillSettings settings;
+    ReportRange range;
+    ScriptedDialogs dialogs;
+    TillReportsServices services{spooler, cutter, receipts, prompter, clock, settings, [](const std::string&) {}, range};
+    TillReports reports{services, dialogs};
+};
+
+}  // namespace qem::reports::testing

@@ -1,0 +1,152 @@
+// The shop, staff and pay-type reports, from small fixtures.
+
+#include "till/reports/shopreports.h"
+
+#include "till/reports/tests/reportstation.h"
+
+namespace qem::reports::testing {
+namespace {
+
+const char* const LongDescription = "ORANGE JUICE 1L FRSH";  // twenty characters
+
+DemoRow item(double plu, const char* description, const char* price, double quantity)
+{
+    return {{"Plunumber", plu}, {"Description", description}, {"SellingPrice", money(price)},
+            {"Quantity", quantity}, {"VATRate", 15}, {"Markup", 25.0}};
+}
+
+DemoRow shopSale(int shift, const char* attendant, const char* plu, const char* description, double quantity,
+                 const char* unitMoney)
+{
+    return {{"Shift", shift}, {"Attendant", attendant}, {"PluCode", plu}, {"Description", description},
+            {"Quantity", quantity}, {"Totals", money(unitMoney)}};
+}
+
+DemoRow fuelSale(int shift, const char* attendant, int pump, int hose, double litres, const char* amount)
+{
+    const std::string h = std::to_string(hose);
+    return {{"Shift", shift}, {"Attendant", attendant}, {"Pump", pump}, {"Hose", hose},
+            {"LHose" + h, litres}, {"MHose" + h, money(amount)}};
+}
+
+class ShopReportsTest : public ReportStationTest {
+protected:
+    ShopReportsTest()
+    {
+        add("PermData", "Stock",
+            {item(100, "BELOW", "1.00", 1), item(101, "COLA 330ML CAN", "11.04", 24),
+             item(104, LongDescription, "24.61", 12.6), item(110, "MILK 1L", "16.33", 0), item(111, "ABOVE", "1.00", 1)});
+    }
+
+    static void addShopHistory()
+    {
+        add("History", "SunHist",
+            {shopSale(5, "JOHN", "101", "COLA 330ML CAN", 2, "11.04"),
+             shopSale(6, "MARY-ANNE SMITH", "101", "COLA 330ML CAN", 3, "11.04"),
+             shopSale(6, "MARY-ANNE SMITH", "101", "COLA 330ML CAN", -1, "11.04"),  // a refund
+             shopSale(5, "JOHN", "104", LongDescription, 1, "24.61"),
+             shopSale(8, "JOHN", "101", "COLA 330ML CAN", 10, "11.04")});
+    }
+};
+
+TEST_F(ShopReportsTest, SundriesOnHandListsTheItemsOfTheRangeBoundsIncludedDescriptionsWhole)
+{
+    EXPECT_EQ(sundriesOnHand({101, 110}, "Stock"),
+              (ReportLines{"  ", "SUNDRY ON-HAND LISTING", Rule, "Description    Sel/P  Quant  VRate  MU %", Rule,
+                           "COLA 330ML CAN  11.04     24    15    25",
+                           "ORANGE JUICE 1L FRSH  24.61     13    15    25",
+                           "MILK 1L         16.33      0    15    25"}));
+}
+
+TEST_F(ShopReportsTest, SundryListingCutsDescriptionsToSeventeen)
+{
+    EXPECT_EQ(sundryListing({101, 110}, "Stock"),
+              (ReportLines{"  ", "SUNDRY LISTING", Rule, "Plu Code      Description          Sel/P", Rule,
+                           "101           COLA 330ML CAN       11.04", "104           ORANGE JUICE 1L F    24.61",
+                           "110           MILK 1L              16.33"}));
+}
+
+TEST_F(ShopReportsTest, TheStockTableIsTheWarehousesOwn)
+{
+    EXPECT_EQ(stockTableName(""), "Stock");
+    EXPECT_EQ(stockTableName("3"), "Stock3");
+    add("PermData", "Stock3", {item(101, "WAREHOUSE FOUR", "1.00", 1)});
+    EXPECT_EQ(sundryListing({101, 101}, stockTableName("3")).back(), "101           WAREHOUSE FOUR        1.00");
+}
+
+TEST_F(ShopReportsTest, PayTypesListEachOneWithADescription)
+{
+    clear("TempData", "PayType");
+    add("TempData", "PayType",
+        {{{"Number", 1}, {"Description", "Cash"}, {"Amount", money("1234.50")}, {"Drop", money("1000")}},
+         {{"Number", 2}, {"Description", "Card"}, {"Amount", money("99.99")}, {"Drop", money("0")}},
+         {{"Number", 5}, {"Description", ""}, {"Amount", money("5")}, {"Drop", money("0")}},
+         {{"Number", 7}, {"Description", "SNAPSCAN QR"}, {"Amount", money("10")}, {"Drop", money("0")}}});
+    EXPECT_EQ(payTypes(), (ReportLines{"  ", "PAYTYPE LISTING FOR CURRENT SHIFT", Rule,
+                                       "Number PayType       Amount         Drop", Rule,
+                                       "1    Cash         1,234.50      1,000.00",
+                                       "2    Card            99.99          0.00",
+                                       "7    SNAPSCAN QR      10.00          0.00"}));
+}
+
+TEST_F(ShopReportsTest, AttendantsShowOnlyTheLastFourCharactersOfATag)
+{
+    add("PermData", "Attend",
+        {{{"AttendantNo", 1.0}, {"AttendantName", "MANAGER"}, {"Status", true}, {"TagNumber", "FFFFFFFFFFFF"}},
+         {{"AttendantNo", 2.0}, {"AttendantName", "JOHN"}, {"Status", false}, {"TagNumber", "000000000012"}},
+         {{"AttendantNo", 3.0}, {"AttendantName", ""}, {"Status", true}, {"TagNumber", "000000000013"}},
+         {{"AttendantNo", 4.0}, {"AttendantName", "PETER"}, {"Status", true}, {"TagNumber", "12"}},
+         {{"AttendantNo", 9.0}, {"AttendantName", "MARY"}, {"Status", true}, {"TagNumber", "000000000019"}}});
+    EXPECT_EQ(attendants({1, 4}), (ReportLines{"  ", "ATTENDANT LISTING", Rule, "Number Name            Curr     Tag     ",
+                                               Rule, "1      MANAGER        True  ********FFFF",
+                                               "2      JOHN           False ********0012",
+                                               "4      PETER          True        12"}));
+    EXPECT_EQ(maskedTag(""), "");
+    EXPECT_EQ(maskedTag("ABCDE"), "*BCDE");
+}
+
+TEST_F(ShopReportsTest, SundrySalesMergeAProductsHistoryRowsAndARefundLowersThem)
+{
+    addShopHistory();
+    EXPECT_EQ(sundrySales({5, 6}), (ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 6", Rule,
+                                                "Code          Description    Quan Totals", Rule,
+                                                "101            COLA 330ML C    4   44.16",
+                                                "104            ORANGE JUICE    1   24.61", Rule,
+                                                "Total                              68.77"}));
+}
+
+TEST_F(ShopReportsTest, AttendantSalesCountCarsSumFuelAndShopAndShowAShopOnlyAttendant)
+{
+    addShopHistory();
+    add("History", "PumpHist",
+        {fuelSale(5, "JOHN", 1, 1, 10, "224.90"), fuelSale(6, "JOHN", 2, 2, 20, "442.60"),
+         fuelSale(6, "JOHN", 1, 1, 5, "112.45"), fuelSale(9, "JOHN", 1, 1, 5, "112.45")});
+    const ReportLines expected{"  ",
+                               "  ",
+                               "  ",
+                               "ATTENDANT DETAILS",
+                               "Shift 5 - 6",
+                               "2026/03/01  02:05:09 PM",
+                               Rule,
+                               "NAME          CAR-COUNT LITERS     RANDS",
+                               "                SUNDRY  -  QTY     RANDS",
+                               Rule,
+                               "JOHN           3       35.00      779.95",
+                               "                        3.00       46.69",
+                               " ",
+                               "MARY-ANNE SM   0        0.00        0.00",
+                               "                        2.00       22.08",
+                               " ",
+                               Rule,
+                               " Fuel Liters  :       35.00",
+                               " Fuel Total   :      779.95",
+                               " Sundry Qty   :        5.00",
+                               " Sundry Total :       68.77",
+                               " Attendant Sales Total :      848.72"};
+    EXPECT_EQ(attendantSales({5, 6}, clock.now()), expected);
+    // The work table starts empty at every run.
+    EXPECT_EQ(attendantSales({5, 6}, clock.now()), expected);
+}
+
+}  // namespace
+}  // namespace qem::reports::testing

@@ -1,0 +1,191 @@
+#include "till/reports/tillreports.h"
+
+#include "platform/text/convert.h"
+#include "till/forecourt/posting/fuelchain.h"
+#include "till/reports/accountreports.h"
+#include "till/reports/shiftreports.h"
+#include "till/reports/shopreports.h"
+#include "till/reports/tankreports.h"
+
+#include <exception>
+
+namespace qem::reports {
+namespace {
+
+// The shift printer when a stored shift report is printed again: one feed unless set.
+constexpr PrinterSlot ShiftReprintSlot{3, "Shift", "Line3", 1};
+
+}  // namespace
+
+TillReports::TillReports(const TillReportsServices& services, ReportDialogs& dialogs)
+    : RPrint(services.spooler), services_(services), dialogs_(dialogs), frame_(RPrint, services.cutter)
+{
+}
+
+void TillReports::RunReport(int index)
+{
+    using Report = void (TillReports::*)();
+    static constexpr std::array<Report, ReportCaptions.size()> Reports{
+        &TillReports::ReprintShift,          &TillReports::PrintFuelTankListing,
+        &TillReports::PrintSundriesOnHand,   &TillReports::PrintPayTypes,
+        &TillReports::PrintAttendants,       &TillReports::PrintDebtorList,
+        &TillReports::PrintVehicleList,      &TillReports::PrintStatements,
+        &TillReports::PrintMechanicalTotalisers, &TillReports::ReadErrorLog,
+        &TillReports::PrintSundryListing,    &TillReports::PrintLitresPerPump,
+        &TillReports::PrintSalesPerGrade,    &TillReports::PrintSundrySales,
+        &TillReports::PrintAttendantSales,   &TillReports::PrintTankInventory,
+        &TillReports::ReprintOldReceipt,     &TillReports::PrintPumpTransactions,
+    };
+    if (index < 0 || index >= static_cast<int>(Reports.size()))
+        return;
+    try {
+        (this->*Reports[static_cast<std::size_t>(index)])();
+    } catch (const std::exception& failure) {
+        services_.prompter.error(failure.what());
+    }
+}
+
+bool TillReports::print(std::string title, const ReportLines& lines)
+{
+    return frame_.print(printJobFor(ReportPrinterSlot, std::move(title)), lines);
+}
+
+bool TillReports::chooseShifts()
+{
+    services_.range.RangeFrom = 0;
+    services_.range.RangeTo = 0;
+    dialogs_.SelectShifts(services_.range);
+    return services_.range.RangeChosen;
+}
+
+void TillReports::ReprintShift()
+{
+    const auto answer = services_.prompter.input({"Input Shift", "Enter shift number to reprint and press enter!", ""});
+    if (!answer || answer->empty())
+        return;
+    const ReportLines lines = storedShiftReport(*answer);
+    PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
+    job.printerName = shiftPrinterName(job.printerName);
+    frame_.print(job, lines);
+}
+
+void TillReports::PrintFuelTankListing()
+{
+    print("Tank Level", fuelTankListing([this](int grade) { return GetGradePrice(grade, services_.prompter); }));
+}
+
+void TillReports::printStockItems(ReportLines (*report)(const ReportRange&, std::string_view))
+{
+    dialogs_.SelectSundries(services_.range);
+    if (!services_.range.RangeChosen)
+        return;
+    print("Stock Level", report(services_.range, stockTableName(services_.settings.StockTableSuffix)));
+    services_.range.RangeChosen = false;
+}
+
+void TillReports::PrintSundriesOnHand()
+{
+    printStockItems(&sundriesOnHand);
+}
+
+void TillReports::PrintPayTypes()
+{
+    print("Stock Level", payTypes());
+}
+
+void TillReports::PrintAttendants()
+{
+    dialogs_.SelectAttendants(services_.range);
+    if (services_.range.RangeChosen)
+        print("Attendants Level", attendants(services_.range));
+}
+
+void TillReports::PrintDebtorList()
+{
+    print("Attendants Level", debtorList());
+}
+
+void TillReports::PrintVehicleList()
+{
+    print("Car List", vehicleList());
+}
+
+void TillReports::PrintStatements()
+{
+    dialogs_.SelectDebtors(services_.range);
+    if (services_.range.RangeChosen)
+        print("Debtors Statement", statements(services_.range, services_.clock.now()));
+}
+
+void TillReports::PrintMechanicalTotalisers()
+{
+    print("Mech Toteliser", mechanicalTotalisers());
+}
+
+void TillReports::ReadErrorLog()
+{
+    const auto answer =
+        services_.prompter.input({"Please Type Shift Number", "Please type the correct shift number.", ""});
+    if (!answer || answer->empty())
+        return;
+    if (strToInt(*answer) == services_.settings.CurrentShift)
+        dialogs_.ShowSaleLog();
+}
+
+void TillReports::PrintSundryListing()
+{
+    printStockItems(&sundryListing);
+}
+
+void TillReports::PrintLitresPerPump()
+{
+    if (chooseShifts())
+        print("Pump Litres", litresPerPump(services_.range, services_.settings.PumpCount));
+}
+
+void TillReports::PrintSalesPerGrade()
+{
+    if (!chooseShifts())
+        return;
+    const FuelChain chain(services_.writeErrorLog);
+    print("Stock Level",
+          salesPerGrade(services_.range, [&chain](int pump, int hose) { return chain.GetGradeType(pump, hose); }));
+}
+
+void TillReports::PrintSundrySales()
+{
+    if (chooseShifts())
+        print("Stock Level", sundrySales(services_.range));
+}
+
+void TillReports::PrintAttendantSales()
+{
+    if (chooseShifts())
+        print("Stock Level", attendantSales(services_.range, services_.clock.now()));
+}
+
+void TillReports::PrintTankInventory()
+{
+    const TankInventory inventory = tankInventory();
+    if (print("Tank Inventory", inventory.lines))
+        startNextInventoryPeriod(inventory);
+}
+
+void TillReports::ReprintOldReceipt()
+{
+    services_.receipts.ReprintReceipt(services_.prompter.inputBox("Reprint Old Receipt", "Receipt Number", ""));
+}
+
+void TillReports::PrintPumpTransactions()
+{
+    services_.range.RangeFrom = 0;
+    const auto answer = dialogs_.SelectShiftNumber();
+    if (!answer || answer->empty())
+        return;
+    const int shift = shiftNumberOf(*answer);
+    services_.range.RangeFrom = shift;
+    const db::Database folder = shiftDeliveries(shift, services_.settings.CurrentShift);
+    print("Transaction listing", pumpTransactions(shift, folder, services_.clock.now()));
+}
+
+}  // namespace qem::reports
