@@ -3,7 +3,6 @@
 #include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/numbertext.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <algorithm>
 #include <chrono>
@@ -88,8 +87,6 @@ std::string fieldText(const db::Field& field)
         return dateToStr(value.asDateTime()) + " " + timeToStr(value.asDateTime());
     case db::Value::Kind::Float:
         return plain(value.asFloat());
-    case db::Value::Kind::Money:
-        return currToStr(till::moneyOf(field));
     default:
         return value.asString();
     }

@@ -41,8 +41,8 @@ std::string plain(double value);
 std::string whole(double value);
 
 // A field read "as text", as the reports print it: a date in the regional short date format, a
-// time in the long time format, a number as plain(), a logical as "True" or "False", a blank
-// field as the empty text.
+// time in the long time format, a floating number as plain(), a logical as "True" or "False", a
+// blank field as the empty text.
 std::string fieldText(const db::Field& field);
 
 }  // namespace qem::reports

@@ -3,6 +3,7 @@
 #include "till/reports/tillreports.h"
 
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "till/core/receipt/receiptfile.h"
 #include "till/reports/accountreports.h"
@@ -232,6 +233,20 @@ TEST_F(TillReportsTest, ATableThatCannotBeReadEndsTheReportWithItsErrorAndPrints
     ASSERT_FALSE(failure.empty());
     prompter.expectError(failure);
     reports.RunReport(DebtorList);
+    EXPECT_TRUE(spooler.jobs().empty());
+}
+
+TEST_F(TillReportsTest, AHistoryRowThatCannotBeReadEndsTheTotalsRatherThanPrintAPartOfThem)
+{
+    add("History", "PumpHist",
+        {{{"Shift", 5}, {"Pump", 1}, {"Hose", 1}, {"LHose1", 10.0}, {"MHose1", money("224.90")}},
+         {{"Shift", 5}, {"Pump", 1}, {"Hose", 1}, {"LHose1", 10.0}, {"MHose1", money("1")}}});
+    db::Query(db::Database::fromAlias("History"), "update PumpHist set MHose1 = 1e300 where MHose1 = 10000").execSql();
+    for (const int entry : {LitresPerPump, SalesPerGrade}) {
+        dialogs.accept(5, 5);
+        prompter.expectError("Money value out of range");
+        reports.RunReport(entry);
+    }
     EXPECT_TRUE(spooler.jobs().empty());
 }
 
