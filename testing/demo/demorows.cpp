@@ -1,6 +1,7 @@
 #include "testing/demo/demorows.h"
 
 #include "tables/attendrights.h"
+#include "tables/fieldnames.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
 #include "testing/demo/demosettings.h"
@@ -229,49 +230,37 @@ void seedShop()
 
 void seedAccounts()
 {
+    namespace dm = field::DebtMast;
+    namespace dv = field::DebtVech;
+    namespace dt = field::DebTrans;
+    const auto account = [](double number, const char* name, const char* opened, const char* deposit,
+                            const char* address, const char* thirtyDays, const char* limit) {
+        return DemoRow{{dm::AccNum, number},          {dm::AccName, name},        {dm::OpenDate, opened},
+                       {dm::Disable, false},          {dm::Deposit, money(deposit)}, {dm::PAdress1, address},
+                       {dm::PAdress2, "Centretown"},  {dm::Pcode, "0001"},        {dm::Current, money("0")},
+                       {dm::_30Days, money(thirtyDays)}, {dm::_60Days, money("0")}, {dm::_90Days, money("0")},
+                       {dm::AccLimit, money(limit)}};
+    };
     appendRows("PermData", "DebtMast",
-               {{{"AccNum", 1001.0},
-                 {"AccName", "DEMO HAULAGE"},
-                 {"OpenDate", "2024/01/15"},
-                 {"Disable", false},
-                 {"Deposit", money("1000")},
-                 {"PAdress1", "12 Depot Street"},
-                 {"PAdress2", "Centretown"},
-                 {"Pcode", "0001"},
-                 {"Current", money("0")},
-                 {"30Days", money("1500")},
-                 {"60Days", money("250")},
-                 {"90Days", money("0")},
-                 {"AccLimit", money("20000")}},
-                {{"AccNum", 1002.0},
-                 {"AccName", "GREEN TAXIS"},
-                 {"OpenDate", "2025/07/01"},
-                 {"Disable", false},
-                 {"Deposit", money("0")},
-                 {"PAdress1", "PO Box 7"},
-                 {"PAdress2", "Centretown"},
-                 {"Pcode", "0001"},
-                 {"Current", money("0")},
-                 {"30Days", money("0")},
-                 {"60Days", money("0")},
-                 {"90Days", money("0")},
-                 {"AccLimit", money("5000")}}});
+               {account(1001.0, "DEMO HAULAGE", "2024/01/15", "1000", "12 Depot Street", "1750", "20000"),
+                account(1002.0, "GREEN TAXIS", "2025/07/01", "0", "PO Box 7", "0", "5000")});
     appendRows("PermData", "DebtVech",
-               {{{"VechReg", "CA 123-456"}, {"AccNum", 1001.0}, {"AccName", "DEMO HAULAGE"}, {"Driver", "SAM MOKOENA"}}});
-    // Transactions of the demo's active period 1: invoices carry Receipt, payments Payment.
-    const auto transaction = [](double account, const char* name, const char* description, const char* date,
-                                const char* receiptNumber, std::optional<const char*> receipt,
+               {{{dv::VechReg, "CA 123-456"}, {dv::AccNum, 1001.0}, {dv::AccName, "DEMO HAULAGE"},
+                 {dv::Driver, "SAM MOKOENA"}}});
+    // Transactions of the demo's active period 1: an invoice carries Receipt, a payment Payment.
+    const auto transaction = [](double number, const char* name, const char* description, const char* date,
+                                const char* receiptNumber, std::optional<const char*> invoice,
                                 std::optional<const char*> payment) {
-        return DemoRow{{"AccNum", account},
-                       {"AccName", name},
-                       {"Description", description},
-                       {"Registration", account == 1001.0 ? "CA 123-456" : ""},
-                       {"ReceiptNumber", receiptNumber},
-                       {"Date", date},
-                       {"Period", 1},
-                       {"Receipt", receipt ? money(*receipt) : db::Value()},
-                       {"Payment", payment ? money(*payment) : db::Value()},
-                       {"Import", false}};
+        return DemoRow{{dt::AccNum, number},
+                       {dt::AccName, name},
+                       {dt::Description, description},
+                       {dt::Registration, number == 1001.0 ? "CA 123-456" : ""},
+                       {dt::ReceiptNumber, receiptNumber},
+                       {dt::Date, date},
+                       {dt::Period, 1},
+                       {dt::Receipt, invoice ? money(*invoice) : db::Value()},
+                       {dt::Payment, payment ? money(*payment) : db::Value()},
+                       {dt::Import, false}};
     };
     appendRows("PermData", "DebTrans",
                {transaction(1001.0, "DEMO HAULAGE", "DIESEL 50PPM", "2026/03/02", "17", "1051.00", std::nullopt),

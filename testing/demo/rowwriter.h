@@ -1,6 +1,7 @@
 #pragma once
 // Writing whole rows by field name, for the demo station's seed.
 
+#include "platform/db/fieldname.h"
 #include "platform/db/value.h"
 
 #include <string>
@@ -10,7 +11,17 @@
 
 namespace qem::testing {
 
-using DemoRow = std::vector<std::pair<std::string, db::Value>>;
+// A field of a row, named by its generated constant (or by text, where a name is put together).
+struct DemoField {
+    DemoField(db::FieldName field) : name(field.name) {}
+    DemoField(const char* text) : name(text) {}
+    DemoField(std::string text) : name(std::move(text)) {}
+    operator std::string_view() const { return name; }
+
+    std::string name;
+};
+
+using DemoRow = std::vector<std::pair<DemoField, db::Value>>;
 
 // Appends the rows to a table of the alias.
 void appendRows(std::string_view alias, std::string_view table, const std::vector<DemoRow>& rows);

@@ -8,9 +8,9 @@ namespace qem {
 
 PrintJob printJobFor(const PrinterSlot& printer, std::string title)
 {
-    const IniFile settings = tillSettingsFile();
-    return {printer, settings.readString("Printers", printer.key),
-            std::move(title), settings.readInteger("Printers", printer.feedKey, printer.defaultFeeds)};
+    const QemPosIniFile settings = tillSettingsFile();
+    return {printer, settings.read(printer.printer), std::move(title),
+            settings.read(printer.feeds, printer.defaultFeeds)};
 }
 
 PrintFrame::PrintFrame(TRAWPrinter& printer, DrawerAndCutter& cutter) : printer_(printer), cutter_(cutter) {}
@@ -30,7 +30,7 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
     whole = printer_.EndDoc() && whole;
     if (printer_.jobState() != TRAWPrinter::JobState::Closed)
         printer_.Abort();
-    cutter_.SendPrinterCodes(job.printer.slot, job.printer.key);
+    cutter_.SendPrinterCodes(job.printer.slot, job.printer.printer);
     return whole;
 }
 

@@ -6,24 +6,25 @@
 // Every printed line passes through print(), the one place where text meets the printer.
 
 #include "common/printer/rawprinter.h"
+#include "common/settings/qemposini.h"
 #include "till/core/drawerandcutter.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qem {
 
 // A printer of the till: its slot (1 "Receipt", 2 "Report", 3 "Shift", 4 "Drop"), the [Printers]
-// key naming it, and the key of its feed count with the count a missing key gives.
+// key naming it, and the key of its feed count with the count its reader takes when it is missing.
 struct PrinterSlot {
     int slot;
-    std::string_view key;
-    std::string_view feedKey;
+    const QemPosKey<std::string>& printer;
+    const QemPosKey<int>& feeds;
     int defaultFeeds;
 };
 
-inline constexpr PrinterSlot ReportPrinterSlot{2, "Report", "Line2", 1};
+inline constexpr PrinterSlot ReportPrinterSlot{2, qempos::Printers::Report, qempos::Printers::Line2,
+                                               qempos::Printers::Line2.def};
 
 struct PrintJob {
     PrinterSlot printer;

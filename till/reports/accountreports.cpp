@@ -5,7 +5,7 @@
 #include "platform/text/regionalsettings.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
-#include "till/reports/reportfields.h"
+#include "tables/fieldnames.h"
 
 #include <functional>
 
@@ -37,7 +37,7 @@ void forEachTransaction(double account, int period, const std::function<void(db:
 
 // Lists the period's transactions of the account that hold an amount in `amountField`, one line
 // each, and returns the amounts' sum.
-Currency listTransactions(double account, int period, const char* amountField, ReportLines& lines,
+Currency listTransactions(double account, int period, db::FieldName amountField, ReportLines& lines,
                           const std::function<std::string(db::Table& row, Currency amount)>& lineOf)
 {
     Currency sum;
@@ -66,29 +66,30 @@ ReportLines accountStatement(db::Table& debtor, int period)
                       "INVOICES",
                       "Description Reg No  O/N  Rec No   Amount",
                       std::string(ReportGap)};
-    const Currency invoices = listTransactions(account, period, dt::Receipt, lines, [](db::Table& row, Currency amount) {
-        return joinColumns({ReportPadRight(cutTo(row.fieldByName(dt::Description).asString(), InvoiceDescriptionWidth),
-                                           11),
-                            ReportPadLeft(row.fieldByName(dt::Registration).asString(), 7),
-                            ReportPadLeft(row.fieldByName(dt::OrderNum).asString(), 4),
-                            ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
-                            ReportPadLeft(money(amount), 8)});
-    });
-    append(lines, {std::string(ReportGap), "PAYMENTS", "Date       Description     Inv No Amount",
-                   std::string(ReportGap)});
-    const Currency payments = listTransactions(account, period, dt::Payment, lines, [](db::Table& row, Currency amount) {
-        return joinColumns({ReportPadRight(row.fieldByName(dt::Date).asString(), 10),
-                            ReportPadRight(row.fieldByName(dt::Description).asString(), 14),
-                            ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
-                            ReportPadLeft(money(amount), 7)});
-    });
+    const Currency invoices =
+        listTransactions(account, period, dt::Receipt, lines, [](db::Table& row, Currency amount) {
+            return joinColumns(
+                {ReportPadRight(cutTo(row.fieldByName(dt::Description).asString(), InvoiceDescriptionWidth), 11),
+                 ReportPadLeft(row.fieldByName(dt::Registration).asString(), 7),
+                 ReportPadLeft(row.fieldByName(dt::OrderNum).asString(), 4),
+                 ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6), ReportPadLeft(money(amount), 8)});
+        });
+    append(lines,
+           {std::string(ReportGap), "PAYMENTS", "Date       Description     Inv No Amount", std::string(ReportGap)});
+    const Currency payments =
+        listTransactions(account, period, dt::Payment, lines, [](db::Table& row, Currency amount) {
+            return joinColumns({ReportPadRight(row.fieldByName(dt::Date).asString(), 10),
+                                ReportPadRight(row.fieldByName(dt::Description).asString(), 14),
+                                ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
+                                ReportPadLeft(money(amount), 7)});
+        });
     const Currency opening = LoadOpeningBalance(account);
-    append(lines, {std::string(ReportGap), std::string(TotalsRule),
-                   "Opening Balance " + ReportPadLeft(money(opening), 24),
-                   "Total Payments (-) " + ReportPadLeft(money(payments), 21),
-                   "Total Invoices (+) " + ReportPadLeft(money(invoices), 21),
-                   "Account Balance" + ReportPadLeft(money(invoices - payments + opening), 25),
-                   std::string(TotalsRule), std::string(ReportGap)});
+    append(lines,
+           {std::string(ReportGap), std::string(TotalsRule), "Opening Balance " + ReportPadLeft(money(opening), 24),
+            "Total Payments (-) " + ReportPadLeft(money(payments), 21),
+            "Total Invoices (+) " + ReportPadLeft(money(invoices), 21),
+            "Account Balance" + ReportPadLeft(money(invoices - payments + opening), 25), std::string(TotalsRule),
+            std::string(ReportGap)});
     return lines;
 }
 
@@ -130,13 +131,11 @@ UnreadableTransactions::UnreadableTransactions(double account, const std::string
 
 ReportLines statements(const ReportRange& range, LocalDateTime now)
 {
-    ReportLines lines{std::string(ReportGap),
-                      "DEBTORS STATEMENTS",
-                      std::string(ReportRule),
-                      dateToStr(now) + "   " + timeToStr(now) + "  Period " + whole(range.RangePeriod),
-                      std::string(ReportRule),
-                      std::string(ReportGap),
-                      std::string(ReportGap)};
+    ReportLines lines{
+        std::string(ReportGap),  "DEBTORS STATEMENTS",
+        std::string(ReportRule), dateToStr(now) + "   " + timeToStr(now) + "  Period " + whole(range.RangePeriod),
+        std::string(ReportRule), std::string(ReportGap),
+        std::string(ReportGap)};
     db::Table debtors("PermData", "DebtMast");
     forEachRow(debtors, [&](db::Table& debtor) {
         if (range.contains(debtor.fieldByName(dm::AccNum).asFloat()))
@@ -151,7 +150,7 @@ Currency LoadOpeningBalance(double account)
     debtors.open();
     Currency opening;
     if (debtors.findKey({account}))
-        for (const char* bucket : {dm::Days30, dm::Days60, dm::Days90})
+        for (const db::FieldName bucket : {dm::_30Days, dm::_60Days, dm::_90Days})
             opening += till::moneyOf(debtors.fieldByName(bucket));
     debtors.close();
     return opening;

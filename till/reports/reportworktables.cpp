@@ -3,7 +3,8 @@
 #include "platform/db/transaction.h"
 #include "tables/files.h"
 #include "till/core/sale/moneyfield.h"
-#include "till/reports/reportfields.h"
+#include "tables/fieldnames.h"
+#include "till/reports/hosefields.h"
 #include "till/reports/reportlines.h"
 
 #include <functional>
@@ -17,9 +18,8 @@ namespace at = field::AttTemp;
 
 // Adds each history row of the range to the work table's row of its key, which `add` starts when
 // the key has no row yet; all in one transaction with the work table's folder.
-void sumIntoWorkTable(const ReportRange& range, const char* historyTable, const char* historyShift,
-                      const char* workTable,
-                      const std::function<db::Value(db::Table& history)>& keyOf,
+void sumIntoWorkTable(const ReportRange& range, const char* historyTable, db::FieldName historyShift,
+                      const char* workTable, const std::function<db::Value(db::Table& history)>& keyOf,
                       const std::function<void(db::Table& history, db::Table& work)>& add)
 {
     const db::Database work = db::Database::fromAlias("TempData");
@@ -58,9 +58,8 @@ void BuildSundrySalesTable(const ReportRange& range)
             const double quantity = line.fieldByName(sh::Quantity).asFloat();
             work.fieldByName(pt::description).setValue(line.fieldByName(sh::Description).value());
             work.fieldByName(pt::Quantity).setAsFloat(work.fieldByName(pt::Quantity).asFloat() + quantity);
-            work.fieldByName(pt::Total)
-                .setValue(till::moneyValue(till::moneyOf(work.fieldByName(pt::Total)) +
-                                           till::moneyOf(line.fieldByName(sh::Totals)) * quantity));
+            work.fieldByName(pt::Total).setValue(till::moneyValue(
+                till::moneyOf(work.fieldByName(pt::Total)) + till::moneyOf(line.fieldByName(sh::Totals)) * quantity));
         });
 }
 
@@ -77,9 +76,9 @@ void AddAttendantFuelSales(const ReportRange& range)
         [](db::Table& line, db::Table& work) {
             double litres = 0;
             Currency amount;
-            for (std::size_t hose = 0; hose < ph::LHose.size(); ++hose) {
-                litres += line.fieldByName(ph::LHose[hose]).asFloat();
-                amount += till::moneyOf(line.fieldByName(ph::MHose[hose]));
+            for (std::size_t hose = 0; hose < HistoryLitres.size(); ++hose) {
+                litres += line.fieldByName(HistoryLitres[hose]).asFloat();
+                amount += till::moneyOf(line.fieldByName(HistoryMoney[hose]));
             }
             work.fieldByName(at::Car).setAsInteger(work.fieldByName(at::Car).asInteger() + 1);
             work.fieldByName(at::Liters).setAsFloat(work.fieldByName(at::Liters).asFloat() + litres);

@@ -6,7 +6,8 @@
 #include "platform/text/lines.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
-#include "till/reports/reportfields.h"
+#include "tables/fieldnames.h"
+#include "till/reports/hosefields.h"
 
 #include <algorithm>
 #include <array>
@@ -36,12 +37,12 @@ void forEachHistoryRow(const ReportRange& range, const std::function<void(db::Ta
 
 double historyLitres(db::Table& row, int hose)
 {
-    return row.fieldByName(ph::LHose[static_cast<std::size_t>(hose)]).asFloat();
+    return row.fieldByName(HistoryLitres[static_cast<std::size_t>(hose)]).asFloat();
 }
 
 double historyMoney(db::Table& row, int hose)
 {
-    return till::moneyOf(row.fieldByName(ph::MHose[static_cast<std::size_t>(hose)])).toDouble();
+    return till::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)])).toDouble();
 }
 
 struct GradeSlot {
@@ -65,16 +66,16 @@ std::array<GradeSlot, GradeSlots> gradeSlots()
 void appendDeliveries(ReportLines& lines, const db::Database& folder, std::string_view table, double& litres,
                       Currency& total)
 {
-    namespace d = field::Delivery;
+    namespace d = field::PumpSale;
     db::Table deliveries(folder, table);
     forEachRow(deliveries, [&](db::Table& row) {
         const double quantity = row.fieldByName(d::Quantity).asFloat();
         const Currency amount = till::moneyOf(row.fieldByName(d::TotalCurr));
-        lines.push_back(joinColumns({ReportPadRight(fieldText(row.fieldByName(d::Pump)), 2),
-                                     ReportPadLeft(fieldText(row.fieldByName(d::TIME)), 11) +
-                                         ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
-                                     ReportPadLeft(fixed(quantity, FullPrecision, 2), 5),
-                                     ReportPadLeft(money(amount), 7)}));
+        lines.push_back(
+            joinColumns({ReportPadRight(fieldText(row.fieldByName(d::Pump)), 2),
+                         ReportPadLeft(fieldText(row.fieldByName(d::TIME)), 11) +
+                             ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
+                         ReportPadLeft(fixed(quantity, FullPrecision, 2), 5), ReportPadLeft(money(amount), 7)}));
         litres += quantity;
         total += amount;
     });
@@ -130,8 +131,12 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
         }
     });
 
-    ReportLines lines{std::string(ReportGap), "LITERS & MONEY PER MONTH", shiftRangeLine(range),
-                      std::string(ReportRule), "Pump             Liters            Money", std::string(ReportRule)};
+    ReportLines lines{std::string(ReportGap),
+                      "LITERS & MONEY PER MONTH",
+                      shiftRangeLine(range),
+                      std::string(ReportRule),
+                      "Pump             Liters            Money",
+                      std::string(ReportRule)};
     double totalLitres = 0;
     double totalMoney = 0;
     for (int pump = 1; pump <= std::min(pumpCount, MaxPumps); ++pump) {
@@ -141,9 +146,9 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
             totalLitres += hoseLitres;
             totalMoney += hoseMoney;
             if (hoseLitres > 0)
-                lines.push_back(joinColumns({ReportPadRight(whole(pump), 2), ReportPadRight(std::to_string(hose + 1), 2),
-                                             ReportPadLeft(grouped(hoseLitres, 10, 3), 15),
-                                             ReportPadLeft(grouped(hoseMoney, 10, 2), 16)}));
+                lines.push_back(joinColumns(
+                    {ReportPadRight(whole(pump), 2), ReportPadRight(std::to_string(hose + 1), 2),
+                     ReportPadLeft(grouped(hoseLitres, 10, 3), 15), ReportPadLeft(grouped(hoseMoney, 10, 2), 16)}));
         }
     }
     lines.emplace_back(ReportRule);
@@ -175,8 +180,12 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
         }
     });
 
-    ReportLines lines{std::string(ReportGap), "Sales Per Grade", shiftRangeLine(range), std::string(ReportRule),
-                      "Grade Name       Liters            Money", std::string(ReportRule)};
+    ReportLines lines{std::string(ReportGap),
+                      "Sales Per Grade",
+                      shiftRangeLine(range),
+                      std::string(ReportRule),
+                      "Grade Name       Liters            Money",
+                      std::string(ReportRule)};
     double totalLitres = 0;
     double totalMoney = 0;
     for (const GradeSlot& slot : slots) {
@@ -206,16 +215,11 @@ db::Database shiftDeliveries(int shift, int currentShift)
 
 ReportLines pumpTransactions(int shift, const db::Database& folder, LocalDateTime now)
 {
-    ReportLines lines{std::string(ReportGap),
-                      std::string(ReportGap),
-                      std::string(ReportGap),
-                      "Pump Transaction Listing",
-                      "Shift " + std::to_string(shift),
-                      printedAtLine(now),
-                      std::string(ReportRule),
-                      "P Time           Att.     Litres   Money",
-                      std::string(ReportRule),
-                      "********* Day Shift Sales **************"};
+    ReportLines lines{std::string(ReportGap),           std::string(ReportGap),
+                      std::string(ReportGap),           "Pump Transaction Listing",
+                      "Shift " + std::to_string(shift), printedAtLine(now),
+                      std::string(ReportRule),          "P Time           Att.     Litres   Money",
+                      std::string(ReportRule),          "********* Day Shift Sales **************"};
     double litres = 0;
     Currency total;
     appendDeliveries(lines, folder, "PumpSale", litres, total);

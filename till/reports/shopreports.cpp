@@ -3,7 +3,7 @@
 #include "platform/text/regionalsettings.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
-#include "till/reports/reportfields.h"
+#include "tables/fieldnames.h"
 #include "till/reports/reportworktables.h"
 
 namespace qem::reports {
@@ -104,10 +104,14 @@ ReportLines sundrySales(const ReportRange& range)
 {
     namespace pt = field::PumpTemp;
     BuildSundrySalesTable(range);
-    ReportLines lines{std::string(ReportGap),  std::string(ReportGap),
-                      std::string(ReportGap),  "SUNDRY DETAILS",
-                      shiftRangeLine(range),   std::string(ReportRule),
-                      "Code          Description    Quan Totals", std::string(ReportRule)};
+    ReportLines lines{std::string(ReportGap),
+                      std::string(ReportGap),
+                      std::string(ReportGap),
+                      "SUNDRY DETAILS",
+                      shiftRangeLine(range),
+                      std::string(ReportRule),
+                      "Code          Description    Quan Totals",
+                      std::string(ReportRule)};
     Currency sum;
     db::Table products("TempData", "PumpTemp");
     forEachRow(products, [&](db::Table& product) {

@@ -2,7 +2,8 @@
 
 #include "platform/db/transaction.h"
 #include "till/reports/reportcolumns.h"
-#include "till/reports/reportfields.h"
+#include "tables/fieldnames.h"
+#include "till/reports/hosefields.h"
 
 #include <exception>
 
@@ -36,14 +37,15 @@ ReportLines fuelTankListing(const GradePrice& priceOf)
                       " T Grade         PPL   Liters      Rands", std::string(ReportRule)};
     db::Table tanks("ConfigData", "TankConf");
     forEachRow(tanks, [&](db::Table& tank) {
-        const Currency price = Currency::fromDouble(priceOf(static_cast<int>(tank.fieldByName(tc::GradeNu).asInteger())));
+        const Currency price =
+            Currency::fromDouble(priceOf(static_cast<int>(tank.fieldByName(tc::GradeNu).asInteger())));
         const double level = tank.fieldByName(tc::Level).asFloat();
         if (tank.fieldByName(tc::OpLevel).isNull())
             return;
-        lines.push_back(joinColumns({ReportPadLeft(whole(tank.fieldByName(tc::Number).asFloat()), 2),
-                                     ReportPadRight(tank.fieldByName(tc::Grades).asString(), 12),
-                                     ReportPadLeft(money(price), 5), ReportPadLeft(grouped(level, 7, 0), 7),
-                                     ReportPadLeft(money(price * level), 10)}));
+        lines.push_back(
+            joinColumns({ReportPadLeft(whole(tank.fieldByName(tc::Number).asFloat()), 2),
+                         ReportPadRight(tank.fieldByName(tc::Grades).asString(), 12), ReportPadLeft(money(price), 5),
+                         ReportPadLeft(grouped(level, 7, 0), 7), ReportPadLeft(money(price * level), 10)}));
     });
     return lines;
 }
@@ -55,8 +57,8 @@ ReportLines mechanicalTotalisers()
     db::Table totalisers("ConfigData", "Totalise");
     forEachRow(totalisers, [&](db::Table& pump) {
         const std::string number = ReportPadLeft(whole(pump.fieldByName(field::Totalise::NumberHose).asFloat()), 3);
-        for (std::size_t hose = 0; hose < field::Totalise::MTote.size(); ++hose) {
-            const double reading = pump.fieldByName(field::Totalise::MTote[hose]).asFloat();
+        for (std::size_t hose = 0; hose < MechanicalTotaliser.size(); ++hose) {
+            const double reading = pump.fieldByName(MechanicalTotaliser[hose]).asFloat();
             if (reading > LeastTotaliser)
                 lines.push_back(number + "  " + " " + std::to_string(hose + 1) + "   " +
                                 ReportPadLeft(fixed(reading, 8, 1), 10) + std::string(WriteOnLine));
@@ -68,8 +70,9 @@ ReportLines mechanicalTotalisers()
 TankInventory tankInventory()
 {
     TankInventory inventory;
-    inventory.lines = {std::string(ReportGap), std::string(ReportGap), std::string(ReportGap), "TANK INVENTORY",
-                       std::string(ReportRule), "Tank Opening    Closing   Drops   L/Sold", std::string(ReportRule)};
+    inventory.lines = {std::string(ReportGap), std::string(ReportGap),  std::string(ReportGap),
+                       "TANK INVENTORY",       std::string(ReportRule), "Tank Opening    Closing   Drops   L/Sold",
+                       std::string(ReportRule)};
     double totalSold = 0;
     db::Table tanks("ConfigData", "TankConf");
     forEachRow(tanks, [&](db::Table& tank) {
@@ -80,11 +83,10 @@ TankInventory tankInventory()
         const double drops = tank.fieldByName(tc::FuelDrops).asFloat();
         const double sold = opening + drops - closing;
         totalSold += sold;
-        inventory.lines.push_back(" " + joinColumns({ReportPadRight(tank.fieldByName(tc::Number).asString(), 2),
-                                                     ReportPadLeft(grouped(opening, 8, 0), 8),
-                                                     ReportPadLeft(grouped(closing, 8, 0), 10),
-                                                     ReportPadLeft(grouped(drops, 8, 0), 7),
-                                                     ReportPadLeft(grouped(sold, 8, 0), 8)}));
+        inventory.lines.push_back(
+            " " + joinColumns({ReportPadRight(tank.fieldByName(tc::Number).asString(), 2),
+                               ReportPadLeft(grouped(opening, 8, 0), 8), ReportPadLeft(grouped(closing, 8, 0), 10),
+                               ReportPadLeft(grouped(drops, 8, 0), 7), ReportPadLeft(grouped(sold, 8, 0), 8)}));
         inventory.printed.push_back({tank.fieldByName(tc::Number).asInteger(), closing, drops});
     });
     inventory.lines.emplace_back(ReportRule);

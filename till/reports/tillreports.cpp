@@ -13,7 +13,7 @@ namespace qem::reports {
 namespace {
 
 // The shift printer when a stored shift report is printed again: one feed unless set.
-constexpr PrinterSlot ShiftReprintSlot{3, "Shift", "Line3", 1};
+constexpr PrinterSlot ShiftReprintSlot{3, qempos::Printers::Shift, qempos::Printers::Line3, 1};
 
 }  // namespace
 
@@ -26,15 +26,12 @@ void TillReports::RunReport(int index)
 {
     using Report = void (TillReports::*)();
     static constexpr std::array<Report, ReportCaptions.size()> Reports{
-        &TillReports::ReprintShift,          &TillReports::PrintFuelTankListing,
-        &TillReports::PrintSundriesOnHand,   &TillReports::PrintPayTypes,
-        &TillReports::PrintAttendants,       &TillReports::PrintDebtorList,
-        &TillReports::PrintVehicleList,      &TillReports::PrintStatements,
-        &TillReports::PrintMechanicalTotalisers, &TillReports::ReadErrorLog,
-        &TillReports::PrintSundryListing,    &TillReports::PrintLitresPerPump,
-        &TillReports::PrintSalesPerGrade,    &TillReports::PrintSundrySales,
-        &TillReports::PrintAttendantSales,   &TillReports::PrintTankInventory,
-        &TillReports::ReprintOldReceipt,     &TillReports::PrintPumpTransactions,
+        &TillReports::ReprintShift,       &TillReports::PrintFuelTankListing, &TillReports::PrintSundriesOnHand,
+        &TillReports::PrintPayTypes,      &TillReports::PrintAttendants,      &TillReports::PrintDebtorList,
+        &TillReports::PrintVehicleList,   &TillReports::PrintStatements,      &TillReports::PrintMechanicalTotalisers,
+        &TillReports::ReadErrorLog,       &TillReports::PrintSundryListing,   &TillReports::PrintLitresPerPump,
+        &TillReports::PrintSalesPerGrade, &TillReports::PrintSundrySales,     &TillReports::PrintAttendantSales,
+        &TillReports::PrintTankInventory, &TillReports::ReprintOldReceipt,    &TillReports::PrintPumpTransactions,
     };
     if (index < 0 || index >= static_cast<int>(Reports.size()))
         return;

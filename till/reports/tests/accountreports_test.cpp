@@ -4,25 +4,30 @@
 
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
 namespace qem::reports::testing {
 namespace {
+
+namespace dm = field::DebtMast;
+namespace dt = field::DebTrans;
+namespace dv = field::DebtVech;
 
 const std::string TotalsRule = "      ----------------------------      ";
 
 DemoRow transaction(double account, int period, std::optional<const char*> receipt, std::optional<const char*> payment,
                     const char* description)
 {
-    return {{"AccNum", account},
-            {"Period", period},
-            {"Receipt", receipt ? money(*receipt) : db::Value()},
-            {"Payment", payment ? money(*payment) : db::Value()},
-            {"Description", description},
-            {"Registration", "CA123"},
-            {"OrderNum", "77"},
-            {"ReceiptNumber", receipt ? "1041" : "R12"},
-            {"Date", "2026/03/01"}};
+    return {{dt::AccNum, account},
+            {dt::Period, period},
+            {dt::Receipt, receipt ? money(*receipt) : db::Value()},
+            {dt::Payment, payment ? money(*payment) : db::Value()},
+            {dt::Description, description},
+            {dt::Registration, "CA123"},
+            {dt::OrderNum, "77"},
+            {dt::ReceiptNumber, receipt ? "1041" : "R12"},
+            {dt::Date, "2026/03/01"}};
 }
 
 class AccountReportsTest : public ReportStationTest {
@@ -30,11 +35,20 @@ protected:
     AccountReportsTest()
     {
         add("PermData", "DebtMast",
-            {{{"AccNum", 12.0}, {"AccName", "ACME TRANSPORT"}, {"PAdress1", "1 Main Road"}, {"PAdress2", "Centretown"},
-              {"Pcode", "0001"}, {"Deposit", money("500")}, {"Disable", false}, {"OpenDate", "2024/01/15"},
-              {"Current", money("999")}, {"30Days", money("100")}, {"60Days", money("50")}, {"90Days", money("25")},
-              {"120Days", money("77")}},
-             {{"AccNum", 13.0}, {"AccName", "BETA LOGISTICS"}, {"Disable", true}, {"OpenDate", "2025/07/01"}}});
+            {{{dm::AccNum, 12.0},
+              {dm::AccName, "ACME TRANSPORT"},
+              {dm::PAdress1, "1 Main Road"},
+              {dm::PAdress2, "Centretown"},
+              {dm::Pcode, "0001"},
+              {dm::Deposit, money("500")},
+              {dm::Disable, false},
+              {dm::OpenDate, "2024/01/15"},
+              {dm::Current, money("999")},
+              {dm::_30Days, money("100")},
+              {dm::_60Days, money("50")},
+              {dm::_90Days, money("25")},
+              {dm::_120Days, money("77")}},
+             {{dm::AccNum, 13.0}, {dm::AccName, "BETA LOGISTICS"}, {dm::Disable, true}, {dm::OpenDate, "2025/07/01"}}});
         add("PermData", "DebTrans",
             {transaction(12, 3, "40.00", std::nullopt, "DIESEL 50P"),
              transaction(12, 3, std::nullopt, "30.00", "PAYMENT RECEIVED"),
@@ -48,39 +62,38 @@ TEST_F(AccountReportsTest, AStatementOpensWithTheAgedBalanceAndAddsThePeriodsInv
     // 100 + 50 + 25 = 175 opening; 175 + 40 - 30 = 185. The current and 120-day buckets, the other
     // period and the other account do not count. An invoice's description keeps its first nine
     // characters, a payment's is printed whole.
-    EXPECT_EQ(statements({12, 12, 3, true}, clock.now()),
-              (ReportLines{"  ",
-                           "DEBTORS STATEMENTS",
-                           Rule,
-                           "2026/03/01   02:05:09 PM  Period 3",
-                           Rule,
-                           "  ",
-                           "  ",
-                           Rule,
-                           "Account Number : 12",
-                           "Account Name   : ACME TRANSPORT",
-                           "Address        : 1 Main Road",
-                           "               : Centretown",
-                           "Code           : 0001",
-                           "Deposit        : - R 500.00",
-                           Rule,
-                           "INVOICES",
-                           "Description Reg No  O/N  Rec No   Amount",
-                           "  ",
-                           "DIESEL 50     CA123   77   1041    40.00",
-                           "  ",
-                           "PAYMENTS",
-                           "Date       Description     Inv No Amount",
-                           "  ",
-                           "2026/03/01 PAYMENT RECEIVED    R12   30.00",
-                           "  ",
-                           TotalsRule,
-                           "Opening Balance                   175.00",
-                           "Total Payments (-)                 30.00",
-                           "Total Invoices (+)                 40.00",
-                           "Account Balance                   185.00",
-                           TotalsRule,
-                           "  "}));
+    EXPECT_EQ(statements({12, 12, 3, true}, clock.now()), (ReportLines{"  ",
+                                                                       "DEBTORS STATEMENTS",
+                                                                       Rule,
+                                                                       "2026/03/01   02:05:09 PM  Period 3",
+                                                                       Rule,
+                                                                       "  ",
+                                                                       "  ",
+                                                                       Rule,
+                                                                       "Account Number : 12",
+                                                                       "Account Name   : ACME TRANSPORT",
+                                                                       "Address        : 1 Main Road",
+                                                                       "               : Centretown",
+                                                                       "Code           : 0001",
+                                                                       "Deposit        : - R 500.00",
+                                                                       Rule,
+                                                                       "INVOICES",
+                                                                       "Description Reg No  O/N  Rec No   Amount",
+                                                                       "  ",
+                                                                       "DIESEL 50     CA123   77   1041    40.00",
+                                                                       "  ",
+                                                                       "PAYMENTS",
+                                                                       "Date       Description     Inv No Amount",
+                                                                       "  ",
+                                                                       "2026/03/01 PAYMENT RECEIVED    R12   30.00",
+                                                                       "  ",
+                                                                       TotalsRule,
+                                                                       "Opening Balance                   175.00",
+                                                                       "Total Payments (-)                 30.00",
+                                                                       "Total Invoices (+)                 40.00",
+                                                                       "Account Balance                   185.00",
+                                                                       TotalsRule,
+                                                                       "  "}));
 }
 
 TEST_F(AccountReportsTest, ARangeHoldsItsBoundsAndARangeOfNoAccountPrintsOnlyTheHeading)
@@ -127,10 +140,10 @@ TEST_F(AccountReportsTest, TheOpeningBalanceOfAnUnknownAccountIsNought)
 
 TEST_F(AccountReportsTest, DebtorAndVehicleListsShowEveryRow)
 {
-    add("PermData", "DebtVech", {{{"VechReg", "CA123"}, {"Driver", "SAM"}, {"AccNum", 12.0}}});
-    EXPECT_EQ(debtorList(), (ReportLines{"  ", "DEBTORS LISTING", Rule, "Number Name              Curr  Open Date", Rule,
-                                         "12     ACME TRANSPORT   False 2024/01/15",
-                                         "13     BETA LOGISTICS   True  2025/07/01"}));
+    add("PermData", "DebtVech", {{{dv::VechReg, "CA123"}, {dv::Driver, "SAM"}, {dv::AccNum, 12.0}}});
+    EXPECT_EQ(debtorList(),
+              (ReportLines{"  ", "DEBTORS LISTING", Rule, "Number Name              Curr  Open Date", Rule,
+                           "12     ACME TRANSPORT   False 2024/01/15", "13     BETA LOGISTICS   True  2025/07/01"}));
     EXPECT_EQ(vehicleList(), (ReportLines{"  ", "DEBTORS CAR LISTING", Rule, "Number      Name               Account  ",
                                           Rule, "CA123       SAM                      12"}));
 }

@@ -20,8 +20,8 @@ TEST(ReportColumns, PadsFillToExactlyTheWidthAndNeverCut)
         const char* right;
         const char* left;
     } cases[] = {
-        {"ABC", 5, "ABC  ", "  ABC"},   {"ABCDE", 5, "ABCDE", "ABCDE"},   {"ABCDEFG", 5, "ABCDEFG", "ABCDEFG"},
-        {"", 3, "   ", "   "},          {"ABC", 0, "ABC", "ABC"},         {"ABC", -2, "ABC", "ABC"},
+        {"ABC", 5, "ABC  ", "  ABC"}, {"ABCDE", 5, "ABCDE", "ABCDE"}, {"ABCDEFG", 5, "ABCDEFG", "ABCDEFG"},
+        {"", 3, "   ", "   "},        {"ABC", 0, "ABC", "ABC"},       {"ABC", -2, "ABC", "ABC"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReportPadRight(c.text, c.width), c.right) << c.text << " " << c.width;

@@ -5,9 +5,19 @@
 #include "platform/db/transaction.h"
 #include "tables/catalogue.h"
 #include "tables/create.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
+#include "till/reports/hosefields.h"
 
 namespace qem::reports::testing {
+
+DemoRow fuelHistoryRow(int shift, const char* attendant, int pump, int hose, double litres, const char* amount)
+{
+    namespace ph = field::PumpHist;
+    const auto slot = static_cast<std::size_t>(hose - 1);
+    return {{ph::Shift, shift}, {ph::Attendant, attendant},       {ph::Pump, pump},
+            {ph::Hose, hose},   {HistoryLitres.at(slot), litres}, {HistoryMoney.at(slot), money(amount)}};
+}
 
 ScriptedDialogs::~ScriptedDialogs()
 {

@@ -42,6 +42,9 @@ using qem::testing::money;
 inline const std::string Rule{ReportRule};
 
 // Answers the range dialogs in the order the test scripted them and records which were shown.
+// A fuel sale line of the pump history: the litres and money in the fields of its hose.
+DemoRow fuelHistoryRow(int shift, const char* attendant, int pump, int hose, double litres, const char* amount);
+
 class ScriptedDialogs final : public ReportDialogs {
 public:
     ~ScriptedDialogs() override;
@@ -101,7 +104,8 @@ protected:
     TillSettings settings;
     ReportRange range;
     ScriptedDialogs dialogs;
-    TillReportsServices services{spooler, cutter, receipts, prompter, clock, settings, [](const std::string&) {}, range};
+    TillReportsServices services{spooler, cutter, receipts, prompter, clock, settings, [](const std::string&) {},
+                                 range};
     TillReports reports{services, dialogs};
 };
 

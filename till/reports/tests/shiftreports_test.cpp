@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/paths/paths.h"
 #include "tables/catalogue.h"
+#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
 #include <filesystem>
@@ -14,18 +15,17 @@
 namespace qem::reports::testing {
 namespace {
 
-
-DemoRow historyRow(int shift, int pump, int hose, double litres, const char* amount, const char* attendant = "JOHN")
-{
-    const std::string h = std::to_string(hose);
-    return {{"Shift", shift}, {"Pump", pump}, {"Hose", hose}, {"Attendant", attendant},
-            {"LHose" + h, litres}, {"MHose" + h, money(amount)}};
-}
+namespace gr = field::Grade;
+namespace ph = field::PumpHist;
+namespace ps = field::PumpSale;
 
 DemoRow delivery(int pump, const char* time, const char* attendant, double litres, const char* amount)
 {
-    return {{"Pump", pump}, {"TIME", db::Value::time(db::parseTime(time))}, {"Attendant", attendant},
-            {"Quantity", litres}, {"TotalCurr", money(amount)}};
+    return {{ps::Pump, pump},
+            {ps::TIME, db::Value::time(db::parseTime(time))},
+            {ps::Attendant, attendant},
+            {ps::Quantity, litres},
+            {ps::TotalCurr, money(amount)}};
 }
 
 class ShiftReportsTest : public ReportStationTest {
@@ -58,47 +58,38 @@ protected:
 TEST_F(ShiftReportsTest, LitresPerPumpSumsTheHosesOfTheShiftsInTheRangeBoundsIncluded)
 {
     add("History", "PumpHist",
-        {historyRow(5, 1, 1, 10.5, "236.15"), historyRow(6, 1, 1, 4.5, "101.21"), historyRow(7, 1, 1, 100, "2249.00"),
-         historyRow(4, 1, 1, 100, "2249.00"), historyRow(5, 3, 2, 0, "0"), historyRow(5, 9, 1, 7, "157.43")});
+        {fuelHistoryRow(5, "JOHN", 1, 1, 10.5, "236.15"), fuelHistoryRow(6, "JOHN", 1, 1, 4.5, "101.21"),
+         fuelHistoryRow(7, "JOHN", 1, 1, 100, "2249.00"), fuelHistoryRow(4, "JOHN", 1, 1, 100, "2249.00"),
+         fuelHistoryRow(5, "JOHN", 3, 2, 0, "0"), fuelHistoryRow(5, "JOHN", 9, 1, 7, "157.43")});
     // A hose-3 sale adds hoses 1 to 3 of its pump; the fourth hose's figures are not its own.
-    DemoRow hoseThree = historyRow(6, 2, 3, 20, "442.60");
-    hoseThree.push_back({"LHose4", 5.0});
+    DemoRow hoseThree = fuelHistoryRow(6, "JOHN", 2, 3, 20, "442.60");
+    hoseThree.push_back({ph::LHose4, 5.0});
     add("History", "PumpHist", {hoseThree});
 
-    EXPECT_EQ(litresPerPump({5, 6}, 4), (ReportLines{"  ",
-                                                     "LITERS & MONEY PER MONTH",
-                                                     "Shift 5 - 6",
-                                                     Rule,
-                                                     "Pump             Liters            Money",
-                                                     Rule,
-                                                     "1  1           15.000           337.36",
-                                                     "2  3           20.000           442.60",
-                                                     Rule,
-                                                     "Totals         35.000           779.96"}));
+    EXPECT_EQ(litresPerPump({5, 6}, 4),
+              (ReportLines{"  ", "LITERS & MONEY PER MONTH", "Shift 5 - 6", Rule,
+                           "Pump             Liters            Money", Rule, "1  1           15.000           337.36",
+                           "2  3           20.000           442.60", Rule, "Totals         35.000           779.96"}));
 }
 
 TEST_F(ShiftReportsTest, SalesPerGradeSumsEachGradeOfTheFirstSixAndLeavesOtherGradesOut)
 {
-    qem::testing::editRow("ConfigData", "Grade", 1, {{"GradeName", "UNLEADED 95"}});
-    qem::testing::editRow("ConfigData", "Grade", 2, {{"GradeName", "DIESEL"}});
+    qem::testing::editRow("ConfigData", "Grade", 1, {{gr::GradeName, "UNLEADED 95"}});
+    qem::testing::editRow("ConfigData", "Grade", 2, {{gr::GradeName, "DIESEL"}});
     add("History", "PumpHist",
-        {historyRow(5, 1, 1, 10, "224.90"), historyRow(5, 1, 2, 5, "105.10"), historyRow(6, 2, 1, 2.5, "56.23"),
-         historyRow(5, 3, 1, 40, "800.00"), historyRow(9, 1, 1, 10, "224.90")});
+        {fuelHistoryRow(5, "JOHN", 1, 1, 10, "224.90"), fuelHistoryRow(5, "JOHN", 1, 2, 5, "105.10"),
+         fuelHistoryRow(6, "JOHN", 2, 1, 2.5, "56.23"), fuelHistoryRow(5, "JOHN", 3, 1, 40, "800.00"),
+         fuelHistoryRow(9, "JOHN", 1, 1, 10, "224.90")});
     const std::map<std::pair<int, int>, std::string> grades{
         {{1, 1}, "UNLEADED 95"}, {{1, 2}, "DIESEL"}, {{2, 1}, "UNLEADED 95"}, {{3, 1}, "PARAFFIN"}};
     const auto gradeOf = [&grades](int pump, int hose) { return grades.at({pump, hose}); };
 
     // The grade's long name is printed whole and pushes its figures right.
-    EXPECT_EQ(salesPerGrade({5, 6}, gradeOf), (ReportLines{"  ",
-                                                           "Sales Per Grade",
-                                                           "Shift 5 - 6",
-                                                           Rule,
-                                                           "Grade Name       Liters            Money",
-                                                           Rule,
-                                                           "UNLEADED 95          12.50          281.13",
-                                                           "DIESEL             5.00          105.10",
-                                                           Rule,
-                                                           "Totals           17.500           386.23"}));
+    EXPECT_EQ(
+        salesPerGrade({5, 6}, gradeOf),
+        (ReportLines{"  ", "Sales Per Grade", "Shift 5 - 6", Rule, "Grade Name       Liters            Money", Rule,
+                     "UNLEADED 95          12.50          281.13", "DIESEL             5.00          105.10", Rule,
+                     "Totals           17.500           386.23"}));
 }
 
 TEST_F(ShiftReportsTest, PumpTransactionsOfTheOpenShiftComeFromItsTablesWithFullLitres)
@@ -107,21 +98,10 @@ TEST_F(ShiftReportsTest, PumpTransactionsOfTheOpenShiftComeFromItsTablesWithFull
     add("TempData", "Autosale", {delivery(1, "14:05:09", "MARY", 0.5, "11.25")});
 
     EXPECT_EQ(pumpTransactions(7, shiftDeliveries(7, 7), clock.now()),
-              (ReportLines{"  ",
-                           "  ",
-                           "  ",
-                           "Pump Transaction Listing",
-                           "Shift 7",
-                           "2026/03/01  02:05:09 PM",
-                           Rule,
-                           "P Time           Att.     Litres   Money",
-                           Rule,
-                           "********* Day Shift Sales **************",
-                           "3  08:15:32 AMJOHN         123.45 2,776.39",
-                           "********* Auto Shift Sales *************",
-                           "1  02:05:09 PMMARY          0.50   11.25",
-                           Rule,
-                           "Liters                           123.95",
+              (ReportLines{"  ", "  ", "  ", "Pump Transaction Listing", "Shift 7", "2026/03/01  02:05:09 PM", Rule,
+                           "P Time           Att.     Litres   Money", Rule, "********* Day Shift Sales **************",
+                           "3  08:15:32 AMJOHN         123.45 2,776.39", "********* Auto Shift Sales *************",
+                           "1  02:05:09 PMMARY          0.50   11.25", Rule, "Liters                           123.95",
                            "Total                          2,787.64"}));
 }
 

@@ -2,31 +2,34 @@
 
 #include "till/reports/shopreports.h"
 
+#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
 namespace qem::reports::testing {
 namespace {
 
+namespace at = field::Attend;
+namespace pt = field::PayType;
+namespace sh = field::SunHist;
+namespace st = field::Stock;
+
 const char* const LongDescription = "ORANGE JUICE 1L FRSH";  // twenty characters
 
 DemoRow item(double plu, const char* description, const char* price, double quantity)
 {
-    return {{"Plunumber", plu}, {"Description", description}, {"SellingPrice", money(price)},
-            {"Quantity", quantity}, {"VATRate", 15}, {"Markup", 25.0}};
+    return {{st::Plunumber, plu},
+            {st::Description, description},
+            {st::SellingPrice, money(price)},
+            {st::Quantity, quantity},
+            {st::VATRate, 15},
+            {st::Markup, 25.0}};
 }
 
 DemoRow shopSale(int shift, const char* attendant, const char* plu, const char* description, double quantity,
                  const char* unitMoney)
 {
-    return {{"Shift", shift}, {"Attendant", attendant}, {"PluCode", plu}, {"Description", description},
-            {"Quantity", quantity}, {"Totals", money(unitMoney)}};
-}
-
-DemoRow fuelSale(int shift, const char* attendant, int pump, int hose, double litres, const char* amount)
-{
-    const std::string h = std::to_string(hose);
-    return {{"Shift", shift}, {"Attendant", attendant}, {"Pump", pump}, {"Hose", hose},
-            {"LHose" + h, litres}, {"MHose" + h, money(amount)}};
+    return {{sh::Shift, shift},       {sh::Attendant, attendant},    {sh::PluCode, plu}, {sh::Description, description},
+            {sh::Quantity, quantity}, {sh::Totals, money(unitMoney)}};
 }
 
 class ShopReportsTest : public ReportStationTest {
@@ -35,7 +38,8 @@ protected:
     {
         add("PermData", "Stock",
             {item(100, "BELOW", "1.00", 1), item(101, "COLA 330ML CAN", "11.04", 24),
-             item(104, LongDescription, "24.61", 12.6), item(110, "MILK 1L", "16.33", 0), item(111, "ABOVE", "1.00", 1)});
+             item(104, LongDescription, "24.61", 12.6), item(110, "MILK 1L", "16.33", 0),
+             item(111, "ABOVE", "1.00", 1)});
     }
 
     static void addShopHistory()
@@ -53,8 +57,7 @@ TEST_F(ShopReportsTest, SundriesOnHandListsTheItemsOfTheRangeBoundsIncludedDescr
 {
     EXPECT_EQ(sundriesOnHand({101, 110}, "Stock"),
               (ReportLines{"  ", "SUNDRY ON-HAND LISTING", Rule, "Description    Sel/P  Quant  VRate  MU %", Rule,
-                           "COLA 330ML CAN  11.04     24    15    25",
-                           "ORANGE JUICE 1L FRSH  24.61     13    15    25",
+                           "COLA 330ML CAN  11.04     24    15    25", "ORANGE JUICE 1L FRSH  24.61     13    15    25",
                            "MILK 1L         16.33      0    15    25"}));
 }
 
@@ -78,29 +81,28 @@ TEST_F(ShopReportsTest, PayTypesListEachOneWithADescription)
 {
     clear("TempData", "PayType");
     add("TempData", "PayType",
-        {{{"Number", 1}, {"Description", "Cash"}, {"Amount", money("1234.50")}, {"Drop", money("1000")}},
-         {{"Number", 2}, {"Description", "Card"}, {"Amount", money("99.99")}, {"Drop", money("0")}},
-         {{"Number", 5}, {"Description", ""}, {"Amount", money("5")}, {"Drop", money("0")}},
-         {{"Number", 7}, {"Description", "SNAPSCAN QR"}, {"Amount", money("10")}, {"Drop", money("0")}}});
-    EXPECT_EQ(payTypes(), (ReportLines{"  ", "PAYTYPE LISTING FOR CURRENT SHIFT", Rule,
-                                       "Number PayType       Amount         Drop", Rule,
-                                       "1    Cash         1,234.50      1,000.00",
-                                       "2    Card            99.99          0.00",
-                                       "7    SNAPSCAN QR      10.00          0.00"}));
+        {{{pt::Number, 1}, {pt::Description, "Cash"}, {pt::Amount, money("1234.50")}, {pt::Drop, money("1000")}},
+         {{pt::Number, 2}, {pt::Description, "Card"}, {pt::Amount, money("99.99")}, {pt::Drop, money("0")}},
+         {{pt::Number, 5}, {pt::Description, ""}, {pt::Amount, money("5")}, {pt::Drop, money("0")}},
+         {{pt::Number, 7}, {pt::Description, "SNAPSCAN QR"}, {pt::Amount, money("10")}, {pt::Drop, money("0")}}});
+    EXPECT_EQ(payTypes(),
+              (ReportLines{"  ", "PAYTYPE LISTING FOR CURRENT SHIFT", Rule, "Number PayType       Amount         Drop",
+                           Rule, "1    Cash         1,234.50      1,000.00", "2    Card            99.99          0.00",
+                           "7    SNAPSCAN QR      10.00          0.00"}));
 }
 
 TEST_F(ShopReportsTest, AttendantsShowOnlyTheLastFourCharactersOfATag)
 {
     add("PermData", "Attend",
-        {{{"AttendantNo", 1.0}, {"AttendantName", "MANAGER"}, {"Status", true}, {"TagNumber", "FFFFFFFFFFFF"}},
-         {{"AttendantNo", 2.0}, {"AttendantName", "JOHN"}, {"Status", false}, {"TagNumber", "000000000012"}},
-         {{"AttendantNo", 3.0}, {"AttendantName", ""}, {"Status", true}, {"TagNumber", "000000000013"}},
-         {{"AttendantNo", 4.0}, {"AttendantName", "PETER"}, {"Status", true}, {"TagNumber", "12"}},
-         {{"AttendantNo", 9.0}, {"AttendantName", "MARY"}, {"Status", true}, {"TagNumber", "000000000019"}}});
-    EXPECT_EQ(attendants({1, 4}), (ReportLines{"  ", "ATTENDANT LISTING", Rule, "Number Name            Curr     Tag     ",
-                                               Rule, "1      MANAGER        True  ********FFFF",
-                                               "2      JOHN           False ********0012",
-                                               "4      PETER          True        12"}));
+        {{{at::AttendantNo, 1.0}, {at::AttendantName, "MANAGER"}, {at::Status, true}, {at::TagNumber, "FFFFFFFFFFFF"}},
+         {{at::AttendantNo, 2.0}, {at::AttendantName, "JOHN"}, {at::Status, false}, {at::TagNumber, "000000000012"}},
+         {{at::AttendantNo, 3.0}, {at::AttendantName, ""}, {at::Status, true}, {at::TagNumber, "000000000013"}},
+         {{at::AttendantNo, 4.0}, {at::AttendantName, "PETER"}, {at::Status, true}, {at::TagNumber, "12"}},
+         {{at::AttendantNo, 9.0}, {at::AttendantName, "MARY"}, {at::Status, true}, {at::TagNumber, "000000000019"}}});
+    EXPECT_EQ(attendants({1, 4}),
+              (ReportLines{"  ", "ATTENDANT LISTING", Rule, "Number Name            Curr     Tag     ", Rule,
+                           "1      MANAGER        True  ********FFFF", "2      JOHN           False ********0012",
+                           "4      PETER          True        12"}));
     EXPECT_EQ(maskedTag(""), "");
     EXPECT_EQ(maskedTag("ABCDE"), "*BCDE");
 }
@@ -108,19 +110,19 @@ TEST_F(ShopReportsTest, AttendantsShowOnlyTheLastFourCharactersOfATag)
 TEST_F(ShopReportsTest, SundrySalesMergeAProductsHistoryRowsAndARefundLowersThem)
 {
     addShopHistory();
-    EXPECT_EQ(sundrySales({5, 6}), (ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 6", Rule,
-                                                "Code          Description    Quan Totals", Rule,
-                                                "101            COLA 330ML C    4   44.16",
-                                                "104            ORANGE JUICE    1   24.61", Rule,
-                                                "Total                              68.77"}));
+    EXPECT_EQ(
+        sundrySales({5, 6}),
+        (ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 6", Rule,
+                     "Code          Description    Quan Totals", Rule, "101            COLA 330ML C    4   44.16",
+                     "104            ORANGE JUICE    1   24.61", Rule, "Total                              68.77"}));
 }
 
 TEST_F(ShopReportsTest, AttendantSalesCountCarsSumFuelAndShopAndShowAShopOnlyAttendant)
 {
     addShopHistory();
     add("History", "PumpHist",
-        {fuelSale(5, "JOHN", 1, 1, 10, "224.90"), fuelSale(6, "JOHN", 2, 2, 20, "442.60"),
-         fuelSale(6, "JOHN", 1, 1, 5, "112.45"), fuelSale(9, "JOHN", 1, 1, 5, "112.45")});
+        {fuelHistoryRow(5, "JOHN", 1, 1, 10, "224.90"), fuelHistoryRow(6, "JOHN", 2, 2, 20, "442.60"),
+         fuelHistoryRow(6, "JOHN", 1, 1, 5, "112.45"), fuelHistoryRow(9, "JOHN", 1, 1, 5, "112.45")});
     const ReportLines expected{"  ",
                                "  ",
                                "  ",

@@ -4,17 +4,25 @@
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
 namespace qem::reports::testing {
 namespace {
 
+namespace gr = field::Grade;
+namespace tc = field::TankConf;
+namespace to = field::Totalise;
 
 DemoRow tank(int number, const char* grade, int gradeNumber, double level, std::optional<double> opening,
              double drops = 0)
 {
-    return {{"Number", number}, {"Grades", grade}, {"GradeNu", gradeNumber}, {"Level", level},
-            {"OpLevel", opening ? db::Value::number(*opening) : db::Value()}, {"FuelDrops", drops}};
+    return {{tc::Number, number},
+            {tc::Grades, grade},
+            {tc::GradeNu, gradeNumber},
+            {tc::Level, level},
+            {tc::OpLevel, opening ? db::Value::number(*opening) : db::Value()},
+            {tc::FuelDrops, drops}};
 }
 
 class TankReportsTest : public ReportStationTest {
@@ -42,7 +50,8 @@ TEST_F(TankReportsTest, FuelListingValuesEachTankWithAnOpeningLevelAtItsGradesPr
         {tank(1, "UNLEADED 95", 1, 18000, 18000), tank(2, "DIESEL 50PPM", 9, 1234.4, 0),
          tank(3, "PARAFFIN", 1, 500, std::nullopt), tank(4, "LRP", 2, 10, 5)});
     clear("ConfigData", "Grade");
-    add("ConfigData", "Grade", {{{"Number", 1}, {"Price1", money("22.49")}}, {{"Number", 2}, {"Price1", money("100.00")}}});
+    add("ConfigData", "Grade",
+        {{{gr::Number, 1}, {gr::Price1, money("22.49")}}, {{gr::Number, 2}, {gr::Price1, money("100.00")}}});
 
     // Tank 2's grade has no row: it is priced at 1. Tank 3 has no opening level: left out. A price
     // of 100.00 is wider than its column and shifts the line.
@@ -62,8 +71,8 @@ TEST_F(TankReportsTest, AGradeTableThatCannotBeReadIsToldAndPricesAtOne)
 TEST_F(TankReportsTest, MechanicalTotalisersListEveryHoseAboveAThousandthOfALitre)
 {
     add("ConfigData", "Totalise",
-        {{{"NumberHose", 1}, {"MTote1", 12345.67}, {"MTote2", 0.001}, {"MTote3", 0.0011}, {"MTote4", 0.0}},
-         {{"NumberHose", 12}, {"MTote1", 5.0}}});
+        {{{to::NumberHose, 1}, {to::MTote1, 12345.67}, {to::MTote2, 0.001}, {to::MTote3, 0.0011}, {to::MTote4, 0.0}},
+         {{to::NumberHose, 12}, {to::MTote1, 5.0}}});
     EXPECT_EQ(mechanicalTotalisers(),
               (ReportLines{"  ", "MECHANICAL TOTALISERS", Rule, "Pump Hose  Number                       ", Rule,
                            "  1   1      12345.7____________________", "  1   3          0.0____________________",
@@ -94,7 +103,7 @@ TEST_F(TankReportsTest, ADeliveryBookedAfterTheInventoryWasReadStaysForTheNextPe
 {
     add("ConfigData", "TankConf", {tank(1, "UNLEADED 95", 1, 12000, 10000, 5000)});
     const TankInventory inventory = tankInventory();
-    qem::testing::editRow("ConfigData", "TankConf", 1, {{"FuelDrops", 5200.0}, {"Level", 12150.0}});
+    qem::testing::editRow("ConfigData", "TankConf", 1, {{tc::FuelDrops, 5200.0}, {tc::Level, 12150.0}});
 
     startNextInventoryPeriod(inventory);
     EXPECT_EQ(tankField(1, "OpLevel"), 12000);

@@ -8,10 +8,14 @@
 #include "till/core/receipt/receiptfile.h"
 #include "till/reports/accountreports.h"
 #include "till/reports/shopreports.h"
+#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
 namespace qem::reports::testing {
 namespace {
+
+namespace pt = field::PayType;
+namespace tc = field::TankConf;
 
 using namespace std::string_literals;
 
@@ -51,7 +55,8 @@ TEST_F(TillReportsTest, PrintPayTypeGoesToTheReportPrinterUnderItsTitleWithFeeds
 {
     printerSettings("Line2=3\r\nPType2=Epson TM - U 200\r\nSPrn2=1\r\n");
     clear("TempData", "PayType");
-    add("TempData", "PayType", {{{"Number", 1}, {"Description", "Cash"}, {"Amount", money("12.5")}, {"Drop", money("0")}}});
+    add("TempData", "PayType",
+        {{{pt::Number, 1}, {pt::Description, "Cash"}, {pt::Amount, money("12.5")}, {pt::Drop, money("0")}}});
 
     reports.RunReport(PayTypes);
 
@@ -78,8 +83,8 @@ TEST_F(TillReportsTest, ReprintShiftPrintsTheStoredReportOnTheShiftPrinter)
         fresh.addPrinter("ShiftQueue");
         TRAWPrinter slip{fresh};
         DrawerAndCutter freshCutter{slip, cashDraw};
-        TillReports freshReports{{fresh, freshCutter, receipts, prompter, clock, settings, services.writeErrorLog, range},
-                                 dialogs};
+        TillReports freshReports{
+            {fresh, freshCutter, receipts, prompter, clock, settings, services.writeErrorLog, range}, dialogs};
         station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\n"s + c.printers);
         prompter.expectInput(ShiftToReprint, "41");
 
@@ -135,21 +140,21 @@ TEST_F(TillReportsTest, PumpTransactionsOfAShiftAboveTheOpenOneDoNotExist)
 
 TEST_F(TillReportsTest, CancellingARangeDialogPrintsNothing)
 {
-    for (const int entry : {Sundries, Attendants, Statements, SundryListing, LitresPerPump, SalesPerGrade, SundrySales,
-                            AttendantSales}) {
+    for (const int entry :
+         {Sundries, Attendants, Statements, SundryListing, LitresPerPump, SalesPerGrade, SundrySales, AttendantSales}) {
         dialogs.cancel();
         reports.RunReport(entry);
         EXPECT_FALSE(range.RangeChosen) << ReportCaptions[static_cast<std::size_t>(entry)];
     }
     EXPECT_TRUE(spooler.jobs().empty());
     EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"Sundries", "Attendants", "Debtors", "Sundries", "Shifts",
-                                                        "Shifts", "Shifts", "Shifts"}));
+                                                       "Shifts", "Shifts", "Shifts"}));
 }
 
 TEST_F(TillReportsTest, AnAcceptedRangeDialogPrintsItsReport)
 {
-    for (const int entry : {Sundries, Attendants, Statements, SundryListing, LitresPerPump, SalesPerGrade, SundrySales,
-                            AttendantSales}) {
+    for (const int entry :
+         {Sundries, Attendants, Statements, SundryListing, LitresPerPump, SalesPerGrade, SundrySales, AttendantSales}) {
         dialogs.accept(5, 6, 3);
         reports.RunReport(entry);
     }
@@ -159,7 +164,8 @@ TEST_F(TillReportsTest, AnAcceptedRangeDialogPrintsItsReport)
 TEST_F(TillReportsTest, TheTankInventoryRollsTheTanksOnlyOnceThePrinterTookIt)
 {
     clear("ConfigData", "TankConf");
-    add("ConfigData", "TankConf", {{{"Number", 1}, {"Level", 12000.0}, {"OpLevel", 10000.0}, {"FuelDrops", 5000.0}}});
+    add("ConfigData", "TankConf",
+        {{{tc::Number, 1}, {tc::Level, 12000.0}, {tc::OpLevel, 10000.0}, {tc::FuelDrops, 5000.0}}});
     const auto tankRow = [] {
         db::Table tanks("ConfigData", "TankConf");
         tanks.open();
@@ -180,7 +186,8 @@ TEST_F(TillReportsTest, TheTankInventoryRollsTheTanksOnlyOnceThePrinterTookIt)
 TEST_F(TillReportsTest, ThePrintedTankInventoryStartsTheNextPeriod)
 {
     clear("ConfigData", "TankConf");
-    add("ConfigData", "TankConf", {{{"Number", 1}, {"Level", 12000.0}, {"OpLevel", 10000.0}, {"FuelDrops", 5000.0}}});
+    add("ConfigData", "TankConf",
+        {{{tc::Number, 1}, {tc::Level, 12000.0}, {tc::OpLevel, 10000.0}, {tc::FuelDrops, 5000.0}}});
     reports.RunReport(TankInventory);
 
     ASSERT_EQ(printedOn("ReportQueue").size(), 1u);
@@ -239,8 +246,7 @@ TEST_F(TillReportsTest, ATableThatCannotBeReadEndsTheReportWithItsErrorAndPrints
 TEST_F(TillReportsTest, AHistoryRowThatCannotBeReadEndsTheTotalsRatherThanPrintAPartOfThem)
 {
     add("History", "PumpHist",
-        {{{"Shift", 5}, {"Pump", 1}, {"Hose", 1}, {"LHose1", 10.0}, {"MHose1", money("224.90")}},
-         {{"Shift", 5}, {"Pump", 1}, {"Hose", 1}, {"LHose1", 10.0}, {"MHose1", money("1")}}});
+        {fuelHistoryRow(5, "JOHN", 1, 1, 10, "224.90"), fuelHistoryRow(5, "JOHN", 1, 1, 10, "1")});
     db::Query(db::Database::fromAlias("History"), "update PumpHist set MHose1 = 1e300 where MHose1 = 10000").execSql();
     for (const int entry : {LitresPerPump, SalesPerGrade}) {
         dialogs.accept(5, 5);

@@ -2,7 +2,7 @@
 
 #include "platform/text/convert.h"
 #include "till/reports/reportcolumns.h"
-#include "till/reports/reportfields.h"
+#include "tables/fieldnames.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -5,6 +5,7 @@
 // fields on their table's first row, and key Up shows the next row's number, Down the previous
 // one's; past the last or first row the account dialog says so, the others sound the error event.
 
+#include "platform/db/fieldname.h"
 #include "platform/ui/prompter.h"
 #include "till/core/soundevents.h"
 #include "till/reports/rangebrowser.h"
@@ -51,7 +52,7 @@ protected:
     struct Browsing {
         const char* alias;
         std::string table;
-        const char* numberField;
+        db::FieldName numberField;
         // Tells that the walk reached an end (true: the last row).
         std::function<void(bool atEnd)> atEdge;
     };

@@ -4,6 +4,7 @@
 #include "till/reports/ui/rangedialogs.h"
 
 #include "platform/ini/inifile.h"
+#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
 #include <QLabel>
@@ -19,10 +20,12 @@ class RangeDialogsTest : public ReportStationTest {
 protected:
     RangeDialogsTest()
     {
-        add("PermData", "DebtMast", {{{"AccNum", 12.0}}, {{"AccNum", 13.0}}, {{"AccNum", 20.0}}});
-        add("PermData", "Stock", {{{"Plunumber", 101.0}}, {{"Plunumber", 104.5}}});
-        add("PermData", "Attend", {{{"AttendantNo", 1.0}, {"AttendantName", "MANAGER"}},
-                                   {{"AttendantNo", 2.0}, {"AttendantName", "JOHN"}}});
+        add("PermData", "DebtMast",
+            {{{field::DebtMast::AccNum, 12.0}}, {{field::DebtMast::AccNum, 13.0}}, {{field::DebtMast::AccNum, 20.0}}});
+        add("PermData", "Stock", {{{field::Stock::Plunumber, 101.0}}, {{field::Stock::Plunumber, 104.5}}});
+        add("PermData", "Attend",
+            {{{field::Attend::AttendantNo, 1.0}, {field::Attend::AttendantName, "MANAGER"}},
+             {{field::Attend::AttendantNo, 2.0}, {field::Attend::AttendantName, "JOHN"}}});
     }
 
     static void key(QLineEdit* field, Qt::Key key) { QTest::keyClick(field, key); }

@@ -4,6 +4,7 @@
 #include "till/reports/ui/reportswindow.h"
 
 #include "till/reports/shopreports.h"
+#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 #include "till/reports/ui/salelogwindow.h"
 #include "testing/qtapp/whenmodal.h"
@@ -23,7 +24,10 @@ protected:
     {
         clear("TempData", "PayType");
         add("TempData", "PayType",
-            {{{"Number", 1}, {"Description", "Cash"}, {"Amount", money("12.5")}, {"Drop", money("0")}}});
+            {{{field::PayType::Number, 1},
+              {field::PayType::Description, "Cash"},
+              {field::PayType::Amount, money("12.5")},
+              {field::PayType::Drop, money("0")}}});
     }
 
     RangeDialogServices dialogServices{prompter, sounds, [] { return 1; }};
@@ -90,8 +94,11 @@ TEST_F(ReportsWindowTest, WithNothingSelectedOkOnlyCloses)
 
 TEST_F(ReportsWindowTest, PrintAttendantsAsksItsRangeAndPrintsItWithMaskedTags)
 {
-    add("PermData", "Attend", {{{"AttendantNo", 1.0}, {"AttendantName", "MANAGER"}, {"Status", true},
-                                {"TagNumber", "000000000011"}}});
+    add("PermData", "Attend",
+        {{{field::Attend::AttendantNo, 1.0},
+          {field::Attend::AttendantName, "MANAGER"},
+          {field::Attend::Status, true},
+          {field::Attend::TagNumber, "000000000011"}}});
     window.show();
     window.ListBox1->setCurrentRow(4);
     qem::testing::whenModalShown<TfrmSelectAttendant>([](TfrmSelectAttendant& dialog) {
