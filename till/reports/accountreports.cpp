@@ -3,9 +3,9 @@
 #include "platform/db/errors.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/regionalsettings.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
-#include "tables/fieldnames.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "till/reports/reportworktables.h"
 
 #include "platform/db/transaction.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "till/core/sale/moneyfield.h"
-#include "tables/fieldnames.h"
 #include "till/reports/hosefields.h"
 #include "till/reports/reportlines.h"
 

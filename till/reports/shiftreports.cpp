@@ -4,10 +4,10 @@
 #include "platform/paths/paths.h"
 #include "platform/text/convert.h"
 #include "platform/text/lines.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/reports/reportcolumns.h"
 #include "tables/fieldnames.h"
+#include "till/core/sale/moneyfield.h"
 #include "till/reports/hosefields.h"
+#include "till/reports/reportcolumns.h"
 
 #include <algorithm>
 #include <array>
@@ -45,10 +45,21 @@ double historyMoney(db::Table& row, int hose)
     return till::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)])).toDouble();
 }
 
-struct GradeSlot {
-    std::string name;
+// What a pump hose or a grade sold.
+struct Sold {
     double litres = 0;
     double money = 0;
+
+    void add(double moreLitres, double moreMoney)
+    {
+        litres += moreLitres;
+        money += moreMoney;
+    }
+};
+
+struct GradeSlot {
+    std::string name;
+    Sold sold;
 };
 
 std::array<GradeSlot, GradeSlots> gradeSlots()
@@ -104,6 +115,7 @@ ReportLines storedShiftReport(std::string_view typedShift)
     try {
         text = logfile::read(paths::resolve(std::string(ShiftsFolder) + std::string(typedShift) + ".sft"));
     } catch (const LogError&) {
+        // A report that cannot be read is as good as none.
     }
     if (!text)
         throw NoSuchShift(typedShift);
@@ -118,17 +130,16 @@ std::string shiftPrinterName(std::string_view setting)
 
 ReportLines litresPerPump(const ReportRange& range, int pumpCount)
 {
-    std::array<std::array<double, Hoses>, MaxPumps + 1> litres{};
-    std::array<std::array<double, Hoses>, MaxPumps + 1> amounts{};
+    std::array<std::array<Sold, Hoses>, MaxPumps + 1> sold{};
     forEachHistoryRow(range, [&](db::Table& row) {
         const auto pump = row.fieldByName(ph::Pump).asInteger();
         if (pump < 1 || pump > MaxPumps)
             return;
+        // Up to its own hose: only the sale's hose holds figures, so only that hose grows.
         const auto hoses = std::min<std::int64_t>(row.fieldByName(ph::Hose).asInteger(), Hoses);
-        for (int hose = 0; hose < hoses; ++hose) {
-            litres[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)] += historyLitres(row, hose);
-            amounts[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)] += historyMoney(row, hose);
-        }
+        for (int hose = 0; hose < hoses; ++hose)
+            sold[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)].add(historyLitres(row, hose),
+                                                                                     historyMoney(row, hose));
     });
 
     ReportLines lines{std::string(ReportGap),
@@ -137,23 +148,21 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
                       std::string(ReportRule),
                       "Pump             Liters            Money",
                       std::string(ReportRule)};
-    double totalLitres = 0;
-    double totalMoney = 0;
+    Sold total;
     for (int pump = 1; pump <= std::min(pumpCount, MaxPumps); ++pump) {
         for (int hose = 0; hose < Hoses; ++hose) {
-            const double hoseLitres = litres[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)];
-            const double hoseMoney = amounts[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)];
-            totalLitres += hoseLitres;
-            totalMoney += hoseMoney;
-            if (hoseLitres > 0)
-                lines.push_back(joinColumns(
-                    {ReportPadRight(whole(pump), 2), ReportPadRight(std::to_string(hose + 1), 2),
-                     ReportPadLeft(grouped(hoseLitres, 10, 3), 15), ReportPadLeft(grouped(hoseMoney, 10, 2), 16)}));
+            const Sold& hoseSold = sold[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)];
+            total.add(hoseSold.litres, hoseSold.money);
+            if (hoseSold.litres > 0)
+                lines.push_back(
+                    joinColumns({ReportPadRight(whole(pump), 2), ReportPadRight(std::to_string(hose + 1), 2),
+                                 ReportPadLeft(grouped(hoseSold.litres, 10, 3), 15),
+                                 ReportPadLeft(grouped(hoseSold.money, 10, 2), 16)}));
         }
     }
     lines.emplace_back(ReportRule);
-    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(totalLitres, 10, 3), 14),
-                                             ReportPadLeft(grouped(totalMoney, 10, 2), 16)}));
+    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(total.litres, 10, 3), 14),
+                                             ReportPadLeft(grouped(total.money, 10, 2), 16)}));
     return lines;
 }
 
@@ -162,22 +171,17 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
     auto slots = gradeSlots();
     std::map<std::pair<std::int64_t, std::int64_t>, std::string> gradeOfHose;
     forEachHistoryRow(range, [&](db::Table& row) {
-        double litres = 0;
-        double amount = 0;
-        for (int hose = 0; hose < Hoses; ++hose) {
-            litres += historyLitres(row, hose);
-            amount += historyMoney(row, hose);
-        }
+        Sold line;
+        for (int hose = 0; hose < Hoses; ++hose)
+            line.add(historyLitres(row, hose), historyMoney(row, hose));
         const std::pair key{row.fieldByName(ph::Pump).asInteger(), row.fieldByName(ph::Hose).asInteger()};
         auto grade = gradeOfHose.find(key);
         if (grade == gradeOfHose.end())
             grade = gradeOfHose.emplace(key, gradeOf(static_cast<int>(key.first), static_cast<int>(key.second))).first;
-        for (GradeSlot& slot : slots) {
-            if (!slot.name.empty() && slot.name == grade->second) {
-                slot.litres += litres;
-                slot.money += amount;
-            }
-        }
+        // A slot past the grades has no name and takes nothing.
+        for (GradeSlot& slot : slots)
+            if (!slot.name.empty() && slot.name == grade->second)
+                slot.sold.add(line.litres, line.money);
     });
 
     ReportLines lines{std::string(ReportGap),
@@ -186,18 +190,16 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
                       std::string(ReportRule),
                       "Grade Name       Liters            Money",
                       std::string(ReportRule)};
-    double totalLitres = 0;
-    double totalMoney = 0;
+    Sold total;
     for (const GradeSlot& slot : slots) {
-        totalLitres += slot.litres;
-        totalMoney += slot.money;
+        total.add(slot.sold.litres, slot.sold.money);
         if (!slot.name.empty())
-            lines.push_back(ReportPadRight(slot.name, 8) + ReportPadLeft(grouped(slot.litres, 10, 2), 15) + " " +
-                            ReportPadLeft(grouped(slot.money, 10, 2), 15));
+            lines.push_back(ReportPadRight(slot.name, 8) + ReportPadLeft(grouped(slot.sold.litres, 10, 2), 15) + " " +
+                            ReportPadLeft(grouped(slot.sold.money, 10, 2), 15));
     }
     lines.emplace_back(ReportRule);
-    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(totalLitres, 10, 3), 16),
-                                             ReportPadLeft(grouped(totalMoney, 10, 2), 16)}));
+    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(total.litres, 10, 3), 16),
+                                             ReportPadLeft(grouped(total.money, 10, 2), 16)}));
     return lines;
 }
 

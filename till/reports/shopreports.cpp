@@ -1,9 +1,9 @@
 #include "till/reports/shopreports.h"
 
 #include "platform/text/regionalsettings.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
-#include "tables/fieldnames.h"
 #include "till/reports/reportworktables.h"
 
 namespace qem::reports {

@@ -1,9 +1,9 @@
 #include "till/reports/tankreports.h"
 
 #include "platform/db/transaction.h"
-#include "till/reports/reportcolumns.h"
 #include "tables/fieldnames.h"
 #include "till/reports/hosefields.h"
+#include "till/reports/reportcolumns.h"
 
 #include <exception>
 

@@ -18,7 +18,7 @@ constexpr PrinterSlot ShiftReprintSlot{3, qempos::Printers::Shift, qempos::Print
 }  // namespace
 
 TillReports::TillReports(const TillReportsServices& services, ReportDialogs& dialogs)
-    : RPrint(services.spooler), services_(services), dialogs_(dialogs), frame_(RPrint, services.cutter)
+    : services_(services), dialogs_(dialogs), RPrint(services.spooler), frame_(RPrint, services.cutter)
 {
 }
 

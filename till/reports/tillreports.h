@@ -86,8 +86,6 @@ public:
     void ReprintOldReceipt();
     void PrintPumpTransactions();
 
-    TRAWPrinter RPrint;
-
 private:
     bool print(std::string title, const ReportLines& lines);
     // The shift dialog on a range of 0 to 0; true when it was accepted.
@@ -97,6 +95,8 @@ private:
 
     TillReportsServices services_;
     ReportDialogs& dialogs_;
+    // The window's printer, which every report of it prints on.
+    TRAWPrinter RPrint;
     PrintFrame frame_;
 };
 

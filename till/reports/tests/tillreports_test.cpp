@@ -5,10 +5,10 @@
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/core/receipt/receiptfile.h"
 #include "till/reports/accountreports.h"
 #include "till/reports/shopreports.h"
-#include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
 namespace qem::reports::testing {

@@ -1,8 +1,8 @@
 #include "till/reports/ui/rangedialogs.h"
 
 #include "platform/text/convert.h"
-#include "till/reports/reportcolumns.h"
 #include "tables/fieldnames.h"
+#include "till/reports/reportcolumns.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

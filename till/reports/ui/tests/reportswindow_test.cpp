@@ -3,11 +3,11 @@
 
 #include "till/reports/ui/reportswindow.h"
 
-#include "till/reports/shopreports.h"
 #include "tables/fieldnames.h"
+#include "testing/qtapp/whenmodal.h"
+#include "till/reports/shopreports.h"
 #include "till/reports/tests/reportstation.h"
 #include "till/reports/ui/salelogwindow.h"
-#include "testing/qtapp/whenmodal.h"
 
 #include <QLineEdit>
 #include <QListWidget>
