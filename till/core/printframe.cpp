@@ -1,5 +1,7 @@
 #include "till/core/printframe.h"
 
+#include "platform/text/regionalsettings.h"
+#include "platform/text/stationcharset.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <algorithm>
@@ -17,13 +19,18 @@ PrintFrame::PrintFrame(TRAWPrinter& printer, DrawerAndCutter& cutter) : printer_
 
 bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& lines)
 {
+    std::vector<std::string> bytes;
+    bytes.reserve(lines.size());
+    for (const std::string& line : lines)
+        bytes.push_back(job.text == LineText::Utf8 ? toStationCharset(line, RegionalSettings::current().codePage)
+                                                   : line);
     // A job an earlier print could not end would swallow this one.
     if (printer_.jobState() != TRAWPrinter::JobState::Closed)
         printer_.Abort();
     printer_.PrinterName = job.printerName;
     printer_.DocumentTitle = job.title;
     bool whole = printer_.BeginDoc();
-    for (auto line = lines.begin(); whole && line != lines.end(); ++line)
+    for (auto line = bytes.begin(); whole && line != bytes.end(); ++line)
         whole = printer_.WriteLn(*line);
     for (int feed = 0; feed < std::max(job.feeds, 1); ++feed)
         printer_.NewLine();

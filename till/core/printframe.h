@@ -3,7 +3,8 @@
 // raw job under the report's title, the paper is fed, and the slot's printer gets its cut code.
 // The printer's name and the feed count come from section [Printers] of the till's settings.
 //
-// Every printed line passes through print(), the one place where text meets the printer.
+// Every printed line passes through print(), the one place where text meets the printer: it goes in
+// the station's character set (the regional code page), as the station's printers read it.
 
 #include "common/printer/rawprinter.h"
 #include "common/settings/qemposini.h"
@@ -26,11 +27,16 @@ struct PrinterSlot {
 inline constexpr PrinterSlot ReportPrinterSlot{2, qempos::Printers::Report, qempos::Printers::Line2,
                                                qempos::Printers::Line2.def};
 
+// How the lines are written: as the programs hold texts, or as bytes read back from a file the
+// station wrote (a stored shift report), which are in its character set already.
+enum class LineText { Utf8, StationBytes };
+
 struct PrintJob {
     PrinterSlot printer;
     std::string printerName;  // empty: the system's default printer
     std::string title;
     int feeds = 1;  // below one, one line is still fed
+    LineText text = LineText::Utf8;
 };
 
 // The job for a slot as the settings name its printer and feed count now.
@@ -42,7 +48,8 @@ public:
     PrintFrame(TRAWPrinter& printer, DrawerAndCutter& cutter);
 
     // True when the spooler took the whole job. A printer that cannot be opened takes nothing
-    // and says nothing; the cut code is sent in any case.
+    // and says nothing; the cut code is sent in any case. Throws CharsetError, printing nothing,
+    // when the station's code page is unknown.
     bool print(const PrintJob& job, const std::vector<std::string>& lines);
 
 private:

@@ -124,7 +124,7 @@ ReportLines vehicleList()
 }
 
 UnreadableTransactions::UnreadableTransactions(double account, const std::string& reason)
-    : std::runtime_error("The transactions of account " + plain(account) + " cannot be read (" + reason +
+    : ReportRefusal("The transactions of account " + plain(account) + " cannot be read (" + reason +
                          "), so no statement is printed.")
 {
 }

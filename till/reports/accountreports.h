@@ -9,7 +9,6 @@
 #include "till/reports/reportlines.h"
 #include "till/reports/reportrange.h"
 
-#include <stdexcept>
 
 namespace qem::reports {
 
@@ -21,7 +20,7 @@ ReportLines vehicleList();
 
 // An account's transactions could not be read: a statement without them would show a wrong
 // balance, so none is printed.
-class UnreadableTransactions : public std::runtime_error {
+class UnreadableTransactions : public ReportRefusal {
 public:
     UnreadableTransactions(double account, const std::string& reason);
 };

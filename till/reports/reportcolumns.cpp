@@ -1,5 +1,6 @@
 #include "till/reports/reportcolumns.h"
 
+#include "platform/text/characters.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/numbertext.h"
@@ -10,11 +11,11 @@
 namespace qem::reports {
 namespace {
 
-// Widths count bytes, as the station's printers take one byte per character.
 std::size_t blanksFor(std::string_view text, int width)
 {
     const auto target = static_cast<std::size_t>(std::max(width, 0));
-    return target > text.size() ? target - text.size() : 0;
+    const std::size_t characters = characterCount(text);
+    return target > characters ? target - characters : 0;
 }
 
 // Significant digits enough for a whole number any table holds.
@@ -45,7 +46,7 @@ std::string joinColumns(std::initializer_list<std::string> columns)
 
 std::string cutTo(std::string_view text, int count)
 {
-    return std::string(text.substr(0, static_cast<std::size_t>(std::max(count, 0))));
+    return std::string(leadingCharacters(text, static_cast<std::size_t>(std::max(count, 0))));
 }
 
 std::string grouped(double value, int precision, int decimals)

@@ -1,6 +1,6 @@
 #pragma once
 // The columns and number texts of the till's printed reports. A column is filled with blanks to
-// exactly its width and never cut, so a long text pushes the rest of the line to the right;
+// exactly its width in characters and never cut, so a long text pushes the rest of the line to the right;
 // where a report cuts a text first, it says so. Separators and currency decimals come from the
 // regional settings.
 

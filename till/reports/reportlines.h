@@ -6,12 +6,19 @@
 #include "till/reports/reportrange.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace qem::reports {
 
 using ReportLines = std::vector<std::string>;
+
+// A report that refuses to print, with the message that tells why.
+class ReportRefusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Calls `visit` on every row of the table in the table's order, then closes it. Throws the
 // engine's errors when the table cannot be opened or a row cannot be read.

@@ -95,7 +95,7 @@ void appendDeliveries(ReportLines& lines, const db::Database& folder, std::strin
 }  // namespace
 
 NoSuchShift::NoSuchShift(std::string_view typedShift)
-    : std::runtime_error("Shift Number " + std::string(typedShift) + " does not exist!")
+    : ReportRefusal("Shift Number " + std::string(typedShift) + " does not exist!")
 {
 }
 

@@ -10,14 +10,13 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace qem::reports {
 
 // A shift the reports cannot read: no such number, a shift not closed yet, no folder or file.
-class NoSuchShift : public std::runtime_error {
+class NoSuchShift : public ReportRefusal {
 public:
     // "Shift Number " + the shift as typed + " does not exist!"
     explicit NoSuchShift(std::string_view typedShift);

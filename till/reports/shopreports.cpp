@@ -1,5 +1,6 @@
 #include "till/reports/shopreports.h"
 
+#include "platform/text/characters.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
@@ -77,9 +78,11 @@ ReportLines payTypes()
 
 std::string maskedTag(std::string_view tag)
 {
-    if (tag.size() <= ShownTagCharacters)
+    const std::size_t characters = characterCount(tag);
+    if (characters <= ShownTagCharacters)
         return std::string(tag);
-    return std::string(tag.size() - ShownTagCharacters, '*').append(tag.substr(tag.size() - ShownTagCharacters));
+    const std::size_t hidden = characters - ShownTagCharacters;
+    return std::string(hidden, '*').append(tag.substr(leadingCharacters(tag, hidden).size()));
 }
 
 ReportLines attendants(const ReportRange& range)

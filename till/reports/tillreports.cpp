@@ -7,7 +7,6 @@
 #include "till/reports/shopreports.h"
 #include "till/reports/tankreports.h"
 
-#include <exception>
 
 namespace qem::reports {
 namespace {
@@ -37,8 +36,10 @@ void TillReports::RunReport(int index)
         return;
     try {
         (this->*Reports[static_cast<std::size_t>(index)])();
-    } catch (const std::exception& failure) {
-        services_.prompter.error(failure.what());
+    } catch (const ReportRefusal& refusal) {
+        services_.prompter.error(refusal.what());
+    } catch (const ConvertError& notANumber) {
+        services_.prompter.error(notANumber.what());
     }
 }
 
@@ -63,6 +64,7 @@ void TillReports::ReprintShift()
     const ReportLines lines = storedShiftReport(*answer);
     PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
     job.printerName = shiftPrinterName(job.printerName);
+    job.text = LineText::StationBytes;
     frame_.print(job, lines);
 }
 

@@ -63,8 +63,9 @@ class TillReports {
 public:
     TillReports(const TillReportsServices& services, ReportDialogs& dialogs);
 
-    // Runs the report at the list's index (nothing outside 0 to 17). A failure the report cannot
-    // handle ends it with an error box; nothing of it is printed.
+    // Runs the report at the list's index (nothing outside 0 to 17). A report that refuses, or a
+    // number typed that is no number, is told in an error box; any other failure (a table that
+    // cannot be read) goes to the caller. Either way nothing of the report is printed.
     void RunReport(int index);
 
     void ReprintShift();

@@ -82,6 +82,19 @@ TEST_F(PrintFrameTest, NoCutWithoutTheSlotsSwitchOrForAModelWithoutACutter)
         EXPECT_EQ(jobsOfPrinting(printers).size(), 1u) << printers;
 }
 
+TEST_F(PrintFrameTest, LinesGoInTheStationsCharacterSetUnlessTheyAreItsBytesAlready)
+{
+    settings("");
+    PrintJob job = printJobFor(ReportPrinterSlot, "Stock Level");
+    EXPECT_TRUE(frame.print(job, {"CAF\xC3\x89 \xE2\x82\xAC" "5"}));
+    job.text = LineText::StationBytes;
+    EXPECT_TRUE(frame.print(job, {"CAF\xC9"}));
+
+    ASSERT_EQ(spooler.jobs().size(), 2u);
+    EXPECT_EQ(spooler.jobs()[0].bytes, "CAF\xC9 \x80" "5\n\r\n");
+    EXPECT_EQ(spooler.jobs()[1].bytes, "CAF\xC9\n\r\n");
+}
+
 TEST_F(PrintFrameTest, AnUnsetPrinterIsTheSystemsDefault)
 {
     station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\nLine2=1\r\n");

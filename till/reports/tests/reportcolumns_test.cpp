@@ -27,6 +27,10 @@ TEST(ReportColumns, PadsFillToExactlyTheWidthAndNeverCut)
         EXPECT_EQ(ReportPadRight(c.text, c.width), c.right) << c.text << " " << c.width;
         EXPECT_EQ(ReportPadLeft(c.text, c.width), c.left) << c.text << " " << c.width;
     }
+    // Widths count characters, so an accented name takes the room of any other.
+    EXPECT_EQ(ReportPadRight("CAF\xC3\x89", 6), "CAF\xC3\x89  ");
+    EXPECT_EQ(ReportPadLeft("CAF\xC3\x89", 6), "  CAF\xC3\x89");
+    EXPECT_EQ(cutTo("CAF\xC3\x89 LATTE", 4), "CAF\xC3\x89");
     EXPECT_EQ(cutTo("WINE GUMS 100G EXTRA", 12), "WINE GUMS 10");
     EXPECT_EQ(cutTo("GUM", 12), "GUM");
     EXPECT_EQ(joinColumns({"A ", "B", " C"}), "A  B  C");

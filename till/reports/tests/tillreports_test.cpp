@@ -3,11 +3,11 @@
 #include "till/reports/tillreports.h"
 
 #include "platform/db/database.h"
+#include "platform/db/errors.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "till/core/receipt/receiptfile.h"
-#include "till/reports/accountreports.h"
 #include "till/reports/shopreports.h"
 #include "till/reports/tests/reportstation.h"
 
@@ -68,15 +68,16 @@ TEST_F(TillReportsTest, PrintPayTypeGoesToTheReportPrinterUnderItsTitleWithFeeds
 
 TEST_F(TillReportsTest, ReprintShiftPrintsTheStoredReportOnTheShiftPrinter)
 {
-    station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "  \r\nSHIFT NUMBER # 41\r\n");
+    // The file is in the station's character set already: its bytes print as they stand.
+    station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "  \r\nSHIFT NUMBER # 41 CAF\xC9\r\n");
     const struct {
         const char* printers;
         std::vector<std::string> shiftJobs;
     } cases[] = {
         // The printer's name ends before " on "; Line3 feeds that many lines.
-        {"Shift=ShiftQueue on LPT1:\r\nLine3=2\r\n", {"  \n\rSHIFT NUMBER # 41\n\r\n\n"}},
+        {"Shift=ShiftQueue on LPT1:\r\nLine3=2\r\n", {"  \n\rSHIFT NUMBER # 41 CAF\xC9\n\r\n\n"}},
         // Without Line3 one line is fed; the shift printer's cutter cuts.
-        {"Shift=ShiftQueue\r\nPType3=Epson TM - U 200\r\nSPrn3=1\r\n", {"  \n\rSHIFT NUMBER # 41\n\r\n", EpsonCut}},
+        {"Shift=ShiftQueue\r\nPType3=Epson TM - U 200\r\nSPrn3=1\r\n", {"  \n\rSHIFT NUMBER # 41 CAF\xC9\n\r\n", EpsonCut}},
     };
     for (const auto& c : cases) {
         qem::testing::CaptureSpooler fresh;
@@ -228,18 +229,10 @@ TEST_F(TillReportsTest, AnOldReceiptIsPrintedAgainOnTheReceiptPrinterAndAPathIsR
     EXPECT_EQ(printedOn("SlipQueue").size(), 1u);
 }
 
-TEST_F(TillReportsTest, ATableThatCannotBeReadEndsTheReportWithItsErrorAndPrintsNothing)
+TEST_F(TillReportsTest, ATableThatCannotBeReadEndsTheReportAndPrintsNothing)
 {
     db::Database::fromAlias("PermData").deleteTable("DebtMast");
-    std::string failure;
-    try {
-        debtorList();
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    ASSERT_FALSE(failure.empty());
-    prompter.expectError(failure);
-    reports.RunReport(DebtorList);
+    EXPECT_THROW(reports.RunReport(DebtorList), db::NoSuchTable);
     EXPECT_TRUE(spooler.jobs().empty());
 }
 
@@ -250,8 +243,7 @@ TEST_F(TillReportsTest, AHistoryRowThatCannotBeReadEndsTheTotalsRatherThanPrintA
     db::Query(db::Database::fromAlias("History"), "update PumpHist set MHose1 = 1e300 where MHose1 = 10000").execSql();
     for (const int entry : {LitresPerPump, SalesPerGrade}) {
         dialogs.accept(5, 5);
-        prompter.expectError("Money value out of range");
-        reports.RunReport(entry);
+        EXPECT_THROW(reports.RunReport(entry), db::ValueError);
     }
     EXPECT_TRUE(spooler.jobs().empty());
 }
