@@ -8,6 +8,11 @@
 
 namespace qem {
 
+std::string printerBeforeOn(std::string_view entry)
+{
+    return std::string(entry.substr(0, entry.find(" on ")));
+}
+
 PrintJob printJobFor(const PrinterSlot& printer, std::string title)
 {
     const QemPosIniFile settings = tillSettingsFile();

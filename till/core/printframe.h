@@ -11,6 +11,7 @@
 #include "till/core/drawerandcutter.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qem {
@@ -38,6 +39,10 @@ struct PrintJob {
     int feeds = 1;  // below one, one line is still fed
     LineText text = LineText::Utf8;
 };
+
+// The printer a [Printers] entry names where the entry may carry its port after " on ": the text
+// before the first " on ".
+std::string printerBeforeOn(std::string_view entry);
 
 // The job for a slot as the settings name its printer and feed count now.
 PrintJob printJobFor(const PrinterSlot& printer, std::string title);

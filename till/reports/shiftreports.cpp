@@ -123,11 +123,6 @@ ReportLines storedShiftReport(std::string_view typedShift)
     return {lines.begin(), lines.end()};
 }
 
-std::string shiftPrinterName(std::string_view setting)
-{
-    return std::string(setting.substr(0, setting.find(" on ")));
-}
-
 ReportLines litresPerPump(const ReportRange& range, int pumpCount)
 {
     std::array<std::array<Sold, Hoses>, MaxPumps + 1> sold{};

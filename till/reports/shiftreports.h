@@ -29,9 +29,6 @@ int shiftNumberOf(std::string_view typedShift);
 // The lines of C:\QemPos\Shifts\<shift>.Sft as stored, the shift as typed. Throws NoSuchShift.
 ReportLines storedShiftReport(std::string_view typedShift);
 
-// The shift printer's name as [Printers] Shift holds it, cut at its first " on ".
-std::string shiftPrinterName(std::string_view setting);
-
 // "LITERS & MONEY PER MONTH": the history's litres and money per pump and hose of pumps 1 to
 // `pumpCount` for the shifts of the range.
 ReportLines litresPerPump(const ReportRange& range, int pumpCount);

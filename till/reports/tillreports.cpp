@@ -63,7 +63,7 @@ void TillReports::ReprintShift()
         return;
     const ReportLines lines = storedShiftReport(*answer);
     PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
-    job.printerName = shiftPrinterName(job.printerName);
+    job.printerName = printerBeforeOn(job.printerName);
     job.text = LineText::StationBytes;
     frame_.print(job, lines);
 }

@@ -116,5 +116,13 @@ TEST_F(PrintFrameTest, APrinterThatTakesNothingOrOnlyPartIsNotAPrintedJob)
     EXPECT_EQ(reportPrinter.jobState(), TRAWPrinter::JobState::Closed);
 }
 
+TEST(PrinterBeforeOn, IsTheEntryUpToItsFirstOn)
+{
+    EXPECT_EQ(printerBeforeOn("EPSON TM on LPT1: on host"), "EPSON TM");
+    EXPECT_EQ(printerBeforeOn("ShiftQueue"), "ShiftQueue");
+    EXPECT_EQ(printerBeforeOn("Printer online"), "Printer online");
+    EXPECT_EQ(printerBeforeOn(""), "");
+}
+
 }  // namespace
 }  // namespace qem

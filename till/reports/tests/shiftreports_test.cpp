@@ -154,13 +154,5 @@ TEST_F(ShiftReportsTest, AStoredShiftReportIsReadLineForLineAndAMissingOneDoesNo
     EXPECT_THROW(storedShiftReport("..\\41"), NoSuchShift);
 }
 
-TEST(ShiftPrinterName, IsTheSettingUpToItsFirstOn)
-{
-    EXPECT_EQ(shiftPrinterName("EPSON TM on LPT1: on host"), "EPSON TM");
-    EXPECT_EQ(shiftPrinterName("ShiftQueue"), "ShiftQueue");
-    EXPECT_EQ(shiftPrinterName("Printer online"), "Printer online");
-    EXPECT_EQ(shiftPrinterName(""), "");
-}
-
 }  // namespace
 }  // namespace qem::reports::testing
