@@ -40,6 +40,15 @@ const QemPosKey<double>& Price(int grade)
 }
 }  // namespace PreSet
 
+namespace Drop {
+const QemPosKey<std::string>& Type(int denomination)
+{
+    return numbered(std::to_array({&Type1, &Type2, &Type3, &Type4, &Type5, &Type6, &Type7, &Type8, &Type9, &Type10,
+                                   &Type11, &Type12, &Type13, &Type14, &Type15, &Type16, &Type17, &Type18, &Type19}),
+                    denomination);
+}
+}  // namespace Drop
+
 const std::vector<SettingEntry>& catalogue()
 {
     static const std::vector<SettingEntry> entries{

@@ -46,6 +46,11 @@ namespace PreSet {
 const QemPosKey<double>& Price(int grade);
 }  // namespace PreSet
 
+namespace Drop {
+// The value of denomination 1..19; std::out_of_range outside.
+const QemPosKey<std::string>& Type(int denomination);
+}  // namespace Drop
+
 // Every key above, in the order of qemposini.def.
 const std::vector<SettingEntry>& catalogue();
 

@@ -10,6 +10,16 @@ namespace qem::testing {
 
 namespace {
 
+// The notes and coins a cash drop is counted in, as the configuration program writes them.
+void writeDropDenominations(QemPosIniFile& till)
+{
+    const char* const values[] = {".01", ".02", ".05", ".10", ".20", ".50", "1",
+                                  "2",   "5",   "10",  "20",  "50",  "100", "200"};
+    int denomination = 0;
+    for (const char* value : values)
+        till.write(qempos::Drop::Type(++denomination), value);
+}
+
 void writeTillSettings()
 {
     namespace k = qempos;
@@ -31,6 +41,7 @@ void writeTillSettings()
     till.write(k::Thread::Sleep, 50);
     // A calling pump is authorised at once: the demo has no tags and no cashier to ask.
     till.write(k::Protocol::AutoAuth, true);
+    writeDropDenominations(till);
 }
 
 // The four pumps answer on one two-wire loop behind interface 1; the others stay off.

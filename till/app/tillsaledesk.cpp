@@ -35,7 +35,9 @@ TillSaleDesk::TillSaleDesk(const TillSettings& settings, SaleDeskServices servic
       environment_{saleSettingsOf(settings, pole_.PoleDisplayEnabled), saleDevices_, {}, services.prompter,
                    services.clock, services.errorLog},
       sale_(environment_),
-      payment_(sale_, paymentDevices_)
+      payment_(sale_, paymentDevices_),
+      cashOffice_{services.prompter, services.clock, environment_.errorLog, RPrn_, drawer_,
+                  [this](int event) { saleDevices_.SignalSoundEvent(event); }}
 {
     sale_.ReceiptData.BranchCode = settings.BranchCode;
 }

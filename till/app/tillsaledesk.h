@@ -19,6 +19,7 @@
 #include "till/core/sale/tillsaledevices.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
+#include "till/shift/cash/cashofficeservices.h"
 
 #include <functional>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     DrawerAndCutter& drawer() { return drawer_; }
     TRAWPrinter& RPrn() { return RPrn_; }
     SaleHooks& hooks() { return environment_.hooks; }
+    // What the cash drop and payout windows work with.
+    cash::CashOfficeServices& cashOffice() { return cashOffice_; }
 
     // F3: prints the receipt before [Main] InvoiceNumber (the number of the next sale), stepping
     // the progress window on by 40, 20, 20 and 20 on the way. A counter that is no number prints
@@ -77,6 +80,7 @@ private:
     SaleEnvironment environment_;
     OpenSale sale_;
     SalePayment payment_;
+    cash::CashOfficeServices cashOffice_;
 };
 
 // The invoice printed by F3: one below the counter's text, or nothing when it is no number.

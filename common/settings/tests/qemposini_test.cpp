@@ -25,6 +25,7 @@ TEST(QemPosIniCatalogueTest, NumberedKeysNameTheirSlot)
     EXPECT_EQ(p::CDrawer(4).name, "CDrawer4");
     EXPECT_EQ(p::SPrn(2).name, "SPrn2");
     EXPECT_EQ(qempos::PreSet::Price(6).name, "Price6");
+    EXPECT_EQ(qempos::Drop::Type(19).name, "Type19");
     for (const int outside : {0, 5}) {
         SCOPED_TRACE(outside);
         EXPECT_THROW(p::PType(outside), std::out_of_range);
@@ -32,6 +33,7 @@ TEST(QemPosIniCatalogueTest, NumberedKeysNameTheirSlot)
         EXPECT_THROW(p::SPrn(outside), std::out_of_range);
     }
     EXPECT_THROW(qempos::PreSet::Price(7), std::out_of_range);
+    EXPECT_THROW(qempos::Drop::Type(20), std::out_of_range);
 }
 
 class QemPosIniFileTest : public testing::StationTest {};

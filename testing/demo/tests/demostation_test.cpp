@@ -62,6 +62,15 @@ TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
     EXPECT_FALSE(proto.readBool("Interface2", "Enabled"));
 }
 
+TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
+{
+    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    EXPECT_EQ(till.readString("Drop", "Type1"), ".01");
+    EXPECT_EQ(till.readString("Drop", "Type4"), ".10");
+    EXPECT_EQ(till.readString("Drop", "Type14"), "200");
+    EXPECT_FALSE(till.valueExists("Drop", "Type15"));
+}
+
 // What the till's start-up check would find: every table there, with its field count.
 TEST_F(DemoStation, EveryTillTableExistsWithItsFieldCount)
 {

@@ -7,6 +7,7 @@
 #include "till/app/activationlogin.h"
 #include "till/app/keymap.h"
 #include "till/app/mainscreencore.h"
+#include "till/shift/cash/cashofficeservices.h"
 
 #include <QMainWindow>
 
@@ -142,6 +143,10 @@ private:
     void deauthorisePump();
     void showRingWindow(int pump);
     void focusCode();
+    // The shift and cashier as the cash office's windows print them.
+    cash::MainScreenView cashOfficeView() const;
+    // A cash drop or payout took money out of the drawer.
+    void stopDropWarning();
 
     MainScreenCore& core_;
     const TillSettings& settings_;

@@ -23,6 +23,7 @@
 #include "till/core/receipt/ui/reprintwindow.h"
 #include "till/forecourt/ui/qtcolor.h"
 #include "till/forecourt/ui/salegridbands.h"
+#include "till/shift/cash/ui/cashofficewindows.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -293,15 +294,19 @@ void TMainScreen::run(KeyAction action)
     case KeyAction::DeauthorisePump:
         deauthorisePump();
         break;
+    case KeyAction::CashPayout:
+        if (cash::showCashPayout(sale_->cashOffice(), cashOfficeView(), this))
+            stopDropWarning();
+        focusCode();
+        break;
     case KeyAction::CancelSale:
         sale_->sale().cancelSale();
         showSale();
         RefreshSaleGrid();
         break;
-    // Their windows belong to later work: auto-sale mode, the cash payout, the void of a
-    // receipt, end of shift, the account payment, the manual sale and the manual authorisation.
+    // Their windows belong to later work: auto-sale mode, the void of a receipt, end of shift,
+    // the account payment, the manual sale and the manual authorisation.
     case KeyAction::AutoSaleMode:
-    case KeyAction::CashPayout:
     case KeyAction::VoidReceipt:
     case KeyAction::PanelF5:
     case KeyAction::AccountPaymentKey:
@@ -567,11 +572,26 @@ void TMainScreen::F4Click()
 
 void TMainScreen::F6Click()
 {
-    if (mayPress(KeyAction::PanelF6))
+    if (mayPress(KeyAction::PanelF6)) {
         sale_->drawer().OpenCashDrawer(1, qempos::Printers::Receipt);
-    else
+        if (cash::showCashDrop(sale_->cashOffice(), cashOfficeView(), this))
+            stopDropWarning();
+    } else {
         ShowNoRightsWarning();
+    }
     focusCode();
+}
+
+cash::MainScreenView TMainScreen::cashOfficeView() const
+{
+    return {lblShiftNumber->text().toStdString(), Label8->text().toStdString()};
+}
+
+void TMainScreen::stopDropWarning()
+{
+    sale_->sale().cashDropFlashing = false;
+    lblflashdrop->setFlashEnabled(false);
+    lblflashdrop->hide();
 }
 
 void TMainScreen::F7Click()

@@ -34,6 +34,9 @@
 #include "till/core/receipt/ui/reprintwindow.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/ui/qtcolor.h"
+#include "till/shift/cash/ui/cashpaymentwindow.h"
+#include "till/shift/cash/ui/dropwindow.h"
+#include "till/shift/cash/ui/receiptmessagewindow.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -574,7 +577,8 @@ TEST_F(MainScreenSale, EachPanelAsksTheRightTheKeyMapGivesItByKeyAndByClick)
         {Qt::Key_F1, "F1", [this] { prompter.expectInformation("No sales to ring off!"); }},
         {Qt::Key_F2, "F2", [this] { prompter.expectInformation("No sales to ring off!"); }},
         {Qt::Key_F3, "F3", [this] { prompter.expectInformation("Printer Not Set up or Receipt not on file."); }},
-        {Qt::Key_F6, "F6", [] {}},
+        {Qt::Key_F6, "F6",
+         [] { whenModalShown<cash::TfrmDrop>([](cash::TfrmDrop& drop) { drop.BitBtn1->click(); }); }},
     };
     const KeyAction panels[] = {KeyAction::PanelF1, KeyAction::PanelF2, KeyAction::PanelF3, KeyAction::PanelF6};
     for (std::size_t n = 0; n < std::size(cases); ++n) {
@@ -615,6 +619,68 @@ TEST_F(MainScreenSale, CloseLeavesTheTillClosedTextOnThePoleAndTheKeysOff)
     press(Qt::Key_End);
     prompter.verify();
     EXPECT_EQ(desk_->saleLines().size(), 1u);
+}
+
+// The cashier drops the takings of a sale: the drawer opens, the drop is booked with its bag
+// number, its slip prints and the drop warning goes.
+TEST_F(MainScreenSale, F6OpensTheDrawerAndTheCashDropWhoseSlipPrintsAndWhoseDropClearsTheWarning)
+{
+    grant({Right::One, Right::Six});
+    type("101");
+    press(Qt::Key_F1);
+    // The next item rung up finds the first sale's cash above the drawer limit.
+    type("102");
+    ASSERT_FALSE(screen_->lblflashdrop->isHidden());
+
+    whenModalShown<cash::TfrmDrop>([this](cash::TfrmDrop& drop) {
+        QTest::keyClicks(drop.edCashDropped, "11.04");
+        prompter.expectInput({"Please Supply Ref/Bag Number", "Number : ", ""}, "BAG 7");
+        QTest::keyClick(drop.edCashDropped, Qt::Key_Return);
+    });
+    press(Qt::Key_F6);
+    prompter.verify();
+
+    EXPECT_TRUE(screen_->lblflashdrop->isHidden());
+    EXPECT_FALSE(screen_->lblflashdrop->FlashEnabled());
+    ASSERT_EQ(jobsTitled("Draw").size(), 2U);
+    const auto slips = jobsTitled("Cash Drop ");
+    ASSERT_EQ(slips.size(), 1U);
+    EXPECT_EQ(slips[0].printer, "Slip");
+    EXPECT_NE(slips[0].bytes.find("Cash Drop Ref/Bag Number : BAG 7\n\r"), std::string::npos);
+    EXPECT_NE(slips[0].bytes.find("Cashier Name : MANAGER\n\r"), std::string::npos);
+    EXPECT_NE(slips[0].bytes.find("Cash Drop Amount : R  11.04\n\r"), std::string::npos);
+}
+
+TEST_F(MainScreenSale, CtrlF6PaysOutOfTheDrawerWithTheSameRight)
+{
+    grant({Right::One, Right::Six});
+    tillSettingsFile().write(qempos::Printers::Drop, "Slip");
+    type("203");
+    press(Qt::Key_F1);
+
+    whenModalShown<cash::TfrmCashPayment>([](cash::TfrmCashPayment& payout) {
+        payout.edInvoice->setText("MILK");
+        payout.edPayment->setText("13.11");
+        payout.BitBtn2->click();
+    });
+    press(Qt::Key_F6, Qt::ControlModifier);
+
+    EXPECT_TRUE(screen_->lblflashdrop->isHidden());
+    EXPECT_EQ(jobsTitled("Cash Payment ").size(), 1U);
+    EXPECT_TRUE(jobsTitled("Cash Drop ").empty());
+}
+
+TEST_F(MainScreenSale, ANewReceiptMessageIsOnTheNextReceipt)
+{
+    grant({Right::One});
+    cash::TfrmReceiptmessage message(settings.ReceiptMessage, prompter, screen_.get());
+    message.edNewMessage->setText("OPEN ON SUNDAYS");
+    message.BitBtn2->click();
+    EXPECT_EQ(settings.ReceiptMessage, "OPEN ON SUNDAYS");
+
+    type("101");
+    press(Qt::Key_F1);
+    EXPECT_NE(station.readFile("C:\\QemPos\\Receipts\\1041.Rec").find("OPEN ON SUNDAYS"), std::string::npos);
 }
 
 TEST_F(MainScreenSale, CodeFieldTakesDigitsOnlyAndEndCancelsTheSale)

@@ -1,7 +1,9 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "platform/ini/inifile.h"
 #include "till/core/sale/moneyfield.h"
+#include "till/core/tillsettingsfile.h"
 #include "till/core/sale/tests/salestation.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,19 @@ constexpr int kDoGoodScan = 6;
 constexpr int kDoBadScan = 7;
 
 using OpenSaleTest = SaleStationTest;
+
+// The shift's cash takings and what was dropped of them.
+void setCashTakings(const char* amount, const char* dropped)
+{
+    db::Table payType("TempData", "PayType");
+    payType.open();
+    payType.first();
+    payType.edit();
+    payType.fieldByName("Amount").setValue(moneyValue(money(amount)));
+    payType.fieldByName("Drop").setValue(moneyValue(money(dropped)));
+    payType.post();
+    payType.close();
+}
 
 std::vector<SaleTempLine> saleLines()
 {
@@ -319,14 +334,7 @@ TEST_F(OpenSaleTest, LcoLockGuardsRemoval)
 
 TEST_F(OpenSaleTest, CashDropWarningFollowsTheDrawerAboveItsLimit)
 {
-    db::Table payType("TempData", "PayType");
-    payType.open();
-    payType.first();
-    payType.edit();
-    payType.fieldByName("Amount").setValue(moneyValue(money("600.00")));
-    payType.fieldByName("Drop").setValue(moneyValue(money("100.00")));
-    payType.post();
-    payType.close();
+    setCashTakings("600.00", "100.00");
 
     environment.settings.CashDrawerLimitText = "500.00";
     sale.CalCulateSales();
@@ -340,6 +348,25 @@ TEST_F(OpenSaleTest, CashDropWarningFollowsTheDrawerAboveItsLimit)
     environment.settings.CashDrawerLimitText = "none";  // leaves the warning as it was
     sale.CalCulateSales();
     EXPECT_TRUE(sale.cashDropFlashing);
+}
+
+TEST_F(OpenSaleTest, FloatIsTakenOffTheDrawerAsAnAmountAndNoAmountCountsAsNoFloat)
+{
+    setCashTakings("500.00", "0");
+
+    const struct {
+        const char* floatText;
+        const char* excess;
+    } cases[] = {{"150.50", "349.50"}, {"150", "350.00"}, {"", "500.00"}, {"R150", "500.00"}, {nullptr, "500.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.floatText ? c.floatText : "(missing)");
+        if (c.floatText)
+            tillSettingsFile().write(qempos::Main::Float, c.floatText);
+        else
+            IniFile(TillSettingsPath).deleteKey(qempos::Main::Float.section, qempos::Main::Float.name);
+        sale.CalCulateSales();
+        EXPECT_EQ(sale.CashDropExcess, money(c.excess));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "till/shift/cash/bookingnotices.h"
+
+#include "platform/log/logfile.h"
+#include "platform/ui/messagetext.h"
+
+#include <string>
+
+namespace qem::till::cash {
+
+void logFailure(const CashOfficeServices& services, const std::string& line)
+{
+    try {
+        services.errorLog.WriteErrorLog(line);
+    } catch (const LogError&) {
+        // The cashier hears of it all the same; a log that cannot be written holds up nothing.
+    }
+}
+
+void noteUnrecorded(const CashOfficeServices& services, std::string_view booking, const std::exception& failure)
+{
+    logFailure(services, std::string(booking) + " was not recorded: " + failure.what());
+    services.prompter.error(ui::joinLines(
+        {std::string(booking) + " could not be recorded; nothing was booked.", failure.what()}));
+}
+
+bool printRecordedSlip(CashOfficeServices& services, const Slip& slip, std::string_view booking)
+{
+    bool printed = false;
+    try {
+        printed = printSlip(services.printer, services.drawer, slip);
+    } catch (const std::exception& failure) {
+        logFailure(services, std::string(booking) + " slip: " + failure.what());
+    }
+    if (printed)
+        return true;
+    logFailure(services, std::string(booking) + " is recorded but its slip did not print");
+    services.prompter.warning(ui::joinLines(
+        {std::string(booking) + " is recorded, but its slip did not print.", "Please check the printer."}));
+    return false;
+}
+
+}  // namespace qem::till::cash

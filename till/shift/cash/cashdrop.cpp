@@ -1,0 +1,157 @@
+#include "till/shift/cash/cashdrop.h"
+
+#include "till/core/sale/cashdroplimit.h"
+#include "till/core/soundevents.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/cash/amounttext.h"
+#include "till/shift/cash/bookingnotices.h"
+#include "till/shift/cash/slips.h"
+
+namespace qem::till::cash {
+
+namespace {
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+CashDrop::CashDrop(CashOfficeServices& services, MainScreenView view) : services_(services), view_(std::move(view))
+{
+    const QemPosIniFile settings = tillSettingsFile();
+    showMoney_ = settings.read(qempos::Main::ShowMoney);
+    countingMode_ = settings.read(qempos::Main::ShowAllMoney);
+    mayDrop_ = cashInDrawer();
+    if (countingMode_) {
+        count_ = readDenominations();
+        // Without the pay-type grid there is nothing to choose from: the count is of cash.
+        if (!showMoney_)
+            chooseAvailable(shiftPayTypeAt(kCashRow).value_or(ShiftPayType{}).available());
+    } else if (showMoney_) {
+        cashOnText_ = currencyAmount(mayDrop_, "  ");
+    }
+}
+
+void CashDrop::chooseTender(DropTender tender)
+{
+    tender_ = tender;
+    try {
+        mayDrop_ = tender == DropTender::Cheque ? shiftPayTypeAt(kChequeRow).value_or(ShiftPayType{}).available()
+                                                : cashInDrawer();
+    } catch (const std::exception& failure) {
+        // Nothing may be dropped from a drawer that cannot be read.
+        mayDrop_ = Currency{};
+        services_.prompter.error(failure.what());
+    }
+    if (showMoney_) {
+        mayDrop_ = mayDrop_.roundedTo(2);
+        cashOnText_ = " " + plainAmount(mayDrop_);
+    }
+}
+
+bool CashDrop::choosePayType(int position)
+{
+    std::optional<ShiftPayType> payType;
+    try {
+        payType = shiftPayTypeAt(position);
+    } catch (const std::exception& failure) {
+        services_.prompter.error(failure.what());
+        return false;
+    }
+    if (!payType || payType->cashDrop != true) {
+        services_.prompter.information(CannotDropPayType);
+        return false;
+    }
+    chooseAvailable(payType->available());
+    return true;
+}
+
+void CashDrop::chooseAvailable(Currency available)
+{
+    chosenAvailable_ = available;
+    availableText_ = "Availible Amount :" + plainAmount(available);
+}
+
+CashDrop::Counted CashDrop::count(const std::array<std::string, kDenominations>& counts)
+{
+    for (int k = 0; k < kDenominations; ++k)
+        count_[k].countText = counts[k];
+    // Before a pay type is chosen nothing may be counted.
+    const CountCheck check = checkCount(count_, chosenAvailable_.value_or(Currency{}));
+    Counted counted{plainAmount(check.total)};
+    if (check.verdict == CountCheck::Verdict::Counted)
+        return counted;
+    services_.prompter.information(check.verdict == CountCheck::Verdict::NegativeCount ? NegativeCount
+                                                                                         : NotEnoughForCount);
+    count_[check.refusedColumn - 1].countText.clear();
+    counted.clearedColumn = check.refusedColumn;
+    return counted;
+}
+
+CashDrop::Booked CashDrop::book(std::string_view amountText)
+{
+    Booked outcome;
+    if (isBlank(amountText))
+        return outcome;
+    const auto amount = amountToBook(amountText, outcome);
+    if (!amount)
+        return outcome;
+    outcome.closes = true;
+    outcome.clearAmount = true;
+    availableText_.clear();
+    if (refuseAboveMayDrop(*amount))
+        return outcome;
+    outcome.stopsDropWarning = record(*amount) && tender_ == DropTender::Cash;
+    return outcome;
+}
+
+std::optional<Currency> CashDrop::amountToBook(std::string_view amountText, Booked& outcome)
+{
+    // A counted drop is what was counted; its box only shows it.
+    const TypedAmount typed = countingMode_ ? countedAmount(countedTotal(count_)) : readTypedAmount(amountText);
+    switch (typed.verdict) {
+    case TypedAmount::Verdict::Amount:
+        return typed.amount;
+    case TypedAmount::Verdict::NotANumber:
+        services_.prompter.error(refusalText(typed, amountText));
+        return std::nullopt;
+    case TypedAmount::Verdict::NotAboveZero:
+        services_.prompter.information(refusalText(typed, amountText));
+        outcome.clearAmount = true;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool CashDrop::refuseAboveMayDrop(Currency amount)
+{
+    if (amount <= mayDrop_)
+        return false;
+    if (tender_ == DropTender::Cash) {
+        services_.signalSound(DoBadScan);
+        services_.signalSound(DoBadScan);
+    }
+    services_.prompter.information(NotEnoughForDrop);
+    return true;
+}
+
+bool CashDrop::record(Currency amount)
+{
+    const std::string bagNumber = services_.prompter.inputBox("Please Supply Ref/Bag Number", "Number : ", "");
+    const DenominationCount* count = countingMode_ ? &count_ : nullptr;
+    SlipStamp stamp{{}, view_.shiftNumber, view_.cashierName, services_.clock.now()};
+    int number = 0;
+    try {
+        stamp.till = tillSettingsFile().read(qempos::Main::TillNumber);
+        number = bookDrop({tender_, amount, bagNumber, view_.shiftNumber, stamp.when, count});
+    } catch (const std::exception& failure) {
+        noteUnrecorded(services_, "The cash drop", failure);
+        return false;
+    }
+    const Slip slip{qempos::Printers::Receipt, "Cash Drop ", dropSlipLines({number, bagNumber, stamp, amount, count})};
+    printRecordedSlip(services_, slip, "Cash drop " + std::to_string(number));
+    for (DenominationColumn& column : count_)
+        column.countText.clear();
+    return true;
+}
+
+}  // namespace qem::till::cash

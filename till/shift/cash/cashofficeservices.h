@@ -1,0 +1,31 @@
+#pragma once
+// What the cash drop and payout need from the till: the cashier's prompts, the clock, the log,
+// the main screen's slip printer with its drawer and cutter, and the sound events.
+
+#include "common/printer/rawprinter.h"
+#include "platform/clock/clock.h"
+#include "platform/log/errorlog.h"
+#include "platform/ui/prompter.h"
+#include "till/core/drawerandcutter.h"
+
+#include <functional>
+#include <string>
+
+namespace qem::till::cash {
+
+struct CashOfficeServices {
+    ui::Prompter& prompter;
+    const Clock& clock;
+    const ErrorLog& errorLog;
+    TRAWPrinter& printer;
+    DrawerAndCutter& drawer;
+    std::function<void(int event)> signalSound;
+};
+
+// The main screen as the cashier sees it when the window opens.
+struct MainScreenView {
+    std::string shiftNumber;  // lblShiftNumber
+    std::string cashierName;  // Label8
+};
+
+}  // namespace qem::till::cash

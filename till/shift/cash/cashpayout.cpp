@@ -1,0 +1,74 @@
+#include "till/shift/cash/cashpayout.h"
+
+#include "till/core/sale/cashdroplimit.h"
+#include "till/core/soundevents.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/cash/amounttext.h"
+#include "till/shift/cash/bookingnotices.h"
+#include "till/shift/cash/cashbooking.h"
+#include "till/shift/cash/slips.h"
+
+namespace qem::till::cash {
+
+namespace {
+
+constexpr int kDropSlot = 4;
+
+std::string typeText(int typeIndex)
+{
+    return typeIndex >= 0 && typeIndex < static_cast<int>(CashPayout::Types.size()) ? CashPayout::Types[typeIndex] : "";
+}
+
+}  // namespace
+
+CashPayout::CashPayout(CashOfficeServices& services, MainScreenView view)
+    : services_(services), view_(std::move(view)), cash_(till::cashInDrawer())
+{
+}
+
+bool CashPayout::BitBtn2Click(std::string_view description, int typeIndex, std::string_view amountText)
+{
+    if (amountText.find_first_not_of(' ') == std::string_view::npos)
+        return false;
+    const TypedAmount typed = readTypedAmount(amountText);
+    if (typed.verdict != TypedAmount::Verdict::Amount) {
+        if (typed.verdict == TypedAmount::Verdict::NotANumber)
+            services_.prompter.error(refusalText(typed, amountText));
+        else
+            services_.prompter.information(refusalText(typed, amountText));
+        return false;
+    }
+    if (typed.amount > cash_) {
+        services_.prompter.information(NotEnoughMoney);
+        services_.signalSound(DoBadScan);
+        services_.signalSound(DoBadScan);
+        return false;
+    }
+    return record(description, typeIndex, typed.amount);
+}
+
+bool CashPayout::record(std::string_view description, int typeIndex, Currency amount)
+{
+    const std::string text(description.substr(0, DescriptionLength));
+    SlipStamp stamp{{}, view_.shiftNumber, view_.cashierName, services_.clock.now()};
+    int number = 1;
+    try {
+        const QemPosIniFile settings = tillSettingsFile();
+        stamp.till = settings.read(qempos::Main::TillNumber);
+        number = settings.read(qempos::Main::Payout);
+        bookPayout({stamp.till, text, typeText(typeIndex), view_.cashierName, stamp.when, amount});
+    } catch (const std::exception& failure) {
+        noteUnrecorded(services_, "The payout", failure);
+        return false;
+    }
+    afterCommit(services_, "Payout drawer",
+                [this] { services_.drawer.OpenCashDrawer(kDropSlot, qempos::Printers::Drop); });
+    afterCommit(services_, "Payout number", [number] { tillSettingsFile().write(qempos::Main::Payout, number + 1); });
+    printRecordedSlip(services_,
+                      {qempos::Printers::Drop, "Cash Payment ",
+                       payoutSlipLines({std::to_string(number), stamp, amount, text, typeText(typeIndex)})},
+                      "Payout " + std::to_string(number));
+    return true;
+}
+
+}  // namespace qem::till::cash

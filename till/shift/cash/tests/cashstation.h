@@ -1,0 +1,63 @@
+#pragma once
+// The demo station with a shift's money in the drawer, for the cash office's tests: scripted
+// prompts, a capture spooler behind the slip printer, recorded sounds and a manual clock.
+
+#include "common/printer/rawprinter.h"
+#include "common/printer/tests/capturespooler.h"
+#include "platform/clock/manualclock.h"
+#include "platform/db/value.h"
+#include "platform/log/errorlog.h"
+#include "platform/text/regionalsettings.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "testing/station/tempstation.h"
+#include "till/core/cashdraw.h"
+#include "till/core/drawerandcutter.h"
+#include "till/core/sale/tests/salestation.h"
+#include "till/shift/cash/cashofficeservices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qem::till::cash::testing {
+
+using till::testing::money;
+
+// The shift's pay types the tests start from: Cash 2,000.00 less 550.00 dropped, Card (no drawer
+// money), Cheque 250.00, and the site's "Voucher" 50.00 with drawer money: 1,500.00 in the drawer.
+void seedShiftPayTypes();
+
+struct PayTypeMoney {
+    Currency amount;
+    Currency drop;
+    bool operator==(const PayTypeMoney&) const = default;
+};
+PayTypeMoney payTypeMoney(int position);
+
+std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::string_view table);
+
+class CashStationTest : public ::testing::Test {
+protected:
+    CashStationTest();
+
+    // [Main] ShowMoney and ShowAllMoney.
+    static void setModes(bool showMoney, bool counting);
+    std::string errorLog() const;
+
+    ScopedRegionalSettings regional{RegionalSettings{}};
+    qem::testing::TempStation station;
+    ManualClock clock{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    qem::testing::ScriptedPrompter prompter;
+    till::testing::SwitchablePrompter prompts{prompter};
+    qem::testing::CaptureSpooler spooler;
+    ErrorLog log{clock};
+    TRAWPrinter printer{spooler};
+    TfrmCashDraw cashDraw{[](const std::string&) {}};
+    DrawerAndCutter drawer{printer, cashDraw};
+    std::vector<int> sounds;
+    CashOfficeServices services{prompts, clock, log, printer, drawer, [this](int event) { sounds.push_back(event); }};
+    MainScreenView view{"7", "MANAGER"};
+};
+
+}  // namespace qem::till::cash::testing

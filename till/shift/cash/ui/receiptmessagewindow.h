@@ -1,0 +1,37 @@
+#pragma once
+// TfrmReceiptmessage: the receipt message window.
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace qem::ui {
+class Prompter;
+}
+
+namespace qem::till::cash {
+
+class TfrmReceiptmessage final : public QDialog {
+public:
+    // `receiptMessage` is the main screen's, which OK sets; both must outlive the window.
+    TfrmReceiptmessage(std::string& receiptMessage, ui::Prompter& prompter, QWidget* parent = nullptr);
+
+    QLabel* lblOldMessage;
+    QLineEdit* edNewMessage;
+    QSpinBox* UpDown1;  // the line feed with its edit box; hidden
+    QPushButton* BitBtn2;  // OK
+    QPushButton* BitBtn1;  // Cancel
+
+    void BitBtn2Click();
+
+private:
+    std::string& receiptMessage_;
+    ui::Prompter& prompter_;
+};
+
+}  // namespace qem::till::cash

@@ -1,0 +1,39 @@
+#pragma once
+// TfrmShiftOptions: the shift options window. Every control writes its key the moment it
+// changes; OK and Cancel only close the window.
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace qem::ui {
+class Prompter;
+}
+
+namespace qem::till::cash {
+
+struct ShiftOption;
+
+class TfrmShiftOptions final : public QDialog {
+public:
+    // `prompter` tells of a settings file that cannot be written; it must outlive the window.
+    explicit TfrmShiftOptions(ui::Prompter& prompter, QWidget* parent = nullptr);
+
+    QPushButton* BitBtn2;  // OK
+    QPushButton* BitBtn1;  // Cancel
+
+    // The control of an option by its name ("chkAutoAuth", "edCount", "ComboBox1").
+    template <typename Control>
+    Control* control(std::string_view name) const
+    {
+        return findChild<Control*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+
+private:
+    QWidget* addControl(const ShiftOption& option, QWidget* group, const QStringList& stockGroups);
+    void write(const std::function<void()>& step);
+
+    ui::Prompter& prompter_;
+};
+
+}  // namespace qem::till::cash
