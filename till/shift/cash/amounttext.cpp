@@ -15,6 +15,8 @@ constexpr int EveryDigit = 18;
 
 }  // namespace
 
+bool nothingTyped(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
 TypedAmount countedAmount(Currency amount)
 {
     return {amount > Currency{} ? TypedAmount::Verdict::Amount : TypedAmount::Verdict::NotAboveZero, amount};

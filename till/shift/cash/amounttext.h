@@ -17,6 +17,9 @@ struct TypedAmount {
     Currency amount;
 };
 
+// An empty box, or blanks only: nothing happens.
+bool nothingTyped(std::string_view text);
+
 // Money leaves the drawer only in amounts above zero.
 TypedAmount readTypedAmount(std::string_view text);
 // The same verdict of an amount worked out rather than typed.

@@ -9,12 +9,6 @@
 
 namespace qem::till::cash {
 
-namespace {
-
-bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
-}  // namespace
-
 CashDrop::CashDrop(CashOfficeServices& services, MainScreenView view) : services_(services), view_(std::move(view))
 {
     const QemPosIniFile settings = tillSettingsFile();
@@ -90,7 +84,7 @@ CashDrop::Counted CashDrop::count(const std::array<std::string, kDenominations>&
 CashDrop::Booked CashDrop::book(std::string_view amountText)
 {
     Booked outcome;
-    if (isBlank(amountText))
+    if (nothingTyped(amountText))
         return outcome;
     const auto amount = amountToBook(amountText, outcome);
     if (!amount)

@@ -6,17 +6,17 @@
 #include "till/shift/cash/amounttext.h"
 #include "till/shift/cash/bookingnotices.h"
 #include "till/shift/cash/cashbooking.h"
+#include "till/shift/cash/slipprinter.h"
 #include "till/shift/cash/slips.h"
 
 namespace qem::till::cash {
 
 namespace {
 
-constexpr int kDropSlot = 4;
-
 std::string typeText(int typeIndex)
 {
-    return typeIndex >= 0 && typeIndex < static_cast<int>(CashPayout::Types.size()) ? CashPayout::Types[typeIndex] : "";
+    const bool listed = typeIndex >= 0 && typeIndex < static_cast<int>(CashPayout::Types.size());
+    return listed ? CashPayout::Types[static_cast<std::size_t>(typeIndex)] : "";
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ CashPayout::CashPayout(CashOfficeServices& services, MainScreenView view)
 
 bool CashPayout::BitBtn2Click(std::string_view description, int typeIndex, std::string_view amountText)
 {
-    if (amountText.find_first_not_of(' ') == std::string_view::npos)
+    if (nothingTyped(amountText))
         return false;
     const TypedAmount typed = readTypedAmount(amountText);
     if (typed.verdict != TypedAmount::Verdict::Amount) {

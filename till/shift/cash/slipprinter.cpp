@@ -8,8 +8,6 @@ namespace qem::till::cash {
 
 namespace {
 
-constexpr int kDropSlot = 4;
-
 void dropUnfinishedJob(TRAWPrinter& printer)
 {
     if (printer.jobState() != TRAWPrinter::JobState::Closed)

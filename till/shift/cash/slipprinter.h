@@ -12,6 +12,9 @@
 
 namespace qem::till::cash {
 
+// The printer slot whose cutter and drawer serve the cash office: slot 4, "Drop".
+inline constexpr int kDropSlot = 4;
+
 struct Slip {
     const QemPosKey<std::string>& printer;  // the [Printers] key naming the printer
     std::string title;
