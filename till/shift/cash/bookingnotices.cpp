@@ -16,13 +16,6 @@ void logFailure(const CashOfficeServices& services, const std::string& line)
     }
 }
 
-void noteUnrecorded(const CashOfficeServices& services, std::string_view booking, const std::exception& failure)
-{
-    logFailure(services, std::string(booking) + " was not recorded: " + failure.what());
-    services.prompter.error(ui::joinLines(
-        {std::string(booking) + " could not be recorded; nothing was booked.", failure.what()}));
-}
-
 bool printRecordedSlip(CashOfficeServices& services, const Slip& slip, std::string_view booking)
 {
     bool printed = false;

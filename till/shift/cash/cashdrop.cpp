@@ -28,14 +28,8 @@ CashDrop::CashDrop(CashOfficeServices& services, MainScreenView view) : services
 void CashDrop::chooseTender(DropTender tender)
 {
     tender_ = tender;
-    try {
-        mayDrop_ = tender == DropTender::Cheque ? shiftPayTypeAt(kChequeRow).value_or(ShiftPayType{}).available()
-                                                : cashInDrawer();
-    } catch (const std::exception& failure) {
-        // Nothing may be dropped from a drawer that cannot be read.
-        mayDrop_ = Currency{};
-        services_.prompter.error(failure.what());
-    }
+    mayDrop_ = tender == DropTender::Cheque ? shiftPayTypeAt(kChequeRow).value_or(ShiftPayType{}).available()
+                                            : cashInDrawer();
     if (showMoney_) {
         mayDrop_ = mayDrop_.roundedTo(2);
         cashOnText_ = " " + plainAmount(mayDrop_);
@@ -44,13 +38,7 @@ void CashDrop::chooseTender(DropTender tender)
 
 bool CashDrop::choosePayType(int position)
 {
-    std::optional<ShiftPayType> payType;
-    try {
-        payType = shiftPayTypeAt(position);
-    } catch (const std::exception& failure) {
-        services_.prompter.error(failure.what());
-        return false;
-    }
+    const auto payType = shiftPayTypeAt(position);
     if (!payType || payType->cashDrop != true) {
         services_.prompter.information(CannotDropPayType);
         return false;
@@ -94,7 +82,8 @@ CashDrop::Booked CashDrop::book(std::string_view amountText)
     availableText_.clear();
     if (refuseAboveMayDrop(*amount))
         return outcome;
-    outcome.stopsDropWarning = record(*amount) && tender_ == DropTender::Cash;
+    record(*amount);
+    outcome.stopsDropWarning = tender_ == DropTender::Cash;
     return outcome;
 }
 
@@ -128,24 +117,17 @@ bool CashDrop::refuseAboveMayDrop(Currency amount)
     return true;
 }
 
-bool CashDrop::record(Currency amount)
+void CashDrop::record(Currency amount)
 {
     const std::string bagNumber = services_.prompter.inputBox("Please Supply Ref/Bag Number", "Number : ", "");
     const DenominationCount* count = countingMode_ ? &count_ : nullptr;
-    SlipStamp stamp{{}, view_.shiftNumber, view_.cashierName, services_.clock.now()};
-    int number = 0;
-    try {
-        stamp.till = tillSettingsFile().read(qempos::Main::TillNumber);
-        number = bookDrop({tender_, amount, bagNumber, view_.shiftNumber, stamp.when, count});
-    } catch (const std::exception& failure) {
-        noteUnrecorded(services_, "The cash drop", failure);
-        return false;
-    }
+    const SlipStamp stamp{tillSettingsFile().read(qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
+                          services_.clock.now()};
+    const int number = bookDrop({tender_, amount, bagNumber, view_.shiftNumber, stamp.when, count});
     const Slip slip{qempos::Printers::Receipt, "Cash Drop ", dropSlipLines({number, bagNumber, stamp, amount, count})};
     printRecordedSlip(services_, slip, "Cash drop " + std::to_string(number));
     for (DenominationColumn& column : count_)
         column.countText.clear();
-    return true;
 }
 
 }  // namespace qem::till::cash

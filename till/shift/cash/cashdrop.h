@@ -62,7 +62,7 @@ public:
         bool clearAmount = false;     // the amount box is emptied
         bool stopsDropWarning = false;  // the main screen's drop warning stops and hides
     };
-    // Enter in the amount box.
+    // Enter in the amount box. Throws when the drop could not be recorded; nothing of it then is.
     Booked book(std::string_view amountText);
 
 private:
@@ -70,8 +70,8 @@ private:
     void chooseAvailable(Currency available);
     std::optional<Currency> amountToBook(std::string_view amountText, Booked& outcome);
     bool refuseAboveMayDrop(Currency amount);
-    // True when the drop was recorded.
-    bool record(Currency amount);
+    // Throws when the drop could not be recorded; nothing of it then is.
+    void record(Currency amount);
 
     CashOfficeServices& services_;
     MainScreenView view_;

@@ -16,12 +16,7 @@ bool CashFloat::BitBtn2Click(std::string_view text)
         prompter_.error(NotAnAmount);
         return false;
     }
-    try {
-        tillSettingsFile().write(qempos::Main::Float, text);
-    } catch (const IniError& failure) {
-        prompter_.error(failure.what());
-        return false;
-    }
+    tillSettingsFile().write(qempos::Main::Float, text);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "till/shift/cash/cashpayout.h"
 
+#include "platform/text/characters.h"
 #include "till/core/sale/cashdroplimit.h"
 #include "till/core/soundevents.h"
 #include "till/core/tillsettingsfile.h"
@@ -49,18 +50,12 @@ bool CashPayout::BitBtn2Click(std::string_view description, int typeIndex, std::
 
 bool CashPayout::record(std::string_view description, int typeIndex, Currency amount)
 {
-    const std::string text(description.substr(0, DescriptionLength));
-    SlipStamp stamp{{}, view_.shiftNumber, view_.cashierName, services_.clock.now()};
-    int number = 1;
-    try {
-        const QemPosIniFile settings = tillSettingsFile();
-        stamp.till = settings.read(qempos::Main::TillNumber);
-        number = settings.read(qempos::Main::Payout);
-        bookPayout({stamp.till, text, typeText(typeIndex), view_.cashierName, stamp.when, amount});
-    } catch (const std::exception& failure) {
-        noteUnrecorded(services_, "The payout", failure);
-        return false;
-    }
+    const std::string text(leadingCharacters(description, DescriptionLength));
+    const QemPosIniFile settings = tillSettingsFile();
+    const SlipStamp stamp{settings.read(qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
+                          services_.clock.now()};
+    const int number = settings.read(qempos::Main::Payout);
+    bookPayout({stamp.till, text, typeText(typeIndex), view_.cashierName, stamp.when, amount});
     afterCommit(services_, "Payout drawer",
                 [this] { services_.drawer.OpenCashDrawer(kDropSlot, qempos::Printers::Drop); });
     afterCommit(services_, "Payout number", [number] { tillSettingsFile().write(qempos::Main::Payout, number + 1); });

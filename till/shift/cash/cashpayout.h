@@ -24,7 +24,8 @@ public:
     Currency cashInDrawer() const { return cash_; }
 
     // OK, with the type list's selection (-1 for none). True when the payout was recorded: the
-    // main screen's drop warning then stops and hides. The window closes either way.
+    // main screen's drop warning then stops and hides. The window closes either way. Throws when
+    // the payout could not be recorded; nothing of it then is.
     bool BitBtn2Click(std::string_view description, int typeIndex, std::string_view amountText);
 
 private:

@@ -60,7 +60,7 @@ bool PayTypeSetup::post(int recordNumber, const ConfiguredPayType& row)
         return write(recordNumber, row, fits ? static_cast<int>(*number) : 0);
     } catch (const db::KeyViolation&) {
         return refuse("Pay type number " + row.number + " is already in use. Please choose another number.");
-    } catch (const db::DbError& failure) {
+    } catch (const db::ValueError& failure) {
         return refuse(failure.what());
     }
 }
@@ -86,24 +86,19 @@ bool PayTypeSetup::write(int recordNumber, const ConfiguredPayType& row, int num
 
 std::optional<int> PayTypeSetup::BitBtn3Click()
 {
-    try {
-        db::Table payType(kConfigFolder, "PayType");
-        payType.open();
-        if (payType.recordCount() >= MostPayTypes) {
-            refuse(TooMany);
-            return std::nullopt;
-        }
-        const int number = lowestFreeNumber(payType);
-        payType.append();
-        payType.fieldByName(payTypeField::Number).setAsInteger(number);
-        payType.fieldByName(payTypeField::CDrop).setAsBoolean(false);
-        payType.post();
-        payType.close();
-        return number;
-    } catch (const db::DbError& failure) {
-        refuse(failure.what());
+    db::Table payType(kConfigFolder, "PayType");
+    payType.open();
+    if (payType.recordCount() >= MostPayTypes) {
+        refuse(TooMany);
         return std::nullopt;
     }
+    const int number = lowestFreeNumber(payType);
+    payType.append();
+    payType.fieldByName(payTypeField::Number).setAsInteger(number);
+    payType.fieldByName(payTypeField::CDrop).setAsBoolean(false);
+    payType.post();
+    payType.close();
+    return number;
 }
 
 bool PayTypeSetup::refuse(const std::string& reason)

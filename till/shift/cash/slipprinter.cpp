@@ -1,5 +1,7 @@
 #include "till/shift/cash/slipprinter.h"
 
+#include "platform/text/regionalsettings.h"
+#include "platform/text/stationcharset.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <algorithm>
@@ -18,7 +20,7 @@ void dropUnfinishedJob(TRAWPrinter& printer)
 
 std::string slipPrinterName(std::string_view entry) { return std::string(entry.substr(0, entry.find(" on "))); }
 
-std::string slipText(std::string_view line) { return std::string(line); }
+std::string slipText(std::string_view line) { return toStationCharset(line, RegionalSettings::current().codePage); }
 
 bool printSlip(TRAWPrinter& printer, DrawerAndCutter& drawer, const Slip& slip)
 {

@@ -24,7 +24,7 @@ struct Slip {
 // The printer a [Printers] entry names: any text from the first " on " is the port's.
 std::string slipPrinterName(std::string_view entry);
 
-// The bytes a slip's line is sent as.
+// The bytes a slip's line is sent as: the station's character set, as the printer takes it.
 std::string slipText(std::string_view line);
 
 // True when the whole slip reached the spooler; a job left unfinished is dropped.

@@ -673,7 +673,7 @@ TEST_F(MainScreenSale, CtrlF6PaysOutOfTheDrawerWithTheSameRight)
 TEST_F(MainScreenSale, ANewReceiptMessageIsOnTheNextReceipt)
 {
     grant({Right::One});
-    cash::TfrmReceiptmessage message(settings.ReceiptMessage, prompter, screen_.get());
+    cash::TfrmReceiptmessage message(settings.ReceiptMessage, screen_.get());
     message.edNewMessage->setText("OPEN ON SUNDAYS");
     message.BitBtn2->click();
     EXPECT_EQ(settings.ReceiptMessage, "OPEN ON SUNDAYS");

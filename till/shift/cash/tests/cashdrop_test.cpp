@@ -4,6 +4,7 @@
 #include "till/shift/cash/cashdrop.h"
 
 #include "platform/db/database.h"
+#include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "tables/catalogue.h"
 #include "tables/initialrows.h"
@@ -275,18 +276,10 @@ TEST_F(CashDropTest, AFailedAppendLeavesThePayTypesAsTheyWereAndPrintsNoSlip)
             amount = drop.count(counts).amountText;
         }
         prompter.expectInput({"Please Supply Ref/Bag Number", "Number : ", ""}, "B7");
-        prompts.recording = true;
-        prompts.recorded.clear();
-        const CashDrop::Booked booked = drop.book(amount);
-        prompts.recording = false;
+        EXPECT_THROW(drop.book(amount), db::NoSuchTable);
 
-        ASSERT_EQ(prompts.recorded.size(), 1u);
-        EXPECT_EQ(prompts.recorded[0].kind, MessageKind::Error);
-        EXPECT_TRUE(prompts.recorded[0].text.starts_with("The cash drop could not be recorded; nothing was booked."));
-        EXPECT_FALSE(booked.stopsDropWarning);
         EXPECT_EQ(tableRows("TempData", "PayType"), before);
         EXPECT_TRUE(spooler.jobs().empty());
-        EXPECT_NE(errorLog().find("The cash drop was not recorded"), std::string::npos);
         db::Database::fromAlias("TempData").createTable(tables::layoutOf(tables::Folder::TempData, f.table));
     }
 }

@@ -170,6 +170,28 @@ TEST_F(CashSlipTest, PayoutOpensTheDropDrawerPrintsItsSlipAndRaisesThePayoutNumb
     EXPECT_EQ(QemPosIniFile().read(qempos::Main::Payout), 43);
 }
 
+// The names are held as UTF-8; the printer takes the station's character set, Windows-1252 here.
+TEST_F(CashSlipTest, SlipsGoToThePrinterInTheStationsCharacterSet)
+{
+    setModes(false, false);
+    view.cashierName = "JOS\u00c9";
+    CashDrop drop(services, view);
+    prompter.expectInput({"Please Supply Ref/Bag Number", "Number : ", ""}, "B\u00c4G 1");
+    drop.book("10.00");
+
+    CashPayout payout(services, view);
+    ASSERT_TRUE(payout.BitBtn2Click("CAF\u00c9 AU LAIT \u00c9CLAIRS ET PAIN", 1, "5.00"));
+
+    const std::string printed = spooler.allBytes();
+    EXPECT_NE(printed.find("Cash Drop Ref/Bag Number : B\xc4G 1\n\r"), std::string::npos);
+    EXPECT_NE(printed.find("Cashier Name : JOS\xc9\n\r"), std::string::npos);
+    // Twenty characters of the description, however many bytes they take.
+    EXPECT_NE(printed.find("Company : CAF\xc9 AU LAIT \xc9" "CLAIRS\n\r"), std::string::npos);
+    db::Table cashPay("TempData", "CashPay");
+    cashPay.open();
+    EXPECT_EQ(cashPay.fieldByName("Description").asString(), "CAF\u00c9 AU LAIT \u00c9CLAIRS");
+}
+
 TEST_F(CashSlipTest, ASlipThatDoesNotPrintLeavesTheDropRecordedAndIsLoggedAndTold)
 {
     setModes(false, false);

@@ -18,7 +18,7 @@ bool showCashPayout(CashOfficeServices& services, MainScreenView view, QWidget* 
 // `receiptMessage` is the main screen's, which a new message replaces at once.
 void showSetPayTypes(ui::Prompter& prompter, QWidget* parent);
 void showCashFloat(ui::Prompter& prompter, QWidget* parent);
-void showReceiptMessage(std::string& receiptMessage, ui::Prompter& prompter, QWidget* parent);
-void showShiftOptions(ui::Prompter& prompter, QWidget* parent);
+void showReceiptMessage(std::string& receiptMessage, QWidget* parent);
+void showShiftOptions(QWidget* parent);
 
 }  // namespace qem::till::cash

@@ -1,8 +1,6 @@
 #include "till/shift/cash/ui/receiptmessagewindow.h"
 
 #include "common/widgets/enterkey.h"
-#include "platform/ini/inifile.h"
-#include "platform/ui/prompter.h"
 #include "till/shift/cash/receiptmessage.h"
 #include "till/shift/cash/ui/settingswindow.h"
 
@@ -15,8 +13,8 @@
 
 namespace qem::till::cash {
 
-TfrmReceiptmessage::TfrmReceiptmessage(std::string& receiptMessage, ui::Prompter& prompter, QWidget* parent)
-    : QDialog(parent), receiptMessage_(receiptMessage), prompter_(prompter)
+TfrmReceiptmessage::TfrmReceiptmessage(std::string& receiptMessage, QWidget* parent)
+    : QDialog(parent), receiptMessage_(receiptMessage)
 {
     setWindowTitle(QStringLiteral("Enter Receipt Message"));
     const ReceiptMessage stored = readReceiptMessage();
@@ -45,12 +43,7 @@ TfrmReceiptmessage::TfrmReceiptmessage(std::string& receiptMessage, ui::Prompter
 void TfrmReceiptmessage::BitBtn2Click()
 {
     const std::string message = edNewMessage->text().toStdString();
-    try {
-        writeReceiptMessage({message, UpDown1->value()});
-    } catch (const IniError& failure) {
-        prompter_.error(failure.what());
-        return;
-    }
+    writeReceiptMessage({message, UpDown1->value()});
     // The next receipt carries it.
     receiptMessage_ = message;
     accept();

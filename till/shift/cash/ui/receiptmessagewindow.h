@@ -10,16 +10,12 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace qem::ui {
-class Prompter;
-}
-
 namespace qem::till::cash {
 
 class TfrmReceiptmessage final : public QDialog {
 public:
-    // `receiptMessage` is the main screen's, which OK sets; both must outlive the window.
-    TfrmReceiptmessage(std::string& receiptMessage, ui::Prompter& prompter, QWidget* parent = nullptr);
+    // `receiptMessage` is the main screen's, which OK sets; it must outlive the window.
+    explicit TfrmReceiptmessage(std::string& receiptMessage, QWidget* parent = nullptr);
 
     QLabel* lblOldMessage;
     QLineEdit* edNewMessage;
@@ -31,7 +27,6 @@ public:
 
 private:
     std::string& receiptMessage_;
-    ui::Prompter& prompter_;
 };
 
 }  // namespace qem::till::cash

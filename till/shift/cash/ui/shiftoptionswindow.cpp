@@ -1,7 +1,5 @@
 #include "till/shift/cash/ui/shiftoptionswindow.h"
 
-#include "platform/ini/inifile.h"
-#include "platform/ui/prompter.h"
 #include "till/shift/cash/shiftoptions.h"
 #include "till/shift/cash/ui/qtext.h"
 
@@ -18,22 +16,17 @@ namespace qem::till::cash {
 
 namespace {
 
-QStringList stockGroupList(ui::Prompter& prompter)
+QStringList stockGroupList()
 {
     QStringList list;
-    try {
-        for (const std::string& group : stockGroups())
-            list.append(QString::fromStdString(group));
-    } catch (const std::exception& failure) {
-        // The group lists stay empty; any group can still be typed.
-        prompter.error(failure.what());
-    }
+    for (const std::string& group : stockGroups())
+        list.append(QString::fromStdString(group));
     return list;
 }
 
 }  // namespace
 
-TfrmShiftOptions::TfrmShiftOptions(ui::Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter)
+TfrmShiftOptions::TfrmShiftOptions(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Set Shift Options"));
     setModal(true);
@@ -41,7 +34,7 @@ TfrmShiftOptions::TfrmShiftOptions(ui::Prompter& prompter, QWidget* parent) : QD
     auto* report = new QGroupBox(QStringLiteral("Shift Report options :"), this);
     auto* authoriseFields = new QFormLayout(authorise);
     auto* reportFields = new QFormLayout(report);
-    const QStringList groups = stockGroupList(prompter_);
+    const QStringList groups = stockGroupList();
     for (const ShiftOption& option : shiftOptions()) {
         const bool inReport = option.group == OptionGroup::ShiftReport;
         QWidget* group = inReport ? report : authorise;
@@ -75,14 +68,14 @@ QWidget* TfrmShiftOptions::addControl(const ShiftOption& option, QWidget* group,
         auto* box = new QCheckBox(toQString(option.caption), group);
         box->setObjectName(toQString(option.control));
         box->setChecked(readSwitch(option));
-        connect(box, &QCheckBox::toggled, this, [this, &option](bool on) { write([&] { writeSwitch(option, on); }); });
+        connect(box, &QCheckBox::toggled, this, [&option](bool on) { writeSwitch(option, on); });
         return box;
     }
     case OptionKind::Text: {
         auto* edit = new QLineEdit(QString::fromStdString(readText(option)), group);
         edit->setObjectName(toQString(option.control));
         connect(edit, &QLineEdit::textChanged, this,
-                [this, &option](const QString& value) { write([&] { writeText(option, value.toStdString()); }); });
+                [&option](const QString& value) { writeText(option, value.toStdString()); });
         return edit;
     }
     case OptionKind::GroupList:
@@ -94,17 +87,8 @@ QWidget* TfrmShiftOptions::addControl(const ShiftOption& option, QWidget* group,
     list->addItems(stockGroups);
     list->setEditText(QString::fromStdString(readText(option)));
     connect(list, &QComboBox::editTextChanged, this,
-            [this, &option](const QString& value) { write([&] { writeText(option, value.toStdString()); }); });
+            [&option](const QString& value) { writeText(option, value.toStdString()); });
     return list;
-}
-
-void TfrmShiftOptions::write(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const IniError& failure) {
-        prompter_.error(failure.what());
-    }
 }
 
 }  // namespace qem::till::cash

@@ -6,18 +6,13 @@
 
 class QPushButton;
 
-namespace qem::ui {
-class Prompter;
-}
-
 namespace qem::till::cash {
 
 struct ShiftOption;
 
 class TfrmShiftOptions final : public QDialog {
 public:
-    // `prompter` tells of a settings file that cannot be written; it must outlive the window.
-    explicit TfrmShiftOptions(ui::Prompter& prompter, QWidget* parent = nullptr);
+    explicit TfrmShiftOptions(QWidget* parent = nullptr);
 
     QPushButton* BitBtn2;  // OK
     QPushButton* BitBtn1;  // Cancel
@@ -31,9 +26,6 @@ public:
 
 private:
     QWidget* addControl(const ShiftOption& option, QWidget* group, const QStringList& stockGroups);
-    void write(const std::function<void()>& step);
-
-    ui::Prompter& prompter_;
 };
 
 }  // namespace qem::till::cash

@@ -142,7 +142,7 @@ TEST_F(SetupWindowsTest, ReceiptMessageReplacesTheMainScreensAndWritesTheLineFee
     tillFile().write(qempos::Receipt::Message, "THANK YOU");
     tillFile().write(qempos::Receipt::Linefeed, 3);
     std::string mainScreenMessage = "THANK YOU";
-    TfrmReceiptmessage window(mainScreenMessage, prompter);
+    TfrmReceiptmessage window(mainScreenMessage);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Enter Receipt Message");
     EXPECT_EQ(window.lblOldMessage->text(), "THANK YOU");
@@ -164,7 +164,7 @@ TEST_F(SetupWindowsTest, ShiftOptionsShowTheirDefaultsAndWriteEachChangeAtOnceWh
 {
     for (const ShiftOption& option : shiftOptions())
         IniFile(QemPosIni::path).deleteKey(option.section(), option.name());
-    TfrmShiftOptions window(prompter);
+    TfrmShiftOptions window;
     window.show();
     EXPECT_EQ(window.windowTitle(), "Set Shift Options");
     for (const ShiftOption& option : shiftOptions()) {
@@ -211,7 +211,7 @@ TEST_F(SetupWindowsTest, ShiftOptionsShowTheirDefaultsAndWriteEachChangeAtOnceWh
     window.BitBtn1->click();
 
     // Cancel undid nothing, and the next opening shows what was written.
-    TfrmShiftOptions again(prompter);
+    TfrmShiftOptions again;
     EXPECT_TRUE(again.control<QCheckBox>("chkAttendant2")->isChecked());
     EXPECT_EQ(again.control<QLineEdit>("edCount")->text(), "25");
     EXPECT_TRUE(tillFile().read(qempos::Protocol::AutoAuth));
