@@ -41,6 +41,8 @@ void writeTillSettings()
     till.write(k::Thread::Sleep, 50);
     // A calling pump is authorised at once: the demo has no tags and no cashier to ask.
     till.write(k::Protocol::AutoAuth, true);
+    // The cash drop shows what may be dropped and takes cash or a cheque.
+    till.write(k::Main::ShowMoney, true);
     writeDropDenominations(till);
 }
 
