@@ -27,6 +27,8 @@ struct PrinterSlot {
 
 inline constexpr PrinterSlot ReportPrinterSlot{2, qempos::Printers::Report, qempos::Printers::Line2,
                                                qempos::Printers::Line2.def};
+inline constexpr PrinterSlot DropPrinterSlot{4, qempos::Printers::Drop, qempos::Printers::Line4,
+                                             qempos::Printers::Line4.def};
 
 // How the lines are written: as the programs hold texts, or as bytes read back from a file the
 // station wrote (a stored shift report), which are in its character set already.

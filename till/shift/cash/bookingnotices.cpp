@@ -16,11 +16,12 @@ void logFailure(const CashOfficeServices& services, const std::string& line)
     }
 }
 
-bool printRecordedSlip(CashOfficeServices& services, const Slip& slip, std::string_view booking)
+bool printRecordedSlip(CashOfficeServices& services, const PrintJob& job, const std::vector<std::string>& lines,
+                       std::string_view booking)
 {
     bool printed = false;
     try {
-        printed = printSlip(services.printer, services.drawer, slip);
+        printed = PrintFrame(services.printer, services.drawer).print(job, lines);
     } catch (const std::exception& failure) {
         logFailure(services, std::string(booking) + " slip: " + failure.what());
     }

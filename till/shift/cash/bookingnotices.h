@@ -4,11 +4,12 @@
 // booking stands.
 
 #include "till/shift/cash/cashofficeservices.h"
-#include "till/shift/cash/slipprinter.h"
+#include "till/core/printframe.h"
 
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qem::till::cash {
 
@@ -16,7 +17,8 @@ namespace qem::till::cash {
 void logFailure(const CashOfficeServices& services, const std::string& line);
 
 // Prints the slip; `booking` names it for the cashier ("Cash drop 3"). True when it printed.
-bool printRecordedSlip(CashOfficeServices& services, const Slip& slip, std::string_view booking);
+bool printRecordedSlip(CashOfficeServices& services, const PrintJob& job, const std::vector<std::string>& lines,
+                       std::string_view booking);
 
 // Runs a step that follows a booking's commit; a failure is logged and the booking stands.
 template <typename Step>

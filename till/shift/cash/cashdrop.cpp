@@ -5,6 +5,7 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/shift/cash/amounttext.h"
 #include "till/shift/cash/bookingnotices.h"
+#include "till/shift/cash/slipprinter.h"
 #include "till/shift/cash/slips.h"
 
 namespace qem::till::cash {
@@ -124,8 +125,8 @@ void CashDrop::record(Currency amount)
     const SlipStamp stamp{tillSettingsFile().read(qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
                           services_.clock.now()};
     const int number = bookDrop({tender_, amount, bagNumber, view_.shiftNumber, stamp.when, count});
-    const Slip slip{qempos::Printers::Receipt, "Cash Drop ", dropSlipLines({number, bagNumber, stamp, amount, count})};
-    printRecordedSlip(services_, slip, "Cash drop " + std::to_string(number));
+    printRecordedSlip(services_, slipJob(qempos::Printers::Receipt, "Cash Drop "),
+                      dropSlipLines({number, bagNumber, stamp, amount, count}), "Cash drop " + std::to_string(number));
     for (DenominationColumn& column : count_)
         column.countText.clear();
 }

@@ -56,12 +56,12 @@ bool CashPayout::record(std::string_view description, int typeIndex, Currency am
                           services_.clock.now()};
     const int number = settings.read(qempos::Main::Payout);
     bookPayout({stamp.till, text, typeText(typeIndex), view_.cashierName, stamp.when, amount});
-    afterCommit(services_, "Payout drawer",
-                [this] { services_.drawer.OpenCashDrawer(kDropSlot, qempos::Printers::Drop); });
+    afterCommit(services_, "Payout drawer", [this] {
+        services_.drawer.OpenCashDrawer(DropPrinterSlot.slot, DropPrinterSlot.printer);
+    });
     afterCommit(services_, "Payout number", [number] { tillSettingsFile().write(qempos::Main::Payout, number + 1); });
-    printRecordedSlip(services_,
-                      {qempos::Printers::Drop, "Cash Payment ",
-                       payoutSlipLines({std::to_string(number), stamp, amount, text, typeText(typeIndex)})},
+    printRecordedSlip(services_, slipJob(qempos::Printers::Drop, "Cash Payment "),
+                      payoutSlipLines({std::to_string(number), stamp, amount, text, typeText(typeIndex)}),
                       "Payout " + std::to_string(number));
     return true;
 }
