@@ -22,6 +22,7 @@ QLabel* fixedLabel(const char* caption, QWidget* parent, int left, int top)
 {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->move(left, top);
+    label->adjustSize();
     return label;
 }
 
