@@ -55,6 +55,8 @@ void Transaction::commit() {
     Connection::instance().leaveTransaction();
 }
 
+bool Transaction::intact() const { return open_ && !sqlite3_get_autocommit(Connection::instance().handle()); }
+
 void Transaction::rollback() {
     if (!open_) return;
     open_ = false;

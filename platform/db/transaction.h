@@ -25,6 +25,9 @@ public:
     void commit();
     void rollback();
     bool open() const { return open_; }
+    // Open and still running in SQLite, which ends a transaction by itself after some failures
+    // (a full disk, an I/O error); after that, further writes would no longer be part of it.
+    bool intact() const;
 
 private:
     std::vector<Database> folders_;  // kept attached while the transaction runs

@@ -88,6 +88,16 @@ db::TableLayout cashPay()
             {"Number"}, {}};
 }
 
+// A shift close that has committed but not yet done all its file steps (the report file, the
+// settings, the sale trace, the retention, the company record), so that the next start finishes it.
+db::TableLayout shiftEnd()
+{
+    return {"ShiftEnd", 1,
+            {longInt("Shift"), longInt("NewShift"), alpha("TillName", kCodeWidth), memo("Report"),
+             number("ReportOffset"), logical("PrintReport"), memo("Settings"), longInt("Done")},
+            {"Shift"}, {}};
+}
+
 // Work tables of the shop-item and attendant sales reports.
 db::TableLayout pumpTemp()
 {
@@ -120,6 +130,7 @@ std::vector<TableEntry> shiftLayouts()
         {Folder::ConfigData, toteHist()},
         {Folder::TempData, toteLog()},
         {Folder::ConfigData, payType()},
+        {Folder::ConfigData, shiftEnd()},
         {Folder::TempData, payType()},
         {Folder::TempData, dropLog()},
         {Folder::TempData, dropType()},

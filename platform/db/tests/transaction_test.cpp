@@ -1,3 +1,4 @@
+#include "platform/db/detail/connection.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
@@ -87,6 +88,26 @@ TEST_F(Transactions, CreatingATableInsideOneIsUndoneByRollback) {
         EXPECT_TRUE(temp.tableExists("Stock9"));
     }
     EXPECT_FALSE(temp.tableExists("Stock9"));
+}
+
+TEST_F(Transactions, OneThatSQLiteEndedByItselfIsNoLongerIntact) {
+    Transaction work({temp});
+    Transaction inner({perm});
+    EXPECT_TRUE(work.intact());
+    EXPECT_TRUE(inner.intact());
+    // What SQLite does on its own after a full disk or an I/O error in the middle of the work.
+    detail::execute(detail::Connection::instance().handle(), "ROLLBACK");
+    EXPECT_FALSE(work.intact());
+    EXPECT_FALSE(inner.intact());
+}
+
+TEST_F(Transactions, OneThatEndedIsNotIntact) {
+    Transaction committed({temp});
+    committed.commit();
+    EXPECT_FALSE(committed.intact());
+    Transaction rolledBack({temp});
+    rolledBack.rollback();
+    EXPECT_FALSE(rolledBack.intact());
 }
 
 }  // namespace

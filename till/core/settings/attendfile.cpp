@@ -128,26 +128,32 @@ void AttendantFile::ClearAttendantTotals() const
     if (settings_->CheckAttFile)
         testAround("Before");
     try {
-        db::Table attend(kPermDataAlias, kAttendTable);
-        attend.setAfterClose([this] { DeletePermDataLocks(*settings_); });
-        try {
-            attend.open();
-            for (attend.first(); !attend.eof(); attend.next()) {
-                attend.edit();
-                attend.fieldByName("SaleTotal").setAsInteger(0);
-                attend.fieldByName("CarTotal").setAsInteger(0);
-                attend.fieldByName("LiterTotal").setAsInteger(0);
-                attend.post();
-            }
-        } catch (const std::exception&) {
-            // The rows not reached keep their totals; the shift close goes on.
-        }
-        closeQuietly(attend);
+        clearShiftTotals();
     } catch (const std::exception&) {
-        // PermData cannot be reached: nothing was cleared.
+        // The rows not reached keep their totals; the shift close goes on.
     }
     if (settings_->CheckAttFile)
         testAround("After");
+}
+
+void AttendantFile::clearShiftTotals() const
+{
+    db::Table attend(kPermDataAlias, kAttendTable);
+    attend.setAfterClose([this] { DeletePermDataLocks(*settings_); });
+    try {
+        attend.open();
+        for (attend.first(); !attend.eof(); attend.next()) {
+            attend.edit();
+            attend.fieldByName("SaleTotal").setAsInteger(0);
+            attend.fieldByName("CarTotal").setAsInteger(0);
+            attend.fieldByName("LiterTotal").setAsInteger(0);
+            attend.post();
+        }
+    } catch (const std::exception&) {
+        closeQuietly(attend);
+        throw;
+    }
+    closeQuietly(attend);
 }
 
 void AttendantFile::CheckAttendFile() const

@@ -22,6 +22,8 @@ public:
     // Sets SaleTotal, CarTotal and LiterTotal of every attendant to 0. A table failure ends the
     // clearing silently, leaving the remaining rows as they were.
     void ClearAttendantTotals() const;
+    // The same clearing for a caller that runs it inside its own transaction: a failure is thrown.
+    void clearShiftTotals() const;
 
     // When the test fails, restores Attend from the backup sets, newest first, until it passes.
     void CheckAttendFile() const;

@@ -12,6 +12,7 @@
 #include "till/forecourt/pumpstate.h"
 
 #include <mutex>
+#include <string>
 
 namespace qem {
 
@@ -26,6 +27,13 @@ struct DriverLocks {
     std::recursive_mutex WayneDirectBLock;
 };
 
+// What the shift close tells the drivers that file their readings in the totaliser history: the
+// active period and the shift being closed, as the close read them before its totaliser passes.
+struct ShiftCloseStamp {
+    int Period = 0;
+    std::string Shift;
+};
+
 struct DriverContext {
     PumpStates& pumps;
     const ForecourtConfig& config;
@@ -36,6 +44,8 @@ struct DriverContext {
     ForecourtScreen& screen;
     Clock& clock;
     ErrorLogWriter writeErrorLog;
+    // Set by the shift close before its passes; read only by shift reads.
+    ShiftCloseStamp ShiftClose{};
 };
 
 }  // namespace qem

@@ -30,7 +30,13 @@ void FakeDriver::Poll(int pump)
 bool FakeDriver::ReadShiftTotalisers(int pump)
 {
     journal_.push_back(name_ + ".ReadShiftTotalisers(" + std::to_string(pump) + ")");
-    return true;
+    return !shiftReadAnswer || shiftReadAnswer(pump, 0);
+}
+
+bool FakeDriver::ReadHoseShiftTotalisers(int pump, int hose)
+{
+    journal_.push_back(name_ + ".ReadHoseShiftTotalisers(" + std::to_string(pump) + "," + std::to_string(hose) + ")");
+    return !shiftReadAnswer || shiftReadAnswer(pump, hose);
 }
 
 void FakeDriver::SendStatusRequest(std::string_view address)

@@ -8,6 +8,7 @@
 #include "testing/station/tempstation.h"
 #include "till/forecourt/host/mainprot.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,11 +27,14 @@ public:
     bool portOpen() const override { return open_; }
     void Poll(int pump) override;
     bool ReadShiftTotalisers(int pump) override;
+    bool ReadHoseShiftTotalisers(int pump, int hose) override;
     void SendStatusRequest(std::string_view address) override;
     void setLineRate(int baud) override;
 
     bool failConnect = false;
     bool failPoll = false;
+    // How a shift read answers (hose 0: the read by pump); it may throw. Unset, every read succeeds.
+    std::function<bool(int pump, int hose)> shiftReadAnswer;
 
 private:
     std::string name_;

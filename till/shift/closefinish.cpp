@@ -1,0 +1,145 @@
+#include "till/shift/closefinish.h"
+
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/log/logfile.h"
+#include "platform/log/salelog.h"
+#include "platform/paths/paths.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/retention.h"
+#include "till/shift/shiftfields.h"
+#include "till/shift/shiftpaths.h"
+#include "till/shift/stationtext.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+namespace qem::shift {
+namespace {
+
+struct TillField {
+    std::string_view till;
+    std::string_view field;
+};
+
+constexpr std::array<TillField, 12> CompanyShiftFields{{
+    {"FC  1 - A", "ShiftNumber"},
+    {"FC  2 - B", "ShiftNumberFC2"},
+    {"POS 1 - C", "ShiftNumberPos1"},
+    {"POS 2 - D", "ShiftNumberPos2"},
+    {"POS 3 - E", "ShiftNumberPos3"},
+    {"POS 4 - F", "ShiftNumberPos4"},
+    {"POS 5 - G", "ShiftNumberPos5"},
+    {"POS 6 - H", "ShiftNumberPos6"},
+    {"POS 7 - I", "ShiftNumberPos7"},
+    {"POS 8 - J", "ShiftNumberPos8"},
+    {"POS 9 - K", "ShiftNumberPos9"},
+    {"POS 10 - L", "ShiftNumberPos10"},
+}};
+
+constexpr std::string_view FolderTraceName = "Sale.Log";
+constexpr std::string_view EndOfShiftLogName = "EOSError.Log";
+
+void fileReport(const PendingClose& close)
+{
+    const auto path = shiftReportPath(close.Shift);
+    std::filesystem::create_directories(path.parent_path());
+    std::string text = logfile::read(path).value_or("");
+    text.resize(std::min<std::uintmax_t>(text.size(), close.ReportOffset));
+    logfile::replace(path, text + stationTextLines(close.Report));
+}
+
+void writeShiftNumber(const PendingClose& close)
+{
+    tillSettingsFile().writeString(names::keys::Main, names::keys::ShiftNumber, std::to_string(close.NewShift));
+}
+
+void writeSettings(const PendingClose& close)
+{
+    IniFile file = tillSettingsFile();
+    for (const auto& setting : close.Settings)
+        file.writeString(setting.section, setting.key, setting.value);
+}
+
+std::filesystem::path saleTrace() { return paths::resolve(SaleLog::TillPath); }
+
+void fileTrace(const PendingClose& close)
+{
+    const std::string trace = logfile::read(saleTrace()).value_or("");
+    const auto folder = shiftFolderPath(close.Shift);
+    std::filesystem::create_directories(folder);
+    logfile::replace(folder / FolderTraceName, trace);
+    logfile::replace(folder / EndOfShiftLogName, trace);
+}
+
+void emptyTrace(const PendingClose&)
+{
+    if (std::filesystem::exists(saleTrace()))
+        logfile::replace(saleTrace(), "");
+}
+
+void removeOldShift(const PendingClose& close) { RemoveOldShift(close.NewShift); }
+
+struct FinishStep {
+    FileStep step;
+    std::string_view name;
+    void (*run)(const PendingClose&);
+};
+
+constexpr std::array<FinishStep, 6> FinishSteps{{
+    {FileStep::ReportFiled, "file the report", fileReport},
+    {FileStep::ShiftNumberWritten, "write the shift number", writeShiftNumber},
+    {FileStep::SettingsWritten, "write the reset settings", writeSettings},
+    {FileStep::TraceFiled, "file the sale trace", fileTrace},
+    {FileStep::TraceEmptied, "empty the sale trace", emptyTrace},
+    {FileStep::OldShiftRemoved, "remove the old shift", removeOldShift},
+}};
+
+}  // namespace
+
+void StoreTillShiftNumber(std::string_view tillName, int shift)
+{
+    const auto* field = std::ranges::find(CompanyShiftFields, tillName, &TillField::till);
+    if (field == CompanyShiftFields.end())
+        return;
+    db::Table company(names::PermData, names::company::Table);
+    company.open();
+    company.first();
+    company.edit();
+    company.fieldByName(field->field).setAsFloat(shift);
+    company.post();
+    company.close();
+}
+
+void finishClose(PendingClose close, const CloseCheckpoint& checkpoint)
+{
+    const auto reach = [&](std::string_view step) {
+        if (checkpoint)
+            checkpoint(step);
+    };
+    for (const auto& step : FinishSteps) {
+        if (close.done(step.step))
+            continue;
+        reach(step.name);
+        step.run(close);
+        closejournal::markDone(close.Shift, step.step);
+        close.Done |= static_cast<std::uint32_t>(step.step);
+    }
+    reach("store the shift in the company record");
+    db::Transaction transaction({closejournal::folder(), db::Database::fromAlias(names::PermData)});
+    StoreTillShiftNumber(close.TillName, close.NewShift);
+    closejournal::remove(close.Shift);
+    transaction.commit();
+}
+
+std::optional<PendingClose> finishPendingShiftClose(const CloseCheckpoint& checkpoint)
+{
+    auto close = closejournal::pending();
+    if (close)
+        finishClose(*close, checkpoint);
+    return close;
+}
+
+}  // namespace qem::shift

@@ -1,0 +1,35 @@
+#include "till/shift/sectionlookups.h"
+
+#include "platform/db/table.h"
+#include "till/shift/shiftfields.h"
+
+#include <exception>
+
+namespace qem::shift {
+
+int LookUpHoseCount(int pump)
+{
+    namespace f = names::pumpconf;
+    db::Table pumps(names::ConfigData, f::Table);
+    pumps.open();
+    const int count = pumps.findKey({pump}) ? static_cast<int>(pumps.fieldByName(f::NumberHose).asInteger()) : 1;
+    pumps.close();
+    return count;
+}
+
+void SumFuelSales(Currency& total)
+{
+    namespace f = names::salemast;
+    try {
+        db::Table sales(names::TempData, f::Table);
+        sales.open();
+        for (sales.first(); !sales.eof(); sales.next())
+            if (sales.fieldByName(f::FuelSale).asBoolean())
+                total += Currency::fromRaw(sales.fieldByName(f::TotalCur).asMoney().units);
+        sales.close();
+    } catch (const std::exception&) {
+        // The summary shows the fuel it could add up.
+    }
+}
+
+}  // namespace qem::shift

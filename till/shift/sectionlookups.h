@@ -1,0 +1,16 @@
+#pragma once
+// Two small routines that report sections share.
+
+#include "platform/text/currency.h"
+
+namespace qem::shift {
+
+// The NumberHose of the pump's PumpConf row; 1 when the pump has no row. Throws the engine's
+// errors when the table cannot be read.
+int LookUpHoseCount(int pump);
+
+// Adds the TotalCur of every fuel line of the shift's SaleMast to `total`. A failure leaves the
+// total as far as it got.
+void SumFuelSales(Currency& total);
+
+}  // namespace qem::shift

@@ -1,0 +1,156 @@
+#include "till/shift/sectiontable.h"
+
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/filehosetotals.h"
+#include "till/shift/fuelsections.h"
+#include "till/shift/shiftfields.h"
+
+#include <array>
+#include <exception>
+
+namespace qem::shift {
+namespace {
+
+constexpr std::string_view MainForecourtTill = "FC  1 - A";
+
+using G = GateKind;
+
+constexpr SectionGate always{G::Always, {}};
+constexpr SectionGate shiftSwitch(std::string_view key) { return {G::ShiftSwitch, key}; }
+constexpr SectionGate mainSwitch(std::string_view key) { return {G::MainSwitch, key}; }
+constexpr SectionGate mainTillSwitch(std::string_view key) { return {G::MainForecourtTillSwitch, key}; }
+
+// Rows without a writer wait for their sections: the attendants' auto sales, the auto-sale lines,
+// the shop, stock, attendant and money sections.
+const std::array<SectionRow, 31> Rows{{
+    {"Write Liters per grade...", shiftSwitch("LitersPerGrade"), WriteGradeTotals,
+     " .... Please Wait...  Create Liters per Grade ", "Unable to create liters per grade"},
+    {"Write Liters per pump...", shiftSwitch("LitersPerPump"), WritePumpTotals,
+     " .... Please Wait...  Create Liters per Pump ", "Unable to create liters per pump"},
+    {"Create AutoSale Check...", shiftSwitch("AutoSales"), WriteAutoSalePumpTotals,
+     " .... Please Wait...  Create Auto Sale ", "Unable to update autosale"},
+    {"Updates Autosales...", shiftSwitch("AutoSales"), nullptr, " .... Please Wait...  Create Auto Sale ",
+     "Unable to update autosale"},
+    {"Updates Autosales...", shiftSwitch("AutoSales"), nullptr, " .... Please Wait...  Create Auto Salemast ",
+     "Unable to update autosales to salemast"},
+    {"Create File Check...", always, AddFileHoseTotals, " .... Please Wait...  Create File Check ",
+     "Unable to do file check"},
+    {"Write Totalisers...", shiftSwitch("TotePerPump"), nullptr, {}, {}, true, true},
+    {"Write Manual Totalisers...", shiftSwitch("ManualLiters"), WriteMechanicalTotalisers,
+     " .... Please Wait...  Create Manual Totalisers ", "Unable to write manual totalisers"},
+    {"Write Totalisers...", shiftSwitch("Totalisers"), WriteElectronicTotalisers,
+     " .... Please Wait...  Create Totalisers ", "Unable to write Totalisers"},
+    {"Write Tankinventry...", shiftSwitch("TankSales"), WriteTankInventory,
+     " .... Please Wait...  Create Tank inventory ", "Unable to write Tank inv"},
+    {"Write Tankinventry...", {G::TankGauge, {}}, WriteGaugeTankInventory,
+     " .... Please Wait...  Create Electronic Tank inventory ", {}, false},
+    {"Write Closing Stock...", shiftSwitch("ClosingStock"), nullptr, " .... Please Wait...  Create Closing Stock ",
+     "Unable to write closing stock"},
+    {"Write Combo Sundry Sales...", shiftSwitch("ComboSales"), nullptr,
+     " .... Please Wait...  Create Combo items Sales ", "Unable to write combo Sales detial"},
+    {"Write Sundry Sales...", shiftSwitch("SundryLong"), nullptr, " .... Please Wait...  Create Detail Sundry ",
+     "Unable to write sundrie detial"},
+    {"Write Special Sundry Sales...", mainSwitch("EnableGS"), nullptr, " .... Please Wait...  Create Special sun1 ",
+     "Unable to write special sun1"},
+    {"Write Special Sundry Sales...", mainSwitch("EnableGS1"), nullptr, " .... Please Wait...  Create Special sun2 ",
+     "Unable to write special sun2"},
+    {"Write Sundry Sales...", shiftSwitch("SundrySalesShort"), nullptr, " .... Please Wait...  Create Sundry summary ",
+     "Unable to write sundry short"},
+    {"Write Attendants Sales...", mainTillSwitch("Attendants"), nullptr, " .... Please Wait...  Create Attendant 1",
+     "Unable to write attandants sales 1"},
+    {"Write Attendants Sales...", mainTillSwitch("Attendants1"), nullptr, " .... Please Wait...  Create Atttendant 2 ",
+     "Unable to write attandants sales 2"},
+    {"Write Attendants Sales...", mainTillSwitch("Attendants2"), nullptr, " .... Please Wait...  Create Attendant 3 ",
+     "Unable to write attandants sales 3"},
+    {"Write Debtor Sales...", shiftSwitch("DebtorTrans"), nullptr, " .... Please Wait...  Create Debtrans ",
+     "Unable to write debtor salses"},
+    {"Write Debtor Sales...", shiftSwitch("DebtorTrans"), nullptr, " .... Please Wait...  Create Payments ",
+     "Unable to write debtor payments"},
+    {"Write Oil Sales...", shiftSwitch("CCodSales"), nullptr, " .... Please Wait...  Create Cod Transactions ",
+     "Unable to write Cod Trans"},
+    {"Write Oil Sales...", shiftSwitch("OilsNotPaid"), nullptr, " .... Please Wait...  Create Outsatanding oil ",
+     "Unable to write outstanding oils"},
+    {"Write End Drops...", always, nullptr, " .... Please Wait...  Create End  ", "Unable to write drops"},
+    {"Write End Drops...", always, nullptr, " .... Please Wait...  Create Voids ", "Unable to write voids"},
+    {"Write Cash Payouts...", shiftSwitch("CashPayouts"), nullptr, " .... Please Wait...  Create CashPay-outs ",
+     "Unable to write cash pay-outs"},
+    {"Write Cash Drops...", always, nullptr, " .... Please Wait...  Create Cash Drops ", "Unable to write cash drop"},
+    {"Write Attendant Clock-In...", shiftSwitch("ClockIn"), nullptr, {}, {}, false, false,
+     "Write Clock in Times ..."},
+    {{}, shiftSwitch("CardSales"), nullptr, " .... Please Wait...  Create Card Sales ", "Unable to write Card Sales",
+     true, false, "Write Card Sales ..."},
+    {"Write Sales Per bank Type...", always, nullptr, " .... Please Wait...  Create Banking ",
+     "Unable to write banking"},
+}};
+
+bool gateOpen(const SectionGate& gate, const IniFile& file, const TillSettings& till)
+{
+    namespace k = names::keys;
+    switch (gate.kind) {
+    case G::Always:
+        return true;
+    case G::ShiftSwitch:
+        return file.readBool(k::Shift, gate.key, false);
+    case G::MainSwitch:
+        return file.readBool(k::Main, gate.key, false);
+    case G::TankGauge:
+        return till.TankGaugeEnabled;
+    case G::MainForecourtTillSwitch:
+        return till.TillId == MainForecourtTill && file.readBool(k::Shift, gate.key, false);
+    }
+    return false;
+}
+
+bool built(const SectionRow& row) { return row.writer || row.statusOnly; }
+
+}  // namespace
+
+std::span<const SectionRow> sectionTable() { return Rows; }
+
+std::vector<bool> readSectionGates(const TillSettings& till)
+{
+    const IniFile file = tillSettingsFile();
+    std::vector<bool> gates;
+    for (const auto& row : Rows)
+        gates.push_back(gateOpen(row.gate, file, till));
+    return gates;
+}
+
+std::string progressCaption(int shift, std::string_view suffix)
+{
+    return "Busy changing shift no : " + std::to_string(shift) + std::string(suffix);
+}
+
+void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
+                 const std::function<void(std::string_view failureLine)>& writeFailure,
+                 const std::function<void(const SectionRow&)>& afterEach)
+{
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        const auto& row = Rows[i];
+        if (!built(row))
+            continue;
+        if (!row.leadStatus.empty())
+            run.screen.showStatus(std::string(row.leadStatus));
+        if (i >= gates.size() || !gates[i])
+            continue;
+        if (!row.status.empty())
+            run.screen.showStatus(std::string(row.status));
+        if (row.statusOnly) {
+            run.screen.stepOverallBar();
+        } else {
+            try {
+                row.writer(run);
+                if (!row.suffix.empty())
+                    run.screen.showCaption(progressCaption(run.shift, row.suffix));
+                if (row.stepsOverallBar)
+                    run.screen.stepOverallBar();
+            } catch (const std::exception&) {
+                if (!row.failureLine.empty())
+                    writeFailure(row.failureLine);
+            }
+        }
+        afterEach(row);
+    }
+}
+
+}  // namespace qem::shift
