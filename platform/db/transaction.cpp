@@ -23,6 +23,10 @@ Transaction::Transaction(const std::vector<Database>& folders) : folders_(folder
     std::ranges::sort(folders_, [](const Database& a, const Database& b) { return a.folder() < b.folder(); });
     Connection& connection = Connection::instance();
     const int depth = connection.transactionDepth();
+    // A folder attached inside the transaction would lose its catalogue to a rollback; outside
+    // any transaction, attach every folder first.
+    if (depth == 0)
+        for (const auto& folder : folders_) folder.attached().schema();
     if (depth == 0)
         run("BEGIN");
     else {

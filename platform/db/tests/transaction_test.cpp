@@ -90,6 +90,17 @@ TEST_F(Transactions, CreatingATableInsideOneIsUndoneByRollback) {
     EXPECT_FALSE(temp.tableExists("Stock9"));
 }
 
+TEST_F(Transactions, AFolderFirstUsedByOneThatRollsBackStaysUsable) {
+    Database fresh = folder("Shift41");
+    {
+        Transaction work({temp, fresh});
+        fresh.createTable(stockLayout());
+    }
+    EXPECT_FALSE(fresh.tableExists("Stock"));
+    fresh.createTable(stockLayout());
+    EXPECT_TRUE(fresh.tableExists("Stock"));
+}
+
 TEST_F(Transactions, OneThatSQLiteEndedByItselfIsNoLongerIntact) {
     Transaction work({temp});
     Transaction inner({perm});

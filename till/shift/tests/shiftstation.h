@@ -1,0 +1,74 @@
+#pragma once
+// A station with a shift to close, and what tests compare before and after a close: the demo
+// station's main forecourt till in its first shift, with fuel and shop sales, a log-in, pay-type
+// takings, attendants' totals, pump, grade, tank and totaliser figures and a sale trace; the
+// report sections of the fuel side switched on.
+
+#include "platform/db/value.h"
+#include "till/forecourt/host/pumpdriver.h"
+#include "till/forecourt/host/drivercontext.h"
+
+#include <filesystem>
+#include <ostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qem::shift::testing {
+
+inline constexpr int FixtureShift = 1;
+
+void buildShiftStation(const std::filesystem::path& root);
+
+// A pump driver that answers shift reads with fixed totalisers, as a Gilbarco pump does: hose 1's
+// litres and money into Totalise. A pump without a reading does not answer. It notes every poll
+// with the shift the settings file names at that moment, and the stamp each shift read saw.
+class ReadingDriver final : public PumpDriver {
+public:
+    struct Reading {
+        double litres = 0;
+        Currency money{};
+    };
+
+    explicit ReadingDriver(DriverContext& context) : context_(context) {}
+
+    void Connect(int) override { open_ = true; }
+    bool portOpen() const override { return open_; }
+    void Poll(int pump) override;
+    bool ReadShiftTotalisers(int pump) override;
+
+    std::map<int, Reading> readings;
+    std::vector<std::string> polls;
+    std::vector<ShiftCloseStamp> stamps;
+
+private:
+    DriverContext& context_;
+    bool open_ = false;
+};
+
+// The readings the fixture's pumps give: pump 1 a litre beyond the till's record, the others
+// what the till carried.
+std::map<int, ReadingDriver::Reading> fixtureReadings();
+
+using Rows = std::vector<std::vector<db::Value>>;
+
+// What a close may change on the station, read as it stands.
+struct StationState {
+    std::map<std::string, Rows> tables;  // "TempData/SaleMast", "Shift 1/SaleMast", ... with a head row of names
+    std::map<std::string, std::optional<std::string>> files;  // station path: content, nothing when missing
+    std::string shiftNumber;  // [Main] ShiftNumber
+};
+
+StationState readStationState(int shift = FixtureShift);
+// The same without the closing readings of Totalise, which the passes write before anything else.
+StationState withoutReadings(StationState state);
+// One line per table, row or file that differs.
+std::vector<std::string> stateDifferences(const StationState& expected, const StationState& actual);
+
+}  // namespace qem::shift::testing
+
+namespace qem::db {
+// Test failures show a value as its text.
+void PrintTo(const Value& value, std::ostream* out);
+}  // namespace qem::db
