@@ -104,10 +104,10 @@ private:
         screen_.stepOverallBar();
     }
 
+    // The table engine keeps no table open between calls, so there is nothing to close here.
     void closeOpenSale()
     {
         screen_.showStatus("Close All Files...");
-        call(s_.links.closeSaleTemp);
         caption(" .... Please Wait...  Close SaleTemp ");
     }
 

@@ -29,8 +29,7 @@ namespace qem::shift {
 
 // The main screen's part in the close; absent ones do nothing.
 struct ShiftCloseLinks {
-    std::function<void()> OpenCashDrawer;     // slot 3, "Shift"
-    std::function<void()> closeSaleTemp;      // the main screen's open-sale table
+    std::function<void()> OpenCashDrawer;  // slot 3, "Shift"
     std::function<void()> ShowStatusCaption;
     std::function<void(int shift)> showShiftNumber;  // lblShiftNumber
     // Prints the closed shift's report once the close has returned to the event loop.

@@ -1,25 +1,17 @@
 // The whole close on a fixture shift: what it files, what it starts, and that a failure anywhere
 // before its commit changes nothing.
 
-#include "platform/clock/manualclock.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/names.h"
 #include "platform/ini/inifile.h"
-#include "platform/log/errorlog.h"
-#include "platform/log/salelog.h"
-#include "platform/text/lines.h"
-#include "testing/prompts/scriptedprompter.h"
-#include "testing/station/tempstation.h"
-#include "till/core/settings/attendfile.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/host/tests/hostfixture.h"
 #include "till/shift/closefinish.h"
 #include "till/shift/closejournal.h"
 #include "till/shift/shiftclose.h"
 #include "till/shift/shiftfolder.h"
+#include "till/shift/tests/closefixture.h"
 #include "till/shift/tests/recordingclosescreen.h"
-#include "till/shift/tests/shiftstation.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -33,41 +25,12 @@ namespace {
 using namespace std::chrono_literals;
 using testing::FixtureShift;
 using testing::readStationState;
-using testing::ReadingDriver;
 using testing::stateDifferences;
 using testing::withoutReadings;
 
-class ShiftCloseTest : public qem::testing::StationTest {
+class ShiftCloseTest : public testing::ShiftCloseFixture {
 protected:
-    ShiftCloseTest()
-    {
-        testing::buildShiftStation(station.root());
-        registry.addPumpDriver(PumpDriverId::Gilbarco, [this](DriverContext& context) {
-            auto made = std::make_unique<ReadingDriver>(context);
-            driver = made.get();
-            driver->readings = testing::fixtureReadings();
-            return made;
-        });
-    }
-
-    // The till as it starts: its settings, the forecourt host over the pumps.
-    void startTill()
-    {
-        IniFile file = tillSettingsFile();
-        loadTillSettings(file, settings);
-        host = std::make_unique<TfrmMainProt>(
-            HostEnvironment{settings, pumps, sales, forecourtScreen, prompter, clock, {}, false}, registry);
-        host->LoadPumpTable();
-    }
-
-    CloseOutcome close()
-    {
-        if (!host)
-            startTill();
-        ShiftCloseServices services{settings, host.get(), attendants, errorLog, saleLog, clock, prompter,
-                                    links,    checkpoint};
-        return RunShiftEnd(services, screen);
-    }
+    CloseOutcome close() { return RunShiftEnd(services(), screen); }
 
     static std::string settingText(const char* section, const char* key)
     {
@@ -82,33 +45,6 @@ protected:
         return cursor.fieldByName(field).asFloat();
     }
 
-    // Error.Log's messages, without their date and time.
-    std::vector<std::string> errorMessages() const
-    {
-        std::vector<std::string> messages;
-        const std::string log = station.readFile("C:\\QemPos\\Error.Log");
-        for (const auto line : splitLines(log))
-            messages.emplace_back(line.substr(std::min(line.size(), TimeStampWidth)));
-        return messages;
-    }
-
-    // "2024/01/01  03:00:01 PM  ": the stamp in front of every Error.Log line.
-    static constexpr std::size_t TimeStampWidth = 25;
-
-    ManualClock clock{makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0})};
-    TillSettings settings;
-    PumpStates pumps{};
-    qem::testing::RecordingSales sales;
-    qem::testing::RecordingScreen forecourtScreen;
-    qem::testing::ScriptedPrompter prompter;
-    DriverRegistry registry;
-    ReadingDriver* driver = nullptr;
-    std::unique_ptr<TfrmMainProt> host;
-    ErrorLog errorLog{clock};
-    SaleLog saleLog{clock};
-    AttendantFile attendants{settings, errorLog};
-    ShiftCloseLinks links;
-    CloseCheckpoint checkpoint;
     testing::RecordingCloseScreen screen;
 };
 
