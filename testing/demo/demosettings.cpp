@@ -44,6 +44,10 @@ void writeTillSettings()
     // The cash drop shows what may be dropped and takes cash or a cheque.
     till.write(k::Main::ShowMoney, true);
     writeDropDenominations(till);
+    // The shift report's fuel side; the auto-sale section waits for auto-sale mode.
+    for (const auto* section : {&k::Shift::LitersPerGrade, &k::Shift::LitersPerPump, &k::Shift::ManualLiters,
+                                &k::Shift::Totalisers, &k::Shift::TankSales})
+        till.write(*section, true);
 }
 
 // The four pumps answer on one two-wire loop behind interface 1; the others stay off.

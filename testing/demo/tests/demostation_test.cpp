@@ -71,6 +71,14 @@ TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
     EXPECT_FALSE(till.valueExists("Drop", "Type15"));
 }
 
+TEST_F(DemoStation, ItsShiftReportHoldsTheFuelSections)
+{
+    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    for (const char* section : {"LitersPerGrade", "LitersPerPump", "ManualLiters", "Totalisers", "TankSales"})
+        EXPECT_TRUE(till.readBool("Shift", section)) << section;
+    EXPECT_FALSE(till.readBool("Shift", "AutoSales")) << "no auto-sale mode yet";
+}
+
 // What the till's start-up check would find: every table there, with its field count.
 TEST_F(DemoStation, EveryTillTableExistsWithItsFieldCount)
 {

@@ -55,7 +55,8 @@ TillApplication::TillApplication()
       loginServices_{systemClock(), prompter_, errorLog_, appErrorLog_, attendantFile_, settings_},
       desk_(cashier_, loginServices_),
       launcher_(errorLog_.writer()),
-      sounds_(wavePlayer_, errorLog_.writer())
+      sounds_(wavePlayer_, errorLog_.writer()),
+      shiftClose_(settings_, session_, attendantFile_, errorLog_, saleLog_, prompter_, spooler_)
 {
 }
 
@@ -110,6 +111,8 @@ void TillApplication::createMainScreen()
 {
     if (mainScreen_)
         return;
+    // A close the till died in is finished before the settings are read and anybody logs in.
+    shiftClose_.finishPendingClose([this](int shift) { queueShiftPrint(shift); });
     core_ = std::make_unique<MainScreenCore>(
         settings_, session_, cashier_,
         MainScreenServices{prompter_, errorLog_, appErrorLog_, saleLog_, systemClock(), launcher_, sounds_});
@@ -142,6 +145,24 @@ void TillApplication::createProtocolHost()
     // Without the pumps' country codes the till cannot price a delivery: it ends once its loop runs.
     if (forecourt && !forecourt->createHost(tillDriverRegistry(forecourt->display())))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+std::optional<shift::CloseOutcome> TillApplication::closeShift()
+{
+    if (!mainScreen_ || !saleDesk_)
+        return std::nullopt;
+    auto* forecourt = mainScreen_->forecourt();
+    shift::ShiftCloseLinks links;
+    links.ShowStatusCaption = [this] { mainScreen_->ShowStatusCaption(); };
+    links.showShiftNumber = [this](int shift) { mainScreen_->lblShiftNumber->setText(QString::number(shift)); };
+    links.queuePrint = [this](int shift) { queueShiftPrint(shift); };
+    return shiftClose_.closeShift(forecourt ? forecourt->host() : nullptr, saleDesk_->drawer(), std::move(links),
+                                  mainScreen_.get());
+}
+
+void TillApplication::queueShiftPrint(int shift)
+{
+    QTimer::singleShot(0, qApp, [this, shift] { shiftClose_.printReport(shift, saleDesk_ ? &saleDesk_->drawer() : nullptr); });
 }
 
 void TillApplication::closeMainScreen()

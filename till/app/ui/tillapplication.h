@@ -12,12 +12,14 @@
 #include "till/accounts/ui/cashierdesk.h"
 #include "till/app/programlauncher.h"
 #include "till/app/tillsession.h"
+#include "till/app/ui/shiftclosedesk.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
 #include "till/core/waveplayer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qem::till {
@@ -44,8 +46,14 @@ public:
     // The close the main screen's own close runs; also what a remote close request does.
     void closeMainScreen();
 
+    // F5's confirmed path into the shift close (the key itself comes with the menus). Nothing
+    // before the main screen exists or when the close window did not run.
+    std::optional<shift::CloseOutcome> closeShift();
+
 private:
     void attachForecourt();
+    // The closed shift's report, printed once the event loop runs again.
+    void queueShiftPrint(int shift);
 
     TillSettings settings_;
     TillSession session_;
@@ -61,6 +69,7 @@ private:
     SoundEffectPlayer wavePlayer_;
     SoundEvents sounds_;
     CupsSpooler spooler_;
+    ShiftCloseDesk shiftClose_;
     std::unique_ptr<MainScreenCore> core_;
     // Before the main screen, which uses it until it is gone.
     std::unique_ptr<TillSaleDesk> saleDesk_;

@@ -22,13 +22,6 @@ using qem::testing::DemoRow;
 using qem::testing::editRow;
 using qem::testing::money;
 
-void writeSettings()
-{
-    IniFile file = tillSettingsFile();
-    for (const char* section : {"LitersPerGrade", "LitersPerPump", "ManualLiters", "Totalisers", "TankSales"})
-        file.writeBool("Shift", section, true);
-}
-
 void fillShift()
 {
     appendRows("TempData", "Login", {{{"Username", "MANAGER"}, {"InDate", "2024/01/01"}, {"InTime", "07:00:00 AM"},
@@ -96,7 +89,6 @@ std::string describe(const std::vector<db::Value>& row)
 void buildShiftStation(const std::filesystem::path& root)
 {
     qem::testing::buildDemoStation(root, "demo", password::HashCost::testingOnly());
-    writeSettings();
     db::Transaction transaction({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
                                  db::Database::fromAlias("PermData")});
     fillShift();

@@ -1,8 +1,8 @@
 #pragma once
 // A station with a shift to close, and what tests compare before and after a close: the demo
-// station's main forecourt till in its first shift, with fuel and shop sales, a log-in, pay-type
-// takings, attendants' totals, pump, grade, tank and totaliser figures and a sale trace; the
-// report sections of the fuel side switched on.
+// station's main forecourt till (its report's fuel sections on) in its first shift, with fuel and
+// shop sales, a log-in, pay-type takings, attendants' totals, pump, grade, tank and totaliser
+// figures and a sale trace.
 
 #include "platform/db/value.h"
 #include "till/forecourt/host/pumpdriver.h"

@@ -1,10 +1,12 @@
 // QemPos itself, started twice on one station: the second start hands over, a remote close ends
-// the first through its shutdown.
+// the first through its shutdown; a start after a till died in its shift close finishes the close.
 
+#include "platform/db/transaction.h"
 #include "platform/ini/inifile.h"
 #include "platform/ipc/remoteclose.h"
 #include "till/app/tests/tillstation.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/shift/closejournal.h"
 
 #include <QFileSystemWatcher>
 #include <QProcess>
@@ -82,6 +84,26 @@ TEST_F(QemPosProcesses, SecondStartHandsOverAndRemoteCloseShutsTheFirstDown)
     EXPECT_EQ(log.find("Shutdown - Date :- "), log.rfind("Shutdown - Date :- "));
     EXPECT_TRUE(IniFile("QemGaugeWatch.Ini").readBool("Main", "Endprogram"));
     EXPECT_TRUE(IniFile("MivoCard.Ini").readBool("Main", "EndProgram"));
+}
+
+TEST_F(QemPosProcesses, AStartFinishesTheShiftCloseTheTillDiedInBeforeItsSettingsAreRead)
+{
+    {
+        db::Transaction transaction({shift::closejournal::folder()});
+        shift::closejournal::record({1, 2, "FC  1 - A", {"  ", "SHIFT NUMBER # 1"}, 0, false, {}, 0});
+        transaction.commit();
+    }
+    QProcess till;
+    start(till, {});
+    ASSERT_TRUE(till.waitForStarted(10000));
+    ASSERT_TRUE(waitForStartUp()) << errorLog();
+
+    EXPECT_FALSE(shift::closejournal::pending());
+    EXPECT_EQ(tillSettingsFile().readString("Main", "ShiftNumber"), "2");
+    EXPECT_EQ(station.readFile("C:\\QemPos\\Shifts\\1.Sft"), "  \r\nSHIFT NUMBER # 1\r\n");
+
+    EXPECT_EQ(ipc::requestClose("QemPos"), ipc::CloseOutcome::Closing);
+    ASSERT_TRUE(till.waitForFinished(10000));
 }
 
 }  // namespace

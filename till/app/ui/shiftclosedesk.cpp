@@ -1,0 +1,68 @@
+#include "till/app/ui/shiftclosedesk.h"
+
+#include "platform/clock/clock.h"
+#include "till/shift/closefinish.h"
+#include "till/shift/reportprint.h"
+#include "till/shift/ui/shiftclosewindow.h"
+
+#include <exception>
+
+namespace qem::till {
+
+namespace {
+constexpr int ShiftPrinterSlot = 3;
+constexpr std::string_view ShiftPrinterKey = "Shift";
+}  // namespace
+
+ShiftCloseDesk::ShiftCloseDesk(TillSettings& settings, TillSession& session, const AttendantFile& attendants,
+                               const ErrorLog& errorLog, const SaleLog& saleLog, ui::Prompter& prompter,
+                               RawSpooler& spooler)
+    : settings_(settings),
+      session_(session),
+      attendants_(attendants),
+      errorLog_(errorLog),
+      saleLog_(saleLog),
+      prompter_(prompter),
+      RPrint_(spooler)
+{
+}
+
+void ShiftCloseDesk::finishPendingClose(const std::function<void(int shift)>& queuePrint)
+{
+    try {
+        const auto finished = shift::finishPendingShiftClose();
+        if (finished && finished->PrintReport && queuePrint)
+            queuePrint(finished->Shift);
+    } catch (const std::exception& failure) {
+        const std::string reason = failure.what();
+        try {
+            errorLog_.WriteErrorLog("Shift close not finished at start-up - " + reason);
+        } catch (const LogError&) {
+            // The cashier is told below.
+        }
+        prompter_.error("The last shift close could not be finished; it is tried again at the next start.\n" +
+                        reason);
+    }
+}
+
+std::optional<shift::CloseOutcome> ShiftCloseDesk::closeShift(TfrmMainProt* host, DrawerAndCutter& drawer,
+                                                               shift::ShiftCloseLinks links, QWidget* parent)
+{
+    links.OpenCashDrawer = [&drawer] { drawer.OpenCashDrawer(ShiftPrinterSlot, ShiftPrinterKey); };
+    shift::ShiftCloseServices services{settings_, host,      attendants_,      errorLog_, saleLog_,
+                                       systemClock(), prompter_, std::move(links), {}};
+    return shift::showShiftClose(services, session_.ShiftCloseArmed, parent);
+}
+
+void ShiftCloseDesk::printReport(int shift, DrawerAndCutter* cutter)
+{
+    shift::PrintShiftReport(
+        shift, RPrint_,
+        [cutter] {
+            if (cutter)
+                cutter->SendPrinterCodes(ShiftPrinterSlot, ShiftPrinterKey);
+        },
+        prompter_);
+}
+
+}  // namespace qem::till
