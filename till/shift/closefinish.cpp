@@ -21,22 +21,23 @@ namespace {
 
 struct TillField {
     std::string_view till;
-    std::string_view field;
+    db::FieldName field;
 };
 
+namespace c = field::Company;
 constexpr std::array<TillField, 12> CompanyShiftFields{{
-    {"FC  1 - A", "ShiftNumber"},
-    {"FC  2 - B", "ShiftNumberFC2"},
-    {"POS 1 - C", "ShiftNumberPos1"},
-    {"POS 2 - D", "ShiftNumberPos2"},
-    {"POS 3 - E", "ShiftNumberPos3"},
-    {"POS 4 - F", "ShiftNumberPos4"},
-    {"POS 5 - G", "ShiftNumberPos5"},
-    {"POS 6 - H", "ShiftNumberPos6"},
-    {"POS 7 - I", "ShiftNumberPos7"},
-    {"POS 8 - J", "ShiftNumberPos8"},
-    {"POS 9 - K", "ShiftNumberPos9"},
-    {"POS 10 - L", "ShiftNumberPos10"},
+    {"FC  1 - A", c::ShiftNumber},
+    {"FC  2 - B", c::ShiftNumberFC2},
+    {"POS 1 - C", c::ShiftNumberPos1},
+    {"POS 2 - D", c::ShiftNumberPos2},
+    {"POS 3 - E", c::ShiftNumberPos3},
+    {"POS 4 - F", c::ShiftNumberPos4},
+    {"POS 5 - G", c::ShiftNumberPos5},
+    {"POS 6 - H", c::ShiftNumberPos6},
+    {"POS 7 - I", c::ShiftNumberPos7},
+    {"POS 8 - J", c::ShiftNumberPos8},
+    {"POS 9 - K", c::ShiftNumberPos9},
+    {"POS 10 - L", c::ShiftNumberPos10},
 }};
 
 constexpr std::string_view FolderTraceName = "Sale.Log";
@@ -51,14 +52,11 @@ void fileReport(const PendingClose& close)
     logfile::replace(path, text + stationTextLines(close.Report));
 }
 
-void writeShiftNumber(const PendingClose& close)
-{
-    tillSettingsFile().writeString(names::keys::Main, names::keys::ShiftNumber, std::to_string(close.NewShift));
-}
+void writeShiftNumber(const PendingClose& close) { tillSettingsFile().write(qempos::Main::ShiftNumber, close.NewShift); }
 
 void writeSettings(const PendingClose& close)
 {
-    IniFile file = tillSettingsFile();
+    IniFile file(QemPosIni::path);
     for (const auto& setting : close.Settings)
         file.writeString(setting.section, setting.key, setting.value);
 }
@@ -104,7 +102,7 @@ void StoreTillShiftNumber(std::string_view tillName, int shift)
     const auto* field = std::ranges::find(CompanyShiftFields, tillName, &TillField::till);
     if (field == CompanyShiftFields.end())
         return;
-    db::Table company(names::PermData, names::company::Table);
+    db::Table company(names::PermData, names::CompanyTable);
     company.open();
     company.first();
     company.edit();

@@ -10,17 +10,8 @@
 namespace qem::shift::closejournal {
 namespace {
 
-namespace f {
-constexpr std::string_view Table = "ShiftEnd";
-constexpr std::string_view Shift = "Shift";
-constexpr std::string_view NewShift = "NewShift";
-constexpr std::string_view TillName = "TillName";
-constexpr std::string_view Report = "Report";
-constexpr std::string_view ReportOffset = "ReportOffset";
-constexpr std::string_view PrintReport = "PrintReport";
-constexpr std::string_view Settings = "Settings";
-constexpr std::string_view Done = "Done";
-}  // namespace f
+namespace f = field::ShiftEnd;
+constexpr std::string_view JournalTable = "ShiftEnd";
 
 constexpr char LineBreak = '\n';
 constexpr char Separator = '\t';
@@ -28,9 +19,9 @@ constexpr char Separator = '\t';
 db::Table journalTable()
 {
     auto journal = folder();
-    if (!journal.tableExists(f::Table))
-        journal.createTable(tables::layoutOf(tables::Folder::ConfigData, f::Table));
-    return db::Table(journal, f::Table);
+    if (!journal.tableExists(JournalTable))
+        journal.createTable(tables::layoutOf(tables::Folder::ConfigData, JournalTable));
+    return db::Table(journal, JournalTable);
 }
 
 std::string joined(const std::vector<std::string>& lines)
@@ -94,7 +85,7 @@ void record(const PendingClose& close)
 
 std::optional<PendingClose> pending()
 {
-    if (!folder().tableExists(f::Table))
+    if (!folder().tableExists(JournalTable))
         return std::nullopt;
     db::Table journal = journalTable();
     journal.open();

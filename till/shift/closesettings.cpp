@@ -10,19 +10,18 @@ namespace qem::shift {
 
 ShiftCloseSettings readShiftCloseSettings()
 {
-    namespace k = names::keys;
-    const IniFile file = tillSettingsFile();
+    const QemPosIniFile file = tillSettingsFile();
     ShiftCloseSettings settings;
-    settings.Password = file.readBool(k::Main, k::Password, false);
-    settings.PrintAtShift = file.readBool(k::Main, k::PrintAtShift, false);
-    settings.TillNumber = file.readString(k::Main, k::TillNumber);
-    settings.CompanyName = file.readString(k::Company, k::CompanyName);
+    settings.Password = file.read(qempos::Main::Password);
+    settings.PrintAtShift = file.read(qempos::Main::PrintAtShift);
+    settings.TillNumber = file.read(qempos::Main::TillNumber);
+    settings.CompanyName = file.read(qempos::Company::Company);
     try {
-        db::Table company(names::PermData, names::company::Table);
+        db::Table company(names::PermData, names::CompanyTable);
         company.open();
         if (company.eof())
             throw CompanyUnreadable("The company table holds no record");
-        settings.ActivePeriod = static_cast<int>(company.fieldByName(names::company::Period).asInteger());
+        settings.ActivePeriod = static_cast<int>(company.fieldByName(field::Company::Period).asInteger());
         company.close();
     } catch (const CompanyUnreadable&) {
         throw;

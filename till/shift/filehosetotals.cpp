@@ -9,17 +9,16 @@ namespace qem::shift {
 
 void AddFileHoseTotals(ShiftCloseRun& run)
 {
-    namespace s = names::salemast;
+    namespace s = field::SaleMast;
     namespace t = names::totalise;
-    constexpr int MostHoses = 4;
-    db::Table sales(names::TempData, s::Table);
+    db::Table sales(names::TempData, names::SaleMastTable);
     sales.open();
     run.screen.resetStepBar(std::max(sales.recordCount(), 1));
     db::Table totalisers(names::ConfigData, t::Table);
     totalisers.open();
     for (sales.first(); !sales.eof(); sales.next()) {
         const auto hose = static_cast<int>(sales.fieldByName(s::Hose).asInteger());
-        if (hose >= 1 && hose <= MostHoses && totalisers.findKey({sales.fieldByName(s::Pump).asInteger()})) {
+        if (hose >= 1 && hose <= names::Hoses && totalisers.findKey({sales.fieldByName(s::Pump).asInteger()})) {
             auto fileHose = totalisers.fieldByName(t::FileHose(hose));
             totalisers.edit();
             fileHose.setAsFloat(fileHose.asFloat() + sales.fieldByName(s::Quantity).asFloat());

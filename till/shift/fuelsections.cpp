@@ -16,7 +16,7 @@ namespace qem::shift {
 namespace {
 
 namespace n = names;
-constexpr int MostHoses = 4;
+constexpr int MostHoses = names::Hoses;
 constexpr std::string_view TotalsLabel = "Totals";
 constexpr std::string_view NotReadText = "Not read";
 // Significant digits of the electronic section's theoretical, actual and standalone litres.
@@ -30,12 +30,12 @@ std::string litres(double value, int decimals, int precision = ReportPrecision)
     return numberText(value, decimals, precision);
 }
 
-Currency moneyOf(db::Table& table, std::string_view field)
+Currency moneyOf(db::Table& table, db::FieldName field)
 {
     return Currency::fromRaw(table.fieldByName(field).asMoney().units);
 }
 
-void setMoney(db::Table& table, std::string_view field, Currency value)
+void setMoney(db::Table& table, db::FieldName field, Currency value)
 {
     table.fieldByName(field).setAsMoney(db::MoneyUnits{value.raw()});
 }
@@ -102,12 +102,12 @@ struct HoseSums {
 };
 
 // One hose of the per-pump sections: its line, its totals cleared, its figures summed.
-void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, std::string_view litreField,
-                    std::string_view moneyField, int decimals, HoseSums& sums)
+void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName litreField, db::FieldName moneyField,
+                    int decimals, HoseSums& sums)
 {
     const double sold = row.fieldByName(litreField).asFloat();
     const Currency money = moneyOf(row, moneyField);
-    run.report.line(" " + code(row.fieldByName(n::pumpconf::Number).asInteger(), 2) + " " + hoseColumn(hose, 4) +
+    run.report.line(" " + code(row.fieldByName(field::PumpConf::Number).asInteger(), 2) + " " + hoseColumn(hose, 4) +
                     figureColumn(litres(sold, decimals), 14) + "   " + figureColumn(moneyText(money), 13));
     row.edit();
     setMoney(row, moneyField, {});
@@ -128,12 +128,12 @@ void pumpTotalsLine(ShiftCloseRun& run, const HoseSums& sums)
 
 void WriteGradeTotals(ShiftCloseRun& run)
 {
-    namespace f = n::grade;
+    namespace f = field::Grade;
     guarded([&] {
         run.report.beginSection("TOTAL LITERS & MONEY PER GRADE", {"Grade        PPL      Liters  Money/Sold"});
         double litreSum = 0;
         Currency moneySum{};
-        SectionTable grades(run, f::Table);
+        SectionTable grades(run, n::GradeTable);
         grades.forEachRow([&](db::Table& row) {
             const std::string name = row.fieldByName(f::GradeName).asString();
             if (name.empty())
@@ -157,17 +157,18 @@ void WriteGradeTotals(ShiftCloseRun& run)
 
 void WritePumpTotals(ShiftCloseRun& run)
 {
-    namespace f = n::pumpconf;
+    namespace f = field::PumpConf;
+    namespace h = n::pumpconf;
     guarded(
         [&] {
             run.report.beginSection("TOTAL LITERS & MONEY PER PUMP", {" Pump Hose        Liters      Money/Sold"});
             HoseSums sums;
-            SectionTable pumps(run, f::Table);
+            SectionTable pumps(run, h::Table);
             pumps.forEachRow(
                 [&](db::Table& row) {
                     const int hoses = std::min(static_cast<int>(row.fieldByName(f::NumberHose).asInteger()), MostHoses);
                     for (int hose = 1; hose <= hoses; ++hose)
-                        reportPumpHose(run, row, hose, f::TotalLit(hose), f::TotalCurr(hose), 3, sums);
+                        reportPumpHose(run, row, hose, h::TotalLit(hose), h::TotalCurr(hose), 3, sums);
                 },
                 run.till.PumpCount);
             pumpTotalsLine(run, sums);
@@ -177,19 +178,20 @@ void WritePumpTotals(ShiftCloseRun& run)
 
 void WriteAutoSalePumpTotals(ShiftCloseRun& run)
 {
-    namespace f = n::pumpconf;
+    namespace f = field::PumpConf;
+    namespace h = n::pumpconf;
     guarded([&] {
         run.report.beginSection("TOTAL LITERS & MONEY AUTOSALES PER PUMP",
                                 {" Pump Hose        Liters          R/Sold"});
         HoseSums sums;
-        SectionTable pumps(run, f::Table);
+        SectionTable pumps(run, h::Table);
         pumps.forEachRow([&](db::Table& row) {
             for (int hose = 1; hose <= MostHoses; ++hose) {
-                const auto sold = row.fieldByName(f::ATotalLit(hose));
+                const auto sold = row.fieldByName(h::ATotalLit(hose));
                 // Hose 1 shows only litres sold; the others whenever the field holds a value.
                 const bool listed = hose == 1 ? sold.asFloat() != 0 : !sold.isNull();
                 if (listed)
-                    reportPumpHose(run, row, hose, f::ATotalLit(hose), f::ATotalCurr(hose), hose == 1 ? 2 : 3, sums);
+                    reportPumpHose(run, row, hose, h::ATotalLit(hose), h::ATotalCurr(hose), hose == 1 ? 2 : 3, sums);
             }
         });
         pumpTotalsLine(run, sums);
@@ -199,25 +201,26 @@ void WriteAutoSalePumpTotals(ShiftCloseRun& run)
 
 void WriteMechanicalTotalisers(ShiftCloseRun& run)
 {
-    namespace f = n::totalise;
+    namespace f = field::Totalise;
+    namespace h = n::totalise;
     guarded(
         [&] {
             run.report.beginSection("TOTALISERS PER LITRE MECHANICAL", {"P  H     Open       Close      L/SOLD   "});
             double soldSum = 0;
-            SectionTable totalisers(run, f::Table);
+            SectionTable totalisers(run, h::Table);
             totalisers.forEachRow(
                 [&](db::Table& row) {
                     const auto pump = row.fieldByName(f::NumberHose).asInteger();
                     const int hoses = hosesOf(static_cast<int>(pump));
                     for (int hose = 1; hose <= hoses; ++hose) {
-                        const double opening = row.fieldByName(f::OpMTote(hose)).asFloat();
-                        const double closing = row.fieldByName(f::MTote(hose)).asFloat();
+                        const double opening = row.fieldByName(h::OpMTote(hose)).asFloat();
+                        const double closing = row.fieldByName(h::MTote(hose)).asFloat();
                         const double sold = closing - opening;
                         run.report.line(code(pump, 2) + " " + hoseColumn(hose, 2) + figureColumn(litres(opening, 1), 10) +
                                         "  " + figureColumn(litres(closing, 1), 10) + "  " +
                                         figureColumn(litres(sold, 1), 9));
                         row.edit();
-                        row.fieldByName(f::OpMTote(hose)).setAsFloat(closing);
+                        row.fieldByName(h::OpMTote(hose)).setAsFloat(closing);
                         row.post();
                         soldSum += sold;
                     }
@@ -231,37 +234,38 @@ void WriteMechanicalTotalisers(ShiftCloseRun& run)
 
 void WriteElectronicTotalisers(ShiftCloseRun& run)
 {
-    namespace f = n::totalise;
+    namespace f = field::Totalise;
+    namespace h = n::totalise;
     guarded(
         [&] {
             run.report.beginSection("ELECTRONIC TOTALISERS", {"Pump   Theoretical      L/Close  R/Close",
                                                                "P  H   Actual           L/Close  R/Close"});
             // Litres the pumps delivered beyond the till's record, by pump and hose.
             std::array<std::array<double, MostHoses>, TotaliserReadings::Pumps> standalone{};
-            SectionTable totalisers(run, f::Table);
+            SectionTable totalisers(run, h::Table);
             totalisers.forEachRow(
                 [&](db::Table& row) {
                     const auto pump = static_cast<int>(row.fieldByName(f::NumberHose).asInteger());
                     const int hoses = hosesOf(pump);
                     for (int hose = 1; hose <= hoses; ++hose) {
-                        const double theoretical = row.fieldByName(f::AddEToteL(hose)).asFloat();
+                        const double theoretical = row.fieldByName(h::AddEToteL(hose)).asFloat();
                         run.report.line(code(pump, 2) + hoseColumn(hose, 1) +
                                         figureColumn(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
-                                        figureColumn(moneyText(moneyOf(row, f::AddEToteC(hose))), 18));
+                                        figureColumn(moneyText(moneyOf(row, h::AddEToteC(hose))), 18));
                         if (!run.readings.read(pump, hose)) {
                             run.report.line(figureColumn(NotReadText, 21));
                             continue;
                         }
-                        const double actual = row.fieldByName(f::CloseEToteL(hose)).asFloat();
-                        const Currency actualMoney = moneyOf(row, f::CloseEToteC(hose));
+                        const double actual = row.fieldByName(h::CloseEToteL(hose)).asFloat();
+                        const Currency actualMoney = moneyOf(row, h::CloseEToteC(hose));
                         if (actual > theoretical && pump >= 1 && pump <= TotaliserReadings::Pumps)
                             standalone[static_cast<std::size_t>(pump - 1)][static_cast<std::size_t>(hose - 1)] =
                                 actual - theoretical;
                         run.report.line(figureColumn(litres(actual, 1, ActualPrecision), 21) + " " +
                                         figureColumn(moneyText(actualMoney), 18));
                         row.edit();
-                        row.fieldByName(f::AddEToteL(hose)).setAsFloat(actual);
-                        setMoney(row, f::AddEToteC(hose), actualMoney);
+                        row.fieldByName(h::AddEToteL(hose)).setAsFloat(actual);
+                        setMoney(row, h::AddEToteC(hose), actualMoney);
                         row.post();
                     }
                 },
@@ -283,11 +287,11 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
 
 void WriteTankInventory(ShiftCloseRun& run)
 {
-    namespace f = n::tankconf;
+    namespace f = field::TankConf;
     guarded([&] {
         run.report.beginSection("THEORETICAL TANK INVENTORY", {"Tank Opening    Closing   Drops   L/Sold"});
         double soldSum = 0;
-        SectionTable tanks(run, f::Table);
+        SectionTable tanks(run, n::TankConfTable);
         tanks.forEachRow([&](db::Table& row) {
             const double closing = row.fieldByName(f::Level).asFloat();
             if (closing == 0)

@@ -55,7 +55,7 @@ constexpr int FirstAppendedRow = 7;
 
 void copyPayType(db::Table& configured, db::Table& shift)
 {
-    namespace f = n::paytype;
+    namespace f = field::PayType;
     shift.fieldByName(f::Description).setValue(configured.fieldByName(f::Description).value());
     shift.fieldByName(f::CDrop).setValue(configured.fieldByName(f::CDrop).value());
     // An older layout without the card switch keeps the rest.
@@ -67,9 +67,9 @@ void copyPayType(db::Table& configured, db::Table& shift)
 
 void LogOutCashier(const Clock& clock)
 {
-    namespace f = n::login;
-    db::Table logins(n::TempData, f::Table);
-    logins.setIndexName(f::LoggedInIndex);
+    namespace f = field::Login;
+    db::Table logins(n::TempData, n::LoginTable);
+    logins.setIndexName(n::LoginIndex);
     logins.open();
     if (logins.findKey({true})) {
         const auto now = clock.now();
@@ -96,14 +96,14 @@ void CreateNewShiftFiles(ShiftCloseRun& run)
 
 void CopyPayTypes()
 {
-    namespace f = n::paytype;
+    namespace f = field::PayType;
     tables::CreatePayTypeTemp();
-    db::Table configured(n::ConfigData, f::Table);
+    db::Table configured(n::ConfigData, n::PayTypeTable);
     configured.open();
     const int rows = configured.recordCount();
     if (rows <= FixedPayTypes)
         return;
-    db::Table shift(n::TempData, f::Table);
+    db::Table shift(n::TempData, n::PayTypeTable);
     shift.open();
     for (int row = FirstCopiedRow; row < FirstAppendedRow && row <= rows; ++row) {
         configured.setRecNo(row);
@@ -123,6 +123,6 @@ void CopyPayTypes()
     }
 }
 
-void ClearLoginTable() { db::Database::fromAlias(n::TempData).emptyTable(n::login::Table); }
+void ClearLoginTable() { db::Database::fromAlias(n::TempData).emptyTable(n::LoginTable); }
 
 }  // namespace qem::shift

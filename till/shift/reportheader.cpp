@@ -20,9 +20,9 @@ struct LoginRow {
 
 std::vector<LoginRow> readLogins()
 {
-    namespace f = names::login;
+    namespace f = field::Login;
     std::vector<LoginRow> rows;
-    db::Table logins(names::TempData, f::Table);
+    db::Table logins(names::TempData, names::LoginTable);
     logins.open();
     for (logins.first(); !logins.eof(); logins.next())
         rows.push_back({logins.fieldByName(f::Username).asString(), logins.fieldByName(f::InDate).asString(),

@@ -3,7 +3,6 @@
 #include "platform/log/logfile.h"
 #include "platform/text/lines.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/shift/shiftfields.h"
 #include "till/shift/shiftpaths.h"
 
 #include <algorithm>
@@ -12,18 +11,13 @@
 
 namespace qem::shift {
 
-namespace {
-constexpr int DefaultFeeds = 5;
-}  // namespace
-
 void PrintShiftReport(int shift, TRAWPrinter& RPrint, const std::function<void()>& SendPrinterCodes,
                       ui::Prompter& prompter)
 {
-    namespace k = names::keys;
     try {
-        const IniFile settings = tillSettingsFile();
-        RPrint.PrinterName = settings.readString(k::Printers, k::ShiftPrinter);
-        const int feeds = std::max(1, settings.readInteger(k::Printers, k::ShiftFeeds, DefaultFeeds));
+        const QemPosIniFile settings = tillSettingsFile();
+        RPrint.PrinterName = settings.read(qempos::Printers::Shift);
+        const int feeds = std::max(1, settings.read(qempos::Printers::Line3));
         const auto report = logfile::read(shiftReportPath(shift));
         if (!report)
             throw std::runtime_error("no report of shift " + std::to_string(shift));

@@ -9,19 +9,19 @@ namespace qem::shift {
 
 int LookUpHoseCount(int pump)
 {
-    namespace f = names::pumpconf;
-    db::Table pumps(names::ConfigData, f::Table);
+    db::Table pumps(names::ConfigData, names::pumpconf::Table);
     pumps.open();
-    const int count = pumps.findKey({pump}) ? static_cast<int>(pumps.fieldByName(f::NumberHose).asInteger()) : 1;
+    const int count =
+        pumps.findKey({pump}) ? static_cast<int>(pumps.fieldByName(field::PumpConf::NumberHose).asInteger()) : 1;
     pumps.close();
     return count;
 }
 
 void SumFuelSales(Currency& total)
 {
-    namespace f = names::salemast;
+    namespace f = field::SaleMast;
     try {
-        db::Table sales(names::TempData, f::Table);
+        db::Table sales(names::TempData, names::SaleMastTable);
         sales.open();
         for (sales.first(); !sales.eof(); sales.next())
             if (sales.fieldByName(f::FuelSale).asBoolean())

@@ -4,6 +4,7 @@
 // A row without a writer belongs to a section not built yet and is passed over, except the
 // totaliser row that has only its status and its bar step.
 
+#include "common/settings/qemposini.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/shift/shiftcloserun.h"
 
@@ -16,15 +17,14 @@ namespace qem::shift {
 
 enum class GateKind {
     Always,
-    ShiftSwitch,              // [Shift] <key>
-    MainSwitch,               // [Main] <key>
+    Switch,                   // the key
     TankGauge,                // TankGaugeEnabled
-    MainForecourtTillSwitch,  // the till "FC  1 - A" and [Shift] <key>
+    MainForecourtTillSwitch,  // the till "FC  1 - A" and the key
 };
 
 struct SectionGate {
     GateKind kind = GateKind::Always;
-    std::string_view key{};
+    const QemPosKey<bool>* key = nullptr;
 };
 
 using SectionWriter = void (*)(ShiftCloseRun&);

@@ -3,6 +3,7 @@
 // money its sections hand to each other (zero at the start of every close), which totalisers its
 // passes read, and the settings its sections reset once the close has committed.
 
+#include "common/settings/qemposini.h"
 #include "platform/text/currency.h"
 #include "till/core/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
@@ -29,6 +30,13 @@ struct SettingAfterCommit {
     std::string key;
     std::string value;
 };
+
+// The value of a catalogue key, as the file spells it, to be written after the commit.
+template <typename T>
+SettingAfterCommit settingAfterCommit(const QemPosKey<T>& key, std::string value)
+{
+    return {std::string(key.section), std::string(key.name), std::move(value)};
+}
 
 // Called with the name of each step the close is about to take (a test kills or fails it there).
 using CloseCheckpoint = std::function<void(std::string_view step)>;

@@ -33,7 +33,7 @@ bool shiftArchiveExists(int shift)
     if (!std::filesystem::is_regular_file(folder / db::kDatabaseFileName, error))
         return false;
     try {
-        return db::Database::fromPath(folder).tableExists(names::salemast::Table);
+        return db::Database::fromPath(folder).tableExists(names::SaleMastTable);
     } catch (const std::exception&) {
         return false;
     }

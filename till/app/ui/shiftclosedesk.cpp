@@ -11,7 +11,7 @@ namespace qem::till {
 
 namespace {
 constexpr int ShiftPrinterSlot = 3;
-constexpr std::string_view ShiftPrinterKey = "Shift";
+constexpr const QemPosKey<std::string>& ShiftPrinterKey = qempos::Printers::Shift;
 }  // namespace
 
 ShiftCloseDesk::ShiftCloseDesk(TillSettings& settings, TillSession& session, const AttendantFile& attendants,

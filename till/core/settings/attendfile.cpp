@@ -2,6 +2,7 @@
 
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "tables/fieldnames.h"
 #include "till/core/settings/lockcleanup.h"
 
 #include <array>
@@ -144,9 +145,9 @@ void AttendantFile::clearShiftTotals() const
         attend.open();
         for (attend.first(); !attend.eof(); attend.next()) {
             attend.edit();
-            attend.fieldByName("SaleTotal").setAsInteger(0);
-            attend.fieldByName("CarTotal").setAsInteger(0);
-            attend.fieldByName("LiterTotal").setAsInteger(0);
+            attend.fieldByName(field::Attend::SaleTotal).setAsInteger(0);
+            attend.fieldByName(field::Attend::CarTotal).setAsInteger(0);
+            attend.fieldByName(field::Attend::LiterTotal).setAsInteger(0);
             attend.post();
         }
     } catch (const std::exception&) {

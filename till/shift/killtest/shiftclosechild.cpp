@@ -70,7 +70,7 @@ int closeShift(int dieAt)
         return 0;
 
     TillSettings settings;
-    IniFile file = tillSettingsFile();
+    QemPosIniFile file = tillSettingsFile();
     loadTillSettings(file, settings);
     PumpStates pumps{};
     NoSales sales;

@@ -24,7 +24,7 @@ ShiftCloseFixture::ShiftCloseFixture()
 
 void ShiftCloseFixture::startTill()
 {
-    IniFile file = tillSettingsFile();
+    QemPosIniFile file = tillSettingsFile();
     loadTillSettings(file, settings);
     host = std::make_unique<TfrmMainProt>(
         HostEnvironment{settings, pumps, sales, forecourtScreen, prompter, clock, {}, false}, registry);

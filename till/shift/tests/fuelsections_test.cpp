@@ -3,6 +3,7 @@
 
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "testing/demo/rowwriter.h"
 #include "testing/station/tempstation.h"
@@ -51,7 +52,7 @@ protected:
 
     static void set(std::string_view table, int key, const DemoRow& row) { editRow("ConfigData", table, key, row); }
 
-    static db::Value field(std::string_view table, int key, std::string_view name)
+    static db::Value valueOf(std::string_view table, int key, db::FieldName name)
     {
         db::Table cursor("ConfigData", table);
         cursor.open();
@@ -59,9 +60,9 @@ protected:
         return cursor.fieldByName(name).value();
     }
 
-    static double number(std::string_view table, int key, std::string_view name)
+    static double number(std::string_view table, int key, db::FieldName name)
     {
-        return field(table, key, name).asFloat();
+        return valueOf(table, key, name).asFloat();
     }
 
     std::vector<std::string> errors;
@@ -72,11 +73,11 @@ protected:
 
 TEST_F(FuelSections, GradesWithANameAreListedAndClearedAndAWidePriceGrowsItsLine)
 {
-    set("Grade", 1, {{"GradeName", "UNLEADED 95"}, {"Price1", money("22.49")}, {"TotalLit", 1234.5},
-                     {"TotalCurr", money("27763.91")}});
-    set("Grade", 2, {{"GradeName", ""}, {"TotalLit", 10.0}, {"TotalCurr", money("100")}});
-    set("Grade", 3, {{"GradeName", "POWER DIESEL LONG"}, {"Price1", money("100.00")}, {"TotalLit", 0.5},
-                     {"TotalCurr", money("50")}});
+    set("Grade", 1, {{field::Grade::GradeName, "UNLEADED 95"}, {field::Grade::Price1, money("22.49")}, {field::Grade::TotalLit, 1234.5},
+                     {field::Grade::TotalCurr, money("27763.91")}});
+    set("Grade", 2, {{field::Grade::GradeName, ""}, {field::Grade::TotalLit, 10.0}, {field::Grade::TotalCurr, money("100")}});
+    set("Grade", 3, {{field::Grade::GradeName, "POWER DIESEL LONG"}, {field::Grade::Price1, money("100.00")}, {field::Grade::TotalLit, 0.5},
+                     {field::Grade::TotalCurr, money("50")}});
 
     WriteGradeTotals(run);
 
@@ -87,19 +88,19 @@ TEST_F(FuelSections, GradesWithANameAreListedAndClearedAndAWidePriceGrowsItsLine
                                           Dashes,
                                           "Totals             1,235.000   27,813.91",
                                       }));
-    EXPECT_EQ(number("Grade", 1, "TotalLit"), 0);
-    EXPECT_EQ(field("Grade", 3, "TotalCurr").asMoney().units, 0);
-    EXPECT_EQ(number("Grade", 2, "TotalLit"), 10) << "a grade without a name keeps its totals";
+    EXPECT_EQ(number("Grade", 1, field::Grade::TotalLit), 0);
+    EXPECT_EQ(valueOf("Grade", 3, field::Grade::TotalCurr).asMoney().units, 0);
+    EXPECT_EQ(number("Grade", 2, field::Grade::TotalLit), 10) << "a grade without a name keeps its totals";
 }
 
 TEST_F(FuelSections, PumpsUpToPumpCountAreListedHoseByHoseAndCleared)
 {
     till.PumpCount = 3;
-    set("PumpConf", 1, {{"NumberHose", 2}, {"TotalLit1", 100.5}, {"TotalCurr1", money("2260.25")},
-                        {"TotalLit2", 12.345}, {"TotalCurr2", money("273.19")}});
-    set("PumpConf", 2, {{"NumberHose", 1}});
-    set("PumpConf", 3, {{"NumberHose", 0}, {"TotalLit1", 7.0}});
-    set("PumpConf", 4, {{"NumberHose", 1}, {"TotalLit1", 5.0}, {"TotalCurr1", money("112.45")}});
+    set("PumpConf", 1, {{field::PumpConf::NumberHose, 2}, {field::PumpConf::TotalLit1, 100.5}, {field::PumpConf::TotalCurr1, money("2260.25")},
+                        {field::PumpConf::TotalLit2, 12.345}, {field::PumpConf::TotalCurr2, money("273.19")}});
+    set("PumpConf", 2, {{field::PumpConf::NumberHose, 1}});
+    set("PumpConf", 3, {{field::PumpConf::NumberHose, 0}, {field::PumpConf::TotalLit1, 7.0}});
+    set("PumpConf", 4, {{field::PumpConf::NumberHose, 1}, {field::PumpConf::TotalLit1, 5.0}, {field::PumpConf::TotalCurr1, money("112.45")}});
 
     WritePumpTotals(run);
 
@@ -111,19 +112,19 @@ TEST_F(FuelSections, PumpsUpToPumpCountAreListedHoseByHoseAndCleared)
                                           Dashes,
                                           "Totals           112.845        2,533.44",
                                       }));
-    EXPECT_EQ(number("PumpConf", 1, "TotalLit2"), 0);
-    EXPECT_EQ(number("PumpConf", 3, "TotalLit1"), 7) << "a pump without hoses lists and clears nothing";
-    EXPECT_EQ(number("PumpConf", 4, "TotalLit1"), 5) << "a pump beyond PumpCount waits for the next close";
+    EXPECT_EQ(number("PumpConf", 1, field::PumpConf::TotalLit2), 0);
+    EXPECT_EQ(number("PumpConf", 3, field::PumpConf::TotalLit1), 7) << "a pump without hoses lists and clears nothing";
+    EXPECT_EQ(number("PumpConf", 4, field::PumpConf::TotalLit1), 5) << "a pump beyond PumpCount waits for the next close";
 }
 
 TEST_F(FuelSections, AutoSalesListHoseOneWithLitresAndOtherHosesWithAnyValue)
 {
     for (int pump = 1; pump <= 32; ++pump)
-        set("PumpConf", pump, {{"ATotalLit2", nullptr}, {"ATotalLit3", nullptr}, {"ATotalLit4", nullptr}});
+        set("PumpConf", pump, {{field::PumpConf::ATotalLit2, nullptr}, {field::PumpConf::ATotalLit3, nullptr}, {field::PumpConf::ATotalLit4, nullptr}});
     till.PumpCount = 1;  // the section goes over every pump
-    set("PumpConf", 1, {{"NumberHose", 2}, {"ATotalLit1", 0.0}, {"ATotalCurr1", money("9")}, {"ATotalLit3", 0.0},
-                        {"ATotalLit4", 12.5}, {"ATotalCurr4", money("281.13")}});
-    set("PumpConf", 2, {{"ATotalLit1", 3.25}, {"ATotalCurr1", money("73.09")}});
+    set("PumpConf", 1, {{field::PumpConf::NumberHose, 2}, {field::PumpConf::ATotalLit1, 0.0}, {field::PumpConf::ATotalCurr1, money("9")}, {field::PumpConf::ATotalLit3, 0.0},
+                        {field::PumpConf::ATotalLit4, 12.5}, {field::PumpConf::ATotalCurr4, money("281.13")}});
+    set("PumpConf", 2, {{field::PumpConf::ATotalLit1, 3.25}, {field::PumpConf::ATotalCurr1, money("73.09")}});
 
     WriteAutoSalePumpTotals(run);
 
@@ -136,18 +137,18 @@ TEST_F(FuelSections, AutoSalesListHoseOneWithLitresAndOtherHosesWithAnyValue)
                       "Totals            15.750          354.22",
                   }));
     EXPECT_EQ(run.totals.AutoSaleMoneyTotal, Currency::fromDouble(354.22));
-    EXPECT_EQ(field("PumpConf", 1, "ATotalCurr1").asMoney().units, money("9").asMoney().units)
+    EXPECT_EQ(valueOf("PumpConf", 1, field::PumpConf::ATotalCurr1).asMoney().units, money("9").asMoney().units)
         << "hose 1 without litres is neither listed nor cleared";
-    EXPECT_EQ(number("PumpConf", 1, "ATotalLit4"), 0);
+    EXPECT_EQ(number("PumpConf", 1, field::PumpConf::ATotalLit4), 0);
 }
 
 TEST_F(FuelSections, MechanicalTotalisersRollTheClosingReadingForwardAndSumWhatFellBack)
 {
     till.PumpCount = 2;
-    set("PumpConf", 1, {{"NumberHose", 1}});
-    set("PumpConf", 2, {{"NumberHose", 2}});
-    set("Totalise", 1, {{"OpMTote1", 1000.0}, {"MTote1", 1250.2}});
-    set("Totalise", 2, {{"OpMTote1", 500.0}, {"MTote1", 480.0}});
+    set("PumpConf", 1, {{field::PumpConf::NumberHose, 1}});
+    set("PumpConf", 2, {{field::PumpConf::NumberHose, 2}});
+    set("Totalise", 1, {{field::Totalise::OpMTote1, 1000.0}, {field::Totalise::MTote1, 1250.2}});
+    set("Totalise", 2, {{field::Totalise::OpMTote1, 500.0}, {field::Totalise::MTote1, 480.0}});
 
     WriteMechanicalTotalisers(run);
 
@@ -159,23 +160,23 @@ TEST_F(FuelSections, MechanicalTotalisersRollTheClosingReadingForwardAndSumWhatF
                                           Dashes,
                                           "Totals                             230.2",
                                       }));
-    EXPECT_EQ(number("Totalise", 1, "OpMTote1"), 1250.2);
-    EXPECT_EQ(number("Totalise", 2, "OpMTote1"), 480.0);
+    EXPECT_EQ(number("Totalise", 1, field::Totalise::OpMTote1), 1250.2);
+    EXPECT_EQ(number("Totalise", 2, field::Totalise::OpMTote1), 480.0);
 }
 
 TEST_F(FuelSections, ElectronicTotalisersListStandaloneLitresOfReadHosesOnly)
 {
     till.PumpCount = 3;
-    set("PumpConf", 1, {{"NumberHose", 1}});
-    set("PumpConf", 2, {{"NumberHose", 2}});
-    set("PumpConf", 3, {{"NumberHose", 1}});
-    set("Totalise", 1, {{"AddEToteL1", 5000.0}, {"AddEToteC1", money("112450")}, {"CloseEToteL1", 5000.0},
-                        {"CloseEToteC1", money("112450")}});
-    set("Totalise", 2, {{"AddEToteL1", 2000.0}, {"AddEToteC1", money("44980")}, {"CloseEToteL1", 2000.5},
-                        {"CloseEToteC1", money("44991.25")}, {"AddEToteL2", 300.0}, {"AddEToteC2", money("6639")},
-                        {"CloseEToteL2", 310.0}, {"CloseEToteC2", money("6860.3")}});
-    set("Totalise", 3, {{"AddEToteL1", 700.0}, {"AddEToteC1", money("15743")}, {"CloseEToteL1", 650.0},
-                        {"CloseEToteC1", money("14618.5")}});
+    set("PumpConf", 1, {{field::PumpConf::NumberHose, 1}});
+    set("PumpConf", 2, {{field::PumpConf::NumberHose, 2}});
+    set("PumpConf", 3, {{field::PumpConf::NumberHose, 1}});
+    set("Totalise", 1, {{field::Totalise::AddEToteL1, 5000.0}, {field::Totalise::AddEToteC1, money("112450")}, {field::Totalise::CloseEToteL1, 5000.0},
+                        {field::Totalise::CloseEToteC1, money("112450")}});
+    set("Totalise", 2, {{field::Totalise::AddEToteL1, 2000.0}, {field::Totalise::AddEToteC1, money("44980")}, {field::Totalise::CloseEToteL1, 2000.5},
+                        {field::Totalise::CloseEToteC1, money("44991.25")}, {field::Totalise::AddEToteL2, 300.0}, {field::Totalise::AddEToteC2, money("6639")},
+                        {field::Totalise::CloseEToteL2, 310.0}, {field::Totalise::CloseEToteC2, money("6860.3")}});
+    set("Totalise", 3, {{field::Totalise::AddEToteL1, 700.0}, {field::Totalise::AddEToteC1, money("15743")}, {field::Totalise::CloseEToteL1, 650.0},
+                        {field::Totalise::CloseEToteC1, money("14618.5")}});
     run.readings.markRead(1, 1);
     run.readings.markRead(2, 1);
     run.readings.markRead(2, 2);
@@ -197,10 +198,10 @@ TEST_F(FuelSections, ElectronicTotalisersListStandaloneLitresOfReadHosesOnly)
                                           "Standalone Liters  ",
                                           "Pump / Hose  : 2 / 2    10.0",
                                       }));
-    EXPECT_EQ(number("Totalise", 2, "AddEToteL2"), 310.0);
-    EXPECT_EQ(field("Totalise", 2, "AddEToteC2").asMoney().units, money("6860.3").asMoney().units);
-    EXPECT_EQ(number("Totalise", 3, "AddEToteL1"), 700.0) << "a hose not read keeps the till's running litres";
-    EXPECT_EQ(field("Totalise", 3, "AddEToteC1").asMoney().units, money("15743").asMoney().units);
+    EXPECT_EQ(number("Totalise", 2, field::Totalise::AddEToteL2), 310.0);
+    EXPECT_EQ(valueOf("Totalise", 2, field::Totalise::AddEToteC2).asMoney().units, money("6860.3").asMoney().units);
+    EXPECT_EQ(number("Totalise", 3, field::Totalise::AddEToteL1), 700.0) << "a hose not read keeps the till's running litres";
+    EXPECT_EQ(valueOf("Totalise", 3, field::Totalise::AddEToteC1).asMoney().units, money("15743").asMoney().units);
 }
 
 TEST_F(FuelSections, StandaloneLitresAreListedUnderTheirPumpWhenRowsAreMissing)
@@ -211,8 +212,8 @@ TEST_F(FuelSections, StandaloneLitresAreListedUnderTheirPumpWhenRowsAreMissing)
     totalise.deleteRecord();
     totalise.close();
     till.PumpCount = 2;
-    set("PumpConf", 2, {{"NumberHose", 1}});
-    set("Totalise", 2, {{"AddEToteL1", 100.0}, {"CloseEToteL1", 125.0}});
+    set("PumpConf", 2, {{field::PumpConf::NumberHose, 1}});
+    set("Totalise", 2, {{field::Totalise::AddEToteL1, 100.0}, {field::Totalise::CloseEToteL1, 125.0}});
     run.readings.markRead(2, 1);
     run.readings.markRead(3, 1);
 
@@ -224,9 +225,9 @@ TEST_F(FuelSections, StandaloneLitresAreListedUnderTheirPumpWhenRowsAreMissing)
 
 TEST_F(FuelSections, TanksWithALevelAreRolledForwardAndTanksAtZeroAreLeftAlone)
 {
-    set("TankConf", 1, {{"Level", 18000.0}, {"OpLevel", 19000.0}, {"FuelDrops", 500.0}});
-    set("TankConf", 2, {{"Level", 0.0}, {"OpLevel", 5.0}, {"FuelDrops", 3.0}});
-    set("TankConf", 3, {{"Level", 9000.0}, {"OpLevel", 8800.0}, {"FuelDrops", 0.0}});
+    set("TankConf", 1, {{field::TankConf::Level, 18000.0}, {field::TankConf::OpLevel, 19000.0}, {field::TankConf::FuelDrops, 500.0}});
+    set("TankConf", 2, {{field::TankConf::Level, 0.0}, {field::TankConf::OpLevel, 5.0}, {field::TankConf::FuelDrops, 3.0}});
+    set("TankConf", 3, {{field::TankConf::Level, 9000.0}, {field::TankConf::OpLevel, 8800.0}, {field::TankConf::FuelDrops, 0.0}});
 
     WriteTankInventory(run);
 
@@ -237,10 +238,10 @@ TEST_F(FuelSections, TanksWithALevelAreRolledForwardAndTanksAtZeroAreLeftAlone)
                                           Dashes,
                                           "Totals                             1,300",
                                       }));
-    EXPECT_EQ(number("TankConf", 1, "OpLevel"), 18000.0);
-    EXPECT_EQ(number("TankConf", 1, "FuelDrops"), 0.0);
-    EXPECT_EQ(number("TankConf", 2, "OpLevel"), 5.0);
-    EXPECT_EQ(number("TankConf", 2, "FuelDrops"), 3.0);
+    EXPECT_EQ(number("TankConf", 1, field::TankConf::OpLevel), 18000.0);
+    EXPECT_EQ(number("TankConf", 1, field::TankConf::FuelDrops), 0.0);
+    EXPECT_EQ(number("TankConf", 2, field::TankConf::OpLevel), 5.0);
+    EXPECT_EQ(number("TankConf", 2, field::TankConf::FuelDrops), 3.0);
 }
 
 TEST_F(FuelSections, GaugeReadingsThatAreMissingOrNoNumberReadAsZero)
@@ -271,7 +272,7 @@ TEST_F(FuelSections, WithoutTanksOrPumpsTheSectionsWriteTheirFrameAndClosingLine
 
 TEST_F(FuelSections, LitresBeyondTheEightDigitPrecisionPrintInScientificNotation)
 {
-    set("Grade", 1, {{"GradeName", "DIESEL"}, {"TotalLit", 123456789.0}});
+    set("Grade", 1, {{field::Grade::GradeName, "DIESEL"}, {field::Grade::TotalLit, 123456789.0}});
     WriteGradeTotals(run);
     ASSERT_GE(run.report.lines().size(), 8U);
     EXPECT_EQ(run.report.lines()[7], "DIESEL       0.001.2345679E8        0.00");
@@ -280,7 +281,7 @@ TEST_F(FuelSections, LitresBeyondTheEightDigitPrecisionPrintInScientificNotation
 TEST_F(FuelSections, AFailingSectionKeepsItsLinesAndResetsAndLogsWhereItsRulesSay)
 {
     till.PumpCount = 2;
-    set("PumpConf", 1, {{"NumberHose", 1}, {"TotalLit1", 4.0}});
+    set("PumpConf", 1, {{field::PumpConf::NumberHose, 1}, {field::PumpConf::TotalLit1, 4.0}});
     db::Database::fromAlias("ConfigData").deleteTable("Totalise");
 
     WritePumpTotals(run);
@@ -289,7 +290,7 @@ TEST_F(FuelSections, AFailingSectionKeepsItsLinesAndResetsAndLogsWhereItsRulesSa
 
     EXPECT_EQ(errors, (std::vector<std::string>{"Problem with TOTALISERS PER LITRE MECANICAL",
                                                 "Problem with ELECTRONIC TOTALISERS"}));
-    EXPECT_EQ(number("PumpConf", 1, "TotalLit1"), 0) << "the pump section itself ran";
+    EXPECT_EQ(number("PumpConf", 1, field::PumpConf::TotalLit1), 0) << "the pump section itself ran";
     const Lines& lines = run.report.lines();
     ASSERT_GE(lines.size(), 2U);
     EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"P  H   Actual           L/Close  R/Close", Dashes}))

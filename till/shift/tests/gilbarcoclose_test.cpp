@@ -27,7 +27,7 @@ protected:
     GilbarcoClose()
     {
         testing::buildShiftStation(station.root());
-        IniFile file = tillSettingsFile();
+        QemPosIniFile file = tillSettingsFile();
         loadTillSettings(file, settings);
         gilbarco::registerGilbarcoDrivers(registry);
         host = std::make_unique<TfrmMainProt>(

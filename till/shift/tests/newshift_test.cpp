@@ -6,6 +6,7 @@
 #include "platform/clock/manualclock.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "testing/demo/rowwriter.h"
 #include "testing/prompts/scriptedprompter.h"
@@ -35,8 +36,8 @@ std::vector<PayTypeRow> shiftPayTypes()
     db::Table payTypes("TempData", "PayType");
     payTypes.open();
     for (payTypes.first(); !payTypes.eof(); payTypes.next())
-        rows.emplace_back(payTypes.fieldByName("Number").asInteger(), payTypes.fieldByName("Description").asString(),
-                          payTypes.fieldByName("CDrop").asBoolean(), payTypes.fieldByName("CardType").asBoolean());
+        rows.emplace_back(payTypes.fieldByName(field::PayType::Number).asInteger(), payTypes.fieldByName(field::PayType::Description).asString(),
+                          payTypes.fieldByName(field::PayType::CDrop).asBoolean(), payTypes.fieldByName(field::PayType::CardType).asBoolean());
     return rows;
 }
 
@@ -62,10 +63,10 @@ protected:
         }
         for (int number = configured.recordCount() + 1; number <= rows; ++number) {
             configured.append();
-            configured.fieldByName("Number").setAsInteger(number);
-            configured.fieldByName("Description").setAsString("Voucher " + std::to_string(number));
-            configured.fieldByName("CDrop").setAsBoolean(true);
-            configured.fieldByName("CardType").setAsBoolean(false);
+            configured.fieldByName(field::PayType::Number).setAsInteger(number);
+            configured.fieldByName(field::PayType::Description).setAsString("Voucher " + std::to_string(number));
+            configured.fieldByName(field::PayType::CDrop).setAsBoolean(true);
+            configured.fieldByName(field::PayType::CardType).setAsBoolean(false);
             configured.post();
         }
     }
@@ -79,7 +80,7 @@ const std::vector<PayTypeRow> FixedPayTypes{
 TEST_F(NewShift, FourConfiguredPayTypesLeaveTheNewShiftsAsCreated)
 {
     configurePayTypes(4);
-    qem::testing::editRow("TempData", "PayType", 1, {{"Amount", qem::testing::money("12")}});
+    qem::testing::editRow("TempData", "PayType", 1, {{field::PayType::Amount, qem::testing::money("12")}});
     CopyPayTypes();
     EXPECT_EQ(shiftPayTypes(), FixedPayTypes);
 }
@@ -87,8 +88,8 @@ TEST_F(NewShift, FourConfiguredPayTypesLeaveTheNewShiftsAsCreated)
 TEST_F(NewShift, SevenConfiguredPayTypesOverwriteRowsFiveAndSixAndAppendTheSeventhInItsPlace)
 {
     configurePayTypes(7);
-    qem::testing::editRow("ConfigData", "PayType", 5, {{"Description", "EFT"}, {"CDrop", true}, {"CardType", true}});
-    qem::testing::editRow("ConfigData", "PayType", 6, {{"Description", "Account COD"}});
+    qem::testing::editRow("ConfigData", "PayType", 5, {{field::PayType::Description, "EFT"}, {field::PayType::CDrop, true}, {field::PayType::CardType, true}});
+    qem::testing::editRow("ConfigData", "PayType", 6, {{field::PayType::Description, "Account COD"}});
     CopyPayTypes();
     auto expected = FixedPayTypes;
     expected[4] = {5, "EFT", true, true};
@@ -100,18 +101,18 @@ TEST_F(NewShift, SevenConfiguredPayTypesOverwriteRowsFiveAndSixAndAppendTheSeven
 TEST_F(NewShift, TheOpenLogInGetsTheTimeOfTheCloseAndTheLogInsAreEmptied)
 {
     qem::testing::appendRows("TempData", "Login",
-                             {{{"Username", "JOHN"}, {"InDate", "2024/01/01"}, {"LoggedIn", false}},
-                              {{"Username", "MARY"}, {"InDate", "2024/01/01"}, {"LoggedIn", true}}});
+                             {{{field::Login::Username, "JOHN"}, {field::Login::InDate, "2024/01/01"}, {field::Login::LoggedIn, false}},
+                              {{field::Login::Username, "MARY"}, {field::Login::InDate, "2024/01/01"}, {field::Login::LoggedIn, true}}});
     ManualClock clock(makeLocalDateTime({2024, 1, 2, 6, 30, 5, 0}));
     LogOutCashier(clock);
     db::Table logins("TempData", "Login");
     logins.open();
     logins.last();
-    EXPECT_EQ(logins.fieldByName("OutDate").asString(), "2024/01/02");
-    EXPECT_EQ(logins.fieldByName("OutTime").asString(), "06:30:05 AM");
-    EXPECT_FALSE(logins.fieldByName("LoggedIn").asBoolean());
+    EXPECT_EQ(logins.fieldByName(field::Login::OutDate).asString(), "2024/01/02");
+    EXPECT_EQ(logins.fieldByName(field::Login::OutTime).asString(), "06:30:05 AM");
+    EXPECT_FALSE(logins.fieldByName(field::Login::LoggedIn).asBoolean());
     logins.first();
-    EXPECT_EQ(logins.fieldByName("OutTime").asString(), "") << "an earlier log-out stays as it was";
+    EXPECT_EQ(logins.fieldByName(field::Login::OutTime).asString(), "") << "an earlier log-out stays as it was";
     logins.close();
     ClearLoginTable();
     logins.open();
@@ -120,7 +121,7 @@ TEST_F(NewShift, TheOpenLogInGetsTheTimeOfTheCloseAndTheLogInsAreEmptied)
 
 TEST_F(NewShift, TheCompanyRecordKeepsEachTillsShiftInItsOwnField)
 {
-    qem::testing::appendRows("PermData", "Company", {{{"Period", 1}}});
+    qem::testing::appendRows("PermData", "Company", {{{field::Company::Period, 1}}});
     const std::vector<std::pair<const char*, const char*>> tills{
         {"FC  1 - A", "ShiftNumber"},          {"FC  2 - B", "ShiftNumberFC2"},     {"POS 1 - C", "ShiftNumberPos1"},
         {"POS 2 - D", "ShiftNumberPos2"},      {"POS 3 - E", "ShiftNumberPos3"},    {"POS 4 - F", "ShiftNumberPos4"},
@@ -171,7 +172,7 @@ TEST_F(NewShift, AShiftIsArchivedOnceItsSaleLinesAreInItsFolder)
 TEST_F(NewShift, ACopyThatDiffersFromItsTableIsCaught)
 {
     tables::CreateSaleMast();
-    qem::testing::appendRows("TempData", "SaleMast", {{{"Invoice", "1"}}, {{"Invoice", "2"}}});
+    qem::testing::appendRows("TempData", "SaleMast", {{{field::SaleMast::Invoice, "1"}}, {{field::SaleMast::Invoice, "2"}}});
     const auto temp = db::Database::fromAlias("TempData");
     const auto folder = CreateShiftFolder(41);
     temp.copyTable("SaleMast", folder);
@@ -181,7 +182,7 @@ TEST_F(NewShift, ACopyThatDiffersFromItsTableIsCaught)
     copy.open();
     copy.last();
     copy.edit();
-    copy.fieldByName("Invoice").setAsString("3");
+    copy.fieldByName(field::SaleMast::Invoice).setAsString("3");
     copy.post();
     EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch);
     copy.deleteRecord();

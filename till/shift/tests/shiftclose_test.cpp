@@ -3,6 +3,7 @@
 
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "tables/fieldnames.h"
 #include "tables/names.h"
 #include "platform/ini/inifile.h"
 #include "till/core/tillsettingsfile.h"
@@ -32,12 +33,7 @@ class ShiftCloseTest : public testing::ShiftCloseFixture {
 protected:
     CloseOutcome close() { return RunShiftEnd(services(), screen); }
 
-    static std::string settingText(const char* section, const char* key)
-    {
-        return tillSettingsFile().readString(section, key);
-    }
-
-    static double fieldOf(const char* alias, const char* table, int key, const char* field)
+    static double fieldOf(const char* alias, const char* table, int key, db::FieldName field)
     {
         db::Table cursor(alias, table);
         cursor.open();
@@ -74,15 +70,15 @@ TEST_F(ShiftCloseTest, TheClosedShiftIsFiledAndTheNextOneStartsEmpty)
         EXPECT_EQ(after.tables.at("TempData/" + std::string(table)).size(), 1U) << table << " is empty";
     const auto& payTypes = after.tables.at("TempData/PayType");
     EXPECT_EQ(payTypes.size(), 7U) << "the six fixed pay types";
-    EXPECT_EQ(fieldOf("TempData", "PayType", 1, "Amount"), 0);
+    EXPECT_EQ(fieldOf("TempData", "PayType", 1, field::PayType::Amount), 0);
 
     EXPECT_EQ(after.shiftNumber, "2");
     EXPECT_EQ(settings.CurrentShift, 2);
     EXPECT_EQ(settings.ShiftCounter, 2);
     db::Table company("PermData", "Company");
     company.open();
-    EXPECT_EQ(company.fieldByName("ShiftNumber").asFloat(), 2.0);
-    EXPECT_EQ(fieldOf("PermData", "Attend", 2, "SaleTotal"), 0) << "the attendants' shift totals are cleared";
+    EXPECT_EQ(company.fieldByName(field::Company::ShiftNumber).asFloat(), 2.0);
+    EXPECT_EQ(fieldOf("PermData", "Attend", 2, field::Attend::SaleTotal), 0) << "the attendants' shift totals are cleared";
     EXPECT_FALSE(closejournal::pending());
 
     const std::string trace = "07:00:01 AM  the shift's trace\r\n";
@@ -172,7 +168,7 @@ TEST_F(ShiftCloseTest, TheDriversReadWithThePeriodAndShiftTheCloseReadFirst)
     db::Table company("PermData", "Company");
     company.open();
     company.edit();
-    company.fieldByName("Period").setAsInteger(7);
+    company.fieldByName(field::Company::Period).setAsInteger(7);
     company.post();
     company.close();
     ASSERT_EQ(close(), CloseOutcome::Closed);
@@ -185,7 +181,7 @@ TEST_F(ShiftCloseTest, TheDriversReadWithThePeriodAndShiftTheCloseReadFirst)
 
 TEST_F(ShiftCloseTest, WithoutThePasswordSwitchTheLogInsStayAndTheShiftStillAdvances)
 {
-    tillSettingsFile().writeBool("Main", "Password", false);
+    tillSettingsFile().write(qempos::Main::Password, false);
     const auto logins = readStationState().tables.at("TempData/Login");
     ASSERT_EQ(close(), CloseOutcome::Closed);
     const auto after = readStationState();
@@ -195,7 +191,7 @@ TEST_F(ShiftCloseTest, WithoutThePasswordSwitchTheLogInsStayAndTheShiftStillAdva
 
 TEST_F(ShiftCloseTest, ATillWithoutPumpsReadsNoTotalisersAndRunsEveryOtherStep)
 {
-    tillSettingsFile().writeInteger("Main", "PumpNumber", 0);
+    tillSettingsFile().write(qempos::Main::PumpNumber, 0);
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_TRUE(driver->stamps.empty());
     EXPECT_EQ(clock.sleeps(), std::vector<std::chrono::milliseconds>{});
@@ -204,7 +200,7 @@ TEST_F(ShiftCloseTest, ATillWithoutPumpsReadsNoTotalisersAndRunsEveryOtherStep)
 
 TEST_F(ShiftCloseTest, TheAttendantFileIsTestedAroundTheCloseWhenAsked)
 {
-    tillSettingsFile().writeBool("Main", "CheckAtt", true);
+    tillSettingsFile().write(qempos::Main::CheckAtt, true);
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_EQ(errorMessages(), (std::vector<std::string>{"Test Att file Before Do Shift end Starts",
                                                          "Test Att file Before Do Shift end Starts Passed",
@@ -218,7 +214,7 @@ TEST_F(ShiftCloseTest, TheClosedShiftIsPrintedAfterTheCloseOnlyWhenAsked)
     links.queuePrint = [&](int shift) { printed.push_back(shift); };
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_TRUE(printed.empty());
-    tillSettingsFile().writeBool("Main", "PrintAtShift", true);
+    tillSettingsFile().write(qempos::Main::PrintAtShift, true);
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_EQ(printed, std::vector<int>{2});
 }
@@ -242,24 +238,32 @@ TEST_F(ShiftCloseTest, ATillThatDiesAfterTheCommitFinishesTheCloseAtItsNextStart
     EXPECT_TRUE(after.files.at("C:\\QemPos\\Shifts\\1\\EOSError.Log"));
     db::Table company("PermData", "Company");
     company.open();
-    EXPECT_EQ(company.fieldByName("ShiftNumber").asFloat(), 2.0);
+    EXPECT_EQ(company.fieldByName(field::Company::ShiftNumber).asFloat(), 2.0);
 }
 
 TEST_F(ShiftCloseTest, SettingsASectionResetsAreWrittenWithTheFileSteps)
 {
-    PendingClose pending{41, 42, "POS 3 - E", {"  "}, 0, false, {{"Main", "EndCount", "1"}, {"Main", "SaleEndCount", "1"}}, 0};
+    tillSettingsFile().write(qempos::Main::EndCount, 7);
+    PendingClose pending;
+    pending.Shift = 41;
+    pending.NewShift = 42;
+    pending.TillName = "POS 3 - E";
+    pending.Report = {"  "};
+    pending.Settings = {settingAfterCommit(qempos::Main::EndCount, "1"),
+                        settingAfterCommit(qempos::Main::SaleEndCount, "1")};
     {
         db::Transaction transaction({closejournal::folder()});
         closejournal::record(pending);
         transaction.commit();
     }
     finishPendingShiftClose();
-    EXPECT_EQ(settingText("Main", "EndCount"), "1");
-    EXPECT_EQ(settingText("Main", "SaleEndCount"), "1");
-    EXPECT_EQ(settingText("Main", "ShiftNumber"), "42");
+    const QemPosIniFile file = tillSettingsFile();
+    EXPECT_EQ(file.read(qempos::Main::EndCount), 1);
+    EXPECT_EQ(file.read(qempos::Main::SaleEndCount), 1);
+    EXPECT_EQ(file.read(qempos::Main::ShiftNumber), 42);
     db::Table company("PermData", "Company");
     company.open();
-    EXPECT_EQ(company.fieldByName("ShiftNumberPos3").asFloat(), 42.0);
+    EXPECT_EQ(company.fieldByName(field::Company::ShiftNumberPos3).asFloat(), 42.0);
 }
 
 }  // namespace

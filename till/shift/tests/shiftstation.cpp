@@ -6,6 +6,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/log/logfile.h"
 #include "platform/paths/paths.h"
+#include "tables/fieldnames.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
 #include "testing/demo/rowwriter.h"
@@ -24,36 +25,60 @@ using qem::testing::money;
 
 void fillShift()
 {
-    appendRows("TempData", "Login", {{{"Username", "MANAGER"}, {"InDate", "2024/01/01"}, {"InTime", "07:00:00 AM"},
-                                      {"LoggedIn", true}}});
-    const DemoRow fuel{{"Invoice", "1"}, {"Attendant", "JOHN"}, {"Cashier", "MANAGER"}, {"FuelSale", true}};
-    DemoRow first = fuel;
-    first.insert(first.end(), {{"Description", "UNLEADED 95"}, {"Pump", 1}, {"Hose", 1}, {"Quantity", 20.0},
-                               {"UnitCost", money("22.49")}, {"TotalCur", money("449.80")}});
-    DemoRow second = fuel;
-    second.insert(second.end(), {{"Description", "UNLEADED 93"}, {"Pump", 2}, {"Hose", 2}, {"Quantity", 10.0},
-                                 {"UnitCost", money("22.13")}, {"TotalCur", money("221.30")}});
-    appendRows("TempData", "SaleMast",
-               {first, second,
-                {{"Invoice", "2"}, {"Description", "COLA 2L"}, {"Quantity", 2.0}, {"TotalCur", money("43.70")},
-                 {"FuelSale", false}}});
-    appendRows("TempData", "PumpSale",
-               {{{"pump", 1}, {"Attendant", "JOHN"}, {"Quantity", 20.0}, {"Totalcurr", money("449.80")}},
-                {{"pump", 2}, {"Attendant", "JOHN"}, {"Quantity", 10.0}, {"Totalcurr", money("221.30")}}});
-    editRow("TempData", "PayType", 1, {{"Amount", money("714.80")}, {"Count", 3}});
-    editRow("PermData", "Attend", 2, {{"SaleTotal", 671.1}, {"CarTotal", 2}, {"LiterTotal", 30}});
-
-    editRow("ConfigData", "Grade", 1, {{"TotalLit", 20.0}, {"TotalCurr", money("449.80")}});
-    editRow("ConfigData", "Grade", 2, {{"TotalLit", 10.0}, {"TotalCurr", money("221.30")}});
-    editRow("ConfigData", "PumpConf", 1, {{"TotalLit1", 20.0}, {"TotalCurr1", money("449.80")}});
-    editRow("ConfigData", "PumpConf", 2, {{"TotalLit2", 10.0}, {"TotalCurr2", money("221.30")}});
-    editRow("ConfigData", "Totalise", 1, {{"OpMTote1", 1000.0}, {"MTote1", 1020.0}, {"AddEToteL1", 5020.0},
-                                          {"AddEToteC1", money("112899.80")}});
-    editRow("ConfigData", "Totalise", 2, {{"OpMTote2", 700.0}, {"MTote2", 710.0}, {"AddEToteL1", 3000.0},
-                                          {"AddEToteC1", money("66390.00")}, {"AddEToteL2", 410.0},
-                                          {"AddEToteC2", money("9073.30")}});
-    editRow("ConfigData", "TankConf", 1, {{"Level", 17980.0}});
-    editRow("ConfigData", "TankConf", 2, {{"Level", 15490.0}});
+    {
+        namespace f = field::Login;
+        appendRows("TempData", "Login",
+                   {{{f::Username, "MANAGER"}, {f::InDate, "2024/01/01"}, {f::InTime, "07:00:00 AM"},
+                     {f::LoggedIn, true}}});
+    }
+    {
+        namespace f = field::SaleMast;
+        const DemoRow fuel{{f::Invoice, "1"}, {f::Attendant, "JOHN"}, {f::Cashier, "MANAGER"}, {f::FuelSale, true}};
+        DemoRow first = fuel;
+        first.insert(first.end(), {{f::Description, "UNLEADED 95"}, {f::Pump, 1}, {f::Hose, 1}, {f::Quantity, 20.0},
+                                   {f::UnitCost, money("22.49")}, {f::TotalCur, money("449.80")}});
+        DemoRow second = fuel;
+        second.insert(second.end(), {{f::Description, "UNLEADED 93"}, {f::Pump, 2}, {f::Hose, 2}, {f::Quantity, 10.0},
+                                     {f::UnitCost, money("22.13")}, {f::TotalCur, money("221.30")}});
+        const DemoRow shop{{f::Invoice, "2"},     {f::Description, "COLA 2L"},      {f::Quantity, 2.0},
+                           {f::TotalCur, money("43.70")}, {f::FuelSale, false}};
+        appendRows("TempData", "SaleMast", {first, second, shop});
+    }
+    {
+        namespace f = field::PumpSale;
+        appendRows("TempData", "PumpSale",
+                   {{{f::Pump, 1}, {f::Attendant, "JOHN"}, {f::Quantity, 20.0}, {f::TotalCurr, money("449.80")}},
+                    {{f::Pump, 2}, {f::Attendant, "JOHN"}, {f::Quantity, 10.0}, {f::TotalCurr, money("221.30")}}});
+    }
+    editRow("TempData", "PayType", 1, {{field::PayType::Amount, money("714.80")}, {field::PayType::Count, 3}});
+    {
+        namespace f = field::Attend;
+        editRow("PermData", "Attend", 2, {{f::SaleTotal, 671.1}, {f::CarTotal, 2}, {f::LiterTotal, 30}});
+    }
+    {
+        namespace f = field::Grade;
+        editRow("ConfigData", "Grade", 1, {{f::TotalLit, 20.0}, {f::TotalCurr, money("449.80")}});
+        editRow("ConfigData", "Grade", 2, {{f::TotalLit, 10.0}, {f::TotalCurr, money("221.30")}});
+    }
+    {
+        namespace f = field::PumpConf;
+        editRow("ConfigData", "PumpConf", 1, {{f::TotalLit1, 20.0}, {f::TotalCurr1, money("449.80")}});
+        editRow("ConfigData", "PumpConf", 2, {{f::TotalLit2, 10.0}, {f::TotalCurr2, money("221.30")}});
+    }
+    {
+        namespace f = field::Totalise;
+        editRow("ConfigData", "Totalise", 1,
+                {{f::OpMTote1, 1000.0}, {f::MTote1, 1020.0}, {f::AddEToteL1, 5020.0}, {f::AddEToteC1, money("112899.80")}});
+        editRow("ConfigData", "Totalise", 2,
+                {{f::OpMTote2, 700.0},
+                 {f::MTote2, 710.0},
+                 {f::AddEToteL1, 3000.0},
+                 {f::AddEToteC1, money("66390.00")},
+                 {f::AddEToteL2, 410.0},
+                 {f::AddEToteC2, money("9073.30")}});
+    }
+    editRow("ConfigData", "TankConf", 1, {{field::TankConf::Level, 17980.0}});
+    editRow("ConfigData", "TankConf", 2, {{field::TankConf::Level, 15490.0}});
 }
 
 Rows rowsOf(const db::Database& folder, const std::string& table)
@@ -101,7 +126,7 @@ void ReadingDriver::Poll(int pump)
     if (context_.polling.StopPolling())
         return;
     polls.push_back("pump " + std::to_string(pump) + " in shift " +
-                    tillSettingsFile().readString("Main", "ShiftNumber"));
+                    tillSettingsFile().text(qempos::Main::ShiftNumber));
 }
 
 bool ReadingDriver::ReadShiftTotalisers(int pump)
@@ -115,8 +140,8 @@ bool ReadingDriver::ReadShiftTotalisers(int pump)
     if (!totalise.findKey({pump}))
         return false;
     totalise.edit();
-    totalise.fieldByName("CloseEToteL1").setAsFloat(reading->second.litres);
-    totalise.fieldByName("CloseEToteC1").setAsMoney(db::MoneyUnits{reading->second.money.raw()});
+    totalise.fieldByName(field::Totalise::CloseEToteL1).setAsFloat(reading->second.litres);
+    totalise.fieldByName(field::Totalise::CloseEToteC1).setAsMoney(db::MoneyUnits{reading->second.money.raw()});
     totalise.post();
     context_.pumps[pump].PumpTotesRead = true;
     return true;
@@ -144,7 +169,7 @@ StationState readStationState(int shift)
     file(shiftFolder + "\\Sale.Log");
     file(shiftFolder + "\\EOSError.Log");
     file("C:\\QemPos\\TempData\\Sale.Log");
-    state.shiftNumber = tillSettingsFile().readString("Main", "ShiftNumber");
+    state.shiftNumber = tillSettingsFile().text(qempos::Main::ShiftNumber);
     return state;
 }
 

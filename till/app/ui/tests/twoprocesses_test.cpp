@@ -99,7 +99,7 @@ TEST_F(QemPosProcesses, AStartFinishesTheShiftCloseTheTillDiedInBeforeItsSetting
     ASSERT_TRUE(waitForStartUp()) << errorLog();
 
     EXPECT_FALSE(shift::closejournal::pending());
-    EXPECT_EQ(tillSettingsFile().readString("Main", "ShiftNumber"), "2");
+    EXPECT_EQ(tillSettingsFile().read(qempos::Main::ShiftNumber), 2);
     EXPECT_EQ(station.readFile("C:\\QemPos\\Shifts\\1.Sft"), "  \r\nSHIFT NUMBER # 1\r\n");
 
     EXPECT_EQ(ipc::requestClose("QemPos"), ipc::CloseOutcome::Closing);

@@ -2,6 +2,7 @@
 
 #include "platform/clock/localdatetime.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "testing/station/tempstation.h"
 
@@ -23,13 +24,13 @@ protected:
         tables::CreateToteLog();
     }
 
-    static void storeClosingLitres(int pump, int hose, double litres)
+    static void storeClosingLitres(int pump, db::FieldName closingLitres, double litres)
     {
         db::Table totalise("ConfigData", "Totalise");
         totalise.open();
         ASSERT_TRUE(totalise.findKey({pump}));
         totalise.edit();
-        totalise.fieldByName("CloseEToteL" + std::to_string(hose)).setAsFloat(litres);
+        totalise.fieldByName(closingLitres).setAsFloat(litres);
         totalise.post();
     }
 
@@ -49,10 +50,10 @@ protected:
         db::Table log("TempData", "ToteLog");
         log.open();
         for (log.first(); !log.eof(); log.next())
-            rows.push_back({log.fieldByName("Time").asString(), static_cast<int>(log.fieldByName("Pump").asInteger()),
-                            static_cast<int>(log.fieldByName("hose").asInteger()),
-                            log.fieldByName("NewTote").asFloat(), log.fieldByName("oldTote").asFloat(),
-                            log.fieldByName("LitresDiff").asFloat()});
+            rows.push_back({log.fieldByName(field::ToteLog::Time).asString(), static_cast<int>(log.fieldByName(field::ToteLog::Pump).asInteger()),
+                            static_cast<int>(log.fieldByName(field::ToteLog::hose).asInteger()),
+                            log.fieldByName(field::ToteLog::NewTote).asFloat(), log.fieldByName(field::ToteLog::oldTote).asFloat(),
+                            log.fieldByName(field::ToteLog::LitresDiff).asFloat()});
         return rows;
     }
 
@@ -63,10 +64,10 @@ TEST_F(ToteTablesTest, AnM70ReadingIsLoggedAgainstTheReadingStoredBeforeIt)
 {
     // First reading of pump 2: nothing stored yet, the whole totaliser counts.
     WriteToteLog(2, 1, 1500.25, at);
-    storeClosingLitres(2, 1, 1500.25);
+    storeClosingLitres(2, field::Totalise::CloseEToteL1, 1500.25);
     // No delivery since: the second reading counts nothing.
     WriteToteLog(2, 1, 1500.25, at);
-    storeClosingLitres(2, 1, 1500.25);
+    storeClosingLitres(2, field::Totalise::CloseEToteL1, 1500.25);
     WriteToteLog(2, 1, 1540.75, at);
 
     const std::vector<LogRow> expected{
@@ -79,7 +80,7 @@ TEST_F(ToteTablesTest, AnM70ReadingIsLoggedAgainstTheReadingStoredBeforeIt)
 
 TEST_F(ToteTablesTest, AReadingWithoutAStoredRowOrHoseCountsFromZero)
 {
-    storeClosingLitres(3, 2, 77.0);
+    storeClosingLitres(3, field::Totalise::CloseEToteL2, 77.0);
     struct Case {
         int pump;
         int hose;
@@ -98,12 +99,12 @@ TEST_F(ToteTablesTest, AHistoryRowCarriesThePeriodAndShiftOfTheClose)
     db::Table history("ConfigData", "ToteHist");
     history.open();
     ASSERT_EQ(history.recordCount(), 1);
-    EXPECT_EQ(history.fieldByName("Period").asInteger(), 7);
-    EXPECT_EQ(history.fieldByName("Shift").asString(), "41");
-    EXPECT_EQ(history.fieldByName("Pump").asInteger(), 12);
-    EXPECT_EQ(history.fieldByName("Hose").asInteger(), 3);
-    EXPECT_DOUBLE_EQ(history.fieldByName("OpenLit").asFloat(), 98765.4);
-    EXPECT_EQ(history.fieldByName("OpenCurr").asMoney().units, Currency::fromDouble(1234567.89).raw());
+    EXPECT_EQ(history.fieldByName(field::ToteHist::Period).asInteger(), 7);
+    EXPECT_EQ(history.fieldByName(field::ToteHist::Shift).asString(), "41");
+    EXPECT_EQ(history.fieldByName(field::ToteHist::Pump).asInteger(), 12);
+    EXPECT_EQ(history.fieldByName(field::ToteHist::Hose).asInteger(), 3);
+    EXPECT_DOUBLE_EQ(history.fieldByName(field::ToteHist::OpenLit).asFloat(), 98765.4);
+    EXPECT_EQ(history.fieldByName(field::ToteHist::OpenCurr).asMoney().units, Currency::fromDouble(1234567.89).raw());
     EXPECT_TRUE(errors.empty());
 }
 

@@ -18,7 +18,7 @@ TEST_F(ShiftCloseWindow, F5sPathRunsTheCloseOnceAndTheWindowClosesItself)
     bool armed = false;
     EXPECT_EQ(showShiftClose(services(), armed), CloseOutcome::Closed);
     EXPECT_FALSE(armed);
-    EXPECT_EQ(tillSettingsFile().readString("Main", "ShiftNumber"), "2");
+    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
 }
 
 TEST_F(ShiftCloseWindow, AnActivationThatIsNotArmedStartsNothing)
@@ -33,7 +33,7 @@ TEST_F(ShiftCloseWindow, AnActivationThatIsNotArmedStartsNothing)
     EXPECT_GT(window.Bar2->value(), 0);
 
     window.FormActivate();  // activated again after a dialog: the close does not run twice
-    EXPECT_EQ(tillSettingsFile().readString("Main", "ShiftNumber"), "2");
+    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
     EXPECT_EQ(settings.CurrentShift, 2);
 }
 
