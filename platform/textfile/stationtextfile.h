@@ -6,6 +6,7 @@
 
 #include "platform/text/regionalsettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -21,5 +22,11 @@ public:
 // Throws TextFileError when the file cannot be written or the code page is unknown.
 void writeStationTextFile(const std::filesystem::path& file, const std::vector<std::string>& lines,
                           const RegionalSettings& regional = RegionalSettings::current());
+
+// The same after the file's first `keep` bytes (the whole file when it is shorter, nothing when it
+// is missing): a file that later runs add to, written again the same way when a run is repeated.
+void writeStationTextFileAfter(const std::filesystem::path& file, std::uintmax_t keep,
+                               const std::vector<std::string>& lines,
+                               const RegionalSettings& regional = RegionalSettings::current());
 
 }  // namespace qem

@@ -5,11 +5,11 @@
 #include "platform/log/logfile.h"
 #include "platform/log/salelog.h"
 #include "platform/paths/paths.h"
+#include "platform/textfile/stationtextfile.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/shift/retention.h"
 #include "till/shift/shiftfields.h"
 #include "till/shift/shiftpaths.h"
-#include "till/shift/stationtext.h"
 
 #include <algorithm>
 #include <array>
@@ -47,9 +47,7 @@ void fileReport(const PendingClose& close)
 {
     const auto path = shiftReportPath(close.Shift);
     std::filesystem::create_directories(path.parent_path());
-    std::string text = logfile::read(path).value_or("");
-    text.resize(std::min<std::uintmax_t>(text.size(), close.ReportOffset));
-    logfile::replace(path, text + stationTextLines(close.Report));
+    writeStationTextFileAfter(path, close.ReportOffset, close.Report);
 }
 
 void writeShiftNumber(const PendingClose& close) { tillSettingsFile().write(qempos::Main::ShiftNumber, close.NewShift); }

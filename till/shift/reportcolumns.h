@@ -1,5 +1,5 @@
 #pragma once
-// The shift report's columns, counted in characters (table texts are UTF-8). PadRight and
+// The shift report's columns, counted in characters (platform/text/characters.h). PadRight and
 // PadCutLeft always give exactly the width: a longer text keeps its first characters. That suits
 // names; a figure or a code cut that way would print a wrong value (100.00 in five columns reads
 // 100.0), so figures and codes go through their own columns, which never cut: a wider one prints
@@ -21,8 +21,5 @@ std::string PadCutLeft(std::string_view text, int width);
 std::string figureColumn(std::string_view text, int width);
 // A code (a pump or tank number) left-aligned in `width` characters, whole when wider.
 std::string codeColumn(std::string_view text, int width);
-
-// Characters of a UTF-8 text (a stray byte counts as one).
-int characterCount(std::string_view text);
 
 }  // namespace qem::shift

@@ -32,5 +32,18 @@ TEST_F(StationTextFile, AFileThatCannotBeWrittenKeepsWhatItHeld)
     EXPECT_THROW(writeStationTextFile(station.path("C:\\QemPos\\NoFolder\\slip.txt"), {"new"}), TextFileError);
 }
 
+TEST_F(StationTextFile, LinesAfterTheKeptPartReplaceWhatFollowedIt)
+{
+    const auto file = station.path("C:\\QemPos\\41.Sft");
+    std::filesystem::create_directories(file.parent_path());
+    writeStationTextFileAfter(file, 100, {"FIRST"});
+    EXPECT_EQ(station.readFile("C:\\QemPos\\41.Sft"), "FIRST\r\n") << "a missing file keeps nothing";
+    writeStationTextFileAfter(file, 7, {"CAF\u00c9"});
+    writeStationTextFileAfter(file, 7, {"CAF\u00c9"});
+    EXPECT_EQ(station.readFile("C:\\QemPos\\41.Sft"), "FIRST\r\nCAF\xc9\r\n") << "written again the same way";
+    writeStationTextFileAfter(file, 400, {"LAST"});
+    EXPECT_EQ(station.readFile("C:\\QemPos\\41.Sft"), "FIRST\r\nCAF\xc9\r\nLAST\r\n");
+}
+
 }  // namespace
 }  // namespace qem

@@ -1,7 +1,6 @@
-// The report's columns and the bytes of its file.
+// The report's columns.
 
 #include "till/shift/reportcolumns.h"
-#include "till/shift/stationtext.h"
 
 #include <gtest/gtest.h>
 
@@ -37,26 +36,6 @@ TEST(ReportColumns, FillOrCutToTheWidthCountingCharactersAndNeverCutFiguresOrCod
         EXPECT_EQ(figureColumn(c.text, c.width), c.figure);
         EXPECT_EQ(codeColumn(c.text, c.width), c.code);
     }
-}
-
-TEST(StationText, IsTheEightBitSetWithCrLfAndAQuestionMarkForWhatItLacks)
-{
-    struct Case {
-        const char* utf8;
-        const char* bytes;
-    };
-    const Case cases[] = {
-        {"Cash 100.00", "Cash 100.00"},
-        {"CAF\xC3\x89", "CAF\xC9"},
-        {"\xE2\x82\xAC 5", "\x80 5"},                  // the euro sign has its own byte
-        {"\xE2\x80\x9Cquoted\xE2\x80\x9D", "\x93quoted\x94"},
-        {"\xE6\xBC\xA2", "?"},                         // a character the set lacks
-        {"A\xFF" "B", "A?B"},                          // a stray byte
-        {"\xC3", "?"},                                 // a cut-off sequence
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(toStationCharacters(c.utf8), c.bytes) << c.utf8;
-    EXPECT_EQ(stationTextLines({"  ", "CAF\xC3\x89", ""}), "  \r\nCAF\xC9\r\n\r\n");
 }
 
 }  // namespace
