@@ -1,7 +1,6 @@
 #include "till/shift/shiftclose.h"
 
 #include "platform/db/transaction.h"
-#include "platform/ini/inifile.h"
 #include "till/shift/closefinish.h"
 #include "till/shift/newshift.h"
 #include "till/shift/reportheader.h"
