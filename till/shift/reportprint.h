@@ -1,20 +1,19 @@
 #pragma once
-// The print of a shift's report on the till's shift printer ([Printers] Shift, the default
-// printer when unset): the report file line by line, [Printers] Line3 line feeds (at least one),
-// then the printer's cut code. A report that cannot be read shows "Printer Not Set up"; a printer
-// that cannot be opened drops the lines without a word, as the raw printer does.
+// The print of a closed shift's report on the till's shift printer ([Printers] Shift, the default
+// printer when unset): the report file's lines as the file holds them, [Printers] Line3 line feeds
+// (at least one), the printer's cut code, through the till's print frame. A report that cannot be
+// read shows "Printer Not Set up"; a printer that cannot be opened takes the lines without a word.
 
-#include "common/printer/rawprinter.h"
 #include "platform/ui/prompter.h"
-
-#include <functional>
+#include "till/core/printframe.h"
 
 namespace qem::shift {
 
 inline constexpr const char* PrinterNotSetUp = "Printer Not Set up";
 
-// `SendPrinterCodes` cuts the paper (slot 3, "Shift").
-void PrintShiftReport(int shift, TRAWPrinter& RPrint, const std::function<void()>& SendPrinterCodes,
-                      ui::Prompter& prompter);
+inline constexpr PrinterSlot ShiftPrinterSlot{3, qempos::Printers::Shift, qempos::Printers::Line3,
+                                              qempos::Printers::Line3.def};
+
+void PrintShiftReport(int shift, PrintFrame& frame, ui::Prompter& prompter);
 
 }  // namespace qem::shift

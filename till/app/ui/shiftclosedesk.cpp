@@ -9,11 +9,6 @@
 
 namespace qem::till {
 
-namespace {
-constexpr int ShiftPrinterSlot = 3;
-constexpr const QemPosKey<std::string>& ShiftPrinterKey = qempos::Printers::Shift;
-}  // namespace
-
 ShiftCloseDesk::ShiftCloseDesk(TillSettings& settings, TillSession& session, const AttendantFile& attendants,
                                const ErrorLog& errorLog, const SaleLog& saleLog, ui::Prompter& prompter,
                                RawSpooler& spooler)
@@ -48,21 +43,18 @@ void ShiftCloseDesk::finishPendingClose(const std::function<void(int shift)>& qu
 std::optional<shift::CloseOutcome> ShiftCloseDesk::closeShift(TfrmMainProt* host, DrawerAndCutter& drawer,
                                                                shift::ShiftCloseLinks links, QWidget* parent)
 {
-    links.OpenCashDrawer = [&drawer] { drawer.OpenCashDrawer(ShiftPrinterSlot, ShiftPrinterKey); };
+    links.OpenCashDrawer = [&drawer] {
+        drawer.OpenCashDrawer(shift::ShiftPrinterSlot.slot, shift::ShiftPrinterSlot.printer);
+    };
     shift::ShiftCloseServices services{settings_, host,      attendants_,      errorLog_, saleLog_,
                                        systemClock(), prompter_, std::move(links), {}};
     return shift::showShiftClose(services, session_.ShiftCloseArmed, parent);
 }
 
-void ShiftCloseDesk::printReport(int shift, DrawerAndCutter* cutter)
+void ShiftCloseDesk::printReport(int shift, DrawerAndCutter& cutter)
 {
-    shift::PrintShiftReport(
-        shift, RPrint_,
-        [cutter] {
-            if (cutter)
-                cutter->SendPrinterCodes(ShiftPrinterSlot, ShiftPrinterKey);
-        },
-        prompter_);
+    PrintFrame frame(RPrint_, cutter);
+    shift::PrintShiftReport(shift, frame, prompter_);
 }
 
 }  // namespace qem::till

@@ -36,8 +36,8 @@ public:
     std::optional<shift::CloseOutcome> closeShift(TfrmMainProt* host, DrawerAndCutter& drawer,
                                                   shift::ShiftCloseLinks links, QWidget* parent);
 
-    // The closed shift's report on the shift printer; `cutter` cuts the paper where it can.
-    void printReport(int shift, DrawerAndCutter* cutter);
+    // The closed shift's report on the shift printer; `cutter` cuts the paper.
+    void printReport(int shift, DrawerAndCutter& cutter);
 
 private:
     TillSettings& settings_;

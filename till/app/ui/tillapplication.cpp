@@ -162,7 +162,10 @@ std::optional<shift::CloseOutcome> TillApplication::closeShift()
 
 void TillApplication::queueShiftPrint(int shift)
 {
-    QTimer::singleShot(0, qApp, [this, shift] { shiftClose_.printReport(shift, saleDesk_ ? &saleDesk_->drawer() : nullptr); });
+    QTimer::singleShot(0, qApp, [this, shift] {
+        if (saleDesk_)
+            shiftClose_.printReport(shift, saleDesk_->drawer());
+    });
 }
 
 void TillApplication::closeMainScreen()

@@ -11,6 +11,8 @@
 #include "testing/demo/rowwriter.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
+#include "till/core/cashdraw.h"
+#include "till/core/drawerandcutter.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/shift/closefinish.h"
 #include "till/shift/newshift.h"
@@ -201,15 +203,18 @@ protected:
         spooler.addPrinter("DefaultPrinter");
     }
 
-    void print(int shift) { PrintShiftReport(shift, printer, [this] { ++cuts; }, prompter); }
+    void print(int shift) { PrintShiftReport(shift, frame, prompter); }
 
     qem::testing::CaptureSpooler spooler;
     TRAWPrinter printer{spooler};
+    TRAWPrinter slipPrinter{spooler};
+    TfrmCashDraw cashDraw{[](const std::string&) {}};
+    DrawerAndCutter cutter{slipPrinter, cashDraw};
+    PrintFrame frame{printer, cutter};
     qem::testing::ScriptedPrompter prompter;
-    int cuts = 0;
 };
 
-TEST_F(ReportPrint, SendsTheReportsLinesAsTheyStandThenItsFeedsAndTheCut)
+TEST_F(ReportPrint, SendsTheReportsLinesAsTheyStandThenItsFeeds)
 {
     station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\nShift=ShiftPrinter\r\nLine3=2\r\n");
     station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "  \r\nCAF\xC9 NOIR\r\n----\r\n");
@@ -220,7 +225,6 @@ TEST_F(ReportPrint, SendsTheReportsLinesAsTheyStandThenItsFeedsAndTheCut)
     EXPECT_EQ(job.title, "Shift 41");
     EXPECT_EQ(job.bytes, "  \n\rCAF\xC9 NOIR\n\r----\n\r\n\n");
     EXPECT_TRUE(job.documentEnded);
-    EXPECT_EQ(cuts, 1);
 }
 
 TEST_F(ReportPrint, FeedsAtLeastOnceAndUsesTheDefaultPrinterWhenNoneIsSet)
@@ -238,7 +242,6 @@ TEST_F(ReportPrint, AMissingReportShowsThatThePrinterIsNotSetUp)
     prompter.expectInformation(PrinterNotSetUp);
     print(41);
     EXPECT_TRUE(spooler.allBytes().empty());
-    EXPECT_EQ(cuts, 0);
 }
 
 }  // namespace
