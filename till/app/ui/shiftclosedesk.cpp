@@ -1,9 +1,9 @@
 #include "till/app/ui/shiftclosedesk.h"
 
 #include "platform/clock/clock.h"
-#include "till/shift/closefinish.h"
-#include "till/shift/reportprint.h"
-#include "till/shift/ui/shiftclosewindow.h"
+#include "till/shift/close/closefinish.h"
+#include "till/shift/close/reportprint.h"
+#include "till/shift/close/ui/shiftclosewindow.h"
 
 #include <exception>
 

@@ -11,7 +11,7 @@
 #include "till/core/drawerandcutter.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/shift/shiftclose.h"
+#include "till/shift/close/shiftclose.h"
 
 #include <functional>
 #include <optional>

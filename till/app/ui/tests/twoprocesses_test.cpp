@@ -6,7 +6,7 @@
 #include "platform/ipc/remoteclose.h"
 #include "till/app/tests/tillstation.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/shift/closejournal.h"
+#include "till/shift/close/closejournal.h"
 
 #include <QFileSystemWatcher>
 #include <QProcess>

@@ -1,0 +1,141 @@
+#include "till/shift/close/closefinish.h"
+
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/log/logfile.h"
+#include "platform/log/salelog.h"
+#include "platform/paths/paths.h"
+#include "platform/textfile/stationtextfile.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/close/retention.h"
+#include "till/shift/close/shiftfields.h"
+#include "till/shift/close/shiftpaths.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+
+namespace qem::shift {
+namespace {
+
+struct TillField {
+    std::string_view till;
+    db::FieldName field;
+};
+
+namespace c = field::Company;
+constexpr std::array<TillField, 12> CompanyShiftFields{{
+    {"FC  1 - A", c::ShiftNumber},
+    {"FC  2 - B", c::ShiftNumberFC2},
+    {"POS 1 - C", c::ShiftNumberPos1},
+    {"POS 2 - D", c::ShiftNumberPos2},
+    {"POS 3 - E", c::ShiftNumberPos3},
+    {"POS 4 - F", c::ShiftNumberPos4},
+    {"POS 5 - G", c::ShiftNumberPos5},
+    {"POS 6 - H", c::ShiftNumberPos6},
+    {"POS 7 - I", c::ShiftNumberPos7},
+    {"POS 8 - J", c::ShiftNumberPos8},
+    {"POS 9 - K", c::ShiftNumberPos9},
+    {"POS 10 - L", c::ShiftNumberPos10},
+}};
+
+constexpr std::string_view FolderTraceName = "Sale.Log";
+constexpr std::string_view EndOfShiftLogName = "EOSError.Log";
+
+void fileReport(const PendingClose& close)
+{
+    const auto path = shiftReportPath(close.Shift);
+    std::filesystem::create_directories(path.parent_path());
+    writeStationTextFileAfter(path, close.ReportOffset, close.Report);
+}
+
+void writeShiftNumber(const PendingClose& close) { tillSettingsFile().write(qempos::Main::ShiftNumber, close.NewShift); }
+
+void writeSettings(const PendingClose& close)
+{
+    IniFile file(QemPosIni::path);
+    for (const auto& setting : close.Settings)
+        file.writeString(setting.section, setting.key, setting.value);
+}
+
+std::filesystem::path saleTrace() { return paths::resolve(SaleLog::TillPath); }
+
+void fileTrace(const PendingClose& close)
+{
+    const std::string trace = logfile::read(saleTrace()).value_or("");
+    const auto folder = shiftFolderPath(close.Shift);
+    std::filesystem::create_directories(folder);
+    logfile::replace(folder / FolderTraceName, trace);
+    logfile::replace(folder / EndOfShiftLogName, trace);
+}
+
+void emptyTrace(const PendingClose&)
+{
+    if (std::filesystem::exists(saleTrace()))
+        logfile::replace(saleTrace(), "");
+}
+
+void removeOldShift(const PendingClose& close) { RemoveOldShift(close.NewShift); }
+
+struct FinishStep {
+    FileStep step;
+    std::string_view name;
+    void (*run)(const PendingClose&);
+};
+
+constexpr std::array<FinishStep, 6> FinishSteps{{
+    {FileStep::ReportFiled, "file the report", fileReport},
+    {FileStep::ShiftNumberWritten, "write the shift number", writeShiftNumber},
+    {FileStep::SettingsWritten, "write the reset settings", writeSettings},
+    {FileStep::TraceFiled, "file the sale trace", fileTrace},
+    {FileStep::TraceEmptied, "empty the sale trace", emptyTrace},
+    {FileStep::OldShiftRemoved, "remove the old shift", removeOldShift},
+}};
+
+}  // namespace
+
+void StoreTillShiftNumber(std::string_view tillName, int shift)
+{
+    const auto* field = std::ranges::find(CompanyShiftFields, tillName, &TillField::till);
+    if (field == CompanyShiftFields.end())
+        return;
+    db::Table company(names::PermData, names::CompanyTable);
+    company.open();
+    company.first();
+    company.edit();
+    company.fieldByName(field->field).setAsFloat(shift);
+    company.post();
+    company.close();
+}
+
+void finishClose(PendingClose close, const CloseCheckpoint& checkpoint)
+{
+    const auto reach = [&](std::string_view step) {
+        if (checkpoint)
+            checkpoint(step);
+    };
+    for (const auto& step : FinishSteps) {
+        if (close.done(step.step))
+            continue;
+        reach(step.name);
+        step.run(close);
+        closejournal::markDone(close.Shift, step.step);
+        close.Done |= static_cast<std::uint32_t>(step.step);
+    }
+    reach("store the shift in the company record");
+    db::Transaction transaction({closejournal::folder(), db::Database::fromAlias(names::PermData)});
+    StoreTillShiftNumber(close.TillName, close.NewShift);
+    closejournal::remove(close.Shift);
+    transaction.commit();
+}
+
+std::optional<PendingClose> finishPendingShiftClose(const CloseCheckpoint& checkpoint)
+{
+    auto close = closejournal::pending();
+    if (close)
+        finishClose(*close, checkpoint);
+    return close;
+}
+
+}  // namespace qem::shift

@@ -1,0 +1,25 @@
+#pragma once
+// The steps of a shift close after its commit, each of which can be run again: the report filed
+// (this close's part after what the file held before it), [Main] Shiftnumber, the settings the
+// sections reset, the sale trace into the closed shift's folder (Sale.Log and EOSError.Log) and
+// emptied for the new shift, the retention, and last, with the record of the pending close, the
+// company record's shift number of this till, so that the back office finds the folder and the
+// report complete once the company record says the shift is closed.
+
+#include "till/shift/close/closejournal.h"
+
+namespace qem::shift {
+
+// Throws when a step fails; the steps done so far are marked and the next call goes on from there.
+void finishClose(PendingClose close, const CloseCheckpoint& checkpoint = {});
+
+// At the till's start, before any log-in: finishes a close that committed before the till died
+// and returns it (its report is still to be printed when it asked to be); an uncommitted close
+// has left nothing to finish.
+std::optional<PendingClose> finishPendingShiftClose(const CloseCheckpoint& checkpoint = {});
+
+// Writes the number into the company record's field of the till; a till name outside the
+// table of tills writes nothing. Throws the engine's errors.
+void StoreTillShiftNumber(std::string_view tillName, int shift);
+
+}  // namespace qem::shift

@@ -1,0 +1,130 @@
+#include "till/shift/close/closejournal.h"
+
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "tables/catalogue.h"
+#include "till/shift/close/shiftfields.h"
+
+#include <sstream>
+
+namespace qem::shift::closejournal {
+namespace {
+
+namespace f = field::ShiftEnd;
+constexpr std::string_view JournalTable = "ShiftEnd";
+
+constexpr char LineBreak = '\n';
+constexpr char Separator = '\t';
+
+db::Table journalTable()
+{
+    auto journal = folder();
+    if (!journal.tableExists(JournalTable))
+        journal.createTable(tables::layoutOf(tables::Folder::ConfigData, JournalTable));
+    return db::Table(journal, JournalTable);
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text.append(line).push_back(LineBreak);
+    return text;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line, LineBreak);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string settingsText(const std::vector<SettingAfterCommit>& settings)
+{
+    std::vector<std::string> lines;
+    for (const auto& setting : settings)
+        lines.push_back(setting.section + Separator + setting.key + Separator + setting.value);
+    return joined(lines);
+}
+
+std::vector<SettingAfterCommit> settingsOf(const std::string& text)
+{
+    std::vector<SettingAfterCommit> settings;
+    for (const auto& line : linesOf(text)) {
+        const auto first = line.find(Separator);
+        const auto second = line.find(Separator, first == std::string::npos ? first : first + 1);
+        if (second == std::string::npos)
+            continue;
+        settings.push_back({line.substr(0, first), line.substr(first + 1, second - first - 1), line.substr(second + 1)});
+    }
+    return settings;
+}
+
+}  // namespace
+
+db::Database folder() { return db::Database::fromAlias(names::ConfigData); }
+
+void record(const PendingClose& close)
+{
+    db::Table journal = journalTable();
+    journal.open();
+    journal.append();
+    journal.fieldByName(f::Shift).setAsInteger(close.Shift);
+    journal.fieldByName(f::NewShift).setAsInteger(close.NewShift);
+    journal.fieldByName(f::TillName).setAsString(close.TillName);
+    journal.fieldByName(f::Report).setAsString(joined(close.Report));
+    journal.fieldByName(f::ReportOffset).setAsFloat(static_cast<double>(close.ReportOffset));
+    journal.fieldByName(f::PrintReport).setAsBoolean(close.PrintReport);
+    journal.fieldByName(f::Settings).setAsString(settingsText(close.Settings));
+    journal.fieldByName(f::Done).setAsInteger(close.Done);
+    journal.post();
+    journal.close();
+}
+
+std::optional<PendingClose> pending()
+{
+    if (!folder().tableExists(JournalTable))
+        return std::nullopt;
+    db::Table journal = journalTable();
+    journal.open();
+    if (journal.eof())
+        return std::nullopt;
+    PendingClose close;
+    close.Shift = static_cast<int>(journal.fieldByName(f::Shift).asInteger());
+    close.NewShift = static_cast<int>(journal.fieldByName(f::NewShift).asInteger());
+    close.TillName = journal.fieldByName(f::TillName).asString();
+    close.Report = linesOf(journal.fieldByName(f::Report).asString());
+    close.ReportOffset = static_cast<std::uintmax_t>(journal.fieldByName(f::ReportOffset).asFloat());
+    close.PrintReport = journal.fieldByName(f::PrintReport).asBoolean();
+    close.Settings = settingsOf(journal.fieldByName(f::Settings).asString());
+    close.Done = static_cast<std::uint32_t>(journal.fieldByName(f::Done).asInteger());
+    return close;
+}
+
+void markDone(int shift, FileStep step)
+{
+    db::Transaction transaction{folder()};
+    db::Table journal = journalTable();
+    journal.open();
+    if (journal.findKey({shift})) {
+        auto done = journal.fieldByName(f::Done);
+        journal.edit();
+        done.setAsInteger(done.asInteger() | static_cast<std::int64_t>(step));
+        journal.post();
+    }
+    journal.close();
+    transaction.commit();
+}
+
+void remove(int shift)
+{
+    db::Table journal = journalTable();
+    journal.open();
+    if (journal.findKey({shift}))
+        journal.deleteRecord();
+    journal.close();
+}
+
+}  // namespace qem::shift::closejournal

@@ -1,0 +1,51 @@
+#pragma once
+// The record of a shift close that has committed but not yet done every step that lies outside
+// the tables: it is written in the close's transaction, each file step marks itself done, and the
+// last step removes it together with the company record's update. A till that dies in between
+// finds it at its next start and finishes the close from there.
+
+#include "platform/db/database.h"
+#include "till/shift/close/shiftcloserun.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qem::shift {
+
+enum class FileStep : std::uint32_t {
+    ReportFiled = 1,
+    ShiftNumberWritten = 2,
+    SettingsWritten = 4,
+    TraceFiled = 8,
+    TraceEmptied = 16,
+    OldShiftRemoved = 32,
+};
+
+struct PendingClose {
+    int Shift = 0;     // the shift closed
+    int NewShift = 0;  // the shift it started
+    std::string TillName;
+    std::vector<std::string> Report;  // this close's part of the report
+    std::uintmax_t ReportOffset = 0;  // the report file's size before this close
+    bool PrintReport = false;
+    std::vector<SettingAfterCommit> Settings;
+    std::uint32_t Done = 0;
+
+    bool done(FileStep step) const { return (Done & static_cast<std::uint32_t>(step)) != 0; }
+};
+
+namespace closejournal {
+
+db::Database folder();
+// Inside the caller's transaction, which must include folder().
+void record(const PendingClose& close);
+// The close left to finish, if any.
+std::optional<PendingClose> pending();
+void markDone(int shift, FileStep step);
+// Inside the caller's transaction.
+void remove(int shift);
+
+}  // namespace closejournal
+}  // namespace qem::shift

@@ -1,0 +1,113 @@
+// A till that closes its shift on the station QEM_DRIVE_C names, as the test's child:
+//
+//   qem_shift_close_child restart          finishes what a close left, as every start does
+//   qem_shift_close_child close <k>        the same, then closes the shift; dies at its k-th step
+//                                          (SIGKILL from itself; 0: never)
+//
+// Each step of the close writes one byte to file descriptor 3. The clock stands still, so every
+// close of the fixture shift writes the same report.
+
+#include "platform/clock/manualclock.h"
+#include "platform/log/errorlog.h"
+#include "platform/log/salelog.h"
+#include "testing/process/killablechild.h"
+#include "till/core/settings/attendfile.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/close/closefinish.h"
+#include "till/shift/close/shiftclose.h"
+#include "till/shift/close/tests/shiftstation.h"
+
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace qem;
+
+class ErrorStreamPrompter final : public ui::Prompter {
+public:
+    ui::Answer show(const ui::Message& message) override
+    {
+        std::cerr << "box: " << message.text << '\n';
+        return message.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+    }
+    std::optional<std::string> input(const ui::InputRequest&) override { return std::nullopt; }
+};
+
+class QuietScreen final : public ForecourtScreen {
+public:
+    void ShowPumpStatus(const std::string&, const std::string&, int) override {}
+    void LogPumpMessage(int, const std::string&) override {}
+    void AddDebugLine(const std::string&) override {}
+    void ShowStatusCaption() override {}
+    void resetPollProgress() override {}
+    void stepPollProgress() override {}
+    void SignalSoundEvent(int) override {}
+    void ShutDownPos() override {}
+};
+
+class NoSales final : public SaleHandOver {
+public:
+    bool ReadPumpSale(int) override { return false; }
+    void CommitSale(int) override {}
+    void ResetPumpAfterSale(int, const std::string&) override {}
+};
+
+int closeShift(int dieAt)
+{
+    ManualClock clock(makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0}));
+    int reached = 0;
+    const shift::CloseCheckpoint checkpoint = [&](std::string_view) {
+        testing::reportProgress();
+        if (++reached == dieAt)
+            ::kill(::getpid(), SIGKILL);
+    };
+    shift::finishPendingShiftClose(checkpoint);
+    if (dieAt < 0)
+        return 0;
+
+    TillSettings settings;
+    QemPosIniFile file = tillSettingsFile();
+    loadTillSettings(file, settings);
+    PumpStates pumps{};
+    NoSales sales;
+    QuietScreen screen;
+    ErrorStreamPrompter prompter;
+    DriverRegistry registry;
+    registry.addPumpDriver(PumpDriverId::Gilbarco, [](DriverContext& context) {
+        auto driver = std::make_unique<shift::testing::ReadingDriver>(context);
+        driver->readings = shift::testing::fixtureReadings();
+        return driver;
+    });
+    TfrmMainProt host(HostEnvironment{settings, pumps, sales, screen, prompter, clock, {}, false}, registry);
+    host.LoadPumpTable();
+
+    ErrorLog errorLog(clock);
+    SaleLog saleLog(clock);
+    AttendantFile attendants(settings, errorLog);
+    shift::NoCloseScreen closeScreen;
+    shift::ShiftCloseServices services{settings, &host, attendants, errorLog, saleLog, clock, prompter, {}, checkpoint};
+    return shift::RunShiftEnd(services, closeScreen) == shift::CloseOutcome::Closed ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const bool restart = args.size() == 1 && args[0] == "restart";
+    const bool close = args.size() == 2 && args[0] == "close";
+    if (!restart && !close) {
+        std::cerr << "usage: qem_shift_close_child restart | close <die at step, 0 for never>\n";
+        return 64;
+    }
+    try {
+        return closeShift(restart ? -1 : std::stoi(args[1]));
+    } catch (const std::exception& failure) {
+        std::cerr << "qem_shift_close_child: " << failure.what() << '\n';
+        return 1;
+    }
+}

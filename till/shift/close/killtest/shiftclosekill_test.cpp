@@ -1,0 +1,88 @@
+// A till killed at any step of its shift close comes back, after its next start, either with the
+// old shift as it was (and a new close then writes what an uninterrupted one writes) or with the
+// new shift started and the old one filed exactly as an uninterrupted close files it.
+
+#include "platform/paths/paths.h"
+#include "testing/process/killablechild.h"
+#include "testing/station/tempstation.h"
+#include "till/shift/close/tests/shiftstation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace qem::shift {
+namespace {
+
+using testing::readStationState;
+using testing::stateDifferences;
+using testing::withoutReadings;
+
+class ShiftCloseKill : public ::testing::Test {
+protected:
+    ShiftCloseKill()
+    {
+        testing::buildShiftStation(fixture);
+        paths::setDrive('C', station.root());
+        freshStation();
+    }
+
+    void freshStation() const
+    {
+        std::filesystem::remove_all(station.root());
+        std::filesystem::copy(fixture, station.root(), std::filesystem::copy_options::recursive);
+    }
+
+    static int run(const std::vector<std::string>& args)
+    {
+        qem::testing::KillableChild child(QEM_SHIFT_CLOSE_CHILD, args);
+        return child.exitCode();
+    }
+
+    qem::testing::TempStation station;
+    std::filesystem::path fixture = station.root().parent_path() / "fixture";
+};
+
+TEST_F(ShiftCloseKill, ATillKilledAtAnyStepComesBackWithTheOldShiftOrWithTheNewOneAndTheOldFiled)
+{
+    const auto before = withoutReadings(readStationState());
+    int steps = 0;
+    {
+        qem::testing::KillableChild child(QEM_SHIFT_CLOSE_CHILD, {"close", "0"});
+        while (child.awaitProgress(1))
+            ++steps;
+        ASSERT_EQ(child.exitCode(), 0);
+    }
+    const auto closed = readStationState();
+    ASSERT_EQ(closed.shiftNumber, "2");
+    ASSERT_GT(steps, 50);
+
+    int kept = 0;
+    int finished = 0;
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step) + " of " + std::to_string(steps));
+        freshStation();
+        ASSERT_EQ(run({"close", std::to_string(step)}), -1) << "the child dies at its step";
+        ASSERT_EQ(run({"restart"}), 0);
+        auto state = readStationState();
+        if (state.shiftNumber == "1") {
+            ++kept;
+            EXPECT_EQ(stateDifferences(before, withoutReadings(state)), std::vector<std::string>{});
+            ASSERT_EQ(run({"close", "0"}), 0);
+            state = readStationState();
+        } else {
+            ++finished;
+        }
+        EXPECT_EQ(stateDifferences(closed, state), std::vector<std::string>{});
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(finished, 0);
+    std::cout << "killed at each of " << steps << " steps: " << kept << " kept the old shift, " << finished
+              << " finished the close at the restart\n";
+}
+
+}  // namespace
+}  // namespace qem::shift

@@ -1,0 +1,42 @@
+#include "till/shift/close/reportcolumns.h"
+
+#include "platform/text/characters.h"
+
+#include <algorithm>
+
+namespace qem::shift {
+namespace {
+
+int charactersOf(std::string_view text) { return static_cast<int>(characterCount(text)); }
+
+std::string blanks(int count) { return std::string(static_cast<std::size_t>(std::max(count, 0)), ' '); }
+
+}  // namespace
+
+std::string PadRight(std::string_view text, int width)
+{
+    if (width <= 0)
+        return {};
+    const std::string_view kept = leadingCharacters(text, static_cast<std::size_t>(width));
+    return std::string(kept) + blanks(width - charactersOf(kept));
+}
+
+std::string PadCutLeft(std::string_view text, int width)
+{
+    if (width <= 0)
+        return {};
+    const std::string_view kept = leadingCharacters(text, static_cast<std::size_t>(width));
+    return blanks(width - charactersOf(kept)) + std::string(kept);
+}
+
+std::string figureColumn(std::string_view text, int width)
+{
+    return PadCutLeft(text, std::max(width, charactersOf(text)));
+}
+
+std::string codeColumn(std::string_view text, int width)
+{
+    return PadRight(text, std::max(width, charactersOf(text)));
+}
+
+}  // namespace qem::shift

@@ -1,0 +1,27 @@
+#include "till/shift/close/reportprint.h"
+
+#include "platform/log/logfile.h"
+#include "platform/text/lines.h"
+#include "till/shift/close/shiftpaths.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace qem::shift {
+
+void PrintShiftReport(int shift, PrintFrame& frame, ui::Prompter& prompter)
+{
+    try {
+        const auto report = logfile::read(shiftReportPath(shift));
+        if (!report)
+            throw std::runtime_error("no report of shift " + std::to_string(shift));
+        PrintJob job = printJobFor(ShiftPrinterSlot, "Shift " + std::to_string(shift));
+        job.text = LineText::StationBytes;
+        const auto lines = splitLines(*report);
+        frame.print(job, {lines.begin(), lines.end()});
+    } catch (const std::exception&) {
+        prompter.information(PrinterNotSetUp);
+    }
+}
+
+}  // namespace qem::shift

@@ -1,0 +1,152 @@
+#include "till/shift/close/sectiontable.h"
+
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/close/filehosetotals.h"
+#include "till/shift/close/fuelsections.h"
+
+#include <array>
+#include <exception>
+
+namespace qem::shift {
+namespace {
+
+constexpr std::string_view MainForecourtTill = "FC  1 - A";
+
+using G = GateKind;
+
+constexpr SectionGate always{G::Always, nullptr};
+constexpr SectionGate on(const QemPosKey<bool>& key) { return {G::Switch, &key}; }
+constexpr SectionGate onMainTill(const QemPosKey<bool>& key) { return {G::MainForecourtTillSwitch, &key}; }
+namespace sh = qempos::Shift;
+
+// Rows without a writer wait for their sections: the attendants' auto sales, the auto-sale lines,
+// the shop, stock, attendant and money sections.
+const std::array<SectionRow, 31> Rows{{
+    {"Write Liters per grade...", on(sh::LitersPerGrade), WriteGradeTotals,
+     " .... Please Wait...  Create Liters per Grade ", "Unable to create liters per grade"},
+    {"Write Liters per pump...", on(sh::LitersPerPump), WritePumpTotals,
+     " .... Please Wait...  Create Liters per Pump ", "Unable to create liters per pump"},
+    {"Create AutoSale Check...", on(sh::AutoSales), WriteAutoSalePumpTotals,
+     " .... Please Wait...  Create Auto Sale ", "Unable to update autosale"},
+    {"Updates Autosales...", on(sh::AutoSales), nullptr, " .... Please Wait...  Create Auto Sale ",
+     "Unable to update autosale"},
+    {"Updates Autosales...", on(sh::AutoSales), nullptr, " .... Please Wait...  Create Auto Salemast ",
+     "Unable to update autosales to salemast"},
+    {"Create File Check...", always, AddFileHoseTotals, " .... Please Wait...  Create File Check ",
+     "Unable to do file check"},
+    {"Write Totalisers...", on(sh::TotePerPump), nullptr, {}, {}, true, true},
+    {"Write Manual Totalisers...", on(sh::ManualLiters), WriteMechanicalTotalisers,
+     " .... Please Wait...  Create Manual Totalisers ", "Unable to write manual totalisers"},
+    {"Write Totalisers...", on(sh::Totalisers), WriteElectronicTotalisers,
+     " .... Please Wait...  Create Totalisers ", "Unable to write Totalisers"},
+    {"Write Tankinventry...", on(sh::TankSales), WriteTankInventory,
+     " .... Please Wait...  Create Tank inventory ", "Unable to write Tank inv"},
+    {"Write Tankinventry...", {G::TankGauge, nullptr}, WriteGaugeTankInventory,
+     " .... Please Wait...  Create Electronic Tank inventory ", {}, false},
+    {"Write Closing Stock...", on(sh::ClosingStock), nullptr, " .... Please Wait...  Create Closing Stock ",
+     "Unable to write closing stock"},
+    {"Write Combo Sundry Sales...", on(sh::ComboSales), nullptr,
+     " .... Please Wait...  Create Combo items Sales ", "Unable to write combo Sales detial"},
+    {"Write Sundry Sales...", on(sh::SundryLong), nullptr, " .... Please Wait...  Create Detail Sundry ",
+     "Unable to write sundrie detial"},
+    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS), nullptr, " .... Please Wait...  Create Special sun1 ",
+     "Unable to write special sun1"},
+    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS1), nullptr, " .... Please Wait...  Create Special sun2 ",
+     "Unable to write special sun2"},
+    {"Write Sundry Sales...", on(sh::SundrySalesShort), nullptr, " .... Please Wait...  Create Sundry summary ",
+     "Unable to write sundry short"},
+    {"Write Attendants Sales...", onMainTill(sh::Attendants), nullptr, " .... Please Wait...  Create Attendant 1",
+     "Unable to write attandants sales 1"},
+    {"Write Attendants Sales...", onMainTill(sh::Attendants1), nullptr, " .... Please Wait...  Create Atttendant 2 ",
+     "Unable to write attandants sales 2"},
+    {"Write Attendants Sales...", onMainTill(sh::Attendants2), nullptr, " .... Please Wait...  Create Attendant 3 ",
+     "Unable to write attandants sales 3"},
+    {"Write Debtor Sales...", on(sh::DebtorTrans), nullptr, " .... Please Wait...  Create Debtrans ",
+     "Unable to write debtor salses"},
+    {"Write Debtor Sales...", on(sh::DebtorTrans), nullptr, " .... Please Wait...  Create Payments ",
+     "Unable to write debtor payments"},
+    {"Write Oil Sales...", on(sh::CCodSales), nullptr, " .... Please Wait...  Create Cod Transactions ",
+     "Unable to write Cod Trans"},
+    {"Write Oil Sales...", on(sh::OilsNotPaid), nullptr, " .... Please Wait...  Create Outsatanding oil ",
+     "Unable to write outstanding oils"},
+    {"Write End Drops...", always, nullptr, " .... Please Wait...  Create End  ", "Unable to write drops"},
+    {"Write End Drops...", always, nullptr, " .... Please Wait...  Create Voids ", "Unable to write voids"},
+    {"Write Cash Payouts...", on(sh::CashPayouts), nullptr, " .... Please Wait...  Create CashPay-outs ",
+     "Unable to write cash pay-outs"},
+    {"Write Cash Drops...", always, nullptr, " .... Please Wait...  Create Cash Drops ", "Unable to write cash drop"},
+    {"Write Attendant Clock-In...", on(sh::ClockIn), nullptr, {}, {}, false, false,
+     "Write Clock in Times ..."},
+    {{}, on(sh::CardSales), nullptr, " .... Please Wait...  Create Card Sales ", "Unable to write Card Sales",
+     true, false, "Write Card Sales ..."},
+    {"Write Sales Per bank Type...", always, nullptr, " .... Please Wait...  Create Banking ",
+     "Unable to write banking"},
+}};
+
+bool gateOpen(const SectionGate& gate, const QemPosIniFile& file, const TillSettings& till)
+{
+    switch (gate.kind) {
+    case G::Always:
+        return true;
+    case G::Switch:
+        return file.read(*gate.key);
+    case G::TankGauge:
+        return till.TankGaugeEnabled;
+    case G::MainForecourtTillSwitch:
+        return till.TillId == MainForecourtTill && file.read(*gate.key);
+    }
+    return false;
+}
+
+bool built(const SectionRow& row) { return row.writer || row.statusOnly; }
+
+}  // namespace
+
+std::span<const SectionRow> sectionTable() { return Rows; }
+
+std::vector<bool> readSectionGates(const TillSettings& till)
+{
+    const QemPosIniFile file = tillSettingsFile();
+    std::vector<bool> gates;
+    for (const auto& row : Rows)
+        gates.push_back(gateOpen(row.gate, file, till));
+    return gates;
+}
+
+std::string progressCaption(int shift, std::string_view suffix)
+{
+    return "Busy changing shift no : " + std::to_string(shift) + std::string(suffix);
+}
+
+void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
+                 const std::function<void(std::string_view failureLine)>& writeFailure,
+                 const std::function<void(const SectionRow&)>& afterEach)
+{
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        const auto& row = Rows[i];
+        if (!built(row))
+            continue;
+        if (!row.leadStatus.empty())
+            run.screen.showStatus(std::string(row.leadStatus));
+        if (i >= gates.size() || !gates[i])
+            continue;
+        if (!row.status.empty())
+            run.screen.showStatus(std::string(row.status));
+        if (row.statusOnly) {
+            run.screen.stepOverallBar();
+        } else {
+            try {
+                row.writer(run);
+                if (!row.suffix.empty())
+                    run.screen.showCaption(progressCaption(run.shift, row.suffix));
+                if (row.stepsOverallBar)
+                    run.screen.stepOverallBar();
+            } catch (const std::exception&) {
+                if (!row.failureLine.empty())
+                    writeFailure(row.failureLine);
+            }
+        }
+        afterEach(row);
+    }
+}
+
+}  // namespace qem::shift

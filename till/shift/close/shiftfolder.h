@@ -1,0 +1,32 @@
+#pragma once
+// The copy of the open shift's tables into the shift's folder, C:\QemPos\Shifts\<n>\, from which
+// the back office imports the shift. Every table is verified after its copy (the same layout and
+// the same rows), so that nothing is emptied on the strength of a copy that is not whole. A table
+// the site never created is left out; a table of the folder that is not copied stays as it is.
+
+#include "platform/db/database.h"
+#include "till/shift/close/shiftcloserun.h"
+
+#include <span>
+#include <string_view>
+
+namespace qem::shift {
+
+class CopyMismatch : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The open shift's tables that the folder keeps, in the order they are copied.
+std::span<const std::string_view> shiftFolderTables();
+
+// Makes C:\QemPos\Shifts\<n>\ (and C:\QemPos\Shifts) when missing and returns its database.
+db::Database CreateShiftFolder(int shift);
+
+// Throws CopyMismatch when the two tables differ in layout or rows.
+void verifyCopy(const db::Database& from, const db::Database& to, std::string_view table);
+
+// Copies and verifies every table; a failure is thrown.
+void BackupShiftFiles(ShiftCloseRun& run, const db::Database& folder);
+
+}  // namespace qem::shift

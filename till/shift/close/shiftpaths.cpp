@@ -1,0 +1,42 @@
+#include "till/shift/close/shiftpaths.h"
+
+#include "platform/db/database.h"
+#include "platform/paths/paths.h"
+#include "till/shift/close/shiftfields.h"
+
+#include <exception>
+#include <string>
+#include <system_error>
+
+namespace qem::shift {
+
+namespace {
+constexpr std::string_view ShiftsFolder = "C:\\QemPos\\Shifts";
+}  // namespace
+
+std::filesystem::path shiftsFolder() { return paths::resolve(ShiftsFolder); }
+
+std::filesystem::path shiftReportPath(int shift)
+{
+    return paths::resolve(std::string(ShiftsFolder) + "\\" + std::to_string(shift) + ".Sft");
+}
+
+std::filesystem::path shiftFolderPath(int shift)
+{
+    return paths::resolve(std::string(ShiftsFolder) + "\\" + std::to_string(shift));
+}
+
+bool shiftArchiveExists(int shift)
+{
+    const auto folder = shiftFolderPath(shift);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(folder / db::kDatabaseFileName, error))
+        return false;
+    try {
+        return db::Database::fromPath(folder).tableExists(names::SaleMastTable);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace qem::shift

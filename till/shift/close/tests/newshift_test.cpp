@@ -1,0 +1,248 @@
+// The steps that end the old shift's tables and start the new shift's, and what stays of the
+// old shifts: pay-type seeds, the company record's shift number per till, the retention, the
+// archive test of the F5 key and the report's print.
+
+#include "common/printer/tests/capturespooler.h"
+#include "platform/clock/manualclock.h"
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "tables/fieldnames.h"
+#include "tables/files.h"
+#include "testing/demo/rowwriter.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "testing/station/tempstation.h"
+#include "till/core/cashdraw.h"
+#include "till/core/drawerandcutter.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/close/closefinish.h"
+#include "till/shift/close/newshift.h"
+#include "till/shift/close/reportprint.h"
+#include "till/shift/close/retention.h"
+#include "till/shift/close/shiftfolder.h"
+#include "till/shift/close/shiftpaths.h"
+#include "till/shift/close/tests/shiftstation.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <tuple>
+
+namespace qem::shift {
+namespace {
+
+using PayTypeRow = std::tuple<std::int64_t, std::string, bool, bool>;
+
+std::vector<PayTypeRow> shiftPayTypes()
+{
+    std::vector<PayTypeRow> rows;
+    db::Table payTypes("TempData", "PayType");
+    payTypes.open();
+    for (payTypes.first(); !payTypes.eof(); payTypes.next())
+        rows.emplace_back(payTypes.fieldByName(field::PayType::Number).asInteger(), payTypes.fieldByName(field::PayType::Description).asString(),
+                          payTypes.fieldByName(field::PayType::CDrop).asBoolean(), payTypes.fieldByName(field::PayType::CardType).asBoolean());
+    return rows;
+}
+
+class NewShift : public qem::testing::StationTest {
+protected:
+    NewShift()
+    {
+        tables::CreateTillDataFolders();
+        tables::CreatePayType();
+        tables::CreatePayTypeTemp();
+        tables::CreateCompany();
+        tables::CreateLogin();
+    }
+
+    // The configured pay types: the six fixed ones, cut to `rows` or followed by site ones.
+    static void configurePayTypes(int rows)
+    {
+        db::Table configured("ConfigData", "PayType");
+        configured.open();
+        while (configured.recordCount() > rows) {
+            configured.last();
+            configured.deleteRecord();
+        }
+        for (int number = configured.recordCount() + 1; number <= rows; ++number) {
+            configured.append();
+            configured.fieldByName(field::PayType::Number).setAsInteger(number);
+            configured.fieldByName(field::PayType::Description).setAsString("Voucher " + std::to_string(number));
+            configured.fieldByName(field::PayType::CDrop).setAsBoolean(true);
+            configured.fieldByName(field::PayType::CardType).setAsBoolean(false);
+            configured.post();
+        }
+    }
+};
+
+const std::vector<PayTypeRow> FixedPayTypes{
+    {1, "Cash", true, false},         {2, "Card", false, true},           {3, "Cheque", false, false},
+    {4, "Debtor", false, false},      {5, "BankTransfer", false, false}, {6, "COD Account", false, false},
+};
+
+TEST_F(NewShift, FourConfiguredPayTypesLeaveTheNewShiftsAsCreated)
+{
+    configurePayTypes(4);
+    qem::testing::editRow("TempData", "PayType", 1, {{field::PayType::Amount, qem::testing::money("12")}});
+    CopyPayTypes();
+    EXPECT_EQ(shiftPayTypes(), FixedPayTypes);
+}
+
+TEST_F(NewShift, SevenConfiguredPayTypesOverwriteRowsFiveAndSixAndAppendTheSeventhInItsPlace)
+{
+    configurePayTypes(7);
+    qem::testing::editRow("ConfigData", "PayType", 5, {{field::PayType::Description, "EFT"}, {field::PayType::CDrop, true}, {field::PayType::CardType, true}});
+    qem::testing::editRow("ConfigData", "PayType", 6, {{field::PayType::Description, "Account COD"}});
+    CopyPayTypes();
+    auto expected = FixedPayTypes;
+    expected[4] = {5, "EFT", true, true};
+    expected[5] = {6, "Account COD", false, false};
+    expected.emplace_back(7, "Voucher 7", true, false);
+    EXPECT_EQ(shiftPayTypes(), expected);
+}
+
+TEST_F(NewShift, TheOpenLogInGetsTheTimeOfTheCloseAndTheLogInsAreEmptied)
+{
+    qem::testing::appendRows("TempData", "Login",
+                             {{{field::Login::Username, "JOHN"}, {field::Login::InDate, "2024/01/01"}, {field::Login::LoggedIn, false}},
+                              {{field::Login::Username, "MARY"}, {field::Login::InDate, "2024/01/01"}, {field::Login::LoggedIn, true}}});
+    ManualClock clock(makeLocalDateTime({2024, 1, 2, 6, 30, 5, 0}));
+    LogOutCashier(clock);
+    db::Table logins("TempData", "Login");
+    logins.open();
+    logins.last();
+    EXPECT_EQ(logins.fieldByName(field::Login::OutDate).asString(), "2024/01/02");
+    EXPECT_EQ(logins.fieldByName(field::Login::OutTime).asString(), "06:30:05 AM");
+    EXPECT_FALSE(logins.fieldByName(field::Login::LoggedIn).asBoolean());
+    logins.first();
+    EXPECT_EQ(logins.fieldByName(field::Login::OutTime).asString(), "") << "an earlier log-out stays as it was";
+    logins.close();
+    ClearLoginTable();
+    logins.open();
+    EXPECT_TRUE(logins.isEmpty());
+}
+
+TEST_F(NewShift, TheCompanyRecordKeepsEachTillsShiftInItsOwnField)
+{
+    qem::testing::appendRows("PermData", "Company", {{{field::Company::Period, 1}}});
+    const std::vector<std::pair<const char*, const char*>> tills{
+        {"FC  1 - A", "ShiftNumber"},          {"FC  2 - B", "ShiftNumberFC2"},     {"POS 1 - C", "ShiftNumberPos1"},
+        {"POS 2 - D", "ShiftNumberPos2"},      {"POS 3 - E", "ShiftNumberPos3"},    {"POS 4 - F", "ShiftNumberPos4"},
+        {"POS 5 - G", "ShiftNumberPos5"},      {"POS 6 - H", "ShiftNumberPos6"},    {"POS 7 - I", "ShiftNumberPos7"},
+        {"POS 8 - J", "ShiftNumberPos8"},      {"POS 9 - K", "ShiftNumberPos9"},    {"POS 10 - L", "ShiftNumberPos10"},
+    };
+    int shift = 100;
+    for (const auto& [till, field] : tills)
+        StoreTillShiftNumber(till, ++shift);
+    StoreTillShiftNumber("FC 1 - A", 999);  // one blank short of the main till's name
+
+    db::Table company("PermData", "Company");
+    company.open();
+    shift = 100;
+    for (const auto& [till, field] : tills)
+        EXPECT_EQ(company.fieldByName(field).asFloat(), ++shift) << till;
+}
+
+TEST_F(NewShift, TheFolderAndReportFiveHundredShiftsBackAreDeletedWhole)
+{
+    for (const int shift : {1, 11, 12, 13}) {
+        const std::string folder = "C:\\QemPos\\Shifts\\" + std::to_string(shift);
+        station.writeFile(folder + ".Sft", "report");
+        for (int file = 0; file < 120; ++file)
+            station.writeFile(folder + "\\file" + std::to_string(file) + ".txt", "x");
+    }
+    RemoveOldShift(500);
+    EXPECT_TRUE(std::filesystem::exists(shiftFolderPath(1))) << "nothing goes before shift 501 is current";
+    RemoveOldShift(512);
+    EXPECT_FALSE(std::filesystem::exists(shiftFolderPath(12)));
+    EXPECT_FALSE(std::filesystem::exists(shiftReportPath(12)));
+    for (const int kept : {1, 11, 13}) {
+        EXPECT_TRUE(std::filesystem::exists(shiftFolderPath(kept))) << kept;
+        EXPECT_TRUE(std::filesystem::exists(shiftReportPath(kept))) << kept;
+    }
+}
+
+TEST_F(NewShift, AShiftIsArchivedOnceItsSaleLinesAreInItsFolder)
+{
+    EXPECT_FALSE(shiftArchiveExists(41));
+    const auto folder = CreateShiftFolder(41);
+    EXPECT_FALSE(shiftArchiveExists(41)) << "an empty folder holds no shift";
+    tables::CreateSaleMast();
+    db::Database::fromAlias("TempData").copyTable("SaleMast", folder);
+    EXPECT_TRUE(shiftArchiveExists(41));
+}
+
+TEST_F(NewShift, ACopyThatDiffersFromItsTableIsCaught)
+{
+    tables::CreateSaleMast();
+    qem::testing::appendRows("TempData", "SaleMast", {{{field::SaleMast::Invoice, "1"}}, {{field::SaleMast::Invoice, "2"}}});
+    const auto temp = db::Database::fromAlias("TempData");
+    const auto folder = CreateShiftFolder(41);
+    temp.copyTable("SaleMast", folder);
+    EXPECT_NO_THROW(verifyCopy(temp, folder, "SaleMast"));
+
+    db::Table copy(folder, "SaleMast");
+    copy.open();
+    copy.last();
+    copy.edit();
+    copy.fieldByName(field::SaleMast::Invoice).setAsString("3");
+    copy.post();
+    EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch);
+    copy.deleteRecord();
+    EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch);
+    tables::CreateRepRec();
+    temp.copyTable("RepRec", folder, "SaleMast");
+    EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch) << "another layout";
+}
+
+class ReportPrint : public qem::testing::StationTest {
+protected:
+    ReportPrint()
+    {
+        spooler.addPrinter("ShiftPrinter");
+        spooler.setDefaultEntry("DefaultPrinter,winspool,Ne00:");
+        spooler.addPrinter("DefaultPrinter");
+    }
+
+    void print(int shift) { PrintShiftReport(shift, frame, prompter); }
+
+    qem::testing::CaptureSpooler spooler;
+    TRAWPrinter printer{spooler};
+    TRAWPrinter slipPrinter{spooler};
+    TfrmCashDraw cashDraw{[](const std::string&) {}};
+    DrawerAndCutter cutter{slipPrinter, cashDraw};
+    PrintFrame frame{printer, cutter};
+    qem::testing::ScriptedPrompter prompter;
+};
+
+TEST_F(ReportPrint, SendsTheReportsLinesAsTheyStandThenItsFeeds)
+{
+    station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\nShift=ShiftPrinter\r\nLine3=2\r\n");
+    station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "  \r\nCAF\xC9 NOIR\r\n----\r\n");
+    print(41);
+    ASSERT_EQ(spooler.jobs().size(), 1U);
+    const auto& job = spooler.jobs().front();
+    EXPECT_EQ(job.printer, "ShiftPrinter");
+    EXPECT_EQ(job.title, "Shift 41");
+    EXPECT_EQ(job.bytes, "  \n\rCAF\xC9 NOIR\n\r----\n\r\n\n");
+    EXPECT_TRUE(job.documentEnded);
+}
+
+TEST_F(ReportPrint, FeedsAtLeastOnceAndUsesTheDefaultPrinterWhenNoneIsSet)
+{
+    station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\nLine3=0\r\n");
+    station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "A\r\n");
+    print(41);
+    ASSERT_EQ(spooler.jobs().size(), 1U);
+    EXPECT_EQ(spooler.jobs().front().printer, "DefaultPrinter");
+    EXPECT_EQ(spooler.jobs().front().bytes, "A\n\r\n");
+}
+
+TEST_F(ReportPrint, AMissingReportShowsThatThePrinterIsNotSetUp)
+{
+    prompter.expectInformation(PrinterNotSetUp);
+    print(41);
+    EXPECT_TRUE(spooler.allBytes().empty());
+}
+
+}  // namespace
+}  // namespace qem::shift

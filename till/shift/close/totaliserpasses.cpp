@@ -1,0 +1,192 @@
+#include "till/shift/close/totaliserpasses.h"
+
+#include "till/shift/close/passtable.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace qem::shift {
+namespace {
+
+// The passes announce one more than they run, as the status line always has.
+constexpr int AnnouncedPasses = 5;
+
+class PassRunner {
+public:
+    PassRunner(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
+        : host_(host), pumps_(host.driverContext().pumps), clock_(host.driverContext().clock), run_(run),
+          saleLog_(saleLog)
+    {
+    }
+
+    void clearReadFlags()
+    {
+        for (auto& pump : pumps_) {
+            pump.PumpTotesRead = false;
+            pump.HoseTotesRead.fill(false);
+        }
+    }
+
+    void readPump(int pump)
+    {
+        const auto& state = pumps_[pump];
+        const PassRule* rule = passRule(state.PumpProtocol);
+        if (!rule)
+            return;
+        PumpDriver* driver = host_.pumpDriver(rule->driver);
+        if (!driver) {
+            noteMissingDriver(rule->code);
+            return;
+        }
+        try {
+            switch (readOf(*rule, state)) {
+            case PassRead::DriverFilesItself:
+                markCovered(pump, PumpReadCovers::EveryHose);
+                break;
+            case PassRead::Pump:
+            case PassRead::PumpWhenOneHose:
+                readByPump(*rule, *driver, pump);
+                break;
+            case PassRead::Hose:
+                readByHose(*rule, *driver, pump);
+                break;
+            }
+        } catch (const std::exception&) {
+            saleLog_.WriteSaleLog(pump, rule->failureLine, 0, 0, 0);
+        }
+    }
+
+private:
+    static PassRead readOf(const PassRule& rule, const PumpState& state)
+    {
+        if (rule.read == PassRead::PumpWhenOneHose)
+            return state.PumpHoseCount == 1 ? PassRead::Pump : PassRead::Hose;
+        return rule.read;
+    }
+
+    bool pumpDone(int pump) const { return pumpRead_.contains(pump) || pumps_[pump].PumpTotesRead; }
+    bool hoseDone(int pump, int hose) const { return run_.readings.read(pump, hose) || pumps_[pump].HoseTotesRead[hose]; }
+
+    int hosesToRead(const PassRule& rule, int pump) const
+    {
+        return std::clamp(pumps_[pump].PumpHoseCount, 0, rule.lastHose);
+    }
+
+    void markCovered(int pump, PumpReadCovers covers)
+    {
+        const int last = covers == PumpReadCovers::HoseOne ? 1 : std::clamp(pumps_[pump].PumpHoseCount, 1, 4);
+        for (int hose = 1; hose <= last; ++hose)
+            run_.readings.markRead(pump, hose);
+    }
+
+    void readByPump(const PassRule& rule, PumpDriver& driver, int pump)
+    {
+        if (pumpDone(pump))
+            return;
+        aroundPort(rule, driver, pump, [&] {
+            for (int tries = 0; tries < rule.triesPerPass && !pumpDone(pump); ++tries)
+                if (driver.ReadShiftTotalisers(pump)) {
+                    pumpRead_.insert(pump);
+                    markCovered(pump, rule.covers);
+                }
+            pause(rule.pauseAfterPumpRead);
+        });
+    }
+
+    void readByHose(const PassRule& rule, PumpDriver& driver, int pump)
+    {
+        const int present = hosesToRead(rule, pump);
+        bool allRead = true;
+        for (int hose = 1; hose <= present; ++hose)
+            allRead = allRead && hoseDone(pump, hose);
+        if (allRead)
+            return;
+        const int last = rule.pauseForMissingHoses ? rule.lastHose : present;
+        aroundPort(rule, driver, pump, [&] {
+            for (int hose = 1; hose <= last; ++hose) {
+                if (hose <= present && hoseDone(pump, hose))
+                    continue;
+                if (hose <= present && driver.ReadHoseShiftTotalisers(pump, hose))
+                    run_.readings.markRead(pump, hose);
+                pause(rule.pauseAfterHoseRead);
+            }
+        });
+    }
+
+    void aroundPort(const PassRule& rule, PumpDriver& driver, int pump, const std::function<void()>& reads)
+    {
+        if (rule.closeFirst) {
+            if (auto* sharing = host_.pumpDriver(*rule.closeFirst); sharing && sharing->portOpen())
+                sharing->ClosePort();
+            pause(rule.pauseAfterCloseFirst);
+        }
+        if (!rule.connectAround) {
+            reads();
+            return;
+        }
+        driver.Connect(portOf(pump));
+        try {
+            reads();
+        } catch (...) {
+            driver.ClosePort();
+            throw;
+        }
+        driver.ClosePort();
+    }
+
+    int portOf(int pump) const
+    {
+        const int interfaceNumber = pumps_[pump].PumpInterface;
+        const auto& ports = host_.config().InterfacePort;
+        if (interfaceNumber < 1 || interfaceNumber > static_cast<int>(Interfaces) || !ports[interfaceNumber])
+            throw std::runtime_error("pump " + std::to_string(pump) + " has no interface port");
+        return *ports[interfaceNumber];
+    }
+
+    void pause(std::chrono::milliseconds duration)
+    {
+        if (duration.count() > 0)
+            clock_.sleepFor(duration);
+    }
+
+    void noteMissingDriver(int code)
+    {
+        if (!notedCodes_.insert(code).second)
+            return;
+        const auto* protocol = protocolRule(code);
+        run_.logError("No driver for protocol code " + std::to_string(code) + " (" +
+                      std::string(protocol ? protocol->pumpType : "") +
+                      ") in this till - its totalisers are not read at the shift close");
+    }
+
+    TfrmMainProt& host_;
+    PumpStates& pumps_;
+    Clock& clock_;
+    ShiftCloseRun& run_;
+    const SaleLog& saleLog_;
+    std::set<int> pumpRead_;
+    std::set<int> notedCodes_;
+};
+
+}  // namespace
+
+void RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
+{
+    PassRunner passes(host, run, saleLog);
+    passes.clearReadFlags();
+    const int pumpCount = std::min(run.till.PumpCount, PumpStates::Last);
+    for (int pass = 1; pass <= TotaliserPasses; ++pass)
+        for (int pump = 1; pump <= pumpCount; ++pump) {
+            run.screen.resetStepBar(pumpCount);
+            run.screen.stepStepBar(pump);
+            run.screen.showStatus("Reading Totaliser Pump " + std::to_string(pump) + "    -> Loop " +
+                                  std::to_string(pass) + " Of " + std::to_string(AnnouncedPasses) + " Loops");
+            passes.readPump(pump);
+        }
+}
+
+}  // namespace qem::shift

@@ -1,0 +1,19 @@
+#pragma once
+// The totaliser passes of the shift close: four passes over pumps 1 to PumpCount, each pump read
+// through the driver its protocol code names, as the pass table says. A pump or hose is asked
+// again in later passes only until its read succeeds; the run keeps which hoses were read. Call
+// with polling stopped: the reads use the drivers' ports directly.
+
+#include "platform/log/salelog.h"
+#include "till/forecourt/host/mainprot.h"
+#include "till/shift/close/shiftcloserun.h"
+
+namespace qem::shift {
+
+inline constexpr int TotaliserPasses = 4;
+
+// Clears every pump's read flags first. A failing pump writes its code's failure line to the sale
+// trace and the pass goes on; a code whose driver this till lacks is noted once in Error.Log.
+void RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog);
+
+}  // namespace qem::shift

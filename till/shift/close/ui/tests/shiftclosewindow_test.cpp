@@ -1,0 +1,41 @@
+// The close's window: it runs the close once for each arming, shows its steps and closes itself.
+
+#include "till/core/tillsettingsfile.h"
+#include "till/shift/close/tests/closefixture.h"
+#include "till/shift/close/ui/shiftclosewindow.h"
+
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+namespace qem::shift {
+namespace {
+
+class ShiftCloseWindow : public testing::ShiftCloseFixture {};
+
+TEST_F(ShiftCloseWindow, F5sPathRunsTheCloseOnceAndTheWindowClosesItself)
+{
+    bool armed = false;
+    EXPECT_EQ(showShiftClose(services(), armed), CloseOutcome::Closed);
+    EXPECT_FALSE(armed);
+    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
+}
+
+TEST_F(ShiftCloseWindow, AnActivationThatIsNotArmedStartsNothing)
+{
+    bool armed = true;
+    TfrmShiftC window(services(), armed);
+    window.FormActivate();
+    ASSERT_EQ(window.outcome(), CloseOutcome::Closed);
+    EXPECT_EQ(window.windowTitle().toStdString(),
+              "Busy changing shift no : 2 .... Please Wait...  Increment Shift number ");
+    EXPECT_LE(window.Bar2->value(), TfrmShiftC::OverallMaximum);
+    EXPECT_GT(window.Bar2->value(), 0);
+
+    window.FormActivate();  // activated again after a dialog: the close does not run twice
+    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
+    EXPECT_EQ(settings.CurrentShift, 2);
+}
+
+}  // namespace
+}  // namespace qem::shift
