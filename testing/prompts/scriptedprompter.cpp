@@ -99,7 +99,9 @@ std::string describe(const ui::InputRequest& request)
 
 std::string ScriptedPrompter::describeStep(const Step& step)
 {
-    return step.message ? describe(*step.message) : describe(*step.request);
+    if (!step.message)
+        return describe(*step.request);
+    return step.textIsPrefix ? describe(*step.message) + " (its beginning)" : describe(*step.message);
 }
 
 ScriptedPrompter::~ScriptedPrompter()
@@ -112,7 +114,7 @@ ScriptedPrompter& ScriptedPrompter::expect(ui::Message message, ui::Answer answe
     if (!offers(message.buttons, answer))
         failAt(where, "Scripted answer " + std::string(answerText(answer)) + " is not a button of " +
                           describe(message));
-    script_.push_back({std::move(message), answer, std::nullopt, std::nullopt, where});
+    script_.push_back({std::move(message), answer, std::nullopt, std::nullopt, where, false});
     return *this;
 }
 
@@ -137,10 +139,17 @@ ScriptedPrompter& ScriptedPrompter::expectYesNo(ui::MessageKind kind, std::strin
     return expect({kind, std::move(text), ui::Buttons::YesNo}, answer, where);
 }
 
+ScriptedPrompter& ScriptedPrompter::expectErrorStartingWith(std::string prefix, std::source_location where)
+{
+    script_.push_back({ui::Message{ui::MessageKind::Error, std::move(prefix), ui::Buttons::Ok}, ui::Answer::Ok,
+                       std::nullopt, std::nullopt, where, true});
+    return *this;
+}
+
 ScriptedPrompter& ScriptedPrompter::expectInput(ui::InputRequest request, std::optional<std::string> answer,
                                                 std::source_location where)
 {
-    script_.push_back({std::nullopt, ui::Answer::Ok, std::move(request), std::move(answer), where});
+    script_.push_back({std::nullopt, ui::Answer::Ok, std::move(request), std::move(answer), where, false});
     return *this;
 }
 
@@ -171,7 +180,12 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const std::string& 
 ui::Answer ScriptedPrompter::show(const ui::Message& message)
 {
     const std::optional<Step> step =
-        take(describe(message), [&](const Step& scripted) { return scripted.message == message; });
+        take(describe(message), [&](const Step& scripted) {
+            if (!scripted.message || !scripted.textIsPrefix)
+                return scripted.message == message;
+            return scripted.message->kind == message.kind && scripted.message->buttons == message.buttons &&
+                   message.text.starts_with(scripted.message->text);
+        });
     return step ? step->answer : dismissed(message.buttons);
 }
 

@@ -31,6 +31,9 @@ public:
                                         std::source_location where = std::source_location::current());
     ScriptedPrompter& expectYesNo(ui::MessageKind kind, std::string text, ui::Answer answer,
                                   std::source_location where = std::source_location::current());
+    // An error box whose text begins with `prefix`, for a message that carries a failure's own words.
+    ScriptedPrompter& expectErrorStartingWith(std::string prefix,
+                                              std::source_location where = std::source_location::current());
 
     // The next input box expected and its answer; nothing stands for Cancel.
     ScriptedPrompter& expectInput(ui::InputRequest request, std::optional<std::string> answer,
@@ -52,6 +55,7 @@ private:
         std::optional<ui::InputRequest> request;
         std::optional<std::string> inputAnswer;
         std::source_location where;
+        bool textIsPrefix = false;
     };
 
     static std::string describeStep(const Step& step);

@@ -75,6 +75,19 @@ std::string TempStation::readFile(std::string_view stationPath) const
     return text.str();
 }
 
+std::vector<std::string> TempStation::logMessages(std::string_view stationPath) const
+{
+    std::istringstream text(readFile(stationPath));
+    std::vector<std::string> messages;
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto afterTime = line.find("  ", line.find("  ") + 2);
+        messages.push_back(afterTime == std::string::npos ? line : line.substr(afterTime + 2));
+    }
+    return messages;
+}
+
 std::filesystem::path TempStation::mapDrive(char letter) const
 {
     const std::filesystem::path folder =

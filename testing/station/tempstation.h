@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qem::testing {
 
@@ -29,6 +30,9 @@ public:
 
     // The whole file at a station path; empty when it does not exist.
     std::string readFile(std::string_view stationPath) const;
+
+    // The messages of a log written "date  time  message" a line (Error.Log), in order.
+    std::vector<std::string> logMessages(std::string_view stationPath) const;
 
     // Maps another drive letter to a fresh folder of this station (a till's C: as seen from the
     // back office) and returns that folder.

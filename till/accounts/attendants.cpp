@@ -1,7 +1,7 @@
 #include "till/accounts/attendants.h"
 
-#include "tables/attendrights.h"
 #include "till/accounts/openedtable.h"
+#include "till/accounts/rightfields.h"
 #include "till/core/settings/lockcleanup.h"
 
 #include <exception>
@@ -15,16 +15,23 @@ constexpr std::string_view kAttend = "Attend";
 AttendantRecord readRow(db::Table& table)
 {
     AttendantRecord record;
-    record.number = table.fieldByName("AttendantNo").asInteger();
-    record.name = table.fieldByName("AttendantName").asString();
-    record.password = table.fieldByName("Password").asString();
-    record.status = table.fieldByName("Status").asBoolean();
-    for (int n = 1; n <= kRightCount; ++n)
-        record.rights.set(static_cast<Right>(n), table.fieldByName(tables::kAttendRights[n - 1]).asBoolean());
+    record.number = table.fieldByName(field::Attend::AttendantNo).asInteger();
+    record.name = table.fieldByName(field::Attend::AttendantName).asString();
+    record.password = table.fieldByName(field::Attend::Password).asString();
+    record.status = table.fieldByName(field::Attend::Status).asBoolean();
+    record.rights = rightsOfRow(table);
     return record;
 }
 
 }  // namespace
+
+RightFlags rightsOfRow(db::Table& row)
+{
+    RightFlags rights;
+    for (int n = 1; n <= kRightCount; ++n)
+        rights.set(static_cast<Right>(n), row.fieldByName(RightFields[n - 1]).asBoolean());
+    return rights;
+}
 
 Attendants::Attendants(const TillSettings& settings, const AppErrorLog& appErrorLog)
     : settings_(&settings), appErrorLog_(&appErrorLog)

@@ -1,6 +1,7 @@
 #pragma once
 // The log-in's view of PermData `Attend`: a person's stored password, enable switch and rights.
 
+#include "platform/db/table.h"
 #include "platform/log/apperrorlog.h"
 #include "till/accounts/rights.h"
 #include "till/core/settings/tillsettings.h"
@@ -20,6 +21,9 @@ struct AttendantRecord {
     bool status = false;   // the person may work at the till
     RightFlags rights;
 };
+
+// The nineteen right flags of the `Attend` row a table stands on.
+RightFlags rightsOfRow(db::Table& row);
 
 class Attendants {
 public:

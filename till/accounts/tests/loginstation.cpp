@@ -5,7 +5,6 @@
 #include "tables/files.h"
 #include "tables/password/passwordhash.h"
 
-#include <sstream>
 
 namespace qem::accounts::testing {
 
@@ -67,16 +66,7 @@ std::vector<LoginRow> LoginStation::loginRows() const
 
 std::vector<std::string> LoginStation::errorLogLines() const
 {
-    std::istringstream text(station.readFile(ErrorLog::TillPath));
-    std::vector<std::string> messages;
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        // "2024/03/05  02:05:09 PM  message"
-        const auto afterTime = line.find("  ", line.find("  ") + 2);
-        messages.push_back(afterTime == std::string::npos ? line : line.substr(afterTime + 2));
-    }
-    return messages;
+    return station.logMessages(ErrorLog::TillPath);
 }
 
 }  // namespace qem::accounts::testing

@@ -72,16 +72,17 @@ bool opensOnEveryIndex(const db::Database& folder, std::string_view table)
 
 int priorSlot(int slot)
 {
-    return slot <= 1 || slot > kBackupSlots ? kBackupSlots : slot - 1;
+    return slot <= 1 ? kBackupSlots : slot - 1;
 }
 
 }  // namespace
 
 std::vector<int> restoreSlotsNewestFirst(int count)
 {
-    std::vector<int> slots;
-    int slot = count;
-    for (int i = 0; i < kRestoreAttempts; ++i) {
+    // A count that names no slot tells nothing of the newest set: start from the last slot.
+    int slot = count >= 1 && count <= kBackupSlots ? count : kBackupSlots;
+    std::vector<int> slots{slot};
+    while (static_cast<int>(slots.size()) < kRestoreAttempts) {
         slot = priorSlot(slot);
         slots.push_back(slot);
     }

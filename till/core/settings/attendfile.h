@@ -40,8 +40,9 @@ private:
     const ErrorLog* log_;
 };
 
-// The backup slots the restore tries for a [BackUpNu] Count of `count`: the backup window writes
-// into slot Count and then advances it (7 wraps to 1), so the newest set is the slot before it.
+// The backup slots the restore tries for a [BackUpNu] Count of `count`: the backup window moves
+// Count onto a slot only once the set in it is complete, so the newest set is slot Count itself,
+// and the ones before it (1 wraps to 7) are older.
 std::vector<int> restoreSlotsNewestFirst(int count);
 
 }  // namespace qem

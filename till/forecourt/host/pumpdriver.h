@@ -40,6 +40,11 @@ public:
 
     // The line rate of a loop whose rate the interface settings choose (Gilbarco).
     virtual void setLineRate(int /*baud*/) {}
+
+    // The technician's clear of a pump that hangs in a sale: the controller's reset of each of the
+    // pump's hoses, for the makers whose controller keeps a hose state of its own (AGW, PetroTec).
+    // A hose whose reset fails is passed over. The others have nothing to reset.
+    virtual void ResetHoses(int /*pump*/) {}
 };
 
 }  // namespace qem

@@ -1,7 +1,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "tables/fieldnames.h"
 #include "platform/ini/inifile.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/core/sale/tests/salestation.h"
@@ -366,6 +366,42 @@ TEST_F(OpenSaleTest, FloatIsTakenOffTheDrawerAsAnAmountAndNoAmountCountsAsNoFloa
             IniFile(TillSettingsPath).deleteKey(qempos::Main::Float.section, qempos::Main::Float.name);
         sale.CalCulateSales();
         EXPECT_EQ(sale.CashDropExcess, money(c.excess));
+    }
+}
+
+TEST_F(OpenSaleTest, TwoDrawerPayTypesLessTheirDropsAndTheFloatAgainstTheLimit)
+{
+    // Two pay types go into the drawer: 300 with 100 dropped, and 200; the others do not count.
+    db::Table payType("TempData", "PayType");
+    payType.open();
+    const std::pair<const char*, const char*> drawer[] = {{"300.00", "100.00"}, {"200.00", "0.00"}};
+    int row = 0;
+    for (payType.first(); !payType.eof(); payType.next(), ++row) {
+        payType.edit();
+        payType.fieldByName(field::PayType::CDrop).setAsBoolean(row < 2);
+        payType.fieldByName(field::PayType::Amount).setValue(moneyValue(money(row < 2 ? drawer[row].first : "999.00")));
+        payType.fieldByName(field::PayType::Drop).setValue(moneyValue(money(row < 2 ? drawer[row].second : "0.00")));
+        payType.post();
+    }
+    payType.close();
+
+    struct Case {
+        const char* floatText;  // [Main] Float as the cash float window wrote it
+        const char* limit;
+        const char* inDrawer;
+        bool flashing;
+    };
+    const Case cases[] = {
+        {"50.00", "300.00", "350.00", true},
+        {"50.00", "400.00", "350.00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        tillSettingsFile().write(qempos::Main::Float, c.floatText);
+        environment.settings.CashDrawerLimitText = c.limit;
+        sale.CalCulateSales();
+        EXPECT_EQ(sale.CashDropExcess, money(c.inDrawer));
+        EXPECT_EQ(sale.cashDropFlashing, c.flashing);
     }
 }
 

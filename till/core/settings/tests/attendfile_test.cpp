@@ -82,21 +82,7 @@ protected:
 
     void setBackupCount(int count) { station.writeFile("C:\\QemPos\\Backup.Ini", "[BackUpNu]\r\nCount=" + std::to_string(count) + "\r\n"); }
 
-    std::vector<std::string> logLines() const
-    {
-        std::vector<std::string> lines;
-        const std::string text = station.readFile(kErrorLog);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            const auto end = text.find("\r\n", start);
-            const std::string line = text.substr(start, end - start);
-            // "date  time  message"
-            const auto afterDate = line.find("  ") + 2;
-            lines.push_back(line.substr(line.find("  ", afterDate) + 2));
-            start = end == std::string::npos ? text.size() : end + 2;
-        }
-        return lines;
-    }
+    std::vector<std::string> logLines() const { return station.logMessages(kErrorLog); }
 
     std::size_t logCount(std::string_view message) const
     {
@@ -178,10 +164,10 @@ TEST_F(AttendantFileTest, RestoreTriesTheNewestSetFirstAndGoesBackFour)
         std::vector<int> slots;
     };
     const Case cases[] = {
-        {1, {7, 6, 5, 4}},
-        {2, {1, 7, 6, 5}},
-        {3, {2, 1, 7, 6}},
-        {7, {6, 5, 4, 3}},
+        {1, {1, 7, 6, 5}},
+        {2, {2, 1, 7, 6}},
+        {3, {3, 2, 1, 7}},
+        {7, {7, 6, 5, 4}},
         // A count the backup window never writes still names real slots.
         {0, {7, 6, 5, 4}},
         {9, {7, 6, 5, 4}},
@@ -205,7 +191,7 @@ TEST_F(AttendantFileTest, DamagedTableComesBackFromTheNewestSet)
 {
     writeBackup(1, attendLayout());
     writeBackup(2, attendLayout());
-    setBackupCount(3);
+    setBackupCount(2);
     damage("TagNum");
     attendant.CheckAttendFile();
     EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"SLOT2"}));
@@ -217,7 +203,7 @@ TEST_F(AttendantFileTest, MissingAndBrokenSetsArePassedOverToAnOlderOne)
     // Slot 2 was never written, slot 1 holds a copy without its AttName index, slot 7 is good.
     writeBackup(1, attendWithout("AttName"));
     writeBackup(7, attendLayout());
-    setBackupCount(3);
+    setBackupCount(2);
     damage("TagNum");
     attendant.CheckAttendFile();
     EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"SLOT7"}));
@@ -233,12 +219,13 @@ TEST_F(AttendantFileTest, WithoutAUsableSetTheLiveTableIsKept)
     EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"LIVE"}));
 }
 
-TEST_F(AttendantFileTest, MissingBackupRecordStartsBeforeSlotOne)
+TEST_F(AttendantFileTest, MissingBackupRecordStartsAtSlotOne)
 {
+    writeBackup(1, attendLayout());
     writeBackup(7, attendLayout());
     damage("TagNum");
     attendant.CheckAttendFile();
-    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"SLOT7"}));
+    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"SLOT1"}));
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// A copy of one data folder: its tables through the table engine's backup, which takes a
+// consistent copy while other programs write them, then every other file of the folder. Used by
+// the shift-end backup sets and by the end of month's copy of the permanent tables.
+
+#include "till/setup/workprogress.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qem::setup {
+
+// The names of the files `copyDataFolder` would copy from `source`, the tables first.
+std::vector<std::string> dataFolderEntries(const std::filesystem::path& source);
+
+// Copies `source` into `target`, which must exist: the tables replace the target's tables, each
+// other file replaces the file of its name, and files only the target has stay. Every entry is
+// tried; the names of those that could not be copied are returned, so an empty result is a
+// complete copy. `progress` hears one step per entry.
+std::vector<std::string> copyDataFolder(const std::filesystem::path& source, const std::filesystem::path& target,
+                                        WorkProgress& progress);
+
+}  // namespace qem::setup

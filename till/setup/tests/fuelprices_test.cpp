@@ -1,0 +1,146 @@
+#include "till/setup/fuelprices.h"
+
+#include "platform/db/table.h"
+#include "platform/text/convert.h"
+#include "platform/text/regionalsettings.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/forecourt/host/presetprice.h"
+#include "till/forecourt/host/regionaldatetime.h"
+#include "till/setup/tests/setupstation.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::setup::testing {
+namespace {
+
+class RecordingReload final : public PriceReload {
+public:
+    void LoadPriceInfo() override { calls.push_back("LoadPriceInfo"); }
+    void FlagPriceChange() override { calls.push_back("FlagPriceChange"); }
+    std::vector<std::string> calls;
+};
+
+class FuelPrices : public SetupStation {
+protected:
+    static std::vector<Currency> pumpPrices()
+    {
+        db::Table grades("ConfigData", "Grade");
+        grades.open();
+        std::vector<Currency> prices;
+        for (grades.first(); !grades.eof(); grades.next())
+            prices.push_back(till::moneyOf(grades.fieldByName(field::Grade::Price1)));
+        return prices;
+    }
+};
+
+TEST_F(FuelPrices, TheWindowsShowTheGradesWithTheirPumpPrices)
+{
+    const auto grades = readGradePrices(settings);
+    ASSERT_EQ(grades.size(), 6u);
+    EXPECT_EQ(grades[0].name, "UNLEADED 95");
+    EXPECT_EQ(oldPriceText(grades[0].price), "R  22.49");
+    EXPECT_EQ(priceBoxText(grades[0].price), "22.49") << "a box starts at the price it would change";
+}
+
+TEST_F(FuelPrices, EveryBoxMustHoldAPriceBeforeAnythingChanges)
+{
+    struct Case {
+        std::vector<std::string> boxes;
+        std::optional<std::size_t> badBox;
+    };
+    const Case cases[] = {
+        {{"22.49", "23", "24.1", "25.00", "26.00", "27.00"}, std::nullopt},
+        {{"22.49", "23", "twenty", "25.00", "26.00", "27.00"}, 2},
+        {{"22.49", "0.00", "24.00"}, 1},
+        {{"-1.00"}, 0},
+        {{"22.49", ""}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxes.size());
+        const PriceBoxes read = readPriceBoxes(c.boxes);
+        EXPECT_EQ(read.badBox, c.badBox);
+        if (!c.badBox) {
+            EXPECT_EQ(read.prices, (std::vector<Currency>{money("22.49"), money("23"), money("24.10"), money("25"),
+                                                          money("26"), money("27")}));
+        }
+    }
+}
+
+TEST_F(FuelPrices, AChangeReachesTheGradesThenTheEngineAndEveryPump)
+{
+    const std::vector<Currency> prices{money("23.00"), money("24.00"), money("25.00"),
+                                       money("26.00"), money("27.00"), money("28.00")};
+    RecordingReload forecourt;
+    changeFuelPrices(prices, settings, &forecourt);
+    EXPECT_EQ(pumpPrices(), prices);
+    EXPECT_EQ(forecourt.calls, (std::vector<std::string>{"LoadPriceInfo", "FlagPriceChange"}));
+}
+
+TEST_F(FuelPrices, OnlyTheGradesThereAreTakeAPrice)
+{
+    {
+        db::Table grades("ConfigData", "Grade");
+        grades.open();
+        grades.last();
+        grades.deleteRecord();
+        grades.last();
+        grades.deleteRecord();
+    }
+    ASSERT_EQ(readGradePrices(settings).size(), 4u);
+    const auto before = pumpPrices();
+    changeFuelPrices(std::vector<Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}, settings,
+                     nullptr);
+    EXPECT_EQ(pumpPrices(), (std::vector<Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}))
+        << "the last row keeps its own box's price";
+    EXPECT_NE(pumpPrices(), before);
+}
+
+TEST_F(FuelPrices, APresetIsReadBackByTheEngineInEveryRegion)
+{
+    RegionalSettings european;
+    european.shortDateFormat = "dd/mm/yyyy";
+    european.dateSeparator = ".";
+    european.longTimeFormat = "hh:nn:ss";
+    european.decimalSeparator = ",";
+    european.thousandSeparator = ".";
+    const std::pair<const char*, RegionalSettings> regions[] = {{"the stations' own", RegionalSettings()},
+                                                                {"day first, decimal comma", european}};
+    const LocalDateTime moment = makeLocalDateTime({2024, 3, 6, 5, 30, 0, 0});
+    const std::vector<Currency> prices{money("22.49"), money("23.5"), money("24"),
+                                       money("25.01"), money("26.99"), money("1000")};
+    for (const auto& [name, regional] : regions) {
+        SCOPED_TRACE(name);
+        ScopedRegionalSettings scope(regional);
+
+        storePresetChange(moment, prices);
+
+        const PresetPriceChange stored = readPresetPriceChange();
+        EXPECT_TRUE(stored.OK);
+        EXPECT_EQ(parseRegionalDateTime(stored.Date + " " + stored.Time), moment);
+        for (int grade = 1; grade <= PriceGrades; ++grade)
+            EXPECT_EQ(Currency::fromDouble(stored.Price[grade]), prices[grade - 1]) << grade;
+        const auto pending = pendingPreset(6);
+        ASSERT_TRUE(pending);
+        EXPECT_EQ(pending->message, "Pre Set set for  " + stored.Date + "  " + stored.Time);
+        EXPECT_EQ(pending->boxes[0], priceBoxText(prices[0]));
+        EXPECT_EQ(readPriceBoxes(pending->boxes).prices, prices) << "the boxes read back as they were stored";
+    }
+}
+
+TEST_F(FuelPrices, ClearingLeavesNothingPending)
+{
+    storePresetChange(clock.now(), std::vector<Currency>{money("22.49")});
+    clearPresetPriceChange();
+    EXPECT_FALSE(pendingPreset(6));
+}
+
+TEST_F(FuelPrices, ThePresetsTexts)
+{
+    const LocalDateTime moment = makeLocalDateTime({2024, 3, 6, 5, 30, 0, 0});
+    EXPECT_EQ(presetQuestion(moment),
+              "Do you wish to send these Prices \n\r on 2024/03/06\n\r at 05:30:00 AM\n\r to the Pumps ! ");
+    EXPECT_EQ(presetLogLine(moment), "Preset Price Change Loaded bu User ->  Date : 2024/03/06 Time : 05:30:00 AM");
+}
+
+}  // namespace
+}  // namespace qem::setup::testing

@@ -1,0 +1,147 @@
+#include "till/setup/pumpclear.h"
+
+#include "till/forecourt/pumpfile.h"
+#include "till/setup/tests/setupstation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qem::setup::testing {
+namespace {
+
+namespace k = pumpkeys;
+
+// A posting that books the pending sale of a pump's file, or fails to.
+class FakePosting final : public SaleHandOver {
+public:
+    bool ReadPumpSale(int pump) override
+    {
+        calls.push_back("read " + std::to_string(pump));
+        return PumpFile(pump).read(k::IdleToDisp);
+    }
+    void CommitSale(int pump) override
+    {
+        calls.push_back("commit " + std::to_string(pump));
+        if (!failing)
+            PumpFile(pump).write(k::IdleToDisp, false);
+    }
+    void ResetPumpAfterSale(int, const std::string&) override {}
+
+    bool failing = false;
+    std::vector<std::string> calls;
+};
+
+class RecordingScreen final : public ForecourtScreen {
+public:
+    void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override
+    {
+        shown.push_back(status + " " + text + " " + std::to_string(pump));
+    }
+    void LogPumpMessage(int, const std::string&) override {}
+    void AddDebugLine(const std::string&) override {}
+    void ShowStatusCaption() override {}
+    void resetPollProgress() override {}
+    void stepPollProgress() override {}
+    void SignalSoundEvent(int) override {}
+    void ShutDownPos() override {}
+
+    std::vector<std::string> shown;
+};
+
+class RecordingDriver final : public PumpDriver {
+public:
+    void Connect(int) override {}
+    bool portOpen() const override { return true; }
+    void Poll(int) override {}
+    bool ReadShiftTotalisers(int) override { return false; }
+    void ResetHoses(int pump) override { resets.push_back(pump); }
+
+    std::vector<int> resets;
+};
+
+class PumpClearTest : public SetupStation {
+protected:
+    PumpClearTest()
+    {
+        pumps[3].SaleStepDone[1] = true;
+        pumps[3].SaleStepDone[2] = true;
+        pumps[3].PumpDispenserType = 7;
+        PumpFile(3).apply(PumpFileChanges().set(k::Status, "Disp").set(k::Liter, 12.5));
+    }
+
+    PumpStates pumps{};
+    FakePosting posting;
+    RecordingScreen screen;
+    RecordingDriver driver;
+    PumpClear clear{{pumps, posting, screen, [this](int) { return &driver; }}, prompter, errorLog, saleLog};
+};
+
+TEST_F(PumpClearTest, APendingSaleIsPostedBeforeThePumpIsCleared)
+{
+    PumpFile(3).write(k::IdleToDisp, true);
+    prompter.expectInput({" Reset Pump ", "Please type Pump number to be Reset", ""}, "3");
+
+    EXPECT_EQ(clear.run(), PumpClearOutcome::Cleared);
+
+    EXPECT_EQ(posting.calls, (std::vector<std::string>{"read 3", "commit 3"}));
+    EXPECT_EQ(screen.shown, std::vector<std::string>{"Money > 3"});
+    EXPECT_EQ(driver.resets, std::vector<int>{3});
+    EXPECT_FALSE(std::filesystem::exists(PumpFile(3).path()));
+    EXPECT_EQ(pumps[3].SaleStepDone, (OneBasedArray<bool, SaleSteps>{}));
+    EXPECT_EQ(pumps[3].PumpDispenserType, 255);
+    EXPECT_EQ(errorLogLines(),
+              (std::vector<std::string>{"Pump Cleared for Technical Menu Pump Nu : 3", "Reset Pump Nu : 3"}));
+    EXPECT_NE(station.readFile("C:\\QemPos\\TempData\\Sale.Log").find("Pump Cleared for Technical Menu"),
+              std::string::npos);
+}
+
+TEST_F(PumpClearTest, WithoutAPendingSaleNothingIsPosted)
+{
+    EXPECT_EQ(clear.clear(3), PumpClearOutcome::Cleared);
+    EXPECT_EQ(posting.calls, std::vector<std::string>{"read 3"});
+    EXPECT_TRUE(screen.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(PumpFile(3).path()));
+}
+
+TEST_F(PumpClearTest, ASaleThatCannotBePostedClearsNothing)
+{
+    PumpFile(3).write(k::IdleToDisp, true);
+    posting.failing = true;
+    prompter.expectError("The sale on pump 3 could not be posted.\n\rThe pump was not cleared; its sale is kept.");
+
+    EXPECT_EQ(clear.clear(3), PumpClearOutcome::SaleNotPosted);
+
+    EXPECT_TRUE(PumpFile(3).read(k::IdleToDisp)) << "the sale stays in the pump's file";
+    EXPECT_EQ(PumpFile(3).read(k::Liter), 12.5);
+    EXPECT_TRUE(pumps[3].SaleStepDone[1]);
+    EXPECT_EQ(pumps[3].PumpDispenserType, 7);
+    EXPECT_TRUE(driver.resets.empty());
+}
+
+TEST_F(PumpClearTest, OnlyAPumpNumberClearsAPump)
+{
+    struct Case {
+        std::optional<std::string> entry;
+        PumpClearOutcome outcome;
+    };
+    const Case cases[] = {
+        {std::nullopt, PumpClearOutcome::Cancelled},
+        {"", PumpClearOutcome::Cancelled},
+        {"33", PumpClearOutcome::NotAPump},
+        {"0", PumpClearOutcome::NotAPump},
+        {"three", PumpClearOutcome::NotAPump},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry.value_or("cancelled"));
+        prompter.expectInput({" Reset Pump ", "Please type Pump number to be Reset", ""}, c.entry);
+        if (c.outcome == PumpClearOutcome::NotAPump)
+            prompter.expectError("There is no pump " + *c.entry + ". Please type a pump number from 1 to 32.");
+        EXPECT_EQ(clear.run(), c.outcome);
+    }
+    EXPECT_TRUE(posting.calls.empty());
+    EXPECT_TRUE(std::filesystem::exists(PumpFile(3).path()));
+}
+
+}  // namespace
+}  // namespace qem::setup::testing

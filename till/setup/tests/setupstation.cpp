@@ -1,0 +1,53 @@
+#include "till/setup/tests/setupstation.h"
+
+#include "platform/db/table.h"
+#include "platform/text/convert.h"
+#include "testing/demo/demostation.h"
+
+namespace qem::setup::testing {
+
+Currency money(const char* text) { return strToCurr(text); }
+
+SetupStation::SetupStation()
+{
+    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    settings.TillId = "FC  1 - A";
+    settings.PumpCount = 4;
+    settings.TankCount = 4;
+    settings.CompanyVatRate = 15;
+}
+
+std::vector<std::string> SetupStation::errorLogLines() const
+{
+    return station.logMessages(ErrorLog::TillPath);
+}
+
+std::vector<std::string> SetupStation::column(const char* alias, const char* table, db::FieldName field)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    std::vector<std::string> values;
+    for (rows.first(); !rows.eof(); rows.next())
+        values.push_back(rows.fieldByName(field).asString());
+    return values;
+}
+
+int SetupStation::rowCount(const char* alias, const char* table)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    return rows.recordCount();
+}
+
+void SetupStation::addRow(const char* alias, const char* table,
+                          const std::vector<std::pair<db::FieldName, db::Value>>& values)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    rows.append();
+    for (const auto& [field, value] : values)
+        rows.fieldByName(field).setValue(value);
+    rows.post();
+}
+
+}  // namespace qem::setup::testing
