@@ -31,7 +31,7 @@ std::string oldPriceText(Currency price) { return RegionalSettings::current().cu
 std::optional<Currency> boxPrice(std::string_view box)
 {
     const auto amount = tryStrToCurr(box);
-    if (!amount || *amount <= Currency())
+    if (!amount || *amount < Currency())
         return std::nullopt;
     return amount;
 }

@@ -33,7 +33,8 @@ std::string oldPriceText(Currency price);
 // A price box's text: fixed notation with the currency decimals.
 std::string priceBoxText(Currency price);
 
-// The price a box holds: an amount above zero. Nothing for any other text.
+// The price a box holds: an amount, not below zero (a grade the site does not sell keeps 0).
+// Nothing for any other text.
 std::optional<Currency> boxPrice(std::string_view box);
 
 struct PriceBoxes {

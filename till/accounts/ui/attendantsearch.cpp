@@ -3,6 +3,7 @@
 #include "common/widgets/rowpicker.h"
 
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -19,15 +20,21 @@ QTableWidgetItem* cell(const QString& text)
 
 }  // namespace
 
-TfrmAttendantSearch::TfrmAttendantSearch(const Attendants& attendants, QWidget* parent)
+TfrmAttendantSearch::TfrmAttendantSearch(const Attendants& attendants, QWidget* parent, AttendantList list)
     : QDialog(parent), grid_(new QTableWidget(this)), ok_(new QPushButton(QStringLiteral("OK"), this))
 {
-    setWindowTitle(QStringLiteral("Search Attendant"));
+    const bool byName = list == AttendantList::ByName;
+    setWindowTitle(byName ? QStringLiteral("Search Attendant") : QStringLiteral("Search Attendants"));
     grid_->setObjectName(QStringLiteral("DBGrid1"));
-    ok_->setObjectName(QStringLiteral("btnOKAtt"));
+    ok_->setObjectName(byName ? QStringLiteral("btnOKAtt") : QStringLiteral("btnOk"));
     grid_->setColumnCount(3);
-    grid_->setHorizontalHeaderLabels({QStringLiteral("AttendantName"), QStringLiteral("AttendantNo"),
-                                      QStringLiteral("Status")});
+    const int nameColumn = byName ? 0 : 1;
+    const int numberColumn = byName ? 1 : 0;
+    QStringList titles(3);
+    titles[nameColumn] = QStringLiteral("AttendantName");
+    titles[numberColumn] = QStringLiteral("AttendantNo");
+    titles[2] = QStringLiteral("Status");
+    grid_->setHorizontalHeaderLabels(titles);
     makeRowPicker(grid_);
 
     std::vector<AttendantRecord> rows;
@@ -39,8 +46,8 @@ TfrmAttendantSearch::TfrmAttendantSearch(const Attendants& attendants, QWidget* 
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < grid_->rowCount(); ++r) {
         const auto& row = rows[static_cast<std::size_t>(r)];
-        grid_->setItem(r, 0, cell(QString::fromStdString(row.name)));
-        grid_->setItem(r, 1, cell(QString::number(row.number)));
+        grid_->setItem(r, nameColumn, cell(QString::fromStdString(row.name)));
+        grid_->setItem(r, numberColumn, cell(QString::number(row.number)));
         grid_->setItem(r, 2, cell(row.status ? QStringLiteral("True") : QStringLiteral("False")));
     }
     if (grid_->rowCount() > 0)
@@ -48,7 +55,16 @@ TfrmAttendantSearch::TfrmAttendantSearch(const Attendants& attendants, QWidget* 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
-    layout->addWidget(ok_, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    if (!byName) {
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel->setObjectName(QStringLiteral("btnCancel"));
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        buttons->addWidget(cancel);
+    }
+    layout->addLayout(buttons);
     connect(ok_, &QPushButton::clicked, this, &TfrmAttendantSearch::choose);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// TfrmAttendantSearch, "Search Attendant": a read-only list of the attendants from which the
-// cashier picks a name for the dialog that asked.
+// The read-only lists of the attendants: TfrmAttendantSearch "Search Attendant", from which the
+// cashier picks a name for the dialog that asked, and TfrmSerachAttendants "Search Attendants",
+// from which the attendant window picks a number.
 
 #include "till/accounts/attendants.h"
 
@@ -13,12 +14,18 @@
 
 namespace qem::accounts {
 
+enum class AttendantList {
+    ByName,    // "Search Attendant": name, number, status; OK only
+    ByNumber,  // "Search Attendants": number, name, status; OK and Cancel
+};
+
 class TfrmAttendantSearch : public QDialog {
     Q_OBJECT
 
 public:
     // Lists `attendants` now; a table that cannot be read leaves the list empty.
-    explicit TfrmAttendantSearch(const Attendants& attendants, QWidget* parent = nullptr);
+    explicit TfrmAttendantSearch(const Attendants& attendants, QWidget* parent = nullptr,
+                                 AttendantList list = AttendantList::ByName);
 
     QTableWidget* grid() const { return grid_; }
     QPushButton* okButton() const { return ok_; }

@@ -3,15 +3,20 @@
 // pump number, rings it up and takes cash, and the receipt is filed and printed.
 
 #include "platform/db/table.h"
+#include "testing/qtapp/whenmodal.h"
 #include "testing/simulators/gilbarco/servingclock.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
 #include "till/accounts/rights.h"
+#include "till/accounts/ui/logindialogs.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/tillforecourt.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/ui/pumptile.h"
 #include "till/forecourt/ui/pumptilespanel.h"
+#include "till/setup/ui/mainmenu.h"
+#include "till/setup/ui/managermenu.h"
+#include "till/setup/ui/pricewindows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +29,7 @@ namespace qem::till::fuelroad {
 namespace {
 
 using qem::gilbarco::Status;
+using qem::testing::whenModalShown;
 namespace k = pumpkeys;
 
 class FuelRoad : public FuelRoadTest {
@@ -98,6 +104,39 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     const auto prints = jobsTitled("Rec " + std::to_string(FirstInvoice));
     ASSERT_EQ(prints.size(), 1U);
     EXPECT_NE(prints[0].bytes.find("                 Total : R    449.80\n\r"), std::string::npos) << prints[0].bytes;
+}
+
+TEST_F(FuelRoad, AManagersPriceChangeThroughTheMenusReachesThePump)
+{
+    startTill(&serving, true);
+    poll();
+    ASSERT_EQ(pump.price(), Currency::fromDouble(22.49));
+
+    whenModalShown<accounts::TPasswordDlg1>([](accounts::TPasswordDlg1& check) {
+        check.userNameEdit()->setText("MANAGER");
+        check.passwordEdit()->setText("demo");
+        check.okButton()->click();
+    });
+    QTest::keyClick(screen().PluCode, Qt::Key_F7);
+    auto* menu = screen().findChild<setup::TfrmNewMan*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible()) << "the supervisor check passed";
+
+    prompter.expectYesNo(ui::MessageKind::Information, "Do you wish to send these Price \n\rChanges to the Pumps ! ",
+                         ui::Answer::Yes);
+    whenModalShown<setup::TfrmManMenu>([](setup::TfrmManMenu& manager) {
+        whenModalShown<setup::TfrmPrice>([](setup::TfrmPrice& prices) {
+            prices.boxes()[0]->setText("23.49");
+            prices.okButton()->click();
+        });
+        QTest::keyClick(&manager, Qt::Key_1);
+        manager.cancelButton()->click();
+    });
+    QTest::keyClick(menu, Qt::Key_1);
+
+    poll();
+    EXPECT_EQ(pump.price(), Currency::fromDouble(23.49)) << "the pump takes the new price at its next poll";
+    menu->cancelButton()->click();
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "platform/db/value.h"
 #include "testing/qtapp/whenmodal.h"
+#include "till/accounts/ui/cashierdesk.h"
 #include "till/app/mainscreencore.h"
 #include "till/app/tests/tillstation.h"
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/mainscreen.h"
+#include "till/app/ui/menuwiring.h"
+#include "till/app/ui/tillforecourt.h"
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/payment/ui/tenderdialog.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
@@ -33,6 +36,11 @@ Currency moneyOf(const char* text) { return Currency::fromRaw(db::parseMoney(tex
 
 }  // namespace
 
+class FuelRoadTest::NoClockSetter final : public ClockSetter {
+public:
+    void setUtc(UtcTime) override {}
+};
+
 FuelRoadTest::FuelRoadTest()
     : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})), pump(loop.addPump(RoadPump, true))
 {
@@ -46,15 +54,20 @@ FuelRoadTest::FuelRoadTest()
 
 FuelRoadTest::~FuelRoadTest() { stopTill(); }
 
-void FuelRoadTest::startTill(Clock* forecourtClock)
+void FuelRoadTest::startTill(Clock* forecourtClock, bool withMenus)
 {
     stopTill();
+    if (withMenus) {
+        clockSetter_ = std::make_unique<NoClockSetter>();
+        cashierDesk_ = std::make_unique<accounts::CashierDesk>(
+            cashier, accounts::LoginServices{clock, prompter, errorLog, appErrorLog, attendantFile_, settings});
+    }
     core_ = std::make_unique<MainScreenCore>(
         settings, session, cashier, MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
     screen_ = std::make_unique<TMainScreen>(*core_, settings, cashier, [this] { cashier.CashierName = "MANAGER"; });
     desk_ = std::make_unique<TillSaleDesk>(
         settings, SaleDeskServices{spooler, clock, prompter, sounds, errorLog, appErrorLog});
-    screen_->attachSale(*desk_, cashier, nullptr);
+    screen_->attachSale(*desk_, cashier, cashierDesk_.get());
     if (forecourtClock) {
         auto& forecourt = attachForecourt(*screen_, *desk_,
                                           TillForecourtServices{settings, cashier, session, prompter, *forecourtClock,
@@ -62,6 +75,29 @@ void FuelRoadTest::startTill(Clock* forecourtClock)
                                                                 desk_->sale().ReceiptData, {}, {}});
         ASSERT_TRUE(forecourt.createHost(tillDriverRegistry(forecourt.display())));
     }
+    if (withMenus)
+        menus_ = std::make_unique<TillMenus>(
+            setup::SetupServices{
+                .settings = settings,
+                .cashier = cashier,
+                .enrolment = enrolment_,
+                .prompter = prompter,
+                .clock = clock,
+                .clockSetter = *clockSetter_,
+                .errorLog = errorLog,
+                .saleLog = saleLog,
+                .errorSound = {},
+                .forecourt = [this]() -> setup::SetupForecourt* {
+                    return screen_->forecourt() ? screen_->forecourt()->setupForecourt() : nullptr;
+                },
+                .activePeriod = [this] { return session.ActivePeriod; },
+                .periodChanged = {},
+                .shiftLabel = {},
+                .ShowStatusCaption = {},
+                .closeTill = {},
+                .hooks = {},
+            },
+            *screen_, *cashierDesk_, debtorAuthorisation_);
     screen_->show();
     screen_->FormActivate();
     screen_->PluCode->setFocus();
@@ -70,6 +106,8 @@ void FuelRoadTest::startTill(Clock* forecourtClock)
 void FuelRoadTest::stopTill()
 {
     screen_.reset();
+    menus_.reset();
+    cashierDesk_.reset();
     desk_.reset();
     core_.reset();
 }

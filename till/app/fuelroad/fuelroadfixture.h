@@ -8,16 +8,24 @@
 #include "testing/simulators/gilbarco/loopsimulator.h"
 #include "testing/station/tempstation.h"
 #include "till/app/tests/screenparts.h"
+#include "till/accounts/cashierauth.h"
+#include "till/accounts/tagenrolment.h"
+#include "till/core/settings/attendfile.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace qem::accounts {
+class CashierDesk;
+}
+
 namespace qem::till {
 
 class MainScreenCore;
 class TillForecourt;
+class TillMenus;
 class TillSaleDesk;
 class TMainScreen;
 
@@ -34,8 +42,9 @@ protected:
     ~FuelRoadTest() override;
 
     // The till's main screen with its sale, logged in as MANAGER; with `forecourtClock` also its
-    // forecourt and protocol host pausing on that clock. Polling stays off: the test polls.
-    void startTill(Clock* forecourtClock = nullptr);
+    // forecourt and protocol host pausing on that clock; `withMenus`, the F7 menus and their log-in.
+    // Polling stays off: the test polls.
+    void startTill(Clock* forecourtClock = nullptr, bool withMenus = false);
     void stopTill();
     TMainScreen& screen() { return *screen_; }
     TillForecourt& forecourt();
@@ -54,6 +63,14 @@ protected:
     qem::testing::CaptureSpooler spooler;
 
 private:
+    class NoClockSetter;
+
+    AttendantFile attendantFile_{settings, errorLog};
+    accounts::TagEnrolment enrolment_{settings};
+    accounts::DebtorAuthorisation debtorAuthorisation_;
+    std::unique_ptr<NoClockSetter> clockSetter_;
+    std::unique_ptr<accounts::CashierDesk> cashierDesk_;
+    std::unique_ptr<TillMenus> menus_;
     std::unique_ptr<MainScreenCore> core_;
     std::unique_ptr<TillSaleDesk> desk_;
     std::unique_ptr<TMainScreen> screen_;

@@ -64,6 +64,13 @@ public:
         std::function<void()> toggleSaleLists;
     };
     void setForecourtKeys(ForecourtKeys keys);
+    // What the menus and the cashier's authorisation of an account do for the keys.
+    struct MenuKeys {
+        std::function<void()> showMainMenu;     // F7, once the supervisor check has passed
+        std::function<bool()> debtorWaiting;    // F9: an account tag waits for the cashier
+        std::function<void()> authoriseDebtor;  // F9: TfrmCashierAuth, modal
+    };
+    void setMenuKeys(MenuKeys keys);
 
     // Forecourt: the pump tiles, sale lists and posting, created once the settings are read; the
     // window owns it, so it goes (its poll thread stopped) before the window's controls.
@@ -85,6 +92,7 @@ public:
     void F7Click();
     void F8Click();
     void F11Click();
+    void F9Click();
 
     QWidget* Panel1;  // pump tiles 1 to 16
     QWidget* Panel2;  // pump tiles 17 to 32
@@ -141,6 +149,7 @@ private:
     void pickLineAttendant();
     void resumeVoidedSale();
     void deauthorisePump();
+    void searchStock();
     void showRingWindow(int pump);
     void focusCode();
     // The shift and cashier as the cash office's windows print them.
@@ -158,6 +167,7 @@ private:
     accounts::CashierSession* rights_ = nullptr;
     accounts::CashierDesk* desk_ = nullptr;
     ForecourtKeys forecourtKeys_;
+    MenuKeys menuKeys_;
     std::unique_ptr<PumpRing> pumpRing_;
     TfrmRing* ringWindow_ = nullptr;  // owned by the window, shown without waiting
     std::unique_ptr<TillForecourt> forecourt_;  // forecourt: last, so it goes first

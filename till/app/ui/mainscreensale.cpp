@@ -24,6 +24,7 @@
 #include "till/forecourt/ui/qtcolor.h"
 #include "till/forecourt/ui/salegridbands.h"
 #include "till/shift/cash/ui/cashofficewindows.h"
+#include "till/setup/ui/stocksearchwindow.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -207,6 +208,8 @@ void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashi
 
 void TMainScreen::setForecourtKeys(ForecourtKeys keys) { forecourtKeys_ = std::move(keys); }
 
+void TMainScreen::setMenuKeys(MenuKeys keys) { menuKeys_ = std::move(keys); }
+
 bool TMainScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (sale_ && watched == PluCode && event->type() == QEvent::FocusIn)
@@ -299,17 +302,19 @@ void TMainScreen::run(KeyAction action)
             stopDropWarning();
         focusCode();
         break;
+    case KeyAction::AccountPaymentKey:
+        F9Click();
+        break;
     case KeyAction::CancelSale:
         sale_->sale().cancelSale();
         showSale();
         RefreshSaleGrid();
         break;
     // Their windows belong to later work: auto-sale mode, the void of a receipt, end of shift,
-    // the account payment, the manual sale and the manual authorisation.
+    // the manual sale and the manual authorisation.
     case KeyAction::AutoSaleMode:
     case KeyAction::VoidReceipt:
     case KeyAction::PanelF5:
-    case KeyAction::AccountPaymentKey:
     case KeyAction::ManualFuelSale:
     case KeyAction::PanelF10:
         break;
@@ -357,6 +362,10 @@ bool TMainScreen::PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, 
         sale.multiplyLastLine();
         showSale();
         RefreshSaleGrid();
+        return true;
+    }
+    if (text == "?" && PluCode->text().isEmpty()) {
+        searchStock();
         return true;
     }
     // Only digits reach the field; Backspace, '?' and every other typed key are dropped.
@@ -598,8 +607,27 @@ void TMainScreen::F7Click()
 {
     if (!desk_)
         return;
-    desk_->SupervisorCheck(this);
+    if (desk_->SupervisorCheck(this) && menuKeys_.showMainMenu)
+        menuKeys_.showMainMenu();
     desk_->session().MenuAccessGranted = false;
+}
+
+// The account payment is later work; a waiting account's authorisation is this key's second half.
+void TMainScreen::F9Click()
+{
+    if (!menuKeys_.debtorWaiting || !menuKeys_.debtorWaiting() || !holdsRight(Right::Nineteen))
+        return;
+    if (menuKeys_.authoriseDebtor)
+        menuKeys_.authoriseDebtor();
+}
+
+void TMainScreen::searchStock()
+{
+    setup::TfrmSearchMain search(settings_, this);
+    if (search.exec() != QDialog::Accepted || !search.chosenText())
+        return;
+    PluCode->setText(QString::fromStdString(*search.chosenText()));
+    BitBtn1Click();
 }
 
 void TMainScreen::F8Click()

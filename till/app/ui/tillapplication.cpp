@@ -12,6 +12,8 @@
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/splashwindow.h"
 #include "till/app/ui/forecourtwiring.h"
+#include "till/app/ui/menuwiring.h"
+#include "till/app/ui/tillforecourt.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -128,6 +130,43 @@ void TillApplication::createMainScreen()
         settings_, SaleDeskServices{spooler_, systemClock(), prompter_, sounds_, errorLog_, appErrorLog_});
     mainScreen_->attachSale(*saleDesk_, cashier_, &desk_);
     attachForecourt();
+    attachMenus();
+}
+
+void TillApplication::attachMenus()
+{
+    menus_ = std::make_unique<TillMenus>(
+        setup::SetupServices{
+            .settings = settings_,
+            .cashier = cashier_,
+            .enrolment = enrolment_,
+            .prompter = prompter_,
+            .clock = systemClock(),
+            .clockSetter = clockSetter_,
+            .errorLog = errorLog_,
+            .saleLog = saleLog_,
+            .errorSound = [this] { sounds_.SignalSoundEvent(DoError); },
+            .forecourt = [this]() -> setup::SetupForecourt* {
+                TillForecourt* forecourt = mainScreen_ ? mainScreen_->forecourt() : nullptr;
+                return forecourt ? forecourt->setupForecourt() : nullptr;
+            },
+            .activePeriod = [this] { return session_.ActivePeriod; },
+            .periodChanged =
+                [this](int period) {
+                    session_.ActivePeriod = period;
+                    session_.ActivePeriod = core_->GetActivePeriod();
+                },
+            .shiftLabel = [this] { return mainScreen_->lblShiftNumber->text().toStdString(); },
+            .ShowStatusCaption = [this] { mainScreen_->ShowStatusCaption(); },
+            .closeTill =
+                [this](bool stopPolling) {
+                    session_.CloseAllowed = true;
+                    session_.StopPolling = session_.StopPolling || stopPolling;
+                    closeMainScreen();
+                },
+            .hooks = {},
+        },
+        *mainScreen_, desk_, debtorAuthorisation_);
 }
 
 // Forecourt: the tiles and the posting, and what the sale and the keys do with the pumps.

@@ -7,8 +7,11 @@
 #include "platform/log/errorlog.h"
 #include "platform/log/salelog.h"
 #include "platform/ui/qt/qtprompter.h"
+#include "platform/clock/setting/timedatedsetter.h"
+#include "till/accounts/cashierauth.h"
 #include "till/accounts/cashierlogin.h"
 #include "till/accounts/cashiersession.h"
+#include "till/accounts/tagenrolment.h"
 #include "till/accounts/ui/cashierdesk.h"
 #include "till/app/programlauncher.h"
 #include "till/app/tillsession.h"
@@ -26,6 +29,7 @@ namespace qem::till {
 
 class MainScreenCore;
 class TMainScreen;
+class TillMenus;
 class TillSaleDesk;
 
 class TillApplication {
@@ -54,6 +58,7 @@ private:
     void attachForecourt();
     // The closed shift's report, printed once the event loop runs again.
     void queueShiftPrint(int shift);
+    void attachMenus();
 
     TillSettings settings_;
     TillSession session_;
@@ -70,7 +75,12 @@ private:
     SoundEvents sounds_;
     CupsSpooler spooler_;
     ShiftCloseDesk shiftClose_;
+    accounts::TagEnrolment enrolment_{settings_};
+    accounts::DebtorAuthorisation debtorAuthorisation_;
+    TimedatedClockSetter clockSetter_;
     std::unique_ptr<MainScreenCore> core_;
+    // Before the main screen, whose keys call into them until it is gone.
+    std::unique_ptr<TillMenus> menus_;
     // Before the main screen, which uses it until it is gone.
     std::unique_ptr<TillSaleDesk> saleDesk_;
     std::unique_ptr<TMainScreen> mainScreen_;

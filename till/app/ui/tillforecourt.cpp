@@ -108,8 +108,34 @@ bool TillForecourt::createHost(const DriverRegistry& registry)
         .PrintAutoSales = services_.settings.PrintAutoSales,
         .accountSales = nullptr,
     });
+    setup_ = std::make_unique<setup::SetupForecourt>(setup::SetupForecourt{
+        .prices = *this,
+        .pumpClear = {pumps_, sales_, *this,
+                      [this](int pump) -> PumpDriver* {
+                          const ProtocolRule* rule = protocolRule(pumps_[pump].PumpProtocol);
+                          return rule && host_ ? host_->pumpDriver(rule->driver) : nullptr;
+                      }},
+        .hoseCount = [this](int pump) { return pump >= 1 && pump <= PumpStates::Last ? pumps_[pump].PumpHoseCount : 0; },
+    });
     followPollSwitches();
     return started;
+}
+
+CurrentPumpSale* TillForecourt::currentPumpSale()
+{
+    return sales_.posting ? &sales_.posting->currentPumpSale() : nullptr;
+}
+
+void TillForecourt::LoadPriceInfo()
+{
+    if (host_)
+        host_->LoadPriceInfo();
+}
+
+void TillForecourt::FlagPriceChange()
+{
+    for (PumpState& pump : pumps_)
+        pump.PumpPriceChange = true;
 }
 
 void TillForecourt::followPollSwitches()

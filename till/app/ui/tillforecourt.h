@@ -24,6 +24,7 @@
 #include "till/forecourt/ui/pumpdisplay.h"
 #include "till/forecourt/ui/pumpsalelistpanel.h"
 #include "till/forecourt/ui/pumptilespanel.h"
+#include "till/setup/ui/setupservices.h"
 
 #include <QPointer>
 #include <QProgressBar>
@@ -53,7 +54,7 @@ struct TillForecourtServices {
         PrintAutoSaleLine;
 };
 
-class TillForecourt final : public ForecourtScreen, public PostingScreen {
+class TillForecourt final : public ForecourtScreen, public PostingScreen, public setup::PriceReload {
 public:
     // Call once the main screen's creation has read the settings. Lays the tiles and lists on
     // `screen`, takes the posting flags back from the pump files and shows each pump as its file
@@ -77,6 +78,12 @@ public:
     void DeAuthorisePump(int pump);
 
     PumpStates& pumps() { return pumps_; }
+    // What the menus reach of the forecourt: prices, the pump clear and the hoses; nothing before
+    // createHost.
+    setup::SetupForecourt* setupForecourt() { return setup_.get(); }
+    // The sale being posted, where the tag handling leaves an account for the cashier; nothing
+    // before createHost.
+    CurrentPumpSale* currentPumpSale();
     PumpDisplay& display() { return display_; }
     PumpTilesPanel& tiles() { return *tiles_; }
     PumpSaleListPanel& lists() { return *lists_; }
@@ -94,6 +101,10 @@ public:
     void SignalSoundEvent(int event) override;
     // The poll thread failed: the main screen's shutdown, then the end of the application.
     void ShutDownPos() override;
+
+    // A price change reaches the engine and every pump.
+    void LoadPriceInfo() override;
+    void FlagPriceChange() override;
 
     // What the posting shows.
     void RaiseSaleSound() override;
@@ -125,6 +136,7 @@ private:
     QPointer<PumpSaleListPanel> lists_;
     QPointer<QProgressBar> progress_;
     PostingHandOver sales_;
+    std::unique_ptr<setup::SetupForecourt> setup_;
     std::unique_ptr<TfrmMainProt> host_;  // last: its thread stops before anything it reaches goes
 };
 

@@ -62,6 +62,8 @@ public:
     bool resetPump(int pump);
 
     const CurrentPumpSale& currentPumpSale() const { return CurrentPumpSale_; }
+    // The tag handling leaves a waiting account here, and the cashier's authorisation its attendant.
+    CurrentPumpSale& currentPumpSale() { return CurrentPumpSale_; }
     const FuelChain& fuelChain() const { return chain_; }
 
 private:

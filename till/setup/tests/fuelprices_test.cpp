@@ -6,6 +6,7 @@
 #include "till/core/sale/moneyfield.h"
 #include "till/forecourt/host/presetprice.h"
 #include "till/forecourt/host/regionaldatetime.h"
+#include "till/setup/tests/fakeforecourt.h"
 #include "till/setup/tests/setupstation.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,7 @@
 namespace qem::setup::testing {
 namespace {
 
-class RecordingReload final : public PriceReload {
-public:
-    void LoadPriceInfo() override { calls.push_back("LoadPriceInfo"); }
-    void FlagPriceChange() override { calls.push_back("FlagPriceChange"); }
-    std::vector<std::string> calls;
-};
-
-class FuelPrices : public SetupStation {
-protected:
-    static std::vector<Currency> pumpPrices()
-    {
-        db::Table grades("ConfigData", "Grade");
-        grades.open();
-        std::vector<Currency> prices;
-        for (grades.first(); !grades.eof(); grades.next())
-            prices.push_back(till::moneyOf(grades.fieldByName(field::Grade::Price1)));
-        return prices;
-    }
-};
+using FuelPrices = SetupStation;
 
 TEST_F(FuelPrices, TheWindowsShowTheGradesWithTheirPumpPrices)
 {
@@ -51,8 +34,8 @@ TEST_F(FuelPrices, EveryBoxMustHoldAPriceBeforeAnythingChanges)
     const Case cases[] = {
         {{"22.49", "23", "24.1", "25.00", "26.00", "27.00"}, std::nullopt},
         {{"22.49", "23", "twenty", "25.00", "26.00", "27.00"}, 2},
-        {{"22.49", "0.00", "24.00"}, 1},
-        {{"-1.00"}, 0},
+        {{"22.49", "-1.00", "24.00"}, 1},
+        {{"-0.01"}, 0},
         {{"22.49", ""}, 1},
     };
     for (const Case& c : cases) {

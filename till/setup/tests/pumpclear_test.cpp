@@ -1,6 +1,7 @@
 #include "till/setup/pumpclear.h"
 
 #include "till/forecourt/pumpfile.h"
+#include "till/setup/tests/fakeforecourt.h"
 #include "till/setup/tests/setupstation.h"
 
 #include <gtest/gtest.h>
@@ -11,43 +12,6 @@ namespace qem::setup::testing {
 namespace {
 
 namespace k = pumpkeys;
-
-// A posting that books the pending sale of a pump's file, or fails to.
-class FakePosting final : public SaleHandOver {
-public:
-    bool ReadPumpSale(int pump) override
-    {
-        calls.push_back("read " + std::to_string(pump));
-        return PumpFile(pump).read(k::IdleToDisp);
-    }
-    void CommitSale(int pump) override
-    {
-        calls.push_back("commit " + std::to_string(pump));
-        if (!failing)
-            PumpFile(pump).write(k::IdleToDisp, false);
-    }
-    void ResetPumpAfterSale(int, const std::string&) override {}
-
-    bool failing = false;
-    std::vector<std::string> calls;
-};
-
-class RecordingScreen final : public ForecourtScreen {
-public:
-    void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override
-    {
-        shown.push_back(status + " " + text + " " + std::to_string(pump));
-    }
-    void LogPumpMessage(int, const std::string&) override {}
-    void AddDebugLine(const std::string&) override {}
-    void ShowStatusCaption() override {}
-    void resetPollProgress() override {}
-    void stepPollProgress() override {}
-    void SignalSoundEvent(int) override {}
-    void ShutDownPos() override {}
-
-    std::vector<std::string> shown;
-};
 
 class RecordingDriver final : public PumpDriver {
 public:

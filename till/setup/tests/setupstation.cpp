@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "testing/demo/demostation.h"
+#include "till/core/sale/moneyfield.h"
 
 namespace qem::setup::testing {
 
@@ -37,6 +38,16 @@ int SetupStation::rowCount(const char* alias, const char* table)
     db::Table rows(alias, table);
     rows.open();
     return rows.recordCount();
+}
+
+std::vector<Currency> SetupStation::pumpPrices()
+{
+    db::Table grades("ConfigData", "Grade");
+    grades.open();
+    std::vector<Currency> prices;
+    for (grades.first(); !grades.eof(); grades.next())
+        prices.push_back(till::moneyOf(grades.fieldByName(field::Grade::Price1)));
+    return prices;
 }
 
 void SetupStation::addRow(const char* alias, const char* table,

@@ -30,6 +30,8 @@ protected:
     // The values of `field` down the table, in its order, as text.
     static std::vector<std::string> column(const char* alias, const char* table, db::FieldName field);
     static int rowCount(const char* alias, const char* table);
+    // Price1 of the Grade rows, the pump prices, in table order.
+    static std::vector<Currency> pumpPrices();
     // Appends one row of named values.
     static void addRow(const char* alias, const char* table,
                        const std::vector<std::pair<db::FieldName, db::Value>>& values);

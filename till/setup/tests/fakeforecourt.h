@@ -1,0 +1,51 @@
+#pragma once
+// The forecourt as the set-up work sees it, for tests: a posting that books a pump file's pending
+// sale (or fails to), a screen and a price reload that record what they are told.
+
+#include "till/forecourt/host/forecourtscreen.h"
+#include "till/forecourt/host/salehandover.h"
+#include "till/setup/fuelprices.h"
+
+#include <string>
+#include <vector>
+
+namespace qem::setup::testing {
+
+class FakePosting final : public SaleHandOver {
+public:
+    // True when the pump's file has a delivery not yet posted.
+    bool ReadPumpSale(int pump) override;
+    // Clears the pump file's pending flag unless `failing`.
+    void CommitSale(int pump) override;
+    void ResetPumpAfterSale(int, const std::string&) override {}
+
+    bool failing = false;
+    std::vector<std::string> calls;
+};
+
+class RecordingScreen final : public ForecourtScreen {
+public:
+    void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override
+    {
+        shown.push_back(status + " " + text + " " + std::to_string(pump));
+    }
+    void LogPumpMessage(int, const std::string&) override {}
+    void AddDebugLine(const std::string&) override {}
+    void ShowStatusCaption() override {}
+    void resetPollProgress() override {}
+    void stepPollProgress() override {}
+    void SignalSoundEvent(int) override {}
+    void ShutDownPos() override {}
+
+    std::vector<std::string> shown;
+};
+
+class RecordingReload final : public PriceReload {
+public:
+    void LoadPriceInfo() override { calls.push_back("LoadPriceInfo"); }
+    void FlagPriceChange() override { calls.push_back("FlagPriceChange"); }
+
+    std::vector<std::string> calls;
+};
+
+}  // namespace qem::setup::testing

@@ -1,0 +1,24 @@
+#pragma once
+// Set-up work that shows its progress in the "Progress Info" window: each stage is the window's
+// caption with a bar of the stage's steps.
+
+#include "common/widgets/progressdisplay.h"
+#include "till/setup/workprogress.h"
+
+#include <QPointer>
+
+namespace qem::setup {
+
+class ProgressWindow final : public WorkProgress {
+public:
+    explicit ProgressWindow(QWidget* parent);
+    ~ProgressWindow() override;
+
+    void begin(std::string_view caption, int steps) override;
+    void step(std::string_view item = {}) override;
+
+private:
+    QPointer<TfrmDisplay> window_;
+};
+
+}  // namespace qem::setup
