@@ -105,7 +105,7 @@ std::optional<int> TfrmFuel::shownTank()
     return static_cast<int>(*number);
 }
 
-void TfrmFuel::show(const TankRow& tank)
+void TfrmFuel::showTankRow(const TankRow& tank)
 {
     edNumber->setText(QString::number(tank.Number));
     lblLevel->setText(qText(litresText(tank.Level)));
@@ -121,7 +121,7 @@ void TfrmFuel::ShowTank()
     if (!number)
         return;
     if (const auto tank = findTank(*number, services_.settings))
-        show(*tank);
+        showTankRow(*tank);
 }
 
 void TfrmFuel::btnLeftClick()
@@ -169,7 +169,7 @@ void TfrmFuel::amendLevel()
     if (!number)
         return;
     if (const auto tank = amendTankLevel(*number, *level, services_.settings))
-        show(*tank);
+        showTankRow(*tank);
     edNumber->setFocus();
     DrawTankChart();
 }

@@ -48,7 +48,7 @@ private:
     void btnStockClick();
     void amendLevel();
     void DrawTankChart();
-    void show(const TankRow& tank);
+    void showTankRow(const TankRow& tank);
 
     SetupServices& services_;
     QChartView* chartView_;

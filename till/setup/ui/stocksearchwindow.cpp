@@ -1,5 +1,6 @@
 #include "till/setup/ui/stocksearchwindow.h"
 
+#include "common/widgets/gridfit.h"
 #include "common/widgets/rowpicker.h"
 
 #include <QHBoxLayout>
@@ -41,7 +42,6 @@ TfrmSearchMain::TfrmSearchMain(const TillSettings& settings, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(grid_);
     column->addLayout(buttons);
-    resize(520, 420);
     connect(ok_, &QPushButton::clicked, this, &TfrmSearchMain::choose);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -71,6 +71,7 @@ void TfrmSearchMain::loadRows()
         grid_->setItem(row, 1, cell(item.Description));
         grid_->setItem(row, 2, cell(item.SellingPrice));
     }
+    fitGridToContents(*grid_);
     if (!rows_.empty())
         grid_->setCurrentCell(0, 0);
 }
