@@ -34,6 +34,7 @@
 #include "till/core/receipt/ui/reprintwindow.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/ui/qtcolor.h"
+#include "till/setup/ui/stocksearchwindow.h"
 #include "till/shift/cash/ui/cashpaymentwindow.h"
 #include "till/shift/cash/ui/dropwindow.h"
 #include "till/shift/cash/ui/receiptmessagewindow.h"
@@ -696,6 +697,18 @@ TEST_F(MainScreenSale, CodeFieldTakesDigitsOnlyAndEndCancelsTheSale)
     EXPECT_EQ(screen_->DBGrid1->rowCount(), 0);
     EXPECT_EQ(screen_->edtotal->text(), "");
     EXPECT_TRUE(screen_->Flashing->isHidden());
+}
+
+TEST_F(MainScreenSale, AQuestionMarkInTheEmptyCodeFieldRingsTheItemChosenInTheSearch)
+{
+    whenModalShown<setup::TfrmSearchMain>([](setup::TfrmSearchMain& search) {
+        QTest::keyClicks(search.grid(), "le");
+        search.okButton()->click();
+    });
+    QTest::keyClicks(code(), "?");
+    ASSERT_EQ(screen_->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(desk_->saleLines()[0].Description, "LEMONADE 330ML CAN");
+    EXPECT_EQ(code()->text(), "");
 }
 
 TEST_F(MainScreenSale, CodeOnNoFileShowsTheScanErrorAndRingsNothing)
