@@ -27,11 +27,6 @@ void forEachItemInRange(const ReportRange& range, std::string_view stockTable,
 
 }  // namespace
 
-std::string stockTableName(std::string_view stockTableSuffix)
-{
-    return "Stock" + std::string(stockTableSuffix);
-}
-
 ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable)
 {
     ReportLines lines{std::string(ReportGap), "SUNDRY ON-HAND LISTING", std::string(ReportRule),

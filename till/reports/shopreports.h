@@ -5,15 +5,13 @@
 
 #include "platform/clock/localdatetime.h"
 #include "till/reports/reportlines.h"
+#include "till/core/settings/tillsettings.h"
 #include "till/reports/reportrange.h"
 
 #include <string>
 #include <string_view>
 
 namespace qem::reports {
-
-// The till's stock table: "Stock" followed by the warehouse's suffix.
-std::string stockTableName(std::string_view stockTableSuffix);
 
 // "SUNDRY ON-HAND LISTING": the items of the range with price, quantity, VAT rate and mark-up.
 ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable);

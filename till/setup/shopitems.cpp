@@ -77,10 +77,8 @@ std::optional<db::Value> valueOf(const db::FieldDef& field, std::string_view tex
 
 }  // namespace
 
-std::string stockTableName(const TillSettings& settings) { return "Stock" + settings.StockTableSuffix; }
-
 ShopItems::ShopItems(const TillSettings& settings, ui::Prompter& prompter)
-    : settings_(settings), prompter_(prompter), items_("PermData", stockTableName(settings))
+    : settings_(settings), prompter_(prompter), items_("PermData", stockTableName(settings.StockTableSuffix))
 {
 }
 

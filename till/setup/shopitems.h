@@ -34,9 +34,6 @@ struct ShopItem {
     int BarCount = 0;
 };
 
-// The table of the till's shop items: "Stock" + the suffix of the till's warehouse.
-std::string stockTableName(const TillSettings& settings);
-
 enum class ItemOpening {
     NotANumber,  // the box holds no number (told)
     PumpNumber,  // 32 or less: "Please Enter a value greater than 32 !"

@@ -5,7 +5,6 @@
 #include "platform/text/floatformat.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/settings/lockcleanup.h"
-#include "till/setup/shopitems.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,7 +24,7 @@ std::string lowered(std::string text)
 std::vector<StockSearchRow> stockSearchRows(const TillSettings& settings)
 {
     std::vector<StockSearchRow> rows;
-    db::Table stock("PermData", stockTableName(settings));
+    db::Table stock("PermData", stockTableName(settings.StockTableSuffix));
     stock.setAfterClose([&settings] { DeletePermDataLocks(settings); });
     stock.setIndexName("Desc");
     namespace f = field::Stock;

@@ -14,6 +14,7 @@
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/menuwiring.h"
 #include "till/app/ui/tillforecourt.h"
+#include "till/reports/ui/reportswindow.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -167,6 +168,13 @@ void TillApplication::attachMenus()
             .hooks = {},
         },
         *mainScreen_, desk_, debtorAuthorisation_);
+    menus_->services().hooks.reports = [this](QWidget* parent) {
+        reports::TfrmReports window(
+            reports::TillReportsServices{spooler_, saleDesk_->drawer(), saleDesk_->receiptPrinter(), prompter_,
+                                         systemClock(), settings_, errorLog_.writer(), reportRange_},
+            reports::RangeDialogServices{prompter_, sounds_, [this] { return core_->GetActivePeriod(); }}, parent);
+        window.exec();
+    };
 }
 
 // Forecourt: the tiles and the posting, and what the sale and the keys do with the pumps.

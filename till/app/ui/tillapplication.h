@@ -20,6 +20,7 @@
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
 #include "till/core/waveplayer.h"
+#include "till/reports/reportrange.h"
 
 #include <memory>
 #include <optional>
@@ -78,6 +79,8 @@ private:
     accounts::TagEnrolment enrolment_{settings_};
     accounts::DebtorAuthorisation debtorAuthorisation_;
     TimedatedClockSetter clockSetter_;
+    // The till reports' last range, kept from one report to the next.
+    reports::ReportRange reportRange_;
     std::unique_ptr<MainScreenCore> core_;
     // Before the main screen, whose keys call into them until it is gone.
     std::unique_ptr<TillMenus> menus_;

@@ -9,6 +9,7 @@
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecalculation.h"
 #include "till/core/sale/shifttables.h"
+#include "till/core/settings/tillsettings.h"
 #include "till/core/sale/salecodes.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ Stamp stampOf(const Clock& clock)
 
 }  // namespace
 
-std::string stockTableName(const SaleSettings& settings) { return "Stock" + settings.StockTableSuffix; }
+std::string stockTableName(const SaleSettings& settings) { return qem::stockTableName(settings.StockTableSuffix); }
 
 CodeKind classifyCode(std::string_view text, int pumpCount)
 {

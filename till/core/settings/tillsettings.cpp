@@ -70,4 +70,6 @@ void loadTillSettings(QemPosIniFile& file, TillSettings& s)
     s.WarehouseName = file.read(k::Main::Warehouse);
 }
 
+std::string stockTableName(std::string_view stockTableSuffix) { return "Stock" + std::string(stockTableSuffix); }
+
 }  // namespace qem

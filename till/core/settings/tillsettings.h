@@ -5,6 +5,7 @@
 #include "common/settings/qemposini.h"
 
 #include <string>
+#include <string_view>
 
 namespace qem {
 
@@ -81,6 +82,9 @@ struct TillSettings {
     // The table engine's network file directory ("C:\"), where the lock clean-up looks.
     std::string NetFileDirPrefix;
 };
+
+// The till's stock table: "Stock" followed by its warehouse's suffix (StockTableSuffix).
+std::string stockTableName(std::string_view stockTableSuffix);
 
 // Reads every setting above from the till's settings file (C:\QemPos\QemPos.Ini) into
 // `settings`, and writes back the keys that must stay in the file with the value read.

@@ -1,5 +1,6 @@
 #include "till/setup/monthend.h"
 
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "till/core/sale/moneyfield.h"
@@ -20,6 +21,9 @@ class MonthEnd : public SetupStation {
 protected:
     MonthEnd()
     {
+        // Only this test's accounts and lines, whatever the demo holds.
+        for (const char* table : {"DebtMast", "DebTrans"})
+            db::Database::fromAlias("PermData").emptyTable(table);
         setPeriod(12);
         addAccount(100, "ALPHA TRANSPORT", "10.00");
         addAccount(200, "BETA FARMS", "0.00");
