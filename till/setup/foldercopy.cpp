@@ -38,12 +38,6 @@ bool copyPlainFile(const fs::path& source, const fs::path& target)
 
 }  // namespace
 
-WorkProgress& noProgress()
-{
-    static WorkProgress silent;
-    return silent;
-}
-
 std::vector<std::string> dataFolderEntries(const fs::path& source)
 {
     std::vector<std::string> plain;
