@@ -14,27 +14,6 @@ constexpr const char* DeleteQuestion =
     "Do you wish to DELETE this Record ? \n\rPlease remember that this action is \n\rnot reversable and you could "
     "loose all \n\rthe current Data ! ";
 
-void addAccountTag(const char* tag)
-{
-    db::Table rows("PermData", "DebtMast");
-    rows.open();
-    rows.append();
-    rows.fieldByName(field::DebtMast::AccNum).setAsInteger(500);
-    rows.fieldByName(field::DebtMast::TagNumber).setAsString(tag);
-    rows.post();
-}
-
-void addVehicleTag(const char* tag)
-{
-    db::Table rows("PermData", "DebtVech");
-    rows.open();
-    rows.append();
-    rows.fieldByName(field::DebtVech::AccNum).setAsInteger(500);
-    rows.fieldByName(field::DebtVech::TagNumber).setAsString(tag);
-    rows.fieldByName(field::DebtVech::VechReg).setAsString("CA 123");
-    rows.post();
-}
-
 class AttendantUpkeepTest : public LoginStation {
 protected:
     AttendantUpkeepTest()

@@ -2,6 +2,7 @@
 
 #include "platform/db/table.h"
 #include "tables/attendrights.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "tables/password/passwordhash.h"
 
@@ -34,6 +35,27 @@ void LoginStation::addPerson(const std::string& name, const std::string& passwor
         attend.fieldByName(tables::kAttendRights[static_cast<int>(right) - 1]).setAsBoolean(true);
     attend.post();
     attend.close();
+}
+
+void LoginStation::addAccountTag(const char* tag)
+{
+    db::Table rows("PermData", "DebtMast");
+    rows.open();
+    rows.append();
+    rows.fieldByName(field::DebtMast::AccNum).setAsInteger(500);
+    rows.fieldByName(field::DebtMast::TagNumber).setAsString(tag);
+    rows.post();
+}
+
+void LoginStation::addVehicleTag(const char* tag)
+{
+    db::Table rows("PermData", "DebtVech");
+    rows.open();
+    rows.append();
+    rows.fieldByName(field::DebtVech::AccNum).setAsInteger(500);
+    rows.fieldByName(field::DebtVech::TagNumber).setAsString(tag);
+    rows.fieldByName(field::DebtVech::VechReg).setAsString("CA 123");
+    rows.post();
 }
 
 void LoginStation::addLoginRow(const LoginRow& row)

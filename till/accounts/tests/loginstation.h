@@ -32,6 +32,10 @@ protected:
     void addPerson(const std::string& name, const std::string& password, bool status,
                    std::initializer_list<Right> rights);
     void addLoginRow(const LoginRow& row);
+    // An account 500 in `DebtMast`, and a vehicle of it in `DebtVech`, carrying the tag (both
+    // tables must have been created).
+    static void addAccountTag(const char* tag);
+    static void addVehicleTag(const char* tag);
     std::vector<LoginRow> loginRows() const;
     std::vector<std::string> errorLogLines() const;  // the messages, without date and time
 

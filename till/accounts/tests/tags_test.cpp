@@ -38,16 +38,6 @@ protected:
         rows.fieldByName(field::Attend::TagNumber).setAsString(tag);
         rows.post();
     }
-
-    static void addAccountTag(const char* tag)
-    {
-        db::Table rows("PermData", "DebtMast");
-        rows.open();
-        rows.append();
-        rows.fieldByName(field::DebtMast::AccNum).setAsInteger(500);
-        rows.fieldByName(field::DebtMast::TagNumber).setAsString(tag);
-        rows.post();
-    }
 };
 
 TEST_F(TagsTest, TheFirstHolderIsTheOneWarnedOf)
