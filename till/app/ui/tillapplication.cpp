@@ -15,6 +15,7 @@
 #include "till/app/ui/menuwiring.h"
 #include "till/app/ui/tillforecourt.h"
 #include "till/reports/ui/reportswindow.h"
+#include "till/shift/cash/ui/cashofficewindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -168,7 +169,12 @@ void TillApplication::attachMenus()
             .hooks = {},
         },
         *mainScreen_, desk_, debtorAuthorisation_);
-    menus_->services().hooks.reports = [this](QWidget* parent) {
+    setup::MenuHooks& hooks = menus_->services().hooks;
+    hooks.payTypes = [this](QWidget* parent) { cash::showSetPayTypes(prompter_, parent); };
+    hooks.cashFloat = [this](QWidget* parent) { cash::showCashFloat(prompter_, parent); };
+    hooks.receiptMessage = [this](QWidget* parent) { cash::showReceiptMessage(settings_.ReceiptMessage, parent); };
+    hooks.shiftOptions = [](QWidget* parent) { cash::showShiftOptions(parent); };
+    hooks.reports = [this](QWidget* parent) {
         reports::TfrmReports window(
             reports::TillReportsServices{spooler_, saleDesk_->drawer(), saleDesk_->receiptPrinter(), prompter_,
                                          systemClock(), settings_, errorLog_.writer(), reportRange_},
