@@ -129,14 +129,11 @@ bool AttendantUpkeep::ownerIsCurrent()
     return !attendants.isEmpty() && attendants.fieldByName(attend::AttendantNo).asInteger() == OwnerAttendant;
 }
 
-bool AttendantUpkeep::storeText(db::FieldName field, std::string_view text)
+void AttendantUpkeep::storeText(db::FieldName field, std::string_view text)
 {
     if (!isTextField(field))
         throw std::invalid_argument("not a text of the attendant window: " + std::string(field.name));
-    if (ownerIsCurrent())
-        return false;
     attendants_.change([&](db::Table& attendants) { attendants.fieldByName(field).setAsString(text); });
-    return true;
 }
 
 void AttendantUpkeep::storePassword(std::string_view typed)
@@ -147,14 +144,11 @@ void AttendantUpkeep::storePassword(std::string_view typed)
     attendants_.change([&](db::Table& attendants) { attendants.fieldByName(attend::Password).setAsString(stored); });
 }
 
-bool AttendantUpkeep::storeFlag(db::FieldName field, bool ticked)
+void AttendantUpkeep::storeFlag(db::FieldName field, bool ticked)
 {
     if (!isFlagField(field))
         throw std::invalid_argument("not a flag of the attendant window: " + std::string(field.name));
-    if (ownerIsCurrent())
-        return false;
     attendants_.change([&](db::Table& attendants) { attendants.fieldByName(field).setAsBoolean(ticked); });
-    return true;
 }
 
 bool AttendantUpkeep::storeTag(std::string_view tag)

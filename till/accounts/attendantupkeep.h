@@ -3,7 +3,7 @@
 // walked in number order, added by number or as the next number, edited field by field (each
 // change posted at once) and deleted. Passwords are stored as salted hashes only; a tag is stored
 // only when no other attendant, account or vehicle holds it. Attendant 1, the owner, cannot be
-// deleted and keeps the rights he has.
+// deleted.
 
 #include "platform/db/fieldname.h"
 #include "platform/ui/prompter.h"
@@ -19,7 +19,8 @@
 
 namespace qem::accounts {
 
-// The attendant who cannot be deleted and whose rights the window does not change.
+// The attendant who cannot be deleted, and whose rights the window changes only when he is
+// chosen by his number.
 inline constexpr std::int64_t OwnerAttendant = 1;
 inline constexpr std::int64_t HighestAttendantNumber = 99999;  // the number has at most 5 digits
 
@@ -32,7 +33,7 @@ struct AttendantEntry {
     std::string tag;
     bool status = false;  // "Enable/Disable"
     RightFlags rights;
-    // The security group, the names and the number may be changed: not for the owner.
+    // Walking onto the owner leaves his rights, names and number locked.
     bool editable() const { return number != OwnerAttendant; }
 };
 
@@ -68,12 +69,11 @@ public:
     Deletion deleteCurrent();
 
     // The name, surname and description boxes (AttendantName, AttendantSurname, Description).
-    // False, storing nothing, for the owner.
-    bool storeText(db::FieldName field, std::string_view text);
+    void storeText(db::FieldName field, std::string_view text);
     // The password box when left: a salted hash of what was typed. An empty box changes nothing.
     void storePassword(std::string_view typed);
-    // A check box: Status or One .. Nineteen. False, storing nothing, for the owner.
-    bool storeFlag(db::FieldName field, bool ticked);
+    // A check box: Status or One .. Nineteen.
+    void storeFlag(db::FieldName field, bool ticked);
     // The tag field: stored when it is empty or free (another attendant, account or vehicle with it
     // is warned of, and the tag refused). True when stored.
     bool storeTag(std::string_view tag);

@@ -37,7 +37,7 @@ protected:
     AttendantUpkeep upkeep{settings, prompter, password::HashCost::testingOnly()};
 };
 
-TEST_F(AttendantUpkeepTest, TheOwnerCannotBeDeletedNorHisRightsChanged)
+TEST_F(AttendantUpkeepTest, TheOwnerCannotBeDeleted)
 {
     const auto owner = upkeep.current();
     ASSERT_TRUE(owner);
@@ -47,9 +47,6 @@ TEST_F(AttendantUpkeepTest, TheOwnerCannotBeDeletedNorHisRightsChanged)
     prompter.expectYesNo(ui::MessageKind::Warning, DeleteQuestion, ui::Answer::Yes);
     prompter.expectError("You cannot Delete Attendant number 1");
     EXPECT_EQ(upkeep.deleteCurrent(), Deletion::Owner);
-    EXPECT_FALSE(upkeep.storeFlag(field::Attend::Seven, false));
-    EXPECT_FALSE(upkeep.storeText(field::Attend::AttendantName, "SOMEONE"));
-    EXPECT_TRUE(upkeep.current()->rights.has(Right::Seven));
     EXPECT_EQ(upkeep.current()->name, "OWNER");
 
     ASSERT_TRUE(upkeep.next());
@@ -141,9 +138,9 @@ TEST_F(AttendantUpkeepTest, ATagIsStoredOnlyWhenNobodyElseHasIt)
 TEST_F(AttendantUpkeepTest, FieldsAndFlagsArePostedAtOnce)
 {
     upkeep.next();
-    EXPECT_TRUE(upkeep.storeText(field::Attend::AttendantSurname, "SMITH"));
-    EXPECT_TRUE(upkeep.storeFlag(field::Attend::Nineteen, true));
-    EXPECT_TRUE(upkeep.storeFlag(field::Attend::Status, false));
+    upkeep.storeText(field::Attend::AttendantSurname, "SMITH");
+    upkeep.storeFlag(field::Attend::Nineteen, true);
+    upkeep.storeFlag(field::Attend::Status, false);
     db::Table attend("PermData", "Attend");
     attend.open();
     attend.findKey({db::Value::integer(2)});

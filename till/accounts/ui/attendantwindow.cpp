@@ -132,7 +132,7 @@ void TfrmAttendant::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void TfrmAttendant::showAttendant()
+void TfrmAttendant::showAttendant(bool chosen)
 {
     const auto entry = upkeep_.current();
     if (!entry)
@@ -147,7 +147,7 @@ void TfrmAttendant::showAttendant()
     statusBox->setChecked(entry->status);
     for (int n = 1; n <= kRightCount; ++n)
         rightBoxes[static_cast<std::size_t>(n - 1)]->setChecked(entry->rights.has(static_cast<Right>(n)));
-    const bool editable = entry->editable();
+    const bool editable = chosen || entry->editable();
     GroupBox1->setEnabled(editable);
     for (QLineEdit* box : {DBEdit1, DBEdit2, DBEdit4})
         box->setEnabled(editable);
@@ -192,7 +192,7 @@ bool TfrmAttendant::numberKey(int key, Qt::KeyboardModifiers modifiers, const QS
     switch (upkeep_.enterNumber(edAttNumber->text().toStdString())) {
     case NumberEntry::Editing:
     case NumberEntry::Added:
-        showAttendant();
+        showAttendant(true);
         DBEdit1->setFocus();
         break;
     case NumberEntry::Declined:

@@ -65,7 +65,8 @@ private:
     void takeTag(const std::string& tag) override;
     void tagOfAttendant(const std::string& attendantNo) override;
 
-    void showAttendant();
+    // `chosen`: the attendant was chosen by his number, so even the owner's rights may change.
+    void showAttendant(bool chosen = false);
     bool numberKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void walk(bool forward);
     void deleteAttendant();

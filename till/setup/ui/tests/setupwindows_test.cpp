@@ -264,6 +264,20 @@ TEST_F(SetupWindows, TheAttendantsPasswordBoxShowsOnlyWhatWasTyped)
     EXPECT_TRUE(password::verifyPassword(attendants.all()[1].password, "newpass"));
 }
 
+TEST_F(SetupWindows, TheOwnersRightsOpenOnlyWhenHeIsChosenByNumber)
+{
+    accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, {}, password::HashCost::testingOnly()});
+    window.show();
+    EXPECT_FALSE(window.GroupBox1->isEnabled());
+    prompter.expectYesNo(ui::MessageKind::Information, "Number  1  is already used.\n\rWould you like to Edit this Record ?",
+                         ui::Answer::Yes);
+    QTest::keyClick(window.edAttNumber, Qt::Key_Return);
+    EXPECT_TRUE(window.GroupBox1->isEnabled());
+    window.btnRight->click();
+    window.btnLeft->click();
+    EXPECT_FALSE(window.GroupBox1->isEnabled()) << "walking back onto him locks them again";
+}
+
 TEST_F(SetupWindows, TheAttendantWindowTakesATagReadAtTheEnrolmentPump)
 {
     tillSettingsFile().write(qempos::Debug::PumpNumTag, 2);
