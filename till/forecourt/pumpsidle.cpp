@@ -1,0 +1,26 @@
+#include "till/forecourt/pumpsidle.h"
+
+#include "till/forecourt/forecourtlimits.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace qem {
+
+bool AllPumpsIdle(int pumpCount)
+{
+    const int last = std::clamp(pumpCount, 1, static_cast<int>(MaxPumps));
+    for (int pump = 1; pump <= last; ++pump) {
+        try {
+            const std::string status = PumpFile(pump).read(pumpkeys::Status);
+            if (status == "Call" || status == "Disp")
+                return false;
+        } catch (const std::exception&) {
+            // One pump's file that cannot be read holds up nothing.
+        }
+    }
+    return true;
+}
+
+}  // namespace qem
