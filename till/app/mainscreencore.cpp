@@ -97,6 +97,19 @@ bool MainScreenCore::openSaleTemp()
     }
 }
 
+void MainScreenCore::closeSaleTemp()
+{
+    if (saleTemp_)
+        saleTemp_->close();
+    saleTemp_.reset();
+}
+
+void MainScreenCore::reopenSaleTemp()
+{
+    if (!saleTemp_)
+        openSaleTemp();
+}
+
 CreationOutcome MainScreenCore::FormCreate()
 {
     CreationOutcome outcome;

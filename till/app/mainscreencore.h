@@ -71,6 +71,9 @@ public:
     void FormDestroy();
 
     int GetActivePeriod();
+    // A shift change closes the open sale's table while the close runs, and opens it again after.
+    void closeSaleTemp();
+    void reopenSaleTemp();
     // 1: asks the smart-card program to end; other values write nothing.
     void SetCardProgramStop(int value);
 

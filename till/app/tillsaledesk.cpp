@@ -61,6 +61,12 @@ void TillSaleDesk::FormClose()
         pole_.ShowTillClosed();
 }
 
+void TillSaleDesk::reopenPole()
+{
+    if (pole_.PoleDisplayEnabled)
+        pole_.OpenPole();
+}
+
 bool TillSaleDesk::setLineAttendant(int number, const std::string& attendant)
 {
     db::Table saleTemp("TempData", kSaleTemp);

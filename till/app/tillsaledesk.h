@@ -58,8 +58,11 @@ public:
     // nothing. True when the receipt went to the printer.
     bool printLastReceipt(const std::function<void(int step)>& advance);
 
-    // The main screen's close: the pole display's till-closed text, when the display is in use.
+    // The main screen's close, and a shift change: the pole display's till-closed text, when the
+    // display is in use.
     void FormClose();
+    // After a shift change: the pole display opened again, when it is in use.
+    void reopenPole();
 
     // Ctrl+F8: the chosen attendant becomes the attendant of the shop line `number`; a fuel
     // line keeps its delivery's attendant. True when the line was changed.

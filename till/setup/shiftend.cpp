@@ -145,7 +145,6 @@ void ShiftEnd::changeShift()
         ignoringFailures(parts_.ShowLoginDialog);
     testAttendFile("After LogInAttendant Screen");
     screen_.reopenSale();
-    services_.saleLog.ClearSaleLog();
     screen_.hideCashDropWarning();
     if (services_.settings.UlmaqMode)
         ignoringFailures([this] { RequestShiftExport(); });

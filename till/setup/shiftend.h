@@ -6,7 +6,6 @@
 
 #include "platform/clock/clock.h"
 #include "platform/log/errorlog.h"
-#include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
 #include "till/accounts/cashiersession.h"
 #include "till/core/settings/attendfile.h"
@@ -44,8 +43,9 @@ struct ShiftEndParts {
     std::function<void()> ReadElectronicTankLevels;
     // TfrmBackup, modal.
     std::function<void()> makeBackup;
-    // The shift close, modal: it files the shift, clears the attendants' shift totals and starts
-    // the next shift.
+    // The shift close, modal: it files the shift, clears the attendants' shift totals, files and
+    // empties Sale.Log and starts the next shift. A close that is refused or rolled back leaves
+    // all of these as they were.
     std::function<void()> closeShift;
     // The log-in dialog for the next cashier.
     std::function<void()> ShowLoginDialog;
@@ -58,7 +58,6 @@ struct ShiftEndServices {
     bool mainForecourtTill;
     ui::Prompter& prompter;
     const ErrorLog& errorLog;
-    const SaleLog& saleLog;
     const AttendantFile& attendantFile;
     const Clock& clock;
 };

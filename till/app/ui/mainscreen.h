@@ -71,6 +71,10 @@ public:
         std::function<void()> authoriseDebtor;  // F9: TfrmCashierAuth, modal
     };
     void setMenuKeys(MenuKeys keys);
+    // F5 End Of Shift.
+    void setEndOfShift(std::function<void()> endOfShift);
+    // Money left the drawer, or the shift changed: the cash-drop warning stops and hides.
+    void stopDropWarning();
 
     // Forecourt: the pump tiles, sale lists and posting, created once the settings are read; the
     // window owns it, so it goes (its poll thread stopped) before the window's controls.
@@ -93,6 +97,10 @@ public:
     void F8Click();
     void F11Click();
     void F9Click();
+    void F5Click();
+    // Also the end of shift's, when the cashier lacks its right.
+    void ShowNoRightsWarning() override;
+    void focusCode();
 
     QWidget* Panel1;  // pump tiles 1 to 16
     QWidget* Panel2;  // pump tiles 17 to 32
@@ -133,7 +141,6 @@ private:
     void buildSaleControls(QWidget* client);
     QPushButton* addPanel(const char* name, const char* caption, void (TMainScreen::*handler)());
     void run(KeyAction action) override;
-    void ShowNoRightsWarning() override;
     bool holdsRight(accounts::Right right);
     // A panel pressed by key or click: the right the key map gives it, when it has one.
     bool mayPress(KeyAction panel);
@@ -151,11 +158,8 @@ private:
     void deauthorisePump();
     void searchStock();
     void showRingWindow(int pump);
-    void focusCode();
     // The shift and cashier as the cash office's windows print them.
     cash::MainScreenView cashOfficeView() const;
-    // A cash drop or payout took money out of the drawer.
-    void stopDropWarning();
 
     MainScreenCore& core_;
     const TillSettings& settings_;
@@ -168,6 +172,7 @@ private:
     accounts::CashierDesk* desk_ = nullptr;
     ForecourtKeys forecourtKeys_;
     MenuKeys menuKeys_;
+    std::function<void()> endOfShift_;
     std::unique_ptr<PumpRing> pumpRing_;
     TfrmRing* ringWindow_ = nullptr;  // owned by the window, shown without waiting
     std::unique_ptr<TillForecourt> forecourt_;  // forecourt: last, so it goes first

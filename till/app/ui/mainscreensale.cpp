@@ -149,7 +149,7 @@ void TMainScreen::buildSaleControls(QWidget* client)
     const PanelLayout panels[] = {
         {"F1", "F1   Quick Cash", &TMainScreen::F1Click},   {"F2", "F2   Quick Card", &TMainScreen::F2Click},
         {"F3", "F3   Print", &TMainScreen::F3Click},        {"F4", "F4   Re-Print", &TMainScreen::F4Click},
-        {"F5", "F5  End Of Shift", nullptr},                {"F6", "F6   Cash Drop", &TMainScreen::F6Click},
+        {"F5", "F5  End Of Shift", &TMainScreen::F5Click},  {"F6", "F6   Cash Drop", &TMainScreen::F6Click},
         {"F7", "F7   Menus", &TMainScreen::F7Click},        {"F8", "F8   Log In/Out", &TMainScreen::F8Click},
         {"f9", "F9 Acc Payment", nullptr},                  {"F10", "F10 Manual Auth", nullptr},
         {"F11", "F11 Quick Exit", &TMainScreen::F11Click},
@@ -209,6 +209,8 @@ void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashi
 void TMainScreen::setForecourtKeys(ForecourtKeys keys) { forecourtKeys_ = std::move(keys); }
 
 void TMainScreen::setMenuKeys(MenuKeys keys) { menuKeys_ = std::move(keys); }
+
+void TMainScreen::setEndOfShift(std::function<void()> endOfShift) { endOfShift_ = std::move(endOfShift); }
 
 bool TMainScreen::eventFilter(QObject* watched, QEvent* event)
 {
@@ -305,16 +307,18 @@ void TMainScreen::run(KeyAction action)
     case KeyAction::AccountPaymentKey:
         F9Click();
         break;
+    case KeyAction::PanelF5:
+        F5Click();
+        break;
     case KeyAction::CancelSale:
         sale_->sale().cancelSale();
         showSale();
         RefreshSaleGrid();
         break;
-    // Their windows belong to later work: auto-sale mode, the void of a receipt, end of shift,
-    // the manual sale and the manual authorisation.
+    // Their windows belong to later work: auto-sale mode, the void of a receipt, the manual sale
+    // and the manual authorisation.
     case KeyAction::AutoSaleMode:
     case KeyAction::VoidReceipt:
-    case KeyAction::PanelF5:
     case KeyAction::ManualFuelSale:
     case KeyAction::PanelF10:
         break;
@@ -610,6 +614,12 @@ void TMainScreen::F7Click()
     if (desk_->SupervisorCheck(this) && menuKeys_.showMainMenu)
         menuKeys_.showMainMenu();
     desk_->session().MenuAccessGranted = false;
+}
+
+void TMainScreen::F5Click()
+{
+    if (endOfShift_)
+        endOfShift_();
 }
 
 // The account payment is later work; a waiting account's authorisation is this key's second half.

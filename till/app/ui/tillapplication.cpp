@@ -8,14 +8,20 @@
 #include "till/app/mainscreencore.h"
 #include "till/app/programblock.h"
 #include "till/app/splash.h"
+#include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
-#include "till/app/ui/mainscreen.h"
-#include "till/app/ui/splashwindow.h"
 #include "till/app/ui/forecourtwiring.h"
+#include "till/app/ui/mainscreen.h"
 #include "till/app/ui/menuwiring.h"
+#include "till/app/ui/shiftendwiring.h"
+#include "till/app/ui/splashwindow.h"
 #include "till/app/ui/tillforecourt.h"
+#include "till/forecourt/pumpsidle.h"
 #include "till/reports/ui/reportswindow.h"
+#include "till/setup/ui/backupwindow.h"
+#include "till/setup/ui/windowhelpers.h"
 #include "till/shift/cash/ui/cashofficewindows.h"
+#include "till/shift/close/shiftpaths.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -133,6 +139,25 @@ void TillApplication::createMainScreen()
     mainScreen_->attachSale(*saleDesk_, cashier_, &desk_);
     attachForecourt();
     attachMenus();
+    attachShiftEnd();
+}
+
+void TillApplication::attachShiftEnd()
+{
+    TillForecourt* forecourt = mainScreen_->forecourt();
+    shiftEnd_ = std::make_unique<TillShiftEnd>(
+        setup::ShiftEndServices{settings_, cashier_, forecourt ? &forecourt->pumps() : nullptr,
+                                isMainForecourtTill(settings_.TillId), prompter_, errorLog_, attendantFile_,
+                                systemClock()},
+        setup::ShiftEndParts{
+            .shiftArchiveExists = [](int shift) { return shift::shiftArchiveExists(shift); },
+            .AllPumpsIdle = [this] { return AllPumpsIdle(settings_.PumpCount); },
+            .ReadElectronicTankLevels = {},
+            .makeBackup = [this] { setup::showModal<setup::TfrmBackup>(menus_->services(), mainScreen_.get()); },
+            .closeShift = [this] { closeShift(); },
+            .ShowLoginDialog = [this] { desk_.ShowLoginDialog(mainScreen_.get()); },
+        },
+        *mainScreen_, *core_, *saleDesk_);
 }
 
 void TillApplication::attachMenus()

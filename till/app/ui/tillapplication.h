@@ -31,6 +31,7 @@ namespace qem::till {
 class MainScreenCore;
 class TMainScreen;
 class TillMenus;
+class TillShiftEnd;
 class TillSaleDesk;
 
 class TillApplication {
@@ -60,6 +61,7 @@ private:
     // The closed shift's report, printed once the event loop runs again.
     void queueShiftPrint(int shift);
     void attachMenus();
+    void attachShiftEnd();
 
     TillSettings settings_;
     TillSession session_;
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<MainScreenCore> core_;
     // Before the main screen, whose keys call into them until it is gone.
     std::unique_ptr<TillMenus> menus_;
+    std::unique_ptr<TillShiftEnd> shiftEnd_;
     // Before the main screen, which uses it until it is gone.
     std::unique_ptr<TillSaleDesk> saleDesk_;
     std::unique_ptr<TMainScreen> mainScreen_;

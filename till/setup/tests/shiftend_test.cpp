@@ -55,14 +55,15 @@ protected:
                 [this] { steps.push_back("backup"); },
                 [this] {
                     steps.push_back("close shift " + std::to_string(settings.CurrentShift));
-                    settings.CurrentShift = settings.ShiftCounter = settings.CurrentShift + 1;
+                    if (!rollsBack)
+                        settings.CurrentShift = settings.ShiftCounter = settings.CurrentShift + 1;
                 },
                 [this] { steps.push_back("log-in"); }};
     }
 
     void pressF5(bool mainTill = true)
     {
-        ShiftEnd end({settings, cashier, &pumps, mainTill, prompter, errorLog, saleLog, attendantFile, clock}, parts(),
+        ShiftEnd end({settings, cashier, &pumps, mainTill, prompter, errorLog, attendantFile, clock}, parts(),
                      screen);
         end.F5Click();
     }
@@ -76,6 +77,7 @@ protected:
     RecordingScreen screen{steps};
     bool archived = false;
     bool idle = true;
+    bool rollsBack = false;
 };
 
 TEST_F(ShiftEndTest, OutstandingSalesAndBusyPumpsEachRefuseTheChange)
@@ -164,10 +166,19 @@ TEST_F(ShiftEndTest, AConfirmedChangeRunsItsStepsInOrder)
     EXPECT_EQ(column("TempData", "AttLog", field::AttLog::Attendant), std::vector<std::string>{"End Of Shift"});
     EXPECT_EQ(column("TempData", "AttLog", field::AttLog::AttendNo), std::vector<std::string>{"999"});
     EXPECT_EQ(column("TempData", "AttLog", field::AttLog::DateOut), std::vector<std::string>{"2024/03/05"});
-    EXPECT_EQ(station.readFile("C:\\QemPos\\TempData\\Sale.Log"), "");
     const QemPosIniFile tillFile;
     EXPECT_TRUE(tillFile.read(qempos::Ulmaq::Export));
     EXPECT_EQ(tillFile.read(qempos::Ulmaq::ShiftNu), "17") << "the shift just closed";
+}
+
+TEST_F(ShiftEndTest, ACloseThatRollsBackKeepsTheOpenShiftsSaleTrace)
+{
+    rollsBack = true;
+    prompter.expectYesNo(ui::MessageKind::Warning, Question, ui::Answer::Yes);
+    pressF5();
+    EXPECT_EQ(settings.CurrentShift, 17);
+    EXPECT_EQ(station.readFile("C:\\QemPos\\TempData\\Sale.Log"), "the shift's sales\r\n")
+        << "only a close that files the trace may empty it";
 }
 
 TEST_F(ShiftEndTest, OnlyTheMainForecourtTillBacksUpAndAnAnswerOfNoChangesNothing)
