@@ -19,6 +19,8 @@
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/scanerror.h"
+#include "till/app/ui/shiftendwiring.h"
+#include "till/core/settings/attendfile.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/ui/qt/guardedapplication.h"
@@ -669,6 +671,53 @@ TEST_F(MainScreenSale, CtrlF6PaysOutOfTheDrawerWithTheSameRight)
     EXPECT_TRUE(screen_->lblflashdrop->isHidden());
     EXPECT_EQ(jobsTitled("Cash Payment ").size(), 1U);
     EXPECT_TRUE(jobsTitled("Cash Drop ").empty());
+}
+
+// F5 by key and by click reaches the end of shift; a confirmed change runs the close, the drop
+// warning goes and the next sale rings up on the reopened sale table.
+TEST_F(MainScreenSale, F5HandsAConfirmedShiftChangeToTheCloseAndTheScreenCarriesOn)
+{
+    grant({Right::One, Right::Five});
+    type("101");
+    press(Qt::Key_F1);
+    type("102");
+    press(Qt::Key_F1);
+    ASSERT_FALSE(screen_->lblflashdrop->isHidden());
+
+    std::vector<std::string> steps;
+    const AttendantFile attendants{settings, errorLog};
+    TillShiftEnd shiftEnd(setup::ShiftEndServices{settings, cashier, nullptr, false, prompter, errorLog, attendants,
+                                                  clock},
+                          setup::ShiftEndParts{
+                              .shiftArchiveExists = [](int) { return false; },
+                              .AllPumpsIdle = [] { return true; },
+                              .ReadElectronicTankLevels = {},
+                              .makeBackup = {},
+                              .closeShift =
+                                  [&] {
+                                      steps.push_back("close");
+                                      // The new shift's drawer holds no takings yet.
+                                      db::Database::fromAlias("TempData").emptyTable("PayType");
+                                  },
+                              .ShowLoginDialog = [&] { steps.push_back("log-in"); },
+                          },
+                          *screen_, *core_, *desk_);
+    const std::string question =
+        "Do you wish to Do a Shift Change \n\ron shift Number " + std::to_string(settings.CurrentShift) + " !";
+
+    prompter.expectYesNo(ui::MessageKind::Warning, question, ui::Answer::Yes);
+    press(Qt::Key_F5);
+    prompter.verify();
+    EXPECT_EQ(steps, (std::vector<std::string>{"close", "log-in"}));
+    EXPECT_TRUE(screen_->lblflashdrop->isHidden());
+    EXPECT_FALSE(screen_->lblflashdrop->FlashEnabled());
+
+    type("101");
+    EXPECT_EQ(desk_->saleLines().size(), 1u) << "the sale table is open again";
+    prompter.expectError("Please Ring off all outstanding Sales and \n\rthen do Another Shift Change ! ");
+    screen_->FunctionKeys->findChild<QPushButton*>("F5")->click();
+    prompter.verify();
+    EXPECT_EQ(steps.size(), 2u) << "refused: no second close";
 }
 
 TEST_F(MainScreenSale, ANewReceiptMessageIsOnTheNextReceipt)
