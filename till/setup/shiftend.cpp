@@ -137,8 +137,12 @@ void ShiftEnd::changeShift()
     testAttendFile("After Clock out");
     if (services_.mainForecourtTill && parts_.makeBackup)
         parts_.makeBackup();
+    const int shiftBefore = services_.settings.CurrentShift;
     if (parts_.closeShift)
         parts_.closeShift();
+    // A close that was refused or rolled back leaves the shift open: nothing to export, and the
+    // request would send the shift before it once more.
+    const bool closed = services_.settings.CurrentShift != shiftBefore;
     testAttendFile("Before LogInAttendant Screen");
     checkAttendFile();
     if (parts_.ShowLoginDialog)
@@ -146,7 +150,7 @@ void ShiftEnd::changeShift()
     testAttendFile("After LogInAttendant Screen");
     screen_.reopenSale();
     screen_.hideCashDropWarning();
-    if (services_.settings.UlmaqMode)
+    if (services_.settings.UlmaqMode && closed)
         ignoringFailures([this] { RequestShiftExport(); });
 }
 

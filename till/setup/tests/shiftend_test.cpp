@@ -171,14 +171,16 @@ TEST_F(ShiftEndTest, AConfirmedChangeRunsItsStepsInOrder)
     EXPECT_EQ(tillFile.read(qempos::Ulmaq::ShiftNu), "17") << "the shift just closed";
 }
 
-TEST_F(ShiftEndTest, ACloseThatRollsBackKeepsTheOpenShiftsSaleTrace)
+TEST_F(ShiftEndTest, ACloseThatRollsBackKeepsTheOpenShiftsSaleTraceAndRequestsNoExport)
 {
     rollsBack = true;
+    settings.UlmaqMode = true;
     prompter.expectYesNo(ui::MessageKind::Warning, Question, ui::Answer::Yes);
     pressF5();
     EXPECT_EQ(settings.CurrentShift, 17);
     EXPECT_EQ(station.readFile("C:\\QemPos\\TempData\\Sale.Log"), "the shift's sales\r\n")
         << "only a close that files the trace may empty it";
+    EXPECT_FALSE(QemPosIniFile().read(qempos::Ulmaq::Export)) << "shift 16 is not sent again";
 }
 
 TEST_F(ShiftEndTest, OnlyTheMainForecourtTillBacksUpAndAnAnswerOfNoChangesNothing)
