@@ -67,6 +67,14 @@ public:
     using DbError::DbError;
 };
 
+// A write from an event loop that runs inside another operation's open transaction (a modal
+// window shown while that transaction waits): it would share that transaction's fate, so it is
+// refused and nothing is written.
+class WrongPlace : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // A value that does not fit its field: text that is not a number, a date that does not parse.
 class ValueError : public DbError {
 public:

@@ -66,6 +66,7 @@ void Table::edit() {
 
 void Table::post() {
     requireActive();
+    detail::checkWritePlace("Posting to " + name_);
     auto& c = *cursor_;
     if (state_ == DatasetState::Edit) {
         std::string sql = "UPDATE " + c.from() + " SET ";
@@ -145,6 +146,7 @@ void Table::deleteRecord() {
         return;
     }
     if (state_ == DatasetState::Edit) cancel();
+    detail::checkWritePlace("Deleting from " + name_);
     auto& c = *cursor_;
     const Row* row = c.current();
     if (!row) throw CursorStateError("Table " + name_ + " has no current record to delete");

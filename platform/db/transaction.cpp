@@ -1,6 +1,7 @@
 #include "platform/db/transaction.h"
 
 #include "platform/db/detail/connection.h"
+#include "platform/db/errors.h"
 #include "platform/db/detail/folder.h"
 #include "platform/db/detail/savepoint.h"
 
@@ -13,7 +14,41 @@ using detail::Connection;
 
 void run(const std::string& sql) { detail::execute(Connection::instance().handle(), sql); }
 
+std::function<int()>& eventLoopDepth() {
+    static std::function<int()> depth;
+    return depth;
+}
+
+std::function<void(const std::string&)>& misuseReporter() {
+    static std::function<void(const std::string&)> reporter;
+    return reporter;
+}
+
 }  // namespace
+
+namespace detail {
+
+int currentPlace() { return eventLoopDepth() ? eventLoopDepth()() : 0; }
+
+void checkWritePlace(const std::string& what) {
+    if (openTransactions() == 0 || currentPlace() == Connection::instance().transactionPlace()) return;
+    const std::string refusal = what + " refused: it runs from an event loop inside another operation's open "
+                                       "transaction (opened at loop level " +
+                                std::to_string(Connection::instance().transactionPlace()) + ", now at " +
+                                std::to_string(currentPlace()) + ")";
+    if (misuseReporter()) misuseReporter()(refusal);
+    throw WrongPlace(refusal);
+}
+
+}  // namespace detail
+
+bool transactionOpen() { return detail::openTransactions() > 0; }
+
+void setEventLoopDepth(std::function<int()> depth) { eventLoopDepth() = std::move(depth); }
+
+void setMisuseReporter(std::function<void(const std::string& what)> reporter) {
+    misuseReporter() = std::move(reporter);
+}
 
 Transaction::Transaction(std::initializer_list<Database> folders) : Transaction(std::vector<Database>(folders)) {}
 
@@ -21,6 +56,7 @@ Transaction::Transaction(const std::vector<Database>& folders) : folders_(folder
     // Every program locks folders in the same order, so two transactions over the same folders
     // wait for each other instead of each holding one and failing on the other.
     std::ranges::sort(folders_, [](const Database& a, const Database& b) { return a.folder() < b.folder(); });
+    detail::checkWritePlace("A nested transaction");
     Connection& connection = Connection::instance();
     const int depth = connection.transactionDepth();
     // A folder attached inside the transaction would lose its catalogue to a rollback; outside
@@ -33,7 +69,7 @@ Transaction::Transaction(const std::vector<Database>& folders) : folders_(folder
         savepoint_ = "qem_nested_" + std::to_string(depth);
         run("SAVEPOINT " + savepoint_);
     }
-    connection.enterTransaction();
+    connection.enterTransaction(detail::currentPlace());
     open_ = true;
     try {
         for (const auto& folder : folders_) detail::lockForWriting(folder.attached().schema());

@@ -1,5 +1,7 @@
 #include "testing/prompts/scriptedprompter.h"
 
+#include "platform/db/transaction.h"
+
 #include <gtest/gtest.h>
 
 namespace qem::testing {
@@ -164,6 +166,9 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const std::string& 
                                                              const std::function<bool(const Step&)>& isShown)
 {
     shown_.push_back(shown);
+    // A window's event loop would run other work (a forecourt poll) inside the transaction.
+    if (db::transactionOpen())
+        ADD_FAILURE() << "Prompt shown while a transaction is open: " << shown;
     if (script_.empty()) {
         ADD_FAILURE() << "Unexpected prompt: " << shown;
         return std::nullopt;

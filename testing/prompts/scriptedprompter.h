@@ -1,7 +1,8 @@
 #pragma once
 // A Prompter for tests: it answers from a script of the prompts a test expects, in order. A
-// prompt that differs from the next one scripted, a prompt with nothing scripted, and a scripted
-// prompt never shown each fail the running test with the prompt's text.
+// prompt that differs from the next one scripted, a prompt with nothing scripted, a scripted
+// prompt never shown, and a prompt shown while a transaction is open each fail the running test
+// with the prompt's text.
 
 #include "platform/ui/prompter.h"
 

@@ -1,4 +1,6 @@
 // Linked into a test program whose objects run on Qt's event loop: one QCoreApplication for all its tests.
+#include "testing/qtapp/eventloopplace.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,11 @@ namespace {
 
 class CoreApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
+    void SetUp() override
+    {
+        app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+        qem::testing::watchTransactionPlaces();
+    }
     void TearDown() override { app_.reset(); }
 
 private:

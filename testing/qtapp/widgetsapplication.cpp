@@ -1,6 +1,7 @@
 // Linked into a test program with widgets: one application for all its tests, as every widget needs,
 // with the guard the programs' windows run under.
 #include "platform/ui/qt/guardedapplication.h"
+#include "testing/qtapp/eventloopplace.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,7 +12,11 @@ namespace {
 
 class WidgetsApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { app_ = std::make_unique<qem::ui::GuardedApplication>(argc_, argv_); }
+    void SetUp() override
+    {
+        app_ = std::make_unique<qem::ui::GuardedApplication>(argc_, argv_);
+        qem::testing::watchTransactionPlaces();
+    }
     void TearDown() override { app_.reset(); }
 
 private:

@@ -3,20 +3,13 @@
 // polls, and, when the till has a sound card, the event's wave file.
 
 #include "till/core/errorlogwriter.h"
+#include "till/core/soundeventcodes.h"
 #include "till/core/waveplayer.h"
 
 #include <optional>
 #include <string_view>
 
 namespace qem {
-
-inline constexpr int DoSale = 1;
-inline constexpr int DoCall = 2;
-inline constexpr int DoError = 3;
-inline constexpr int EndProgram = 4;
-inline constexpr int DoDebtor = 5;
-inline constexpr int DoGoodScan = 6;
-inline constexpr int DoBadScan = 7;
 
 struct SoundEvent {
     std::string_view key;        // in section "Main" of the mailbox

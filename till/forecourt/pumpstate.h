@@ -4,6 +4,7 @@
 // the totaliser handshakes. The host, the drivers, the posting and the main screen all work on
 // one PumpStates, from the main thread. Members keep the names the drivers and screens use.
 
+#include "till/forecourt/dispenserstate.h"
 #include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/onebasedarray.h"
 
@@ -36,7 +37,7 @@ struct PumpState {
     char PumpCommaLit = '\0';
 
     // Delivery.
-    std::string PumpStatus;
+    DispenserState PumpStatus = DispenserState::None;
     std::string PumpTileText;
     std::int32_t PumpHose = 0;
     bool PumpIdleToDisp = false;  // mirrors [Main] IdleToDisp

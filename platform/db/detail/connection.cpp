@@ -69,6 +69,11 @@ std::unique_ptr<Connection>& current() {
 // touch the parent's locks and files.
 void forgetInheritedConnection() { (void)current().release(); }
 
+int openTransactions() {
+    const auto& connection = current();
+    return connection ? connection->transactionDepth() : 0;
+}
+
 Connection& Connection::instance() {
     auto& connection = current();
     if (!connection) {

@@ -41,8 +41,14 @@ public:
     std::shared_ptr<Statement> statement(const std::string& sql);
 
     int transactionDepth() const { return transactionDepth_; }
-    void enterTransaction() { ++transactionDepth_; }
+    // `place`: where the outermost transaction was opened (see checkWritePlace).
+    void enterTransaction(int place)
+    {
+        if (transactionDepth_++ == 0)
+            transactionPlace_ = place;
+    }
     void leaveTransaction() { --transactionDepth_; }
+    int transactionPlace() const { return transactionPlace_; }
 
     void applyBusyTimeout(int milliseconds);
 
@@ -71,7 +77,17 @@ private:
     std::unordered_map<std::string, std::shared_ptr<Statement>> statements_;
     std::uint64_t nextSchema_ = 1;
     int transactionDepth_ = 0;
+    int transactionPlace_ = 0;
 };
+
+// The open transactions of the process's connection; 0 when it has none (or no connection yet).
+int openTransactions();
+
+// Refuses (WrongPlace) a write or a nested transaction while a transaction that was opened in
+// another place is open.
+void checkWritePlace(const std::string& what);
+// Where the caller stands now.
+int currentPlace();
 
 // Calls detachDamaged on the process's connection, if it has one.
 void recoverFromDamage();

@@ -121,5 +121,60 @@ TEST_F(Transactions, OneThatEndedIsNotIntact) {
     EXPECT_FALSE(rolledBack.intact());
 }
 
+// Work that an event loop runs while a transaction waits (a timer inside a modal window) is
+// another operation: it may not write into the waiting transaction.
+class TransactionPlaces : public Transactions {
+protected:
+    void SetUp() override {
+        Transactions::SetUp();
+        setEventLoopDepth([this] { return loopLevel; });
+        setMisuseReporter([this](const std::string& what) { refusals.push_back(what); });
+    }
+    void TearDown() override {
+        setEventLoopDepth({});
+        setMisuseReporter({});
+    }
+    void appendLogRow() {
+        Table log(temp, "SunTemp");
+        log.open();
+        log.append();
+        log.post();
+    }
+
+    int loopLevel = 0;
+    std::vector<std::string> refusals;
+};
+
+TEST_F(TransactionPlaces, AWriteFromADeeperEventLoopIsRefusedAndTheWaitingTransactionKeepsItsOwnWork) {
+    Transaction sale({temp});
+    appendLogRow();
+    {
+        loopLevel = 1;  // a window's loop runs other work now
+        EXPECT_THROW({ Transaction nested({temp}); }, WrongPlace);
+        EXPECT_THROW(appendLogRow(), WrongPlace);
+        loopLevel = 0;
+    }
+    EXPECT_EQ(refusals.size(), 2U) << "each refusal is reported, whoever catches the throw";
+    sale.commit();
+    EXPECT_EQ(rows(temp, "SunTemp"), 1);
+}
+
+TEST_F(TransactionPlaces, NestingInThePlaceThatOpenedItAndWritingAfterItEndsAreFine) {
+    {
+        Transaction sale({temp});
+        Transaction step({temp});
+        appendLogRow();
+        step.commit();
+        sale.commit();
+    }
+    EXPECT_FALSE(transactionOpen());
+    loopLevel = 2;
+    Transaction elsewhere({temp});
+    appendLogRow();
+    elsewhere.commit();
+    EXPECT_TRUE(refusals.empty());
+    EXPECT_EQ(rows(temp, "SunTemp"), 2);
+}
+
 }  // namespace
 }  // namespace qem::db::testing

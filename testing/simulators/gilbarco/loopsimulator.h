@@ -4,15 +4,21 @@
 // echo); the addressed pump's answer follows the echo of its command. A byte for an address no
 // pump has comes back alone, and so does a data block's byte.
 
+#include "testing/simulators/common/customerpump.h"
+#include "testing/simulators/common/simulatedloop.h"
 #include "testing/simulators/gilbarco/simulatedpump.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 
 namespace qem::testing::gilbarco {
 
-class LoopSimulator {
+// The driver pauses 20 ms or more after every byte it sends (the serving clock's threshold).
+inline constexpr std::chrono::milliseconds ServeThreshold{20};
+
+class LoopSimulator final : public SimulatedLoop, public CustomerPumps {
 public:
     // Adds a pump. A loop addresses its pumps by number modulo 16, so two pumps on it may not share
     // an address (pump 1 and pump 17); throws std::invalid_argument then.
@@ -21,7 +27,8 @@ public:
     SimulatedPump& pump(int number);
 
     // Takes the bytes the host wrote, in order, and returns what the host reads back.
-    Bytes exchange(ByteView written);
+    Bytes exchange(ByteView written) override;
+    CustomerPump& customerPump(int number) override { return pump(number); }
 
 private:
     void exchangeByte(std::uint8_t byte, Bytes& back);

@@ -8,6 +8,7 @@
 // that scripts an impossible sequence fails loudly.
 
 #include "platform/text/currency.h"
+#include "testing/simulators/common/customerpump.h"
 #include "till/drivers/gilbarco/address.h"
 #include "till/drivers/gilbarco/byteanswers.h"
 #include "till/drivers/gilbarco/digits.h"
@@ -35,20 +36,27 @@ enum class Fault {
     Short,         // sale or totals answer that stops half-way
 };
 
-class SimulatedPump {
+class SimulatedPump final : public CustomerPump {
 public:
     // `newFormat`: the pump counts prices and sales in hundredths ([Gilbarco] New), else thousandths.
     SimulatedPump(int number, bool newFormat);
 
-    int number() const { return number_; }
+    int number() const override { return number_; }
     bool newFormat() const { return newFormat_; }
 
     // What happens at the pump.
-    void liftNozzle();
-    void deliver(double litres);  // at the pump's price, up to its preset
-    void hangUp();
+    void liftNozzle() override;
+    void deliver(double litres) override;  // at the pump's price, up to its preset
+    void hangUp() override;
     void pressStop();
-    void returnToIdle();  // a pump whose delivery has ended goes back to Idle on its own
+    void returnToIdle() override;  // a pump whose delivery has ended goes back to Idle on its own
+
+    // As a customer sees it.
+    bool readyForCustomer() const override { return status() == Status::Idle && price() > Currency(); }
+    bool authorised() const override { return status() == Status::PPay; }
+    double metered() const override { return sale().volume; }
+    Currency meteredMoney() const override { return sale().money; }
+    double meterStep() const override { return newFormat_ ? 0.01 : 0.001; }
 
     // Set-up: the price and totalisers the pump holds before the test starts.
     void setPrice(Currency price);  // throws std::invalid_argument when the pump cannot hold it
@@ -64,7 +72,7 @@ public:
     qem::gilbarco::TotalsDigits totals() const;
     const std::vector<Command>& commands() const { return commands_; }  // all addressed to it
     // Once a delivery has ended: whether the host has asked for its sale since.
-    bool saleRead() const { return saleRead_; }
+    bool saleRead() const override { return saleRead_; }
     int refusedBlocks() const { return refusedBlocks_; }
 
     // The loop's side: the bytes the pump sends after the echo of `command`.

@@ -4,7 +4,7 @@
 
 #include "platform/db/table.h"
 #include "testing/qtapp/whenmodal.h"
-#include "testing/simulators/gilbarco/servingclock.h"
+#include "testing/simulators/common/servingclock.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
 #include "till/accounts/rights.h"
 #include "till/accounts/ui/logindialogs.h"
@@ -38,7 +38,7 @@ protected:
 
     void poll() { forecourt().host()->PollPump(RoadPump); }
 
-    qem::testing::gilbarco::ServingClock serving{device, loop};
+    qem::testing::ServingClock serving{device, loop, qem::testing::gilbarco::ServeThreshold};
 };
 
 int rowsOf(const char* alias, const char* table)
@@ -108,7 +108,7 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
 
 TEST_F(FuelRoad, AManagersPriceChangeThroughTheMenusReachesThePump)
 {
-    startTill(&serving, true);
+    startTill(&serving, nullptr, true);
     poll();
     ASSERT_EQ(pump.price(), Currency::fromDouble(22.49));
 

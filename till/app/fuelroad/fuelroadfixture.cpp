@@ -54,7 +54,7 @@ FuelRoadTest::FuelRoadTest()
 
 FuelRoadTest::~FuelRoadTest() { stopTill(); }
 
-void FuelRoadTest::startTill(Clock* forecourtClock, bool withMenus)
+void FuelRoadTest::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool withMenus)
 {
     stopTill();
     if (withMenus) {
@@ -69,11 +69,13 @@ void FuelRoadTest::startTill(Clock* forecourtClock, bool withMenus)
         settings, SaleDeskServices{spooler, clock, prompter, sounds, errorLog, appErrorLog});
     screen_->attachSale(*desk_, cashier, cashierDesk_.get());
     if (forecourtClock) {
+        forecourtPacer_.emplace(*forecourtClock);
         auto& forecourt = attachForecourt(*screen_, *desk_,
                                           TillForecourtServices{settings, cashier, session, prompter, *forecourtClock,
                                                                 errorLog, appErrorLog, saleLog, sounds,
-                                                                desk_->sale().ReceiptData, {}, {}});
-        ASSERT_TRUE(forecourt.createHost(tillDriverRegistry(forecourt.display())));
+                                                                desk_->sale().ReceiptData, {}, {},
+                                                                forecourtPacer ? forecourtPacer : &*forecourtPacer_});
+        ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
     }
     if (withMenus)
         menus_ = std::make_unique<TillMenus>(

@@ -11,9 +11,11 @@
 #include "till/accounts/cashierauth.h"
 #include "till/accounts/tagenrolment.h"
 #include "till/core/settings/attendfile.h"
+#include "till/forecourt/pacing/pacer.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,9 +44,10 @@ protected:
     ~FuelRoadTest() override;
 
     // The till's main screen with its sale, logged in as MANAGER; with `forecourtClock` also its
-    // forecourt and protocol host pausing on that clock; `withMenus`, the F7 menus and their log-in.
-    // Polling stays off: the test polls.
-    void startTill(Clock* forecourtClock = nullptr, bool withMenus = false);
+    // forecourt and protocol host pausing on that clock (each pause waited at once, unless
+    // `forecourtPacer` paces them); `withMenus`, the F7 menus and their log-in. Polling stays off:
+    // the test polls.
+    void startTill(Clock* forecourtClock = nullptr, Pacer* forecourtPacer = nullptr, bool withMenus = false);
     void stopTill();
     TMainScreen& screen() { return *screen_; }
     TillForecourt& forecourt();
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<MainScreenCore> core_;
     std::unique_ptr<TillSaleDesk> desk_;
     std::unique_ptr<TMainScreen> screen_;
+    std::optional<ClockPacer> forecourtPacer_;
 };
 
 }  // namespace fuelroad

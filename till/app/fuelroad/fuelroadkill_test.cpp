@@ -4,7 +4,7 @@
 
 #include "platform/db/table.h"
 #include "testing/process/killablechild.h"
-#include "testing/simulators/gilbarco/ptyloopserver.h"
+#include "testing/simulators/common/ptyloopserver.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
@@ -32,7 +32,7 @@ class CustomerAtThePump {
 public:
     CustomerAtThePump(qem::testing::PtyPair& line, qem::testing::gilbarco::LoopSimulator& loop, SimulatedPump& pump,
                       double litres)
-        : server_(line, loop, qem::testing::gilbarco::HostReads::Concurrently), pump_(pump), litres_(litres), arrival_(pump.commands().size()),
+        : server_(line, loop, qem::testing::HostReads::Concurrently), pump_(pump), litres_(litres), arrival_(pump.commands().size()),
           thread_([this] { run(); })
     {
     }
@@ -68,7 +68,7 @@ private:
         return download != commands.end() && std::find(download, commands.end(), Command::Status) != commands.end();
     }
 
-    qem::testing::gilbarco::PtyLoopServer server_;
+    qem::testing::PtyLoopServer server_;
     SimulatedPump& pump_;
     double litres_;
     std::size_t arrival_;

@@ -16,9 +16,9 @@
 #include "till/core/settings/tillsettings.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
-#include "till/forecourt/host/forecourtscreen.h"
+#include "till/forecourt/driverkit/forecourtscreen.h"
+#include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/host/mainprot.h"
-#include "till/forecourt/host/salehandover.h"
 #include "till/forecourt/posting/killtest/killableposting.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/posting/postingscreen.h"
@@ -76,7 +76,7 @@ public:
 
 class ChildScreen final : public ForecourtScreen, public PostingScreen {
 public:
-    void ShowPumpStatus(const std::string&, const std::string&, int) override {}
+    void ShowPumpStatus(DispenserState, const std::string&, int) override {}
     void LogPumpMessage(int pump, const std::string& text) override
     {
         std::cerr << "pump " << pump << ": " << text << '\n';
@@ -101,12 +101,13 @@ public:
 class MarkedHandOver final : public SaleHandOver {
 public:
     bool ReadPumpSale(int pump) override { return marked([&] { return posting_->ReadPumpSale(pump); }); }
-    void CommitSale(int pump) override
+    Task<> CommitSale(int pump) override
     {
-        marked([&] {
-            posting_->CommitSale(pump);
-            return true;
-        });
+        posting = true;
+        reportProgress();
+        co_await posting_->CommitSale(pump);
+        reportProgress();
+        posting = false;
     }
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
@@ -141,6 +142,7 @@ bool stacked()
 int run()
 {
     PostingMarksClock clock;
+    ClockPacer pacer(clock);
     TillSettings settings;
     auto file = tillSettingsFile();
     loadTillSettings(file, settings);
@@ -155,13 +157,22 @@ int run()
 
     DriverRegistry registry;
     gilbarco::registerGilbarcoDrivers(registry);
-    TfrmMainProt host(HostEnvironment{settings, pumps, sales, screen, prompter, clock, errorLog.writer(),
-                                      /*runPollThread=*/false},
+    const DriverLinks links;
+    TfrmMainProt host(HostEnvironment{.settings = settings,
+                                      .pumps = pumps,
+                                      .sales = sales,
+                                      .screen = screen,
+                                      .prompter = prompter,
+                                      .clock = clock,
+                                      .pacer = pacer,
+                                      .links = links,
+                                      .writeErrorLog = errorLog.writer(),
+                                      .runPollThread = false},
                       registry);
     if (!host.FormCreate())
         return 4;
     sales.posting_ = std::make_unique<SalePosting>(
-        killtest::killablePosting(pumps, screen, clock, errorLog.writer(), saleLog, receipt));
+        killtest::killablePosting(pumps, screen, clock, pacer, errorLog.writer(), saleLog, receipt));
 
     for (int poll = 0; poll < childMaxPolls; ++poll) {
         host.PollPump(childPump);

@@ -1,6 +1,7 @@
 #include "till/app/ui/tillapplication.h"
 
 #include "platform/clock/clock.h"
+#include "platform/db/transaction.h"
 #include "platform/ipc/guardaddress.h"
 #include "platform/ipc/instanceguard.h"
 #include "platform/text/regionalsettings.h"
@@ -24,6 +25,7 @@
 #include "till/shift/close/shiftpaths.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 
 #include <exception>
@@ -68,6 +70,8 @@ TillApplication::TillApplication()
       sounds_(wavePlayer_, errorLog_.writer()),
       shiftClose_(settings_, session_, attendantFile_, errorLog_, saleLog_, prompter_, spooler_)
 {
+    // A window's loop inside an open transaction never lets other work write into it.
+    db::setEventLoopDepth([] { return QThread::currentThread()->loopLevel(); });
 }
 
 TillApplication::~TillApplication() = default;
@@ -221,7 +225,7 @@ void TillApplication::createProtocolHost()
 {
     auto* forecourt = mainScreen_ ? mainScreen_->forecourt() : nullptr;
     // Without the pumps' country codes the till cannot price a delivery: it ends once its loop runs.
-    if (forecourt && !forecourt->createHost(tillDriverRegistry(forecourt->display())))
+    if (forecourt && !forecourt->createHost(tillDriverRegistry()))
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 

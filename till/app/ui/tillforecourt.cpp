@@ -1,5 +1,6 @@
 #include "till/app/ui/tillforecourt.h"
 
+#include "platform/db/transaction.h"
 #include "till/app/tillnames.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
@@ -30,7 +31,10 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
                 [this](const std::exception& error, std::string_view procedure) {
                     services_.appErrorLog.WriteAppErrorLog(error, procedure);
                 },
-                services_.settings.MulipalPumpPosEnabled, isMainForecourtTill(services_.settings.TillId)})
+                services_.settings.MulipalPumpPosEnabled, isMainForecourtTill(services_.settings.TillId)}),
+      // A poll never runs inside another operation's open transaction.
+      timerPacer_([] { return db::transactionOpen(); }),
+      pacer_(services_.pacer ? *services_.pacer : timerPacer_)
 {
     display_.OnPumpIdle = [this](int pump) { pumps_[pump].PumpDepoTagDone = false; };
     // Every failed poll adds a line; a till that runs for weeks must not fill its memory with them.
@@ -64,6 +68,17 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
     }
 
     restorePumps();
+    linkDrivers();
+}
+
+void TillForecourt::linkDrivers()
+{
+    links_.GetCurrentStack = [this](int pump) { return display_.GetCurrentStack(pump); };
+    links_.ShowPrePay = [this](const std::string& kind, int pump, const std::string& text) {
+        display_.ShowPrePay(kind, pump, text);
+    };
+    links_.ShowPumpErrorCode = [this](int pump, int code) { display_.ShowPumpErrorCode(pump, code); };
+    links_.ShowPumpNotice = [this](int pump, const std::string& notice) { display_.ShowPumpNotice(pump, notice); };
 }
 
 TillForecourt::~TillForecourt()
@@ -89,15 +104,22 @@ void TillForecourt::restorePumps()
 
 bool TillForecourt::createHost(const DriverRegistry& registry)
 {
-    host_ = std::make_unique<TfrmMainProt>(HostEnvironment{services_.settings, pumps_, sales_, *this,
-                                                           services_.prompter, services_.clock,
-                                                           services_.errorLog.writer()},
+    host_ = std::make_unique<TfrmMainProt>(HostEnvironment{.settings = services_.settings,
+                                                           .pumps = pumps_,
+                                                           .sales = sales_,
+                                                           .screen = *this,
+                                                           .prompter = services_.prompter,
+                                                           .clock = services_.clock,
+                                                           .pacer = pacer_,
+                                                           .links = links_,
+                                                           .writeErrorLog = services_.errorLog.writer()},
                                            registry);
     const bool started = host_->FormCreate();
     sales_.posting = std::make_unique<SalePosting>(PostingEnvironment{
         .pumps = pumps_,
         .screen = *this,
         .clock = services_.clock,
+        .pacer = pacer_,
         .writeErrorLog = services_.errorLog.writer(),
         .saleLog = services_.saleLog,
         .ReceiptData = services_.ReceiptData,
@@ -160,9 +182,9 @@ void TillForecourt::DeAuthorisePump(int pump)
     display_.ShowPrePay("NoPay", pump, "");
 }
 
-void TillForecourt::ShowPumpStatus(const std::string& status, const std::string& text, int pump)
+void TillForecourt::ShowPumpStatus(DispenserState status, const std::string& text, int pump)
 {
-    display_.ShowPumpStatus(status, text, pump);
+    display_.ShowPumpStatus(std::string(stateWord(status)), text, pump);
 }
 
 void TillForecourt::LogPumpMessage(int pump, const std::string& text)
@@ -223,10 +245,10 @@ void TillForecourt::note(const std::string& line) const
 
 bool TillForecourt::PostingHandOver::ReadPumpSale(int pump) { return posting && posting->ReadPumpSale(pump); }
 
-void TillForecourt::PostingHandOver::CommitSale(int pump)
+Task<> TillForecourt::PostingHandOver::CommitSale(int pump)
 {
     if (posting)
-        posting->CommitSale(pump);
+        co_await posting->CommitSale(pump);
 }
 
 void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::string& reason)
@@ -235,12 +257,10 @@ void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::str
         posting->ResetPumpAfterSale(pump, reason);
 }
 
-DriverRegistry tillDriverRegistry(PumpDisplay& display)
+DriverRegistry tillDriverRegistry()
 {
-    gilbarco::GilbarcoLinks links;
-    links.GetCurrentStack = [&display](int pump) { return display.GetCurrentStack(pump); };
     DriverRegistry registry;
-    gilbarco::registerGilbarcoDrivers(registry, std::move(links));
+    gilbarco::registerGilbarcoDrivers(registry);
     return registry;
 }
 

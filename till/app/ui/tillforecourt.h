@@ -14,10 +14,12 @@
 #include "till/core/sale/printreceipt.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
-#include "till/forecourt/host/driverregistry.h"
-#include "till/forecourt/host/forecourtscreen.h"
+#include "till/forecourt/driverkit/driverlinks.h"
+#include "till/forecourt/driverkit/driverregistry.h"
+#include "till/forecourt/driverkit/forecourtscreen.h"
+#include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/host/mainprot.h"
-#include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/pacing/timerpacer.h"
 #include "till/forecourt/posting/postingscreen.h"
 #include "till/forecourt/posting/saleposting.h"
 #include "till/forecourt/pumpstate.h"
@@ -52,6 +54,9 @@ struct TillForecourtServices {
     std::function<bool()> AutoSaleMode;
     std::function<void(const std::string& time, int pump, const std::string& money, const std::string& attendant)>
         PrintAutoSaleLine;
+    // The waits of the polls and the posting; unset, the main thread's timers end them, so the
+    // screen stays live while the wire waits.
+    Pacer* pacer = nullptr;
 };
 
 class TillForecourt final : public ForecourtScreen, public PostingScreen, public setup::PriceReload {
@@ -92,7 +97,7 @@ public:
     TfrmMainProt* host() { return host_.get(); }
 
     // What the host and the drivers show.
-    void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override;
+    void ShowPumpStatus(DispenserState status, const std::string& text, int pump) override;
     void LogPumpMessage(int pump, const std::string& text) override;
     void AddDebugLine(const std::string& line) override;
     void ShowStatusCaption() override;
@@ -118,13 +123,14 @@ private:
     class PostingHandOver final : public SaleHandOver {
     public:
         bool ReadPumpSale(int pump) override;
-        void CommitSale(int pump) override;
+        Task<> CommitSale(int pump) override;
         void ResetPumpAfterSale(int pump, const std::string& reason) override;
 
         std::unique_ptr<SalePosting> posting;
     };
 
     void restorePumps();
+    void linkDrivers();
     void note(const std::string& line) const;
 
     TillForecourtServices services_;
@@ -135,13 +141,15 @@ private:
     QPointer<PumpTilesPanel> tiles_;
     QPointer<PumpSaleListPanel> lists_;
     QPointer<QProgressBar> progress_;
+    TimerPacer timerPacer_;
+    Pacer& pacer_;
+    DriverLinks links_;
     PostingHandOver sales_;
     std::unique_ptr<setup::SetupForecourt> setup_;
     std::unique_ptr<TfrmMainProt> host_;  // last: its thread stops before anything it reaches goes
 };
 
-// The pump drivers this till is built with; they count a calling pump's stack on `display`,
-// which must outlive them.
-DriverRegistry tillDriverRegistry(PumpDisplay& display);
+// The pump driver families this till is built with.
+DriverRegistry tillDriverRegistry();
 
 }  // namespace qem::till

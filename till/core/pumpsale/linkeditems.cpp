@@ -88,8 +88,10 @@ LinkRingResult ringLinkedItem(OpenSale& sale, int linkNumber)
         return result;
     }
     try {
+        // Nothing in here may ask the cashier: a window's event loop would run other work (a
+        // forecourt poll) inside this transaction.
         db::Transaction work({db::Database::fromAlias("TempData")});
-        result.entry = sale.BitBtn1Click(floatToStr(item->PluNumber));
+        result.entry = sale.ringShopCode(floatToStr(item->PluNumber));
         if (result.entry.outcome == EntryOutcome::ShopLines) {
             db::Table link("TempData", kLinkTable);
             link.open();

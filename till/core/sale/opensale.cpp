@@ -160,6 +160,18 @@ EntryResult OpenSale::BitBtn1Click(std::string_view code)
     return result;
 }
 
+EntryResult OpenSale::ringShopCode(std::string_view code)
+{
+    EntryResult result;
+    const auto value = tryStrToFloat(code);
+    if (value && classifyCode(code, env_.settings.PumpCount) == CodeKind::Product)
+        ringCode(code, *value, result);
+    else
+        result.outcome = EntryOutcome::NotOnStockFile;
+    CalCulateSales();
+    return result;
+}
+
 void OpenSale::ringCode(std::string_view code, double value, EntryResult& result)
 {
     const Stamp stamp = stampOf(env_.clock);

@@ -64,6 +64,10 @@ public:
 
     // The OK of the code field.
     EntryResult BitBtn1Click(std::string_view code);
+    // A shop item's code rung without a question to the cashier, so that it may run inside a
+    // transaction: a code that is no stock item, weighed item or pack rings nothing
+    // (NotOnStockFile). A table failure is thrown, for the transaction to roll back.
+    EntryResult ringShopCode(std::string_view code);
 
     // '*': asks the quantity and multiplies the last line. A weighed line is multiplied as a
     // whole (its amounts too), so the sale total follows it.

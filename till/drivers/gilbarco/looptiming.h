@@ -35,16 +35,17 @@ inline constexpr milliseconds PerCountingPass{1};
 inline constexpr milliseconds AfterCounting{13};
 }  // namespace wait
 
-// Passes of WaitForBytes for the first ([Debug] Sleep1) and second ([Debug] Sleep2) attempt of a
-// sale or totals read.
-inline constexpr int DefaultWaitLoops1 = 120;
-inline constexpr int DefaultWaitLoops2 = 200;
-
 // The line: even parity, 8 data bits, one stop bit; the driver's own rate until the interface's
 // BRate in Proto.Ini sets one of the four loop rates.
 inline constexpr TBaud DriverBaud = TBaud::b5687;
 inline constexpr tParitet LoopParity = tParitet::Even;
 inline constexpr int DefaultBRate = 5787;
+
+// The four rates a loop runs at; any other BRate leaves the loop's rate as it is.
+constexpr bool isLoopRate(int bRate)
+{
+    return bRate == 5487 || bRate == 5587 || bRate == 5687 || bRate == 5787;
+}
 
 // The rate for an interface's BRate; any other value leaves the driver's own rate.
 constexpr TBaud loopBaud(int bRate)

@@ -7,7 +7,7 @@
 
 #include "till/core/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/forecourt/host/forecourtconfig.h"
+#include "till/forecourt/driverkit/forecourtconfig.h"
 #include "till/forecourt/pumpstate.h"
 
 namespace qem {

@@ -1,34 +1,26 @@
 #pragma once
-// What opening an interface of Proto.Ini does, by its kind (PumpType of the section, compared
-// exactly): whether the port is recorded for the pumps' drivers, and what is opened at once.
-
-#include "till/forecourt/host/protocolcodes.h"
+// The interface kinds of Proto.Ini (PumpType of a section, compared exactly): whether opening one
+// records its port for the pumps' drivers, and what it asks of the driver families.
 
 #include <string_view>
 
 namespace qem {
 
-enum class InterfaceOpening {
+enum class KindOpening {
     Nothing,        // recorded at most; the drivers open the port at their first poll
-    PumpDriver,     // the driver's Connect
-    TagReader,      // the tag reader's Connect
-    LineRate,       // the driver's line rate from BRate; opened at the first poll
-    BySelector,     // selector 1: the Gilbarco loop, 2: the AGW loop, otherwise nothing
+    Device,         // a family opens a port now (a pump driver or a tag reader)
+    LineRate,       // a family sets its line rate from BRate; the port opens at the first poll
+    BySelector,     // selector 0: nothing; otherwise the family that the selector names opens it
     NoDriverKnown,  // the till has no driver for this kind: the opening fails
 };
 
 struct InterfaceKind {
     std::string_view name;
     bool recordsPort = false;
-    InterfaceOpening opening = InterfaceOpening::Nothing;
-    PumpDriverId driver{};
-    TagReaderId reader{};
+    KindOpening opening = KindOpening::Nothing;
 };
 
 // Nothing for a kind the till does not know: such an interface opens and records nothing.
 const InterfaceKind* interfaceKind(std::string_view name);
-
-// The rates a Gilbarco loop runs at; any other BRate leaves the loop's rate as it is.
-bool isGilbarcoLineRate(int baud);
 
 }  // namespace qem

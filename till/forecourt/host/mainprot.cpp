@@ -1,5 +1,6 @@
 #include "till/forecourt/host/mainprot.h"
 
+#include "platform/db/transaction.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/configloader.h"
 #include "till/forecourt/host/interfacekinds.h"
@@ -8,6 +9,8 @@
 #include "till/forecourt/host/protoini.h"
 #include "till/forecourt/host/regionaldatetime.h"
 #include "till/forecourt/host/tokthread.h"
+
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -20,30 +23,30 @@ namespace {
 
 constexpr int InterfaceCount = static_cast<int>(Interfaces);
 
-// The Tokheim A poll of pumps 5 and 11 also asks loop B for its status, when loop B serves
-// pumps from 17 on.
-bool needsLoopBStatusRequest(int pump, const PumpStates& pumps, int pumpCount)
-{
-    constexpr int TokheimBCode = 2;
-    return (pump == 5 || pump == 11) && pumpCount > 16 && pumps[17].PumpProtocol == TokheimBCode;
-}
-
 }  // namespace
 
 TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry)
     : env_(std::move(environment)),
-      context_{env_.pumps, config_, env_.settings, flags_, locks_, env_.sales, env_.screen, env_.clock,
-               [this](const std::string& line) { writeErrorLog(line); }}
+      context_{.pumps = env_.pumps,
+               .config = config_,
+               .settings = env_.settings,
+               .polling = flags_,
+               .sales = env_.sales,
+               .screen = env_.screen,
+               .links = env_.links,
+               .clock = env_.clock,
+               .pacer = env_.pacer,
+               .writeErrorLog = [this](const std::string& line) { writeErrorLog(line); },
+               .serialLines = env_.serialLines}
 {
-    for (const auto& [id, factory] : registry.pumpDrivers())
-        pumpDrivers_[id] = factory(context_);
-    for (const auto& [id, factory] : registry.tagReaders())
-        tagReaders_[id] = factory(context_);
+    for (const auto& family : registry.families())
+        families_.push_back(family(context_));
 }
 
 TfrmMainProt::~TfrmMainProt()
 {
     thread_.reset();
+    runningPoll_.reset();
 }
 
 bool TfrmMainProt::FormCreate()
@@ -128,36 +131,26 @@ void TfrmMainProt::OpenInterface(int interfaceNumber, int selector)
         config_.InterfacePort[interfaceNumber] = *port;
 
     switch (kind->opening) {
-    case InterfaceOpening::Nothing:
-        break;
-    case InterfaceOpening::PumpDriver:
-        connectDevice(pumpDriver(kind->driver), driverName(kind->driver), *port);
-        break;
-    case InterfaceOpening::TagReader:
-        connectDevice(tagReader(kind->reader), driverName(kind->reader), *port);
-        break;
-    case InterfaceOpening::LineRate:
-        if (auto* driver = pumpDriver(kind->driver); driver && isGilbarcoLineRate(section.BRate))
-            driver->setLineRate(section.BRate);
-        break;
-    case InterfaceOpening::BySelector:
-        if (selector == 1)
-            connectDevice(pumpDriver(PumpDriverId::Gilbarco), driverName(PumpDriverId::Gilbarco), *port);
-        else if (selector == 2)
-            connectDevice(pumpDriver(PumpDriverId::AgwSpd), driverName(PumpDriverId::AgwSpd), *port);
-        break;
-    case InterfaceOpening::NoDriverKnown:
-        throw std::runtime_error("no driver for interface kind " + section.PumpType);
-    }
-}
-
-void TfrmMainProt::connectDevice(PortDevice* device, std::string_view name, int port)
-{
-    if (!device) {
-        reportOnce(std::string(name), "No driver " + std::string(name) + " in this till - its port is not opened");
+    case KindOpening::Nothing:
         return;
+    case KindOpening::NoDriverKnown:
+        throw std::runtime_error("no driver for interface kind " + section.PumpType);
+    case KindOpening::BySelector:
+        if (selector == 0)
+            return;
+        break;
+    case KindOpening::Device:
+    case KindOpening::LineRate:
+        break;
     }
-    device->Connect(port);
+    const InterfaceOpening opening{section.PumpType, *port, selector, section.BRate};
+    bool opened = false;
+    for (const auto& family : families_)
+        opened = family->openInterface(opening) || opened;
+    // A loop's rate is the driver's own without it; a port that should open now is reported.
+    if (!opened && kind->opening != KindOpening::LineRate)
+        reportOnce("kind " + section.PumpType + " " + std::to_string(selector),
+                   "No driver for interface kind " + section.PumpType + " in this till - its port is not opened");
 }
 
 void TfrmMainProt::startPollThread()
@@ -165,13 +158,29 @@ void TfrmMainProt::startPollThread()
     if (!env_.runPollThread)
         return;
     MainThreadCalls calls{
-        [this](int pump) { PollPump(pump); },
+        [this](int pump, std::function<void()> done) { startPoll(pump, std::move(done)); },
         [this] { env_.screen.resetPollProgress(); },
         [this] { env_.screen.stepPollProgress(); },
         [this] { threadCrashed(); },
     };
     thread_ = std::make_unique<TokThread>(pollCycleSetup(), mainThread_, std::move(calls));
     thread_->start();
+}
+
+void TfrmMainProt::startPoll(int pump, std::function<void()> done)
+{
+    // Work of another operation's open transaction waits in a window: the poll may not post
+    // into that transaction, so it starts once the transaction has ended.
+    if (db::transactionOpen()) {
+        QTimer::singleShot(HeldPollRetry, &mainThread_,
+                           [this, pump, done = std::move(done)]() mutable { startPoll(pump, std::move(done)); });
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    runningPoll_.emplace(PollPump(pump));
+    if (observer_)
+        observer_(std::chrono::steady_clock::now() - start);
+    runningPoll_->onDone(std::move(done));
 }
 
 bool TfrmMainProt::pollThreadRunning() const
@@ -201,19 +210,19 @@ void TfrmMainProt::threadCrashed()
     env_.screen.ShutDownPos();
 }
 
-void TfrmMainProt::PollPump(int pump)
+Task<> TfrmMainProt::PollPump(int pump)
 {
     std::string failure;
     try {
         // A hand-over still pending when polling was stopped finds the flag and does nothing.
         if (flags_.StopPolling())
-            return;
+            co_return;
         if (firstPollCycle_)
             ResetAllPumps();
         if (pump == pumpCount() && ApplyPresetPriceChange())
             ResetAllPumps();
-        dispatch(pump);
-        return;
+        co_await dispatch(pump);
+        co_return;
     } catch (const std::exception& error) {
         failure = error.what();
     } catch (...) {
@@ -227,40 +236,45 @@ void TfrmMainProt::PollPump(int pump)
     }
 }
 
-void TfrmMainProt::dispatch(int pump)
+std::optional<PumpPolling> TfrmMainProt::pollingOf(int code) const
 {
-    const auto* rule = protocolRule(env_.pumps[pump].PumpProtocol);
-    if (!rule)
-        return;
-    auto* driver = pumpDriver(rule->driver);
-    if (!driver) {
-        reportOnce("protocol " + std::to_string(rule->code),
-                   "No driver for protocol code " + std::to_string(rule->code) + " (" + std::string(rule->pumpType) +
+    for (const auto& family : families_)
+        if (auto polling = family->polling(code); polling && polling->driver)
+            return polling;
+    return std::nullopt;
+}
+
+Task<> TfrmMainProt::dispatch(int pump)
+{
+    const int code = env_.pumps[pump].PumpProtocol;
+    if (pumpTypeOf(code).empty())
+        co_return;
+    const auto polling = pollingOf(code);
+    if (!polling) {
+        reportOnce("protocol " + std::to_string(code),
+                   "No driver for protocol code " + std::to_string(code) + " (" + std::string(pumpTypeOf(code)) +
                        ") in this till - its pumps are not polled");
         showPumpError(pump, "No Driver");
-        return;
+        co_return;
     }
-
-    if (rule->driver == PumpDriverId::TokheimA && needsLoopBStatusRequest(pump, env_.pumps, pumpCount()))
-        if (auto* loopB = pumpDriver(PumpDriverId::TokheimB))
-            loopB->SendStatusRequest("F0");
-    if (rule->closeBeforePoll)
-        if (auto* sharing = pumpDriver(*rule->closeBeforePoll); sharing && sharing->portOpen())
+    if (polling->beforePoll)
+        co_await polling->beforePoll(pump);
+    for (auto* sharing : polling->closeBeforePoll)
+        if (sharing && sharing->portOpen())
             sharing->ClosePort();
-    if (rule->connectBeforePoll && !driver->portOpen()) {
+    if (polling->connectBeforePoll && !polling->driver->portOpen()) {
         const auto port = portOfPump(pump);
         if (!port) {
             reportOnce("port of pump " + std::to_string(pump),
                        "Pump " + std::to_string(pump) + " - interface " + std::to_string(env_.pumps[pump].PumpInterface) +
                            " has no port - pump not polled");
             showPumpError(pump, "No Port");
-            return;
+            co_return;
         }
-        driver->Connect(*port);
+        polling->driver->Connect(*port);
     }
-    driver->Poll(pump);
-    if (rule->pauseAfterPoll.count() > 0)
-        env_.clock.sleepFor(rule->pauseAfterPoll);
+    co_await polling->driver->Poll(pump);
+    co_await env_.pacer.pause(polling->pauseAfterPoll);
 }
 
 std::optional<int> TfrmMainProt::portOfPump(int pump) const
@@ -290,8 +304,8 @@ void TfrmMainProt::writeErrorLog(const std::string& line)
 
 void TfrmMainProt::showPumpError(int pump, const std::string& text)
 {
-    env_.pumps[pump].PumpStatus = "Error";
-    env_.screen.ShowPumpStatus("Error", text, pump);
+    env_.pumps[pump].PumpStatus = DispenserState::Error;
+    env_.screen.ShowPumpStatus(DispenserState::Error, text, pump);
 }
 
 void TfrmMainProt::ResetAllPumps()
@@ -354,18 +368,6 @@ void TfrmMainProt::RaiseSound(int event)
     } catch (const std::exception&) {
         // A sound never holds up the forecourt.
     }
-}
-
-PumpDriver* TfrmMainProt::pumpDriver(PumpDriverId id) const
-{
-    const auto found = pumpDrivers_.find(id);
-    return found == pumpDrivers_.end() ? nullptr : found->second.get();
-}
-
-PortDevice* TfrmMainProt::tagReader(TagReaderId id) const
-{
-    const auto found = tagReaders_.find(id);
-    return found == tagReaders_.end() ? nullptr : found->second.get();
 }
 
 }  // namespace qem

@@ -1,28 +1,32 @@
 #pragma once
 // The protocol host: it loads the forecourt configuration into the per-pump state, opens the
 // serial interfaces of Proto.Ini, runs the poll thread and passes each pump's poll to the driver
-// that the pump's protocol code names. It has no window; everything but the thread's waiting
-// runs in the main thread.
+// its protocol code names. It has no window and names no maker: the driver families say how their
+// codes are polled and what their interface kinds open. Everything but the thread's pacing runs
+// in the main thread, and a poll's waits on the wire leave that thread free (pacer.h).
 
 #include "platform/clock/clock.h"
 #include "platform/ui/prompter.h"
 #include "till/core/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/forecourt/host/drivercontext.h"
-#include "till/forecourt/host/driverregistry.h"
-#include "till/forecourt/host/forecourtconfig.h"
+#include "till/forecourt/driverkit/drivercontext.h"
+#include "till/forecourt/driverkit/driverregistry.h"
+#include "till/forecourt/driverkit/forecourtconfig.h"
+#include "till/forecourt/driverkit/pollflags.h"
 #include "till/forecourt/host/pollcycle.h"
-#include "till/forecourt/host/pollflags.h"
+#include "till/forecourt/pacing/task.h"
 #include "till/forecourt/pumpstate.h"
 
 #include <QObject>
 
 #include <atomic>
-#include <map>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qem {
 
@@ -34,17 +38,24 @@ struct HostEnvironment {
     SaleHandOver& sales;
     ForecourtScreen& screen;
     ui::Prompter& prompter;
-    Clock& clock;
+    Clock& clock;  // the time of day and the poll thread's own sleeps
+    Pacer& pacer;  // the waits of the polls
+    const DriverLinks& links;
     ErrorLogWriter writeErrorLog;
     // False leaves the stepping of the poll cycle to the caller (makePollCycle).
     bool runPollThread = true;
+    // Unset: the machine's serial devices.
+    SerialLineFactory serialLines = {};
 };
 
 class TfrmMainProt {
 public:
-    // Creates every registered driver and tag reader; none of them opens a port yet.
+    // A hand-over that finds another operation's transaction open tries again after this.
+    static constexpr std::chrono::milliseconds HeldPollRetry{5};
+
+    // Creates every registered driver family; none of them opens a port yet.
     TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry);
-    // Stops the poll thread, also while a hand-over is pending.
+    // Stops the poll thread, also while a hand-over is pending, and ends a poll in progress.
     ~TfrmMainProt();
     TfrmMainProt(const TfrmMainProt&) = delete;
     TfrmMainProt& operator=(const TfrmMainProt&) = delete;
@@ -58,12 +69,19 @@ public:
     void LoadPumpTable();
     void LoadTagConfig();
     bool LoadPumpRegions();
-    // Opens interface 1..4 of Proto.Ini; `selector` matters for "Gilbarco/AGW - SPD/MPD" only.
-    // Throws when the interface cannot be opened.
+    // Opens interface 1..4 of Proto.Ini; `selector` matters for a kind that several families
+    // share. Throws when the interface cannot be opened.
     void OpenInterface(int interfaceNumber, int selector);
 
-    // One poll of one pump, run in the main thread; failures are swallowed.
-    void PollPump(int pump);
+    // One poll of one pump; failures are swallowed. On a pacer that waits at once it has ended
+    // when it returns.
+    Task<> PollPump(int pump);
+    // The poll thread's hand-over, in the main thread: the pump's poll starts, unless another
+    // operation's transaction is open (a window of its own is up), in which case it starts once
+    // that has ended; `done` is told when the poll has ended.
+    void startPoll(int pump, std::function<void()> done);
+    bool pollInProgress() const { return runningPoll_ && !runningPoll_->done(); }
+
     void ResetAllPumps();
     // True when a due dated price change was taken up (also when writing the prices failed, so
     // that it is retried at the end of the next cycle). A moment that is no date and time, and
@@ -78,12 +96,11 @@ public:
     DriverContext& driverContext() { return context_; }
     bool pollThreadRunning() const;
 
-    // Nothing when this till is built without that driver.
-    PumpDriver* pumpDriver(PumpDriverId id) const;
-    PortDevice* tagReader(TagReaderId id) const;
-
     // A poll cycle over this host's pumps, as the poll thread runs it.
     std::unique_ptr<PollCycle> makePollCycle(PollHandOver& handOver);
+
+    // Told how long the start of each poll held the main thread (for the benchmark).
+    void setSliceObserver(std::function<void(std::chrono::nanoseconds)> observer) { observer_ = std::move(observer); }
 
 private:
     void readHostSettings();
@@ -92,9 +109,9 @@ private:
     PollCycleSetup pollCycleSetup();
     // PumpCount as far as there are pumps to poll.
     int pumpCount() const;
-    void dispatch(int pump);
+    Task<> dispatch(int pump);
+    std::optional<PumpPolling> pollingOf(int code) const;
     std::optional<int> portOfPump(int pump) const;
-    void connectDevice(PortDevice* device, std::string_view name, int port);
     // Written once per driver or pump, so a missing driver does not flood the log.
     void reportOnce(const std::string& key, const std::string& line);
     void writeErrorLog(const std::string& line);
@@ -104,14 +121,14 @@ private:
     HostEnvironment env_;
     ForecourtConfig config_;
     PollFlags flags_;
-    DriverLocks locks_;
     std::atomic<bool> firstPollCycle_{false};
     DriverContext context_;
-    std::map<PumpDriverId, std::unique_ptr<PumpDriver>> pumpDrivers_;
-    std::map<TagReaderId, std::unique_ptr<PortDevice>> tagReaders_;
+    std::vector<std::unique_ptr<DriverFamily>> families_;
     std::set<std::string> reported_;
+    std::function<void(std::chrono::nanoseconds)> observer_;
     // Lives in the main thread: the thread's hand-overs are delivered through its queue.
     QObject mainThread_;
+    std::optional<Task<>> runningPoll_;  // ends before the families it polls through
     std::unique_ptr<TokThread> thread_;  // last: stopped before anything it reaches goes
 };
 

@@ -4,7 +4,7 @@
 // and waited for, then the pause ThreadSleep. The pauses go through the clock.
 
 #include "platform/clock/clock.h"
-#include "till/forecourt/host/pollflags.h"
+#include "till/forecourt/driverkit/pollflags.h"
 
 #include <atomic>
 #include <chrono>
@@ -15,7 +15,8 @@ namespace qem {
 class PollHandOver {
 public:
     virtual ~PollHandOver() = default;
-    // Runs the pump's poll in the main thread and returns when it has run (or the program ends).
+    // Has the pump polled in the main thread and returns when the poll has ended (or the program
+    // ends).
     virtual void pollPump(int pump) = 0;
     // The progress bar, by messages that the main thread serves when it can.
     virtual void resetProgress() = 0;

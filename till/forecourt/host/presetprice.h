@@ -3,7 +3,7 @@
 // settings file: while OK is 1, the grades' first-level prices are to change at Date Time.
 
 #include "till/core/settings/tillsettings.h"
-#include "till/forecourt/host/forecourtconfig.h"
+#include "till/forecourt/driverkit/forecourtconfig.h"
 
 #include <span>
 #include <string>

@@ -42,11 +42,15 @@ void TokThread::pollPump(int pump)
     QMetaObject::invokeMethod(
         &receiver_,
         [handOver, pump, poll = calls_.pollPump, &flags] {
+            auto ended = [handOver, &flags] {
+                handOver->done = true;
+                flags.wake();
+            };
             // A hand-over the thread gave up at the program's end is not run any more.
-            if (!handOver->abandoned)
-                poll(pump);
-            handOver->done = true;
-            flags.wake();
+            if (handOver->abandoned)
+                ended();
+            else
+                poll(pump, std::move(ended));
         },
         Qt::QueuedConnection);
     if (!flags.waitUntil([&handOver] { return handOver->done.load(); }))

@@ -1,6 +1,7 @@
 #pragma once
-// The poll thread. It only waits and hands each poll to the main thread, where every serial
-// exchange, table and window lives; it waits for the poll to have run before it goes on. While
+// The poll thread. It only paces the cycle: it hands each poll to the main thread, where every
+// serial exchange, table and window lives, and waits until that poll has ended (its waits on the
+// wire run as the main thread's timers, so the main thread serves the screen meanwhile). While
 // polling is off or stopped it sleeps on the flags, and it ends with the program.
 
 #include "till/forecourt/host/pollcycle.h"
@@ -14,7 +15,8 @@ namespace qem {
 
 // What the thread asks the main thread to run.
 struct MainThreadCalls {
-    std::function<void(int pump)> pollPump;
+    // Starts the pump's poll; `done` is to be told once it has ended.
+    std::function<void(int pump, std::function<void()> done)> pollPump;
     std::function<void()> resetProgress;
     std::function<void()> stepProgress;
     // The thread failed outside its steps and polls no more.

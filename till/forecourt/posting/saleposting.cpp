@@ -129,13 +129,13 @@ void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::str
     sale.Electronic = knownHose ? stored.Sale.Electronic[sale.Hose] : 0.0;
 }
 
-void SalePosting::CommitSale(int pump)
+Task<> SalePosting::CommitSale(int pump)
 {
     if (loadedPump_ == pump)
-        postLoadedSale(true);
+        co_await postLoadedSale(true);
 }
 
-bool SalePosting::VerifySaleByTotes(int pump)
+Task<bool> SalePosting::VerifySaleByTotes(int pump)
 {
     auto& sale = CurrentPumpSale_;
     double recorded = 0.0;
@@ -146,14 +146,14 @@ bool SalePosting::VerifySaleByTotes(int pump)
     } catch (const std::exception&) {
         logErrorOnce(pump, "Unable to read Pump Data from INI file for Sale Verify Pump : " + std::to_string(pump) +
                                " Hose : " + std::to_string(sale.Hose));
-        return false;
+        co_return false;
     }
     loadedPump_ = pump;
     try {
         recorded = recordedHoseTote(pump, sale.Hose);
     } catch (const std::exception&) {
         logErrorOnce(pump, "Code(23455) - Verify Sale Error  Pump Nu : " + verifyFields(recorded));
-        return false;
+        co_return false;
     }
 
     const auto judgement = judgeByTotes(recorded, sale.LiterTote, sale.Litres);
@@ -169,24 +169,24 @@ bool SalePosting::VerifySaleByTotes(int pump)
         if (env_.DebugSaleInfo)
             env_.screen.LogPumpMessage(pump, "Reset On Equal Totes");
         resetPump(pump);
-        return true;
+        co_return true;
     case TotesVerdict::NormalSale:
         if (env_.DebugSaleInfo)
             env_.screen.LogPumpMessage(pump, "**** Normal Sale ***: " + moneyString(sale.Money));
-        postLoadedSale(true);
-        return true;
+        co_await postLoadedSale(true);
+        co_return true;
     case TotesVerdict::SmallSale:
     case TotesVerdict::ForcedSale:
         if (env_.DebugSaleInfo)
             env_.screen.LogPumpMessage(pump, "---Zero Sale Rands :---" + moneyString(sale.Money));
         logErrorOnce(pump, "Code(777) - Update Force Sale  Pump Nu : " + verifyFields(recorded));
-        postLoadedSale(judgement.verdict == TotesVerdict::SmallSale || env_.AutoSaleMode());
-        return true;
+        co_await postLoadedSale(judgement.verdict == TotesVerdict::SmallSale || env_.AutoSaleMode());
+        co_return true;
     }
-    return true;
+    co_return true;
 }
 
-void SalePosting::postLoadedSale(bool refreshStack)
+Task<> SalePosting::postLoadedSale(bool refreshStack)
 {
     const int pump = CurrentPumpSale_.Pump;
     auto& state = env_.pumps[pump];
@@ -196,7 +196,7 @@ void SalePosting::postLoadedSale(bool refreshStack)
     for (int step = FirstPostingStep; step <= LastPostingStep; ++step) {
         if (state.SaleStepDone[step])
             continue;
-        env_.clock.sleepFor(StepPause);
+        co_await env_.pacer.pause(StepPause);
         booked = runStep(step, autoSale) || booked;
     }
     const bool allDone = allStepsDone(state);
@@ -215,11 +215,11 @@ void SalePosting::postLoadedSale(bool refreshStack)
     if (allDone) {
         env_.screen.RaiseSaleSound();
         if (resetPump(pump)) {
-            env_.clock.sleepFor(CompletionPause);
+            co_await env_.pacer.pause(CompletionPause);
             if (refreshStack)
                 env_.screen.RefreshStackStates();
         }
-        return;
+        co_return;
     }
 
     if (env_.DebugWayneDirectSale)

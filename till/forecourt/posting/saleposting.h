@@ -13,7 +13,9 @@
 #include "platform/log/salelog.h"
 #include "till/core/errorlogwriter.h"
 #include "till/core/sale/printreceipt.h"
-#include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/driverkit/salehandover.h"
+#include "till/forecourt/pacing/pacer.h"
+#include "till/forecourt/pacing/task.h"
 #include "till/forecourt/posting/currentpumpsale.h"
 #include "till/forecourt/posting/fuelchain.h"
 #include "till/forecourt/posting/postingbookings.h"
@@ -31,7 +33,8 @@ namespace qem {
 struct PostingEnvironment {
     PumpStates& pumps;
     PostingScreen& screen;
-    Clock& clock;
+    Clock& clock;  // the time of day
+    Pacer& pacer;  // the pauses between the steps
     ErrorLogWriter writeErrorLog;
     const SaleLog& saleLog;
     till::PrintReceipt& ReceiptData;
@@ -50,12 +53,13 @@ public:
 
     // True when the pump's file holds a delivery not yet posted; it is then CurrentPumpSale.
     bool ReadPumpSale(int pump) override;
-    // Books the steps not yet done; the pump is reset once all six are.
-    void CommitSale(int pump) override;
+    // Books the steps not yet done, with the posting's pauses between them; the pump is reset
+    // once all six are.
+    Task<> CommitSale(int pump) override;
     // The Wayne M70 road: decides from the hose's totalisers whether the pump's delivery took
     // place. A sale is posted as CommitSale posts it, and stays pending like one while a step
     // fails; no sale resets the pump. True when a decision was taken.
-    bool VerifySaleByTotes(int pump);
+    Task<bool> VerifySaleByTotes(int pump);
     // Clears the pump's sale without posting what is left of it.
     void ResetPumpAfterSale(int pump, const std::string& reason) override;
     // False when the pump could not be reset; its sale then stays pending.
@@ -74,7 +78,7 @@ private:
 
     void takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText);
     // Runs the steps not yet done; resets the pump when all are, or counts the failed check.
-    void postLoadedSale(bool refreshStack);
+    Task<> postLoadedSale(bool refreshStack);
     void announceAutoSale(bool allDone);
     bool runStep(int step, bool autoSale);
     std::optional<HoseTotalisers> book(int step, bool autoSale);

@@ -15,10 +15,10 @@ namespace {
 TEST(PumpStates, NumberedFromOneToThirtyTwoAndCheckedAtEveryAccess)
 {
     auto pumps = std::make_unique<PumpStates>();
-    (*pumps)[1].PumpStatus = "Idle";
-    (*pumps)[32].PumpStatus = "Call";
-    EXPECT_EQ((*pumps)[1].PumpStatus, "Idle");
-    EXPECT_EQ((*pumps)[32].PumpStatus, "Call");
+    (*pumps)[1].PumpStatus = DispenserState::Idle;
+    (*pumps)[32].PumpStatus = DispenserState::Call;
+    EXPECT_EQ((*pumps)[1].PumpStatus, DispenserState::Idle);
+    EXPECT_EQ((*pumps)[32].PumpStatus, DispenserState::Call);
     EXPECT_THROW((*pumps)[0], std::out_of_range);
     EXPECT_THROW((*pumps)[33], std::out_of_range);
 
@@ -36,7 +36,7 @@ TEST(PumpState, ClearingTheSaleForgetsTheSaleAndItsAccountButNotThePump)
     PumpState pump;
     pump.PumpProtocol = 3;
     pump.PumpHoseCount = 4;
-    pump.PumpStatus = "Money";
+    pump.PumpStatus = DispenserState::Money;
     pump.PumpTileText = "THABO";
     pump.PumpHose = 2;
     pump.PumpStackCount = 2;
@@ -95,6 +95,21 @@ TEST_F(PumpStateRestoreTest, APumpCountAboveThirtyTwoRestoresThirtyTwoPumps)
     auto pumps = std::make_unique<PumpStates>();
     restorePumpStates(*pumps, 40);
     EXPECT_TRUE((*pumps)[32].PumpIdleToDisp);
+}
+
+TEST(DispenserState, EachStateIsShownAndStoredByItsWordAndReadBackFromIt)
+{
+    const std::vector<std::pair<DispenserState, std::string_view>> words{
+        {DispenserState::Idle, "Idle"},   {DispenserState::Call, "Call"},         {DispenserState::PPay, "PPay"},
+        {DispenserState::Disp, "Disp"},   {DispenserState::Money, "Money"},       {DispenserState::Error, "Error"},
+        {DispenserState::Sale, "Sale"},   {DispenserState::Disabled, "Disabled"}, {DispenserState::Dispens, "Dispens"},
+    };
+    for (const auto& [state, word] : words) {
+        EXPECT_EQ(stateWord(state), word);
+        EXPECT_EQ(stateOfWord(word), state);
+    }
+    EXPECT_EQ(stateWord(DispenserState::None), "");
+    EXPECT_EQ(stateOfWord("idle"), std::nullopt) << "the words are compared exactly";
 }
 
 }  // namespace

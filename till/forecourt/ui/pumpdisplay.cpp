@@ -119,6 +119,8 @@ void PumpDisplay::ShowPumpErrorCode(int pump, int code) { tiles_.ShowPumpErrorCo
 
 void PumpDisplay::ShowPostingError(int pump, const std::string& text) { tiles_.ShowPostingError(pump, text); }
 
+void PumpDisplay::ShowPumpNotice(int pump, const std::string& text) { tiles_.ShowPumpNotice(pump, text); }
+
 void PumpDisplay::Timer3Timer()
 {
     if (env_.MulipalPumpPosEnabled && env_.MainForecourtTill)

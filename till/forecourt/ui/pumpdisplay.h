@@ -43,6 +43,8 @@ public:
     void ShowPumpErrorCode(int pump, int code);
     // The posting's pending-delivery error; an empty text ends it.
     void ShowPostingError(int pump, const std::string& text);
+    // A driver's notice of why it does not serve the pump as asked; see PumpTiles.
+    void ShowPumpNotice(int pump, const std::string& text);
 
     // The stacked sales for the pump sale lists; a failed read gives what was read so far and is
     // written to AppError.log ("TMainScreen.DSCollapsePanel1CanResize,tabDisplay").

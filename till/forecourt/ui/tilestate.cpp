@@ -47,6 +47,12 @@ const StatusRow* findStatusRow(const std::string& status)
 
 bool isTilePump(int pump) { return pump >= 1 && pump <= static_cast<int>(MaxPumps); }
 
+// A price download happens while the pump rests at Idle: a notice shown then stays with the Idle.
+std::string noticeStatusOf(const std::string& status)
+{
+    return status == "Price" ? std::string("Idle") : status;
+}
+
 std::string variancePicture(const std::string& text)
 {
     if (text == "VTote Call")
@@ -97,6 +103,9 @@ bool PumpTiles::ShowPumpStatus(const std::string& status, const std::string& tex
         return false;
     return change(pump, [&](PumpTileState& tile) {
         tile.shown = true;
+        tile.status = status;
+        if (!tile.notice.empty() && noticeStatusOf(status) != tile.noticeStatus)
+            tile.notice.clear();
         if (row->caption == TileCaption::SecondText)
             tile.caption = text;
         else if (row->caption == TileCaption::PumpName)
@@ -161,11 +170,23 @@ bool PumpTiles::ShowPostingError(int pump, const std::string& text)
     return change(pump, [&](PumpTileState& tile) { tile.postingError = text; });
 }
 
+bool PumpTiles::ShowPumpNotice(int pump, const std::string& text)
+{
+    return change(pump, [&](PumpTileState& tile) {
+        tile.notice = text;
+        tile.noticeStatus = noticeStatusOf(tile.status);
+    });
+}
+
 TileView PumpTiles::view(int pump) const
 {
     const PumpTileState& tile = tiles_[pump];
     TileView shown{tile.shown,           tile.picture,       tile.caption,       tile.captionColor,
                    tile.indicatorVisible, tile.indicatorText, tile.indicatorColor};
+    if (!tile.notice.empty()) {
+        shown.caption = tile.notice;
+        shown.captionColor = clRed;
+    }
     if (!tile.postingError.empty()) {
         shown.shown = true;
         shown.picture = std::string(tilePostingErrorPicture);

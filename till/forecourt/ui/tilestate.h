@@ -22,6 +22,11 @@ struct PumpTileState {
     // A delivery whose posting keeps failing: while not empty the tile shows it in red with the
     // error picture, whatever the polls report, so the pending sale stays in sight.
     std::string postingError;
+    // Why the till does not serve the pump as asked ("Bad Amount!"): shown in red in place of the
+    // caption until the pump shows a status other than the one it was shown at.
+    std::string notice;
+    std::string noticeStatus;
+    std::string status;  // the last status word shown
 
     friend bool operator==(const PumpTileState&, const PumpTileState&) = default;
 };
@@ -59,6 +64,8 @@ public:
     bool ShowPumpErrorCode(int pump, int code);
     // An empty text ends the error display.
     bool ShowPostingError(int pump, const std::string& text);
+    // A price download counts as the Idle it happens at; an empty text ends the notice.
+    bool ShowPumpNotice(int pump, const std::string& text);
 
     const PumpTileState& state(int pump) const { return tiles_[pump]; }
     TileView view(int pump) const;

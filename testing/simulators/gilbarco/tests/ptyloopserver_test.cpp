@@ -1,6 +1,7 @@
 // The loop served on a pseudo-terminal: the host writes on the slave and reads the loop's bytes back.
 
-#include "testing/simulators/gilbarco/ptyloopserver.h"
+#include "testing/simulators/common/ptyloopserver.h"
+#include "testing/simulators/gilbarco/loopsimulator.h"
 
 #include "till/drivers/gilbarco/byteanswers.h"
 #include "till/drivers/gilbarco/saleanswer.h"

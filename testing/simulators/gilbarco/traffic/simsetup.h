@@ -1,34 +1,14 @@
 #pragma once
-// What the pump simulator needs to know before it serves a station: its options, the Gilbarco
-// loop of the station's settings and the pumps on it, and the station's port pointed at a pty.
+// The Gilbarco loop of a station as the pump simulator serves it: the loop of the station's
+// settings and the pumps on it, each counting as its pump file says.
 
 #include "common/comm/commtypes.h"
-#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/simprogram.h"
 #include "testing/simulators/gilbarco/loopsimulator.h"
-#include "testing/simulators/gilbarco/traffic/forecourttraffic.h"
 
-#include <chrono>
-#include <cstdint>
-#include <optional>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace qem::testing::gilbarco {
-
-// A setting or an option the simulator cannot run with; the text says which and why.
-class SimSetupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct SimOptions {
-    std::chrono::milliseconds every = TrafficSettings{}.every;
-    std::optional<std::uint64_t> seed;  // none: a fresh seed each run
-};
-
-// `--every SECONDS` and `--seed N` (arguments after the program's name); throws SimSetupError.
-SimOptions parseSimOptions(const std::vector<std::string>& arguments);
 
 struct SimPump {
     int number = 0;
@@ -50,20 +30,7 @@ SimLoop readSimLoop();
 // The loop's pumps, each counting as its file says.
 void addPumps(LoopSimulator& loop, const SimLoop& settings);
 
-// The station's port pointed at a fresh pty for as long as this lives; the map entry goes with it,
-// so a till started later does not open a dead pty. Throws SimSetupError when it cannot be mapped.
-class MappedPtyPort {
-public:
-    explicit MappedPtyPort(tPort port);
-    ~MappedPtyPort();
-    MappedPtyPort(const MappedPtyPort&) = delete;
-    MappedPtyPort& operator=(const MappedPtyPort&) = delete;
-
-    PtyPair& line() { return *pty_; }
-
-private:
-    tPort port_;
-    std::optional<PtyPort> pty_;
-};
+// The station's loop for the simulator program.
+SimulatedStation simulatedStation();
 
 }  // namespace qem::testing::gilbarco

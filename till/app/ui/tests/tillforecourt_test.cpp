@@ -8,7 +8,8 @@
 #include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
 #include "till/app/ui/mainscreen.h"
-#include "till/forecourt/host/deliveryend.h"
+#include "till/forecourt/driverkit/deliveryend.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/ui/pumptile.h"
 #include "till/forecourt/ui/pumptilespanel.h"
@@ -38,32 +39,37 @@ public:
 
     void Connect(int) override { open_ = true; }
     bool portOpen() const override { return open_; }
-    bool ReadShiftTotalisers(int) override { return false; }
+    Task<bool> ReadShiftTotalisers(int) override { co_return false; }
 
-    void Poll(int pump) override
+    Task<> Poll(int pump) override
     {
         ++polls_;
-        handOverFinishedDelivery(context_, pump, [&]() -> std::optional<PumpSaleData> {
-            const auto found = atPump_.find(pump);
-            if (found == atPump_.end())
-                return std::nullopt;
-            return found->second;
-        });
+        co_await handOverFinishedDelivery(context_, pump, [this, pump] { return readAtPump(pump); });
     }
 
 private:
+    Task<std::optional<PumpSaleData>> readAtPump(int pump)
+    {
+        const auto found = atPump_.find(pump);
+        if (found == atPump_.end())
+            co_return std::nullopt;
+        co_return found->second;
+    }
+
     DriverContext& context_;
     std::map<int, PumpSaleData>& atPump_;
     int& polls_;
     bool open_ = false;
 };
 
+constexpr int gilbarcoCode = 3;
+
 class TillForecourtTest : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
     TillForecourtTest() : testing::ScreenParts(makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0}))
     {
         testing::layOutDemoStation(station);
-        registry.addPumpDriver(PumpDriverId::Gilbarco, [this](DriverContext& context) {
+        qem::testing::registerOneDriver(registry, {gilbarcoCode}, [this](DriverContext& context) {
             return std::make_unique<DeliveringDriver>(context, atPump, polls);
         });
     }
@@ -77,7 +83,7 @@ protected:
             MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
         window_ = std::make_unique<TMainScreen>(*core_, settings, cashier, [this] { cashier.PollingEnabled = loggedIn; });
         auto& forecourt = window_->createForecourt(TillForecourtServices{
-            settings, cashier, session, prompter, clock, errorLog, appErrorLog, saleLog, sounds, receipt, {}, {}});
+            settings, cashier, session, prompter, clock, errorLog, appErrorLog, saleLog, sounds, receipt, {}, {}, &pacer});
         EXPECT_TRUE(forecourt.createHost(registry));
         return forecourt;
     }
@@ -109,6 +115,7 @@ protected:
     static QLabel& indicator(TillForecourt& forecourt, int pump) { return *forecourt.tiles().tile(pump)->indicator(); }
 
     PrintReceipt receipt;
+    ClockPacer pacer{clock};
     DriverRegistry registry;
     std::map<int, PumpSaleData> atPump;
     int polls = 0;
@@ -169,9 +176,9 @@ TEST_F(TillForecourtTest, TheTilesTakeThePlaceOfTheEmptyPanelsAndFollowTheHostsC
     EXPECT_EQ(screen().findChildren<QWidget*>("Panel1").size(), 1);
 
     forecourt.pumps()[4].PumpDepoTagDone = true;
-    forecourt.ShowPumpStatus("Call", "", 4);
+    forecourt.ShowPumpStatus(DispenserState::Call, "", 4);
     EXPECT_TRUE(forecourt.pumps()[4].PumpDepoTagDone);
-    forecourt.ShowPumpStatus("Idle", "", 4);
+    forecourt.ShowPumpStatus(DispenserState::Idle, "", 4);
     EXPECT_FALSE(forecourt.pumps()[4].PumpDepoTagDone) << "the depot tag may be read again";
 
     forecourt.pumps()[1].PumpPresetPending = true;

@@ -2,7 +2,7 @@
 
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/drivers/gilbarco/bench/threadcpu.h"
+#include "testing/simulators/common/threadcpu.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <stdexcept>
@@ -14,20 +14,21 @@ namespace {
 const Currency benchPrice = Currency::fromDouble(12.34);
 
 DriverContext loopContext(PumpStates& pumps, ForecourtConfig& config, TillSettings& settings, PollFlags& polling,
-                          DriverLocks& locks, SaleHandOver& sales, ForecourtScreen& screen, Clock& clock,
-                          std::vector<std::string>& errorLog)
+                          SaleHandOver& sales, ForecourtScreen& screen, const DriverLinks& links, Clock& clock,
+                          Pacer& pacer, std::vector<std::string>& errorLog)
 {
-    return DriverContext{pumps, config, settings, polling, locks, sales, screen, clock,
-                         [&errorLog](const std::string& line) { errorLog.push_back(line); }};
+    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+                         [&errorLog](const std::string& line) { errorLog.push_back(line); },
+                         {}};
 }
 
 }  // namespace
 
 PollRound::PollRound()
-    : contextA_(loopContext(pumps_, config_, settings_, polling_, locks_, sales_, screen_, loopA_, errorLog_)),
-      contextB_(loopContext(pumps_, config_, settings_, polling_, locks_, sales_, screen_, loopB_, errorLog_)),
-      driverA_(contextA_, {}),
-      driverB_(contextB_, {})
+    : contextA_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopA_, pacerA_, errorLog_)),
+      contextB_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopB_, pacerB_, errorLog_)),
+      driverA_(contextA_, shared_),
+      driverB_(contextB_, shared_)
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
@@ -35,7 +36,7 @@ PollRound::PollRound()
     config_.TankGrade[1] = 1;
     config_.GradePrice[1][1] = benchPrice;
     for (int pump = 1; pump <= PumpCount; ++pump) {
-        auto& simulated = loopOf(pump).loop.addPump(pump, true);
+        auto& simulated = loopOf(pump).addPump(pump, true);
         simulated.setPrice(benchPrice);
         simulated.setTotalisers(5000.0, Currency::fromDouble(61700.00));
         config_.HoseTank[pump][1] = 1;
@@ -59,11 +60,11 @@ PumpDriver& PollRound::driverOf(int pump)
 void PollRound::startDeliveries(int count)
 {
     for (int pump = 1; pump <= count; ++pump) {
-        loopOf(pump).loop.pump(pump).liftNozzle();
+        loopOf(pump).pump(pump).liftNozzle();
         driverOf(pump).Poll(pump);
-        if (loopOf(pump).loop.pump(pump).status() != Status::PPay)
+        if (loopOf(pump).pump(pump).status() != Status::PPay)
             throw std::runtime_error("pump " + std::to_string(pump) + " was not authorised");
-        loopOf(pump).loop.pump(pump).deliver(1.0);
+        loopOf(pump).pump(pump).deliver(1.0);
     }
     delivering_ = count;
 }
@@ -71,17 +72,17 @@ void PollRound::startDeliveries(int count)
 void PollRound::keepDelivering()
 {
     for (int pump = 1; pump <= delivering_; ++pump)
-        loopOf(pump).loop.pump(pump).deliver(0.5);
+        loopOf(pump).pump(pump).deliver(0.5);
 }
 
 RoundCost PollRound::pollAll()
 {
     const auto simulatorBefore = loopA_.simulatorCpu() + loopB_.simulatorCpu();
     const auto bytesBefore = loopA_.wireBytes() + loopB_.wireBytes();
-    const auto start = threadCpuTime();
+    const auto start = testing::threadCpuTime();
     for (int pump = 1; pump <= PumpCount; ++pump)
         driverOf(pump).Poll(pump);
-    const auto spent = threadCpuTime() - start;
+    const auto spent = testing::threadCpuTime() - start;
     const auto simulator = loopA_.simulatorCpu() + loopB_.simulatorCpu() - simulatorBefore;
     return RoundCost{spent - simulator, loopA_.wireBytes() + loopB_.wireBytes() - bytesBefore};
 }

@@ -3,10 +3,11 @@
 // on loop B (COM2), each loop a simulator on a pty. A round polls every pump once, as the poll
 // cycle does, and reports the host's CPU time apart from the simulators'.
 
+#include "testing/simulators/common/servedloop.h"
+#include "testing/simulators/gilbarco/loopsimulator.h"
 #include "testing/station/tempstation.h"
-#include "till/drivers/gilbarco/bench/servedloop.h"
 #include "till/drivers/gilbarco/driver/gilprot.h"
-#include "till/forecourt/host/tests/hostfixture.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
 
 #include <chrono>
 #include <cstddef>
@@ -37,24 +38,29 @@ public:
 
 private:
     testing::TempStation station_;
-    ServedLoop loopA_{tPort::COM1};
-    ServedLoop loopB_{tPort::COM2};
+    testing::gilbarco::LoopSimulator simulatorA_;
+    testing::gilbarco::LoopSimulator simulatorB_;
+    testing::ServedLoop loopA_{tPort::COM1, simulatorA_, testing::gilbarco::ServeThreshold};
+    testing::ServedLoop loopB_{tPort::COM2, simulatorB_, testing::gilbarco::ServeThreshold};
 
+    ClockPacer pacerA_{loopA_};
+    ClockPacer pacerB_{loopB_};
     PumpStates pumps_;
     ForecourtConfig config_;
     TillSettings settings_;
     PollFlags polling_;
-    DriverLocks locks_;
     testing::RecordingSales sales_;
     testing::RecordingScreen screen_;
+    DriverLinks links_;
     std::vector<std::string> errorLog_;
     DriverContext contextA_;
     DriverContext contextB_;
+    GilbarcoShared shared_;
     TfrmGilProt driverA_;
     TfrmGilProtB driverB_;
     int delivering_ = 0;
 
-    ServedLoop& loopOf(int pump) { return pump <= PumpCount / 2 ? loopA_ : loopB_; }
+    testing::gilbarco::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
     PumpDriver& driverOf(int pump);
 };
 

@@ -1,17 +1,47 @@
-// The loop's port, and the small services every exchange uses.
+// The loop's port, the family's settings, and the small services every exchange uses.
 
 #include "till/drivers/gilbarco/driver/gilprot.h"
 
+#include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/looptiming.h"
 #include "till/forecourt/pumpfile.h"
+#include "till/forecourt/pumpvalues.h"
 
 #include <exception>
 #include <stdexcept>
 
 namespace qem::gilbarco {
 
-GilProtLoop::GilProtLoop(DriverContext& context, GilbarcoLinks links)
-    : context_(context), links_(std::move(links)), line_(context.clock), saleLog_(context.clock)
+namespace {
+
+constexpr int gilDispenserCode = 200;
+
+PollShape gilPollShape()
+{
+    return PollShape{
+        .errors = {.warnAt = 15, .giveUpAt = 201, .afterGiveUp = 1, .afterAnswer = 1},
+        .warningText = "  Small  Error Set to Standalone or Damaged",
+        .givenUpText = " Set to Standalone or Damaged",
+        .dispenserCode = gilDispenserCode,
+        .beforeTagRead = wait::BeforeTagRead,
+        .afterCallTotals = wait::AfterCallTotals,
+        .failedPollLine = "Code - 211 - Main Comms Problem",
+        .failedCallLine = " Code -(100) Authorise Not Completed",
+    };
+}
+
+}  // namespace
+
+GilbarcoSettings readGilbarcoSettings()
+{
+    const QemPosIniFile file = tillSettingsFile();
+    return {file.read(qempos::Debug::Sleep1), file.read(qempos::Debug::Sleep2), file.read(qempos::Debug::GilTok)};
+}
+
+GilProtLoop::GilProtLoop(DriverContext& context, GilbarcoShared& shared)
+    : PollSkeleton(context, LineShape{.baud = DriverBaud, .parity = LoopParity}, gilPollShape(),
+                   shared.GilbarcoSection),
+      shared_(shared)
 {
 }
 
@@ -21,7 +51,7 @@ void GilProtLoop::Connect(int port)
         return;
     // A port that does not open stays closed: every exchange is skipped and the tile shows "Error".
     if (!line_.open(port))
-        writeErrorLog("Code - 201 - Comms Problem");
+        voice_.errorLog("Code - 201 - Comms Problem");
 }
 
 void GilProtLoop::closeLine()
@@ -31,7 +61,7 @@ void GilProtLoop::closeLine()
     try {
         line_.close();
     } catch (const std::exception&) {
-        writeErrorLog("Code - 202 - Comms Problem");
+        voice_.errorLog("Code - 202 - Comms Problem");
     }
 }
 
@@ -43,21 +73,6 @@ void TfrmGilProt::ClosePort()
 void GilProtLoop::setLineRate(int baud)
 {
     line_.setBaud(loopBaud(baud));
-}
-
-void GilProtLoop::RaiseSound(int event)
-{
-    try {
-        context_.screen.SignalSoundEvent(event);
-    } catch (...) {
-        // A sound that cannot play must not stop the poll.
-    }
-}
-
-void GilProtLoop::writeErrorLog(const std::string& line)
-{
-    if (context_.writeErrorLog)
-        context_.writeErrorLog(line);
 }
 
 bool GilProtLoop::newFormat(int pump) const
@@ -78,10 +93,10 @@ std::optional<Currency> GilProtLoop::GetPrice(int level, int pump, int hose) con
 void GilProtLoop::refuse(int pump, const std::string& what, Reject reason)
 {
     const std::string line = "Pump " + std::to_string(pump) + " " + what + ": " + std::string(describe(reason));
-    context_.screen.LogPumpMessage(pump, line);
+    voice_.pumpMessage(pump, line);
     // A pump that is slow or away is counted by its status; corrupted or unsendable values are kept.
     if (reason != Reject::NoAnswer && reason != Reject::ShortAnswer)
-        writeErrorLog(line);
+        voice_.errorLog(line);
 }
 
 }  // namespace qem::gilbarco

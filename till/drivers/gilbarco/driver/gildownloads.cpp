@@ -23,55 +23,58 @@ constexpr double gilLargestMoney = 1e12;
 
 }  // namespace
 
-bool GilProtLoop::downloadBlock(int pump, const Bytes& block)
+Task<bool> GilProtLoop::downloadBlock(int pump, Bytes block)
 {
     line_.send(commandByte(Command::DataRequest, pump));
-    line_.pause(wait::AfterDataRequest);
+    co_await line_.pause(wait::AfterDataRequest);
     Bytes received = line_.readWaiting();
     if (received.size() > 2)
         received.resize(2);
-    line_.pause(wait::AfterDataRequestAnswer);
+    co_await line_.pause(wait::AfterDataRequestAnswer);
     const auto ready = decodeDataRequestAnswer(received, pump);
     if (!ready)
-        return false;
+        co_return false;
     for (std::size_t index = 0; index < block.size(); ++index) {
         line_.send(block[index]);
-        line_.pause(index + 1 < block.size() ? wait::AfterBlockByte : wait::AfterLastBlockByte);
+        co_await line_.pause(index + 1 < block.size() ? wait::AfterBlockByte : wait::AfterLastBlockByte);
     }
-    line_.FlushInput();
-    return true;
+    line_.drain();
+    co_return true;
 }
 
-void GilProtLoop::SendPrice(int pump)
+Task<> GilProtLoop::SendPrice(int pump)
 {
     const auto price = GetPrice(gilPriceLevel, pump, gilPriceHose);
     if (!price) {
-        writeErrorLog("One of the fuel prices is not set up!");
-        writeErrorLog("Please Run QemConfig and set up these prices");
-        context_.screen.LogPumpMessage(pump, "One of the fuel prices is not set up!");
-        return;
+        voice_.errorLog("One of the fuel prices is not set up!");
+        voice_.errorLog("Please Run QemConfig and set up these prices");
+        voice_.pumpMessage(pump, "One of the fuel prices is not set up!");
+        co_return;
     }
     const bool format = newFormat(pump);
     const auto block = encodePriceBlock(*price, format);
     if (!block) {
         // Never cut to fit: the pump would sell at another price than the till's.
-        writeErrorLog("Code - 214 - Price Problem");
+        voice_.errorLog("Code - 214 - Price Problem");
+        voice_.notice(pump, PriceProblemNotice);
         refuse(pump, "price " + formatPumpValue(*price) + " not sent", block.reason());
-        return;
+        co_return;
     }
     if (!line_.isOpen())
-        return;
+        co_return;
+    bool sent = false;
     try {
-        if (downloadBlock(pump, *block))
-            context_.pumps[pump].PumpPriceChange = false;
+        sent = co_await downloadBlock(pump, *block);
     } catch (const std::exception&) {
-        writeErrorLog("Code - 214 - Price Problem");
+        voice_.errorLog("Code - 214 - Price Problem");
     }
-    if (context_.settings.DebugGilTok)
-        context_.screen.LogPumpMessage(pump, " : " + priceDigitText(*price, format).value());
+    if (sent)
+        context_.pumps[pump].PumpPriceChange = false;
+    if (shared_.settings.DebugGilTok)
+        voice_.pumpMessage(pump, " : " + priceDigitText(*price, format).value());
 }
 
-void GilProtLoop::SendPreset(int pump)
+Task<> GilProtLoop::SendPreset(int pump)
 {
     auto& state = context_.pumps[pump];
     const double preset = state.PumpPreset[gilMoneyPreset];
@@ -79,26 +82,27 @@ void GilProtLoop::SendPreset(int pump)
                            ? encodePresetBlock(Currency::fromDouble(preset))
                            : Result<Bytes>(Reject::PresetOutOfRange);
     if (!block) {
-        // Dropped rather than cut or kept: the cashier sets a preset that fits.
+        // Dropped rather than cut or kept: the cashier sets a preset that fits, told on the tile.
         state.PumpPresetPending = false;
-        writeErrorLog("Bad Amount!");
+        voice_.errorLog(BadAmountNotice);
+        voice_.notice(pump, BadAmountNotice);
         refuse(pump, "preset " + formatPumpValue(preset) + " not sent", block.reason());
-        return;
+        co_return;
     }
     if (!line_.isOpen())
-        return;
+        co_return;
     // The preset authorises the pump by itself, so its totaliser is taken here as at a call: the
     // end of the delivery compares with it, and a pump that gave nothing is reset rather than
     // posting its previous sale again or waiting for ever on an empty one.
-    if (!state.PumpTotesPending && !ReadRunningTotals(pump, TotalsMode::Call))
-        return;
+    if (!state.PumpTotesPending && !co_await ReadRunningTotals(pump, TotalsMode::Call))
+        co_return;
     // A pump that did not take the block is not authorised without its limit; the preset stays
     // pending for the next poll. A pending price download stays pending too.
-    if (!downloadBlock(pump, *block))
-        return;
-    line_.pause(wait::PresetToAuthorise);
+    if (!co_await downloadBlock(pump, *block))
+        co_return;
+    co_await line_.pause(wait::PresetToAuthorise);
     state.PumpPresetPending = false;
-    Authorise(pump);
+    co_await Authorise(pump);
 }
 
 }  // namespace qem::gilbarco

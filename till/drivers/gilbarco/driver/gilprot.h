@@ -1,57 +1,69 @@
 #pragma once
-// The Gilbarco two-wire loop drivers: TfrmGilProt drives loop A (pumps 1 to 16, protocol code
-// "Gilbarco"), TfrmGilProtB loop B (pumps 17 to 32, "GilbarcoB"). One poll asks a pump for its
-// status and acts on it: authorises a calling pump, downloads a pending price or preset, and at
-// the end of a delivery reads the sale and hands it to the posting. Nothing here opens a message
-// box: a value that cannot be sent is written to Error.Log and the pump's message list.
+// The Gilbarco two-wire loop drivers, on the driver kit: TfrmGilProt drives loop A (pumps 1 to
+// 16, protocol code "Gilbarco"), TfrmGilProtB loop B (pumps 17 to 32, "GilbarcoB"). The shared
+// poll (pollskeleton.h) runs each poll; this driver adds the loop's exchanges: the status byte,
+// the price and preset blocks, the authorisations, and the sale and totals answers with the
+// totaliser handshake at the call and after the sale. Nothing here opens a message box: a value
+// that cannot be sent is written to Error.Log, the pump's message list and its tile.
 
-#include "platform/log/salelog.h"
+#include "common/settings/qemposini.h"
 #include "till/drivers/gilbarco/address.h"
 #include "till/drivers/gilbarco/byteanswers.h"
-#include "till/drivers/gilbarco/driver/gilline.h"
+#include "till/drivers/gilbarco/looptiming.h"
 #include "till/drivers/gilbarco/result.h"
-#include "till/forecourt/host/deliveryend.h"
-#include "till/forecourt/host/drivercontext.h"
-#include "till/forecourt/host/pumpdriver.h"
+#include "till/forecourt/driverkit/deliveryend.h"
+#include "till/forecourt/driverkit/drivercontext.h"
+#include "till/forecourt/driverkit/pollskeleton.h"
+#include "till/forecourt/pacing/asynclock.h"
+#include "till/forecourt/pacing/task.h"
 
-#include <functional>
+#include <chrono>
 #include <optional>
 #include <string>
 
 namespace qem::gilbarco {
 
-// Services of other parts of the till that the call handling uses; absent ones do nothing.
-struct GilbarcoLinks {
-    // Tag matching: reads and checks the pump's tag; true when the pump may be authorised.
-    std::function<bool(int pump)> ReadPumpTag;
-    // The extra read of an "IMDScan" pump's reader after its call; its tag is not used.
-    std::function<void(int pump)> ReadImdTag;
-    // The pump's unpaid sales counted afresh from the stack; absent, the last count is used.
-    std::function<int(int pump)> GetCurrentStack;
+// The family's own settings, from [Debug] of the till's settings when the family is created.
+struct GilbarcoSettings {
+    int WaitLoops1 = qempos::Debug::Sleep1.def;     // passes of the first attempt of an answer
+    int WaitLoops2 = qempos::Debug::Sleep2.def;     // passes of the second attempt
+    bool DebugGilTok = qempos::Debug::GilTok.def;  // the exchanges' trace in the pump message list
+};
+GilbarcoSettings readGilbarcoSettings();
+
+// What the two loops of one till share.
+struct GilbarcoShared {
+    GilbarcoSettings settings;
+    AsyncLock GilbarcoSection;  // held around a pump's idle stretch
 };
 
 enum class TotalsMode { Call, Sale };
 
-class GilProtLoop : public PumpDriver {
+// The notices a pump's tile shows when the till cannot send what the cashier set up.
+inline constexpr const char* BadAmountNotice = "Bad Amount!";
+inline constexpr const char* PriceProblemNotice = "Code - 214";
+
+class GilProtLoop : public PollSkeleton {
 public:
-    GilProtLoop(DriverContext& context, GilbarcoLinks links);
+    GilProtLoop(DriverContext& context, GilbarcoShared& shared);
 
+    // Opens the loop's port once; a port that does not open stays closed ("Code - 201").
     void Connect(int port) override;
-    bool portOpen() const override { return line_.isOpen(); }
-    void Poll(int pump) override;
-    bool ReadShiftTotalisers(int pump) override;
-    void setLineRate(int baud) override;
+    Task<bool> ReadShiftTotalisers(int pump) override;
+    // The interface's BRate, for the next opening of the port.
+    void setLineRate(int baud);
+    TBaud lineBaud() const { return line_.baud(); }
 
-    // The status word of one exchange: "Error" when the pump did not answer as itself, empty
-    // for a code that gives no word or a closed port.
-    std::string ReadStatus(int pump);
-    void Authorise(int pump);
-    void SendPrice(int pump);
-    void SendPreset(int pump);
-    void HandleCall(int pump);
+    // One status exchange: Error when the pump did not answer as itself, None for a code that
+    // gives no word or a closed port.
+    Task<DispenserState> ReadStatus(int pump);
+    Task<> Authorise(int pump);
+    Task<> SendPrice(int pump);
+    Task<> SendPreset(int pump);
+    Task<> HandleCall(int pump) { return handleCall(pump); }
     // The finished sale as the pump reports it; nothing when no sound answer came.
-    std::optional<PumpSaleData> ReadSaleData(int pump);
-    bool ReadRunningTotals(int pump, TotalsMode mode);
+    Task<std::optional<PumpSaleData>> ReadSaleData(int pump);
+    Task<bool> ReadRunningTotals(int pump, TotalsMode mode);
     // The price of that level for the grade in the tank of the pump's hose; nothing when any
     // link of that chain is not set up.
     std::optional<Currency> GetPrice(int level, int pump, int hose) const;
@@ -59,37 +71,38 @@ public:
 protected:
     void closeLine();
 
-private:
-    void pollStep(int pump);
-    void actOnError(int pump);
-    void actOnIdle(int pump);
-    void actOnCall(int pump);
-    void actOnDisp(int pump);
-    void actOnMoney(int pump);
-    bool mayAuthoriseAtCall(int pump, bool autoAuth, bool manualAuth);
-    int currentStack(int pump);
-    void forgetCallTag(int pump);
+    Task<DispenserState> readPumpStatus(int pump, bool delivering) override;
+    Task<> downloadPrice(int pump) override;
+    Task<> downloadPreset(int pump) override { return SendPreset(pump); }
+    Task<> authoriseCallingPump(int pump) override;
+    Task<std::optional<PumpSaleData>> readSale(int pump) override { return ReadSaleData(pump); }
+    Task<> callTotals(int pump) override;
+    Task<> saleTotals(int pump) override;
 
-    // Data request, then the block when the pump takes it; true when it was sent.
-    bool downloadBlock(int pump, const Bytes& block);
+private:
     // What the last attempt of an answer saw in the input queue.
     struct AnswerArrival {
         bool arrived = false;  // the whole answer was waiting in time
         std::size_t waiting = 0;
     };
-    // The command asked once and, when no sound answer came, once more.
-    Result<Bytes> askAnswer(int pump, Command command, std::size_t answerBytes, const AnswerTiming& timing,
-                            AnswerArrival& arrival);
-    void refuse(int pump, const std::string& what, Reject reason);
+    // The waits around the two attempts of a sale or totals read.
+    struct AnswerTiming {
+        std::chrono::milliseconds beforeFirst;
+        std::chrono::milliseconds beforeSecond;
+        std::chrono::milliseconds afterCommand;
+    };
 
-    void RaiseSound(int event);
-    void writeErrorLog(const std::string& line);
+    // Data request, then the block when the pump takes it; true when it was sent.
+    Task<bool> downloadBlock(int pump, Bytes block);
+    // The command asked once and, when no sound answer came, once more.
+    Task<Result<Bytes>> askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
+                                  AnswerArrival& arrival);
+    Task<Result<Bytes>> askOnce(int pump, Command command, std::size_t answerBytes, std::chrono::milliseconds before,
+                                std::chrono::milliseconds afterCommand, int passes, AnswerArrival& arrival);
+    void refuse(int pump, const std::string& what, Reject reason);
     bool newFormat(int pump) const;
 
-    DriverContext& context_;
-    GilbarcoLinks links_;
-    GilLine line_;
-    SaleLog saleLog_;
+    GilbarcoShared& shared_;
 };
 
 class TfrmGilProt final : public GilProtLoop {

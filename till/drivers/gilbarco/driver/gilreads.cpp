@@ -23,6 +23,7 @@ constexpr int gilReadPriceLevel = 1;
 constexpr int gilReadPriceHose = 1;
 constexpr int gilSaleFieldWidth = 6;
 constexpr int gilTotalsFieldWidth = 8;
+constexpr CountingWaits countingWaits{wait::BeforeCounting, wait::PerCountingPass, wait::AfterCounting};
 
 // A value field as the pump sent it: its digits, most significant first, zeros included.
 std::string gilDigitText(std::uint32_t digits, int width)
@@ -35,54 +36,64 @@ std::string gilDigitText(std::uint32_t digits, int width)
 
 }  // namespace
 
-Result<Bytes> GilProtLoop::askAnswer(int pump, Command command, std::size_t answerBytes, const AnswerTiming& timing,
-                                     AnswerArrival& arrival)
+Task<Result<Bytes>> GilProtLoop::askOnce(int pump, Command command, std::size_t answerBytes,
+                                         std::chrono::milliseconds before, std::chrono::milliseconds afterCommand,
+                                         int passes, AnswerArrival& arrival)
 {
-    const auto attempt = [&](std::chrono::milliseconds before, int passes) -> Result<Bytes> {
-        if (before.count() > 0)
-            line_.pause(before);
-        line_.FlushInput();
-        line_.send(commandByte(command, pump));
-        line_.pause(timing.afterCommand);
-        arrival.arrived = line_.WaitForBytes(answerBytes, passes);
-        Bytes received = line_.readWaiting();
-        arrival.waiting = received.size();
-        const auto checked = checkedAnswer(received, answerBytes - 1);
-        if (!checked)
-            return checked.reason();
-        return received;
-    };
-    if (!line_.isOpen())
-        return Reject::NoAnswer;
-    auto first = attempt(timing.beforeFirst, context_.settings.GilWaitLoops1);
-    if (first)
-        return first;
-    refuse(pump, "answer asked again", first.reason());
-    return attempt(timing.beforeSecond, context_.settings.GilWaitLoops2);
+    co_await line_.pause(before);
+    line_.drain();
+    line_.send(commandByte(command, pump));
+    co_await line_.pause(afterCommand);
+    arrival.arrived = co_await line_.waitForBytes(answerBytes, passes, countingWaits);
+    Bytes received = line_.readWaiting();
+    arrival.waiting = received.size();
+    const auto checked = checkedAnswer(received, answerBytes - 1);
+    if (!checked)
+        co_return checked.reason();
+    co_return received;
 }
 
-std::optional<PumpSaleData> GilProtLoop::ReadSaleData(int pump)
+Task<Result<Bytes>> GilProtLoop::askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
+                                           AnswerArrival& arrival)
+{
+    if (!line_.isOpen())
+        co_return Reject::NoAnswer;
+    auto first = co_await askOnce(pump, command, answerBytes, timing.beforeFirst, timing.afterCommand,
+                                  shared_.settings.WaitLoops1, arrival);
+    if (first)
+        co_return first;
+    refuse(pump, "answer asked again", first.reason());
+    co_return co_await askOnce(pump, command, answerBytes, timing.beforeSecond, timing.afterCommand,
+                               shared_.settings.WaitLoops2, arrival);
+}
+
+Task<std::optional<PumpSaleData>> GilProtLoop::ReadSaleData(int pump)
 {
     namespace k = pumpkeys;
     auto& state = context_.pumps[pump];
     try {
-        PumpFile file(pump);
-        file.apply(PumpFileChanges().set(k::Money, Currency()).set(k::Liter, 0.0).set(k::PPL, Currency()));
-        const bool mod87 = file.read(k::Mod87Enable);
-        const bool format = file.read(k::GilbarcoNew);
+        bool mod87 = false;
+        bool format = false;
+        {
+            PumpFile file(pump);
+            file.apply(PumpFileChanges().set(k::Money, Currency()).set(k::Liter, 0.0).set(k::PPL, Currency()));
+            mod87 = file.read(k::Mod87Enable);
+            format = file.read(k::GilbarcoNew);
+        }
 
         AnswerArrival arrival;
-        const auto received = askAnswer(pump, Command::SaleData, SaleAnswerBytes,
-                                        {wait::BeforeSaleRead, wait::BeforeSaleRead, wait::AfterSaleCommand}, arrival);
+        const auto received = co_await askAnswer(pump, Command::SaleData, SaleAnswerBytes,
+                                                 {wait::BeforeSaleRead, wait::BeforeSaleRead, wait::AfterSaleCommand},
+                                                 arrival);
         state.PumpSaleTotesOK = arrival.arrived;
         if (!received) {
             refuse(pump, "sale not read", received.reason());
-            return std::nullopt;
+            co_return std::nullopt;
         }
         const auto digits = decodeSaleAnswer(*received);
         if (!digits) {
             refuse(pump, "sale not read", digits.reason());
-            return std::nullopt;
+            co_return std::nullopt;
         }
         Sale sale = scaleSale(*digits, format);
         if (mod87) {
@@ -91,104 +102,105 @@ std::optional<PumpSaleData> GilProtLoop::ReadSaleData(int pump)
             state.PumpPreset[1] = price.toDouble();
             sale = mod87Sale(sale, price);
         }
-        if (context_.settings.DebugGilTok)
-            context_.screen.LogPumpMessage(pump, "Sale Total : " + gilDigitText(digits->money, gilSaleFieldWidth));
+        if (shared_.settings.DebugGilTok)
+            voice_.pumpMessage(pump, "Sale Total : " + gilDigitText(digits->money, gilSaleFieldWidth));
         if (context_.config.DebugSaleInfo)
-            saleLog_.WriteSaleLog(pump, " Sale Check ", sale.money.toDouble(), sale.volume, sale.unitPrice.toDouble());
+            voice_.saleLog(pump, " Sale Check ", sale.money.toDouble(), sale.volume, sale.unitPrice.toDouble());
         if (!(sale.unitPrice > Currency() && sale.volume > 0 && sale.money > Currency()))
-            return std::nullopt;
-        return PumpSaleData{sale.money, sale.volume, sale.unitPrice};
+            co_return std::nullopt;
+        co_return PumpSaleData{sale.money, sale.volume, sale.unitPrice};
     } catch (const std::exception&) {
-        writeErrorLog(" Code(102) - Problem in CallLastDisplayData - Level - 0");
-        return std::nullopt;
+        voice_.errorLog(" Code(102) - Problem in CallLastDisplayData - Level - 0");
+        co_return std::nullopt;
     }
 }
 
-bool GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
+Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
 {
     auto& state = context_.pumps[pump];
     try {
-        line_.FlushInput();
+        line_.drain();
         AnswerArrival arrival;
-        const auto received =
-            askAnswer(pump, Command::Totals, TotalsAnswerBytes,
-                      {std::chrono::milliseconds(0), wait::AfterRunningTotalsCommand, wait::AfterRunningTotalsCommand},
-                      arrival);
+        const auto received = co_await askAnswer(
+            pump, Command::Totals, TotalsAnswerBytes,
+            {std::chrono::milliseconds(0), wait::AfterRunningTotalsCommand, wait::AfterRunningTotalsCommand}, arrival);
         state.PumpToteState = arrival.arrived ? 1 : 0;
-        if (context_.settings.DebugGilTok) {
-            context_.screen.LogPumpMessage(pump, "Call Totes Inque Count");
-            context_.screen.LogPumpMessage(pump, std::to_string(arrival.waiting));
+        if (shared_.settings.DebugGilTok) {
+            voice_.pumpMessage(pump, "Call Totes Inque Count");
+            voice_.pumpMessage(pump, std::to_string(arrival.waiting));
         }
         if (!received) {
             refuse(pump, "totals not read", received.reason());
-            return false;
+            co_return false;
         }
         const auto digits = decodeTotalsAnswer(*received);
         if (!digits) {
             refuse(pump, "totals not read", digits.reason());
-            return false;
+            co_return false;
         }
         const Currency value = moneyTotal(*digits);
-        if (context_.settings.DebugGilTok)
-            context_.screen.LogPumpMessage(pump, formatPumpValue(value));
+        if (shared_.settings.DebugGilTok)
+            voice_.pumpMessage(pump, formatPumpValue(value));
         const std::string modeText = mode == TotalsMode::Call ? "Call" : "Sale";
         if (context_.config.DebugSaleInfo)
-            saleLog_.WriteSaleLog(pump, "Totes on : " + modeText, 0, 0, value.toDouble());
+            voice_.saleLog(pump, "Totes on : " + modeText, 0, 0, value.toDouble());
 
         PumpFile file(pump);
         if (mode == TotalsMode::Call) {
             state.PumpTotesPending = value != NoMoneyTotal;
             if (state.PumpTotesPending)
                 file.write(pumpkeys::TotesHose1, value.toDouble());
-            return state.PumpTotesPending;
+            co_return state.PumpTotesPending;
         }
         const Currency atCall = Currency::fromDouble(file.read(pumpkeys::TotesHose1, 0.0));
         state.PumpCallTotesRead = value != atCall;
         if (!state.PumpCallTotesRead) {
             // The totaliser did not move since the call: nothing was delivered.
             context_.sales.ResetPumpAfterSale(pump, "");
-            writeErrorLog("Reset INI on Equel Totes Pump : " + std::to_string(pump));
-            saleLog_.WriteSaleLog(pump, "Reset INI on Equel Totes", value.toDouble(), 0, 0);
+            voice_.errorLog("Reset INI on Equel Totes Pump : " + std::to_string(pump));
+            voice_.saleLog(pump, "Reset INI on Equel Totes", value.toDouble(), 0, 0);
         }
-        return state.PumpCallTotesRead;
+        co_return state.PumpCallTotesRead;
     } catch (const std::exception&) {
-        writeErrorLog(" Code (10) - Totaliser Read Error - No Char in commport0");
-        return false;
+        voice_.errorLog(" Code (10) - Totaliser Read Error - No Char in commport0");
+        co_return false;
     }
 }
 
-bool GilProtLoop::ReadShiftTotalisers(int pump)
+Task<bool> GilProtLoop::ReadShiftTotalisers(int pump)
 {
     auto& state = context_.pumps[pump];
+    // A poll in progress on the loop finishes its exchange first.
+    const auto turn = co_await line_.turn();
     state.PumpSaleTotesOK = false;
     std::optional<TotalsDigits> digits;
     try {
         AnswerArrival arrival;
-        const auto received = askAnswer(pump, Command::Totals, TotalsAnswerBytes,
-                                        {wait::BeforeShiftTotals, wait::BeforeShiftTotals, wait::AfterShiftTotalsCommand},
-                                        arrival);
+        const auto received = co_await askAnswer(
+            pump, Command::Totals, TotalsAnswerBytes,
+            {wait::BeforeShiftTotals, wait::BeforeShiftTotals, wait::AfterShiftTotalsCommand}, arrival);
         state.PumpSaleTotesOK = arrival.arrived;
-        if (context_.settings.DebugGilTok) {
+        if (shared_.settings.DebugGilTok) {
             // Counted after the dropped first byte.
-            context_.screen.LogPumpMessage(pump, "Shift Tote Inque Count");
-            context_.screen.LogPumpMessage(pump, std::to_string(arrival.waiting > 0 ? arrival.waiting - 1 : 0));
+            voice_.pumpMessage(pump, "Shift Tote Inque Count");
+            voice_.pumpMessage(pump, std::to_string(arrival.waiting > 0 ? arrival.waiting - 1 : 0));
         }
         const auto decoded = received ? decodeTotalsAnswer(*received) : Result<TotalsDigits>(received.reason());
         if (!decoded) {
             refuse(pump, "shift totals not read", decoded.reason());
-            return false;
+            co_return false;
         }
         digits = *decoded;
     } catch (const std::exception&) {
-        writeErrorLog(" Code (10) - Totaliser Read Error - No Char in commport0");
-        return false;
+        voice_.errorLog(" Code (10) - Totaliser Read Error - No Char in commport0");
+        co_return false;
     }
 
     const double litres = totalLitres(*digits, newFormat(pump));
     const Currency money = moneyTotal(*digits);
-    if (context_.settings.DebugGilTok) {
-        context_.screen.LogPumpMessage(pump, "Liter Tote" + gilDigitText(digits->volume, gilTotalsFieldWidth));
-        context_.screen.LogPumpMessage(pump, "Rand  Tote" + gilDigitText(digits->money, gilTotalsFieldWidth));
+    if (shared_.settings.DebugGilTok) {
+        voice_.pumpMessage(pump, "Liter Tote" + gilDigitText(digits->volume, gilTotalsFieldWidth));
+        voice_.pumpMessage(pump, "Rand  Tote" + gilDigitText(digits->money, gilTotalsFieldWidth));
     }
     bool stored = false;
     try {
@@ -204,13 +216,13 @@ bool GilProtLoop::ReadShiftTotalisers(int pump)
         }
         totalise.close();
     } catch (const std::exception&) {
-        writeErrorLog("Code - 217 - Update Problem");
+        voice_.errorLog("Code - 217 - Update Problem");
     }
-    if (context_.settings.DebugGilTok) {
-        context_.screen.LogPumpMessage(pump, "Liter Tote :-> " + formatPumpValue(litres));
-        context_.screen.LogPumpMessage(pump, "Rands Tote :-> " + formatPumpValue(money));
+    if (shared_.settings.DebugGilTok) {
+        voice_.pumpMessage(pump, "Liter Tote :-> " + formatPumpValue(litres));
+        voice_.pumpMessage(pump, "Rands Tote :-> " + formatPumpValue(money));
     }
-    return stored;
+    co_return stored;
 }
 
 }  // namespace qem::gilbarco

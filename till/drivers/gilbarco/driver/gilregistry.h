@@ -1,11 +1,36 @@
 #pragma once
-// Puts both Gilbarco loops into the till's driver registry.
+// The Gilbarco family: both loops with what they share, the protocol codes they poll and the
+// interface kinds they open.
 
 #include "till/drivers/gilbarco/driver/gilprot.h"
-#include "till/forecourt/host/driverregistry.h"
+#include "till/forecourt/driverkit/driverregistry.h"
 
 namespace qem::gilbarco {
 
-void registerGilbarcoDrivers(DriverRegistry& registry, GilbarcoLinks links = {});
+// PumpType "Gilbarco" and "GilbarcoB".
+inline constexpr int LoopACode = 3;
+inline constexpr int LoopBCode = 13;
+
+class GilbarcoFamily final : public DriverFamily {
+public:
+    // The family's settings are read from the till's settings file now.
+    explicit GilbarcoFamily(DriverContext& context);
+
+    std::optional<PumpPolling> polling(int protocolCode) override;
+    // "Gilbarco-Single Loop" opens loop A; "Gilbarco" and "GilbarcoB" set a loop's rate from BRate
+    // (one of the four loop rates, else the driver's own); "Gilbarco/AGW - SPD/MPD" opens loop A
+    // with selector 1.
+    bool openInterface(const InterfaceOpening& opening) override;
+
+    TfrmGilProt& loopA() { return loopA_; }
+    TfrmGilProtB& loopB() { return loopB_; }
+
+private:
+    GilbarcoShared shared_;
+    TfrmGilProt loopA_;
+    TfrmGilProtB loopB_;
+};
+
+void registerGilbarcoDrivers(DriverRegistry& registry);
 
 }  // namespace qem::gilbarco

@@ -67,6 +67,10 @@ TEST(LoopBaud, TheFourLoopRatesAreTakenAndAnyOtherLeavesTheDriversOwn)
     EXPECT_EQ(loopBaud(DefaultBRate), TBaud::b5787);
     EXPECT_EQ(loopBaud(9600), TBaud::b5687);
     EXPECT_EQ(loopBaud(0), TBaud::b5687);
+    for (const int rate : {5487, 5587, 5687, 5787})
+        EXPECT_TRUE(isLoopRate(rate)) << rate;
+    for (const int rate : {0, 9600, 5788})
+        EXPECT_FALSE(isLoopRate(rate)) << rate;
 }
 
 }  // namespace

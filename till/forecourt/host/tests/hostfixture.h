@@ -1,22 +1,48 @@
 #pragma once
-// A station with ConfigData tables, fake drivers that write what they are asked into one
+// A station with ConfigData tables, fake driver families that write what they are asked into one
 // journal, a recording main screen and a manual clock: enough to run the protocol host without
-// ports, windows or a real clock.
+// ports, windows or a real clock. The fake families register their drivers as the makers' real
+// families do: the protocol codes each driver polls, the ports two drivers share, the loop-B
+// request before a Tokheim A poll, the pause after a PetroTec poll, and the interface kinds each
+// family opens.
 
 #include "platform/clock/manualclock.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
 #include "till/forecourt/host/mainprot.h"
+#include "till/forecourt/host/protocolcodes.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qem::testing {
 
 using Journal = std::vector<std::string>;
+
+// The drivers and tag readers of the Parts.
+enum class FakeDriverId {
+    TokheimA,
+    TokheimB,
+    Gilbarco,
+    GilbarcoB,
+    AgwSpd,
+    AgwSpd17,
+    WayneDirect,
+    WayneDirectB,
+    WayneM70,
+    PetroTec,
+    QemTagging,
+    IMDTag,
+    MivoTag,
+};
+
+// "TFrmTokA", "TfrmGilProt", ...
+std::string_view fakeName(FakeDriverId id);
 
 class FakeDriver final : public PumpDriver {
 public:
@@ -25,11 +51,11 @@ public:
     void Connect(int port) override;
     void ClosePort() override;
     bool portOpen() const override { return open_; }
-    void Poll(int pump) override;
-    bool ReadShiftTotalisers(int pump) override;
-    bool ReadHoseShiftTotalisers(int pump, int hose) override;
-    void SendStatusRequest(std::string_view address) override;
-    void setLineRate(int baud) override;
+    Task<> Poll(int pump) override;
+    Task<bool> ReadShiftTotalisers(int pump) override;
+    Task<bool> ReadHoseShiftTotalisers(int pump, int hose) override;
+    Task<> SendStatusRequest(std::string_view address);
+    void setLineRate(int baud);
 
     bool failConnect = false;
     bool failPoll = false;
@@ -42,39 +68,6 @@ private:
     bool open_ = false;
 };
 
-class RecordingScreen final : public ForecourtScreen {
-public:
-    void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override;
-    void LogPumpMessage(int pump, const std::string& text) override;
-    void AddDebugLine(const std::string& line) override { debugLines.push_back(line); }
-    void ShowStatusCaption() override { ++captions; }
-    void resetPollProgress() override { progress.push_back("reset"); }
-    void stepPollProgress() override { progress.push_back("step"); }
-    void SignalSoundEvent(int event) override { sounds.push_back(event); }
-    void ShutDownPos() override { ++shutDowns; }
-
-    std::map<int, std::string> statuses;  // pump: "status/text"
-    std::vector<std::string> messages;
-    std::vector<std::string> debugLines;
-    std::vector<std::string> progress;
-    std::vector<int> sounds;
-    int captions = 0;
-    int shutDowns = 0;
-};
-
-class RecordingSales final : public SaleHandOver {
-public:
-    bool ReadPumpSale(int pump) override;
-    void CommitSale(int pump) override { calls.push_back("CommitSale(" + std::to_string(pump) + ")"); }
-    void ResetPumpAfterSale(int pump, const std::string& reason) override
-    {
-        calls.push_back("Reset(" + std::to_string(pump) + "," + reason + ")");
-    }
-
-    bool saleReadable = true;
-    std::vector<std::string> calls;
-};
-
 // Row values of PumpConf by field name; texts go in as written.
 using Fields = std::map<std::string, std::string>;
 
@@ -82,10 +75,12 @@ class HostTest : public StationTest {
 protected:
     HostTest();
 
-    // Registers a fake for each driver and tag reader named; all others are "not built".
-    void registerDrivers(std::initializer_list<PumpDriverId> drivers, std::initializer_list<TagReaderId> readers = {});
+    // Registers the fakes named, in the families the Parts give them; all others are "not built".
+    void registerDrivers(std::initializer_list<FakeDriverId> drivers);
     // The host over this fixture's state, created on first use.
     TfrmMainProt& host();
+    // What a host over this fixture's state is given, pacing the thread on `threadClock`.
+    HostEnvironment environment(Clock& threadClock, bool runThread);
 
     // Writes the fields into PumpConf row `pump` (every row has Region and CommaLit "1").
     void setPump(int pump, const Fields& fields);
@@ -93,18 +88,21 @@ protected:
     void writeProtoIni(const std::string& text);
     void writeTillSettings(const std::string& text);
 
-    FakeDriver& driver(PumpDriverId id) { return *fakes.at(id); }
+    FakeDriver& driver(FakeDriverId id) { return *fakes.at(id); }
 
     TillSettings settings;
     PumpStates pumps;
     RecordingScreen screen;
     RecordingSales sales;
+    DriverLinks links;
     ScriptedPrompter prompter;
     ManualClock clock;
+    ClockPacer pacer{clock};
+    Pacer* pollPacer = &pacer;  // the polls' pacer of the hosts made from here
     std::vector<std::string> errorLog;
     Journal journal;
     DriverRegistry registry;
-    std::map<PumpDriverId, FakeDriver*> fakes;
+    std::map<FakeDriverId, FakeDriver*> fakes;
     bool runPollThread = false;
 
 private:

@@ -5,14 +5,14 @@
 namespace qem::testing {
 namespace {
 
-using D = PumpDriverId;
+using D = FakeDriverId;
 
 class StartUp : public HostTest {
 protected:
     StartUp()
     {
         settings.PumpCount = 2;
-        registerDrivers({D::TokheimA, D::Gilbarco, D::AgwSpd, D::PetroTec}, {TagReaderId::QemTagging});
+        registerDrivers({D::TokheimA, D::Gilbarco, D::AgwSpd, D::PetroTec, D::QemTagging});
     }
 };
 
@@ -48,9 +48,7 @@ TEST_F(StartUp, AFailingInterfaceIsReportedAndThoseAfterItStayClosed)
         writeProtoIni("[Interface1]\nPumpType=Tokheim Direct A\nPort=COM 1\nEnabled=1\n" + failing +
                       "[Interface3]\nPumpType=PetroTec Multiplexer\nPort=COM 3\nEnabled=1\n");
         prompter.expectError("Problem with Comm Port");
-        TfrmMainProt host({settings, pumps, sales, screen, prompter, clock,
-                           [this](const std::string& line) { errorLog.push_back(line); }, false},
-                          registry);
+        TfrmMainProt host(environment(clock, false), registry);
         EXPECT_TRUE(host.FormCreate()) << "the till runs on";
         EXPECT_EQ(journal, Journal{"TFrmTokA.Connect(0)"});
         EXPECT_EQ(errorLog, std::vector<std::string>{" Code (21) - FormCreate - Commport not OK"});
@@ -90,7 +88,7 @@ TEST_F(StartUp, AKindWhoseDriverIsNotBuiltIsReportedOnceAndTheOthersStillOpen)
                   "[Interface3]\nPumpType=Tokheim Direct A\nPort=COM 3\nEnabled=1\n");
     ASSERT_TRUE(host().FormCreate());
     EXPECT_EQ(journal, Journal{"TFrmTokA.Connect(2)"});
-    EXPECT_EQ(errorLog, std::vector<std::string>{"No driver TfrmTokB in this till - its port is not opened"});
+    EXPECT_EQ(errorLog, std::vector<std::string>{"No driver for interface kind Tokheim Direct B in this till - its port is not opened"});
     EXPECT_EQ(host().config().InterfacePort[2], 1);
 }
 

@@ -5,7 +5,7 @@
 namespace qem::testing {
 namespace {
 
-using D = PumpDriverId;
+using D = FakeDriverId;
 using namespace std::chrono_literals;
 
 class PollOrder : public HostTest {

@@ -5,7 +5,7 @@
 namespace qem::testing {
 namespace {
 
-using D = PumpDriverId;
+using D = FakeDriverId;
 using namespace std::chrono_literals;
 
 class Dispatch : public HostTest {
@@ -57,7 +57,7 @@ TEST_F(Dispatch, EachCodeReachesItsDriverOpeningThePortWhereItShould)
     for (const auto& [code, expected] : cases) {
         SCOPED_TRACE(code);
         journal.clear();
-        TfrmMainProt host({settings, pumps, sales, screen, prompter, clock, {}, false}, registry);
+        TfrmMainProt host(environment(clock, false), registry);
         pumps[1].PumpProtocol = code;
         pumps[1].PumpInterface = 1;
         host.OpenInterface(1, 0);
@@ -113,7 +113,7 @@ TEST_F(Dispatch, ACodeWithoutADriverIsReportedOnceAndItsPumpsShowAnError)
                             "No driver for protocol code 1 (Tokheim A) in this till - its pumps are not polled"});
     EXPECT_EQ(screen.statuses[1], "Error/No Driver");
     EXPECT_EQ(screen.statuses[2], "Error/No Driver");
-    EXPECT_EQ(pumps[2].PumpStatus, "Error");
+    EXPECT_EQ(pumps[2].PumpStatus, DispenserState::Error);
     EXPECT_EQ(journal, (Journal{"TfrmGilProt.Connect(2)", "TfrmGilProt.Poll(3)"}));
 }
 

@@ -83,7 +83,7 @@ TEST_F(PresetPrice, NothingHappensBeforeTheMomentOrWithoutAPendingChange)
 
 TEST_F(PresetPrice, ADueChangeWaitsForTheLastPumpOfTheCycle)
 {
-    registerDrivers({PumpDriverId::TokheimA});
+    registerDrivers({FakeDriverId::TokheimA});
     setPump(1, {{"PumpType", "Tokheim A"}});
     setPump(2, {{"PumpType", "Tokheim A"}});
     ASSERT_TRUE(host().FormCreate());
@@ -101,7 +101,7 @@ TEST_F(PresetPrice, ADueChangeWaitsForTheLastPumpOfTheCycle)
 
 TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEveryCycle)
 {
-    registerDrivers({PumpDriverId::TokheimA});
+    registerDrivers({FakeDriverId::TokheimA});
     setPump(2, {{"PumpType", "Tokheim A"}});
     ASSERT_TRUE(host().FormCreate());
     host().PollPump(1);  // the first cycle's reset

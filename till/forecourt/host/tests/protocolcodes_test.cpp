@@ -20,13 +20,12 @@ TEST(ProtocolCodes, PumpTypeTextsAreComparedExactly)
         EXPECT_EQ(protocolCode(text), code) << '"' << text << '"';
 }
 
-TEST(ProtocolCodes, CodesThatShareADriverPollTheSameInstance)
+TEST(ProtocolCodes, EachCodeNamesItsPumpTypeAndOnlyThirteenExist)
 {
-    EXPECT_EQ(protocolRule(5)->driver, protocolRule(9)->driver);
-    EXPECT_EQ(protocolRule(6)->driver, protocolRule(7)->driver);
-    EXPECT_EQ(protocolRule(11)->driver, protocolRule(12)->driver);
-    EXPECT_EQ(protocolRule(NoProtocol), nullptr);
-    EXPECT_EQ(protocolRule(14), nullptr);
+    for (int code = FirstProtocol; code <= LastProtocol; ++code)
+        EXPECT_EQ(protocolCode(pumpTypeOf(code)), code);
+    EXPECT_EQ(pumpTypeOf(NoProtocol), "");
+    EXPECT_EQ(pumpTypeOf(14), "");
 }
 
 TEST(ProtoIni, PortIndexIsTheFifthCharactersDigitLessOne)
@@ -39,13 +38,12 @@ TEST(ProtoIni, PortIndexIsTheFifthCharactersDigitLessOne)
     EXPECT_EQ(portIndexOf(""), std::nullopt);
 }
 
-TEST(InterfaceKinds, GilbarcoLoopRunsOnlyAtItsFourRates)
+TEST(InterfaceKinds, KindsAreComparedExactlyAndOnlyDriverKindsRecordTheirPort)
 {
-    for (const int rate : {5487, 5587, 5687, 5787})
-        EXPECT_TRUE(isGilbarcoLineRate(rate)) << rate;
-    for (const int rate : {0, 9600, 5788})
-        EXPECT_FALSE(isGilbarcoLineRate(rate)) << rate;
     EXPECT_EQ(interfaceKind("gilbarco"), nullptr);
+    EXPECT_TRUE(interfaceKind("Gilbarco")->recordsPort);
+    EXPECT_FALSE(interfaceKind("Tagging - Qem")->recordsPort);
+    EXPECT_EQ(interfaceKind("Petro PGEN")->opening, KindOpening::NoDriverKnown);
 }
 
 }  // namespace

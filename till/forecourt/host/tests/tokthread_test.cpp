@@ -1,43 +1,66 @@
+// The poll thread paces the cycle and hands each poll to the main thread, whose event loop runs
+// the poll's waits on the wire; it waits for each poll to end, never overlaps two, holds a poll
+// back while another operation's transaction is open, leaves nothing behind when it ends with a
+// hand-over pending, and a failure of the thread itself shuts the till down.
+
 #include "till/forecourt/host/tests/hostfixture.h"
 
 #include "platform/clock/localdatetime.h"
+#include "platform/db/transaction.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
+#include "till/forecourt/pacing/tests/steppacer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace qem::testing {
 namespace {
 
-using D = PumpDriverId;
+using namespace std::chrono_literals;
 
-// A driver that stops the test's event loop after a number of polls, and notes the thread each
-// poll ran on.
+constexpr int TokheimACode = 1;
+
+// A driver whose poll waits on the wire twice. It notes each pump it polls, any poll that runs
+// off the main thread or while another is still under way, and stops the test's event loop after
+// a number of polls.
 class CountingDriver final : public PumpDriver {
 public:
-    CountingDriver(int polls, QEventLoop& loop, Journal& journal) : left_(polls), loop_(loop), journal_(journal) {}
+    CountingDriver(int polls, Pacer& pacer, QEventLoop& loop, Journal& journal)
+        : left_(polls), pacer_(pacer), loop_(loop), journal_(journal)
+    {
+    }
     void Connect(int) override {}
     bool portOpen() const override { return true; }
-    bool ReadShiftTotalisers(int) override { return false; }
-    void Poll(int pump) override
+    Task<bool> ReadShiftTotalisers(int) override { co_return false; }
+    Task<> Poll(int pump) override
     {
+        if (underWay_)
+            journal_.push_back("two polls at once");
+        underWay_ = true;
         journal_.push_back(std::to_string(pump));
-        if (std::this_thread::get_id() != mainThread)
+        co_await pacer_.pause(50ms);
+        if (std::this_thread::get_id() != mainThread_)
             journal_.push_back("off the main thread");
+        co_await pacer_.pause(20ms);
+        underWay_ = false;
         if (--left_ == 0)
             loop_.quit();
     }
 
-    const std::thread::id mainThread = std::this_thread::get_id();
-
 private:
+    const std::thread::id mainThread_ = std::this_thread::get_id();
     int left_;
+    Pacer& pacer_;
     QEventLoop& loop_;
     Journal& journal_;
+    bool underWay_ = false;
 };
 
 // Stands for a fault of the thread itself: no step is prepared for it.
@@ -55,10 +78,11 @@ protected:
     {
         settings.PumpCount = 3;
         runPollThread = true;
+        pollPacer = &queued;
         for (int pump = 1; pump <= 3; ++pump)
             setPump(pump, {{"PumpType", "Tokheim A"}});
-        registry.addPumpDriver(D::TokheimA, [this](DriverContext&) {
-            return std::make_unique<CountingDriver>(7, loop, journal);
+        registerOneDriver(registry, {TokheimACode}, [this](DriverContext& context) {
+            return std::make_unique<CountingDriver>(7, context.pacer, loop, journal);
         });
     }
 
@@ -74,10 +98,20 @@ protected:
         return !timedOut;
     }
 
+    // Serves the main thread's queue for a stretch of real time.
+    static void serveFor(std::chrono::milliseconds stretch)
+    {
+        QElapsedTimer served;
+        served.start();
+        while (served.elapsed() < stretch.count())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+
+    QueuedClockPacer queued{clock};
     QEventLoop loop;
 };
 
-TEST_F(PollThread, HandsEveryPollToTheMainThreadInPumpOrder)
+TEST_F(PollThread, HandsEveryPollToTheMainThreadInPumpOrderAndWaitsForItsEnd)
 {
     ASSERT_TRUE(host().FormCreate());
     ASSERT_TRUE(host().pollThreadRunning());
@@ -89,20 +123,65 @@ TEST_F(PollThread, HandsEveryPollToTheMainThreadInPumpOrder)
     EXPECT_FALSE(host().FirstPollCycle());
 }
 
-TEST_F(PollThread, EndsWhileAHandOverIsStillPending)
+TEST_F(PollThread, APollWaitsWhileAnotherOperationsTransactionIsOpen)
 {
     ASSERT_TRUE(host().FormCreate());
-    host().polling().setPollingEnabled(true);
-    // The main thread serves no events: the thread waits in its first hand-over while the host
-    // goes away, and must not hold the program up.
+    {
+        db::Transaction sale({db::Database::fromAlias("ConfigData")});
+        host().polling().setPollingEnabled(true);
+        serveFor(30ms);
+        EXPECT_TRUE(journal.empty()) << "no poll ran inside the open transaction";
+        sale.commit();
+    }
+    ASSERT_TRUE(runUntilDone());
+    EXPECT_EQ(journal.front(), "1");
+}
+
+TEST_F(PollThread, EndingWithAHandOverPendingLeavesNothingToRun)
+{
+    // The thread's first pause tells the test that the hand-over is about to go out.
+    class FirstPause final : public Clock {
+    public:
+        LocalDateTime now() const override { return makeLocalDateTime(DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
+        void sleepFor(std::chrono::milliseconds) override { reached = true; }
+        std::atomic<bool> reached{false};
+    } threadClock;
+    {
+        TfrmMainProt ending(environment(threadClock, true), registry);
+        ASSERT_TRUE(ending.FormCreate());
+        ending.polling().setPollingEnabled(true);
+        QElapsedTimer bound;
+        bound.start();
+        while (!threadClock.reached && bound.elapsed() < 5000)
+            std::this_thread::yield();
+        ASSERT_TRUE(threadClock.reached);
+        // The main thread serves no events: the thread waits in its hand-over as the host goes.
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(journal.empty()) << "the pending hand-over was dropped with the host";
+}
+
+TEST_F(PollThread, EndingWhileAPollWaitsOnTheWireLeavesNothingToResume)
+{
+    StepPacer stepped;
+    pollPacer = &stepped;
+    settings.PumpCount = 1;
+    {
+        TfrmMainProt ending(environment(clock, false), registry);
+        ASSERT_TRUE(ending.FormCreate());
+        ending.startPoll(1, [this] { journal.push_back("ended"); });
+        ASSERT_TRUE(ending.pollInProgress());
+        ASSERT_EQ(stepped.pending(), 1U);
+    }
+    EXPECT_EQ(stepped.pending(), 0U) << "the poll's pause went with the host";
+    EXPECT_FALSE(stepped.step());
+    EXPECT_EQ(journal, Journal{"1"});
 }
 
 TEST_F(PollThread, AFaultOfTheThreadEndsPollingTellsTheCashierAndShutsTheTillDown)
 {
     FaultyClock faultyClock;
-    TfrmMainProt faultyHost({settings, pumps, sales, screen, prompter, faultyClock,
-                             [this](const std::string& line) { errorLog.push_back(line); }, true},
-                            registry);
+    TfrmMainProt faultyHost(environment(faultyClock, true), registry);
     prompter.expectError("Your program has a Problem! Please Restart!");
     ASSERT_TRUE(faultyHost.FormCreate());
     faultyHost.polling().setPollingEnabled(true);

@@ -7,7 +7,7 @@
 
 namespace qem::killtest {
 
-PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock,
+PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
                                    ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
                                    till::PrintReceipt& receipt)
 {
@@ -15,6 +15,7 @@ PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clo
         .pumps = pumps,
         .screen = screen,
         .clock = clock,
+        .pacer = pacer,
         .writeErrorLog = std::move(writeErrorLog),
         .saleLog = saleLog,
         .ReceiptData = receipt,

@@ -6,7 +6,7 @@
 
 namespace qem::killtest {
 
-PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock,
+PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
                                    ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
                                    till::PrintReceipt& receipt);
 

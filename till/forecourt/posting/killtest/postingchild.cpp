@@ -78,13 +78,14 @@ void handOver(const killtest::PlannedDelivery& delivery, PumpState& state)
 int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly)
 {
     ProgressClock clock;
+    ClockPacer pacer(clock);
     QuietScreen screen;
     SaleLog saleLog(clock);
     till::PrintReceipt receipt;
     PumpStates pumps{};
     restorePumpStates(pumps, killtest::PlanPumps);
     std::vector<std::string> errors;
-    SalePosting posting(killtest::killablePosting(pumps, screen, clock,
+    SalePosting posting(killtest::killablePosting(pumps, screen, clock, pacer,
                                                   [&](const std::string& line) { errors.push_back(line); },
                                                   saleLog, receipt));
 
@@ -103,7 +104,7 @@ int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly)
                 std::cerr << "delivery " << side.next << " still pending after " << MaxPolls << " polls\n";
                 return 3;
             }
-            posting.CommitSale(delivery.pump);
+            posting.CommitSale(delivery.pump).result();
         }
         side = {side.next + 1, false};
         killtest::writePumpSide(sideFile, side);

@@ -1,7 +1,8 @@
 // A till killed at any point while it posts deliveries loses none and books none twice: a child
-// process posts planned deliveries on a real station, the test kills it (SIGKILL) after a random
-// number of its progress steps, starts it again to finish the delivery in hand, and checks the
-// station after every restart.
+// process posts planned deliveries on a real station; round k kills it (SIGKILL) after k steps of
+// its progress, starts it again to finish the delivery in hand, and checks the station. Each round
+// starts where the last one left the plan, at the beginning of a delivery, so the rounds sweep
+// every progress point of a delivery's posting, up to the first points of the next one.
 
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
@@ -15,26 +16,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <map>
-#include <random>
 #include <string>
 
 namespace qem::killtest {
 namespace {
 
 constexpr int Deliveries = 48;
-constexpr int Rounds = 30;
-// A delivery reports about sixteen steps; kills land anywhere in the first two of a run.
-constexpr int MostStepsBeforeKill = 32;
-
-unsigned killSeed()
-{
-    if (const char* chosen = std::getenv("QEM_KILL_SEED"))
-        return static_cast<unsigned>(std::stoul(chosen));
-    return std::random_device{}();
-}
+// A delivery reports about seventeen steps; a sweep that has not left the first delivery of its
+// round by this many steps never will.
+constexpr int MostStepsSwept = 40;
 
 class PostingKill : public ::testing::Test {
 protected:
@@ -69,31 +61,28 @@ protected:
 
 TEST_F(PostingKill, EveryDeliveryPostedOnceWhereverTheTillDies)
 {
-    const unsigned seed = killSeed();
-    SCOPED_TRACE("replay with QEM_KILL_SEED=" + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> stepsBeforeKill(1, MostStepsBeforeKill);
     std::map<std::string, int> killPoints;
-
-    int round = 0;
-    for (; round < Rounds && readPumpSide(sideFile).next < Deliveries; ++round) {
-        const int steps = stepsBeforeKill(random);
-        SCOPED_TRACE("round " + std::to_string(round) + ", killed after " + std::to_string(steps) + " steps");
+    int killAfter = 0;
+    for (bool sweptOneDelivery = false; !sweptOneDelivery;) {
+        ++killAfter;
+        ASSERT_LE(killAfter, MostStepsSwept) << "the posting of one delivery never ends";
+        SCOPED_TRACE("killed after " + std::to_string(killAfter) + " steps");
+        const int roundStart = readPumpSide(sideFile).next;
         {
             auto child = start("all");
-            if (!child.awaitProgress(steps)) {
-                ASSERT_EQ(child.exitCode(), 0);
-                break;
-            }
+            ASSERT_TRUE(child.awaitProgress(killAfter)) << "the child ended before the kill: " << child.exitCode();
             child.kill();
         }
         const auto side = readPumpSide(sideFile);
         ++killPoints[describeKillPoint(side.next, side.taken, Deliveries)];
+        // Past the round's first delivery: every point of it has been swept.
+        sweptOneDelivery = side.next > roundStart;
 
         auto restarted = start("one");
         ASSERT_EQ(restarted.exitCode(), 0);
         const int done = readPumpSide(sideFile).next;
         ASSERT_EQ(done, std::min(side.next + 1, Deliveries)) << "the restart finishes the delivery in hand";
+        ASSERT_LT(done, Deliveries) << "the plan ran out before the sweep ended";
         expectPostedOnce(done);
         if (HasFailure())
             return;
@@ -104,7 +93,7 @@ TEST_F(PostingKill, EveryDeliveryPostedOnceWhereverTheTillDies)
     ASSERT_EQ(readPumpSide(sideFile).next, Deliveries);
     expectPostedOnce(Deliveries);
 
-    std::cout << "kill rounds: " << round << ", distinct kill points: " << killPoints.size() << '\n';
+    std::cout << "kill rounds: " << killAfter << ", distinct kill points: " << killPoints.size() << '\n';
     for (const auto& [point, kills] : killPoints)
         std::cout << "  " << kills << " x " << point << '\n';
 }

@@ -65,6 +65,7 @@ std::unique_ptr<SalePosting> PostingTest::makePosting()
         .pumps = pumps,
         .screen = screen,
         .clock = clock,
+        .pacer = pacer,
         .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
         .saleLog = saleLog,
         .ReceiptData = receipt,
@@ -95,7 +96,7 @@ bool PostingTest::poll(int pump)
 {
     if (!posting->ReadPumpSale(pump))
         return false;
-    posting->CommitSale(pump);
+    posting->CommitSale(pump).result();
     return true;
 }
 

@@ -93,6 +93,7 @@ protected:
 
     TempStation station;
     PostingClock clock;
+    ClockPacer pacer{clock};
     RecordingPostingScreen screen;
     std::vector<std::string> errorLog;
     SaleLog saleLog{clock};

@@ -85,7 +85,7 @@ TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
     ASSERT_TRUE(posting->ReadPumpSale(3));
     EXPECT_TRUE(pumps[3].PumpDebtor);
     EXPECT_TRUE(PumpFile(3).read(k::Debtor));
-    posting->CommitSale(3);
+    posting->CommitSale(3).result();
 
     EXPECT_TRUE(valueOf("DispData", "Display", "Pump", 3, "Debtor").asBoolean());
     EXPECT_EQ(valueOf("DispData", "Display", "Pump", 3, "AccNum").asString(), "ACC001");
@@ -106,7 +106,7 @@ TEST_F(NormalSale, MissingHoseNumberIsTakenAsHoseOneAndWrittenBack)
 TEST_F(NormalSale, APumpWithoutAStartedDeliveryHasNothingToPost)
 {
     EXPECT_FALSE(posting->ReadPumpSale(1));
-    posting->CommitSale(1);
+    posting->CommitSale(1).result();
     EXPECT_EQ(rowCount("DispData", "Display"), 0);
 }
 

@@ -32,7 +32,7 @@ TEST_P(VerifyByTotes, PostsOnlyADeliveryTheTotalisersBearOut)
     deliver({.pump = 2, .hose = 3, .money = "210.20", .litres = totes.litres, .ppl = "21.02"});
     PumpFile(2).write(k::LiterTote, totes.reported);
 
-    EXPECT_TRUE(posting->VerifySaleByTotes(2));
+    EXPECT_TRUE(posting->VerifySaleByTotes(2).result());
 
     EXPECT_EQ(rowCount("DispData", "Display"), totes.posted ? 1 : 0);
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 3, "Level"),
@@ -57,7 +57,7 @@ TEST_F(VerifyByTotesRead, APumpFileThatCannotBeReadDecidesNothing)
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
 
-    EXPECT_FALSE(posting->VerifySaleByTotes(2));
+    EXPECT_FALSE(posting->VerifySaleByTotes(2).result());
 
     EXPECT_EQ(errorLines("Unable to read Pump Data from INI file for Sale Verify Pump : 2"), 1);
     EXPECT_EQ(rowCount("DispData", "Display"), 0);

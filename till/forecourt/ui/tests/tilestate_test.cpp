@@ -200,5 +200,40 @@ TEST(PumpTiles, PostingErrorStaysInSightThroughPollsUntilCleared)
     EXPECT_EQ(shown.picture, "Idle.bmp");
 }
 
+// Why the till does not serve a pump as asked stays in sight while the pump stays where it was
+// told: a preset refused at Idle until the pump calls, a tag pump without a reader while it calls.
+TEST(PumpTiles, ANoticeStaysInRedUntilThePumpShowsAnotherStatus)
+{
+    struct Case {
+        const char* shownAt;
+        std::vector<const char*> polls;  // statuses that keep the notice
+        const char* ends;
+    };
+    const std::vector<Case> cases{
+        {"Idle", {"Idle", "Idle"}, "Call"},
+        {"Price", {"Idle", "Price", "Idle"}, "Call"},  // the download happens at Idle
+        {"Call", {"Call"}, "Idle"},
+    };
+    for (const auto& [shownAt, polls, ends] : cases) {
+        SCOPED_TRACE(shownAt);
+        PumpTiles tiles;
+        tiles.ShowPumpStatus(shownAt, "", 4);
+        EXPECT_TRUE(tiles.ShowPumpNotice(4, "Bad Amount!"));
+        for (const char* poll : polls) {
+            tiles.ShowPumpStatus(poll, "", 4);
+            EXPECT_EQ(tiles.view(4).caption, "Bad Amount!") << poll;
+            EXPECT_EQ(tiles.view(4).captionColor, clRed);
+        }
+        tiles.ShowPumpStatus(ends, "", 4);
+        EXPECT_NE(tiles.view(4).caption, "Bad Amount!");
+    }
+
+    PumpTiles tiles;
+    tiles.ShowPumpStatus("Money", "224.90", 5);
+    tiles.ShowPumpNotice(5, "Code - 214");
+    tiles.ShowPostingError(5, "Sale not posted");
+    EXPECT_EQ(tiles.view(5).caption, "Sale not posted") << "a stuck sale outranks a notice";
+}
+
 }  // namespace
 }  // namespace qem

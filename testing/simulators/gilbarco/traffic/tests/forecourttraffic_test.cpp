@@ -1,7 +1,8 @@
 // Customers at simulated pumps, on a time line of the test's own: the till's side is played with
 // the command bytes it would send.
 
-#include "testing/simulators/gilbarco/traffic/forecourttraffic.h"
+#include "testing/simulators/common/forecourttraffic.h"
+#include "testing/simulators/gilbarco/loopsimulator.h"
 
 #include "till/drivers/gilbarco/address.h"
 #include "till/drivers/gilbarco/blocks.h"

@@ -1,8 +1,7 @@
-// The simulator's options and the station settings it serves.
+// The station settings the Gilbarco simulator serves.
 
 #include "testing/simulators/gilbarco/traffic/simsetup.h"
 
-#include "common/comm/portmap.h"
 #include "platform/ini/inifile.h"
 #include "testing/station/tempstation.h"
 #include "till/forecourt/pumpfile.h"
@@ -11,42 +10,6 @@
 
 namespace qem::testing::gilbarco {
 namespace {
-
-using namespace std::chrono_literals;
-
-struct OptionsCase {
-    std::vector<std::string> arguments;
-    std::chrono::milliseconds every;
-    std::optional<std::uint64_t> seed;
-};
-
-TEST(SimOptionsTest, TakesThePaceAndTheSeed)
-{
-    const std::vector<OptionsCase> cases{
-        {{}, 20s, std::nullopt},
-        {{"--every", "5"}, 5s, std::nullopt},
-        {{"--seed", "42", "--every", "90"}, 90s, 42},
-        {{"--seed", "0"}, 20s, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        const SimOptions options = parseSimOptions(c.arguments);
-        EXPECT_EQ(options.every, c.every);
-        EXPECT_EQ(options.seed, c.seed);
-    }
-}
-
-TEST(SimOptionsTest, RefusesWhatItCannotRunWith)
-{
-    const std::vector<std::vector<std::string>> cases{
-        {"--every"}, {"--every", "0"}, {"--every", "ten"}, {"--every", "-3"}, {"--every", "2.5"},
-        {"--seed", "x"}, {"--seed"}, {"--fast"}, {"5"},
-    };
-    for (const auto& arguments : cases) {
-        SCOPED_TRACE(::testing::PrintToString(arguments));
-        EXPECT_THROW(parseSimOptions(arguments), SimSetupError);
-    }
-}
 
 class SimStationTest : public StationTest {
 protected:
@@ -94,23 +57,6 @@ TEST_F(SimStationTest, RefusesAStationWithoutAGilbarcoLoopOnAPort)
         IniFile("C:\\QemPos\\QemPos.Ini").writeInteger("Main", "PumpNumber", c.pumps);
         EXPECT_THROW(readSimLoop(), SimSetupError);
     }
-}
-
-TEST_F(SimStationTest, ThePortPointsAtThePtyOnlyWhileTheSimulatorRuns)
-{
-    const IniFile map(PortMapFile);
-    {
-        MappedPtyPort port(tPort::COM2);
-        EXPECT_EQ(serialDevicePath(tPort::COM2), port.line().slavePath());
-    }
-    EXPECT_FALSE(map.valueExists(PortMapSection, "COM2"));
-
-    // A port pointed elsewhere meanwhile stays as it was pointed.
-    {
-        MappedPtyPort port(tPort::COM2);
-        mapPort(tPort::COM2, "/dev/ttyUSB0");
-    }
-    EXPECT_EQ(map.readString(PortMapSection, "COM2"), "/dev/ttyUSB0");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_P(GilCallTest, DecidesByAutoAuthTheTagAndTheCashiersRequest)
             return accepted;
         };
     }
-    TfrmGilProt caller{context, links};
+    TfrmGilProt caller{context, gilbarco};
     caller.Connect(LoopPort);
     auto& pump = addPump(3, money(12.34));
     pumps[3].PumpTagEnable = c.tagEnabled;
@@ -81,7 +81,7 @@ TEST_F(GilLoopTest, TheStackIsCountedAfreshAtEachCall)
     writeTillSettings("[Protocol]\nAutoAuth=1\n");
     int stacked = settings.SaleStackLimit;
     links.GetCurrentStack = [&stacked](int) { return stacked; };
-    TfrmGilProt caller{context, links};
+    TfrmGilProt caller{context, gilbarco};
     caller.Connect(LoopPort);
     auto& pump = addPump(2, money(12.34));
     pumps[2].PumpStackCount = 0;  // an old count that would let the pump deliver
@@ -98,7 +98,7 @@ TEST_F(GilLoopTest, TheStackIsCountedAfreshAtEachCall)
 
 class GilPendingPriceTest : public GilLoopTest {
 protected:
-    TfrmGilProt driver{context, links};
+    TfrmGilProt driver{context, gilbarco};
 };
 
 TEST_F(GilPendingPriceTest, ACallingPumpWaitsForItsPriceWhichItGetsBackAtIdle)

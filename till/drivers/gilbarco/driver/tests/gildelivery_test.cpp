@@ -23,7 +23,7 @@ protected:
 
     std::string tile(int pump) { return screen.statuses[pump]; }
 
-    TfrmGilProt driver{context, links};
+    TfrmGilProt driver{context, gilbarco};
 };
 
 TEST_F(GilDeliveryTest, ANozzleLiftBecomesAnAuthorisedDeliveryWhoseSaleIsHandedOverOnce)
@@ -84,7 +84,7 @@ TEST_F(GilDeliveryTest, ATillRestartedAfterTheSaleWasReadPostsItWithoutAskingThe
     // The restart: memory is empty again, the pump file keeps the delivery.
     pumps = PumpStates{};
     sales.calls.clear();
-    TfrmGilProt restarted{context, links};
+    TfrmGilProt restarted{context, gilbarco};
     restarted.Connect(LoopPort);
     pump.returnToIdle();
     restarted.Poll(1);
@@ -188,7 +188,7 @@ TEST_F(GilDeliveryTest, NothingIsSentWhilePollingIsStopped)
 
 TEST_F(GilDeliveryTest, LoopBAddressesPump32WithNibbleZero)
 {
-    TfrmGilProtB loopB{context, links};
+    TfrmGilProtB loopB{context, gilbarco};
     driver.ClosePort();
     loopB.Connect(LoopPort);
     auto& pump = addPump(32, money(12.34));
@@ -197,27 +197,63 @@ TEST_F(GilDeliveryTest, LoopBAddressesPump32WithNibbleZero)
     EXPECT_EQ(screen.statuses[32], "Idle/");
 }
 
-TEST_F(GilDeliveryTest, TheRegistryHasBothLoopsAndOnlyLoopALendsItsPort)
+TEST_F(GilDeliveryTest, TheFamilyPollsBothLoopsAndOnlyLoopALendsItsPort)
 {
     driver.ClosePort();
     EXPECT_FALSE(driver.portOpen());
 
     DriverRegistry registry;
     registerGilbarcoDrivers(registry);
-    ASSERT_EQ(registry.pumpDrivers().size(), 2u);
-    const auto loopA = registry.pumpDrivers().at(PumpDriverId::Gilbarco)(context);
-    const auto loopB = registry.pumpDrivers().at(PumpDriverId::GilbarcoB)(context);
-    EXPECT_NE(dynamic_cast<TfrmGilProt*>(loopA.get()), nullptr);
-    EXPECT_NE(dynamic_cast<TfrmGilProtB*>(loopB.get()), nullptr);
+    ASSERT_EQ(registry.families().size(), 1u);
+    const auto family = registry.families().front()(context);
+    const auto loopA = family->polling(LoopACode);
+    const auto loopB = family->polling(LoopBCode);
+    ASSERT_TRUE(loopA && loopB);
+    EXPECT_NE(dynamic_cast<TfrmGilProt*>(loopA->driver), nullptr);
+    EXPECT_NE(dynamic_cast<TfrmGilProtB*>(loopB->driver), nullptr);
+    EXPECT_TRUE(loopA->connectBeforePoll && loopB->connectBeforePoll);
+    EXPECT_FALSE(family->polling(1)) << "a Tokheim code is another family's";
 
-    loopB->Connect(LoopPort);
-    loopB->ClosePort();
-    EXPECT_TRUE(loopB->portOpen());
+    loopB->driver->Connect(LoopPort);
+    loopB->driver->ClosePort();
+    EXPECT_TRUE(loopB->driver->portOpen());
+}
+
+TEST_F(GilDeliveryTest, TheFamilyOpensItsInterfaceKindsAndSetsALoopRateOnlyToALoopRate)
+{
+    driver.ClosePort();
+    GilbarcoFamily family(context);
+    struct Opening {
+        InterfaceOpening opening;
+        bool handled;
+        bool loopAOpen;
+    };
+    const std::vector<Opening> openings{
+        {{"Gilbarco/AGW - SPD/MPD", LoopPort, 2, 0}, false, false},  // selector 2 is the AGW loop's
+        {{"AGW - SPD/MPD", LoopPort, 0, 0}, false, false},
+        {{"Gilbarco", LoopPort, 0, 9600}, true, false},
+        {{"Gilbarco-Single Loop", LoopPort, 0, 0}, true, true},
+    };
+    for (const auto& [opening, handled, loopAOpen] : openings) {
+        SCOPED_TRACE(std::string(opening.kind));
+        EXPECT_EQ(family.openInterface(opening), handled);
+        EXPECT_EQ(family.loopA().portOpen(), loopAOpen);
+    }
+    EXPECT_EQ(family.loopA().lineBaud(), DriverBaud) << "9600 is no loop rate";
+    family.loopA().ClosePort();
+    EXPECT_TRUE(family.openInterface({"Gilbarco/AGW - SPD/MPD", LoopPort, 1, 0}));
+    EXPECT_TRUE(family.loopA().portOpen());
+
+    for (const int rate : {5487, 5587, 5687, 5787}) {
+        EXPECT_TRUE(family.openInterface({"GilbarcoB", LoopPort, 0, rate}));
+        EXPECT_EQ(family.loopB().lineBaud(), loopBaud(rate));
+    }
+    EXPECT_NE(loopBaud(5487), loopBaud(5787));
 }
 
 TEST_F(GilDeliveryTest, APortThatCannotOpenIsReportedAndThePumpShowsError)
 {
-    TfrmGilProtB unconnected{context, links};
+    TfrmGilProtB unconnected{context, gilbarco};
     unconnected.Connect(9);  // beyond COM8
     EXPECT_EQ(errorsWith("Code - 201 - Comms Problem"), 1);
     addPump(17, money(12.34));

@@ -25,7 +25,7 @@ protected:
         pumps[pump].PumpPresetPending = true;
     }
 
-    TfrmGilProt driver{context, links};
+    TfrmGilProt driver{context, gilbarco};
 };
 
 TEST_F(GilDownloadTest, APendingPriceReachesAnIdlePumpTwiceAndIsCleared)

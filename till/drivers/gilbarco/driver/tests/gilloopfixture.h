@@ -5,10 +5,10 @@
 
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/gilbarco/loopsimulator.h"
-#include "testing/simulators/gilbarco/servingclock.h"
+#include "testing/simulators/common/servingclock.h"
 #include "testing/station/tempstation.h"
 #include "till/drivers/gilbarco/driver/gilprot.h"
-#include "till/forecourt/host/tests/hostfixture.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +36,22 @@ protected:
 
     testing::PtyPort device{tPort::COM2};
     testing::gilbarco::LoopSimulator loop;
-    testing::gilbarco::ServingClock clock{device, loop};
+    testing::ServingClock clock{device, loop, testing::gilbarco::ServeThreshold};
+    ClockPacer pacer{clock};
 
     PumpStates pumps;
     ForecourtConfig config;
     TillSettings settings;
     PollFlags polling;
-    DriverLocks locks;
     testing::RecordingSales sales;
     testing::RecordingScreen screen;
+    DriverLinks links;
     std::vector<std::string> errorLog;
-    DriverContext context{pumps, config, settings, polling, locks, sales, screen, clock,
-                          [this](const std::string& line) { errorLog.push_back(line); }};
-    GilbarcoLinks links;
+    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+                          [this](const std::string& line) { errorLog.push_back(line); },
+                          {}};
+    // What both loops share; a test sets the family's settings here.
+    GilbarcoShared gilbarco;
 };
 
 inline Currency money(double value) { return Currency::fromDouble(value); }

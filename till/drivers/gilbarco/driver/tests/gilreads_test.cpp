@@ -37,7 +37,7 @@ protected:
         return std::count(pump.commands().begin(), pump.commands().end(), command);
     }
 
-    TfrmGilProt driver{context, links};
+    TfrmGilProt driver{context, gilbarco};
 };
 
 TEST_F(GilReadTest, ASaleAnswerThatFailsItsCheckIsAskedAgainInTheSamePoll)
@@ -81,8 +81,8 @@ TEST_F(GilReadTest, ASaleAnswerCorruptedTwiceIsNeverPostedAndIsReadAgainAtTheNex
 TEST_F(GilReadTest, TheWaitLoopSettingsBoundHowLongEachAttemptWaitsForTheAnswer)
 {
     using namespace std::chrono_literals;
-    settings.GilWaitLoops1 = 5;
-    settings.GilWaitLoops2 = 7;
+    gilbarco.settings.WaitLoops1 = 5;
+    gilbarco.settings.WaitLoops2 = 7;
     auto& pump = finishedDelivery(4.0);
     pump.failNext(Command::SaleData, Fault::Short, 2);
     const auto before = pausesOf(1ms);
@@ -124,14 +124,14 @@ TEST_F(GilReadTest, Mod87StoresTheConfiguredPriceAndMoneyToOneDecimal)
 TEST_F(GilReadTest, ShiftTotalisersGoIntoTheTotaliseRowOfThePump)
 {
     // The configuration data holds a Totalise row for every pump.
-    settings.DebugGilTok = true;
+    gilbarco.settings.DebugGilTok = true;
     for (const bool newFormat : {true, false}) {
         SCOPED_TRACE(newFormat);
         const int number = newFormat ? 1 : 2;
         auto& pump = addPump(number, money(1.99), newFormat);
         pump.setTotalisers(12345.6, money(98765.40));
 
-        EXPECT_TRUE(driver.ReadShiftTotalisers(number));
+        EXPECT_TRUE(driver.ReadShiftTotalisers(number).result());
         EXPECT_TRUE(pumps[number].PumpTotesRead);
         db::Table totalise("ConfigData", "Totalise");
         totalise.open();
@@ -162,7 +162,7 @@ TEST_F(GilReadTest, CorruptedShiftTotalisersStoreNothing)
     pump.setTotalisers(500.0, money(6170.00));
     pump.failNext(Command::Totals, Fault::BadCheck, 2);
 
-    EXPECT_FALSE(driver.ReadShiftTotalisers(1));
+    EXPECT_FALSE(driver.ReadShiftTotalisers(1).result());
     EXPECT_FALSE(pumps[1].PumpTotesRead);
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();

@@ -1,0 +1,33 @@
+#pragma once
+// A simulated loop on a pty port for benchmarks, served from the driver's clock at each pause so
+// that the driver and the pumps run in one thread. The serving keeps its own CPU time and the
+// bytes the loop carried apart, so the host's share can be told from the simulator's.
+
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/simulators/common/simulatedloop.h"
+
+#include <chrono>
+#include <cstddef>
+
+namespace qem::testing {
+
+class ServedLoop final : public Clock {
+public:
+    ServedLoop(tPort port, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold);
+
+    LocalDateTime now() const override { return serving_.now(); }
+    void sleepFor(std::chrono::milliseconds duration) override;
+
+    // CPU time of the pty's device end and the simulator, spent inside pauses.
+    std::chrono::nanoseconds simulatorCpu() const { return simulatorCpu_; }
+    // Every byte the loop carried: the host's bytes (seen by the host as their echo) and the answers.
+    std::size_t wireBytes() const { return serving_.carriedBack; }
+
+private:
+    PtyPort device_;
+    ServingClock serving_;
+    std::chrono::nanoseconds simulatorCpu_{0};
+};
+
+}  // namespace qem::testing

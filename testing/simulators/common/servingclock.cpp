@@ -1,0 +1,26 @@
+#include "testing/simulators/common/servingclock.h"
+
+#include <string>
+
+namespace qem::testing {
+
+void ServingClock::sleepFor(std::chrono::milliseconds duration)
+{
+    manual.sleepFor(duration);
+    const std::string written =
+        duration >= serveThreshold_ ? line_.readFromComponent(1, serveThreshold_) : line_.drainFromComponent();
+    Bytes back;
+    if (!written.empty()) {
+        const ByteView bytes(reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
+        wire.insert(wire.end(), bytes.begin(), bytes.end());
+        back = loop_.exchange(bytes);
+    }
+    const Bytes unasked = loop_.unasked();
+    back.insert(back.end(), unasked.begin(), unasked.end());
+    if (back.empty())
+        return;
+    carriedBack += back.size();
+    line_.sendToComponent(std::string(back.begin(), back.end()));
+}
+
+}  // namespace qem::testing

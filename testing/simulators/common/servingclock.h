@@ -1,0 +1,38 @@
+#pragma once
+// A clock that stands still and serves the loop whenever the host pauses, so the pumps answer as
+// they would during the wait and no test sleeps. It keeps every byte the host put on the line.
+//
+// A pty hands a byte across a moment after it was written. A protocol pauses at least some
+// time after every byte it sends (its serve threshold): only pauses that long wait (bounded) for
+// a byte to come across; shorter ones take what is there.
+
+#include "platform/clock/manualclock.h"
+#include "testing/pty/ptypair.h"
+#include "testing/simulators/common/simulatedloop.h"
+
+#include <chrono>
+#include <cstddef>
+
+namespace qem::testing {
+
+class ServingClock final : public Clock {
+public:
+    ServingClock(PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
+        : line_(line), loop_(loop), serveThreshold_(serveThreshold)
+    {
+    }
+
+    LocalDateTime now() const override { return manual.now(); }
+    void sleepFor(std::chrono::milliseconds duration) override;
+
+    ManualClock manual;
+    Bytes wire;                     // what the host wrote, in order
+    std::size_t carriedBack = 0;  // bytes the loop carried back: echoes and answers
+
+private:
+    PtyPair& line_;
+    SimulatedLoop& loop_;
+    std::chrono::milliseconds serveThreshold_;
+};
+
+}  // namespace qem::testing

@@ -1,0 +1,121 @@
+#include "testing/simulators/common/simprogram.h"
+
+#include "common/comm/portmap.h"
+#include "platform/ini/inifile.h"
+#include "testing/simulators/common/ptyloopserver.h"
+
+#include <charconv>
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <random>
+
+namespace qem::testing {
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) { stopRequested = 1; }
+
+void installStopHandlers()
+{
+    struct sigaction action {};
+    action.sa_handler = requestStop;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+// A whole decimal number of at least `least`; nothing for any other text.
+std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t least)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least) return std::nullopt;
+    return value;
+}
+
+void serve(SimulatedStation& station, const SimOptions& options)
+{
+    MappedPtyPort port(station.port);
+    installStopHandlers();
+    TrafficSettings pace;
+    pace.every = options.every;
+    ForecourtTraffic traffic(*station.pumps, station.numbers, pace, options.seed.value_or(std::random_device{}()),
+                             [](const TrafficEvent& event) { std::cout << trafficLine(event) << std::endl; });
+    // The till reads on its own, in its own process.
+    PtyLoopServer server(port.line(), *station.loop, HostReads::Concurrently);
+
+    std::cout << station.description << " on " << portMapKey(station.port) << " (" << port.line().slavePath().string()
+              << "); a customer about every "
+              << std::chrono::duration_cast<std::chrono::seconds>(options.every).count() << " s" << std::endl;
+    while (!stopRequested) {
+        server.serve(std::chrono::milliseconds(5));
+        traffic.tick(std::chrono::steady_clock::now());
+    }
+    std::cout << "Pumps stopped" << std::endl;
+}
+
+}  // namespace
+
+SimOptions parseSimOptions(const std::vector<std::string>& arguments)
+{
+    SimOptions options;
+    for (std::size_t at = 0; at < arguments.size(); at += 2) {
+        const std::string& name = arguments[at];
+        if (name != "--every" && name != "--seed") throw SimSetupError("unknown option " + name);
+        if (at + 1 == arguments.size()) throw SimSetupError(name + " needs a value");
+        const std::string& value = arguments[at + 1];
+        if (name == "--every") {
+            const auto secondsApart = wholeNumber(value, 1);
+            if (!secondsApart || *secondsApart > 24 * 3600)
+                throw SimSetupError("--every takes whole seconds from 1 to 86400, not \"" + value + "\"");
+            options.every = std::chrono::seconds(*secondsApart);
+        } else {
+            options.seed = wholeNumber(value, 0);
+            if (!options.seed) throw SimSetupError("--seed takes a whole number, not \"" + value + "\"");
+        }
+    }
+    return options;
+}
+
+MappedPtyPort::MappedPtyPort(tPort port) : port_(port)
+{
+    try {
+        pty_.emplace(port);
+    } catch (const std::exception& failure) {
+        throw SimSetupError("cannot map " + portMapKey(port) + " to a pty: " + failure.what());
+    }
+}
+
+MappedPtyPort::~MappedPtyPort()
+{
+    try {
+        IniFile map(PortMapFile);
+        // A port that someone pointed elsewhere meanwhile is theirs now.
+        if (map.readString(PortMapSection, portMapKey(port_)) == pty_->slavePath().string())
+            map.deleteKey(PortMapSection, portMapKey(port_));
+    } catch (const std::exception&) {
+        // Nothing more to do at exit; the next simulator maps the port afresh.
+    }
+}
+
+int runSimulator(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::function<SimulatedStation()>& prepare)
+{
+    try {
+        const SimOptions options = parseSimOptions(arguments);
+        SimulatedStation station = prepare();
+        serve(station, options);
+        return 0;
+    } catch (const SimSetupError& failure) {
+        std::cerr << program << ": " << failure.what() << '\n';
+        return 2;
+    } catch (const std::exception& failure) {
+        std::cerr << program << ": " << failure.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace qem::testing

@@ -1,0 +1,62 @@
+#include "till/forecourt/driverkit/callrules.h"
+
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pumpfile.h"
+
+namespace qem {
+
+CallSettings readCallSettings()
+{
+    const QemPosIniFile settings = tillSettingsFile();
+    return {settings.read(qempos::Protocol::AutoAuth), settings.read(qempos::Protocol::Authorise)};
+}
+
+void CallRules::forgetCallTag(int pump)
+{
+    PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::Attendant, "").set(pumpkeys::TagNumber, ""));
+}
+
+bool CallRules::readTag(int pump)
+{
+    if (context_.links.ReadPumpTag)
+        return context_.links.ReadPumpTag(pump);
+    // Without tag reading such a pump waits for ever: the cashier and the technician are told why.
+    voice_.notice(pump, NoTagReaderNotice);
+    voice_.errorLogOnce("no tag reader " + std::to_string(pump),
+                        "Pump " + std::to_string(pump) +
+                            " reads a tag at its call, but this till has no tag reader - the pump is not authorised");
+    return false;
+}
+
+Task<bool> CallRules::mayAuthorise(int pump, CallSettings settings, std::chrono::milliseconds beforeTagRead)
+{
+    auto& state = context_.pumps[pump];
+    bool authorise = false;
+    if (!state.PumpTagEnable && settings.AutoAuth) {
+        authorise = true;
+        forgetCallTag(pump);
+    }
+    if (state.PumpTagEnable && state.PumpTagNumber.empty() && !state.PumpPresetPending) {
+        forgetCallTag(pump);
+        co_await context_.pacer.pause(beforeTagRead);
+        authorise = readTag(pump);
+        if (!authorise)
+            state.PumpTagNumber.clear();
+    }
+    if (!state.PumpTagEnable && settings.Authorise && state.PumpManualAuth) {
+        authorise = true;
+        forgetCallTag(pump);
+        state.PumpManualAuth = false;
+    }
+    co_return authorise;
+}
+
+bool CallRules::stackHasRoom(int pump)
+{
+    // Counted afresh at each call, so that a sale rung up or voided since is seen.
+    const auto& links = context_.links;
+    const int stacked = links.GetCurrentStack ? links.GetCurrentStack(pump) : context_.pumps[pump].PumpStackCount;
+    return stacked < context_.settings.SaleStackLimit;
+}
+
+}  // namespace qem

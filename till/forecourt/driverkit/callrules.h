@@ -1,0 +1,46 @@
+#pragma once
+// When a calling pump may be authorised, for every maker: a pump without tag reading when
+// [Protocol] AutoAuth is on, or when the cashier asked ([Protocol] Authorise and the pump's
+// PumpManualAuth, which one call uses up); a tag-enabled pump when its tag was accepted; and
+// never while its stack holds as many unpaid sales as SaleStackLimit allows. A tag-enabled pump
+// on a till that reads no tags says so on its tile and once in Error.Log.
+
+#include "till/forecourt/driverkit/drivercontext.h"
+#include "till/forecourt/driverkit/drivervoice.h"
+#include "till/forecourt/pacing/task.h"
+
+#include <chrono>
+
+namespace qem {
+
+struct CallSettings {
+    bool AutoAuth = false;
+    bool Authorise = false;
+};
+
+// [Protocol] AutoAuth and Authorise of the till's settings, read afresh at every call.
+CallSettings readCallSettings();
+
+class CallRules {
+public:
+    // The tile's notice for a tag-enabled pump that this till cannot read tags for.
+    static constexpr const char* NoTagReaderNotice = "No Tag Reader";
+
+    CallRules(DriverContext& context, DriverVoice& voice) : context_(context), voice_(voice) {}
+
+    // The tag is read only when none is stored for the call and no preset is pending, after the
+    // protocol's pause `beforeTagRead`. Every way to yes forgets the attendant and tag of the
+    // previous call in the pump's file.
+    Task<bool> mayAuthorise(int pump, CallSettings settings, std::chrono::milliseconds beforeTagRead);
+    // The pump's stack, counted afresh, has room for another sale.
+    bool stackHasRoom(int pump);
+
+private:
+    void forgetCallTag(int pump);
+    bool readTag(int pump);
+
+    DriverContext& context_;
+    DriverVoice& voice_;
+};
+
+}  // namespace qem

@@ -1,0 +1,28 @@
+#pragma once
+// The end of a delivery as every driver hands it to the posting. While the pump's file holds a
+// delivery not yet posted (SaleOK 0, IdleToDisp 1), the sale is read from the pump once and stored
+// with step One; from then on, at this and every later poll until the pump has been reset, the
+// posting loads it (ReadPumpSale) and posts its remaining steps (CommitSale). A restart between
+// any two of these resumes where the file says.
+
+#include "platform/text/currency.h"
+#include "till/forecourt/driverkit/drivercontext.h"
+#include "till/forecourt/pacing/task.h"
+
+#include <functional>
+#include <optional>
+
+namespace qem {
+
+struct PumpSaleData {
+    Currency money;
+    double liter = 0.0;
+    Currency ppl;
+};
+
+// `readFromPump` asks the pump for its sale; nothing when the pump gave no usable answer, in
+// which case it is asked again at the next poll. True when the sale went to CommitSale.
+Task<bool> handOverFinishedDelivery(DriverContext& context, int pump,
+                                    std::function<Task<std::optional<PumpSaleData>>()> readFromPump);
+
+}  // namespace qem

@@ -1,0 +1,16 @@
+#include "till/forecourt/driverkit/driverregistry.h"
+
+namespace qem {
+
+bool DriverFamily::openInterface(const InterfaceOpening&)
+{
+    return false;
+}
+
+DriverRegistry& DriverRegistry::addFamily(DriverFamilyFactory factory)
+{
+    families_.push_back(std::move(factory));
+    return *this;
+}
+
+}  // namespace qem

@@ -1,0 +1,242 @@
+#include "till/forecourt/driverkit/pollskeleton.h"
+
+#include "till/forecourt/pumpfile.h"
+
+#include <exception>
+#include <functional>
+
+namespace qem {
+
+namespace {
+
+namespace k = pumpkeys;
+using S = DispenserState;
+
+// Every poll restates these keys; writing only a change keeps a synced file write off most polls.
+template <typename T>
+void keepInFile(int pump, const PumpFileContents& stored, const PumpKey<T>& key, const T& value)
+{
+    if (stored.read(key) != value)
+        PumpFile(pump).write(key, value);
+}
+
+std::string word(DispenserState state)
+{
+    return std::string(stateWord(state));
+}
+
+}  // namespace
+
+PollSkeleton::PollSkeleton(DriverContext& context, LineShape line, PollShape shape, AsyncLock& familyLock)
+    : context_(context),
+      voice_(context),
+      callRules_(context, voice_),
+      line_(context.pacer, context.serialLines, line),
+      shape_(std::move(shape)),
+      familyLock_(familyLock)
+{
+}
+
+Task<> PollSkeleton::Poll(int pump)
+{
+    if (context_.polling.StopPolling())
+        co_return;
+    const auto turn = co_await line_.turn();
+    try {
+        co_await pollStep(pump);
+    } catch (const std::exception&) {
+        voice_.errorLog(shape_.failedPollLine);
+    }
+}
+
+Task<> PollSkeleton::pollStep(int pump)
+{
+    auto& state = context_.pumps[pump];
+    // One read of the file serves the whole poll; only a change is written back.
+    const PumpFileContents stored = PumpFile(pump).contents();
+    if (shape_.dispenserCode != 0)
+        keepInFile(pump, stored, k::PumpType, shape_.dispenserCode);
+    state.PumpIdleToDisp = stored.read(k::IdleToDisp);
+    state.PumpHose = stored.read(k::Hose, 0);
+    if (stored.read(k::Disabled)) {
+        keepInFile(pump, stored, k::Status, word(S::Disabled));
+        co_return;
+    }
+    const std::string attendant = stored.read(k::Attendant);
+    state.PumpTileText = attendant.empty() ? "Pump " + std::to_string(pump) : attendant;
+
+    DispenserState status = co_await readPumpStatus(pump, state.PumpIdleToDisp);
+    if (status == S::None) {
+        voice_.show(pump, S::Error);
+        co_return;
+    }
+    const bool act = actsOn(status, state);
+    // Back at Idle with its delivery not posted: the delivery ended between two polls.
+    if (status == S::Idle && state.PumpIdleToDisp && state.PumpHose > 0)
+        status = S::Money;
+
+    if (status != S::Error) {
+        countAnswer(state.PumpErrorCount, shape_.errors);
+        voice_.show(pump, status);
+        keepInFile(pump, stored, k::Status, word(status));
+    }
+
+    if (status == S::Idle && state.PumpPriceChange && !state.PumpIdleToDisp) {
+        voice_.show(pump, S::Price);
+        co_await downloadPrice(pump);
+        state.PumpPriceChange = false;
+    }
+
+    if (context_.config.DebugSaleInfo)
+        voice_.saleLog(pump, "Status := " + word(status) + " & IdleToDisp := " + (state.PumpIdleToDisp ? "-1" : "0"),
+                       0, 0, 0);
+
+    if (!act)
+        co_return;
+    switch (status) {
+    case S::Error: co_await onError(pump); break;
+    case S::Idle: co_await onIdle(pump); break;
+    case S::Call: co_await onCall(pump); break;
+    case S::Disp: co_await onDisp(pump); break;
+    case S::Money: co_await onMoney(pump); break;
+    default: break;
+    }
+}
+
+bool PollSkeleton::actsOn(DispenserState status, const PumpState& pump) const
+{
+    if (status == S::Stop || status == S::Error || status == S::Idle || status == S::Money)
+        return true;
+    // A calling pump waits for its pending price download, which it gets at Idle.
+    return (status == S::Call || status == S::Disp) && !pump.PumpPriceChange;
+}
+
+Task<> PollSkeleton::onError(int pump)
+{
+    auto& state = context_.pumps[pump];
+    voice_.show(pump, S::Error);
+    switch (countFailedPoll(state.PumpErrorCount, shape_.errors)) {
+    case ErrorStep::Counted: break;
+    case ErrorStep::Warned: voice_.errorLog("Pump " + std::to_string(pump) + shape_.warningText); break;
+    case ErrorStep::GaveUp:
+        PumpFile(pump).write(k::Status, word(S::Error));
+        // The pump may have lost its price while it was away.
+        state.PumpPriceChange = true;
+        voice_.errorLog("Pump " + std::to_string(pump) + shape_.givenUpText);
+        break;
+    }
+    co_return;
+}
+
+Task<> PollSkeleton::onIdle(int pump)
+{
+    auto& state = context_.pumps[pump];
+    {
+        const auto section = co_await familyLock_.turn();
+        countAnswer(state.PumpErrorCount, shape_.errors);
+        // The hose as this poll read it from the file.
+        if (state.PumpHose != 0)
+            PumpFile(pump).write(k::Hose, 0);
+        state.PumpTagNumber.clear();
+        state.PumpTotesPending = false;
+        state.PumpCallTotesRead = false;
+    }
+    // A preset waits for a pending price download, so the pump never delivers at the old price.
+    if (state.PumpPresetPending && !state.PumpPriceChange)
+        co_await downloadPreset(pump);
+}
+
+Task<> PollSkeleton::onCall(int pump)
+{
+    auto& state = context_.pumps[pump];
+    if (state.PumpIdleToDisp)
+        co_return;
+    if (state.PumpPresetPending)
+        co_await downloadPreset(pump);
+    voice_.sound(DoCall);
+    co_await handleCall(pump);
+}
+
+void PollSkeleton::forgetPreviousAccount(int pump)
+{
+    auto& state = context_.pumps[pump];
+    state.PumpDebtor = false;
+    state.PumpAccNum.clear();
+    state.PumpAccName.clear();
+    state.PumpVechNum.clear();
+    PumpFile(pump).apply(PumpFileChanges()
+                             .set(k::AccNum, "")
+                             .set(k::AccName, "")
+                             .set(k::Attendant, "")
+                             .set(k::VechNum, "")
+                             .set(k::Debtor, false)
+                             .set(k::Hose, 1));
+}
+
+Task<> PollSkeleton::handleCall(int pump)
+{
+    auto& state = context_.pumps[pump];
+    try {
+        const CallSettings settings = readCallSettings();
+        forgetPreviousAccount(pump);
+        voice_.sound(DoCall);
+        const bool authorise = co_await callRules_.mayAuthorise(pump, settings, shape_.beforeTagRead);
+        if (callRules_.stackHasRoom(pump)) {
+            if (!state.PumpTotesPending) {
+                co_await callTotals(pump);
+                co_await line_.pause(shape_.afterCallTotals);
+            }
+            if (state.PumpTotesPending && authorise) {
+                state.PumpTotesPending = false;
+                co_await authoriseCallingPump(pump);
+            }
+        }
+    } catch (const std::exception&) {
+        voice_.errorLog(shape_.failedCallLine);
+    }
+    if (state.PumpTagType == "IMDScan" && context_.links.ReadImdTag)
+        context_.links.ReadImdTag(pump);
+}
+
+Task<> PollSkeleton::onDisp(int pump)
+{
+    auto& state = context_.pumps[pump];
+    countAnswer(state.PumpErrorCount, shape_.errors);
+    if (state.PumpHose > 0) {
+        // Every poll of a delivery restates these; writing only a change keeps the file write
+        // (the most costly step of a poll) off all but the first.
+        PumpFile file(pump);
+        const PumpFileContents stored = file.contents();
+        if (!stored.read(k::IdleToDisp) || stored.read(k::SaleOK, true))
+            file.apply(PumpFileChanges().set(k::IdleToDisp, true).set(k::SaleOK, false));
+    }
+    voice_.show(pump, S::Disp, state.PumpTileText);
+    co_return;
+}
+
+Task<> PollSkeleton::onMoney(int pump)
+{
+    auto& state = context_.pumps[pump];
+    line_.drain();
+    if (!state.PumpIdleToDisp)
+        co_return;
+    if (!state.PumpCallTotesRead)
+        co_await saleTotals(pump);
+    if (state.PumpCallTotesRead)
+        // Bound, not a lambda: a lambda's type in a coroutine's frame has no linkage for GCC.
+        co_await handOverFinishedDelivery(context_, pump, std::bind_front(&PollSkeleton::readSale, this, pump));
+}
+
+Task<> PollSkeleton::callTotals(int pump)
+{
+    context_.pumps[pump].PumpTotesPending = true;
+    co_return;
+}
+
+Task<> PollSkeleton::saleTotals(int pump)
+{
+    context_.pumps[pump].PumpCallTotesRead = true;
+    co_return;
+}
+
+}  // namespace qem

@@ -1,0 +1,88 @@
+#include "till/forecourt/driverkit/deliveryend.h"
+
+#include "till/forecourt/driverkit/tests/kitfixture.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::testing {
+namespace {
+
+class DeliveryEnd : public DriverKitTest {
+protected:
+    DeliveryEnd() { settings.PumpCount = 4; }
+
+    // A delivery the driver saw start and not yet posted.
+    void startDelivery(int pump)
+    {
+        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::SaleOK, false).set(pumpkeys::IdleToDisp, true));
+    }
+
+    bool handOver(int pump)
+    {
+        return handOverFinishedDelivery(context, pump, [this] { return readAtPump(); }).result();
+    }
+
+    Task<std::optional<PumpSaleData>> readAtPump()
+    {
+        ++pumpReads;
+        if (!pumpAnswers)
+            co_return std::nullopt;
+        co_return PumpSaleData{Currency::fromRaw(254000), 12.5, Currency::fromRaw(203200)};
+    }
+
+    int pumpReads = 0;
+    bool pumpAnswers = true;
+};
+
+TEST_F(DeliveryEnd, TheSaleIsReadFromThePumpOnceThenPostedAtEveryPollUntilReset)
+{
+    startDelivery(3);
+    sales.saleReadable = false;  // the posting cannot load it yet
+    EXPECT_FALSE(handOver(3));
+    sales.saleReadable = true;
+    EXPECT_TRUE(handOver(3));
+
+    EXPECT_EQ(pumpReads, 1);
+    EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(3)", "ReadPumpSale(3)", "CommitSale(3)"}));
+    const auto file = PumpFile(3).load();
+    EXPECT_EQ(file.Sale.Money, Currency::fromRaw(254000));
+    EXPECT_EQ(file.Sale.Liter, 12.5);
+    EXPECT_TRUE(file.Sale.Step[1]);
+    EXPECT_TRUE(pumps[3].SaleStepDone[1]);
+}
+
+TEST_F(DeliveryEnd, APumpThatDoesNotAnswerIsAskedAgainAndNothingIsPostedMeanwhile)
+{
+    startDelivery(2);
+    pumpAnswers = false;
+    EXPECT_FALSE(handOver(2));
+    EXPECT_FALSE(PumpFile(2).read(pumpkeys::Step(1)));
+    pumpAnswers = true;
+    EXPECT_TRUE(handOver(2));
+    EXPECT_EQ(pumpReads, 2);
+    EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(2)", "CommitSale(2)"}));
+}
+
+TEST_F(DeliveryEnd, AfterARestartASaleAlreadyReadIsNotAskedForAgain)
+{
+    startDelivery(1);
+    PumpFile(1).storeSaleData(Currency::fromUnits(10), 5.0, Currency::fromUnits(2));
+    EXPECT_FALSE(pumps[1].SaleStepDone[1]);  // a fresh till
+
+    EXPECT_TRUE(handOver(1));
+    EXPECT_EQ(pumpReads, 0);
+    EXPECT_EQ(PumpFile(1).read(pumpkeys::Money), Currency::fromUnits(10));
+}
+
+TEST_F(DeliveryEnd, NoPendingDeliveryHandsNothingOver)
+{
+    EXPECT_FALSE(handOver(4)) << "no pump file: idle";
+    PumpFile(4).apply(PumpFileChanges().set(pumpkeys::SaleOK, false).set(pumpkeys::IdleToDisp, false));
+    EXPECT_FALSE(handOver(4));
+    EXPECT_EQ(pumpReads, 0);
+    EXPECT_TRUE(sales.calls.empty());
+}
+
+}  // namespace
+}  // namespace qem::testing

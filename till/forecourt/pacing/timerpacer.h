@@ -1,0 +1,41 @@
+#pragma once
+// The till's pacer: a pause ends on a timer of the main thread's event loop, which serves keys,
+// windows and other timers meanwhile. A resumption that falls due while `holdWhile` holds waits a
+// little longer, so forecourt work never runs inside another operation's open transaction.
+
+#include "till/forecourt/pacing/pacer.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+namespace qem {
+
+class TimerPacer final : public Pacer {
+public:
+    // The pause after which a held resumption is tried again.
+    static constexpr std::chrono::milliseconds HoldRetry{5};
+
+    // Create and use it in the thread whose event loop is to resume the pauses.
+    explicit TimerPacer(std::function<bool()> holdWhile = {});
+
+    // Told how long each stretch of forecourt work ran between two pauses (for the benchmark).
+    void setSliceObserver(std::function<void(std::chrono::nanoseconds)> observer) { observer_ = std::move(observer); }
+
+    // Runs a stretch of forecourt work as the pauses' resumptions run, timed for the observer.
+    void runSlice(const std::function<void()>& work);
+
+protected:
+    std::unique_ptr<Pending> wait(std::chrono::milliseconds duration, std::coroutine_handle<> waiting) override;
+
+private:
+    void arm(std::chrono::milliseconds duration, std::coroutine_handle<> waiting,
+             const std::shared_ptr<const bool>& live);
+
+    std::function<bool()> holdWhile_;
+    std::function<void(std::chrono::nanoseconds)> observer_;
+    QObject context_;  // timers armed here die with the pacer
+};
+
+}  // namespace qem
