@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "testing/qtapp/whenmodal.h"
 #include "testing/simulators/common/servingclock.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
 #include "till/accounts/rights.h"
 #include "till/accounts/ui/logindialogs.h"
@@ -18,12 +19,17 @@
 #include "till/setup/ui/managermenu.h"
 #include "till/setup/ui/pricewindows.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qem::till::fuelroad {
 namespace {
@@ -137,6 +143,32 @@ TEST_F(FuelRoad, AManagersPriceChangeThroughTheMenusReachesThePump)
     poll();
     EXPECT_EQ(pump.price(), Currency::fromDouble(23.49)) << "the pump takes the new price at its next poll";
     menu->cancelButton()->click();
+}
+
+// The till's screen never waits on the wire: a key typed while the till downloads the pump's
+// price reaches the code field before the download has ended.
+TEST_F(FuelRoad, AKeyTypedDuringAPriceDownloadReachesTheCodeFieldBeforeTheDownloadEnds)
+{
+    qem::testing::QueuedClockPacer queued(serving);
+    startTill(&serving, &queued);
+    std::optional<std::size_t> bytesWhenTyped;
+    QObject::connect(screen().PluCode, &QLineEdit::textChanged, [&] { bytesWhenTyped = serving.wire.size(); });
+
+    // The first poll sends every pump its price: two data blocks, a second and more of waits.
+    auto download = forecourt().host()->PollPump(RoadPump);
+    ASSERT_FALSE(download.done()) << "the download waits on the wire";
+    QCoreApplication::postEvent(screen().PluCode,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4")));
+    QElapsedTimer bound;
+    bound.start();
+    while (!download.done() && bound.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    ASSERT_TRUE(download.done());
+    EXPECT_EQ(screen().PluCode->text(), "4");
+    ASSERT_TRUE(bytesWhenTyped);
+    EXPECT_LT(*bytesWhenTyped, serving.wire.size()) << "the key came in before the download's last byte";
+    EXPECT_EQ(pump.price(), Currency::fromDouble(22.49));
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "till/forecourt/ui/pumptile.h"
 #include "till/forecourt/ui/pumptilespanel.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -82,8 +84,9 @@ protected:
             settings, session, cashier,
             MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
         window_ = std::make_unique<TMainScreen>(*core_, settings, cashier, [this] { cashier.PollingEnabled = loggedIn; });
-        auto& forecourt = window_->createForecourt(TillForecourtServices{
-            settings, cashier, session, prompter, clock, errorLog, appErrorLog, saleLog, sounds, receipt, {}, {}, &pacer});
+        auto& forecourt = window_->createForecourt(TillForecourtServices{settings, cashier, session, prompter,
+                                                                         *forecourtClock, errorLog, appErrorLog, saleLog,
+                                                                         sounds, receipt, {}, {}, &pacer});
         EXPECT_TRUE(forecourt.createHost(registry));
         return forecourt;
     }
@@ -116,6 +119,7 @@ protected:
 
     PrintReceipt receipt;
     ClockPacer pacer{clock};
+    Clock* forecourtClock = &clock;  // the time of day of the forecourt, and its poll thread's pauses
     DriverRegistry registry;
     std::map<int, PumpSaleData> atPump;
     int polls = 0;
@@ -207,6 +211,48 @@ TEST_F(TillForecourtTest, AThreadFailureStopsPollingAndRunsTheShutdown)
     EXPECT_TRUE(forecourt.host()->polling().StopPolling());
     EXPECT_TRUE(session.StopPolling);
     EXPECT_NE(station.readFile("C:\\QemPos\\Error.Log").find("Shutdown - Date :- "), std::string::npos);
+}
+
+TEST_F(TillForecourtTest, ADriversNoticeShowsOnThePumpsTileUntilThePumpMovesOn)
+{
+    auto& forecourt = start();
+    const auto& links = forecourt.host()->driverContext().links;
+    forecourt.ShowPumpStatus(DispenserState::Idle, "", 2);
+    links.ShowPumpNotice(2, "Bad Amount!");
+    EXPECT_EQ(forecourt.tiles().tile(2)->caption()->text(), "Bad Amount!");
+    forecourt.ShowPumpStatus(DispenserState::Call, "", 2);
+    EXPECT_EQ(forecourt.tiles().tile(2)->caption()->text(), "Pump 2");
+}
+
+TEST_F(TillForecourtTest, APollThreadThatFailsTellsTheCashierLogsItAndEndsTheProgram)
+{
+    // The thread's first pause fails: a fault of the thread itself, which no step is ready for.
+    struct ThreadFault {};
+    class FailingPause final : public Clock {
+    public:
+        explicit FailingPause(const Clock& time) : time_(time) {}
+        LocalDateTime now() const override { return time_.now(); }
+        void sleepFor(std::chrono::milliseconds) override { throw ThreadFault{}; }
+
+    private:
+        const Clock& time_;
+    } failing(clock);
+    forecourtClock = &failing;
+    start();
+    prompter.expectError("Your program has a Problem! Please Restart!");
+    screen().FormActivate();  // the log-in lets the thread poll
+
+    bool ended = true;
+    QTimer::singleShot(10000, [&ended] {
+        ended = false;
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(ended) << "the program's loop did not end by itself";
+    const std::string errors = station.readFile("C:\\QemPos\\Error.Log");
+    EXPECT_NE(errors.find("*******THREAD CRASHED*******"), std::string::npos);
+    EXPECT_NE(errors.find("Shutdown - Date :- "), std::string::npos);
+    EXPECT_TRUE(session.StopPolling);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "till/forecourt/pumpfile.h"
 
+#include <map>
+
 namespace qem::gilbarco {
 namespace {
 
@@ -196,6 +198,23 @@ TEST_F(GilDownloadTest, APresetTheBlockCannotCarryIsRefusedNotCut)
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Command::DataRequest), 0);
     EXPECT_EQ(pump.status(), Status::Idle);
     EXPECT_FALSE(pump.preset());
+}
+
+TEST_F(GilDownloadTest, APresetOrPriceTheBlockCannotCarryReachesTheCashierOnTheTile)
+{
+    std::map<int, std::vector<std::string>> notices;
+    links.ShowPumpNotice = [&notices](int pump, const std::string& text) { notices[pump].push_back(text); };
+    addPump(1, money(12.34));
+    presetMoney(1, 1000.00);
+    driver.Poll(1);
+    auto& priced = addPump(2, money(1.00), false);
+    config.GradePrice[1][1] = money(12.34);  // above 9.99 without the New format
+    pumps[2].PumpPriceChange = true;
+    driver.Poll(2);
+
+    EXPECT_EQ(notices[1], std::vector<std::string>{"Bad Amount!"});
+    EXPECT_EQ(notices[2], (std::vector<std::string>{"Code - 214", "Code - 214"}));
+    EXPECT_EQ(priced.price(), money(1.00));
 }
 
 }  // namespace
