@@ -96,10 +96,15 @@ void PumpFile::save(const PumpFileState& state)
     apply(changes);
 }
 
-void PumpFile::storeSaleData(Currency money, double liter, Currency ppl)
+PumpFileChanges saleDataChanges(Currency money, double liter, Currency ppl)
 {
     namespace k = pumpkeys;
-    apply(PumpFileChanges().set(k::Money, money).set(k::Liter, liter).set(k::PPL, ppl).set(k::Step(1), true));
+    return PumpFileChanges().set(k::Money, money).set(k::Liter, liter).set(k::PPL, ppl).set(k::Step(1), true);
+}
+
+void PumpFile::storeSaleData(Currency money, double liter, Currency ppl)
+{
+    apply(saleDataChanges(money, liter, ppl));
 }
 
 void PumpFile::resetAfterSale()

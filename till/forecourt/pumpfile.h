@@ -108,4 +108,7 @@ private:
     std::filesystem::path path_;
 };
 
+// A driver's read of a finished sale from the pump: the sale's values and step One together.
+PumpFileChanges saleDataChanges(Currency money, double liter, Currency ppl);
+
 }  // namespace qem

@@ -1,7 +1,7 @@
 #include "till/forecourt/driverkit/callrules.h"
 
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/driverkit/pumpfilewrite.h"
 
 namespace qem {
 
@@ -11,9 +11,10 @@ CallSettings readCallSettings()
     return {settings.read(qempos::Protocol::AutoAuth), settings.read(qempos::Protocol::Authorise)};
 }
 
-void CallRules::forgetCallTag(int pump)
+Task<> CallRules::forgetCallTag(int pump)
 {
-    PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::Attendant, "").set(pumpkeys::TagNumber, ""));
+    co_await writePumpFile(context_.pacer, pump,
+                           PumpFileChanges().set(pumpkeys::Attendant, "").set(pumpkeys::TagNumber, ""));
 }
 
 bool CallRules::readTag(int pump)
@@ -34,10 +35,10 @@ Task<bool> CallRules::mayAuthorise(int pump, CallSettings settings, std::chrono:
     bool authorise = false;
     if (!state.PumpTagEnable && settings.AutoAuth) {
         authorise = true;
-        forgetCallTag(pump);
+        co_await forgetCallTag(pump);
     }
     if (state.PumpTagEnable && state.PumpTagNumber.empty() && !state.PumpPresetPending) {
-        forgetCallTag(pump);
+        co_await forgetCallTag(pump);
         co_await context_.pacer.pause(beforeTagRead);
         authorise = readTag(pump);
         if (!authorise)
@@ -45,8 +46,8 @@ Task<bool> CallRules::mayAuthorise(int pump, CallSettings settings, std::chrono:
     }
     if (!state.PumpTagEnable && settings.Authorise && state.PumpManualAuth) {
         authorise = true;
-        forgetCallTag(pump);
         state.PumpManualAuth = false;
+        co_await forgetCallTag(pump);
     }
     co_return authorise;
 }

@@ -36,7 +36,7 @@ public:
     bool stackHasRoom(int pump);
 
 private:
-    void forgetCallTag(int pump);
+    Task<> forgetCallTag(int pump);
     bool readTag(int pump);
 
     DriverContext& context_;

@@ -1,5 +1,6 @@
 #include "till/forecourt/driverkit/deliveryend.h"
 
+#include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
 
 namespace qem {
@@ -7,18 +8,15 @@ namespace qem {
 Task<bool> handOverFinishedDelivery(DriverContext& context, int pump,
                                     std::function<Task<std::optional<PumpSaleData>>()> readFromPump)
 {
-    {
-        PumpFile file(pump);
-        if (file.read(pumpkeys::SaleOK, true) || !file.read(pumpkeys::IdleToDisp))
+    const PumpFileContents stored = PumpFile(pump).contents();
+    if (stored.read(pumpkeys::SaleOK, true) || !stored.read(pumpkeys::IdleToDisp))
+        co_return false;
+    // The file, not memory, says whether the pump's sale was read: it survives a restart.
+    if (!stored.read(pumpkeys::Step(1))) {
+        const auto sale = co_await readFromPump();
+        if (!sale)
             co_return false;
-        // The file, not memory, says whether the pump's sale was read: it survives a restart.
-        const bool alreadyRead = file.read(pumpkeys::Step(1));
-        if (!alreadyRead) {
-            const auto sale = co_await readFromPump();
-            if (!sale)
-                co_return false;
-            PumpFile(pump).storeSaleData(sale->money, sale->liter, sale->ppl);
-        }
+        co_await writePumpFile(context.pacer, pump, saleDataChanges(sale->money, sale->liter, sale->ppl));
     }
     context.pumps[pump].SaleStepDone[1] = true;
 

@@ -1,5 +1,6 @@
 #include "till/forecourt/driverkit/pollskeleton.h"
 
+#include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <exception>
@@ -11,14 +12,6 @@ namespace {
 
 namespace k = pumpkeys;
 using S = DispenserState;
-
-// Every poll restates these keys; writing only a change keeps a synced file write off most polls.
-template <typename T>
-void keepInFile(int pump, const PumpFileContents& stored, const PumpKey<T>& key, const T& value)
-{
-    if (stored.read(key) != value)
-        PumpFile(pump).write(key, value);
-}
 
 std::string word(DispenserState state)
 {
@@ -54,12 +47,13 @@ Task<> PollSkeleton::pollStep(int pump)
     auto& state = context_.pumps[pump];
     // One read of the file serves the whole poll; only a change is written back.
     const PumpFileContents stored = PumpFile(pump).contents();
+    // Every poll restates these keys; writing only a change keeps a flushed write off most polls.
     if (shape_.dispenserCode != 0)
-        keepInFile(pump, stored, k::PumpType, shape_.dispenserCode);
+        co_await keepInPumpFile(context_.pacer, pump, stored, k::PumpType, shape_.dispenserCode);
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     state.PumpHose = stored.read(k::Hose, 0);
     if (stored.read(k::Disabled)) {
-        keepInFile(pump, stored, k::Status, word(S::Disabled));
+        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, word(S::Disabled));
         co_return;
     }
     const std::string attendant = stored.read(k::Attendant);
@@ -78,7 +72,7 @@ Task<> PollSkeleton::pollStep(int pump)
     if (status != S::Error) {
         countAnswer(state.PumpErrorCount, shape_.errors);
         voice_.show(pump, status);
-        keepInFile(pump, stored, k::Status, word(status));
+        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, word(status));
     }
 
     if (status == S::Idle && state.PumpPriceChange && !state.PumpIdleToDisp) {
@@ -119,13 +113,12 @@ Task<> PollSkeleton::onError(int pump)
     case ErrorStep::Counted: break;
     case ErrorStep::Warned: voice_.errorLog("Pump " + std::to_string(pump) + shape_.warningText); break;
     case ErrorStep::GaveUp:
-        PumpFile(pump).write(k::Status, word(S::Error));
         // The pump may have lost its price while it was away.
         state.PumpPriceChange = true;
         voice_.errorLog("Pump " + std::to_string(pump) + shape_.givenUpText);
+        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Status, word(S::Error)));
         break;
     }
-    co_return;
 }
 
 Task<> PollSkeleton::onIdle(int pump)
@@ -134,12 +127,12 @@ Task<> PollSkeleton::onIdle(int pump)
     {
         const auto section = co_await familyLock_.turn();
         countAnswer(state.PumpErrorCount, shape_.errors);
-        // The hose as this poll read it from the file.
-        if (state.PumpHose != 0)
-            PumpFile(pump).write(k::Hose, 0);
         state.PumpTagNumber.clear();
         state.PumpTotesPending = false;
         state.PumpCallTotesRead = false;
+        // The hose as this poll read it from the file.
+        if (state.PumpHose != 0)
+            co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, 0));
     }
     // A preset waits for a pending price download, so the pump never delivers at the old price.
     if (state.PumpPresetPending && !state.PumpPriceChange)
@@ -157,20 +150,21 @@ Task<> PollSkeleton::onCall(int pump)
     co_await handleCall(pump);
 }
 
-void PollSkeleton::forgetPreviousAccount(int pump)
+Task<> PollSkeleton::forgetPreviousAccount(int pump)
 {
     auto& state = context_.pumps[pump];
     state.PumpDebtor = false;
     state.PumpAccNum.clear();
     state.PumpAccName.clear();
     state.PumpVechNum.clear();
-    PumpFile(pump).apply(PumpFileChanges()
-                             .set(k::AccNum, "")
-                             .set(k::AccName, "")
-                             .set(k::Attendant, "")
-                             .set(k::VechNum, "")
-                             .set(k::Debtor, false)
-                             .set(k::Hose, 1));
+    co_await writePumpFile(context_.pacer, pump,
+                           PumpFileChanges()
+                               .set(k::AccNum, "")
+                               .set(k::AccName, "")
+                               .set(k::Attendant, "")
+                               .set(k::VechNum, "")
+                               .set(k::Debtor, false)
+                               .set(k::Hose, 1));
 }
 
 Task<> PollSkeleton::handleCall(int pump)
@@ -178,7 +172,7 @@ Task<> PollSkeleton::handleCall(int pump)
     auto& state = context_.pumps[pump];
     try {
         const CallSettings settings = readCallSettings();
-        forgetPreviousAccount(pump);
+        co_await forgetPreviousAccount(pump);
         voice_.sound(DoCall);
         const bool authorise = co_await callRules_.mayAuthorise(pump, settings, shape_.beforeTagRead);
         if (callRules_.stackHasRoom(pump)) {
@@ -205,13 +199,12 @@ Task<> PollSkeleton::onDisp(int pump)
     if (state.PumpHose > 0) {
         // Every poll of a delivery restates these; writing only a change keeps the file write
         // (the most costly step of a poll) off all but the first.
-        PumpFile file(pump);
-        const PumpFileContents stored = file.contents();
+        const PumpFileContents stored = PumpFile(pump).contents();
         if (!stored.read(k::IdleToDisp) || stored.read(k::SaleOK, true))
-            file.apply(PumpFileChanges().set(k::IdleToDisp, true).set(k::SaleOK, false));
+            co_await writePumpFile(context_.pacer, pump,
+                                   PumpFileChanges().set(k::IdleToDisp, true).set(k::SaleOK, false));
     }
     voice_.show(pump, S::Disp, state.PumpTileText);
-    co_return;
 }
 
 Task<> PollSkeleton::onMoney(int pump)

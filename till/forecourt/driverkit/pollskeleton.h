@@ -85,7 +85,7 @@ protected:
 
 private:
     Task<> pollStep(int pump);
-    void forgetPreviousAccount(int pump);
+    Task<> forgetPreviousAccount(int pump);
 };
 
 }  // namespace qem

@@ -2,6 +2,12 @@
 
 namespace qem {
 
+std::unique_ptr<Pacer::Pending> Pacer::runElsewhere(std::shared_ptr<HandedOff> work, std::coroutine_handle<>)
+{
+    work->run();
+    return nullptr;
+}
+
 std::unique_ptr<Pacer::Pending> ClockPacer::wait(std::chrono::milliseconds duration, std::coroutine_handle<>)
 {
     clock_.sleepFor(duration);

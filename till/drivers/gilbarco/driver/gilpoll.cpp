@@ -4,7 +4,7 @@
 
 #include "till/drivers/gilbarco/address.h"
 #include "till/drivers/gilbarco/looptiming.h"
-#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/driverkit/pumpfilewrite.h"
 
 #include <exception>
 
@@ -65,10 +65,9 @@ Task<> GilProtLoop::Authorise(int pump)
         line_.send(commandByte(Command::Authorise, pump));
         co_await line_.pause(wait::AfterAuthorise);
         // The delivery starts here: its sale is pending until the posting resets the pump.
-        PumpFile(pump).apply(PumpFileChanges()
-                                 .set(pumpkeys::IdleToDisp, true)
-                                 .set(pumpkeys::Hose, 1)
-                                 .set(pumpkeys::SaleOK, false));
+        co_await writePumpFile(
+            context_.pacer, pump,
+            PumpFileChanges().set(pumpkeys::IdleToDisp, true).set(pumpkeys::Hose, 1).set(pumpkeys::SaleOK, false));
     } catch (const std::exception&) {
         voice_.errorLog("Code - 213 - Authorise Problem");
     }
@@ -81,7 +80,8 @@ Task<> GilProtLoop::authoriseCallingPump(int pump)
             co_await line_.pause(wait::AfterAuthorise);
         co_await Authorise(pump);
     }
-    PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::Hose, 1).set(pumpkeys::IdleToDisp, true));
+    co_await writePumpFile(context_.pacer, pump,
+                           PumpFileChanges().set(pumpkeys::Hose, 1).set(pumpkeys::IdleToDisp, true));
 }
 
 Task<> GilProtLoop::downloadPrice(int pump)

@@ -10,6 +10,7 @@
 #include "till/drivers/gilbarco/looptiming.h"
 #include "till/drivers/gilbarco/saleanswer.h"
 #include "till/drivers/gilbarco/totalsanswer.h"
+#include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpvalues.h"
 
@@ -72,14 +73,11 @@ Task<std::optional<PumpSaleData>> GilProtLoop::ReadSaleData(int pump)
     namespace k = pumpkeys;
     auto& state = context_.pumps[pump];
     try {
-        bool mod87 = false;
-        bool format = false;
-        {
-            PumpFile file(pump);
-            file.apply(PumpFileChanges().set(k::Money, Currency()).set(k::Liter, 0.0).set(k::PPL, Currency()));
-            mod87 = file.read(k::Mod87Enable);
-            format = file.read(k::GilbarcoNew);
-        }
+        co_await writePumpFile(context_.pacer, pump,
+                               PumpFileChanges().set(k::Money, Currency()).set(k::Liter, 0.0).set(k::PPL, Currency()));
+        const PumpFileContents stored = PumpFile(pump).contents();
+        const bool mod87 = stored.read(k::Mod87Enable);
+        const bool format = stored.read(k::GilbarcoNew);
 
         AnswerArrival arrival;
         const auto received = co_await askAnswer(pump, Command::SaleData, SaleAnswerBytes,
@@ -145,14 +143,14 @@ Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
         if (context_.config.DebugSaleInfo)
             voice_.saleLog(pump, "Totes on : " + modeText, 0, 0, value.toDouble());
 
-        PumpFile file(pump);
         if (mode == TotalsMode::Call) {
             state.PumpTotesPending = value != NoMoneyTotal;
             if (state.PumpTotesPending)
-                file.write(pumpkeys::TotesHose1, value.toDouble());
+                co_await writePumpFile(context_.pacer, pump,
+                                       PumpFileChanges().set(pumpkeys::TotesHose1, value.toDouble()));
             co_return state.PumpTotesPending;
         }
-        const Currency atCall = Currency::fromDouble(file.read(pumpkeys::TotesHose1, 0.0));
+        const Currency atCall = Currency::fromDouble(PumpFile(pump).read(pumpkeys::TotesHose1, 0.0));
         state.PumpCallTotesRead = value != atCall;
         if (!state.PumpCallTotesRead) {
             // The totaliser did not move since the call: nothing was delivered.

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,42 @@ TEST(TimerPacer, NothingResumesOnceTheTaskOrThePacerIsGone)
     waited.start();
     serveUntil([&] { return waited.elapsed() >= 20; });
     EXPECT_EQ(trace, (std::vector<std::string>{"first byte", "first byte"}));
+}
+
+// Three pieces of work handed off; the third fails. Notes where the work and the task ran.
+Task<std::string> writeFiles(Pacer& pacer, std::vector<std::thread::id>& threads, std::vector<int>& order)
+{
+    co_await pacer.handOff([&] {
+        threads.push_back(std::this_thread::get_id());
+        order.push_back(1);
+    });
+    co_await pacer.handOff([&] { order.push_back(2); });
+    threads.push_back(std::this_thread::get_id());
+    try {
+        co_await pacer.handOff([] { throw std::runtime_error("disk full"); });
+    } catch (const std::runtime_error& failure) {
+        threads.push_back(std::this_thread::get_id());
+        co_return failure.what();
+    }
+    co_return "";
+}
+
+TEST(TimerPacer, HandedOffWorkRunsOffTheThreadInOrderAndItsFailureComesBack)
+{
+    TimerPacer pacer;
+    std::vector<std::thread::id> threads;  // the first work's, then the task's twice
+    std::vector<int> order;
+    const auto main = std::this_thread::get_id();
+    auto task = writeFiles(pacer, threads, order);
+    EXPECT_FALSE(task.done()) << "the thread goes on while the work runs";
+
+    ASSERT_TRUE(serveUntil([&] { return task.done(); }));
+    EXPECT_EQ(task.result(), "disk full");
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    ASSERT_EQ(threads.size(), 3U);
+    EXPECT_NE(threads[0], main);
+    EXPECT_EQ(threads[1], main);
+    EXPECT_EQ(threads[2], main);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// A pump file written from forecourt work: the write and its flush to the disk are handed off
+// through the pacer, so the thread the forecourt runs on is not held while the disk writes. The
+// work that asked goes on once the file is written, so what it reads next is what it wrote.
+
+#include "till/forecourt/pacing/pacer.h"
+#include "till/forecourt/pacing/task.h"
+#include "till/forecourt/pumpfile.h"
+
+namespace qem {
+
+Task<> writePumpFile(Pacer& pacer, int pump, PumpFileChanges changes);
+
+// Writes the value only when `stored` (the file as this poll read it) holds another.
+template <typename T>
+Task<> keepInPumpFile(Pacer& pacer, int pump, const PumpFileContents& stored, const PumpKey<T>& key, T value)
+{
+    if (stored.read(key) != value)
+        co_await writePumpFile(pacer, pump, PumpFileChanges().set(key, value));
+}
+
+}  // namespace qem
