@@ -12,8 +12,6 @@ void loadTillSettings(QemPosIniFile& file, TillSettings& s)
     file.write(k::Main::CheckAtt, s.CheckAttFile);
     s.LockCleanupEnabled = file.read(k::Startup::Lck_Net);
     s.DebugMpi = file.read(k::Debug::MPI);
-    s.GilWaitLoops1 = file.read(k::Debug::Sleep1);
-    s.GilWaitLoops2 = file.read(k::Debug::Sleep2);
     s.BranchCode = file.read(k::Ulmaq::BranchCode);
     s.UlmaqMode = file.read(k::Main::Ulmaq);
     s.VTotesEnabled = file.read(k::VTotes::Enable);
@@ -28,7 +26,6 @@ void loadTillSettings(QemPosIniFile& file, TillSettings& s)
     s.ProtocolCommsError = file.read(k::Protocol::CommsError);
     s.DebugPumpNumTag = file.read(k::Debug::PumpNumTag);
     s.DebugWayneM70 = file.read(k::Debug::Waynem70);
-    s.DebugGilTok = file.read(k::Debug::GilTok);
     s.DebugGilIgCrc = file.read(k::Debug::GilIgCrc);
     s.DebugAgwIgCrc = file.read(k::Debug::AGWIgCrc);
     s.QtyColumnVisible = file.read(k::Main::Qty);

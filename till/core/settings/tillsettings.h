@@ -19,8 +19,6 @@ struct TillSettings {
     // True before the settings are read, so the clean-up after the splash's tables runs.
     bool LockCleanupEnabled = true;
     bool DebugMpi = false;
-    int GilWaitLoops1 = qempos::Debug::Sleep1.def;
-    int GilWaitLoops2 = qempos::Debug::Sleep2.def;
     // [Ulmaq] BranchCode, for ReceiptData.BranchCode.
     std::string BranchCode;
     bool UlmaqMode = false;
@@ -35,7 +33,6 @@ struct TillSettings {
     bool ProtocolCommsError = false;
     int DebugPumpNumTag = qempos::Debug::PumpNumTag.def;
     bool DebugWayneM70 = false;
-    bool DebugGilTok = false;
     bool DebugGilIgCrc = false;
     bool DebugAgwIgCrc = qempos::Debug::AGWIgCrc.def;
     // [Main] Qty: when false the sale grid's "On Hand" column is hidden.

@@ -52,8 +52,6 @@ TEST_F(TillSettingsTest, ReadsEachKeyWithItsTypeAndDefault)
 {
     const Case cases[] = {
         // Defaults of a file that holds nothing.
-        {"driver waits default", "", MEMBER(GilWaitLoops1), "120"},
-        {"second wait default", "", MEMBER(GilWaitLoops2), "200"},
         {"lock clean-up on by default", "", MEMBER(LockCleanupEnabled), "1"},
         {"totaliser tests on by default", "", MEMBER(VTotesEnabled), "1"},
         {"AGW CRC ignored by default", "", MEMBER(DebugAgwIgCrc), "1"},
@@ -71,14 +69,14 @@ TEST_F(TillSettingsTest, ReadsEachKeyWithItsTypeAndDefault)
         {"till name empty by default", "", MEMBER(TillId), ""},
         {"no log-in by default", "", MEMBER(PasswordRequired), "0"},
         // Values of the file, sections and keys in any case.
-        {"integer", "[debug]\r\nsleep1=75\r\n", MEMBER(GilWaitLoops1), "75"},
+        {"integer", "[debug]\r\npumpnumtag=75\r\n", MEMBER(DebugPumpNumTag), "75"},
         {"switch off", "[STARTUP]\r\nLCK_NET=0\r\n", MEMBER(LockCleanupEnabled), "0"},
         {"Startup and StartUp are one section", "[startup]\r\nWindowsKeys=1\r\n", MEMBER(WindowsKeys), "1"},
         {"quantity column hidden", "[Main]\r\nQty=0\r\n", MEMBER(QtyColumnVisible), "0"},
         {"real", "[Company]\r\nVATRate=15.5\r\n", MEMBER(CompanyVatRate), "15.5"},
         {"text", "[Main]\r\nTillNumber=POS 4 - F\r\n", MEMBER(TillId), "POS 4 - F"},
         {"key spelled as the configuration writes it", "[Main]\r\nWareHouse=Shop\r\n", MEMBER(WarehouseName), "Shop"},
-        {"malformed integer keeps the default", "[Debug]\r\nSleep1=fast\r\n", MEMBER(GilWaitLoops1), "120"},
+        {"malformed integer keeps the default", "[Debug]\r\nPumpNumTag=fast\r\n", MEMBER(DebugPumpNumTag), "1"},
         {"shift number", "[Main]\r\nShiftNumber=42\r\n", MEMBER(CurrentShift), "42"},
         {"shift counter follows the shift", "[Main]\r\nShiftNumber=42\r\n", MEMBER(ShiftCounter), "42"},
         {"shift label as written", "[Main]\r\nShiftNumber=42\r\n", MEMBER(ShiftNumberText), "42"},
@@ -110,7 +108,7 @@ TEST_F(TillSettingsTest, WritesBackTheMarkedKeysWithTheValueRead)
     EXPECT_EQ(file.readString("Main", "CheckAtt"), "1");
     EXPECT_EQ(file.readString("VTotes", "Enable"), "1");
     // Only the marked keys are added; every other default stays out of the file.
-    EXPECT_FALSE(file.valueExists("Debug", "Sleep1"));
+    EXPECT_FALSE(file.valueExists("Debug", "PumpNumTag"));
     EXPECT_FALSE(file.valueExists("StartUp", "Lck_Net"));
 }
 
@@ -127,17 +125,17 @@ TEST_F(TillSettingsTest, WriteBackCreatesAMissingFileWithTheDefaults)
 
 TEST_F(TillSettingsTest, ReloadTakesDefaultsAfreshAndKeepsValuesSetElsewhere)
 {
-    station.writeFile(kIni, "[Debug]\r\nSleep1=5\r\n");
+    station.writeFile(kIni, "[Main]\r\nSaleStack=5\r\n");
     QemPosIniFile file;
     TillSettings settings;
     settings.NetFileDirPrefix = "C:\\";
     settings.StockTableSuffix = "3";
     loadTillSettings(file, settings);
-    ASSERT_EQ(settings.GilWaitLoops1, 5);
+    ASSERT_EQ(settings.SaleStackLimit, 5);
 
-    IniFile(kIni).deleteKey("Debug", "Sleep1");
+    IniFile(kIni).deleteKey("Main", "SaleStack");
     loadTillSettings(file, settings);
-    EXPECT_EQ(settings.GilWaitLoops1, 120);
+    EXPECT_EQ(settings.SaleStackLimit, 2);
     EXPECT_EQ(settings.NetFileDirPrefix, "C:\\");
     EXPECT_EQ(settings.StockTableSuffix, "3");
 }

@@ -261,5 +261,18 @@ TEST_F(GilDeliveryTest, APortThatCannotOpenIsReportedAndThePumpShowsError)
     EXPECT_EQ(screen.statuses[17], "Error/");
 }
 
+TEST_F(GilDeliveryTest, TheFamilyReadsItsOwnSettingsWithTheirDefaults)
+{
+    const GilbarcoSettings defaults = readGilbarcoSettings();
+    EXPECT_EQ(defaults.WaitLoops1, 120);
+    EXPECT_EQ(defaults.WaitLoops2, 200);
+    EXPECT_FALSE(defaults.DebugGilTok);
+    writeTillSettings("[debug]\nsleep1=75\nSleep2=fast\nGilTok=1\n");
+    const GilbarcoSettings read = readGilbarcoSettings();
+    EXPECT_EQ(read.WaitLoops1, 75);
+    EXPECT_EQ(read.WaitLoops2, 200) << "a malformed number keeps the default";
+    EXPECT_TRUE(read.DebugGilTok);
+}
+
 }  // namespace
 }  // namespace qem::gilbarco
