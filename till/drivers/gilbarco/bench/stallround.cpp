@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/prompter.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "testing/simulators/common/ptyloopserver.h"
 #include "till/core/tillsettingsfile.h"
@@ -41,7 +42,7 @@ NoBoxes& noBoxes()
     return prompter;
 }
 
-void setConfigRow(const char* table, int row, const std::vector<std::pair<const char*, std::string>>& fields)
+void setConfigRow(const char* table, int row, const std::vector<std::pair<db::FieldName, std::string>>& fields)
 {
     db::Table rows("ConfigData", table);
     rows.open();
@@ -109,17 +110,18 @@ void StallRound::layOutStation()
     db::Transaction transaction({db::Database::fromAlias("ConfigData")});
     for (int pump = 1; pump <= PumpCount; ++pump) {
         const bool loopA = pump <= PumpCount / 2;
+        namespace f = field::PumpConf;
         setConfigRow("PumpConf", pump,
-                     {{"PumpType", loopA ? "Gilbarco" : "GilbarcoB"},
-                      {"Interface", loopA ? "1" : "2"},
-                      {"NumberHose", "1"},
-                      {"Hose1", "1"},
-                      {"Region", "1"},
-                      {"CommaLit", "1"}});
+                     {{f::PumpType, loopA ? "Gilbarco" : "GilbarcoB"},
+                      {f::Interface, loopA ? "1" : "2"},
+                      {f::NumberHose, "1"},
+                      {f::Hose1, "1"},
+                      {f::Region, "1"},
+                      {f::CommaLit, "1"}});
         PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::GilbarcoNew, true).set(pumpkeys::SaleOK, true));
     }
-    setConfigRow("Grade", 1, {{"Price1", "12.34"}});
-    setConfigRow("TankConf", 1, {{"GradeNu", "1"}});
+    setConfigRow("Grade", 1, {{field::Grade::Price1, "12.34"}});
+    setConfigRow("TankConf", 1, {{field::TankConf::GradeNu, "1"}});
     transaction.commit();
     station_.writeFile("Proto.Ini", "[Interface1]\nPumpType=Gilbarco\nPort=COM 1\nEnabled=1\n"
                                     "[Interface2]\nPumpType=GilbarcoB\nPort=COM 2\nEnabled=1\n");

@@ -5,6 +5,7 @@
 #include "till/drivers/gilbarco/driver/gilprot.h"
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/drivers/gilbarco/address.h"
 #include "till/drivers/gilbarco/answerframe.h"
 #include "till/drivers/gilbarco/looptiming.h"
@@ -206,8 +207,8 @@ Task<bool> GilProtLoop::ReadShiftTotalisers(int pump)
         totalise.open();
         if (totalise.findKey({pump})) {
             totalise.edit();
-            totalise.fieldByName("CloseEToteL1").setAsFloat(litres);
-            totalise.fieldByName("CloseEToteC1").setAsMoney(db::MoneyUnits{money.raw()});
+            totalise.fieldByName(field::Totalise::CloseEToteL1).setAsFloat(litres);
+            totalise.fieldByName(field::Totalise::CloseEToteC1).setAsMoney(db::MoneyUnits{money.raw()});
             totalise.post();
             state.PumpTotesRead = true;
             stored = true;
