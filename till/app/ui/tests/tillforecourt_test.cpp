@@ -86,7 +86,7 @@ protected:
         window_ = std::make_unique<TMainScreen>(*core_, settings, cashier, [this] { cashier.PollingEnabled = loggedIn; });
         auto& forecourt = window_->createForecourt(TillForecourtServices{settings, cashier, session, prompter,
                                                                          *forecourtClock, errorLog, appErrorLog, saleLog,
-                                                                         sounds, receipt, {}, {}, &pacer});
+                                                                         sounds, receipt, {}, {}, forecourtPacer});
         EXPECT_TRUE(forecourt.createHost(registry));
         return forecourt;
     }
@@ -119,6 +119,7 @@ protected:
 
     PrintReceipt receipt;
     ClockPacer pacer{clock};
+    Pacer* forecourtPacer = &pacer;  // nothing: the till's own, on the main thread's timers
     Clock* forecourtClock = &clock;  // the time of day of the forecourt, and its poll thread's pauses
     DriverRegistry registry;
     std::map<int, PumpSaleData> atPump;
@@ -132,6 +133,7 @@ private:
 
 TEST_F(TillForecourtTest, PollThreadStartsAtTheLogInAndADeliveryReachesItsTilesStack)
 {
+    forecourtPacer = nullptr;  // the polls and the posting wait on the main thread's timers
     auto& forecourt = start();
     finishDelivery(2, "224.90", 10.0, "22.49");
     QCoreApplication::processEvents();
