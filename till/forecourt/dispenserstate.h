@@ -1,7 +1,7 @@
 #pragma once
 // What a pump is doing as the till sees it. The drivers, the posting and the pre-pay window work
-// on the state; the Parts' words ("Idle", "Call", "Disp" ...) are made of it only where a state
-// is shown on a tile or stored in a pump file, and read back from a stored word.
+// on the state; its status word ("Idle", "Call", "Disp" ...) is made of it only where a state is
+// shown on a tile or stored in a pump file, and read back from a stored word.
 
 #include <optional>
 #include <string_view>
@@ -27,7 +27,7 @@ enum class DispenserState {
     Var,       // a totaliser variance (the tile's second text tells which)
 };
 
-// The word of the Parts; empty for None.
+// Its status word; empty for None.
 std::string_view stateWord(DispenserState state);
 // The state of a stored or shown word; nothing for a word no state has.
 std::optional<DispenserState> stateOfWord(std::string_view word);

@@ -44,8 +44,6 @@ struct HostEnvironment {
     ErrorLogWriter writeErrorLog;
     // False leaves the stepping of the poll cycle to the caller (makePollCycle).
     bool runPollThread = true;
-    // Unset: the machine's serial devices.
-    SerialLineFactory serialLines = {};
 };
 
 class TfrmMainProt {

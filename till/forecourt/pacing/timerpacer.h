@@ -28,9 +28,6 @@ public:
     // Told how long each stretch of forecourt work ran between two pauses (for the benchmark).
     void setSliceObserver(std::function<void(std::chrono::nanoseconds)> observer) { observer_ = std::move(observer); }
 
-    // Runs a stretch of forecourt work as the pauses' resumptions run, timed for the observer.
-    void runSlice(const std::function<void()>& work);
-
 protected:
     std::unique_ptr<Pending> wait(std::chrono::milliseconds duration, std::coroutine_handle<> waiting) override;
     std::unique_ptr<Pending> runElsewhere(std::shared_ptr<HandedOff> work, std::coroutine_handle<> waiting) override;
@@ -41,6 +38,8 @@ private:
     void arm(std::chrono::milliseconds duration, std::coroutine_handle<> waiting,
              const std::shared_ptr<const bool>& live);
     void resumeWhenFree(std::coroutine_handle<> waiting, const std::shared_ptr<const bool>& live);
+    // Resumes a stretch of forecourt work, timed for the observer.
+    void runSlice(const std::function<void()>& work);
 
     std::function<bool()> holdWhile_;
     std::function<void(std::chrono::nanoseconds)> observer_;

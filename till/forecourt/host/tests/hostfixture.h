@@ -24,7 +24,7 @@ namespace qem::testing {
 
 using Journal = std::vector<std::string>;
 
-// The drivers and tag readers of the Parts.
+// The drivers and tag readers the till knows by name.
 enum class FakeDriverId {
     TokheimA,
     TokheimB,
@@ -75,7 +75,7 @@ class HostTest : public StationTest {
 protected:
     HostTest();
 
-    // Registers the fakes named, in the families the Parts give them; all others are "not built".
+    // Registers the fakes named, in the families they belong to; all others are "not built".
     void registerDrivers(std::initializer_list<FakeDriverId> drivers);
     // The host over this fixture's state, created on first use.
     TfrmMainProt& host();
