@@ -277,6 +277,12 @@ Task<> TfrmMainProt::dispatch(int pump)
     co_await env_.pacer.pause(polling->pauseAfterPoll);
 }
 
+PumpDriver* TfrmMainProt::pumpDriverOf(int protocolCode) const
+{
+    const auto polling = pollingOf(protocolCode);
+    return polling ? polling->driver : nullptr;
+}
+
 std::optional<int> TfrmMainProt::portOfPump(int pump) const
 {
     const int number = env_.pumps[pump].PumpInterface;

@@ -88,6 +88,9 @@ public:
     // Events 1..4: sale, call, error, end of program.
     void RaiseSound(int event);
 
+    // The driver that polls the pumps of a protocol code; nothing when this till has none.
+    PumpDriver* pumpDriverOf(int protocolCode) const;
+
     PollFlags& polling() { return flags_; }
     bool FirstPollCycle() const { return firstPollCycle_; }
     const ForecourtConfig& config() const { return config_; }

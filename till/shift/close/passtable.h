@@ -1,8 +1,9 @@
 #pragma once
 // What the shift close itself does to read the totalisers of a pump, by the pump's protocol
-// code: which read of its driver it calls (by pump or hose by hose), how often a pass tries, the
-// pauses around the reads, and the port it opens and closes around them. A driver may carry its
-// code's connect, close and hose loop in its own pump read; its row then says just "by pump".
+// code: which read of the driver that polls the code it calls (by pump or hose by hose), how often
+// a pass tries, the pauses around the reads, and the port it opens and closes around them. A
+// driver may carry its code's connect, close and hose loop in its own pump read; its row then says
+// just "by pump".
 
 #include "till/forecourt/host/protocolcodes.h"
 
@@ -24,7 +25,6 @@ enum class PumpReadCovers { HoseOne, EveryHose };
 
 struct PassRule {
     int code = NoProtocol;
-    PumpDriverId driver{};
     PassRead read = PassRead::Pump;
     int triesPerPass = 1;
     PumpReadCovers covers = PumpReadCovers::HoseOne;
@@ -33,7 +33,8 @@ struct PassRule {
     std::chrono::milliseconds pauseAfterPumpRead{0};
     std::chrono::milliseconds pauseAfterHoseRead{0};
     bool connectAround = false;        // Connect on the pump's interface before, ClosePort after
-    std::optional<PumpDriverId> closeFirst{};  // a driver on the same port, closed first
+    // The driver of this code shares the port: closed first when open.
+    std::optional<int> closeFirstDriverOfCode{};
     std::chrono::milliseconds pauseAfterCloseFirst{0};
     std::string_view failureLine{};    // to the sale trace when the pump's reading fails
 };

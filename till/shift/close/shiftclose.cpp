@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace qem::shift {
 namespace {
@@ -22,11 +23,36 @@ using namespace std::chrono_literals;
 
 constexpr int OverallSteps = 38;
 constexpr auto PauseAfterStoppingPolls = 1000ms;
+// How often the close looks again whether a poll that was under way when polling stopped has ended.
+constexpr auto PollEndLook = 10ms;
 constexpr std::string_view FailureBeforeNewShift = "Main problem with shift";
 
 class TransactionEnded : public std::runtime_error {
 public:
     TransactionEnded() : std::runtime_error("the database ended the close's transaction") {}
+};
+
+// Polling stays stopped from the close's stage a until the end of its stage b, also when the
+// close is dropped half-way.
+class StoppedPolls {
+public:
+    explicit StoppedPolls(TfrmMainProt* host) : host_(host)
+    {
+        if (host_)
+            host_->polling().setStopPolling(true);
+    }
+    ~StoppedPolls() { resume(); }
+    StoppedPolls(const StoppedPolls&) = delete;
+    StoppedPolls& operator=(const StoppedPolls&) = delete;
+
+    void resume()
+    {
+        if (host_)
+            std::exchange(host_, nullptr)->polling().setStopPolling(false);
+    }
+
+private:
+    TfrmMainProt* host_;
 };
 
 class Close {
@@ -38,30 +64,30 @@ public:
         run_.checkpoint = services.checkpoint;
     }
 
-    CloseOutcome run()
+    Task<CloseOutcome> run()
     {
         if (!readBeforeStart())
-            return CloseOutcome::Refused;
+            co_return CloseOutcome::Refused;
         testAttendFile("Before");
         call(s_.links.OpenCashDrawer);
         screen_.resetOverallBar(OverallSteps);
-        stopPolling(true);
+        StoppedPolls stopped(s_.host);
         std::optional<PendingClose> committed;
         try {
-            readTotalisers();
+            co_await readTotalisers();
             closeOpenSale();
             committed = closeInOneTransaction();
         } catch (const std::exception& failure) {
-            stopPolling(false);
+            stopped.resume();
             rolledBack(failure.what());
             testAttendFile("After");
-            return CloseOutcome::RolledBack;
+            co_return CloseOutcome::RolledBack;
         }
-        stopPolling(false);
+        stopped.resume();
         run_.reach("committed");
         finishAfterCommit(*committed);
         testAttendFile("After");
-        return CloseOutcome::Closed;
+        co_return CloseOutcome::Closed;
     }
 
 private:
@@ -85,21 +111,20 @@ private:
         s_.prompter.error(message);
     }
 
-    void stopPolling(bool stop)
-    {
-        if (s_.host)
-            s_.host->polling().setStopPolling(stop);
-    }
-
-    void readTotalisers()
+    // The waits go through the forecourt's pacer: the till serves its screen meanwhile.
+    Task<> readTotalisers()
     {
         if (!s_.host || s_.settings.PumpCount <= 0)
-            return;
-        s_.clock.sleepFor(PauseAfterStoppingPolls);
+            co_return;
+        Pacer& pacer = s_.host->driverContext().pacer;
+        co_await pacer.pause(PauseAfterStoppingPolls);
+        // A poll under way when polling stopped has the line until it ends.
+        while (s_.host->pollInProgress())
+            co_await pacer.pause(PollEndLook);
         caption(" .... Please Wait...  Get Totalisers ");
         run_.reach("read the totalisers");
         s_.host->driverContext().ShiftClose = {run_.settings.ActivePeriod, run_.shiftText()};
-        RunTotaliserPasses(*s_.host, run_, s_.saleLog);
+        co_await RunTotaliserPasses(*s_.host, run_, s_.saleLog);
         screen_.stepOverallBar();
     }
 
@@ -244,12 +269,18 @@ private:
     std::vector<bool> gates_;
 };
 
-}  // namespace
-
-CloseOutcome RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen)
+// The close lives in this coroutine's frame until its end.
+Task<CloseOutcome> runClose(ShiftCloseServices& services, CloseScreen& screen)
 {
     Close close(services, screen);
-    return close.run();
+    co_return co_await close.run();
+}
+
+}  // namespace
+
+Task<CloseOutcome> RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen)
+{
+    return runClose(services, screen);
 }
 
 }  // namespace qem::shift

@@ -2,7 +2,9 @@
 // The shift close (RunShiftEnd), in three stages so that a till that dies anywhere comes back
 // with the old shift intact, or with the new shift started and the old one filed:
 //  a. nothing is changed yet: the settings and the active period are read once (an unreadable
-//     company record refuses the close), polling is stopped and the totalisers are read;
+//     company record refuses the close), polling is stopped, a poll under way is let end and the
+//     totalisers are read; these waits go through the forecourt's pacer, so the till serves its
+//     screen meanwhile;
 //  b. one transaction over TempData, ConfigData, PermData and the shift's folder: the log-out,
 //     the copy of the shift's tables (each verified), the report sections with their resets,
 //     the new shift's tables, pay types and log-ins, the attendants' shift totals, and the record
@@ -20,6 +22,7 @@
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/forecourt/host/mainprot.h"
+#include "till/forecourt/pacing/task.h"
 #include "till/shift/close/closescreen.h"
 #include "till/shift/close/shiftcloserun.h"
 
@@ -56,6 +59,9 @@ enum class CloseOutcome {
 
 inline constexpr const char* PeriodUnreadableMessage = "Unable to read active period number";
 
-CloseOutcome RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen);
+// The close as a task; on a pacer that waits at once (and on a till without pumps) it has ended
+// when it returns. Its stages b and c run without a wait, so no poll runs inside the transaction.
+// Dropping the task before its end leaves the old shift open and resumes polling.
+Task<CloseOutcome> RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen);
 
 }  // namespace qem::shift

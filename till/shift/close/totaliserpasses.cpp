@@ -18,7 +18,7 @@ constexpr int AnnouncedPasses = 5;
 class PassRunner {
 public:
     PassRunner(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
-        : host_(host), pumps_(host.driverContext().pumps), clock_(host.driverContext().clock), run_(run),
+        : host_(host), pumps_(host.driverContext().pumps), pacer_(host.driverContext().pacer), run_(run),
           saleLog_(saleLog)
     {
     }
@@ -31,16 +31,16 @@ public:
         }
     }
 
-    void readPump(int pump)
+    Task<> readPump(int pump)
     {
         const auto& state = pumps_[pump];
         const PassRule* rule = passRule(state.PumpProtocol);
         if (!rule)
-            return;
-        PumpDriver* driver = host_.pumpDriver(rule->driver);
+            co_return;
+        PumpDriver* driver = host_.pumpDriverOf(rule->code);
         if (!driver) {
             noteMissingDriver(rule->code);
-            return;
+            co_return;
         }
         try {
             switch (readOf(*rule, state)) {
@@ -49,10 +49,10 @@ public:
                 break;
             case PassRead::Pump:
             case PassRead::PumpWhenOneHose:
-                readByPump(*rule, *driver, pump);
+                co_await readByPump(*rule, *driver, pump);
                 break;
             case PassRead::Hose:
-                readByHose(*rule, *driver, pump);
+                co_await readByHose(*rule, *driver, pump);
                 break;
             }
         } catch (const std::exception&) {
@@ -83,54 +83,61 @@ private:
             run_.readings.markRead(pump, hose);
     }
 
-    void readByPump(const PassRule& rule, PumpDriver& driver, int pump)
+    Task<> readByPump(const PassRule& rule, PumpDriver& driver, int pump)
     {
         if (pumpDone(pump))
-            return;
-        aroundPort(rule, driver, pump, [&] {
-            for (int tries = 0; tries < rule.triesPerPass && !pumpDone(pump); ++tries)
-                if (driver.ReadShiftTotalisers(pump)) {
-                    pumpRead_.insert(pump);
-                    markCovered(pump, rule.covers);
-                }
-            pause(rule.pauseAfterPumpRead);
-        });
+            co_return;
+        co_await aroundPort(rule, driver, pump, [&] { return pumpReads(rule, driver, pump); });
     }
 
-    void readByHose(const PassRule& rule, PumpDriver& driver, int pump)
+    Task<> pumpReads(const PassRule& rule, PumpDriver& driver, int pump)
+    {
+        for (int tries = 0; tries < rule.triesPerPass && !pumpDone(pump); ++tries)
+            if (co_await driver.ReadShiftTotalisers(pump)) {
+                pumpRead_.insert(pump);
+                markCovered(pump, rule.covers);
+            }
+        co_await pacer_.pause(rule.pauseAfterPumpRead);
+    }
+
+    Task<> readByHose(const PassRule& rule, PumpDriver& driver, int pump)
     {
         const int present = hosesToRead(rule, pump);
         bool allRead = true;
         for (int hose = 1; hose <= present; ++hose)
             allRead = allRead && hoseDone(pump, hose);
         if (allRead)
-            return;
-        const int last = rule.pauseForMissingHoses ? rule.lastHose : present;
-        aroundPort(rule, driver, pump, [&] {
-            for (int hose = 1; hose <= last; ++hose) {
-                if (hose <= present && hoseDone(pump, hose))
-                    continue;
-                if (hose <= present && driver.ReadHoseShiftTotalisers(pump, hose))
-                    run_.readings.markRead(pump, hose);
-                pause(rule.pauseAfterHoseRead);
-            }
-        });
+            co_return;
+        co_await aroundPort(rule, driver, pump, [&] { return hoseReads(rule, driver, pump, present); });
     }
 
-    void aroundPort(const PassRule& rule, PumpDriver& driver, int pump, const std::function<void()>& reads)
+    Task<> hoseReads(const PassRule& rule, PumpDriver& driver, int pump, int present)
     {
-        if (rule.closeFirst) {
-            if (auto* sharing = host_.pumpDriver(*rule.closeFirst); sharing && sharing->portOpen())
+        const int last = rule.pauseForMissingHoses ? rule.lastHose : present;
+        for (int hose = 1; hose <= last; ++hose) {
+            if (hose <= present && hoseDone(pump, hose))
+                continue;
+            if (hose <= present && co_await driver.ReadHoseShiftTotalisers(pump, hose))
+                run_.readings.markRead(pump, hose);
+            co_await pacer_.pause(rule.pauseAfterHoseRead);
+        }
+    }
+
+    // `reads` is called once, while the caller's frame (which it refers to) waits here.
+    Task<> aroundPort(const PassRule& rule, PumpDriver& driver, int pump, std::function<Task<>()> reads)
+    {
+        if (rule.closeFirstDriverOfCode) {
+            if (auto* sharing = host_.pumpDriverOf(*rule.closeFirstDriverOfCode); sharing && sharing->portOpen())
                 sharing->ClosePort();
-            pause(rule.pauseAfterCloseFirst);
+            co_await pacer_.pause(rule.pauseAfterCloseFirst);
         }
         if (!rule.connectAround) {
-            reads();
-            return;
+            co_await reads();
+            co_return;
         }
         driver.Connect(portOf(pump));
         try {
-            reads();
+            co_await reads();
         } catch (...) {
             driver.ClosePort();
             throw;
@@ -147,34 +154,24 @@ private:
         return *ports[interfaceNumber];
     }
 
-    void pause(std::chrono::milliseconds duration)
-    {
-        if (duration.count() > 0)
-            clock_.sleepFor(duration);
-    }
-
     void noteMissingDriver(int code)
     {
         if (!notedCodes_.insert(code).second)
             return;
-        const auto* protocol = protocolRule(code);
-        run_.logError("No driver for protocol code " + std::to_string(code) + " (" +
-                      std::string(protocol ? protocol->pumpType : "") +
+        run_.logError("No driver for protocol code " + std::to_string(code) + " (" + std::string(pumpTypeOf(code)) +
                       ") in this till - its totalisers are not read at the shift close");
     }
 
     TfrmMainProt& host_;
     PumpStates& pumps_;
-    Clock& clock_;
+    Pacer& pacer_;
     ShiftCloseRun& run_;
     const SaleLog& saleLog_;
     std::set<int> pumpRead_;
     std::set<int> notedCodes_;
 };
 
-}  // namespace
-
-void RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
+Task<> runPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
 {
     PassRunner passes(host, run, saleLog);
     passes.clearReadFlags();
@@ -185,8 +182,15 @@ void RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& s
             run.screen.stepStepBar(pump);
             run.screen.showStatus("Reading Totaliser Pump " + std::to_string(pump) + "    -> Loop " +
                                   std::to_string(pass) + " Of " + std::to_string(AnnouncedPasses) + " Loops");
-            passes.readPump(pump);
+            co_await passes.readPump(pump);
         }
+}
+
+}  // namespace
+
+Task<> RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
+{
+    return runPasses(host, run, saleLog);
 }
 
 }  // namespace qem::shift

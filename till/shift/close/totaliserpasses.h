@@ -2,10 +2,12 @@
 // The totaliser passes of the shift close: four passes over pumps 1 to PumpCount, each pump read
 // through the driver its protocol code names, as the pass table says. A pump or hose is asked
 // again in later passes only until its read succeeds; the run keeps which hoses were read. Call
-// with polling stopped: the reads use the drivers' ports directly.
+// with polling stopped and no poll in progress: the reads use the drivers' ports directly. The
+// reads and pauses wait through the host's pacer, so the till's screen is served meanwhile.
 
 #include "platform/log/salelog.h"
 #include "till/forecourt/host/mainprot.h"
+#include "till/forecourt/pacing/task.h"
 #include "till/shift/close/shiftcloserun.h"
 
 namespace qem::shift {
@@ -14,6 +16,6 @@ inline constexpr int TotaliserPasses = 4;
 
 // Clears every pump's read flags first. A failing pump writes its code's failure line to the sale
 // trace and the pass goes on; a code whose driver this till lacks is noted once in Error.Log.
-void RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog);
+Task<> RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog);
 
 }  // namespace qem::shift

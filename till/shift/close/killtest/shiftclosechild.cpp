@@ -39,7 +39,7 @@ public:
 
 class QuietScreen final : public ForecourtScreen {
 public:
-    void ShowPumpStatus(const std::string&, const std::string&, int) override {}
+    void ShowPumpStatus(DispenserState, const std::string&, int) override {}
     void LogPumpMessage(int, const std::string&) override {}
     void AddDebugLine(const std::string&) override {}
     void ShowStatusCaption() override {}
@@ -52,7 +52,7 @@ public:
 class NoSales final : public SaleHandOver {
 public:
     bool ReadPumpSale(int) override { return false; }
-    void CommitSale(int) override {}
+    Task<> CommitSale(int) override { co_return; }
     void ResetPumpAfterSale(int, const std::string&) override {}
 };
 
@@ -77,12 +77,11 @@ int closeShift(int dieAt)
     QuietScreen screen;
     ErrorStreamPrompter prompter;
     DriverRegistry registry;
-    registry.addPumpDriver(PumpDriverId::Gilbarco, [](DriverContext& context) {
-        auto driver = std::make_unique<shift::testing::ReadingDriver>(context);
-        driver->readings = shift::testing::fixtureReadings();
-        return driver;
-    });
-    TfrmMainProt host(HostEnvironment{settings, pumps, sales, screen, prompter, clock, {}, false}, registry);
+    shift::testing::registerReadingDriver(registry);
+    ClockPacer pacer(clock);
+    DriverLinks links;
+    TfrmMainProt host(HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false},
+                      registry);
     host.LoadPumpTable();
 
     ErrorLog errorLog(clock);
@@ -90,7 +89,7 @@ int closeShift(int dieAt)
     AttendantFile attendants(settings, errorLog);
     shift::NoCloseScreen closeScreen;
     shift::ShiftCloseServices services{settings, &host, attendants, errorLog, saleLog, clock, prompter, {}, checkpoint};
-    return shift::RunShiftEnd(services, closeScreen) == shift::CloseOutcome::Closed ? 0 : 2;
+    return shift::testing::closeAtOnce(services, closeScreen) == shift::CloseOutcome::Closed ? 0 : 2;
 }
 
 }  // namespace

@@ -14,20 +14,16 @@ constexpr std::size_t TimeStampWidth = 25;
 ShiftCloseFixture::ShiftCloseFixture()
 {
     buildShiftStation(station.root());
-    registry.addPumpDriver(PumpDriverId::Gilbarco, [this](DriverContext& context) {
-        auto made = std::make_unique<ReadingDriver>(context);
-        driver = made.get();
-        driver->readings = fixtureReadings();
-        return made;
-    });
+    registerReadingDriver(registry, [this](ReadingDriver& made) { driver = &made; });
 }
 
 void ShiftCloseFixture::startTill()
 {
     QemPosIniFile file = tillSettingsFile();
     loadTillSettings(file, settings);
-    host = std::make_unique<TfrmMainProt>(
-        HostEnvironment{settings, pumps, sales, forecourtScreen, prompter, clock, {}, false}, registry);
+    host = std::make_unique<TfrmMainProt>(HostEnvironment{settings, pumps, sales, forecourtScreen, prompter, clock,
+                                                          *pollPacer, driverLinks, {}, false},
+                                          registry);
     host->LoadPumpTable();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A till ready to close the fixture shift: its settings as it reads them at its start, its
 // forecourt host with the fixture's reading drivers, its logs and attendant file, a scripted
-// prompter and a clock that stands still.
+// prompter and a clock that stands still, whose pauses the host's pacer waits at once unless a
+// test gives the host a pacer of its own.
 
 #include "platform/clock/manualclock.h"
 #include "platform/log/errorlog.h"
@@ -33,11 +34,14 @@ protected:
     std::vector<std::string> errorMessages() const;
 
     ManualClock clock{makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0})};
+    ClockPacer pacer{clock};
+    Pacer* pollPacer = &pacer;  // the pacer of the host startTill makes
     TillSettings settings;
     PumpStates pumps{};
     qem::testing::RecordingSales sales;
     qem::testing::RecordingScreen forecourtScreen;
     qem::testing::ScriptedPrompter prompter;
+    DriverLinks driverLinks;
     DriverRegistry registry;
     ReadingDriver* driver = nullptr;
     std::unique_ptr<TfrmMainProt> host;

@@ -6,7 +6,7 @@
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/gilbarco/loopsimulator.h"
-#include "testing/simulators/gilbarco/servingclock.h"
+#include "testing/simulators/common/servingclock.h"
 #include "testing/station/tempstation.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/tillsettingsfile.h"
@@ -31,9 +31,9 @@ protected:
         loadTillSettings(file, settings);
         gilbarco::registerGilbarcoDrivers(registry);
         host = std::make_unique<TfrmMainProt>(
-            HostEnvironment{settings, pumps, sales, screen, prompter, clock, {}, false}, registry);
+            HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
         host->LoadPumpTable();
-        host->pumpDriver(PumpDriverId::Gilbarco)->Connect(LoopPort);
+        host->pumpDriverOf(gilbarco::LoopACode)->Connect(LoopPort);
     }
 
     std::string closeAndReadReport()
@@ -43,18 +43,21 @@ protected:
         AttendantFile attendants(settings, errorLog);
         NoCloseScreen closeScreen;
         ShiftCloseServices services{settings, host.get(), attendants, errorLog, saleLog, clock, prompter, {}, {}};
-        EXPECT_EQ(RunShiftEnd(services, closeScreen), CloseOutcome::Closed);
+        EXPECT_EQ(testing::closeAtOnce(services, closeScreen), CloseOutcome::Closed);
         return station.readFile("C:\\QemPos\\Shifts\\1.Sft");
     }
 
     qem::testing::PtyPort device{tPort::COM2};
     qem::testing::gilbarco::LoopSimulator loop;
-    qem::testing::gilbarco::ServingClock clock{device, loop};
+    // Serves the loop in every pause of the close and of the driver; no time passes for real.
+    qem::testing::ServingClock clock{device, loop, qem::testing::gilbarco::ServeThreshold};
+    ClockPacer pacer{clock};
     TillSettings settings;
     PumpStates pumps{};
     qem::testing::RecordingSales sales;
     qem::testing::RecordingScreen screen;
     qem::testing::ScriptedPrompter prompter;
+    DriverLinks links;
     DriverRegistry registry;
     std::unique_ptr<TfrmMainProt> host;
 };

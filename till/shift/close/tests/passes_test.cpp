@@ -14,7 +14,7 @@ namespace qem::shift {
 namespace {
 
 using namespace std::chrono_literals;
-using D = PumpDriverId;
+using D = qem::testing::FakeDriverId;
 using qem::testing::Journal;
 using Sleeps = std::vector<std::chrono::milliseconds>;
 using Hoses = std::set<int>;
@@ -39,12 +39,19 @@ protected:
     {
         settings.PumpCount = pumpCount;
         host().OpenInterface(1, 0);
-        RunTotaliserPasses(host(), run, saleLog);
+        runToEnd(RunTotaliserPasses(host(), run, saleLog));
         Hoses read;
         for (int hose = 1; hose <= 4; ++hose)
             if (run.readings.read(pump, hose))
                 read.insert(hose);
         return read;
+    }
+
+    // The fixture's pacers wait at once: the passes have ended when they return.
+    static void runToEnd(Task<> passes)
+    {
+        ASSERT_TRUE(passes.done());
+        passes.result();
     }
 
     static Journal times(int count, const std::string& entry) { return Journal(static_cast<std::size_t>(count), entry); }
@@ -132,7 +139,8 @@ TEST_F(Passes, EachProtocolIsReadAsItsRowSaysUntilItsReadSucceeds)
         journal.clear();
         run.readings = {};
         ManualClock passClock;
-        TfrmMainProt passHost({settings, pumps, sales, screen, prompter, passClock, {}, false},
+        ClockPacer passPacer{passClock};
+        TfrmMainProt passHost({settings, pumps, sales, screen, prompter, passClock, passPacer, links, {}, false},
                               registry);
         for (auto& [id, fake] : fakes)
             fake->shiftReadAnswer = c.failuresBeforeSuccess < 0 ? [](int, int) { return false; }
@@ -140,7 +148,7 @@ TEST_F(Passes, EachProtocolIsReadAsItsRowSaysUntilItsReadSucceeds)
         setPump(1, c.code, c.hoses);
         settings.PumpCount = 1;
         passHost.OpenInterface(1, 0);
-        RunTotaliserPasses(passHost, run, saleLog);
+        runToEnd(RunTotaliserPasses(passHost, run, saleLog));
         EXPECT_EQ(journal, c.journal);
         EXPECT_EQ(passClock.sleeps(), c.sleeps);
         Hoses read;

@@ -13,6 +13,7 @@
 #include "till/shift/close/shiftfolder.h"
 #include "till/shift/close/tests/closefixture.h"
 #include "till/shift/close/tests/recordingclosescreen.h"
+#include "till/forecourt/pacing/tests/steppacer.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -31,7 +32,7 @@ using testing::withoutReadings;
 
 class ShiftCloseTest : public testing::ShiftCloseFixture {
 protected:
-    CloseOutcome close() { return RunShiftEnd(services(), screen); }
+    CloseOutcome close() { return testing::closeAtOnce(services(), screen); }
 
     static double fieldOf(const char* alias, const char* table, int key, db::FieldName field)
     {
@@ -151,6 +152,30 @@ TEST_F(ShiftCloseTest, APollPendingDuringTheCloseRunsOnlyAfterItsCommit)
     EXPECT_TRUE(driver->polls.empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(driver->polls, std::vector<std::string>{"pump 1 in shift 2"});
+}
+
+TEST_F(ShiftCloseTest, APollUnderWayWhenTheCloseStartsEndsBeforeAnyTotaliserIsRead)
+{
+    qem::testing::StepPacer wire;
+    pollPacer = &wire;
+    startTill();
+    driver->Connect(0);
+    driver->pollPauses = {300ms, 300ms, 300ms, 300ms, 300ms};  // under way past the close's first pause
+    bool pollEnded = false;
+    host->startPoll(1, [&] { pollEnded = true; });
+    ASSERT_TRUE(host->pollInProgress());
+
+    auto closing = RunShiftEnd(services(), screen);
+    EXPECT_TRUE(host->polling().StopPolling());
+    while (!closing.done() && wire.step()) {
+    }
+    ASSERT_TRUE(closing.done());
+    EXPECT_EQ(closing.result(), CloseOutcome::Closed);
+    EXPECT_TRUE(pollEnded);
+    ASSERT_GE(driver->events.size(), 2U);
+    EXPECT_EQ(driver->events.front(), "poll 1 ended") << "the reads wait for the poll that has the line";
+    EXPECT_EQ(driver->stamps.size(), 4U);
+    EXPECT_FALSE(host->polling().StopPolling());
 }
 
 TEST_F(ShiftCloseTest, AnUnreadableCompanyRecordRefusesTheCloseBeforeAnythingChanges)

@@ -14,6 +14,9 @@
 #include "till/shift/close/shiftpaths.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 
 namespace qem::shift::testing {
 namespace {
@@ -121,30 +124,77 @@ void buildShiftStation(const std::filesystem::path& root)
     logfile::replace(paths::resolve("C:\\QemPos\\TempData\\Sale.Log"), "07:00:01 AM  the shift's trace\r\n");
 }
 
-void ReadingDriver::Poll(int pump)
+Task<> ReadingDriver::Poll(int pump)
 {
     if (context_.polling.StopPolling())
-        return;
+        co_return;
     polls.push_back("pump " + std::to_string(pump) + " in shift " +
                     tillSettingsFile().text(qempos::Main::ShiftNumber));
+    for (const auto pause : pollPauses)
+        co_await context_.pacer.pause(pause);
+    events.push_back("poll " + std::to_string(pump) + " ended");
 }
 
-bool ReadingDriver::ReadShiftTotalisers(int pump)
+Task<bool> ReadingDriver::ReadShiftTotalisers(int pump)
 {
     stamps.push_back(context_.ShiftClose);
+    events.push_back("read " + std::to_string(pump));
     const auto reading = readings.find(pump);
     if (reading == readings.end())
-        return false;
+        co_return false;
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();
     if (!totalise.findKey({pump}))
-        return false;
+        co_return false;
     totalise.edit();
     totalise.fieldByName(field::Totalise::CloseEToteL1).setAsFloat(reading->second.litres);
     totalise.fieldByName(field::Totalise::CloseEToteC1).setAsMoney(db::MoneyUnits{reading->second.money.raw()});
     totalise.post();
     context_.pumps[pump].PumpTotesRead = true;
-    return true;
+    co_return true;
+}
+
+namespace {
+
+constexpr int GilbarcoCode = 3;
+
+class ReadingFamily final : public DriverFamily {
+public:
+    explicit ReadingFamily(DriverContext& context) : driver_(context) { driver_.readings = fixtureReadings(); }
+
+    std::optional<PumpPolling> polling(int protocolCode) override
+    {
+        if (protocolCode != GilbarcoCode)
+            return std::nullopt;
+        PumpPolling polling;
+        polling.driver = &driver_;
+        return polling;
+    }
+
+    ReadingDriver& driver() { return driver_; }
+
+private:
+    ReadingDriver driver_;
+};
+
+}  // namespace
+
+void registerReadingDriver(DriverRegistry& registry, std::function<void(ReadingDriver&)> made)
+{
+    registry.addFamily([made = std::move(made)](DriverContext& context) {
+        auto family = std::make_unique<ReadingFamily>(context);
+        if (made)
+            made(family->driver());
+        return family;
+    });
+}
+
+CloseOutcome closeAtOnce(ShiftCloseServices& services, CloseScreen& screen)
+{
+    auto close = RunShiftEnd(services, screen);
+    if (!close.done())
+        throw std::logic_error("the close waits on a pacer that does not wait at once");
+    return close.result();
 }
 
 std::map<int, ReadingDriver::Reading> fixtureReadings()

@@ -5,10 +5,14 @@
 // figures and a sale trace.
 
 #include "platform/db/value.h"
-#include "till/forecourt/host/pumpdriver.h"
-#include "till/forecourt/host/drivercontext.h"
+#include "till/forecourt/driverkit/drivercontext.h"
+#include "till/forecourt/driverkit/driverregistry.h"
+#include "till/forecourt/driverkit/pumpdriver.h"
+#include "till/shift/close/shiftclose.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <map>
 #include <optional>
@@ -23,7 +27,8 @@ void buildShiftStation(const std::filesystem::path& root);
 
 // A pump driver that answers shift reads with fixed totalisers, as a Gilbarco pump does: hose 1's
 // litres and money into Totalise. A pump without a reading does not answer. It notes every poll
-// with the shift the settings file names at that moment, and the stamp each shift read saw.
+// with the shift the settings file names at that moment, and the stamp each shift read saw. A
+// poll may wait on its pacer, in steps, as a poll does on the wire.
 class ReadingDriver final : public PumpDriver {
 public:
     struct Reading {
@@ -35,12 +40,14 @@ public:
 
     void Connect(int) override { open_ = true; }
     bool portOpen() const override { return open_; }
-    void Poll(int pump) override;
-    bool ReadShiftTotalisers(int pump) override;
+    Task<> Poll(int pump) override;
+    Task<bool> ReadShiftTotalisers(int pump) override;
 
     std::map<int, Reading> readings;
     std::vector<std::string> polls;
     std::vector<ShiftCloseStamp> stamps;
+    std::vector<std::chrono::milliseconds> pollPauses;  // each poll waits these, one after another
+    std::vector<std::string> events;                     // "poll 1 ended", "read 1", in order
 
 private:
     DriverContext& context_;
@@ -50,6 +57,14 @@ private:
 // The readings the fixture's pumps give: pump 1 a litre beyond the till's record, the others
 // what the till carried.
 std::map<int, ReadingDriver::Reading> fixtureReadings();
+
+// Registers a family of one ReadingDriver, with the fixture's readings, for the fixture's pumps'
+// protocol code (Gilbarco); `made` is told of the driver when a host creates it.
+void registerReadingDriver(DriverRegistry& registry, std::function<void(ReadingDriver&)> made = {});
+
+// Runs the close on a pacer that waits at once, or on a till without pumps: it has ended on
+// return. Throws when it has not.
+CloseOutcome closeAtOnce(ShiftCloseServices& services, CloseScreen& screen);
 
 using Rows = std::vector<std::vector<db::Value>>;
 

@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace qem::shift {
 namespace {
 
@@ -60,11 +62,34 @@ void TfrmShiftC::FormActivate()
         return;
     armed_ = false;
     showCaption(progressCaption(services_.settings.CurrentShift, " .... Please Wait... "));
-    outcome_ = RunShiftEnd(services_, *this);
+    closing_.emplace(RunShiftEnd(services_, *this));
+    closing_->onDone([this] { closeEnded(); });
+}
+
+void TfrmShiftC::closeEnded()
+{
+    try {
+        outcome_ = closing_->result();
+    } catch (...) {
+        failure_ = std::current_exception();
+    }
     Timer1->start();
 }
 
 void TfrmShiftC::Timer1Timer() { accept(); }
+
+void TfrmShiftC::throwFailure()
+{
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, {}));
+}
+
+void TfrmShiftC::reject()
+{
+    if (closeRunning())
+        return;
+    QDialog::reject();
+}
 
 void TfrmShiftC::showEvent(QShowEvent* event)
 {
@@ -105,6 +130,8 @@ std::optional<CloseOutcome> showShiftClose(ShiftCloseServices& services, bool& S
     ShiftCloseArmed = true;
     TfrmShiftC window(services, ShiftCloseArmed, parent);
     window.exec();
+    // Out of the window's event loop, to the caller's guard.
+    window.throwFailure();
     return window.outcome();
 }
 

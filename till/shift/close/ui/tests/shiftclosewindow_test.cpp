@@ -1,6 +1,7 @@
 // The close's window: it runs the close once for each arming, shows its steps and closes itself.
 
 #include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pacing/tests/steppacer.h"
 #include "till/shift/close/tests/closefixture.h"
 #include "till/shift/close/ui/shiftclosewindow.h"
 
@@ -35,6 +36,29 @@ TEST_F(ShiftCloseWindow, AnActivationThatIsNotArmedStartsNothing)
     window.FormActivate();  // activated again after a dialog: the close does not run twice
     EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
     EXPECT_EQ(settings.CurrentShift, 2);
+}
+
+TEST_F(ShiftCloseWindow, EscapeWhileTheCloseWaitsOnThePumpsLeavesTheWindowUpAndTheCloseRunsOn)
+{
+    qem::testing::StepPacer wire;
+    pollPacer = &wire;
+    bool armed = true;
+    TfrmShiftC window(services(), armed);
+    window.show();
+    window.FormActivate();
+    ASSERT_TRUE(window.closeRunning()) << "the close waits on the pumps";
+
+    window.reject();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+
+    wire.runAll();
+    EXPECT_FALSE(window.closeRunning());
+    EXPECT_EQ(window.outcome(), CloseOutcome::Closed);
+    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
+    window.reject();
+    EXPECT_FALSE(window.isVisible()) << "once the close has ended the window closes as ever";
 }
 
 }  // namespace
