@@ -41,46 +41,46 @@ PumpClear::PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const
 {
 }
 
-PumpClearOutcome PumpClear::run()
+Task<PumpClearOutcome> PumpClear::run()
 {
     const auto entry = prompter_.input({" Reset Pump ", "Please type Pump number to be Reset", ""});
     if (!entry || entry->empty())
-        return PumpClearOutcome::Cancelled;
+        co_return PumpClearOutcome::Cancelled;
     const auto pump = tryStrToInt(*entry);
     if (!pump || *pump < 1 || *pump > static_cast<std::int64_t>(MaxPumps)) {
         prompter_.error("There is no pump " + *entry + ". Please type a pump number from 1 to " +
                         std::to_string(MaxPumps) + ".");
-        return PumpClearOutcome::NotAPump;
+        co_return PumpClearOutcome::NotAPump;
     }
-    return clear(static_cast<int>(*pump));
+    co_return co_await clear(static_cast<int>(*pump));
 }
 
-PumpClearOutcome PumpClear::clear(int pump)
+Task<PumpClearOutcome> PumpClear::clear(int pump)
 {
     const std::string number = std::to_string(pump);
     note("Pump Cleared for Technical Menu Pump Nu : " + number);
     saleLog_.WriteSaleLog(pump, "Pump Cleared for Technical Menu", 0.0, pendingLitres(pump), 0.0);
 
     if (forecourt_.sales.ReadPumpSale(pump)) {
-        forecourt_.sales.CommitSale(pump);
+        co_await forecourt_.sales.CommitSale(pump);
         if (salePending(pump)) {
             note("Pump Not Cleared - sale not posted Pump Nu : " + number);
             prompter_.error("The sale on pump " + number +
                             " could not be posted.\n\rThe pump was not cleared; its sale is kept.");
-            return PumpClearOutcome::SaleNotPosted;
+            co_return PumpClearOutcome::SaleNotPosted;
         }
-        forecourt_.screen.ShowPumpStatus("Money", ">", pump);
+        forecourt_.screen.ShowPumpStatus(DispenserState::Money, ">", pump);
     }
     forecourt_.pumps[pump].PumpDispenserType = UnknownDispenserType;
-    ResetPumpState(pump);
-    return PumpClearOutcome::Cleared;
+    co_await ResetPumpState(pump);
+    co_return PumpClearOutcome::Cleared;
 }
 
-void PumpClear::ResetPumpState(int pump)
+Task<> PumpClear::ResetPumpState(int pump)
 {
     if (PumpDriver* driver = forecourt_.driverOf ? forecourt_.driverOf(pump) : nullptr) {
         try {
-            driver->ResetHoses(pump);
+            co_await driver->ResetHoses(pump);
         } catch (const std::exception&) {
             // The controller's hoses stay as they are; the till's side is cleared all the same.
         }

@@ -1,14 +1,16 @@
 #pragma once
 // The technical menu's clear of a pump that hangs in a sale: the pump's pending sale is posted
 // first, and only once it is posted (or there is none) is the pump's sale state forgotten, its
-// file deleted for the driver to rebuild, and its hoses reset on the controller.
+// file deleted for the driver to rebuild, and its hoses reset on the controller. The posting and
+// the reset wait on the forecourt's pacer, so the clear is a task.
 
 #include "platform/log/errorlog.h"
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
-#include "till/forecourt/host/forecourtscreen.h"
-#include "till/forecourt/host/pumpdriver.h"
-#include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/driverkit/forecourtscreen.h"
+#include "till/forecourt/driverkit/pumpdriver.h"
+#include "till/forecourt/driverkit/salehandover.h"
+#include "till/forecourt/pacing/task.h"
 #include "till/forecourt/pumpstate.h"
 
 #include <functional>
@@ -36,13 +38,13 @@ public:
     PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const ErrorLog& errorLog, const SaleLog& saleLog);
 
     // Asks " Reset Pump " for the pump, then clears it.
-    PumpClearOutcome run();
-    PumpClearOutcome clear(int pump);
+    Task<PumpClearOutcome> run();
+    Task<PumpClearOutcome> clear(int pump);
 
 private:
     void note(const std::string& line) const;
     // The pump's seven step flags, its file and, on the controller, its hoses.
-    void ResetPumpState(int pump);
+    Task<> ResetPumpState(int pump);
 
     PumpClearForecourt forecourt_;
     ui::Prompter& prompter_;

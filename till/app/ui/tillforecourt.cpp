@@ -134,8 +134,7 @@ bool TillForecourt::createHost(const DriverRegistry& registry)
         .prices = *this,
         .pumpClear = {pumps_, sales_, *this,
                       [this](int pump) -> PumpDriver* {
-                          const ProtocolRule* rule = protocolRule(pumps_[pump].PumpProtocol);
-                          return rule && host_ ? host_->pumpDriver(rule->driver) : nullptr;
+                          return host_ ? host_->pumpDriverOf(pumps_[pump].PumpProtocol) : nullptr;
                       }},
         .hoseCount = [this](int pump) { return pump >= 1 && pump <= PumpStates::Last ? pumps_[pump].PumpHoseCount : 0; },
     });

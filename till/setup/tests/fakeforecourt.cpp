@@ -10,11 +10,12 @@ bool FakePosting::ReadPumpSale(int pump)
     return PumpFile(pump).read(pumpkeys::IdleToDisp);
 }
 
-void FakePosting::CommitSale(int pump)
+Task<> FakePosting::CommitSale(int pump)
 {
     calls.push_back("commit " + std::to_string(pump));
     if (!failing)
         PumpFile(pump).write(pumpkeys::IdleToDisp, false);
+    co_return;
 }
 
 }  // namespace qem::setup::testing

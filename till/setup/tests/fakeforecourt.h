@@ -2,8 +2,9 @@
 // The forecourt as the set-up work sees it, for tests: a posting that books a pump file's pending
 // sale (or fails to), a screen and a price reload that record what they are told.
 
-#include "till/forecourt/host/forecourtscreen.h"
-#include "till/forecourt/host/salehandover.h"
+#include "till/forecourt/dispenserstate.h"
+#include "till/forecourt/driverkit/forecourtscreen.h"
+#include "till/forecourt/driverkit/salehandover.h"
 #include "till/setup/fuelprices.h"
 
 #include <string>
@@ -16,7 +17,7 @@ public:
     // True when the pump's file has a delivery not yet posted.
     bool ReadPumpSale(int pump) override;
     // Clears the pump file's pending flag unless `failing`.
-    void CommitSale(int pump) override;
+    Task<> CommitSale(int pump) override;
     void ResetPumpAfterSale(int, const std::string&) override {}
 
     bool failing = false;
@@ -25,9 +26,9 @@ public:
 
 class RecordingScreen final : public ForecourtScreen {
 public:
-    void ShowPumpStatus(const std::string& status, const std::string& text, int pump) override
+    void ShowPumpStatus(DispenserState status, const std::string& text, int pump) override
     {
-        shown.push_back(status + " " + text + " " + std::to_string(pump));
+        shown.push_back(std::string(stateWord(status)) + " " + text + " " + std::to_string(pump));
     }
     void LogPumpMessage(int, const std::string&) override {}
     void AddDebugLine(const std::string&) override {}

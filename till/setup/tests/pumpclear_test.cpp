@@ -17,12 +17,23 @@ class RecordingDriver final : public PumpDriver {
 public:
     void Connect(int) override {}
     bool portOpen() const override { return true; }
-    void Poll(int) override {}
-    bool ReadShiftTotalisers(int) override { return false; }
-    void ResetHoses(int pump) override { resets.push_back(pump); }
+    Task<> Poll(int) override { co_return; }
+    Task<bool> ReadShiftTotalisers(int) override { co_return false; }
+    Task<> ResetHoses(int pump) override
+    {
+        resets.push_back(pump);
+        co_return;
+    }
 
     std::vector<int> resets;
 };
+
+// The fakes wait on nothing: a clear has ended when it returns.
+PumpClearOutcome ended(Task<PumpClearOutcome> clearing)
+{
+    EXPECT_TRUE(clearing.done());
+    return clearing.result();
+}
 
 class PumpClearTest : public SetupStation {
 protected:
@@ -46,7 +57,7 @@ TEST_F(PumpClearTest, APendingSaleIsPostedBeforeThePumpIsCleared)
     PumpFile(3).write(k::IdleToDisp, true);
     prompter.expectInput({" Reset Pump ", "Please type Pump number to be Reset", ""}, "3");
 
-    EXPECT_EQ(clear.run(), PumpClearOutcome::Cleared);
+    EXPECT_EQ(ended(clear.run()), PumpClearOutcome::Cleared);
 
     EXPECT_EQ(posting.calls, (std::vector<std::string>{"read 3", "commit 3"}));
     EXPECT_EQ(screen.shown, std::vector<std::string>{"Money > 3"});
@@ -62,7 +73,7 @@ TEST_F(PumpClearTest, APendingSaleIsPostedBeforeThePumpIsCleared)
 
 TEST_F(PumpClearTest, WithoutAPendingSaleNothingIsPosted)
 {
-    EXPECT_EQ(clear.clear(3), PumpClearOutcome::Cleared);
+    EXPECT_EQ(ended(clear.clear(3)), PumpClearOutcome::Cleared);
     EXPECT_EQ(posting.calls, std::vector<std::string>{"read 3"});
     EXPECT_TRUE(screen.shown.empty());
     EXPECT_FALSE(std::filesystem::exists(PumpFile(3).path()));
@@ -74,7 +85,7 @@ TEST_F(PumpClearTest, ASaleThatCannotBePostedClearsNothing)
     posting.failing = true;
     prompter.expectError("The sale on pump 3 could not be posted.\n\rThe pump was not cleared; its sale is kept.");
 
-    EXPECT_EQ(clear.clear(3), PumpClearOutcome::SaleNotPosted);
+    EXPECT_EQ(ended(clear.clear(3)), PumpClearOutcome::SaleNotPosted);
 
     EXPECT_TRUE(PumpFile(3).read(k::IdleToDisp)) << "the sale stays in the pump's file";
     EXPECT_EQ(PumpFile(3).read(k::Liter), 12.5);
@@ -101,7 +112,7 @@ TEST_F(PumpClearTest, OnlyAPumpNumberClearsAPump)
         prompter.expectInput({" Reset Pump ", "Please type Pump number to be Reset", ""}, c.entry);
         if (c.outcome == PumpClearOutcome::NotAPump)
             prompter.expectError("There is no pump " + *c.entry + ". Please type a pump number from 1 to 32.");
-        EXPECT_EQ(clear.run(), c.outcome);
+        EXPECT_EQ(ended(clear.run()), c.outcome);
     }
     EXPECT_TRUE(posting.calls.empty());
     EXPECT_TRUE(std::filesystem::exists(PumpFile(3).path()));

@@ -4,6 +4,8 @@
 #include "till/setup/ui/backupwindow.h"
 #include "till/setup/ui/technicalwindows.h"
 
+#include <QEventLoop>
+
 namespace qem::setup {
 
 TfrmTechnical::TfrmTechnical(SetupServices& services, QWidget* parent)
@@ -55,7 +57,15 @@ void TfrmTechnical::clearPump()
     SetupForecourt* forecourt = services_.forecourt ? services_.forecourt() : nullptr;
     if (!forecourt)
         return;  // a till without pumps has none to clear
-    PumpClear(forecourt->pumpClear, services_.prompter, services_.errorLog, services_.saleLog).run();
+    PumpClear clear(forecourt->pumpClear, services_.prompter, services_.errorLog, services_.saleLog);
+    auto clearing = clear.run();
+    // The posting and the hose reset wait on the forecourt's pacer; the menu takes no keys meanwhile.
+    if (!clearing.done()) {
+        QEventLoop waiting;
+        clearing.onDone([&waiting] { waiting.quit(); });
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    static_cast<void>(clearing.result());
 }
 
 }  // namespace qem::setup
