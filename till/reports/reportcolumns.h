@@ -4,8 +4,9 @@
 // where a report cuts a text first, it says so. Separators and currency decimals come from the
 // regional settings.
 
-#include "platform/db/field.h"
+#include "platform/fieldtext/fieldtext.h"
 #include "platform/text/currency.h"
+#include "platform/text/padding.h"
 
 #include <initializer_list>
 #include <string>
@@ -16,10 +17,10 @@ namespace qem::reports {
 inline constexpr std::string_view ReportRule = "----------------------------------------";
 inline constexpr std::string_view ReportGap = "  ";
 
-// Left-aligned: blanks behind. A text as long as the width or longer comes back unchanged.
-std::string ReportPadRight(std::string_view text, int width);
-// Right-aligned: blanks in front.
-std::string ReportPadLeft(std::string_view text, int width);
+// ReportPadRight (left-aligned) and ReportPadLeft (right-aligned) fill a column
+// (platform/text/padding.h); a text as long as the width or longer comes back unchanged. A field
+// is read as text by fieldText (platform/fieldtext/fieldtext.h).
+
 // The columns joined by one blank each.
 std::string joinColumns(std::initializer_list<std::string> columns);
 // The text's first `count` characters.
@@ -39,10 +40,5 @@ std::string money(Currency value);
 std::string plain(double value);
 // Rounded to the nearest whole number.
 std::string whole(double value);
-
-// A field read "as text", as the reports print it: a date in the regional short date format, a
-// time in the long time format, a floating number as plain(), a logical as "True" or "False", a
-// blank field as the empty text.
-std::string fieldText(const db::Field& field);
 
 }  // namespace qem::reports

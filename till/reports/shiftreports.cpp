@@ -1,13 +1,13 @@
 #include "till/reports/shiftreports.h"
 
 #include "platform/log/logfile.h"
-#include "platform/paths/paths.h"
 #include "platform/text/convert.h"
 #include "platform/text/lines.h"
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/reports/hosefields.h"
 #include "till/reports/reportcolumns.h"
+#include "till/shift/close/shiftpaths.h"
 
 #include <algorithm>
 #include <array>
@@ -23,7 +23,6 @@ namespace ph = field::PumpHist;
 constexpr int MaxPumps = 32;
 constexpr int Hoses = 4;
 constexpr std::size_t GradeSlots = 6;
-constexpr std::string_view ShiftsFolder = "C:\\QemPos\\Shifts\\";
 
 // The pump history's rows of the shifts in the range.
 void forEachHistoryRow(const ReportRange& range, const std::function<void(db::Table&)>& visit)
@@ -110,10 +109,10 @@ int shiftNumberOf(std::string_view typedShift)
 
 ReportLines storedShiftReport(std::string_view typedShift)
 {
-    shiftNumberOf(typedShift);
+    const int shift = shiftNumberOf(typedShift);
     std::optional<std::string> text;
     try {
-        text = logfile::read(paths::resolve(std::string(ShiftsFolder) + std::string(typedShift) + ".sft"));
+        text = logfile::read(shift::shiftReportPath(shift));
     } catch (const LogError&) {
         // A report that cannot be read is as good as none.
     }
@@ -204,10 +203,10 @@ db::Database shiftDeliveries(int shift, int currentShift)
         throw NoSuchShift(std::to_string(shift));
     if (shift == currentShift)
         return db::Database::fromAlias("TempData");
-    const std::string folder = std::string(ShiftsFolder) + std::to_string(shift) + "\\";
-    if (!std::filesystem::is_directory(paths::resolve(folder)))
+    const auto folder = shift::shiftFolderPath(shift);
+    if (!std::filesystem::is_directory(folder))
         throw NoSuchShift(std::to_string(shift));
-    return db::Database::fromFolder(folder);
+    return db::Database::fromPath(folder);
 }
 
 ReportLines pumpTransactions(int shift, const db::Database& folder, LocalDateTime now)

@@ -41,5 +41,23 @@ TEST(Padding, ReceiptItemLineOfTextsWithinTheirWidthsIsFortyCharacters)
     EXPECT_EQ(line.size(), 40u);
 }
 
+TEST(Padding, ReportColumnsFillToExactlyTheWidthAndNeverCut)
+{
+    const PadCase cases[] = {
+        {"ABC", 5, "  ABC", "ABC  "},
+        {"ABCDE", 5, "ABCDE", "ABCDE"},
+        {"ABCDEFG", 5, "ABCDEFG", "ABCDEFG"},
+        {"12,345.67", 8, "12,345.67", "12,345.67"},  // a figure wider than its column prints whole
+        {"", 3, "   ", "   "},
+        {"ABC", 0, "ABC", "ABC"},
+        {"ABC", -2, "ABC", "ABC"},
+        {"CAF\xC3\x89", 6, "  CAF\xC3\x89", "CAF\xC3\x89  "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReportPadLeft(c.text, c.width), c.left) << '"' << c.text << "\" " << c.width;
+        EXPECT_EQ(ReportPadRight(c.text, c.width), c.right) << '"' << c.text << "\" " << c.width;
+    }
+}
+
 }  // namespace
 }  // namespace qem

@@ -40,7 +40,7 @@ void setMoney(db::Table& table, db::FieldName field, Currency value)
     table.fieldByName(field).setAsMoney(db::MoneyUnits{value.raw()});
 }
 
-std::string code(std::int64_t number, int width) { return codeColumn(std::to_string(number), width); }
+std::string code(std::int64_t number, int width) { return ReportPadRight(std::to_string(number), width); }
 
 // A blank, the hose digit and `blanksAfter` blanks.
 std::string hoseColumn(int hose, int blanksAfter)
@@ -108,7 +108,7 @@ void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName 
     const double sold = row.fieldByName(litreField).asFloat();
     const Currency money = moneyOf(row, moneyField);
     run.report.line(" " + code(row.fieldByName(field::PumpConf::Number).asInteger(), 2) + " " + hoseColumn(hose, 4) +
-                    figureColumn(litres(sold, decimals), 14) + "   " + figureColumn(moneyText(money), 13));
+                    ReportPadLeft(litres(sold, decimals), 14) + "   " + ReportPadLeft(moneyText(money), 13));
     row.edit();
     setMoney(row, moneyField, {});
     row.fieldByName(litreField).setAsFloat(0);
@@ -120,8 +120,8 @@ void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName 
 void pumpTotalsLine(ShiftCloseRun& run, const HoseSums& sums)
 {
     run.report.dashes();
-    run.report.line(PadRight(TotalsLabel, 11) + figureColumn(litres(sums.litres, 3), 13) + "   " +
-                    figureColumn(moneyText(sums.money), 13));
+    run.report.line(PadRight(TotalsLabel, 11) + ReportPadLeft(litres(sums.litres, 3), 13) + "   " +
+                    ReportPadLeft(moneyText(sums.money), 13));
 }
 
 }  // namespace
@@ -140,8 +140,8 @@ void WriteGradeTotals(ShiftCloseRun& run)
                 return;
             const double sold = row.fieldByName(f::TotalLit).asFloat();
             const Currency money = moneyOf(row, f::TotalCurr);
-            run.report.line(PadRight(name, 12) + figureColumn(moneyText(moneyOf(row, f::Price1)), 5) +
-                            figureColumn(litres(sold, 2), 11) + " " + figureColumn(moneyText(money), 11));
+            run.report.line(PadRight(name, 12) + ReportPadLeft(moneyText(moneyOf(row, f::Price1)), 5) +
+                            ReportPadLeft(litres(sold, 2), 11) + " " + ReportPadLeft(moneyText(money), 11));
             row.edit();
             setMoney(row, f::TotalCurr, {});
             row.fieldByName(f::TotalLit).setAsFloat(0);
@@ -150,8 +150,8 @@ void WriteGradeTotals(ShiftCloseRun& run)
             moneySum += money;
         });
         run.report.dashes();
-        run.report.line(PadRight(TotalsLabel, 18) + figureColumn(litres(litreSum, 3), 10) + " " +
-                        figureColumn(moneyText(moneySum), 11));
+        run.report.line(PadRight(TotalsLabel, 18) + ReportPadLeft(litres(litreSum, 3), 10) + " " +
+                        ReportPadLeft(moneyText(moneySum), 11));
     });
 }
 
@@ -216,9 +216,9 @@ void WriteMechanicalTotalisers(ShiftCloseRun& run)
                         const double opening = row.fieldByName(h::OpMTote(hose)).asFloat();
                         const double closing = row.fieldByName(h::MTote(hose)).asFloat();
                         const double sold = closing - opening;
-                        run.report.line(code(pump, 2) + " " + hoseColumn(hose, 2) + figureColumn(litres(opening, 1), 10) +
-                                        "  " + figureColumn(litres(closing, 1), 10) + "  " +
-                                        figureColumn(litres(sold, 1), 9));
+                        run.report.line(code(pump, 2) + " " + hoseColumn(hose, 2) + ReportPadLeft(litres(opening, 1), 10) +
+                                        "  " + ReportPadLeft(litres(closing, 1), 10) + "  " +
+                                        ReportPadLeft(litres(sold, 1), 9));
                         row.edit();
                         row.fieldByName(h::OpMTote(hose)).setAsFloat(closing);
                         row.post();
@@ -227,7 +227,7 @@ void WriteMechanicalTotalisers(ShiftCloseRun& run)
                 },
                 run.till.PumpCount);
             run.report.dashes();
-            run.report.line(std::string(TotalsLabel) + figureColumn(litres(soldSum, 1), 34));
+            run.report.line(std::string(TotalsLabel) + ReportPadLeft(litres(soldSum, 1), 34));
         },
         [&] { run.logError("Problem with TOTALISERS PER LITRE MECANICAL"); });
 }
@@ -250,10 +250,10 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
                     for (int hose = 1; hose <= hoses; ++hose) {
                         const double theoretical = row.fieldByName(h::AddEToteL(hose)).asFloat();
                         run.report.line(code(pump, 2) + hoseColumn(hose, 1) +
-                                        figureColumn(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
-                                        figureColumn(moneyText(moneyOf(row, h::AddEToteC(hose))), 18));
+                                        ReportPadLeft(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
+                                        ReportPadLeft(moneyText(moneyOf(row, h::AddEToteC(hose))), 18));
                         if (!run.readings.read(pump, hose)) {
-                            run.report.line(figureColumn(NotReadText, 21));
+                            run.report.line(ReportPadLeft(NotReadText, 21));
                             continue;
                         }
                         const double actual = row.fieldByName(h::CloseEToteL(hose)).asFloat();
@@ -261,8 +261,8 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
                         if (actual > theoretical && pump >= 1 && pump <= TotaliserReadings::Pumps)
                             standalone[static_cast<std::size_t>(pump - 1)][static_cast<std::size_t>(hose - 1)] =
                                 actual - theoretical;
-                        run.report.line(figureColumn(litres(actual, 1, ActualPrecision), 21) + " " +
-                                        figureColumn(moneyText(actualMoney), 18));
+                        run.report.line(ReportPadLeft(litres(actual, 1, ActualPrecision), 21) + " " +
+                                        ReportPadLeft(moneyText(actualMoney), 18));
                         row.edit();
                         row.fieldByName(h::AddEToteL(hose)).setAsFloat(actual);
                         setMoney(row, h::AddEToteC(hose), actualMoney);
@@ -300,8 +300,8 @@ void WriteTankInventory(ShiftCloseRun& run)
             const double drops = row.fieldByName(f::FuelDrops).asFloat();
             const double sold = opening + drops - closing;
             run.report.line(" " + code(row.fieldByName(f::Number).asInteger(), 2) + " " +
-                            figureColumn(litres(opening, 0), 8) + " " + figureColumn(litres(closing, 0), 10) + " " +
-                            figureColumn(litres(drops, 0), 7) + " " + figureColumn(litres(sold, 0), 8));
+                            ReportPadLeft(litres(opening, 0), 8) + " " + ReportPadLeft(litres(closing, 0), 10) + " " +
+                            ReportPadLeft(litres(drops, 0), 7) + " " + ReportPadLeft(litres(sold, 0), 8));
             row.edit();
             row.fieldByName(f::OpLevel).setAsFloat(closing);
             row.fieldByName(f::FuelDrops).setAsFloat(0);
@@ -309,7 +309,7 @@ void WriteTankInventory(ShiftCloseRun& run)
             soldSum += sold;
         });
         run.report.dashes();
-        run.report.line(std::string(TotalsLabel) + figureColumn(litres(soldSum, 0), 34));
+        run.report.line(std::string(TotalsLabel) + ReportPadLeft(litres(soldSum, 0), 34));
     });
 }
 
@@ -323,9 +323,9 @@ void WriteGaugeTankInventory(ShiftCloseRun& run)
         for (int tank = 1; tank <= run.till.TankCount; ++tank) {
             const std::string section = g::TankSection(tank);
             const auto reading = [&](std::string_view key) { return litres(gauge.readFloat(section, key, 0), 0); };
-            run.report.line(" " + code(tank, 2) + " " + figureColumn(reading(g::Gross), 8) + " " +
-                            figureColumn(reading(g::GrossMm), 10) + " " + figureColumn(reading(g::Net), 7) + " " +
-                            figureColumn(reading(g::WaterVol), 8));
+            run.report.line(" " + code(tank, 2) + " " + ReportPadLeft(reading(g::Gross), 8) + " " +
+                            ReportPadLeft(reading(g::GrossMm), 10) + " " + ReportPadLeft(reading(g::Net), 7) + " " +
+                            ReportPadLeft(reading(g::WaterVol), 8));
             run.screen.stepStepBar(1);
         }
         run.report.dashes();

@@ -29,14 +29,4 @@ std::string PadCutLeft(std::string_view text, int width)
     return blanks(width - charactersOf(kept)) + std::string(kept);
 }
 
-std::string figureColumn(std::string_view text, int width)
-{
-    return PadCutLeft(text, std::max(width, charactersOf(text)));
-}
-
-std::string codeColumn(std::string_view text, int width)
-{
-    return PadRight(text, std::max(width, charactersOf(text)));
-}
-
 }  // namespace qem::shift

@@ -33,8 +33,8 @@ TEST(ReportColumns, FillOrCutToTheWidthCountingCharactersAndNeverCutFiguresOrCod
         SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.width));
         EXPECT_EQ(PadRight(c.text, c.width), c.padRight);
         EXPECT_EQ(PadCutLeft(c.text, c.width), c.padCutLeft);
-        EXPECT_EQ(figureColumn(c.text, c.width), c.figure);
-        EXPECT_EQ(codeColumn(c.text, c.width), c.code);
+        EXPECT_EQ(ReportPadLeft(c.text, c.width), c.figure);
+        EXPECT_EQ(ReportPadRight(c.text, c.width), c.code);
     }
 }
 

@@ -1,0 +1,29 @@
+#include "platform/fieldtext/fieldtext.h"
+
+#include "platform/text/dateformat.h"
+#include "platform/text/floatformat.h"
+
+#include <chrono>
+
+namespace qem {
+
+std::string fieldText(const db::Field& field)
+{
+    const db::Value& value = field.value();
+    switch (value.kind()) {
+        case db::Value::Kind::Null:
+            return {};
+        case db::Value::Kind::Date:
+            return dateToStr(LocalDateTime(std::chrono::local_days(value.asDate())));
+        case db::Value::Kind::Time:
+            return timeToStr(LocalDateTime(value.asTime()));
+        case db::Value::Kind::DateTime:
+            return dateToStr(value.asDateTime()) + " " + timeToStr(value.asDateTime());
+        case db::Value::Kind::Float:
+            return floatToStr(value.asFloat());
+        default:
+            return value.asString();
+    }
+}
+
+}  // namespace qem
