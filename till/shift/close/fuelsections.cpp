@@ -5,12 +5,12 @@
 #include "platform/text/numbertext.h"
 #include "till/shift/close/reportcolumns.h"
 #include "till/shift/close/sectionlookups.h"
+#include "till/shift/close/sectiontexts.h"
 #include "till/shift/close/shiftfields.h"
+#include "till/shift/close/steppedtable.h"
 
 #include <algorithm>
 #include <array>
-#include <exception>
-#include <functional>
 
 namespace qem::shift {
 namespace {
@@ -30,11 +30,6 @@ std::string litres(double value, int decimals, int precision = ReportPrecision)
     return numberText(value, decimals, precision);
 }
 
-Currency moneyOf(db::Table& table, db::FieldName field)
-{
-    return Currency::fromRaw(table.fieldByName(field).asMoney().units);
-}
-
 void setMoney(db::Table& table, db::FieldName field, Currency value)
 {
     table.fieldByName(field).setAsMoney(db::MoneyUnits{value.raw()});
@@ -48,50 +43,11 @@ std::string hoseColumn(int hose, int blanksAfter)
     return " " + std::to_string(hose) + std::string(static_cast<std::size_t>(blanksAfter), ' ');
 }
 
-// A configuration table opened in key order for one section, the step bar over its rows.
-class SectionTable {
+// A configuration table of one section.
+class SectionTable : public SteppedTable {
 public:
-    SectionTable(ShiftCloseRun& run, std::string_view name) : run_(run), table_(n::ConfigData, name)
-    {
-        table_.open();
-        run_.screen.resetStepBar(std::max(table_.recordCount(), 1));
-    }
-    ~SectionTable()
-    {
-        try {
-            table_.close();
-        } catch (const std::exception&) {
-            // Closing after a failure: the failure is what the section reports.
-        }
-    }
-    SectionTable(const SectionTable&) = delete;
-    SectionTable& operator=(const SectionTable&) = delete;
-
-    // Each row from the first, at most `limit` of them (no limit when negative).
-    void forEachRow(const std::function<void(db::Table&)>& visit, int limit = -1)
-    {
-        int taken = 0;
-        for (table_.first(); !table_.eof() && (limit < 0 || taken < limit); table_.next(), ++taken) {
-            visit(table_);
-            run_.screen.stepStepBar(1);
-        }
-    }
-
-private:
-    ShiftCloseRun& run_;
-    db::Table table_;
+    SectionTable(ShiftCloseRun& run, std::string_view name) : SteppedTable(run, n::ConfigData, name) {}
 };
-
-// Runs a section's work under its guard; a failure ends the section, `afterFailure` logs it.
-void guarded(const std::function<void()>& work, const std::function<void()>& afterFailure = {})
-{
-    try {
-        work();
-    } catch (const std::exception&) {
-        if (afterFailure)
-            afterFailure();
-    }
-}
 
 int hosesOf(int pump) { return std::min(LookUpHoseCount(pump), MostHoses); }
 
@@ -106,7 +62,7 @@ void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName 
                     int decimals, HoseSums& sums)
 {
     const double sold = row.fieldByName(litreField).asFloat();
-    const Currency money = moneyOf(row, moneyField);
+    const Currency money = moneyOf(row.fieldByName(moneyField));
     run.report.line(" " + code(row.fieldByName(field::PumpConf::Number).asInteger(), 2) + " " + hoseColumn(hose, 4) +
                     ReportPadLeft(litres(sold, decimals), 14) + "   " + ReportPadLeft(moneyText(money), 13));
     row.edit();
@@ -139,8 +95,8 @@ void WriteGradeTotals(ShiftCloseRun& run)
             if (name.empty())
                 return;
             const double sold = row.fieldByName(f::TotalLit).asFloat();
-            const Currency money = moneyOf(row, f::TotalCurr);
-            run.report.line(PadRight(name, 12) + ReportPadLeft(moneyText(moneyOf(row, f::Price1)), 5) +
+            const Currency money = moneyOf(row.fieldByName(f::TotalCurr));
+            run.report.line(PadRight(name, 12) + ReportPadLeft(moneyText(moneyOf(row.fieldByName(f::Price1))), 5) +
                             ReportPadLeft(litres(sold, 2), 11) + " " + ReportPadLeft(moneyText(money), 11));
             row.edit();
             setMoney(row, f::TotalCurr, {});
@@ -251,13 +207,13 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
                         const double theoretical = row.fieldByName(h::AddEToteL(hose)).asFloat();
                         run.report.line(code(pump, 2) + hoseColumn(hose, 1) +
                                         ReportPadLeft(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
-                                        ReportPadLeft(moneyText(moneyOf(row, h::AddEToteC(hose))), 18));
+                                        ReportPadLeft(moneyText(moneyOf(row.fieldByName(h::AddEToteC(hose)))), 18));
                         if (!run.readings.read(pump, hose)) {
                             run.report.line(ReportPadLeft(NotReadText, 21));
                             continue;
                         }
                         const double actual = row.fieldByName(h::CloseEToteL(hose)).asFloat();
-                        const Currency actualMoney = moneyOf(row, h::CloseEToteC(hose));
+                        const Currency actualMoney = moneyOf(row.fieldByName(h::CloseEToteC(hose)));
                         if (actual > theoretical && pump >= 1 && pump <= TotaliserReadings::Pumps)
                             standalone[static_cast<std::size_t>(pump - 1)][static_cast<std::size_t>(hose - 1)] =
                                 actual - theoretical;

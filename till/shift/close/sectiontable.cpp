@@ -1,8 +1,11 @@
 #include "till/shift/close/sectiontable.h"
 
 #include "till/core/tillsettingsfile.h"
+#include "till/shift/close/attendantsections.h"
 #include "till/shift/close/filehosetotals.h"
 #include "till/shift/close/fuelsections.h"
+#include "till/shift/close/moneysections.h"
+#include "till/shift/close/shopsections.h"
 
 #include <array>
 #include <exception>
@@ -19,8 +22,6 @@ constexpr SectionGate on(const QemPosKey<bool>& key) { return {G::Switch, &key};
 constexpr SectionGate onMainTill(const QemPosKey<bool>& key) { return {G::MainForecourtTillSwitch, &key}; }
 namespace sh = qempos::Shift;
 
-// Rows without a writer wait for their sections: the attendants' auto sales, the auto-sale lines,
-// the shop, stock, attendant and money sections.
 const std::array<SectionRow, 31> Rows{{
     {"Write Liters per grade...", on(sh::LitersPerGrade), WriteGradeTotals,
      " .... Please Wait...  Create Liters per Grade ", "Unable to create liters per grade"},
@@ -28,9 +29,9 @@ const std::array<SectionRow, 31> Rows{{
      " .... Please Wait...  Create Liters per Pump ", "Unable to create liters per pump"},
     {"Create AutoSale Check...", on(sh::AutoSales), WriteAutoSalePumpTotals,
      " .... Please Wait...  Create Auto Sale ", "Unable to update autosale"},
-    {"Updates Autosales...", on(sh::AutoSales), nullptr, " .... Please Wait...  Create Auto Sale ",
+    {"Updates Autosales...", on(sh::AutoSales), WriteAttendantAutoSales, " .... Please Wait...  Create Auto Sale ",
      "Unable to update autosale"},
-    {"Updates Autosales...", on(sh::AutoSales), nullptr, " .... Please Wait...  Create Auto Salemast ",
+    {"Updates Autosales...", on(sh::AutoSales), PostAutoSalesToSaleMast, " .... Please Wait...  Create Auto Salemast ",
      "Unable to update autosales to salemast"},
     {"Create File Check...", always, AddFileHoseTotals, " .... Please Wait...  Create File Check ",
      "Unable to do file check"},
@@ -43,42 +44,42 @@ const std::array<SectionRow, 31> Rows{{
      " .... Please Wait...  Create Tank inventory ", "Unable to write Tank inv"},
     {"Write Tankinventry...", {G::TankGauge, nullptr}, WriteGaugeTankInventory,
      " .... Please Wait...  Create Electronic Tank inventory ", {}, false},
-    {"Write Closing Stock...", on(sh::ClosingStock), nullptr, " .... Please Wait...  Create Closing Stock ",
+    {"Write Closing Stock...", on(sh::ClosingStock), WriteClosingStock, " .... Please Wait...  Create Closing Stock ",
      "Unable to write closing stock"},
-    {"Write Combo Sundry Sales...", on(sh::ComboSales), nullptr,
+    {"Write Combo Sundry Sales...", on(sh::ComboSales), WriteComboSales,
      " .... Please Wait...  Create Combo items Sales ", "Unable to write combo Sales detial"},
-    {"Write Sundry Sales...", on(sh::SundryLong), nullptr, " .... Please Wait...  Create Detail Sundry ",
+    {"Write Sundry Sales...", on(sh::SundryLong), WriteSundryDetails, " .... Please Wait...  Create Detail Sundry ",
      "Unable to write sundrie detial"},
-    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS), nullptr, " .... Please Wait...  Create Special sun1 ",
+    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS), WriteSpecialGroupSundries, " .... Please Wait...  Create Special sun1 ",
      "Unable to write special sun1"},
-    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS1), nullptr, " .... Please Wait...  Create Special sun2 ",
+    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS1), WriteSpecialGroupSundries1, " .... Please Wait...  Create Special sun2 ",
      "Unable to write special sun2"},
-    {"Write Sundry Sales...", on(sh::SundrySalesShort), nullptr, " .... Please Wait...  Create Sundry summary ",
+    {"Write Sundry Sales...", on(sh::SundrySalesShort), WriteSundrySales, " .... Please Wait...  Create Sundry summary ",
      "Unable to write sundry short"},
-    {"Write Attendants Sales...", onMainTill(sh::Attendants), nullptr, " .... Please Wait...  Create Attendant 1",
+    {"Write Attendants Sales...", onMainTill(sh::Attendants), WriteAttendantSales, " .... Please Wait...  Create Attendant 1",
      "Unable to write attandants sales 1"},
-    {"Write Attendants Sales...", onMainTill(sh::Attendants1), nullptr, " .... Please Wait...  Create Atttendant 2 ",
+    {"Write Attendants Sales...", onMainTill(sh::Attendants1), WriteAttendantCarCount, " .... Please Wait...  Create Atttendant 2 ",
      "Unable to write attandants sales 2"},
-    {"Write Attendants Sales...", onMainTill(sh::Attendants2), nullptr, " .... Please Wait...  Create Attendant 3 ",
+    {"Write Attendants Sales...", onMainTill(sh::Attendants2), WriteAttendantLiters, " .... Please Wait...  Create Attendant 3 ",
      "Unable to write attandants sales 3"},
-    {"Write Debtor Sales...", on(sh::DebtorTrans), nullptr, " .... Please Wait...  Create Debtrans ",
+    {"Write Debtor Sales...", on(sh::DebtorTrans), WriteAccountTransactions, " .... Please Wait...  Create Debtrans ",
      "Unable to write debtor salses"},
-    {"Write Debtor Sales...", on(sh::DebtorTrans), nullptr, " .... Please Wait...  Create Payments ",
+    {"Write Debtor Sales...", on(sh::DebtorTrans), WriteAccountPayments, " .... Please Wait...  Create Payments ",
      "Unable to write debtor payments"},
-    {"Write Oil Sales...", on(sh::CCodSales), nullptr, " .... Please Wait...  Create Cod Transactions ",
+    {"Write Oil Sales...", on(sh::CCodSales), WriteCodTransactions, " .... Please Wait...  Create Cod Transactions ",
      "Unable to write Cod Trans"},
-    {"Write Oil Sales...", on(sh::OilsNotPaid), nullptr, " .... Please Wait...  Create Outsatanding oil ",
+    {"Write Oil Sales...", on(sh::OilsNotPaid), WriteOilsNotPaid, " .... Please Wait...  Create Outsatanding oil ",
      "Unable to write outstanding oils"},
-    {"Write End Drops...", always, nullptr, " .... Please Wait...  Create End  ", "Unable to write drops"},
-    {"Write End Drops...", always, nullptr, " .... Please Wait...  Create Voids ", "Unable to write voids"},
-    {"Write Cash Payouts...", on(sh::CashPayouts), nullptr, " .... Please Wait...  Create CashPay-outs ",
+    {"Write End Drops...", always, WriteEndOfSale, " .... Please Wait...  Create End  ", "Unable to write drops"},
+    {"Write End Drops...", always, WriteReceiptVoids, " .... Please Wait...  Create Voids ", "Unable to write voids"},
+    {"Write Cash Payouts...", on(sh::CashPayouts), WriteCashPayouts, " .... Please Wait...  Create CashPay-outs ",
      "Unable to write cash pay-outs"},
-    {"Write Cash Drops...", always, nullptr, " .... Please Wait...  Create Cash Drops ", "Unable to write cash drop"},
-    {"Write Attendant Clock-In...", on(sh::ClockIn), nullptr, {}, {}, false, false,
+    {"Write Cash Drops...", always, WriteCashDrops, " .... Please Wait...  Create Cash Drops ", "Unable to write cash drop"},
+    {"Write Attendant Clock-In...", on(sh::ClockIn), WriteClockInActivity, {}, {}, false, false,
      "Write Clock in Times ..."},
-    {{}, on(sh::CardSales), nullptr, " .... Please Wait...  Create Card Sales ", "Unable to write Card Sales",
+    {{}, on(sh::CardSales), WriteCardTransactions, " .... Please Wait...  Create Card Sales ", "Unable to write Card Sales",
      true, false, "Write Card Sales ..."},
-    {"Write Sales Per bank Type...", always, nullptr, " .... Please Wait...  Create Banking ",
+    {"Write Sales Per bank Type...", always, WriteSalesSummary, " .... Please Wait...  Create Banking ",
      "Unable to write banking"},
 }};
 

@@ -62,6 +62,7 @@ public:
                                               services.errorLog.writer()}
     {
         run_.checkpoint = services.checkpoint;
+        run_.testAttendFile = [&attendants = services.attendants] { return attendants.TestAttendFile(); };
     }
 
     Task<CloseOutcome> run()

@@ -20,8 +20,13 @@
 namespace qem::shift {
 
 struct CloseTotals {
-    Currency FuelSalesTotal{};      // SumFuelSales
-    Currency AutoSaleMoneyTotal{};  // the auto-sale section per pump
+    Currency FuelSalesTotal{};        // SumFuelSales, by the sales summary
+    Currency AutoSaleMoneyTotal{};    // the auto-sale section per pump
+    Currency SundrySalesTotal{};      // the shop sales, by SUNDRY SALES
+    Currency DebtorAutoSalesTotal{};  // the account part of the auto sales
+    Currency AccountDiscountTotal{};  // discounts on account sales
+    Currency CashDropsTotal{};        // the cash (not cheque) drops
+    Currency PayoutsTotal{};          // the cash payouts
 };
 
 // A QemPos.Ini value a section resets, written with the close's other file steps.
@@ -52,6 +57,8 @@ struct ShiftCloseRun {
     TotaliserReadings readings{};
     std::vector<SettingAfterCommit> settingsAfterCommit{};
     CloseCheckpoint checkpoint{};
+    // The attendant file's test (it logs its own findings); none: the test passes.
+    std::function<bool()> testAttendFile{};
 
     std::string shiftText() const { return std::to_string(shift); }
     // Error.Log; a log that cannot be written does not stop the close.

@@ -1,0 +1,29 @@
+#pragma once
+// The number texts and closing lines the report's sections share.
+
+#include "platform/db/field.h"
+#include "platform/text/currency.h"
+
+#include <string>
+#include <string_view>
+
+namespace qem::shift {
+
+// Significant digits of a product or attendant code.
+inline constexpr int CodePrecision = 13;
+// Significant digits of a quantity.
+inline constexpr int QuantityPrecision = 3;
+
+// A number in number format rounded to `precision` significant digits, no decimals.
+std::string wholeNumber(double value, int precision);
+// The amount rounded to four decimals with as many decimals as it needs, no thousands separator.
+std::string plainAmount(Currency value);
+// A money field of the current row.
+Currency moneyOf(const db::Field& field);
+
+// "Total " and the sum's money text right-aligned in 34: a 40-column total.
+std::string totalLine(Currency sum);
+// The label, the currency symbol, `gap` blanks and the money text, right-aligned in `width`.
+std::string symbolTotalLine(std::string_view label, Currency amount, int width = 40, int gap = 2);
+
+}  // namespace qem::shift
