@@ -27,8 +27,6 @@ struct AttendantAnalysis {
     std::string_view failedAfterLine;
 };
 
-std::string moneyFormat(Currency value) { return moneyText(value); }
-
 // The test lines name the moment and the analysis; one after-line has its own wording.
 void testAttendantFile(ShiftCloseRun& run, std::string_view when, const AttendantAnalysis& analysis,
                        std::string_view failedLine)
@@ -69,7 +67,7 @@ void writeAnalysis(ShiftCloseRun& run, const AttendantAnalysis& analysis)
 
 void WriteAttendantSales(ShiftCloseRun& run)
 {
-    writeAnalysis(run, {"ATTENDANT ANALISIS - TOTAL SALES", "Totals", att::SaleTotal, moneyFormat, "TOTAL SALE",
+    writeAnalysis(run, {"ATTENDANT ANALISIS - TOTAL SALES", "Totals", att::SaleTotal, amountText, "TOTAL SALE",
                         "Test Att After Before TOTAL SALE Failed"});
 }
 

@@ -19,7 +19,7 @@ namespace n = names;
 
 std::string textOf(db::Table& row, db::FieldName name) { return fieldText(row.fieldByName(name)); }
 
-std::string moneyColumn(Currency amount, int width) { return ReportPadLeft(moneyText(amount), width); }
+std::string moneyColumn(Currency amount, int width) { return ReportPadLeft(amountText(amount), width); }
 
 // The invoices of this till's shift: the receipts it printed.
 std::set<std::string> shiftReceipts()

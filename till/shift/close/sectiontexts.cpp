@@ -7,18 +7,25 @@
 
 namespace qem::shift {
 
+namespace {
+// Enough significant digits for any amount the money type holds.
+constexpr int MoneyDigits = 18;
+}  // namespace
+
+std::string amountText(Currency value) { return moneyText(value, MoneyDigits); }
+
 std::string wholeNumber(double value, int precision) { return numberText(value, 0, precision); }
 
 std::string plainAmount(Currency value) { return floatToStr(value.toDouble()); }
 
 Currency moneyOf(const db::Field& field) { return Currency::fromRaw(field.asMoney().units); }
 
-std::string totalLine(Currency sum) { return "Total " + ReportPadLeft(moneyText(sum), 34); }
+std::string totalLine(Currency sum) { return "Total " + ReportPadLeft(amountText(sum), 34); }
 
 std::string symbolTotalLine(std::string_view label, Currency amount, int width, int gap)
 {
     const std::string text = std::string(label) + RegionalSettings::current().currencySymbol +
-                             std::string(static_cast<std::size_t>(gap), ' ') + moneyText(amount);
+                             std::string(static_cast<std::size_t>(gap), ' ') + amountText(amount);
     return ReportPadLeft(text, width);
 }
 

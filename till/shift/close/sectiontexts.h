@@ -14,6 +14,8 @@ inline constexpr int CodePrecision = 13;
 // Significant digits of a quantity.
 inline constexpr int QuantityPrecision = 3;
 
+// Money in number format with the regional currency decimals and every digit of the amount.
+std::string amountText(Currency value);
 // A number in number format rounded to `precision` significant digits, no decimals.
 std::string wholeNumber(double value, int precision);
 // The amount rounded to four decimals with as many decimals as it needs, no thousands separator.

@@ -35,7 +35,7 @@ void writeProductTotals(ShiftCloseRun& run, std::string_view table, int descript
         const Currency total = moneyOf(row.fieldByName(f::Totals));
         run.report.line(code(row.fieldByName(f::PluCode), CodePrecision, 14) + " " +
                         PadRight(row.fieldByName(f::Description).asString(), descriptionWidth) + " " +
-                        quantity(row.fieldByName(f::Quantity), 4) + " " + ReportPadLeft(moneyText(total), amountWidth));
+                        quantity(row.fieldByName(f::Quantity), 4) + " " + ReportPadLeft(amountText(total), amountWidth));
         sum += total;
     });
     run.report.dashes();
@@ -120,8 +120,8 @@ void WriteSundrySales(ShiftCloseRun& run)
         const double rate = run.till.CompanyVatRate;
         const Currency vat = Currency::fromDouble(withVat.toDouble() * rate / (100 + rate));
         const auto amounts = [](Currency excl, Currency vatPart, Currency incl) {
-            return ReportPadLeft(moneyText(excl), 9) + " " + ReportPadLeft(moneyText(vatPart), 7) + " " +
-                   ReportPadLeft(moneyText(incl), 9);
+            return ReportPadLeft(amountText(excl), 9) + " " + ReportPadLeft(amountText(vatPart), 7) + " " +
+                   ReportPadLeft(amountText(incl), 9);
         };
         run.report.line("Inclusive    " + amounts(withVat - vat, vat, withVat));
         run.report.line("Exclusive    " + amounts(withoutVat, {}, withoutVat));

@@ -8,6 +8,7 @@
 #include "testing/demo/rowwriter.h"
 #include "testing/station/tempstation.h"
 #include "till/shift/close/fuelsections.h"
+#include "till/shift/close/tests/sectiontest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,33 +18,18 @@
 namespace qem::shift {
 namespace {
 
-using Lines = std::vector<std::string>;
+using testing::Dashes;
+using testing::frame;
+using testing::Lines;
+using testing::operator+;
 using qem::testing::DemoRow;
 using qem::testing::editRow;
 using qem::testing::money;
 
-const std::string Dashes(40, '-');
-
-// The frame every section opens with.
-Lines frame(const std::string& title, const Lines& heads)
-{
-    Lines lines{"  ", "  ", "  ", title, Dashes};
-    lines.insert(lines.end(), heads.begin(), heads.end());
-    lines.push_back(Dashes);
-    return lines;
-}
-
-Lines operator+(Lines a, const Lines& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-class FuelSections : public qem::testing::StationTest {
+class FuelSections : public testing::ReportSectionTest {
 protected:
     FuelSections()
     {
-        tables::CreateTillDataFolders();
         tables::CreateGrade();
         tables::CreatePumpConfig();
         tables::CreateTotalisers();
@@ -64,11 +50,6 @@ protected:
     {
         return valueOf(table, key, name).asFloat();
     }
-
-    std::vector<std::string> errors;
-    TillSettings till;
-    NoCloseScreen screen;
-    ShiftCloseRun run{41, {}, till, screen, [this](const std::string& line) { errors.push_back(line); }};
 };
 
 TEST_F(FuelSections, GradesWithANameAreListedAndClearedAndAWidePriceGrowsItsLine)
