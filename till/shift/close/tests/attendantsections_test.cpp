@@ -21,10 +21,7 @@
 namespace qem::shift {
 namespace {
 
-using testing::Dashes;
-using testing::frame;
-using testing::Lines;
-using testing::operator+;
+using namespace testing;  // the sections' frame and lines
 using qem::testing::appendRows;
 using qem::testing::DemoRow;
 using qem::testing::money;
