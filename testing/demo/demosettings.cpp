@@ -44,9 +44,14 @@ void writeTillSettings()
     // The cash drop shows what may be dropped and takes cash or a cheque.
     till.write(k::Main::ShowMoney, true);
     writeDropDenominations(till);
-    // The shift report's fuel side; the auto-sale section waits for auto-sale mode.
-    for (const auto* section : {&k::Shift::LitersPerGrade, &k::Shift::LitersPerPump, &k::Shift::ManualLiters,
-                                &k::Shift::Totalisers, &k::Shift::TankSales})
+    // The shift report's fuel, shop and money sides and the attendants; the auto-sale sections wait
+    // for auto-sale mode.
+    for (const auto* section :
+         {&k::Shift::LitersPerGrade, &k::Shift::LitersPerPump, &k::Shift::ManualLiters, &k::Shift::Totalisers,
+          &k::Shift::TankSales, &k::Shift::ClosingStock, &k::Shift::ComboSales, &k::Shift::SundryLong,
+          &k::Shift::SundrySalesShort, &k::Shift::Attendants, &k::Shift::Attendants1, &k::Shift::Attendants2,
+          &k::Shift::DebtorTrans, &k::Shift::CCodSales, &k::Shift::OilsNotPaid, &k::Shift::CashPayouts,
+          &k::Shift::ClockIn, &k::Shift::CardSales})
         till.write(*section, true);
 }
 

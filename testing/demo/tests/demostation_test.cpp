@@ -71,10 +71,13 @@ TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
     EXPECT_FALSE(till.valueExists("Drop", "Type15"));
 }
 
-TEST_F(DemoStation, ItsShiftReportHoldsTheFuelSections)
+TEST_F(DemoStation, ItsShiftReportHoldsTheFuelShopAndMoneySections)
 {
     const IniFile till("C:\\QemPos\\QemPos.Ini");
-    for (const char* section : {"LitersPerGrade", "LitersPerPump", "ManualLiters", "Totalisers", "TankSales"})
+    for (const char* section :
+         {"LitersPerGrade", "LitersPerPump", "ManualLiters", "Totalisers", "TankSales", "ClosingStock", "ComboSales",
+          "SundryLong", "SundrySalesShort", "Attendants", "Attendants1", "Attendants2", "DebtorTrans", "CCodSales",
+          "OilsNotPaid", "CashPayouts", "ClockIn", "CardSales"})
         EXPECT_TRUE(till.readBool("Shift", section)) << section;
     EXPECT_FALSE(till.readBool("Shift", "AutoSales")) << "no auto-sale mode yet";
 }

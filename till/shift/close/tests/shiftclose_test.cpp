@@ -227,10 +227,16 @@ TEST_F(ShiftCloseTest, TheAttendantFileIsTestedAroundTheCloseWhenAsked)
 {
     tillSettingsFile().write(qempos::Main::CheckAtt, true);
     ASSERT_EQ(close(), CloseOutcome::Closed);
-    EXPECT_EQ(errorMessages(), (std::vector<std::string>{"Test Att file Before Do Shift end Starts",
-                                                         "Test Att file Before Do Shift end Starts Passed",
-                                                         "Test Att file After Do Shift end Starts",
-                                                         "Test Att file After Do Shift end Starts Passed"}));
+    // Also around each attendant analysis, which the demo's main forecourt till writes.
+    std::vector<std::string> expected{"Test Att file Before Do Shift end Starts",
+                                      "Test Att file Before Do Shift end Starts Passed"};
+    for (const std::string analysis : {"TOTAL SALE", "CAR COUNT", "LITERS COUNT"})
+        for (const std::string when : {"Before", "After"})
+            expected.insert(expected.end(), {"Test Att file " + when + " " + analysis,
+                                             "Test Att file " + when + " " + analysis + " Passed"});
+    expected.insert(expected.end(),
+                    {"Test Att file After Do Shift end Starts", "Test Att file After Do Shift end Starts Passed"});
+    EXPECT_EQ(errorMessages(), expected);
 }
 
 TEST_F(ShiftCloseTest, TheClosedShiftIsPrintedAfterTheCloseOnlyWhenAsked)
