@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -23,7 +24,106 @@ namespace qem::shift {
 namespace {
 
 using qem::testing::appendRows;
+using qem::testing::DemoRow;
+using qem::testing::editRow;
 using qem::testing::money;
+
+constexpr double BarCode = 6001234567890;
+
+// The rest of a shift with every section to show: shop sales with and without VAT, an auto sale,
+// account, COD and card sales, a void, a payout, a cash and a cheque drop, clock-ins, linked oils,
+// a stock group, an attendant with cars but no sales; the second special group and the receipt
+// voids stay empty.
+void fillEverySection()
+{
+    QemPosIniFile file = tillSettingsFile();
+    for (const auto& row : sectionTable())
+        if (row.gate.key)
+            file.write(*row.gate.key, true);
+    // The fuel, totaliser and tank sections have their own tests over this shift.
+    for (const auto* fuel : {&qempos::Shift::LitersPerGrade, &qempos::Shift::LitersPerPump, &qempos::Shift::ManualLiters,
+                             &qempos::Shift::Totalisers, &qempos::Shift::TankSales})
+        file.write(*fuel, false);
+    file.write(qempos::Main::SpecialGroup, std::string("TOBACCO"));
+    file.write(qempos::Main::SpecialGroup1, std::string());
+    file.write(qempos::Shift::Group, std::string("Oil"));
+
+    const auto products = [](std::string_view table, const std::vector<DemoRow>& rows) { appendRows("TempData", table, rows); };
+    namespace s = field::Sundry;
+    appendRows("TempData", "SaleMast",
+               {{{field::SaleMast::Invoice, "3"}, {field::SaleMast::Description, "CHOCOLATE BAR 80G"},
+                 {field::SaleMast::FuelSale, false}, {field::SaleMast::TotalCur, money("115")},
+                 {field::SaleMast::VAT, money("15")}}});
+    products("Sundry", {{{s::PluCode, BarCode}, {s::Description, "COLA 2L"}, {s::Quantity, 2.0}, {s::Totals, money("43.70")}},
+                        {{s::PluCode, 203.0}, {s::Description, "CHOCOLATE BAR 80G"}, {s::Quantity, 5.0},
+                         {s::Totals, money("115")}}});
+    products("SpecSun",
+             {{{s::PluCode, 7.0}, {s::Description, "CIGARETTES 20S"}, {s::Quantity, 4.0}, {s::Totals, money("180")}}});
+    products("CombSale", {{{field::CombSale::PluCode, 501.0}, {field::CombSale::description, "BREAKFAST COMBO"},
+                           {field::CombSale::quantity, 2}}});
+    appendRows("PermData", "Stock",
+               {{{field::Stock::Plunumber, 301.0}, {field::Stock::Description, "ENGINE OIL 1L"}, {field::Stock::Group, "Oil"},
+                 {field::Stock::Quantity, 12.0}},
+                {{field::Stock::Plunumber, 302.0}, {field::Stock::Description, "OIL FILTER"}, {field::Stock::Group, "OIL"},
+                 {field::Stock::Quantity, 3.0}}});
+    appendRows("TempData", "Link",
+               {{{field::Link::AttNumber, 2.0}, {field::Link::AttName, "JOHN"}, {field::Link::PluNumber, BarCode}}});
+
+    editRow("PermData", "Attend", 3, {{field::Attend::CarTotal, money("1")}, {field::Attend::LiterTotal, 12.5}});
+    namespace l = field::AttLog;
+    appendRows("TempData", "AttLog",
+               {{{l::Attendant, "JOHN"}, {l::LoggedIn, true}, {l::DateIn, "2024/01/01"}, {l::TimeIn, "06:00:00 AM"}},
+                {{l::Attendant, "MARY"}, {l::LoggedIn, false}, {l::DateIn, "2024/01/01"}, {l::TimeIn, "06:30:00 AM"},
+                 {l::DateOut, "2024/01/01"}, {l::TimeOut, "02:00:00 PM"}}});
+
+    namespace a = field::Autosale;
+    appendRows("TempData", "Autosale",
+               {{{a::Pump, 1}, {a::Hose, 1}, {a::FuelType, "UNLEADED 95"}, {a::Quantity, 11.12}, {a::TotalCurr, money("250")}}});
+    editRow("ConfigData", "PumpConf", 1, {{field::PumpConf::ATotalLit1, 11.12}, {field::PumpConf::ATotalCurr1, money("250")}});
+    appendRows("TempData", "AutoAtt", {{{field::AutoAtt::name, "JOHN"}, {field::AutoAtt::Sale, 250.0}, {field::AutoAtt::Drop, 0.0}}});
+
+    namespace d = field::DebtRep;
+    const auto account = [](double number, const char* name, const char* receipt, const char* amount, const char* payment,
+                            const char* discount, const char* description, const char* method) {
+        return DemoRow{{d::AccNum, number},          {d::AccName, name},           {d::ReceiptNumber, receipt},
+                       {d::Amount, money(amount)},   {d::Payment, money(payment)}, {d::Receipt, money(discount)},
+                       {d::Description, description}, {d::StardOd, method}};
+    };
+    appendRows("TempData", "DebtRep",
+               {account(201, "FLEET CO", "3", "100", "0", "0", "AutoSale", ""),
+                account(201, "FLEET CO", "4", "12345.67", "0", "5", "Sale", ""),
+                account(201, "FLEET CO", "5", "-30", "0", "0", "Refund", ""),
+                account(202, "CASH CUST", "6", "80", "80", "0", "Sale", ""),
+                account(203, "TRANSPORT", "", "0", "500", "0", "Payment", "Cheque")});
+    namespace c = field::COD;
+    appendRows("PermData", "COD",
+               {{{c::accnum, "C01"}, {c::accname, "CASH CUST"}, {c::shift, "1"}, {c::InvNu, "6"}, {c::invtotal, money("80")}},
+                {{c::accnum, "C02"}, {c::accname, "OTHER TILL"}, {c::shift, "1"}, {c::InvNu, "9001"},
+                 {c::invtotal, money("60")}}});
+    namespace r = field::RepRec;
+    appendRows("TempData", "RepRec",
+               {{{r::Invoice, "6"}, {r::Pump, "1"}, {r::Attendant, "JOHN"}, {r::Time, "10:20"}, {r::PayType, "Card"},
+                 {r::Total, money("250")}},
+                {{r::Invoice, "7"}, {r::Attendant, "JOHN"}, {r::Time, "10:40"}, {r::PayType, "Cash"},
+                 {r::Total, money("43.70")}}});
+
+    const auto at = [](int hours, int minutes) {
+        return db::Value::time(std::chrono::hours{hours} + std::chrono::minutes{minutes});
+    };
+    appendRows("TempData", "Void",
+               {{{field::Void::Number, 1.0}, {field::Void::Cashier, "MANAGER"}, {field::Void::Time, "10:15:00 AM"},
+                 {field::Void::Amount, money("12.50")}}});
+    appendRows("TempData", "CashPay",
+               {{{field::CashPay::Description, "WINDOW CLEANER"}, {field::CashPay::Time, at(11, 30)},
+                 {field::CashPay::Amount, money("45")}}});
+    appendRows("TempData", "DropLog",
+               {{{field::DropLog::Till, "Cash"}, {field::DropLog::Cashier, "BAG1"}, {field::DropLog::Time, at(10, 0)},
+                 {field::DropLog::Amount, money("300")}},
+                {{field::DropLog::Till, "Chequ"}, {field::DropLog::Cashier, "BAG2"}, {field::DropLog::Time, at(13, 45)},
+                 {field::DropLog::Amount, money("200")}}});
+    editRow("TempData", "PayType", 2, {{field::PayType::Amount, money("250")}, {field::PayType::Count, 1}});
+    editRow("TempData", "PayType", 3, {{field::PayType::Amount, money("200")}, {field::PayType::Count, 1}});
+}
 
 std::string goldenReport(const char* name)
 {
@@ -90,6 +190,13 @@ TEST_F(ClosedShiftReport, WithEverySwitchOffTheReportHoldsTheVoidsTheDropsAndThe
     switchEverySectionOff();
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_EQ(report(), goldenReport("everyswitchoff.Sft"));
+}
+
+TEST_F(ClosedShiftReport, WithEverySwitchOnTheReportHoldsEverySection)
+{
+    fillEverySection();
+    ASSERT_EQ(close(), CloseOutcome::Closed);
+    EXPECT_EQ(report(), goldenReport("everyswitchon.Sft"));
 }
 
 TEST_F(ClosedShiftReport, TheShiftsPayTypesAreZeroedWhileItsFolderKeepsTheTakings)
