@@ -19,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qem::shift {
 namespace {
@@ -175,6 +176,17 @@ protected:
         ASSERT_EQ(close(), CloseOutcome::Closed);
     }
 
+    static void setVoidCounters()
+    {
+        tillSettingsFile().write(qempos::Main::EndCount, 5);
+        tillSettingsFile().write(qempos::Main::SaleEndCount, 4);
+    }
+
+    static std::pair<int, int> voidCounters()
+    {
+        return {tillSettingsFile().read(qempos::Main::EndCount), tillSettingsFile().read(qempos::Main::SaleEndCount)};
+    }
+
     static int filedSaleLines()
     {
         db::Table filed(db::Database::fromPath(shiftFolderPath(1)), "SaleMast");
@@ -197,6 +209,26 @@ TEST_F(ClosedShiftReport, WithEverySwitchOnTheReportHoldsEverySection)
     fillEverySection();
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_EQ(report(), goldenReport("everyswitchon.Sft"));
+}
+
+TEST_F(ClosedShiftReport, TheVoidNumberingRestartsOnceTheCloseHasCommitted)
+{
+    setVoidCounters();
+    ASSERT_EQ(close(), CloseOutcome::Closed);
+    EXPECT_EQ(voidCounters(), (std::pair{1, 1}));
+}
+
+TEST_F(ClosedShiftReport, ARolledBackCloseLeavesTheVoidNumbering)
+{
+    setVoidCounters();
+    checkpoint = [](std::string_view step) {
+        if (step == "commit")
+            throw std::runtime_error("disk full");
+    };
+    prompter.expectError("The shift could not be closed and stays open.\ndisk full");
+    ASSERT_EQ(close(), CloseOutcome::RolledBack);
+    prompter.verify();
+    EXPECT_EQ(voidCounters(), (std::pair{5, 4}));
 }
 
 TEST_F(ClosedShiftReport, TheShiftsPayTypesAreZeroedWhileItsFolderKeepsTheTakings)
