@@ -18,8 +18,6 @@ std::string wholeNumber(double value, int precision) { return numberText(value, 
 
 std::string plainAmount(Currency value) { return floatToStr(value.toDouble()); }
 
-Currency moneyOf(const db::Field& field) { return Currency::fromRaw(field.asMoney().units); }
-
 std::string totalLine(Currency sum) { return "Total " + ReportPadLeft(amountText(sum), 34); }
 
 std::string symbolTotalLine(std::string_view label, Currency amount, int width, int gap)
