@@ -88,6 +88,8 @@ void WriteAccountTransactions(ShiftCloseRun& run)
     namespace f = field::DebtRep;
     guarded([&] {
         run.report.beginSection("ACCOUNT TRANSACTIONS - Less All Discount", {"Acc.Num  Acc.Name  Inv.Nu. Amount Disc. "});
+        run.totals.DebtorAutoSalesTotal = {};
+        run.totals.AccountDiscountTotal = {};
         Currency debtorTotal{};
         Currency codTotal{};
         SteppedTable accounts(run, n::TempData, "DebtRep");
