@@ -136,7 +136,7 @@ std::string goldenReport(const char* name)
 
 class ClosedShiftReport : public testing::ShiftCloseFixture {
 protected:
-    CloseOutcome close() { return RunShiftEnd(services(), screen); }
+    CloseOutcome close() { return testing::closeAtOnce(services(), screen); }
 
     std::string report() const { return station.readFile("C:\\QemPos\\Shifts\\1.Sft"); }
 
