@@ -68,6 +68,13 @@ public:
             file_.writeString(key.section, key.name, value);
     }
 
+    // Takes the key out of the file, as if it had never been written.
+    template <typename T>
+    void remove(const Key<T>& key)
+    {
+        file_.deleteKey(key.section, key.name);
+    }
+
 private:
     IniFile file_;
 };

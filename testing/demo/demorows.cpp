@@ -1,14 +1,12 @@
 #include "testing/demo/demorows.h"
 
 #include "tables/attendrights.h"
-#include "tables/fieldnames.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
 #include "testing/demo/demosettings.h"
 #include "testing/demo/rowwriter.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace qem::testing {
@@ -226,47 +224,6 @@ void seedShop()
     }
     appendRows("PermData", "StoGrp", groups);
     appendRows("PermData", "Stock", items);
-}
-
-void seedAccounts()
-{
-    namespace dm = field::DebtMast;
-    namespace dv = field::DebtVech;
-    namespace dt = field::DebTrans;
-    const auto account = [](double number, const char* name, const char* opened, const char* deposit,
-                            const char* address, const char* thirtyDays, const char* limit) {
-        return DemoRow{{dm::AccNum, number},          {dm::AccName, name},        {dm::OpenDate, opened},
-                       {dm::Disable, false},          {dm::Deposit, money(deposit)}, {dm::PAdress1, address},
-                       {dm::PAdress2, "Centretown"},  {dm::Pcode, "0001"},        {dm::Current, money("0")},
-                       {dm::_30Days, money(thirtyDays)}, {dm::_60Days, money("0")}, {dm::_90Days, money("0")},
-                       {dm::AccLimit, money(limit)}};
-    };
-    appendRows("PermData", "DebtMast",
-               {account(1001.0, "DEMO HAULAGE", "2024/01/15", "1000", "12 Depot Street", "1750", "20000"),
-                account(1002.0, "GREEN TAXIS", "2025/07/01", "0", "PO Box 7", "0", "5000")});
-    appendRows("PermData", "DebtVech",
-               {{{dv::VechReg, "CA 123-456"}, {dv::AccNum, 1001.0}, {dv::AccName, "DEMO HAULAGE"},
-                 {dv::Driver, "SAM MOKOENA"}}});
-    // Transactions of the demo's active period 1: an invoice carries Receipt, a payment Payment.
-    const auto transaction = [](double number, const char* name, const char* description, const char* date,
-                                const char* receiptNumber, std::optional<const char*> invoice,
-                                std::optional<const char*> payment) {
-        return DemoRow{{dt::AccNum, number},
-                       {dt::AccName, name},
-                       {dt::Description, description},
-                       {dt::Registration, number == 1001.0 ? "CA 123-456" : ""},
-                       {dt::ReceiptNumber, receiptNumber},
-                       {dt::Date, date},
-                       {dt::Period, 1},
-                       {dt::Receipt, invoice ? money(*invoice) : db::Value()},
-                       {dt::Payment, payment ? money(*payment) : db::Value()},
-                       {dt::Import, false}};
-    };
-    appendRows("PermData", "DebTrans",
-               {transaction(1001.0, "DEMO HAULAGE", "DIESEL 50PPM", "2026/03/02", "17", "1051.00", std::nullopt),
-                transaction(1001.0, "DEMO HAULAGE", "UNLEADED 95", "2026/03/09", "23", "449.80", std::nullopt),
-                transaction(1001.0, "DEMO HAULAGE", "EFT PAYMENT", "2026/03/15", "P1", std::nullopt, "1500.00"),
-                transaction(1002.0, "GREEN TAXIS", "UNLEADED 93", "2026/03/10", "31", "221.30", std::nullopt)});
 }
 
 }  // namespace qem::testing

@@ -11,6 +11,5 @@ void seedCompany();
 void seedStaff(std::string_view password, password::HashCost cost);
 void seedForecourt();  // grades, tanks and pumps
 void seedShop();       // warehouse, groups and items
-void seedAccounts();   // two account customers, a vehicle and the period's transactions
 
 }  // namespace qem::testing

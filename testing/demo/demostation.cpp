@@ -7,6 +7,7 @@
 #include "tables/catalogue.h"
 #include "tables/create.h"
 #include "tables/files.h"
+#include "testing/demo/demoaccounts.h"
 #include "testing/demo/demorows.h"
 #include "testing/demo/demosettings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A demo station to try the suite on and to test against: the main forecourt till "FC  1 - A"
 // with its settings files, the company record, staff, four grades in four tanks, four pumps on
-// one Gilbarco loop, the pay types, twenty shop items in two groups, two account customers with a
-// vehicle and transactions, and empty shift tables.
+// one Gilbarco loop, the pay types, twenty shop items in two groups, account and COD customers
+// (testing/demo/demoaccounts.h) and empty shift tables.
 
 #include "tables/password/passwordhash.h"
 

@@ -1,25 +1,32 @@
-// qem-demo-station <folder> [password]: lays out a demo station in <folder>, the folder that
-// drive C: stands for (run the programs with QEM_DRIVE_C=<folder>).
+// qem-demo-station <folder> [password] [--firm]: lays out a demo station in <folder>, the folder
+// that drive C: stands for (run the programs with QEM_DRIVE_C=<folder>). With --firm the till runs
+// in the firm's mode with the firm's clients.
 
+#include "testing/demo/demoaccounts.h"
 #include "testing/demo/demostation.h"
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: qem-demo-station <folder> [password]\n";
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    const auto firm = std::erase(args, std::string_view("--firm")) > 0;
+    if (args.empty() || args.size() > 2) {
+        std::cerr << "usage: qem-demo-station <folder> [password] [--firm]\n";
         return 2;
     }
-    const std::filesystem::path root = std::filesystem::absolute(argv[1]);
+    const std::filesystem::path root = std::filesystem::absolute(args[0]);
     // The demo's log-ins share one password; the one to type is printed below.
-    const std::string_view password = argc == 3 ? argv[2] : "demo";
+    const std::string_view password = args.size() == 2 ? args[1] : "demo";
     try {
         std::filesystem::create_directories(root);
         qem::testing::buildDemoStation(root, password);
+        if (firm)
+            qem::testing::seedFirmMode();
     } catch (const std::exception& failure) {
         std::cerr << "qem-demo-station: " << failure.what() << '\n';
         return 1;
@@ -27,7 +34,9 @@ int main(int argc, char** argv)
     std::cout << "Demo station in " << root.string() << " (QEM_DRIVE_C=" << root.string() << ")\n";
     for (const auto& login : qem::testing::demoLogins())
         std::cout << "  log-in " << login.name << (login.allRights ? " (all rights)" : " (attendant)") << '\n';
-    if (argc == 2)
+    if (args.size() == 1)
         std::cout << "  password for every log-in: " << password << '\n';
+    if (firm)
+        std::cout << "  the till runs in the firm's mode: client \"+\" is the cash account\n";
     return 0;
 }

@@ -238,16 +238,17 @@ TEST_F(DemoStationRebuild, ReplacesAnEarlierStationAndLeavesFoldersOutsideAlone)
     EXPECT_EQ(attend.recordCount(), static_cast<int>(demoLogins().size()));
 }
 
-// Each account's vehicle and transactions name an account that exists, in the active period.
-TEST_F(DemoStation, TwoAccountsWithAVehicleAndTransactionsOfTheActivePeriod)
+// Each account's vehicles and transactions name an account that exists, in the active period.
+TEST_F(DemoStation, AccountsWithVehiclesAndTransactionsOfTheActivePeriod)
 {
     db::Table accounts("PermData", "DebtMast");
     accounts.open();
-    EXPECT_EQ(accounts.recordCount(), 2);
+    EXPECT_EQ(accounts.recordCount(), 4);
     db::Table vehicles("PermData", "DebtVech");
     vehicles.open();
-    ASSERT_EQ(vehicles.recordCount(), 1);
-    EXPECT_TRUE(accounts.findKey({vehicles.fieldByName("AccNum").asFloat()}));
+    ASSERT_EQ(vehicles.recordCount(), 6);
+    for (vehicles.first(); !vehicles.eof(); vehicles.next())
+        EXPECT_TRUE(accounts.findKey({vehicles.fieldByName("AccNum").asFloat()}));
     db::Table transactions("PermData", "DebTrans");
     transactions.open();
     EXPECT_GE(transactions.recordCount(), 3);

@@ -193,6 +193,14 @@ void SalePayment::AskReceiptDetails()
 
 bool SalePayment::completeAtOnce() { return finish(SaleCompletion(sale_).CompleteSale()); }
 
+std::optional<CompletedSale> SalePayment::completeBooked(SaleBooking& booking, std::optional<Currency> tendered,
+                                                         Currency change)
+{
+    std::optional<CompletedSale> done = SaleCompletion(sale_).completeBooked(booking, tendered, change);
+    finish(done);
+    return done;
+}
+
 bool SalePayment::finish(const std::optional<CompletedSale>& done)
 {
     if (!done)

@@ -6,7 +6,9 @@
 // receipt that cannot be written leaves the sale recorded and the drawer still opens.
 
 #include "till/core/payment/paymentdevices.h"
+#include "till/core/sale/completedsale.h"
 #include "till/core/sale/opensale.h"
+#include "till/core/sale/salebooking.h"
 
 #include <functional>
 #include <optional>
@@ -14,8 +16,6 @@
 #include <string_view>
 
 namespace qem::till {
-
-struct CompletedSale;
 
 // Windows of other parts of the till; an unset one does nothing.
 struct PaymentHooks {
@@ -77,6 +77,12 @@ public:
 
     // F1 and F2. `rightHeld`: the cashier's right One (F1) or Two (F2), after the session's test.
     QuickOutcome quickRingOff(QuickKey key, bool rightHeld, bool taggingEnabled);
+
+    // The account, COD and firm's ring-offs: the sale completed with its booking (and the amount
+    // tendered and change, where the ring-off took them), then its receipt file and the drawer.
+    // Nothing when the completion refused (the cashier was told).
+    std::optional<CompletedSale> completeBooked(SaleBooking& booking, std::optional<Currency> tendered = {},
+                                                Currency change = {});
 
 private:
     TenderRequest tenderRequest(bool cash, std::string payType) const;

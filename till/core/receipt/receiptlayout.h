@@ -5,7 +5,7 @@
 // never cut, so a long text shifts the rest of its line.
 
 #include "platform/text/regionalsettings.h"
-#include "till/core/receipt/receiptkind.h"
+#include "till/core/sale/receiptkind.h"
 #include "till/core/receipt/receiptsettings.h"
 #include "till/core/sale/completedsale.h"
 

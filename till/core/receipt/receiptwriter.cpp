@@ -33,7 +33,7 @@ void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, 
     if (sale.ulmaqMode) {
         writeTaxInvoiceAfr(sale, now, settings, regional);
     } else {
-        writeSaleReceipt(sale, completionReceiptKind(sale.receipt.PayType), settings, regional);
+        writeSaleReceipt(sale, sale.receiptKind, settings, regional);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/clock/localdatetime.h"
 #include "platform/text/regionalsettings.h"
-#include "till/core/receipt/receiptkind.h"
+#include "till/core/sale/receiptkind.h"
 #include "till/core/receipt/receiptsettings.h"
 #include "till/core/sale/completedsale.h"
 
@@ -20,7 +20,7 @@ void writeTaxInvoiceAfr(const till::CompletedSale& sale, LocalDateTime startedAt
                         const RegionalSettings& regional = RegionalSettings::current());
 
 // What a completion writes: the tax invoice in the firm's mode, otherwise the receipt of the
-// sale's pay type (the COD block for "COD Account").
+// kind the completion chose (the COD block for "COD Account", an account ring-off's own).
 void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, const ReceiptSettings& settings,
                             const RegionalSettings& regional = RegionalSettings::current());
 

@@ -5,6 +5,7 @@
 
 #include "platform/text/currency.h"
 #include "till/core/sale/printreceipt.h"
+#include "till/core/sale/receiptkind.h"
 #include "till/core/sale/saletotals.h"
 
 #include <string>
@@ -38,6 +39,8 @@ struct CompletedSale {
     std::string cashier;  // the cashier shown on the main screen
     int shift = 0;        // the shift number shown on the main screen
     bool ulmaqMode = false;
+    // The closing block the pay type or the ring-off chose (the firm's mode writes its tax invoice).
+    ReceiptKind receiptKind;
 };
 
 }  // namespace qem::till

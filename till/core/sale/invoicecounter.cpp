@@ -1,30 +1,23 @@
 #include "till/core/sale/invoicecounter.h"
 
-#include "till/core/sale/salecodes.h"
-
-#include <charconv>
-
 namespace qem::till {
 
-std::string ReadInvoiceNumber() { return tillSettingsFile().read(qempos::Main::InvoiceNumber); }
+namespace {
+
+constexpr std::string_view InvoiceCounterName = "invoice number";
+
+}  // namespace
+
+std::string ReadInvoiceNumber() { return readCounter(qempos::Main::InvoiceNumber, ""); }
 
 long long nextInvoiceNumber(std::string_view invoice)
 {
-    long long number = 0;
-    const auto* end = invoice.data() + invoice.size();
-    const auto [stop, error] = std::from_chars(invoice.data(), end, number);
-    if (invoice.empty() || error != std::errc{} || stop != end || number < 0)
-        throw InvoiceNumberError("The invoice number \"" + std::string(invoice) +
-                                 "\" is not a whole number. The sale was not recorded; please ask your "
-                                 "supervisor to correct [Main] InvoiceNumber.");
-    return number + 1;
+    return numberAfter(qempos::Main::InvoiceNumber, InvoiceCounterName, invoice);
 }
 
-void IncInvoiceNumber(std::string_view invoice) { writeInvoiceNumber(std::to_string(nextInvoiceNumber(invoice))); }
-
-void writeInvoiceNumber(std::string_view text)
+CounterAdvance invoiceAdvance(std::string_view invoice)
 {
-    tillSettingsFile().write(qempos::Main::InvoiceNumber, text);
+    return {qempos::Main::InvoiceNumber, std::string(InvoiceCounterName), std::string(invoice)};
 }
 
 }  // namespace qem::till

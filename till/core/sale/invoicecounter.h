@@ -1,17 +1,15 @@
 #pragma once
 // The till's invoice counter, [Main] InvoiceNumber of the till's settings: the number of the
-// next sale, a whole number kept as text.
+// next sale, a whole number kept as text (see documentcounter.h).
 
-#include <stdexcept>
+#include "till/core/sale/documentcounter.h"
+
 #include <string>
 #include <string_view>
 
 namespace qem::till {
 
-class InvoiceNumberError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using InvoiceNumberError = CounterError;
 
 // The counter's text; empty when the key is missing.
 std::string ReadInvoiceNumber();
@@ -20,8 +18,7 @@ std::string ReadInvoiceNumber();
 // the text is not a whole number.
 long long nextInvoiceNumber(std::string_view invoice);
 
-// Writes the number after `invoice` back as the counter (throws as nextInvoiceNumber).
-void IncInvoiceNumber(std::string_view invoice);
-void writeInvoiceNumber(std::string_view text);
+// The invoice counter's advance for commitWithCounters, once the sale took `invoice`.
+CounterAdvance invoiceAdvance(std::string_view invoice);
 
 }  // namespace qem::till

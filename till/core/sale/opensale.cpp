@@ -399,6 +399,21 @@ bool OpenSale::cancelSale()
     return true;
 }
 
+void OpenSale::setFuelLinesAttendant(std::string_view attendant)
+{
+    namespace f = field::SaleTemp;
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    for (saleTemp.first(); !saleTemp.eof(); saleTemp.next()) {
+        if (!readSaleTempLine(saleTemp).FuelSale)
+            continue;
+        saleTemp.edit();
+        saleTemp.fieldByName(f::Attendant).setValue(attendant);
+        saleTemp.post();
+    }
+    saleTemp.close();
+}
+
 void OpenSale::ClearSale()
 {
     try {

@@ -84,6 +84,9 @@ public:
     // Empties SaleTemp and the screen's totals.
     void ClearSale();
 
+    // The account ring-off's attendant becomes the attendant of every fuel line of the sale.
+    void setFuelLinesAttendant(std::string_view attendant);
+
     // Clears the screen after a completed sale.
     void finishCompletedSale();
 

@@ -23,29 +23,21 @@ std::string timeText(const std::optional<db::TimeOfDay>& time)
     return timeToStr(LocalDateTime(std::chrono::floor<std::chrono::milliseconds>(*time)));
 }
 
-// Commits the tables and raises the invoice counter together: the counter lives in the settings
-// file, so it is written just before the commit and put back when the commit fails.
-void commitWithInvoiceNumber(db::Transaction& work, const std::string& invoice)
-{
-    const std::string previous = ReadInvoiceNumber();
-    IncInvoiceNumber(invoice);
-    try {
-        work.commit();
-    } catch (...) {
-        writeInvoiceNumber(previous);
-        throw;
-    }
-}
-
 }  // namespace
 
-std::optional<CompletedSale> SaleCompletion::CompleteSale() { return complete(std::nullopt, Currency{}); }
+std::optional<CompletedSale> SaleCompletion::CompleteSale() { return complete(std::nullopt, Currency{}, nullptr); }
 
 std::optional<CompletedSale> SaleCompletion::completeWithTender(std::string_view payType, Currency tendered,
                                                                 Currency change)
 {
     sale_.ReceiptData.PayType = std::string(payType);
-    return complete(tendered, change);
+    return complete(tendered, change, nullptr);
+}
+
+std::optional<CompletedSale> SaleCompletion::completeBooked(SaleBooking& booking, std::optional<Currency> tendered,
+                                                            Currency change)
+{
+    return complete(tendered, change, &booking);
 }
 
 // The sale progress bar of a completion, hidden again however the completion ends.
@@ -70,9 +62,11 @@ private:
     const SaleHooks& hooks_;
 };
 
-std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> tendered, Currency change)
+std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> tendered, Currency change,
+                                                      SaleBooking* booking)
 {
     const PrintReceipt before = sale_.ReceiptData;
+    const ReceiptTexts textsBefore = sale_.receiptTexts;
     auto& env = sale_.environment();
     const SaleProgress progress(env.hooks);
     progress.advance(40);
@@ -88,12 +82,12 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> te
         receipt.Change = change;
 
         CompletedSale done;
-        done.texts = sale_.receiptTexts;
         done.totals = sale_.totals;
         done.cashier = sale_.cashierLabel;
         done.shift = env.settings.CurrentShift;
         done.ulmaqMode = env.settings.UlmaqMode;
-        record(done, progress);
+        record(done, progress, booking);
+        done.texts = sale_.receiptTexts;
 
         // The receipt sees the record as the lines left it, with the account still named.
         done.receipt = receipt;
@@ -106,23 +100,34 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> te
         return done;
     } catch (const std::exception& failure) {
         sale_.ReceiptData = before;
+        sale_.receiptTexts = textsBefore;
         refuse(failure.what());
         return std::nullopt;
     }
 }
 
-void SaleCompletion::record(CompletedSale& done, const SaleProgress& progress)
+void SaleCompletion::record(CompletedSale& done, const SaleProgress& progress, SaleBooking* booking)
 {
     const auto& env = sale_.environment();
+    PrintReceipt& receipt = sale_.ReceiptData;
     db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("PermData"),
                           db::Database::fromAlias("History")});
-    UpdatePayType(env.errorLog, sale_.ReceiptData.PayType, sale_.ReceiptData.Amount);
+    BookedSale booked{receipt.PayType, receipt.Amount, completionReceiptKind(receipt.PayType)};
+    if (booking) {
+        db::Table saleTemp("TempData", kSaleTemp);
+        saleTemp.open();
+        const auto lines = readSaleTemp(saleTemp);
+        saleTemp.close();
+        booked = booking->book(lines, receipt, sale_.receiptTexts);
+    }
+    done.receiptKind = booked.receipt;
+    UpdatePayType(env.errorLog, booked.payType, booked.payTypeAmount);
     progress.advance(40);
     progress.advance(10);  // the receipt's header follows the commit
-    WriteRepRec(sale_.ReceiptData, sale_.totals.runningVat);
+    WriteRepRec(receipt, sale_.totals.runningVat);
     progress.advance(10);
     WriteSaleMast(done);
-    commitWithInvoiceNumber(work, sale_.ReceiptData.Invoice);
+    commitWithCounters(work, {invoiceAdvance(receipt.Invoice)});
     progress.advance(10);
 }
 
@@ -225,8 +230,9 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     set(f::RegNum, lineDebtor ? line.RegNum : r.RegNum);
     set(f::FleetNum, line.FleetNum);
     set(f::OdoNum, line.OdoNum);
-    set(f::DriverName, line.DriverName);
-    set(f::DriverNum, line.DriverNum);
+    // The firm's lines carry its client's contact and tag number for its export.
+    set(f::DriverName, env.settings.UlmaqMode ? r.InvDriverName : line.DriverName);
+    set(f::DriverNum, env.settings.UlmaqMode ? r.InvDriverNum : line.DriverNum);
     row.fieldByName(f::MecOpen).setAsFloat(line.MecOpen);
     row.fieldByName(f::MecClose).setAsFloat(line.MecClose);
     row.fieldByName(f::ElecOpen).setAsFloat(line.ElecOpen);

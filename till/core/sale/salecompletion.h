@@ -7,6 +7,7 @@
 
 #include "till/core/sale/completedsale.h"
 #include "till/core/sale/opensale.h"
+#include "till/core/sale/salebooking.h"
 
 #include <optional>
 #include <string>
@@ -27,9 +28,14 @@ public:
     // A tender window's completion with the amount tendered and the change it worked out.
     std::optional<CompletedSale> completeWithTender(std::string_view payType, Currency tendered, Currency change);
 
+    // A ring-off's completion: `booking` books beside the sale and names the pay-type total, its
+    // amount and the receipt; without a tendered amount the whole total counts as tendered.
+    std::optional<CompletedSale> completeBooked(SaleBooking& booking, std::optional<Currency> tendered = {},
+                                                Currency change = {});
+
 private:
-    std::optional<CompletedSale> complete(std::optional<Currency> tendered, Currency change);
-    void record(CompletedSale& done, const SaleProgress& progress);
+    std::optional<CompletedSale> complete(std::optional<Currency> tendered, Currency change, SaleBooking* booking);
+    void record(CompletedSale& done, const SaleProgress& progress, SaleBooking* booking);
     void WriteSaleMast(CompletedSale& done);
     void writeSaleMastLine(db::Table& saleMast, const SaleTempLine& line, CompletedSale& done);
     void clearAfterReceipt();

@@ -130,6 +130,7 @@ till::CompletedSale discountedSale()
 till::CompletedSale codSale()
 {
     till::CompletedSale sale = baseSale("1044", "COD Account");
+    sale.receiptKind = completionReceiptKind("COD Account");
     sale.lines = {shopLine("ENGINE OIL 500ML", "1.00", money("39.99"))};
     sale.totals.runningVat = money("5.22");
     sale.totals.runningTotal = money("39.99");

@@ -52,7 +52,7 @@ TEST_F(ReceiptLayoutTest, ReceiptFilesMatchTheGoldenFilesByteForByte)
     }
 }
 
-TEST_F(ReceiptLayoutTest, CompletionChoosesTheReceiptByPayTypeAndMode)
+TEST_F(ReceiptLayoutTest, CompletionWritesTheReceiptKindItsSaleCarriesOrTheFirmsInvoice)
 {
     const LocalDateTime now = makeLocalDateTime({2026, 12, 17, 8, 15, 32, 0});
     for (const till::CompletedSale& sale : {testing::cashSale(), testing::codSale(), testing::firmInvoice(),

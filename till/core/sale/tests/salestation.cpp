@@ -62,7 +62,7 @@ std::map<std::string, std::vector<std::vector<db::Value>>> SaleStationTest::snap
 }
 
 void SaleStationTest::addFuelLine(int pump, int hose, const char* litres, const char* amount, const char* ppl,
-                                  const std::string& attendant)
+                                  const std::string& attendant, const std::string& grade)
 {
     db::Table saleTemp("TempData", "SaleTemp");
     saleTemp.open();
@@ -72,7 +72,7 @@ void SaleStationTest::addFuelLine(int pump, int hose, const char* litres, const 
     saleTemp.fieldByName("PumpTime").setAsString("13:58:00");
     saleTemp.fieldByName("Pump").setAsInteger(pump);
     saleTemp.fieldByName("Hose").setAsInteger(hose);
-    saleTemp.fieldByName("Description").setValue("UNLEADED 95");
+    saleTemp.fieldByName("Description").setValue(grade);
     saleTemp.fieldByName("Quantity").setAsFloat(strToFloat(litres));
     saleTemp.fieldByName("UnitCost").setValue(moneyValue(money(amount)));
     saleTemp.fieldByName("TotalCurr").setValue(moneyValue(money(amount)));

@@ -70,9 +70,9 @@ protected:
     static std::vector<std::vector<db::Value>> rows(std::string_view alias, std::string_view table);
     static int rowCount(std::string_view alias, std::string_view table);
 
-    // A finished delivery as the ring window puts it into the open sale.
+    // A finished delivery of the grade as the ring window puts it into the open sale.
     void addFuelLine(int pump, int hose, const char* litres, const char* amount, const char* ppl,
-                     const std::string& attendant);
+                     const std::string& attendant, const std::string& grade = "UNLEADED 95");
     // A pack whose item k is the product number itemPlus[k-1] (0: an empty item), each of
     // quantity 2 at 11.50 (10.00 and 1.50 VAT).
     void addPack(int plu, const std::vector<int>& itemPlus);

@@ -1,0 +1,42 @@
+#pragma once
+// What the account windows' work needs of the rest of the till: the open sale and its ring-off,
+// the prompts, the clock, the spooler, the settings read at start-up, and a few actions of the
+// main screen.
+
+#include "common/printer/rawspooler.h"
+#include "platform/clock/clock.h"
+#include "platform/ui/prompter.h"
+#include "till/core/payment/salepayment.h"
+#include "till/core/sale/opensale.h"
+#include "till/core/settings/tillsettings.h"
+#include "till/core/soundevents.h"
+
+#include <functional>
+#include <string>
+
+namespace qem::debtors {
+
+struct AccountDesk {
+    till::OpenSale& sale;
+    till::SalePayment& payment;
+    ui::Prompter& prompter;
+    Clock& clock;
+    RawSpooler& spooler;
+    const TillSettings& settings;
+    // TillActivePeriod: the period the till read at its start.
+    int TillActivePeriod = 0;
+    // TMainScreen.GetActivePeriod: the company record's period, read now.
+    std::function<int()> GetActivePeriod;
+    // The cashier the main screen shows.
+    std::function<std::string()> cashierShown;
+    // The "F3   Print" action: the last completed receipt, on the drop printer when asked.
+    std::function<void(bool onDropPrinter)> printLastReceipt;
+    // TryReprintReceipt: prints a receipt file, failures ignored.
+    std::function<void(const std::string& invoice)> tryReprintReceipt;
+    // OpenCashDrawer (1, "Receipt").
+    std::function<void()> openReceiptDrawer;
+
+    void errorSound() const { sale.environment().devices.SignalSoundEvent(DoError); }
+};
+
+}  // namespace qem::debtors

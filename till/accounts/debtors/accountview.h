@@ -1,0 +1,26 @@
+#pragma once
+// An account as the account windows show it: its number, name and balances, the amounts in the
+// number format with the currency's decimals.
+
+#include "platform/text/currency.h"
+#include "till/accounts/ledger/debtoraccount.h"
+
+#include <string>
+
+namespace qem::debtors {
+
+std::string amountText(Currency amount);
+// Fixed notation with the currency's decimals, as the ring-offs show amounts.
+std::string fixedAmount(Currency amount);
+
+struct ShownAccount {
+    std::string number;
+    std::string name;
+    std::string boTotal;       // RunningTotalBO
+    std::string fcTotal;       // RunningTotalFC
+    std::string accountTotal;  // their sum
+};
+
+ShownAccount shownAccountOf(const ledger::DebtorAccount& account);
+
+}  // namespace qem::debtors

@@ -1,0 +1,101 @@
+#include "till/accounts/debtors/codringoff.h"
+
+#include "platform/db/table.h"
+#include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
+#include "till/accounts/ledger/accountwriters.h"
+
+namespace qem::debtors {
+
+namespace {
+
+// The COD row of the sale, booked inside its completion.
+class CodSaleBooking final : public till::SaleBooking {
+public:
+    explicit CodSaleBooking(ledger::CodSale row) : row_(std::move(row)) {}
+
+    till::BookedSale book(const std::vector<till::SaleTempLine>& lines, till::PrintReceipt& receipt,
+                          till::ReceiptTexts&) override
+    {
+        row_.date = receipt.SaleDate;
+        row_.time = receipt.SaleTime;
+        row_.invoice = receipt.Invoice;
+        row_.invtotal = receipt.Amount;
+        // The pump sale taken into the sale last.
+        for (const till::SaleTempLine& line : lines) {
+            if (!line.FuelSale)
+                continue;
+            row_.description = line.Description;
+            row_.liters = floatToStr(line.Quantity);
+        }
+        ledger::bookCodSale(row_);
+        return {receipt.PayType, receipt.Amount, completionReceiptKind(receipt.PayType)};
+    }
+
+private:
+    ledger::CodSale row_;
+};
+
+}  // namespace
+
+void CodRingOff::FormActivate()
+{
+    till::PrintReceipt& r = desk_.sale.ReceiptData;
+    for (std::string* field : {&r.CodAccNum, &r.CodAccName, &r.CodVehicleReg, &r.CodDeliverTo, &r.CodAddress1,
+                               &r.CodAddress2, &r.CodTel, &r.CodRefNum})
+        field->clear();
+}
+
+std::optional<CodCustomer> CodRingOff::Edit8Exit(const std::string& accountNumber)
+{
+    autoPay_ = false;
+    const auto number = ledger::accountNumberOf(accountNumber);
+    if (!number)
+        return std::nullopt;
+    namespace c = field::CODMast;
+    db::Table customers("PermData", "CODMast");
+    customers.open();
+    std::optional<CodCustomer> found;
+    if (customers.findKey({*number}))
+        found = CodCustomer{customers.fieldByName(c::AccName).asString(), customers.fieldByName(c::Add1).asString(),
+                            customers.fieldByName(c::Add2).asString(),    customers.fieldByName(c::Add3).asString(),
+                            customers.fieldByName(c::Tel).asString(),     customers.fieldByName(c::AutoPay).asBoolean()};
+    customers.close();
+    autoPay_ = found && found->autoPay;
+    return found;
+}
+
+bool CodRingOff::BitBtn2Click(const CodFields& fields)
+{
+    if (fields.accountNumber.empty())
+        return false;
+    till::PrintReceipt& r = desk_.sale.ReceiptData;
+    const till::PrintReceipt before = r;
+    r.CodAccNum = fields.accountNumber;
+    r.CodAccName = fields.customerName;
+    r.CodDeliverTo = fields.address1;
+    r.CodAddress1 = fields.address2;
+    r.CodAddress2 = fields.address3;
+    r.CodTel = fields.telephone;
+    r.CodRefNum = fields.reference;
+    r.CodVehicleReg = fields.registration;
+
+    ledger::CodSale row;
+    row.accnum = fields.accountNumber;
+    row.accname = fields.customerName;
+    row.reg = fields.registration;
+    row.add1 = fields.address1;
+    row.add2 = fields.address2;
+    row.add3 = fields.address3;
+    row.ref = fields.reference;
+    row.tel = fields.telephone;
+    row.autoPay = autoPay_;
+    row.shift = desk_.settings.ShiftNumberText;
+    CodSaleBooking booking(std::move(row));
+    if (desk_.payment.completeBooked(booking))
+        return true;
+    r = before;
+    return false;
+}
+
+}  // namespace qem::debtors

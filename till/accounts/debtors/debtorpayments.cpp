@@ -1,0 +1,107 @@
+#include "till/accounts/debtors/debtorpayments.h"
+
+#include "platform/text/convert.h"
+#include "platform/text/dateformat.h"
+#include "till/accounts/debtors/debtorreceipt.h"
+#include "till/accounts/debtors/documentbooking.h"
+#include "till/accounts/debtors/slipcopies.h"
+#include "till/accounts/ledger/accountwriters.h"
+#include "till/core/payment/paytypes.h"
+#include "till/core/sale/shifttables.h"
+
+namespace qem::debtors {
+
+namespace {
+
+constexpr std::string_view ReceiptCounterName = "receipt number";
+
+std::string receiptNumberNow() { return till::readCounter(qempos::Main::DebReceipt, qempos::Main::DebReceipt.def); }
+
+}  // namespace
+
+DebtorPayments::DebtorPayments(AccountDesk& desk) : desk_(desk), receiptShown_(receiptNumberNow())
+{
+    for (const ledger::DebtorAccount& account : ledger::allDebtorAccounts()) {
+        numbers_.push_back(ledger::accountNumberText(account.AccNum));
+        names_.push_back(account.AccName);
+    }
+    for (const till::PayTypeRow& row : till::readPayTypes())
+        tenders_.push_back(row.Description);
+}
+
+DebtorPayments::Lookup DebtorPayments::show(const std::optional<ledger::DebtorAccount>& account)
+{
+    found_ = account;
+    if (!account) {
+        shown_.reset();
+        return Lookup::NotOnFile;
+    }
+    shown_ = shownAccountOf(*account);
+    return Lookup::Found;
+}
+
+DebtorPayments::Lookup DebtorPayments::accountNumberChanged(const std::string& number)
+{
+    const auto accNum = ledger::accountNumberOf(number);
+    if (!accNum)
+        return Lookup::Unchanged;
+    return show(ledger::findDebtorAccount(*accNum));
+}
+
+DebtorPayments::Lookup DebtorPayments::accountNameChanged(const std::string& name)
+{
+    std::optional<ledger::DebtorAccount> named;
+    for (const ledger::DebtorAccount& account : ledger::allDebtorAccounts())
+        if (account.AccName == name && !named)
+            named = account;
+    return show(named);
+}
+
+bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::string& tender)
+{
+    if (amountText.empty() || !found_)
+        return false;
+    const auto amount = tryStrToCurr(amountText);
+    if (!amount) {
+        desk_.prompter.error("\"" + amountText + "\" is not an amount. Nothing was booked.");
+        return false;
+    }
+    const SlipCopies slips = readSlipCopies();
+    const std::string receiptNumber = receiptNumberNow();
+    const auto now = desk_.clock.now();
+    const ledger::AccountPayment payment{
+        {receiptNumber, found_->AccNum, found_->AccName, dateToStr(now), timeToStr(now), desk_.TillActivePeriod},
+        PaymentDescription,
+        *amount,
+        tender,
+        desk_.settings.CurrentShift};
+    const ErrorLog& log = desk_.sale.environment().errorLog;
+    const bool booked = bookDocument(desk_.prompter, log, {"PermData", "TempData"},
+                                     {qempos::Main::DebReceipt, std::string(ReceiptCounterName), receiptNumber},
+                                     "payment", [&] {
+                                         ledger::bookDebtorPayment(payment);
+                                         till::UpdatePayType(log, tender, *amount);
+                                     });
+    if (!booked)
+        return false;
+    receiptShown_ = receiptNumberNow();
+    const DebtorReceiptData receipt{receiptNumber,
+                                    ledger::accountNumberText(found_->AccNum),
+                                    found_->AccName,
+                                    amountText,
+                                    found_->PosAdress3,
+                                    tender,
+                                    payment.document.date,
+                                    payment.document.time,
+                                    desk_.cashierShown ? desk_.cashierShown() : std::string(),
+                                    desk_.settings.ShiftNumberText};
+    const auto lines = debtorReceiptLines(receipt);
+    TRAWPrinter printer(desk_.spooler);
+    printCopies(slips, desk_.clock, [&] {
+        if (!printDebtorReceipt(printer, lines))
+            desk_.prompter.information(PrintFailedMessage);
+    });
+    return true;
+}
+
+}  // namespace qem::debtors

@@ -1,0 +1,132 @@
+#pragma once
+// The debtor window's work (TfrmDebtors, "Add/Delete/Update Debtors"): a manager adds, edits and
+// deletes accounts in PermData DebtMast and their vehicles in DebtVech, and gives an account or a
+// vehicle a tag, typed or read at the enrolment pump. Every tag stored passes TagInUse. While the
+// window is open pumps are not authorised by depot tags.
+
+#include "platform/text/currency.h"
+#include "till/accounts/debtors/accountdesk.h"
+#include "till/accounts/tagenrolment.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qem::debtors {
+
+// The account fields the window edits.
+struct DebtorFields {
+    double AccNum = 0;
+    std::string AccName;
+    Currency Deposit;
+    std::string PAdress1;
+    std::string PAdress2;
+    std::string Pcode;  // at most 4 characters
+    Currency AccLimit;
+    bool ForceOrder = false;
+    bool Disable = false;
+    std::string TagNumber;
+    std::string OpenDate;
+};
+
+// The vehicle fields the window edits.
+struct VehicleFields {
+    std::string VechReg;
+    std::string Driver;
+    std::string StardOd;
+    std::string RunningOd;
+    bool ForceOrder = false;
+    std::string TagNumber;
+};
+
+class DebtorUpkeep {
+public:
+    static constexpr int PcodeLength = 4;
+    static constexpr const char* NumbersOnlyMessage = "Please use NUMBERS only";
+    static constexpr const char* OtherAccountMessage = "Registration already linked to another account!";
+    static constexpr const char* ChooseVehicleMessage = "Please choose a Vehicle to link!";
+    static constexpr const char* PostFailedMessage = "Please enter an Account Number and information ! ";
+    static constexpr const char* UpdateDebtorQuestion = "Do you wish to update this debtor?";
+    static constexpr const char* UpdateVehicleQuestion = "Do you wish to update this vechile?";
+    static constexpr const char* AttendantsTag = "Number assigned to an Attendant";
+
+    // The desk and the enrolment must outlive this object. Depot tagging is held from here on.
+    DebtorUpkeep(AccountDesk& desk, accounts::TagEnrolment& enrolment);
+    // Nothing waits for a tag any more and depot tagging is as it was.
+    ~DebtorUpkeep();
+    DebtorUpkeep(const DebtorUpkeep&) = delete;
+    DebtorUpkeep& operator=(const DebtorUpkeep&) = delete;
+
+    // "Add/Delete/Update Debtors Period :- " and [Company] Period.
+    static std::string caption();
+    // Shows the first account, its first vehicle and the account's tag.
+    void FormActivate();
+
+    const std::optional<DebtorFields>& account() const { return account_; }
+    const std::optional<VehicleFields>& vehicle() const { return vehicle_; }
+    // The number field's text: the account shown.
+    std::string accountNumberText() const;
+    const std::string& lblMessage() const { return lblMessage_; }
+    const std::string& lblMessage1() const { return lblMessage1_; }
+
+    // Next (+1) or previous (-1) account or vehicle; false, with the error sound, past either end.
+    bool moveAccount(int step);
+    bool moveVehicle(int step);
+
+    enum class Entry {
+        Refused,    // told; nothing changed
+        Unchanged,  // the cashier kept the record as it was (or there was nothing to do)
+        Editing,    // an existing record is shown for editing
+        Added,
+    };
+    // Enter in the number field: edit the account of that number (asked), or add it.
+    Entry edDebNumEnter(const std::string& number);
+    // Enter in the registration field: edit the account's vehicle (asked), or add it.
+    Entry edRegistrationEnter(const std::string& registration);
+    // Ctrl+D: delete the account (its vehicles and transactions stay) or the vehicle, asked first.
+    bool deleteAccount();
+    bool deleteVehicle();
+
+    // A data-aware field left with Enter: its record posted with the change. The tag fields are
+    // stored only through the tag buttons.
+    bool postAccount(const std::function<void(DebtorFields&)>& change);
+    bool postVehicle(const std::function<void(VehicleFields&)>& change);
+
+    // "Read Debtor Tag", "Read Vechile Tag": wait for the next tag at the enrolment pump.
+    void readDebtorTag();
+    void readVehicleTag();
+    // The tag read (or typed) in the tag fields, not yet stored.
+    std::string accountTagField;  // DBEdit101
+    std::string vehicleTagField;  // DBEdit11
+    // "Post Debtor TagNumber", "Post Vechile Tag Number": the tag field stored when no attendant,
+    // account or vehicle holds it. True when stored.
+    bool postDebtorTag();
+    bool postVehicleTag();
+
+private:
+    class TagSink final : public accounts::TagEnrolmentSink {
+    public:
+        TagSink(std::string& message, std::string& tagField) : message_(message), tagField_(tagField) {}
+        void takeTag(const std::string& tag) override;
+        void tagOfAttendant(const std::string& attendantNo) override;
+
+    private:
+        std::string& message_;
+        std::string& tagField_;
+    };
+
+    void showAccount(std::optional<DebtorFields> account);
+    void showVehicle(std::optional<VehicleFields> vehicle);
+    std::string readingText() const;
+
+    AccountDesk& desk_;
+    accounts::TagEnrolment& enrolment_;
+    std::optional<DebtorFields> account_;
+    std::optional<VehicleFields> vehicle_;
+    std::string lblMessage_;
+    std::string lblMessage1_;
+    TagSink accountSink_{lblMessage_, accountTagField};
+    TagSink vehicleSink_{lblMessage1_, vehicleTagField};
+};
+
+}  // namespace qem::debtors

@@ -1,0 +1,21 @@
+#pragma once
+// A payment or an invoice at the till is booked whole or not at all: its rows in one transaction
+// over the folders it writes, committed with the advance of its document counter. A failure
+// leaves the tables and the counter as they were, and the cashier is told.
+
+#include "platform/log/errorlog.h"
+#include "platform/ui/prompter.h"
+#include "till/core/sale/documentcounter.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace qem::debtors {
+
+// `what` names the document in the message ("payment", "invoice"). True when committed.
+bool bookDocument(ui::Prompter& prompter, const ErrorLog& log, std::initializer_list<std::string_view> aliases,
+                  const till::CounterAdvance& counter, std::string_view what, const std::function<void()>& book);
+
+}  // namespace qem::debtors

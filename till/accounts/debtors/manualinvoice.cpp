@@ -1,0 +1,41 @@
+#include "till/accounts/debtors/manualinvoice.h"
+
+#include "platform/text/characters.h"
+#include "platform/text/convert.h"
+#include "platform/text/dateformat.h"
+#include "till/accounts/debtors/documentbooking.h"
+#include "till/accounts/ledger/accountwriters.h"
+
+namespace qem::debtors {
+
+std::string ManualInvoices::invoiceNumberShown() const
+{
+    return till::readCounter(qempos::Main::DebInvoice, qempos::Main::DebInvoice.def);
+}
+
+bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::string& description,
+                                  const std::string& amountText)
+{
+    const auto accNum = ledger::accountNumberOf(accountNumber);
+    const auto account = accNum ? ledger::findDebtorAccount(*accNum) : std::nullopt;
+    if (!account) {
+        desk_.prompter.error("Account " + accountNumber + " is not on file. Nothing was booked.");
+        return false;
+    }
+    const auto amount = tryStrToCurr(amountText);
+    if (!amount) {
+        desk_.prompter.error("\"" + amountText + "\" is not an amount. Nothing was booked.");
+        return false;
+    }
+    const std::string invoice = invoiceNumberShown();
+    const auto now = desk_.clock.now();
+    const ledger::ManualInvoice booking{
+        {invoice, account->AccNum, account->AccName, dateToStr(now), timeToStr(now), desk_.TillActivePeriod},
+        std::string(leadingCharacters(description, DescriptionLength)),
+        *amount};
+    return bookDocument(desk_.prompter, desk_.sale.environment().errorLog, {"PermData"},
+                        {qempos::Main::DebInvoice, "invoice number", invoice}, "invoice",
+                        [&] { ledger::bookManualInvoice(booking); });
+}
+
+}  // namespace qem::debtors

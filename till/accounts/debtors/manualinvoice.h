@@ -1,0 +1,31 @@
+#pragma once
+// The invoice window's work (TfrmInvoices, "Debtors Invoice"): a manager charges an account by
+// hand. OK books the charge into the permanent DebTrans only, in one transaction with the
+// advance of [Main] DebInvoice; no shift row, no running total, no print.
+
+#include "till/accounts/debtors/accountdesk.h"
+
+#include <string>
+
+namespace qem::debtors {
+
+class ManualInvoices {
+public:
+    static constexpr int DescriptionLength = 11;  // edDescription
+    static constexpr const char* DefaultDescription = "Manual Inv";
+
+    // The desk must outlive this object.
+    explicit ManualInvoices(AccountDesk& desk) : desk_(desk) {}
+
+    // Activation: the invoice number to show (lblInvoice) and the period (lblPeriod).
+    std::string invoiceNumberShown() const;
+    int period() const { return desk_.TillActivePeriod; }
+
+    // OK for the account shown: true when the invoice was booked.
+    bool BitBtn1Click(const std::string& accountNumber, const std::string& description, const std::string& amount);
+
+private:
+    AccountDesk& desk_;
+};
+
+}  // namespace qem::debtors

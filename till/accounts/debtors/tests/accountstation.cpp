@@ -1,0 +1,93 @@
+#include "till/accounts/debtors/tests/accountstation.h"
+
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "platform/text/convert.h"
+#include "tables/fieldnames.h"
+#include "till/accounts/ledger/debtoraccount.h"
+#include "till/core/sale/moneyfield.h"
+
+namespace qem::debtors::testing {
+
+using till::moneyOf;
+using till::moneyValue;
+using till::testing::money;
+
+namespace {
+
+TillSettings shiftSeven()
+{
+    TillSettings settings;
+    settings.CurrentShift = 7;
+    settings.ShiftNumberText = "7";
+    return settings;
+}
+
+}  // namespace
+
+AccountStation::AccountStation()
+    : settings(shiftSeven()),
+      desk{sale,
+           payment,
+           prompts,
+           clock,
+           spooler,
+           settings,
+           3,
+           [] { return 3; },
+           [] { return std::string("MANAGER"); },
+           [this](bool onDropPrinter) { lastReceiptPrints.push_back(onDropPrinter); },
+           [this](const std::string& invoice) { reprints.push_back(invoice); },
+           [this] { ++firmDrawerOpenings; }}
+{
+    spooler.addPrinter("Slip");
+    writeSetting("Printers", "Receipt", "Slip");
+    writeSetting("Company", "VAT", "4000000001");
+    writeSetting("Company", "Telephone", "011 555 0100");
+}
+
+void AccountStation::addFuel(const std::string& grade, const char* litres, const char* amount, const char* ppl,
+                             int pump)
+{
+    addFuelLine(pump, 1, litres, amount, ppl, "JOHN", grade);
+    sale.CalCulateSales();
+}
+
+void AccountStation::setGradePrice(int number, const std::string& name, const char* price)
+{
+    namespace g = field::Grade;
+    db::Table grades("ConfigData", "Grade");
+    grades.open();
+    if (grades.findKey({number})) {
+        grades.edit();
+    } else {
+        grades.append();
+        grades.fieldByName(g::Number).setAsInteger(number);
+    }
+    grades.fieldByName(g::GradeName).setValue(name);
+    grades.fieldByName(g::Price1).setValue(moneyValue(money(price)));
+    grades.post();
+}
+
+void AccountStation::writeSetting(const char* section, const char* key, const std::string& value)
+{
+    IniFile("C:\\QemPos\\QemPos.Ini").writeString(section, key, value);
+}
+
+std::string AccountStation::readSetting(const char* section, const char* key) const
+{
+    return IniFile("C:\\QemPos\\QemPos.Ini").readString(section, key, "(absent)");
+}
+
+PayTypeTotal AccountStation::payTypeTotal(const std::string& description)
+{
+    namespace p = field::PayType;
+    db::Table t("TempData", "PayType");
+    t.open();
+    EXPECT_TRUE(t.locate(p::Description, {db::Value::text(description)})) << description;
+    return {moneyOf(t.fieldByName(p::Amount)), t.fieldByName(p::Count).asInteger()};
+}
+
+Currency AccountStation::runningTotalFC(double accNum) { return ledger::findDebtorAccount(accNum)->RunningTotalFC; }
+
+}  // namespace qem::debtors::testing

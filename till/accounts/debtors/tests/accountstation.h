@@ -1,0 +1,51 @@
+#pragma once
+// The demo station with an open sale and the account windows' desk on it: the drawer, the
+// "F3   Print" action and the reprints are recorded, the debtor receipts go to a capture spooler.
+
+#include "common/printer/tests/capturespooler.h"
+#include "till/accounts/debtors/accountdesk.h"
+#include "till/core/sale/tests/salestation.h"
+
+#include <string>
+#include <vector>
+
+namespace qem::debtors::testing {
+
+class CountingDrawer final : public till::PaymentDevices {
+public:
+    void openReceiptDrawer() override { ++openings; }
+    void ShowChange(Currency, Currency) override {}
+
+    int openings = 0;
+};
+
+struct PayTypeTotal {
+    Currency amount;
+    std::int64_t count = 0;
+    bool operator==(const PayTypeTotal&) const = default;
+};
+
+class AccountStation : public till::testing::SaleStationTest {
+protected:
+    AccountStation();
+
+    // A delivery of the grade by JOHN taken into the open sale, as the ring window puts it there.
+    void addFuel(const std::string& grade, const char* litres, const char* amount, const char* ppl, int pump = 1);
+    // The grade's base price; a grade numbered beyond the demo's four is added.
+    static void setGradePrice(int number, const std::string& name, const char* price);
+    static void writeSetting(const char* section, const char* key, const std::string& value);
+    static PayTypeTotal payTypeTotal(const std::string& description);
+    static Currency runningTotalFC(double accNum);
+    std::string readSetting(const char* section, const char* key) const;
+
+    TillSettings settings;
+    qem::testing::CaptureSpooler spooler;
+    CountingDrawer drawer;
+    till::SalePayment payment{sale, drawer};
+    std::vector<bool> lastReceiptPrints;  // one per "F3   Print": true on the drop printer
+    std::vector<std::string> reprints;    // TryReprintReceipt
+    int firmDrawerOpenings = 0;
+    AccountDesk desk;
+};
+
+}  // namespace qem::debtors::testing

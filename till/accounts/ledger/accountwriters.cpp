@@ -1,0 +1,197 @@
+#include "till/accounts/ledger/accountwriters.h"
+
+#include "platform/db/table.h"
+#include "tables/fieldnames.h"
+#include "till/core/sale/moneyfield.h"
+
+namespace qem::ledger {
+
+namespace {
+
+using till::moneyValue;
+namespace dt = field::DebTrans;
+
+FieldValues joined(FieldValues first, const FieldValues& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+AccountDocument saleDocument(const AccountSaleHeader& header, double accNum, const std::string& accName)
+{
+    return {header.invoice, accNum, accName, header.date, header.time, header.period};
+}
+
+AccountSaleTexts saleTexts(const AccountSaleHeader& header, LedgerTable table, bool paysAtTill)
+{
+    return {header.registration, saleDescription(table, header.invoice, header.registration, header.odometer),
+            header.orderNum, header.attendant, header.shift, paysAtTill};
+}
+
+void recordVehicleOdometer(const std::string& registration, const std::string& odometer)
+{
+    if (registration.empty())
+        return;
+    db::Table vehicles("PermData", "DebtVech");
+    vehicles.open();
+    if (vehicles.findKey({registration})) {
+        vehicles.edit();
+        vehicles.fieldByName(field::DebtVech::runningodfc).setValue(odometer);
+        vehicles.post();
+    }
+    vehicles.close();
+}
+
+}  // namespace
+
+AccountSaleLine accountSaleLineOf(const till::SaleTempLine& line)
+{
+    AccountSaleLine booked;
+    booked.fuel = line.FuelSale;
+    booked.pump = line.Pump;
+    booked.hose = line.Hose;
+    booked.pluCode = line.PluCode;
+    booked.description = line.Description;
+    booked.quantity = line.Quantity;
+    booked.charged = line.countedAmount();
+    booked.pumpTotal = line.FuelSale ? line.TotalCurr : Currency{};
+    booked.fleetNum = line.FleetNum;
+    booked.odoNum = line.OdoNum;
+    booked.driverName = line.DriverName;
+    booked.driverNum = line.DriverNum;
+    booked.mecOpen = line.MecOpen;
+    booked.mecClose = line.MecClose;
+    booked.elecOpen = line.ElecOpen;
+    booked.elecClose = line.ElecClose;
+    return booked;
+}
+
+std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<GradeBase>& grades,
+                                             const std::vector<till::SaleTempLine>& lines)
+{
+    std::vector<AccountSaleLine> charged;
+    for (const till::SaleTempLine& line : lines) {
+        AccountSaleLine booked = accountSaleLineOf(line);
+        if (line.FuelSale) {
+            const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.Description), line.TotalCurr,
+                                                   line.Quantity);
+            booked.charged = fuel.charged;
+            booked.pplDiscount = fuel.pplDiscount;
+        }
+        charged.push_back(std::move(booked));
+    }
+    return charged;
+}
+
+AccountSaleTotals totalsOf(const DebtorAccount& account, const std::vector<AccountSaleLine>& lines)
+{
+    AccountSaleTotals totals;
+    for (const AccountSaleLine& line : lines) {
+        totals.charged += line.charged;
+        if (!line.fuel) {
+            totals.sundryTotal += line.charged;
+            continue;
+        }
+        totals.pumpTotal += line.pumpTotal;
+        totals.discountedPumpTotal += line.charged;
+        totals.discount += line.pumpTotal - line.charged;
+        totals.litres += line.quantity;
+        totals.pplDiscount = line.pplDiscount;
+        totals.discountAllowed = account.AllowDiscount;
+    }
+    return totals;
+}
+
+AccountSaleTotals bookDebtorSale(const DebtorAccount& account, const AccountSaleHeader& header,
+                                 const std::vector<AccountSaleLine>& lines, const std::optional<std::string>& tender)
+{
+    const AccountDocument document = saleDocument(header, account.AccNum, account.AccName);
+    const bool paysAtTill = tender.has_value();
+    for (AccountSaleLine line : lines) {
+        line.odoNum = header.previousOdometer;
+        const FieldValues own = saleLineFields(saleTexts(header, LedgerTable::Permanent, paysAtTill), line);
+        appendRow("PermData", "DebTrans",
+                  joined(joined(documentFields(document), own), {{dt::RunningOd, header.odometer}}));
+        appendRow("TempData", "DebTrans",
+                  joined(documentFields(document), saleLineFields(saleTexts(header, LedgerTable::Shift, paysAtTill), line)));
+    }
+    const AccountSaleTotals totals = totalsOf(account, lines);
+    addToRunningTotalFC(account.AccNum, totals.charged);
+    recordVehicleOdometer(header.registration, header.odometer);
+
+    namespace dr = field::DebtRep;
+    FieldValues report = saleReportFields(account.AccNum, account.AccName, header.invoice, totals.charged);
+    report.emplace_back(dr::Receipt, moneyValue(totals.discount));
+    if (tender) {
+        report.emplace_back(dr::Payment, moneyValue(totals.charged));
+        report.emplace_back(dr::StardOd, *tender);
+    }
+    appendRow("TempData", "DebtRep", report);
+    return totals;
+}
+
+void bookDebtorPayment(const AccountPayment& payment)
+{
+    const AccountDocument& d = payment.document;
+    const FieldValues row = joined(documentFields(d), {{dt::Description, payment.description},
+                                                       {dt::Payment, moneyValue(payment.amount)},
+                                                       {dt::Receipt, moneyValue(Currency{})},
+                                                       {dt::Shift, db::Value::integer(payment.shift)}});
+    appendRow("PermData", "DebTrans", row);
+    addToRunningTotalFC(d.accNum, -payment.amount);
+    appendRow("TempData", "DebTrans", row);
+    appendRow("TempData", "DebtRep",
+              paymentReportFields({d.accNum, d.accName, payment.description, d.number, d.date, d.time, payment.amount,
+                                   std::to_string(d.period), std::to_string(payment.shift), payment.tender}));
+}
+
+void bookManualInvoice(const ManualInvoice& invoice)
+{
+    appendRow("PermData", "DebTrans",
+              joined(documentFields(invoice.document),
+                     {{dt::Description, invoice.description}, {dt::Receipt, moneyValue(invoice.amount)}}));
+}
+
+Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,
+                      const std::vector<till::SaleTempLine>& lines)
+{
+    const AccountDocument document = saleDocument(header, accNum, accName);
+    Currency total;
+    for (const till::SaleTempLine& line : lines) {
+        const AccountSaleLine booked = accountSaleLineOf(line);
+        total += booked.charged;
+        appendRow("TempData", "DebTrans",
+                  joined(documentFields(document), saleLineFields(saleTexts(header, LedgerTable::Shift, false), booked)));
+    }
+    appendRow("TempData", "DebtRep", saleReportFields(accNum, accName, header.invoice, total));
+    return total;
+}
+
+void bookFirmPayment(const PaymentReport& report) { appendRow("TempData", "DebtRep", paymentReportFields(report)); }
+
+void bookCodSale(const CodSale& sale)
+{
+    namespace c = field::COD;
+    const Currency zero;
+    appendRow("PermData", "COD",
+              {{c::accnum, sale.accnum},
+               {c::accname, sale.accname},
+               {c::reg, sale.reg},
+               {c::add1, sale.add1},
+               {c::add2, sale.add2},
+               {c::add3, sale.add3},
+               {c::ref, sale.ref},
+               {c::tel, sale.tel},
+               {c::date, sale.date},
+               {c::time, sale.time},
+               {c::invtotal, moneyValue(sale.invtotal)},
+               {c::paytotal, moneyValue(sale.autoPay ? sale.invtotal : zero)},
+               {c::total, moneyValue(zero)},
+               {c::paid, sale.autoPay},
+               {c::shift, sale.shift},
+               {c::InvNu, sale.invoice},
+               {c::Description, sale.description},
+               {c::liters, sale.liters}});
+}
+
+}  // namespace qem::ledger

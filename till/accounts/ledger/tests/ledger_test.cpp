@@ -1,0 +1,157 @@
+#include "platform/db/table.h"
+#include "tables/fieldnames.h"
+#include "testing/demo/demoaccounts.h"
+#include "till/accounts/ledger/accountwriters.h"
+#include "till/accounts/ledger/debtoraccount.h"
+#include "till/accounts/ledger/fueldiscount.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/core/sale/tests/salestation.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::ledger {
+namespace {
+
+using till::moneyOf;
+using till::testing::money;
+using LedgerTest = till::testing::SaleStationTest;
+
+TEST(CreditLimit, ReachedAtTheLimitAndNeverWithoutOne)
+{
+    const struct {
+        const char* balance;
+        const char* limit;
+        bool atLimit;
+    } cases[] = {
+        {"100.00", "100.00", true},   {"100.01", "100.00", true}, {"99.99", "100.00", false},
+        {"5000.00", "0.00", false},   {"-20.00", "0.00", false},  {"0.00", "-10.00", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(atCreditLimit(money(c.balance), money(c.limit)), c.atLimit) << c.balance << " / " << c.limit;
+}
+
+TEST(AccountNumbers, OnlyWholeNumbersAreAccounts)
+{
+    EXPECT_EQ(accountNumberOf("0042"), 42.0);
+    EXPECT_EQ(accountNumberText(*accountNumberOf("0042")), "42");
+    for (const char* bad : {"", "4.2", "-42", "42A", " 42"})
+        EXPECT_FALSE(accountNumberOf(bad)) << '"' << bad << '"';
+}
+
+DebtorAccount discountAccount(bool allowDiscount)
+{
+    DebtorAccount account;
+    account.AllowDiscount = allowDiscount;
+    account.DiscountGrade[1] = money("0.10");  // grade 2
+    return account;
+}
+
+TEST(FuelDiscount, BasePriceLessTheGradesDiscountWhateverThePumpCharged)
+{
+    const GradeBase grade2{2, "UNLEADED 93", money("10.00")};
+    const GradeBase grade11{11, "PARAFFIN", money("10.00")};
+    const struct {
+        const char* rule;
+        bool allowDiscount;
+        std::optional<GradeBase> grade;
+        const char* lineMoney;
+        double litres;
+        const char* charged;
+        const char* pplDiscount;
+    } cases[] = {
+        {"40 l of grade 2 at 0.10 off", true, grade2, "404.00", 40, "396.00", "0.10"},
+        {"the pump sold dearer than the base price", true, grade2, "420.00", 40, "396.00", "0.10"},
+        {"no discount beyond grade 10, still at the base price", true, grade11, "420.00", 40, "400.00", "0.00"},
+        {"an account without discount pays the line", false, grade2, "404.00", 40, "404.00", "0.00"},
+        {"a grade the table lacks keeps the line's money", true, std::nullopt, "404.00", 40, "404.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        const FuelCharge charge = chargeFuelLine(discountAccount(c.allowDiscount), c.grade, money(c.lineMoney), c.litres);
+        EXPECT_EQ(charge.charged, money(c.charged)) << c.rule;
+        EXPECT_EQ(charge.pplDiscount, money(c.pplDiscount)) << c.rule;
+        EXPECT_EQ(charge.discount(), money(c.lineMoney) - money(c.charged)) << c.rule;
+    }
+}
+
+TEST(FuelDiscount, TheLastGradeOfAName)
+{
+    const std::vector<GradeBase> grades{{1, "DIESEL", money("20.00")}, {5, "DIESEL", money("21.00")}};
+    EXPECT_EQ(gradeNamed(grades, "DIESEL")->number, 5);
+    EXPECT_FALSE(gradeNamed(grades, "diesel"));
+}
+
+TEST_F(LedgerTest, LoadAccountStatusTakesAMissingAccountForDisabled)
+{
+    const AccountStatus found = LoadAccountStatus(testing::kDemoAtLimitAccount);
+    EXPECT_FALSE(found.disabled);
+    EXPECT_EQ(found.AccountBalance, money("2000.00"));  // 1500.00 at the till, 500.00 in the office
+    EXPECT_EQ(found.AccountLimit, money("2000.00"));
+    EXPECT_FALSE(found.AccountAllowPriceGroups);
+    EXPECT_TRUE(LoadAccountStatus(testing::kDemoPaysAtTillAccount).AccountAllowPriceGroups);
+    EXPECT_TRUE(LoadAccountStatus(testing::kDemoDisabledAccount).disabled);
+
+    const AccountStatus missing = LoadAccountStatus(999);
+    EXPECT_TRUE(missing.disabled);
+    EXPECT_EQ(missing.AccountBalance, Currency{});
+    EXPECT_EQ(missing.AccountLimit, Currency{});
+    EXPECT_FALSE(missing.AccountAllowPriceGroups);
+}
+
+Currency runningTotalFC(double accNum) { return findDebtorAccount(accNum)->RunningTotalFC; }
+
+TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
+{
+    const double acc = testing::kDemoDiscountAccount;
+    bookDebtorPayment({{"40000", acc, "RIVERSIDE TRANSPORT", "2026/03/01", "14:05:09", 3}, "Account Payment POS ",
+                       money("250.00"), "Cheque", 7});
+    EXPECT_EQ(runningTotalFC(acc), money("950.00"));
+
+    // The same row in both ledgers; they differ only in their reserves at the end.
+    auto permanent = rows("PermData", "DebTrans");
+    const auto shift = rows("TempData", "DebTrans");
+    ASSERT_EQ(permanent.size(), 1u);
+    ASSERT_EQ(shift.size(), 1u);
+    permanent[0].resize(shift[0].size());
+    EXPECT_EQ(permanent, shift);
+    db::Table row("TempData", "DebTrans");
+    row.open();
+    namespace dt = field::DebTrans;
+    EXPECT_EQ(row.fieldByName(dt::Number).asString(), "40000");
+    EXPECT_EQ(row.fieldByName(dt::ReceiptNumber).asString(), "40000");
+    EXPECT_EQ(moneyOf(row.fieldByName(dt::Payment)), money("250.00"));
+    EXPECT_EQ(moneyOf(row.fieldByName(dt::Receipt)), Currency{});
+    EXPECT_EQ(row.fieldByName(dt::Period).asInteger(), 3);
+    EXPECT_EQ(row.fieldByName(dt::Shift).asInteger(), 7);
+    EXPECT_FALSE(row.fieldByName(dt::Import).asBoolean());
+
+    db::Table report("TempData", "DebtRep");
+    report.open();
+    namespace dr = field::DebtRep;
+    ASSERT_EQ(report.recordCount(), 1);
+    EXPECT_EQ(report.fieldByName(dr::StardOd).asString(), "Cheque");
+    EXPECT_EQ(report.fieldByName(dr::Description).asString(), "Account Payment POS ");
+    EXPECT_EQ(report.fieldByName(dr::Shift).asString(), "7");
+    EXPECT_EQ(moneyOf(report.fieldByName(dr::Payment)), money("250.00"));
+}
+
+TEST_F(LedgerTest, ManualInvoiceIsOnlyInThePermanentLedger)
+{
+    const double acc = testing::kDemoDiscountAccount;
+    bookManualInvoice({{"60000", acc, "RIVERSIDE TRANSPORT", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00")});
+    EXPECT_EQ(runningTotalFC(acc), money("1200.00"));
+    EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
+    EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
+    db::Table row("PermData", "DebTrans");
+    row.open();
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(moneyOf(row.fieldByName(field::DebTrans::Receipt)), money("80.00"));
+    EXPECT_TRUE(row.fieldByName(field::DebTrans::Shift).isNull());
+}
+
+TEST_F(LedgerTest, RunningTotalOfAnAccountNoLongerOnFileIsRefused)
+{
+    EXPECT_THROW(addToRunningTotalFC(999, money("10.00")), AccountMissing);
+}
+
+}  // namespace
+}  // namespace qem::ledger
