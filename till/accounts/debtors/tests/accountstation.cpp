@@ -88,6 +88,16 @@ PayTypeTotal AccountStation::payTypeTotal(const std::string& description)
     return {moneyOf(t.fieldByName(p::Amount)), t.fieldByName(p::Count).asInteger()};
 }
 
+void AccountStation::setTag(const char* table, const db::Value& key, db::FieldName tagField, const std::string& tag)
+{
+    db::Table rows("PermData", table);
+    rows.open();
+    ASSERT_TRUE(rows.findKey({key}));
+    rows.edit();
+    rows.fieldByName(tagField).setValue(tag);
+    rows.post();
+}
+
 Currency AccountStation::runningTotalFC(double accNum) { return ledger::findDebtorAccount(accNum)->RunningTotalFC; }
 
 }  // namespace qem::debtors::testing

@@ -3,6 +3,8 @@
 // "F3   Print" action and the reprints are recorded, the debtor receipts go to a capture spooler.
 
 #include "common/printer/tests/capturespooler.h"
+#include "platform/db/fieldname.h"
+#include "platform/db/value.h"
 #include "till/accounts/debtors/accountdesk.h"
 #include "till/core/sale/tests/salestation.h"
 
@@ -37,6 +39,8 @@ protected:
     static PayTypeTotal payTypeTotal(const std::string& description);
     static Currency runningTotalFC(double accNum);
     std::string readSetting(const char* section, const char* key) const;
+    // The tag of the row of that key in a PermData table.
+    static void setTag(const char* table, const db::Value& key, db::FieldName tagField, const std::string& tag);
 
     TillSettings settings;
     qem::testing::CaptureSpooler spooler;

@@ -82,15 +82,6 @@ std::string vehicleOdometer(const char* registration)
     return text(vehicle, field::DebtVech::runningodfc);
 }
 
-void setTag(const char* table, const db::Value& key, db::FieldName tagField, const char* tag)
-{
-    db::Table rows("PermData", table);
-    rows.open();
-    ASSERT_TRUE(rows.findKey({key}));
-    rows.edit();
-    rows.fieldByName(tagField).setValue(tag);
-    rows.post();
-}
 
 TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndTheRunningTotal)
 {

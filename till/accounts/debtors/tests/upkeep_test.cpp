@@ -1,0 +1,274 @@
+// Accounts, vehicles and their tags kept at the till: TagInUse's order, the enrolment at the
+// pump, and the debtor window's adding, editing, deleting and moving.
+
+#include "till/accounts/debtors/debtorupkeep.h"
+#include "till/accounts/tagenrolment.h"
+#include "till/accounts/taginuse.h"
+
+#include "platform/db/table.h"
+#include "platform/text/dateformat.h"
+#include "platform/ui/messagetext.h"
+#include "tables/fieldnames.h"
+#include "testing/demo/demoaccounts.h"
+#include "till/accounts/debtors/tests/accountstation.h"
+#include "till/core/sale/moneyfield.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::debtors::testing {
+namespace {
+
+using till::testing::money;
+namespace dm = field::DebtMast;
+namespace dv = field::DebtVech;
+
+constexpr const char* JohnsTag = "000000000012";  // the demo attendant JOHN's
+
+
+std::string tagOf(const char* table, const db::Value& key, db::FieldName tagField)
+{
+    db::Table rows("PermData", table);
+    rows.open();
+    EXPECT_TRUE(rows.findKey({key}));
+    return rows.fieldByName(tagField).asString();
+}
+
+class RecordingSink final : public accounts::TagEnrolmentSink {
+public:
+    void takeTag(const std::string& tag) override { taken.push_back(tag); }
+    void tagOfAttendant(const std::string& attendantNo) override { attendants.push_back(attendantNo); }
+    std::vector<std::string> taken;
+    std::vector<std::string> attendants;
+};
+
+using TagTest = AccountStation;
+
+TEST_F(TagTest, TagInUseLooksAtAttendantsThenAccountsThenVehiclesAndWarnsOnceAtTheFirst)
+{
+    setTag("DebtMast", 1001.0, dm::TagNumber, JohnsTag);
+    setTag("DebtMast", 1002.0, dm::TagNumber, "0000000A0002");
+    setTag("DebtVech", "GF100NW", dv::TagNumber, "0000000A0002");
+    setTag("DebtVech", "RT002GP", dv::TagNumber, "0000000B0003");
+    const struct {
+        const char* tag;
+        const char* warning;
+    } cases[] = {
+        {JohnsTag, "Tag number all ready in use. Check Attendants"},
+        {"0000000A0002", "Tag number all ready in use. Check Debtors"},
+        {"0000000B0003", "Tag number all ready in use. Check Vehicles"},
+    };
+    for (const auto& c : cases) {
+        prompter.expectWarning(c.warning);
+        EXPECT_TRUE(accounts::TagInUse(c.tag, prompts)) << c.tag;
+    }
+    EXPECT_FALSE(accounts::TagInUse("0000000b0003", prompts));  // tags keep their case
+    EXPECT_FALSE(accounts::TagInUse("", prompts));
+    EXPECT_EQ(accounts::attendantOfTag(JohnsTag), "2");
+    EXPECT_FALSE(accounts::attendantOfTag("0000000A0002"));
+}
+
+class EnrolmentTest : public AccountStation {
+protected:
+    EnrolmentTest() { settings.TaggingEnabled = true; }
+    accounts::TagEnrolment enrolment{settings};
+    RecordingSink sink;
+};
+
+TEST_F(EnrolmentTest, ADebtorWaitEndsAtTheNextTagAnywhereButTakesOnlyOneFromTheEnrolmentPump)
+{
+    enrolment.await(accounts::EnrolmentFor::Account, sink);
+    const auto elsewhere = enrolment.offer(2, "0000000C0004");
+    EXPECT_TRUE(elsewhere.authorisesNothing);
+    EXPECT_FALSE(elsewhere.taken);
+    EXPECT_FALSE(enrolment.waiting(accounts::EnrolmentFor::Account));
+    EXPECT_TRUE(sink.taken.empty());
+
+    enrolment.await(accounts::EnrolmentFor::Vehicle, sink);
+    EXPECT_TRUE(enrolment.offer(1, "0000000C0004").taken);
+    EXPECT_EQ(sink.taken, (std::vector<std::string>{"0000000C0004"}));
+
+    enrolment.await(accounts::EnrolmentFor::Account, sink);
+    enrolment.offer(1, JohnsTag);
+    EXPECT_EQ(sink.attendants, (std::vector<std::string>{"2"}));
+    EXPECT_EQ(sink.taken.size(), 1u);
+}
+
+TEST_F(EnrolmentTest, WithoutAccountTaggingTheDebtorsWindowWaitsOn)
+{
+    settings.TaggingEnabled = false;
+    enrolment.await(accounts::EnrolmentFor::Account, sink);
+    EXPECT_FALSE(enrolment.offer(1, "0000000C0004").authorisesNothing);
+    EXPECT_TRUE(enrolment.waiting(accounts::EnrolmentFor::Account));
+}
+
+TEST_F(EnrolmentTest, TheAttendantWindowTakesOnlyAFreeTagAtTheEnrolmentPumpAndWaitsOtherwise)
+{
+    enrolment.await(accounts::EnrolmentFor::Attendant, sink);
+    enrolment.offer(1, JohnsTag);
+    EXPECT_EQ(sink.attendants, (std::vector<std::string>{"2"}));
+    EXPECT_TRUE(enrolment.waiting(accounts::EnrolmentFor::Attendant));
+    enrolment.offer(3, "0000000C0004");
+    EXPECT_TRUE(enrolment.waiting(accounts::EnrolmentFor::Attendant));
+    EXPECT_TRUE(enrolment.offer(1, "0000000C0004").taken);
+    EXPECT_FALSE(enrolment.waiting(accounts::EnrolmentFor::Attendant));
+}
+
+class UpkeepTest : public EnrolmentTest {
+protected:
+    UpkeepTest() { upkeep.FormActivate(); }
+    void answer(const std::string& question, ui::Answer answer, ui::MessageKind kind = ui::MessageKind::Information)
+    {
+        prompter.expectYesNo(kind, question, answer);
+    }
+    static std::string alreadyUsed(const std::string& number)
+    {
+        return ui::joinLines({"Number  " + number + "  is already used.", "Would you like to Edit this Record ?"});
+    }
+
+    // Pumps authorise by depot tags until the window opens.
+    struct DepotTaggingOn {
+        explicit DepotTaggingOn(TillSettings& settings) { settings.DepoTagging = true; }
+    } depotTagging{settings};
+    DebtorUpkeep upkeep{desk, enrolment};
+};
+
+TEST_F(UpkeepTest, TheWindowShowsTheFirstAccountItsFirstVehicleAndHoldsDepotTagging)
+{
+    EXPECT_FALSE(settings.DepoTagging);
+    EXPECT_EQ(upkeep.accountNumberText(), "1001");
+    ASSERT_TRUE(upkeep.vehicle());
+    EXPECT_EQ(upkeep.vehicle()->VechReg, "RT001GP");
+    writeSetting("Company", "Period", "3");
+    EXPECT_EQ(DebtorUpkeep::caption(), "Add/Delete/Update Debtors Period :- 3");
+    {
+        DebtorUpkeep second(desk, enrolment);
+    }
+    EXPECT_TRUE(settings.DepoTagging);
+}
+
+TEST_F(UpkeepTest, AccountsAndVehiclesMoveBothWaysAndSoundAtTheEnds)
+{
+    EXPECT_FALSE(upkeep.moveAccount(-1));
+    EXPECT_TRUE(upkeep.moveAccount(1));
+    EXPECT_EQ(upkeep.accountNumberText(), "1002");
+    EXPECT_EQ(upkeep.vehicle()->VechReg, "GF100NW");
+    EXPECT_TRUE(upkeep.moveAccount(1));
+    EXPECT_TRUE(upkeep.moveAccount(1));
+    EXPECT_EQ(upkeep.accountNumberText(), "1004");
+    EXPECT_FALSE(upkeep.moveAccount(1));
+    EXPECT_TRUE(upkeep.moveAccount(-1));
+    EXPECT_EQ(upkeep.accountNumberText(), "1003");
+
+    upkeep.moveAccount(-1);
+    upkeep.moveAccount(-1);
+    EXPECT_TRUE(upkeep.moveVehicle(1));
+    EXPECT_EQ(upkeep.vehicle()->VechReg, "RT002GP");
+    EXPECT_FALSE(upkeep.moveVehicle(1));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{DoError, DoError, DoError}));
+}
+
+TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndStanding)
+{
+    answer(alreadyUsed("1003"), ui::Answer::No);
+    EXPECT_EQ(upkeep.edDebNumEnter("1003"), DebtorUpkeep::Entry::Unchanged);
+    EXPECT_EQ(upkeep.accountNumberText(), "1001");
+    answer(alreadyUsed("1003"), ui::Answer::Yes);
+    EXPECT_EQ(upkeep.edDebNumEnter("1003"), DebtorUpkeep::Entry::Editing);
+    EXPECT_EQ(upkeep.accountNumberText(), "1003");
+    EXPECT_TRUE(upkeep.account()->Disable);
+    EXPECT_EQ(upkeep.account()->OpenDate, "2026/01/05");
+
+    EXPECT_EQ(upkeep.edDebNumEnter("2001"), DebtorUpkeep::Entry::Added);
+    const auto added = ledger::findDebtorAccount(2001);
+    ASSERT_TRUE(added);
+    EXPECT_FALSE(added->Disable);
+    EXPECT_EQ(upkeep.account()->OpenDate, dateToStr(clock.now()));
+    EXPECT_FALSE(upkeep.vehicle());
+
+    prompter.expectError(DebtorUpkeep::NumbersOnlyMessage);
+    EXPECT_EQ(upkeep.edDebNumEnter("20A1"), DebtorUpkeep::Entry::Refused);
+}
+
+TEST_F(UpkeepTest, FieldsPostTheirRecordButNeverItsTag)
+{
+    ASSERT_TRUE(upkeep.postAccount([](DebtorFields& d) {
+        d.AccLimit = money("60000.00");
+        d.Pcode = "123456";
+        d.TagNumber = JohnsTag;
+    }));
+    const auto account = ledger::findDebtorAccount(1001);
+    EXPECT_EQ(account->AccLimit, money("60000.00"));
+    EXPECT_EQ(account->TagNumber, "");
+    ASSERT_TRUE(upkeep.postVehicle([](VehicleFields& v) {
+        v.Driver = "K MOTAUNG";
+        v.TagNumber = JohnsTag;
+    }));
+    EXPECT_EQ(tagOf("DebtVech", "RT001GP", dv::TagNumber), "");
+}
+
+TEST_F(UpkeepTest, ARegistrationOnAnotherAccountCannotBeAddedHere)
+{
+    prompter.expectError(DebtorUpkeep::OtherAccountMessage);
+    EXPECT_EQ(upkeep.edRegistrationEnter("QC7GP"), DebtorUpkeep::Entry::Refused);
+    EXPECT_EQ(upkeep.edRegistrationEnter("RT003GP"), DebtorUpkeep::Entry::Added);
+    db::Table vehicle("PermData", "DebtVech");
+    vehicle.open();
+    ASSERT_TRUE(vehicle.findKey({"RT003GP"}));
+    EXPECT_EQ(vehicle.fieldByName(dv::AccNum).asFloat(), 1001);
+    EXPECT_EQ(vehicle.fieldByName(dv::AccName).asString(), "RIVERSIDE TRANSPORT");
+    answer(alreadyUsed("RT001GP"), ui::Answer::Yes);
+    EXPECT_EQ(upkeep.edRegistrationEnter("RT001GP"), DebtorUpkeep::Entry::Editing);
+}
+
+TEST_F(UpkeepTest, DeletingAnAccountKeepsItsVehiclesAndShowsTheNext)
+{
+    answer("Do you wish to DELETE this Record ? \n\rPlease remember that this action is \n\rnot reversable and you "
+           "could loose all \n\rthe current Data ! ",
+           ui::Answer::Yes, ui::MessageKind::Warning);
+    EXPECT_TRUE(upkeep.deleteAccount());
+    EXPECT_FALSE(ledger::findDebtorAccount(1001));
+    EXPECT_EQ(upkeep.accountNumberText(), "1002");
+    EXPECT_EQ(rowCount("PermData", "DebtVech"), 5);
+}
+
+TEST_F(UpkeepTest, ATagReadAtThePumpIsStoredOnlyWhenFreeAndOnlyWhenPosted)
+{
+    upkeep.readDebtorTag();
+    EXPECT_EQ(upkeep.lblMessage(), "Reading tag on pump :  1");
+    enrolment.offer(1, "0000000D0005");
+    EXPECT_EQ(upkeep.lblMessage(), "0000000D0005");
+    EXPECT_EQ(upkeep.accountTagField, "0000000D0005");
+    EXPECT_EQ(tagOf("DebtMast", 1001.0, dm::TagNumber), "");
+    answer(DebtorUpkeep::UpdateDebtorQuestion, ui::Answer::Yes);
+    EXPECT_TRUE(upkeep.postDebtorTag());
+    EXPECT_EQ(upkeep.lblMessage(), "Number assigned to This Debtor");
+    EXPECT_EQ(tagOf("DebtMast", 1001.0, dm::TagNumber), "0000000D0005");
+
+    // The same tag for the vehicle is refused with the warning; a typed one that is free is stored.
+    upkeep.vehicleTagField = "0000000D0005";
+    answer(DebtorUpkeep::UpdateVehicleQuestion, ui::Answer::Yes);
+    prompter.expectWarning("Tag number all ready in use. Check Debtors");
+    EXPECT_FALSE(upkeep.postVehicleTag());
+    EXPECT_EQ(upkeep.lblMessage1(), "Number assigned to Another Debtor");
+    upkeep.vehicleTagField = "0000000E0006";
+    answer(DebtorUpkeep::UpdateVehicleQuestion, ui::Answer::Yes);
+    EXPECT_TRUE(upkeep.postVehicleTag());
+    EXPECT_EQ(tagOf("DebtVech", "RT001GP", dv::TagNumber), "0000000E0006");
+    EXPECT_EQ(upkeep.lblMessage1(), "Number assigned to This vechile");
+
+    // An attendant's tag read for an account is shown as such and never stored.
+    upkeep.readDebtorTag();
+    enrolment.offer(1, JohnsTag);
+    EXPECT_EQ(upkeep.lblMessage(), DebtorUpkeep::AttendantsTag);
+    EXPECT_EQ(upkeep.accountTagField, "0000000D0005");
+}
+
+TEST_F(UpkeepTest, AVehicleTagNeedsAVehicle)
+{
+    ASSERT_EQ(upkeep.edDebNumEnter("2001"), DebtorUpkeep::Entry::Added);
+    prompter.expectError(DebtorUpkeep::ChooseVehicleMessage);
+    EXPECT_FALSE(upkeep.postVehicleTag());
+}
+
+}  // namespace
+}  // namespace qem::debtors::testing
