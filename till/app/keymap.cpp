@@ -69,6 +69,8 @@ std::optional<accounts::Right> panelRight(KeyAction panel)
         return Right::Four;
     case KeyAction::PanelF6:
         return Right::Six;
+    case KeyAction::AccountPaymentKey:
+        return Right::Fourteen;
     default:
         return std::nullopt;
     }

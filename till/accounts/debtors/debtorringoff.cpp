@@ -168,6 +168,12 @@ bool DebtorRingOff::edAccountNumExit(const std::string& text)
     return status.AccountAllowPriceGroups;
 }
 
+bool DebtorRingOff::accountPaysAtTill(const std::string& text)
+{
+    const auto number = ledger::accountNumberOf(text);
+    return number && ledger::LoadAccountStatus(*number).AccountAllowPriceGroups;
+}
+
 std::optional<CardMatch> DebtorRingOff::edcardExit(const std::string& card)
 {
     std::optional<CardMatch> match;

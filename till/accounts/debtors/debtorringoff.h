@@ -66,6 +66,8 @@ public:
     // Leaving the account field: the credit-limit warning, and whether the account pays at the
     // till (the tender list is then shown with "Cash").
     bool edAccountNumExit(const std::string& text);
+    // Whether the account the caller handed in pays at the till, from its own record.
+    static bool accountPaysAtTill(const std::string& text);
     // Leaving the card field (only with debtor cards): the vehicle, else the account, of the card.
     std::optional<CardMatch> edcardExit(const std::string& card);
     // Leaving the registration field: false when it may not be left empty ([Main] ForceReg).
@@ -78,6 +80,10 @@ public:
 
     // OK: true when the sale was booked and completed; the window then closes.
     bool BitBtn2Click(const DebtorRingFields& fields);
+
+    // The sale total, for the amount to book; whether swiped cards are in use.
+    Currency saleTotal() const { return desk_.sale.totals.runningTotal; }
+    bool cardsEnabled() const { return desk_.settings.DebtorCardsEnabled; }
 
     // The account last found, as shown.
     const std::optional<ShownAccount>& shown() const { return shown_; }

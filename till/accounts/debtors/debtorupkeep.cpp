@@ -158,9 +158,16 @@ void DebtorUpkeep::TagSink::takeTag(const std::string& tag)
 {
     message_ = tag;
     tagField_ = tag;
+    if (upkeep_.tagShown_)
+        upkeep_.tagShown_();
 }
 
-void DebtorUpkeep::TagSink::tagOfAttendant(const std::string&) { message_ = AttendantsTag; }
+void DebtorUpkeep::TagSink::tagOfAttendant(const std::string&)
+{
+    message_ = AttendantsTag;
+    if (upkeep_.tagShown_)
+        upkeep_.tagShown_();
+}
 
 DebtorUpkeep::DebtorUpkeep(AccountDesk& desk, accounts::TagEnrolment& enrolment) : desk_(desk), enrolment_(enrolment)
 {

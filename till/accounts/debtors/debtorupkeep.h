@@ -98,6 +98,8 @@ public:
     // The tag read (or typed) in the tag fields, not yet stored.
     std::string accountTagField;  // DBEdit101
     std::string vehicleTagField;  // DBEdit11
+    // Called whenever a tag read at the pump changed the messages or tag fields.
+    void onTagRead(std::function<void()> shown) { tagShown_ = std::move(shown); }
     // "Post Debtor TagNumber", "Post Vechile Tag Number": the tag field stored when no attendant,
     // account or vehicle holds it. True when stored.
     bool postDebtorTag();
@@ -106,11 +108,15 @@ public:
 private:
     class TagSink final : public accounts::TagEnrolmentSink {
     public:
-        TagSink(std::string& message, std::string& tagField) : message_(message), tagField_(tagField) {}
+        TagSink(DebtorUpkeep& upkeep, std::string& message, std::string& tagField)
+            : upkeep_(upkeep), message_(message), tagField_(tagField)
+        {
+        }
         void takeTag(const std::string& tag) override;
         void tagOfAttendant(const std::string& attendantNo) override;
 
     private:
+        DebtorUpkeep& upkeep_;
         std::string& message_;
         std::string& tagField_;
     };
@@ -125,8 +131,9 @@ private:
     std::optional<VehicleFields> vehicle_;
     std::string lblMessage_;
     std::string lblMessage1_;
-    TagSink accountSink_{lblMessage_, accountTagField};
-    TagSink vehicleSink_{lblMessage1_, vehicleTagField};
+    std::function<void()> tagShown_;
+    TagSink accountSink_{*this, lblMessage_, accountTagField};
+    TagSink vehicleSink_{*this, lblMessage1_, vehicleTagField};
 };
 
 }  // namespace qem::debtors

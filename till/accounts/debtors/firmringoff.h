@@ -39,8 +39,10 @@ public:
     static std::vector<till::PayTypeRow> payTypes();
     // The sale total as edoutstanding shows it.
     std::string outstanding() const;
-    // Card, cheque and account take the outstanding amount as tendered, with no change.
+    // Card, cheque and account take the outstanding amount as tendered, with no change, which
+    // the main screen's change label then shows.
     static bool tenderIsTheTotal(int payType) { return payType >= 2; }
+    void tenderTaken() { desk_.sale.changeLabel = "0"; }
 
     // "+" alone in the client field stands for the firm's cash account.
     static std::optional<std::string> clientShortcut(const std::string& typed);

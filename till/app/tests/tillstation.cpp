@@ -1,8 +1,11 @@
 #include "till/app/tests/tillstation.h"
 
+#include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
+#include "platform/text/currency.h"
 #include "till/core/tillsettingsfile.h"
 
 namespace qem::till::testing {
@@ -18,5 +21,28 @@ void layOutDemoStation(const qem::testing::TempStation& station)
 }
 
 void setTillName(std::string_view tillId) { tillSettingsFile().write(qempos::Main::TillNumber, tillId); }
+
+void stackDelivery(const StackedDelivery& delivery)
+{
+    namespace f = field::Display;
+    auto money = [](double amount) { return db::Value::money({Currency::fromDouble(amount).raw()}); };
+    db::Table display("DispData", "Display");
+    display.open();
+    display.append();
+    display.fieldByName(f::DATE).setAsString("2026-03-01");
+    display.fieldByName(f::TIME).setAsString(delivery.time);
+    display.fieldByName(f::Attendant).setValue(delivery.attendant);
+    display.fieldByName(f::Pump).setAsInteger(delivery.pump);
+    display.fieldByName(f::Hose).setAsInteger(delivery.hose);
+    display.fieldByName(f::FuelType).setValue(delivery.grade);
+    display.fieldByName(f::UnitCost).setValue(money(delivery.ppl));
+    display.fieldByName(f::Quantity).setAsFloat(delivery.litres);
+    display.fieldByName(f::TotalCurr).setValue(money(delivery.money));
+    display.fieldByName(f::FuelSale).setAsBoolean(true);
+    display.fieldByName(f::SaleType).setValue("Manual");
+    display.fieldByName(f::Debtor).setAsBoolean(false);
+    display.post();
+    display.close();
+}
 
 }  // namespace qem::till::testing

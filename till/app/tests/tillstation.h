@@ -16,4 +16,17 @@ void layOutDemoStation(const qem::testing::TempStation& station);
 // [Main] TillNumber of the till's settings file.
 void setTillName(std::string_view tillId);
 
+// A finished delivery waiting on its pump's stack (DispData Display), as the posting leaves it.
+struct StackedDelivery {
+    int pump = 1;
+    int hose = 1;
+    std::string_view grade;
+    std::string_view attendant;
+    std::string_view time;  // of the day the delivery ended, "13:58:07"
+    double ppl = 0;
+    double litres = 0;
+    double money = 0;
+};
+void stackDelivery(const StackedDelivery& delivery);
+
 }  // namespace qem::till::testing

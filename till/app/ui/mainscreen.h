@@ -33,6 +33,7 @@ class CashierDesk;
 namespace qem::till {
 
 class TillSaleDesk;
+class TillAccounts;
 class PumpRing;
 class TfrmRing;
 class TillForecourt;
@@ -57,6 +58,8 @@ public:
     // The sale area and the function keys work once the sale is attached. `desk` may be null:
     // the log-in keys then do nothing. All must outlive the window.
     void attachSale(TillSaleDesk& sale, accounts::CashierSession& cashier, accounts::CashierDesk* desk);
+    // The account windows the ring-offs, F9 and the menus open; must outlive the window.
+    void attachAccounts(TillAccounts& accounts) { accounts_ = &accounts; }
     // What the forecourt does for the keys: drop a pump's pending preset (F12), open or close
     // the pump sale lists (Page Down).
     struct ForecourtKeys {
@@ -95,12 +98,15 @@ public:
     void F6Click();
     void F7Click();
     void F8Click();
+    void f9Click();
     void F11Click();
     void F9Click();
     void F5Click();
     // Also the end of shift's, when the cashier lacks its right.
     void ShowNoRightsWarning() override;
     void focusCode();
+    // The "F3   Print" action, on the drop printer for a debtor slip.
+    void printLastReceipt(bool onDropPrinter);
 
     QWidget* Panel1;  // pump tiles 1 to 16
     QWidget* Panel2;  // pump tiles 17 to 32
@@ -158,6 +164,7 @@ private:
     void deauthorisePump();
     void searchStock();
     void showRingWindow(int pump);
+    void afterRingOff();
     // The shift and cashier as the cash office's windows print them.
     cash::MainScreenView cashOfficeView() const;
 
@@ -168,6 +175,7 @@ private:
     bool activating_ = false;
     bool keyPreview_ = true;  // off once the shutdown has begun
     TillSaleDesk* sale_ = nullptr;
+    TillAccounts* accounts_ = nullptr;
     accounts::CashierSession* rights_ = nullptr;
     accounts::CashierDesk* desk_ = nullptr;
     ForecourtKeys forecourtKeys_;

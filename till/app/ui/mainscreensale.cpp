@@ -12,6 +12,7 @@
 #include "till/app/pumpdeauthorise.h"
 #include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
+#include "till/app/ui/accountwiring.h"
 #include "till/app/ui/scanerror.h"
 #include "till/core/payment/receiptdetails.h"
 #include "till/core/payment/ui/cardetails.h"
@@ -151,7 +152,7 @@ void TMainScreen::buildSaleControls(QWidget* client)
         {"F3", "F3   Print", &TMainScreen::F3Click},        {"F4", "F4   Re-Print", &TMainScreen::F4Click},
         {"F5", "F5  End Of Shift", &TMainScreen::F5Click},  {"F6", "F6   Cash Drop", &TMainScreen::F6Click},
         {"F7", "F7   Menus", &TMainScreen::F7Click},        {"F8", "F8   Log In/Out", &TMainScreen::F8Click},
-        {"f9", "F9 Acc Payment", nullptr},                  {"F10", "F10 Manual Auth", nullptr},
+        {"f9", "F9 Acc Payment", &TMainScreen::f9Click},    {"F10", "F10 Manual Auth", nullptr},
         {"F11", "F11 Quick Exit", &TMainScreen::F11Click},
     };
     // Each panel as wide as its caption needs, the row's spare width shared out.
@@ -439,10 +440,23 @@ void TMainScreen::BitBtn1Click()
     if (result.outcome == EntryOutcome::PaymentWindow) {
         TfrmPayment payment(sale_->payment(), this);
         payment.exec();
-        CalCulateSales();
-        RefreshSaleGrid();
+        afterRingOff();
+    }
+    if (result.outcome == EntryOutcome::AccountRingOff && accounts_) {
+        accounts_->ringOffToAccount(result.firstLine);
+        afterRingOff();
+    }
+    if (result.outcome == EntryOutcome::UlmaqRingOff && accounts_) {
+        accounts_->ringOffToFirm();
+        afterRingOff();
     }
     focusCode();
+}
+
+void TMainScreen::afterRingOff()
+{
+    CalCulateSales();
+    RefreshSaleGrid();
 }
 
 void TMainScreen::showRingWindow(int pump)
@@ -570,6 +584,26 @@ void TMainScreen::F3Click()
     focusCode();
 }
 
+void TMainScreen::printLastReceipt(bool onDropPrinter)
+{
+    sale_->receiptPrinter().AccountReceipt = onDropPrinter;
+    F3Click();
+    // Without the right nothing printed: the next receipt still goes to the receipt printer.
+    sale_->receiptPrinter().AccountReceipt = false;
+}
+
+void TMainScreen::f9Click()
+{
+    if (!mayPress(KeyAction::AccountPaymentKey)) {
+        ShowNoRightsWarning();
+        return;
+    }
+    if (accounts_)
+        accounts_->f9Click();
+    afterRingOff();
+    focusCode();
+}
+
 void TMainScreen::F4Click()
 {
     if (mayPress(KeyAction::PanelF4)) {
@@ -622,9 +656,11 @@ void TMainScreen::F5Click()
         endOfShift_();
 }
 
-// The account payment is later work; a waiting account's authorisation is this key's second half.
+// The account panel of a tag read at a pump is not shown yet, so the key first presses "F9 Acc
+// Payment"; a waiting account's authorisation is its second half.
 void TMainScreen::F9Click()
 {
+    f9Click();
     if (!menuKeys_.debtorWaiting || !menuKeys_.debtorWaiting() || !holdsRight(Right::Nineteen))
         return;
     if (menuKeys_.authoriseDebtor)

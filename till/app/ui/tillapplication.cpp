@@ -11,6 +11,7 @@
 #include "till/app/splash.h"
 #include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
+#include "till/app/ui/accountwiring.h"
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/menuwiring.h"
@@ -141,6 +142,10 @@ void TillApplication::createMainScreen()
     saleDesk_ = std::make_unique<TillSaleDesk>(
         settings_, SaleDeskServices{spooler_, systemClock(), prompter_, sounds_, errorLog_, appErrorLog_});
     mainScreen_->attachSale(*saleDesk_, cashier_, &desk_);
+    accounts_ = std::make_unique<TillAccounts>(
+        *mainScreen_, *saleDesk_,
+        TillAccountServices{settings_, session_, *core_, prompter_, systemClock(), spooler_, desk_.login().attendants()});
+    mainScreen_->attachAccounts(*accounts_);
     attachForecourt();
     attachMenus();
     attachShiftEnd();

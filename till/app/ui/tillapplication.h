@@ -33,6 +33,7 @@ class TMainScreen;
 class TillMenus;
 class TillShiftEnd;
 class TillSaleDesk;
+class TillAccounts;
 
 class TillApplication {
 public:
@@ -90,6 +91,8 @@ private:
     // Before the main screen, which uses it until it is gone.
     std::unique_ptr<TillSaleDesk> saleDesk_;
     std::unique_ptr<TMainScreen> mainScreen_;
+    // After the main screen, whose account windows it opens: it goes first.
+    std::unique_ptr<TillAccounts> accounts_;
     bool closeRequested_ = false;
 };
 

@@ -492,26 +492,9 @@ QStringList cutColumns(const QTableWidget& grid)
 }
 
 // A finished delivery of the longest figures a pump gives, waiting on pump 1.
-void stackDelivery()
+void stackLongestDelivery()
 {
-    namespace f = field::Display;
-    db::Table display("DispData", "Display");
-    display.open();
-    display.append();
-    display.fieldByName(f::DATE).setAsString("2026-03-01");
-    display.fieldByName(f::TIME).setAsString("13:58:07.250");
-    display.fieldByName(f::Attendant).setValue("MAGDALENA");
-    display.fieldByName(f::Pump).setAsInteger(1);
-    display.fieldByName(f::Hose).setAsInteger(4);
-    display.fieldByName(f::FuelType).setValue("UNLEADED 95");
-    display.fieldByName(f::UnitCost).setValue(moneyValue(Currency::fromDouble(22.49)));
-    display.fieldByName(f::Quantity).setAsFloat(444.447);
-    display.fieldByName(f::TotalCurr).setValue(moneyValue(Currency::fromDouble(9995.61)));
-    display.fieldByName(f::FuelSale).setAsBoolean(true);
-    display.fieldByName(f::SaleType).setValue("Manual");
-    display.fieldByName(f::Debtor).setAsBoolean(false);
-    display.post();
-    display.close();
+    testing::stackDelivery({1, 4, "UNLEADED 95", "MAGDALENA", "13:58:07.250", 22.49, 444.447, 9995.61});
 }
 
 TEST_F(MainScreenSale, TheStationsFontIsEveryWindowsFont)
@@ -541,7 +524,7 @@ TEST_F(MainScreenSale, EveryCaptionOfTheMainScreenShowsWhole)
 TEST_F(MainScreenSale, TheRingWindowShowsPriceLitresAndMoneyWithoutSideScrolling)
 {
     attachTheForecourt();
-    stackDelivery();
+    stackLongestDelivery();
     type("1");
     auto* ring = screen_->findChild<TfrmRing*>();
     ASSERT_NE(ring, nullptr);
@@ -582,8 +565,10 @@ TEST_F(MainScreenSale, EachPanelAsksTheRightTheKeyMapGivesItByKeyAndByClick)
         {Qt::Key_F3, "F3", [this] { prompter.expectInformation("Printer Not Set up or Receipt not on file."); }},
         {Qt::Key_F6, "F6",
          [] { whenModalShown<cash::TfrmDrop>([](cash::TfrmDrop& drop) { drop.BitBtn1->click(); }); }},
+        {Qt::Key_F9, "f9", [] {}},
     };
-    const KeyAction panels[] = {KeyAction::PanelF1, KeyAction::PanelF2, KeyAction::PanelF3, KeyAction::PanelF6};
+    const KeyAction panels[] = {KeyAction::PanelF1, KeyAction::PanelF2, KeyAction::PanelF3, KeyAction::PanelF6,
+                                KeyAction::AccountPaymentKey};
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         const PanelRightCase& c = cases[n];
         SCOPED_TRACE(c.panel);

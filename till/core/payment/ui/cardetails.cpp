@@ -1,5 +1,7 @@
 #include "till/core/payment/ui/cardetails.h"
 
+#include "common/widgets/uppercase.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -48,11 +50,7 @@ TfrmCarDetails::TfrmCarDetails(ReceiptDetails& details, QWidget* parent) : QDial
         edit->setObjectName(field.name);
         edit->setMaxLength(field.maxLength);
         if (field.upperCase)
-            connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-                const int cursor = edit->cursorPosition();
-                edit->setText(text.toUpper());
-                edit->setCursorPosition(cursor);
-            });
+            keepUpperCase(edit);
         edit->installEventFilter(this);
         form->addRow(QString::fromLatin1(field.label), edit);
         fields[n] = edit;

@@ -1,0 +1,72 @@
+#include "till/app/ui/accountwiring.h"
+
+#include "till/accounts/debtors/ui/codwindow.h"
+#include "till/accounts/debtors/ui/debringwindow.h"
+#include "till/accounts/debtors/ui/debtorswindow.h"
+#include "till/accounts/debtors/ui/firmpaywindow.h"
+#include "till/accounts/debtors/ui/firmringwindow.h"
+#include "till/accounts/debtors/ui/paymentswindow.h"
+#include "till/app/mainscreencore.h"
+#include "till/app/tillsaledesk.h"
+#include "till/app/ui/mainscreen.h"
+
+#include <QLabel>
+
+namespace qem::till {
+
+TillAccounts::TillAccounts(TMainScreen& screen, TillSaleDesk& sale, TillAccountServices services)
+    : screen_(screen),
+      services_(services),
+      desk_{sale.sale(),
+            sale.payment(),
+            services.prompter,
+            services.clock,
+            services.spooler,
+            services.settings,
+            services.session.ActivePeriod,
+            [&core = services.core] { return core.GetActivePeriod(); },
+            [&screen] { return screen.Label8->text().toStdString(); },
+            [&screen](bool onDropPrinter) { screen.printLastReceipt(onDropPrinter); },
+            [&sale](const std::string& invoice) { sale.receiptPrinter().TryReprintReceipt(invoice); },
+            [&sale] { sale.drawer().OpenCashDrawer(1, qempos::Printers::Receipt); }},
+      enrolment_(services.settings)
+{
+    PaymentHooks& hooks = sale.payment().hooks();
+    hooks.accountRingOff = [this](const SaleTempLine& first) { ringOffToAccount(first); };
+    hooks.codRingOff = [this] { ringOffToCod(); };
+    hooks.ulmaqRingOff = [this] { ringOffToFirm(); };
+}
+
+void TillAccounts::ringOffToAccount(const SaleTempLine& firstLine)
+{
+    debtors::TfrmDebRing ringOff(desk_, services_.attendants, &screen_);
+    ringOff.fillFrom(firstLine);
+    ringOff.exec();
+}
+
+void TillAccounts::ringOffToFirm()
+{
+    debtors::TfrmRingOffUlmaq ringOff(desk_, &screen_);
+    ringOff.exec();
+}
+
+void TillAccounts::ringOffToCod()
+{
+    debtors::TFrmCODAccount ringOff(desk_, &screen_);
+    ringOff.exec();
+}
+
+void TillAccounts::f9Click()
+{
+    if (services_.settings.UlmaqMode) {
+        debtors::TUlmaqPay payment(desk_, &screen_);
+        payment.exec();
+    } else {
+        debtors::TfrmPayments payment(desk_, &screen_);
+        payment.exec();
+    }
+}
+
+void TillAccounts::showDebtors(QWidget* parent) { debtors::showDebtorWindow(desk_, enrolment_, parent); }
+
+}  // namespace qem::till
