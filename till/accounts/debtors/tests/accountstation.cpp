@@ -1,5 +1,6 @@
 #include "till/accounts/debtors/tests/accountstation.h"
 
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/convert.h"
@@ -40,6 +41,8 @@ AccountStation::AccountStation()
            [this](const std::string& invoice) { reprints.push_back(invoice); },
            [this] { ++firmDrawerOpenings; }}
 {
+    // The demo's transactions of the period are not this till's doing.
+    db::Database::fromAlias("PermData").emptyTable("DebTrans");
     spooler.addPrinter("Slip");
     writeSetting("Printers", "Receipt", "Slip");
     writeSetting("Company", "VAT", "4000000001");

@@ -305,7 +305,7 @@ TEST_F(DebtorRingOffTest, CardFindsTheVehicleBeforeTheAccount)
     const auto vehicle = ringOff.edcardExit("CARD1");
     ASSERT_TRUE(vehicle);
     EXPECT_EQ(vehicle->accountNumber, "1001");
-    EXPECT_EQ(vehicle->accountName, "RIVERSIDE TRANSPORT");
+    EXPECT_EQ(vehicle->accountName, "DEMO HAULAGE");
     EXPECT_EQ(vehicle->registration, "RT002GP");
     EXPECT_EQ(vehicle->driver, "P JACOBS");
     const auto account = ringOff.edcardExit("CARD2");

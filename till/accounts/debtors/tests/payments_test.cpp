@@ -45,7 +45,7 @@ protected:
             " ",
             rule,
             "  Account Number  : 1001",
-            "  Account Name    : RIVERSIDE TRANSPORT",
+            "  Account Name    : DEMO HAULAGE",
             "  Account Payment : R " + amountTyped,
             "  Vat Nu. : 4123456789",
             "  PayType : " + tender,
@@ -169,7 +169,7 @@ TEST_F(PaymentsTest, AnAmountThatIsNoAmountBooksNothingAndAnEmptyOneNothingAtAll
     EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
     EXPECT_EQ(payments.accountNumberChanged("ABC"), DebtorPayments::Lookup::Unchanged);
     EXPECT_EQ(payments.accountNumberChanged("999"), DebtorPayments::Lookup::NotOnFile);
-    EXPECT_EQ(payments.accountNameChanged("GREEN FARMS CO-OP"), DebtorPayments::Lookup::Found);
+    EXPECT_EQ(payments.accountNameChanged("GREEN TAXIS"), DebtorPayments::Lookup::Found);
     EXPECT_EQ(payments.account()->number, "1002");
 }
 

@@ -137,7 +137,7 @@ TEST_F(UpkeepTest, TheWindowShowsTheFirstAccountItsFirstVehicleAndHoldsDepotTagg
     EXPECT_FALSE(settings.DepoTagging);
     EXPECT_EQ(upkeep.accountNumberText(), "1001");
     ASSERT_TRUE(upkeep.vehicle());
-    EXPECT_EQ(upkeep.vehicle()->VechReg, "RT001GP");
+    EXPECT_EQ(upkeep.vehicle()->VechReg, "CA 123-456");
     writeSetting("Company", "Period", "3");
     EXPECT_EQ(DebtorUpkeep::caption(), "Add/Delete/Update Debtors Period :- 3");
     {
@@ -162,8 +162,11 @@ TEST_F(UpkeepTest, AccountsAndVehiclesMoveBothWaysAndSoundAtTheEnds)
     upkeep.moveAccount(-1);
     upkeep.moveAccount(-1);
     EXPECT_TRUE(upkeep.moveVehicle(1));
+    EXPECT_TRUE(upkeep.moveVehicle(1));
     EXPECT_EQ(upkeep.vehicle()->VechReg, "RT002GP");
     EXPECT_FALSE(upkeep.moveVehicle(1));
+    EXPECT_TRUE(upkeep.moveVehicle(-1));
+    EXPECT_EQ(upkeep.vehicle()->VechReg, "RT001GP");
     EXPECT_EQ(devices.sounds, (std::vector<int>{DoError, DoError, DoError}));
 }
 
@@ -176,7 +179,7 @@ TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndSta
     EXPECT_EQ(upkeep.edDebNumEnter("1003"), DebtorUpkeep::Entry::Editing);
     EXPECT_EQ(upkeep.accountNumberText(), "1003");
     EXPECT_TRUE(upkeep.account()->Disable);
-    EXPECT_EQ(upkeep.account()->OpenDate, "2026/01/05");
+    EXPECT_EQ(upkeep.account()->OpenDate, "2023/05/02");
 
     EXPECT_EQ(upkeep.edDebNumEnter("2001"), DebtorUpkeep::Entry::Added);
     const auto added = ledger::findDebtorAccount(2001);
@@ -203,7 +206,7 @@ TEST_F(UpkeepTest, FieldsPostTheirRecordButNeverItsTag)
         v.Driver = "K MOTAUNG";
         v.TagNumber = JohnsTag;
     }));
-    EXPECT_EQ(tagOf("DebtVech", "RT001GP", dv::TagNumber), "");
+    EXPECT_EQ(tagOf("DebtVech", "CA 123-456", dv::TagNumber), "");
 }
 
 TEST_F(UpkeepTest, ARegistrationOnAnotherAccountCannotBeAddedHere)
@@ -215,7 +218,7 @@ TEST_F(UpkeepTest, ARegistrationOnAnotherAccountCannotBeAddedHere)
     vehicle.open();
     ASSERT_TRUE(vehicle.findKey({"RT003GP"}));
     EXPECT_EQ(vehicle.fieldByName(dv::AccNum).asFloat(), 1001);
-    EXPECT_EQ(vehicle.fieldByName(dv::AccName).asString(), "RIVERSIDE TRANSPORT");
+    EXPECT_EQ(vehicle.fieldByName(dv::AccName).asString(), "DEMO HAULAGE");
     answer(alreadyUsed("RT001GP"), ui::Answer::Yes);
     EXPECT_EQ(upkeep.edRegistrationEnter("RT001GP"), DebtorUpkeep::Entry::Editing);
 }
@@ -228,7 +231,7 @@ TEST_F(UpkeepTest, DeletingAnAccountKeepsItsVehiclesAndShowsTheNext)
     EXPECT_TRUE(upkeep.deleteAccount());
     EXPECT_FALSE(ledger::findDebtorAccount(1001));
     EXPECT_EQ(upkeep.accountNumberText(), "1002");
-    EXPECT_EQ(rowCount("PermData", "DebtVech"), 5);
+    EXPECT_EQ(rowCount("PermData", "DebtVech"), 6);
 }
 
 TEST_F(UpkeepTest, ATagReadAtThePumpIsStoredOnlyWhenFreeAndOnlyWhenPosted)
@@ -253,7 +256,7 @@ TEST_F(UpkeepTest, ATagReadAtThePumpIsStoredOnlyWhenFreeAndOnlyWhenPosted)
     upkeep.vehicleTagField = "0000000E0006";
     answer(DebtorUpkeep::UpdateVehicleQuestion, ui::Answer::Yes);
     EXPECT_TRUE(upkeep.postVehicleTag());
-    EXPECT_EQ(tagOf("DebtVech", "RT001GP", dv::TagNumber), "0000000E0006");
+    EXPECT_EQ(tagOf("DebtVech", "CA 123-456", dv::TagNumber), "0000000E0006");
     EXPECT_EQ(upkeep.lblMessage1(), "Number assigned to This vechile");
 
     // An attendant's tag read for an account is shown as such and never stored.

@@ -1,3 +1,4 @@
+#include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
@@ -14,7 +15,11 @@ namespace {
 
 using till::moneyOf;
 using till::testing::money;
-using LedgerTest = till::testing::SaleStationTest;
+class LedgerTest : public till::testing::SaleStationTest {
+protected:
+    // The demo's transactions of the period are not this till's doing.
+    LedgerTest() { db::Database::fromAlias("PermData").emptyTable("DebTrans"); }
+};
 
 TEST(CreditLimit, ReachedAtTheLimitAndNeverWithoutOne)
 {
@@ -102,7 +107,7 @@ Currency runningTotalFC(double accNum) { return findDebtorAccount(accNum)->Runni
 TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
 {
     const double acc = testing::kDemoDiscountAccount;
-    bookDebtorPayment({{"40000", acc, "RIVERSIDE TRANSPORT", "2026/03/01", "14:05:09", 3}, "Account Payment POS ",
+    bookDebtorPayment({{"40000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Account Payment POS ",
                        money("250.00"), "Cheque", 7});
     EXPECT_EQ(runningTotalFC(acc), money("950.00"));
 
@@ -137,7 +142,7 @@ TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
 TEST_F(LedgerTest, ManualInvoiceIsOnlyInThePermanentLedger)
 {
     const double acc = testing::kDemoDiscountAccount;
-    bookManualInvoice({{"60000", acc, "RIVERSIDE TRANSPORT", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00")});
+    bookManualInvoice({{"60000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00")});
     EXPECT_EQ(runningTotalFC(acc), money("1200.00"));
     EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
     EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);

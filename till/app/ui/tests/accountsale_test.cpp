@@ -120,7 +120,7 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
             EXPECT_EQ(ringOff.edAttend->text(), "JOHN");
             QTest::keyClicks(ringOff.edAccountNum, "1001");
             QTest::keyClick(ringOff.edAccountNum, Qt::Key_Return);
-            EXPECT_EQ(ringOff.lblaccname->text(), "RIVERSIDE TRANSPORT");
+            EXPECT_EQ(ringOff.lblaccname->text(), "DEMO HAULAGE");
             EXPECT_EQ(ringOff.Label13->text(), "4,600.00");
             QTest::keyClicks(ringOff.edRegistration, "rt001gp");
             EXPECT_EQ(ringOff.edRegistration->text(), "RT001GP");
@@ -148,14 +148,14 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
     EXPECT_NE(receipts[0].bytes.find("Attendant:        JOHN Payment:Debtor\n\r"), std::string::npos);
     EXPECT_NE(receipts[0].bytes.find("       Discount Received : R      2.00\n\r"), std::string::npos);
     EXPECT_NE(receipts[0].bytes.find("           Invoice Total : R    440.60\n\r"), std::string::npos);
-    EXPECT_NE(receipts[0].bytes.find("Account :  1001  RIVERSIDE TRANSPORT\n\r"), std::string::npos);
+    EXPECT_NE(receipts[0].bytes.find("Account :  1001  DEMO HAULAGE\n\r"), std::string::npos);
     EXPECT_NE(receipts[0].bytes.find("Vat Nu. :  4123456789\n\r"), std::string::npos);
 
     // F9: the account pays 250 in cash; its debtor receipt prints on the receipt printer.
     whenModalShown<debtors::TfrmPayments>([](debtors::TfrmPayments& payments) {
         EXPECT_EQ(payments.windowTitle(), "Debtors Payment");
         payments.cboaccnum->setEditText("1001");
-        EXPECT_EQ(payments.cboaccname->currentText(), "RIVERSIDE TRANSPORT");
+        EXPECT_EQ(payments.cboaccname->currentText(), "DEMO HAULAGE");
         ASSERT_TRUE(payments.edAmount->isEnabled());
         payments.edAmount->setText("250");
         payments.BitBtn2->click();

@@ -70,7 +70,7 @@ TEST_F(AccountWindowsTest, DebtorRingOffFindsTheAccountBySearchAndOffersTheTende
     pickInSearch("Debtor Search", "1002");
     QTest::keyClick(window.edAccountNum, Qt::Key_Return);
     EXPECT_EQ(window.edAccountNum->text(), "1002");
-    EXPECT_EQ(window.lblaccname->text(), "GREEN FARMS CO-OP");
+    EXPECT_EQ(window.lblaccname->text(), "GREEN TAXIS");
 
     // Enter left the field: the tenders, "Cash" first; the cashier takes "Cheque".
     QApplication::processEvents();
@@ -151,14 +151,14 @@ TEST_F(AccountWindowsTest, DebtorWindowMovesWithTheArrowsAndShowsATagReadAtThePu
     window.show();
     EXPECT_EQ(window.windowTitle(), "Add/Delete/Update Debtors Period :- ");
     EXPECT_EQ(window.edDebNum->text(), "1001");
-    EXPECT_EQ(window.edRegistration->text(), "RT001GP");
+    EXPECT_EQ(window.edRegistration->text(), "CA 123-456");
     QTest::keyClick(window.edDebNum, Qt::Key_Up);
     EXPECT_EQ(window.edDebNum->text(), "1002");
-    EXPECT_EQ(window.edAccName->text(), "GREEN FARMS CO-OP");
+    EXPECT_EQ(window.edAccName->text(), "GREEN TAXIS");
     QTest::keyClick(window.edDebNum, Qt::Key_Down);
     EXPECT_EQ(window.edDebNum->text(), "1001");
     QTest::keyClick(window.edRegistration, Qt::Key_Up);
-    EXPECT_EQ(window.edRegistration->text(), "RT002GP");
+    EXPECT_EQ(window.edRegistration->text(), "RT001GP");
 
     window.btnReadDebtorTag->click();
     EXPECT_EQ(window.lblMessage->text(), "Reading tag on pump :  1");
