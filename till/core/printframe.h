@@ -25,6 +25,8 @@ struct PrinterSlot {
     int defaultFeeds;
 };
 
+inline constexpr PrinterSlot ReceiptPrinterSlot{1, qempos::Printers::Receipt, qempos::Printers::Line1,
+                                                qempos::Printers::Line1.def};
 inline constexpr PrinterSlot ReportPrinterSlot{2, qempos::Printers::Report, qempos::Printers::Line2,
                                                qempos::Printers::Line2.def};
 inline constexpr PrinterSlot DropPrinterSlot{4, qempos::Printers::Drop, qempos::Printers::Line4,

@@ -6,6 +6,7 @@
 #include "common/printer/rawspooler.h"
 #include "platform/clock/clock.h"
 #include "platform/ui/prompter.h"
+#include "till/core/drawerandcutter.h"
 #include "till/core/payment/salepayment.h"
 #include "till/core/sale/opensale.h"
 #include "till/core/settings/tillsettings.h"
@@ -22,6 +23,8 @@ struct AccountDesk {
     ui::Prompter& prompter;
     Clock& clock;
     RawSpooler& spooler;
+    // The receipt printer's drawer and cut codes.
+    DrawerAndCutter& drawer;
     const TillSettings& settings;
     // TillActivePeriod: the period the till read at its start.
     int TillActivePeriod = 0;
@@ -33,8 +36,6 @@ struct AccountDesk {
     std::function<void(bool onDropPrinter)> printLastReceipt;
     // TryReprintReceipt: prints a receipt file, failures ignored.
     std::function<void(const std::string& invoice)> tryReprintReceipt;
-    // OpenCashDrawer (1, "Receipt").
-    std::function<void()> openReceiptDrawer;
 
     void errorSound() const { sale.environment().devices.SignalSoundEvent(DoError); }
 };

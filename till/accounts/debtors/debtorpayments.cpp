@@ -97,8 +97,9 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
                                     desk_.settings.ShiftNumberText};
     const auto lines = debtorReceiptLines(receipt);
     TRAWPrinter printer(desk_.spooler);
+    PrintFrame frame(printer, desk_.drawer);
     printCopies(slips, desk_.clock, [&] {
-        if (!printDebtorReceipt(printer, lines))
+        if (!frame.print(debtorReceiptJob(), lines))
             desk_.prompter.information(PrintFailedMessage);
     });
     return true;

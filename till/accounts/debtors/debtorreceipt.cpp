@@ -1,9 +1,7 @@
 #include "till/accounts/debtors/debtorreceipt.h"
 
-#include "platform/text/stationcharset.h"
 #include "till/core/tillsettingsfile.h"
 
-#include <algorithm>
 
 namespace qem::debtors {
 
@@ -36,21 +34,6 @@ std::vector<std::string> debtorReceiptLines(const DebtorReceiptData& r)
     };
 }
 
-bool printDebtorReceipt(TRAWPrinter& printer, const std::vector<std::string>& lines, const RegionalSettings& regional)
-{
-    const QemPosIniFile till = tillSettingsFile();
-    printer.PrinterName = till.read(qempos::Printers::Receipt);
-    printer.DocumentTitle = " DebtorRec ";
-    bool whole = printer.BeginDoc();
-    for (auto line = lines.begin(); whole && line != lines.end(); ++line)
-        whole = printer.WriteLn(toStationCharset(*line, regional.codePage));
-    const int feeds = std::max(1, till.read(qempos::Printers::Line1));
-    for (int feed = 0; whole && feed < feeds; ++feed)
-        printer.NewLine();
-    whole = printer.EndDoc() && whole;
-    if (printer.jobState() != TRAWPrinter::JobState::Closed)
-        printer.Abort();
-    return whole;
-}
+PrintJob debtorReceiptJob() { return printJobFor(ReceiptPrinterSlot, " DebtorRec "); }
 
 }  // namespace qem::debtors

@@ -1,9 +1,9 @@
 #pragma once
 // The debtor receipt a payment at the till prints ("--------***DEBTOR RECEIPT***--------"): sent
-// straight to the receipt printer, each line ended by LF CR, then [Printers] Line1 line feeds.
+// straight to the receipt printer through the till's print frame as the job " DebtorRec ", each
+// line ended by LF CR, then [Printers] Line1 line feeds.
 
-#include "common/printer/rawprinter.h"
-#include "platform/text/regionalsettings.h"
+#include "till/core/printframe.h"
 
 #include <string>
 #include <vector>
@@ -26,9 +26,7 @@ struct DebtorReceiptData {
 // The receipt's lines, with the company's [Company] Vat, Company and Telephone read now.
 std::vector<std::string> debtorReceiptLines(const DebtorReceiptData& receipt);
 
-// Prints the lines on [Printers] Receipt as the job " DebtorRec ", in the station's character set.
-// False when the job did not reach the spooler whole.
-bool printDebtorReceipt(TRAWPrinter& printer, const std::vector<std::string>& lines,
-                        const RegionalSettings& regional = RegionalSettings::current());
+// The receipt printer's job the debtor receipt goes out as, with the settings as they are now.
+PrintJob debtorReceiptJob();
 
 }  // namespace qem::debtors

@@ -76,8 +76,7 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
         });
     if (!booked)
         return false;
-    if (desk_.openReceiptDrawer)
-        desk_.openReceiptDrawer();
+    desk_.drawer.OpenCashDrawer(1, qempos::Printers::Receipt);
     try {
         writeTaxInvoiceAfr(invoice, now, loadReceiptSettings(tillSettingsFile()));
     } catch (const std::exception& failure) {

@@ -22,13 +22,13 @@ TillAccounts::TillAccounts(TMainScreen& screen, TillSaleDesk& sale, TillAccountS
             services.prompter,
             services.clock,
             services.spooler,
+            sale.drawer(),
             services.settings,
             services.session.ActivePeriod,
             [&core = services.core] { return core.GetActivePeriod(); },
             [&screen] { return screen.Label8->text().toStdString(); },
             [&screen](bool onDropPrinter) { screen.printLastReceipt(onDropPrinter); },
-            [&sale](const std::string& invoice) { sale.receiptPrinter().TryReprintReceipt(invoice); },
-            [&sale] { sale.drawer().OpenCashDrawer(1, qempos::Printers::Receipt); }},
+            [&sale](const std::string& invoice) { sale.receiptPrinter().TryReprintReceipt(invoice); }},
       enrolment_(services.settings)
 {
     PaymentHooks& hooks = sale.payment().hooks();

@@ -33,13 +33,13 @@ AccountStation::AccountStation()
            prompts,
            clock,
            spooler,
+           cashDrawer,
            settings,
            3,
            [] { return 3; },
            [] { return std::string("MANAGER"); },
            [this](bool onDropPrinter) { lastReceiptPrints.push_back(onDropPrinter); },
-           [this](const std::string& invoice) { reprints.push_back(invoice); },
-           [this] { ++firmDrawerOpenings; }}
+           [this](const std::string& invoice) { reprints.push_back(invoice); }}
 {
     // The demo's transactions of the period are not this till's doing.
     db::Database::fromAlias("PermData").emptyTable("DebTrans");

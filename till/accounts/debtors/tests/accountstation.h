@@ -6,6 +6,8 @@
 #include "platform/db/fieldname.h"
 #include "platform/db/value.h"
 #include "till/accounts/debtors/accountdesk.h"
+#include "till/core/cashdraw.h"
+#include "till/core/drawerandcutter.h"
 #include "till/core/sale/tests/salestation.h"
 
 #include <string>
@@ -44,11 +46,13 @@ protected:
 
     TillSettings settings;
     qem::testing::CaptureSpooler spooler;
+    TRAWPrinter RPrn{spooler};
+    TfrmCashDraw cashDraw{[](const std::string&) {}};
+    DrawerAndCutter cashDrawer{RPrn, cashDraw};
     CountingDrawer drawer;
     till::SalePayment payment{sale, drawer};
     std::vector<bool> lastReceiptPrints;  // one per "F3   Print": true on the drop printer
     std::vector<std::string> reprints;    // TryReprintReceipt
-    int firmDrawerOpenings = 0;
     AccountDesk desk;
 };
 

@@ -198,6 +198,8 @@ TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesOnlyThePermanentLedger)
 TEST_F(PaymentsTest, FirmsPaymentWithoutACounterIsReceipt1AndWritesOnlyTheReportRow)
 {
     qem::testing::seedFirmMode();
+    writeSetting("Printers", "PType1", "Epson TM - U 200");
+    writeSetting("Printers", "CDrawer1", "1");
     FirmPayment payment(desk);
     payment.payTypeChosen(2);
     payment.payTypeChosen(5);  // rows beyond the third keep the tender
@@ -226,7 +228,9 @@ TEST_F(PaymentsTest, FirmsPaymentWithoutACounterIsReceipt1AndWritesOnlyTheReport
     EXPECT_NE(invoice.find("Betaling Ontvang"), std::string::npos);
     EXPECT_NE(invoice.find("4410203040"), std::string::npos);  // the record's VAT number
     EXPECT_EQ(reprints, (std::vector<std::string>{"1"}));
-    EXPECT_EQ(firmDrawerOpenings, 1);
+    // The drawer opens once the payment is booked.
+    ASSERT_EQ(spooler.jobs().size(), 1u);
+    EXPECT_EQ(spooler.jobs()[0].title, "Draw");
     // The open sale's own receipt record is untouched.
     EXPECT_EQ(sale.ReceiptData.PayType, "");
     EXPECT_EQ(sale.ReceiptData.Invoice, "");

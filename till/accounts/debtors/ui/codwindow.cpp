@@ -42,6 +42,7 @@ TFrmCODAccount::TFrmCODAccount(AccountDesk& desk, QWidget* parent)
     fields_->onEnter(Edit8, [this] { Edit8Enter(); });
     fields_->onExit(Edit8, [this] { return Edit8Exit(); });
     fields_->onEnter(Edit7, [this] { Edit7Enter(); });
+    fields_->enterMovesOn({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6});
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }

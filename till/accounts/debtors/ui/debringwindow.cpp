@@ -84,7 +84,7 @@ TfrmDebRing::TfrmDebRing(AccountDesk& desk, const accounts::Attendants& attendan
         edAccountNum->setReadOnly(false);
         return false;
     });
-    fields_->onEnter(lst1, [this] { fields_->moveOn(lst1); });
+    fields_->enterMovesOn({edcard, lst1, edOdometer, edOrderNumber, edDriver});
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }

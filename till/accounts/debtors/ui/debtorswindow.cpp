@@ -165,6 +165,7 @@ void TfrmDebtors::buildAccountFields(QFormLayout* form)
             postAccountField(field);
             fields_->moveOn(field);
         });
+    fields_->enterMovesOn({DBEdit101});
     connect(cbForceOrder, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
             upkeep_.postAccount([on](DebtorFields& d) { d.ForceOrder = on; });
@@ -222,6 +223,7 @@ void TfrmDebtors::buildVehicleFields(QFormLayout* form)
             postVehicleField(field);
             fields_->moveOn(field);
         });
+    fields_->enterMovesOn({DBEdit11});
     connect(cbVehicleForceOrder, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
             upkeep_.postVehicle([on](VehicleFields& v) { v.ForceOrder = on; });

@@ -1,5 +1,7 @@
 #include "till/accounts/debtors/ui/fieldevents.h"
 
+#include "common/widgets/enterkey.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -17,7 +19,13 @@ FieldEvents::Handlers& FieldEvents::handlersOf(QWidget* field)
     return fields_[field];
 }
 
-void FieldEvents::onEnter(QWidget* field, std::function<void()> handler) { handlersOf(field).enter = std::move(handler); }
+void FieldEvents::onEnter(QWidget* field, std::function<void()> handler) { onEnterKey(field, std::move(handler)); }
+
+void FieldEvents::enterMovesOn(std::initializer_list<QWidget*> fields)
+{
+    for (QWidget* field : fields)
+        onEnterKey(field, [this, field] { moveOn(field); });
+}
 
 void FieldEvents::onExit(QWidget* field, std::function<bool()> handler) { handlersOf(field).exit = std::move(handler); }
 
@@ -55,13 +63,6 @@ bool FieldEvents::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (handlers.key && handlers.key(key))
             return true;
-        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
-            if (handlers.enter)
-                handlers.enter();
-            else
-                moveOn(field);
-            return true;
-        }
     }
     if (event->type() == QEvent::FocusOut && handlers.exit && watched != leaving_) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();

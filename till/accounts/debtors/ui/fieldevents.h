@@ -1,12 +1,13 @@
 #pragma once
 // How the account windows' fields behave: Enter is swallowed and runs the field's Enter handler
-// (by default the focus moves on); leaving a field for another control of the window runs its
-// exit handler, which may keep the focus there; a field may look at its keys first. A box or
-// dialog opened over the window is no leaving of the field.
+// (onEnterKey), most often moving the focus on; leaving a field for another control of the window
+// runs its exit handler, which may keep the focus there; a field may look at its keys first. A box
+// or dialog opened over the window is no leaving of the field.
 
 #include <QObject>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 class QKeyEvent;
@@ -20,6 +21,8 @@ public:
     explicit FieldEvents(QWidget& window);
 
     void onEnter(QWidget* field, std::function<void()> handler);
+    // Enter in each of the fields moves the focus on.
+    void enterMovesOn(std::initializer_list<QWidget*> fields);
     // `handler` answers false to keep the focus in the field.
     void onExit(QWidget* field, std::function<bool()> handler);
     // `handler` answers true when it took the key.
@@ -34,7 +37,6 @@ protected:
 
 private:
     struct Handlers {
-        std::function<void()> enter;
         std::function<bool()> exit;
         std::function<bool(const QKeyEvent&)> key;
     };

@@ -78,6 +78,7 @@ TfrmRingOffUlmaq::TfrmRingOffUlmaq(AccountDesk& desk, QWidget* parent)
         return false;
     });
     fields_->onEnter(edrek, [this] { edrekEnter(); });
+    fields_->enterMovesOn({Edit3, Edit5});
     fields_->onEnter(Edit4, [this] {
         BitBtn1->setDefault(true);
         fields_->moveOn(Edit4);

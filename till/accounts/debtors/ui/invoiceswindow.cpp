@@ -34,8 +34,7 @@ TfrmInvoices::TfrmInvoices(AccountDesk& desk, const std::string& accountNumber, 
     form->addRow(QStringLiteral("Description :"), edDescription);
     form->addRow(QStringLiteral("Amount :"), edAmount);
     layOutWithButtons(*this, form, {BitBtn1, BitBtn2});
-    for (QWidget* field : std::initializer_list<QWidget*>{edDescription, edAmount})
-        fields_->onEnter(field, [this, field] { fields_->moveOn(field); });
+    fields_->enterMovesOn({edDescription, edAmount});
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

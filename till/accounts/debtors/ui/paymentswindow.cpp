@@ -60,8 +60,7 @@ TfrmPayments::TfrmPayments(AccountDesk& desk, QWidget* parent)
     form->addRow(QStringLiteral("Balance"), Label12);
     layOutWithButtons(*this, form, {BitBtn2, BitBtn1});
 
-    for (QWidget* field : std::initializer_list<QWidget*>{cboaccnum, cboaccname, edAmount, ComboBox1})
-        fields_->onEnter(field, [this, field] { fields_->moveOn(field); });
+    fields_->enterMovesOn({cboaccnum, cboaccname, edAmount, ComboBox1});
     connect(cboaccnum, &QComboBox::currentTextChanged, this, [this] { accountNumberChanged(); });
     connect(cboaccname, &QComboBox::currentTextChanged, this, [this] { accountNameChanged(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
