@@ -119,7 +119,7 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
          },
          "", "", {{"COLA 330ML CAN", "33.12", "0.00", "33.12", "0.00", "0.00", "0.00", "0"}}, "33.12", "0.00",
          "Debtor", ReceiptClosing::Sale},
-        {"an account without discount pays what the pump charged", kDemoAtLimitAccount,
+        {"an account at its limit without discount books what the pump charged", kDemoAtLimitAccount,
          [this] {
              setGradePrice(2, "UNLEADED 93", "10.00");
              addFuel("UNLEADED 93", "40", "404.00", "10.10");
@@ -229,7 +229,17 @@ TEST_F(DebtorRingOffTest, CreditLimitWarnsAtTheLimitButNeverWithoutOneAndTheSale
     prompter.expectWarning("Account Nu : 1004.  Account Over Crdit Limit. Credit Limit := 2000.00  Account Balance  : = 2000.00");
     EXPECT_FALSE(ringOff.edAccountNumExit("1004"));
     EXPECT_EQ(devices.sounds, (std::vector<int>{DoError}));
-    // A limit of 0 is no limit; the account pays at the till, so the tender list is shown.
+    // A limit of 0 is no limit, whatever the balance; the account pays at the till, so the tender
+    // list is shown.
+    {
+        db::Table debtors("PermData", "DebtMast");
+        debtors.open();
+        ASSERT_TRUE(debtors.findKey({1002.0}));
+        debtors.edit();
+        debtors.fieldByName(field::DebtMast::AccLimit).setValue(till::moneyValue(Currency{}));
+        debtors.fieldByName(field::DebtMast::RunningTotalFC).setValue(till::moneyValue(money("99999.00")));
+        debtors.post();
+    }
     EXPECT_TRUE(ringOff.edAccountNumExit("1002"));
     EXPECT_EQ(devices.sounds.size(), 1u);
 }
