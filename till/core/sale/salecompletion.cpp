@@ -269,9 +269,11 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
 void SaleCompletion::clearAfterReceipt()
 {
     // What the closing-block and firm's totals writers clear once the receipt is written, and the
-    // receipt details, which belong to this sale alone.
+    // receipt details and an account's discount and tender, which belong to this sale alone.
     PrintReceipt& r = sale_.ReceiptData;
     r.Change = Currency{};
+    r.DiscountedPumpTotal = r.SundryTotal = r.PplDiscount = Currency{};
+    r.AllowDiscount = r.AllowPriceGroups = r.ForceOrder = false;
     r.OrderNum.clear();
     r.Attendant.clear();
     r.RegNum.clear();

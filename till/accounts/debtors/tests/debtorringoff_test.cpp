@@ -14,6 +14,7 @@
 #include "till/accounts/debtors/tests/accountstation.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
+#include "till/core/sale/salecompletion.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,18 @@ TEST_F(DebtorRingOffTest, TheSalesFuelLinesTakeTheRingOffsAttendantAndTheVehicle
     EXPECT_EQ(text(saleMast, field::SaleMast::AccNum), "1001");
     EXPECT_TRUE(saleMast.fieldByName(field::SaleMast::Debtor).asBoolean());
     EXPECT_EQ(vehicleOdometer("RT001GP"), "187400");
+
+    // The next sale, in cash, records no discount of the account's.
+    addFuel("UNLEADED 93", "20", "442.60", "22.13");
+    sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+    sale.ReceiptData.PayType = "Cash";
+    ASSERT_TRUE(till::SaleCompletion(sale).CompleteSale());
+    db::Table repRec("TempData", "RepRec");
+    repRec.open();
+    repRec.last();
+    EXPECT_EQ(repRec.fieldByName(field::RepRec::PayType).asString(), "Cash");
+    EXPECT_EQ(till::moneyOf(repRec.fieldByName(field::RepRec::PPlDiscount)), Currency{});
+    EXPECT_FALSE(sale.ReceiptData.AllowDiscount);
 }
 
 TEST_F(DebtorRingOffTest, CreditLimitWarnsAtTheLimitButNeverWithoutOneAndTheSaleStillBooks)
