@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite, lays out a demo station and starts the till on it.
-# Usage: scripts/demo.sh [password]   (station folder: $QEM_DEMO_STATION, default ./demo-station;
+# Usage: scripts/demo.sh [password] [--firm]   (station folder: $QEM_DEMO_STATION, default ./demo-station;
 # QEM_DEMO_NO_START=1 only lays it out)
 set -euo pipefail
 cd "$(dirname "$0")/.."
