@@ -20,11 +20,7 @@ void TagEnrolment::await(EnrolmentFor who, TagEnrolmentSink& sink)
     switch (who) {
     case EnrolmentFor::Attendant:
         attendantSink_ = &sink;
-        if (!depoTaggingSaved_) {
-            savedDepoTagging_ = settings_.DepoTagging;
-            depoTaggingSaved_ = true;
-        }
-        settings_.DepoTagging = false;
+        holdDepotTagging();
         break;
     case EnrolmentFor::Account:
         accountSink_ = &sink;
@@ -33,6 +29,15 @@ void TagEnrolment::await(EnrolmentFor who, TagEnrolmentSink& sink)
         vehicleSink_ = &sink;
         break;
     }
+}
+
+void TagEnrolment::holdDepotTagging()
+{
+    if (!depoTaggingSaved_) {
+        savedDepoTagging_ = settings_.DepoTagging;
+        depoTaggingSaved_ = true;
+    }
+    settings_.DepoTagging = false;
 }
 
 void TagEnrolment::end()

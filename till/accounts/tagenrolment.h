@@ -31,6 +31,8 @@ public:
     // The settings must outlive the object: DepoTagging, DebugPumpNumTag and TaggingEnabled.
     explicit TagEnrolment(TillSettings& settings);
 
+    // Pumps are not authorised by depot tags until end(): the debtors window holds this while open.
+    void holdDepotTagging();
     // A window's "Read Tag": the enrolment pump is read from the settings file again, and the
     // window waits. While the attendant window waits, pumps are not authorised by depot tags.
     void await(EnrolmentFor who, TagEnrolmentSink& sink);

@@ -28,8 +28,7 @@ TillAccounts::TillAccounts(TMainScreen& screen, TillSaleDesk& sale, TillAccountS
             [&core = services.core] { return core.GetActivePeriod(); },
             [&screen] { return screen.Label8->text().toStdString(); },
             [&screen](bool onDropPrinter) { screen.printLastReceipt(onDropPrinter); },
-            [&sale](const std::string& invoice) { sale.receiptPrinter().TryReprintReceipt(invoice); }},
-      enrolment_(services.settings)
+            [&sale](const std::string& invoice) { sale.receiptPrinter().TryReprintReceipt(invoice); }}
 {
     PaymentHooks& hooks = sale.payment().hooks();
     hooks.accountRingOff = [this](const SaleTempLine& first) { ringOffToAccount(first); };
@@ -67,6 +66,6 @@ void TillAccounts::f9Click()
     }
 }
 
-void TillAccounts::showDebtors(QWidget* parent) { debtors::showDebtorWindow(desk_, enrolment_, parent); }
+void TillAccounts::showDebtors(QWidget* parent) { debtors::showDebtorWindow(desk_, services_.enrolment, parent); }
 
 }  // namespace qem::till

@@ -2,7 +2,7 @@
 // The account windows on the till's main screen: the payment window's and the quick keys' roads
 // to the debtor, COD and firm's ring-offs, the code field's roads to the debtor and firm's
 // ring-offs, F9's payment windows, and the debtor window that the main menu's entry 5 opens. Owns
-// the account windows' desk and the tag enrolment that the pumps' tag handling feeds.
+// the account windows' desk.
 
 #include "common/printer/rawspooler.h"
 #include "platform/clock/clock.h"
@@ -30,6 +30,7 @@ struct TillAccountServices {
     Clock& clock;
     RawSpooler& spooler;
     const accounts::Attendants& attendants;
+    accounts::TagEnrolment& enrolment;  // the till's one, which the pumps' tag handling feeds
 };
 
 class TillAccounts {
@@ -49,14 +50,11 @@ public:
     void showDebtors(QWidget* parent);
 
     debtors::AccountDesk& desk() { return desk_; }
-    // The enrolment the pumps' tag handling offers each tag read to.
-    accounts::TagEnrolment& enrolment() { return enrolment_; }
 
 private:
     TMainScreen& screen_;
     TillAccountServices services_;
     debtors::AccountDesk desk_;
-    accounts::TagEnrolment enrolment_;
 };
 
 }  // namespace qem::till

@@ -144,7 +144,8 @@ void TillApplication::createMainScreen()
     mainScreen_->attachSale(*saleDesk_, cashier_, &desk_);
     accounts_ = std::make_unique<TillAccounts>(
         *mainScreen_, *saleDesk_,
-        TillAccountServices{settings_, session_, *core_, prompter_, systemClock(), spooler_, desk_.login().attendants()});
+        TillAccountServices{settings_, session_, *core_, prompter_, systemClock(), spooler_, desk_.login().attendants(),
+                            enrolment_});
     mainScreen_->attachAccounts(*accounts_);
     attachForecourt();
     attachMenus();
@@ -204,6 +205,7 @@ void TillApplication::attachMenus()
         },
         *mainScreen_, desk_, debtorAuthorisation_);
     setup::MenuHooks& hooks = menus_->services().hooks;
+    hooks.debtors = [this](QWidget* parent) { accounts_->showDebtors(parent); };
     hooks.payTypes = [this](QWidget* parent) { cash::showSetPayTypes(prompter_, parent); };
     hooks.cashFloat = [this](QWidget* parent) { cash::showCashFloat(prompter_, parent); };
     hooks.receiptMessage = [this](QWidget* parent) { cash::showReceiptMessage(settings_.ReceiptMessage, parent); };

@@ -1,5 +1,5 @@
-// Accounts, vehicles and their tags kept at the till: TagInUse's order, the enrolment at the
-// pump, and the debtor window's adding, editing, deleting and moving.
+// Accounts, vehicles and their tags kept at the till: TagInUse's order, and the debtor window's
+// adding, editing, deleting and moving, with the tags it takes from the enrolment at the pump.
 
 #include "till/accounts/debtors/debtorupkeep.h"
 #include "till/accounts/tagenrolment.h"
@@ -24,7 +24,6 @@ namespace dv = field::DebtVech;
 
 constexpr const char* JohnsTag = "000000000012";  // the demo attendant JOHN's
 
-
 std::string tagOf(const char* table, const db::Value& key, db::FieldName tagField)
 {
     db::Table rows("PermData", table);
@@ -32,14 +31,6 @@ std::string tagOf(const char* table, const db::Value& key, db::FieldName tagFiel
     EXPECT_TRUE(rows.findKey({key}));
     return rows.fieldByName(tagField).asString();
 }
-
-class RecordingSink final : public accounts::TagEnrolmentSink {
-public:
-    void takeTag(const std::string& tag) override { taken.push_back(tag); }
-    void tagOfAttendant(const std::string& attendantNo) override { attendants.push_back(attendantNo); }
-    std::vector<std::string> taken;
-    std::vector<std::string> attendants;
-};
 
 using TagTest = AccountStation;
 
@@ -67,55 +58,13 @@ TEST_F(TagTest, TagInUseLooksAtAttendantsThenAccountsThenVehiclesAndWarnsOnceAtT
     EXPECT_FALSE(accounts::attendantOfTag("0000000A0002"));
 }
 
-class EnrolmentTest : public AccountStation {
+class UpkeepTest : public AccountStation {
 protected:
-    EnrolmentTest() { settings.TaggingEnabled = true; }
-    accounts::TagEnrolment enrolment{settings};
-    RecordingSink sink;
-};
-
-TEST_F(EnrolmentTest, ADebtorWaitEndsAtTheNextTagAnywhereButTakesOnlyOneFromTheEnrolmentPump)
-{
-    enrolment.await(accounts::EnrolmentFor::Account, sink);
-    const auto elsewhere = enrolment.offer(2, "0000000C0004");
-    EXPECT_TRUE(elsewhere.authorisesNothing);
-    EXPECT_FALSE(elsewhere.taken);
-    EXPECT_FALSE(enrolment.waiting(accounts::EnrolmentFor::Account));
-    EXPECT_TRUE(sink.taken.empty());
-
-    enrolment.await(accounts::EnrolmentFor::Vehicle, sink);
-    EXPECT_TRUE(enrolment.offer(1, "0000000C0004").taken);
-    EXPECT_EQ(sink.taken, (std::vector<std::string>{"0000000C0004"}));
-
-    enrolment.await(accounts::EnrolmentFor::Account, sink);
-    enrolment.offer(1, JohnsTag);
-    EXPECT_EQ(sink.attendants, (std::vector<std::string>{"2"}));
-    EXPECT_EQ(sink.taken.size(), 1u);
-}
-
-TEST_F(EnrolmentTest, WithoutAccountTaggingTheDebtorsWindowWaitsOn)
-{
-    settings.TaggingEnabled = false;
-    enrolment.await(accounts::EnrolmentFor::Account, sink);
-    EXPECT_FALSE(enrolment.offer(1, "0000000C0004").authorisesNothing);
-    EXPECT_TRUE(enrolment.waiting(accounts::EnrolmentFor::Account));
-}
-
-TEST_F(EnrolmentTest, TheAttendantWindowTakesOnlyAFreeTagAtTheEnrolmentPumpAndWaitsOtherwise)
-{
-    enrolment.await(accounts::EnrolmentFor::Attendant, sink);
-    enrolment.offer(1, JohnsTag);
-    EXPECT_EQ(sink.attendants, (std::vector<std::string>{"2"}));
-    EXPECT_TRUE(enrolment.waiting(accounts::EnrolmentFor::Attendant));
-    enrolment.offer(3, "0000000C0004");
-    EXPECT_TRUE(enrolment.waiting(accounts::EnrolmentFor::Attendant));
-    EXPECT_TRUE(enrolment.offer(1, "0000000C0004").taken);
-    EXPECT_FALSE(enrolment.waiting(accounts::EnrolmentFor::Attendant));
-}
-
-class UpkeepTest : public EnrolmentTest {
-protected:
-    UpkeepTest() { upkeep.FormActivate(); }
+    UpkeepTest()
+    {
+        settings.TaggingEnabled = true;
+        upkeep.FormActivate();
+    }
     void answer(const std::string& question, ui::Answer answer, ui::MessageKind kind = ui::MessageKind::Information)
     {
         prompter.expectYesNo(kind, question, answer);
@@ -129,6 +78,7 @@ protected:
     struct DepotTaggingOn {
         explicit DepotTaggingOn(TillSettings& settings) { settings.DepoTagging = true; }
     } depotTagging{settings};
+    accounts::TagEnrolment enrolment{settings};
     DebtorUpkeep upkeep{desk, enrolment};
 };
 

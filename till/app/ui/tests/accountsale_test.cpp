@@ -63,7 +63,8 @@ protected:
                         TillForecourtServices{settings, cashier, session, prompter, clock, errorLog, appErrorLog,
                                               saleLog, sounds, desk_->sale().ReceiptData, {}, {}});
         accounts_ = std::make_unique<TillAccounts>(
-            *screen_, *desk_, TillAccountServices{settings, session, *core_, prompter, clock, spooler, attendants});
+            *screen_, *desk_,
+            TillAccountServices{settings, session, *core_, prompter, clock, spooler, attendants, enrolment});
         screen_->attachAccounts(*accounts_);
         screen_->show();
         screen_->FormActivate();
@@ -95,6 +96,7 @@ protected:
 
     qem::testing::CaptureSpooler spooler;
     accounts::Attendants attendants{settings, appErrorLog};
+    accounts::TagEnrolment enrolment{settings};
     std::unique_ptr<MainScreenCore> core_;
     std::unique_ptr<TillSaleDesk> desk_;
     std::unique_ptr<TMainScreen> screen_;
