@@ -656,14 +656,15 @@ void TMainScreen::F5Click()
         endOfShift_();
 }
 
-// The account panel of a tag read at a pump is not shown yet, so the key first presses "F9 Acc
-// Payment"; a waiting account's authorisation is its second half.
+// An account waiting for the cashier is what the account panel would show: without one the key
+// presses "F9 Acc Payment"; with one it is the account's authorisation.
 void TMainScreen::F9Click()
 {
-    f9Click();
-    if (!menuKeys_.debtorWaiting || !menuKeys_.debtorWaiting() || !holdsRight(Right::Nineteen))
+    if (!menuKeys_.debtorWaiting || !menuKeys_.debtorWaiting()) {
+        f9Click();
         return;
-    if (menuKeys_.authoriseDebtor)
+    }
+    if (holdsRight(Right::Nineteen) && menuKeys_.authoriseDebtor)
         menuKeys_.authoriseDebtor();
 }
 

@@ -194,5 +194,25 @@ TEST_F(AccountScreen, F9NeedsItsRightAndOpensTheFirmsPaymentInTheFirmsMode)
     EXPECT_TRUE(opened);
 }
 
+TEST_F(AccountScreen, F9AuthorisesAnAccountWaitingAtAPumpInsteadOfTakingAPayment)
+{
+    bool waiting = true;
+    int authorisations = 0;
+    screen_->setMenuKeys({{}, [&waiting] { return waiting; }, [&authorisations] { ++authorisations; }});
+    cashier.UserRights.set(Right::Nineteen, true);
+    QTest::keyClick(screen_->PluCode, Qt::Key_F9);
+    EXPECT_EQ(authorisations, 1) << "no payment window opened before it";
+
+    waiting = false;
+    bool paymentOpened = false;
+    whenModalShown<debtors::TfrmPayments>([&paymentOpened](debtors::TfrmPayments& payment) {
+        paymentOpened = true;
+        payment.reject();
+    });
+    QTest::keyClick(screen_->PluCode, Qt::Key_F9);
+    EXPECT_TRUE(paymentOpened);
+    EXPECT_EQ(authorisations, 1);
+}
+
 }  // namespace
 }  // namespace qem::till
