@@ -369,14 +369,14 @@ std::string DebtorUpkeep::readingText() const
 
 void DebtorUpkeep::readDebtorTag()
 {
-    lblMessage_ = readingText();
     enrolment_.await(accounts::EnrolmentFor::Account, accountSink_);
+    lblMessage_ = readingText();
 }
 
 void DebtorUpkeep::readVehicleTag()
 {
-    lblMessage1_ = readingText();
     enrolment_.await(accounts::EnrolmentFor::Vehicle, vehicleSink_);
+    lblMessage1_ = readingText();
 }
 
 bool DebtorUpkeep::postDebtorTag()

@@ -12,6 +12,7 @@
 #include "testing/demo/demoaccounts.h"
 #include "till/accounts/debtors/tests/accountstation.h"
 #include "till/core/sale/moneyfield.h"
+#include "till/core/tillsettingsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -186,9 +187,10 @@ TEST_F(UpkeepTest, DeletingAnAccountKeepsItsVehiclesAndShowsTheNext)
 
 TEST_F(UpkeepTest, ATagReadAtThePumpIsStoredOnlyWhenFreeAndOnlyWhenPosted)
 {
+    tillSettingsFile().write(qempos::Debug::PumpNumTag, 3);
     upkeep.readDebtorTag();
-    EXPECT_EQ(upkeep.lblMessage(), "Reading tag on pump :  1");
-    enrolment.offer(1, "0000000D0005");
+    EXPECT_EQ(upkeep.lblMessage(), "Reading tag on pump :  3") << "the enrolment pump as set when read";
+    enrolment.offer(3, "0000000D0005");
     EXPECT_EQ(upkeep.lblMessage(), "0000000D0005");
     EXPECT_EQ(upkeep.accountTagField, "0000000D0005");
     EXPECT_EQ(tagOf("DebtMast", 1001.0, dm::TagNumber), "");
@@ -211,7 +213,7 @@ TEST_F(UpkeepTest, ATagReadAtThePumpIsStoredOnlyWhenFreeAndOnlyWhenPosted)
 
     // An attendant's tag read for an account is shown as such and never stored.
     upkeep.readDebtorTag();
-    enrolment.offer(1, JohnsTag);
+    enrolment.offer(3, JohnsTag);
     EXPECT_EQ(upkeep.lblMessage(), DebtorUpkeep::AttendantsTag);
     EXPECT_EQ(upkeep.accountTagField, "0000000D0005");
 }
