@@ -41,10 +41,6 @@ void fillEverySection()
     for (const auto& row : sectionTable())
         if (row.gate.key)
             file.write(*row.gate.key, true);
-    // The fuel, totaliser and tank sections have their own tests over this shift.
-    for (const auto* fuel : {&qempos::Shift::LitersPerGrade, &qempos::Shift::LitersPerPump, &qempos::Shift::ManualLiters,
-                             &qempos::Shift::Totalisers, &qempos::Shift::TankSales})
-        file.write(*fuel, false);
     file.write(qempos::Main::SpecialGroup, std::string("TOBACCO"));
     file.write(qempos::Main::SpecialGroup1, std::string());
     file.write(qempos::Shift::Group, std::string("Oil"));
