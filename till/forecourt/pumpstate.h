@@ -82,6 +82,8 @@ struct PumpState {
     std::uint8_t PumpToteState = 0;
     std::int32_t TokAPumpState = 0;
     bool TokAPumpFlag = false;
+    // Failed call and initial totaliser tests in a row; an equal result sets it back to 0.
+    std::int32_t ToteMismatchCount = 0;
 
     // The in-memory half of the reset after a sale: the pending sale, its account, the
     // totaliser handshake and the step flags are forgotten; configuration, status and counters

@@ -21,6 +21,24 @@ bool CallRules::readTag(int pump)
 {
     if (context_.links.ReadPumpTag)
         return context_.links.ReadPumpTag(pump);
+    return noTagMatching(pump);
+}
+
+Task<bool> CallRules::readOwnTag(int pump)
+{
+    const std::string tag = co_await ownReader_.read(pump);
+    if (tag.empty())
+        co_return false;
+    if (!context_.links.AssignPumpTag)
+        co_return noTagMatching(pump);
+    const bool accepted = context_.links.AssignPumpTag(pump, tag);
+    if (accepted)
+        context_.pumps[pump].PumpTagNumber = tag;
+    co_return accepted;
+}
+
+bool CallRules::noTagMatching(int pump)
+{
     // Without tag reading such a pump waits for ever: the cashier and the technician are told why.
     voice_.notice(pump, NoTagReaderNotice);
     voice_.errorLogOnce("no tag reader " + std::to_string(pump),
@@ -39,8 +57,12 @@ Task<bool> CallRules::mayAuthorise(int pump, CallSettings settings, std::chrono:
     }
     if (state.PumpTagEnable && state.PumpTagNumber.empty() && !state.PumpPresetPending) {
         co_await forgetCallTag(pump);
-        co_await context_.pacer.pause(beforeTagRead);
-        authorise = readTag(pump);
+        if (ownReader_.read && state.PumpTagType == ownReader_.tagType) {
+            authorise = co_await readOwnTag(pump);
+        } else {
+            co_await context_.pacer.pause(beforeTagRead);
+            authorise = readTag(pump);
+        }
         if (!authorise)
             state.PumpTagNumber.clear();
     }

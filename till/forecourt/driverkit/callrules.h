@@ -10,6 +10,8 @@
 #include "till/forecourt/pacing/task.h"
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 namespace qem {
 
@@ -21,6 +23,13 @@ struct CallSettings {
 // [Protocol] AutoAuth and Authorise of the till's settings, read afresh at every call.
 CallSettings readCallSettings();
 
+// A maker whose pumps carry a tag reader of their own: for pumps of tag type `tagType` the tag is
+// read over the driver's loop (empty when none) and matched through AssignPumpTag.
+struct OwnTagReader {
+    std::string tagType;
+    std::function<Task<std::string>(int pump)> read;
+};
+
 class CallRules {
 public:
     // The tile's notice for a tag-enabled pump that this till cannot read tags for.
@@ -29,18 +38,23 @@ public:
     CallRules(DriverContext& context, DriverVoice& voice) : context_(context), voice_(voice) {}
 
     // The tag is read only when none is stored for the call and no preset is pending, after the
-    // protocol's pause `beforeTagRead`. Every way to yes forgets the attendant and tag of the
+    // protocol's pause `beforeTagRead` (the own reader keeps its own pace). Every way to yes forgets the attendant and tag of the
     // previous call in the pump's file.
     Task<bool> mayAuthorise(int pump, CallSettings settings, std::chrono::milliseconds beforeTagRead);
     // The pump's stack, counted afresh, has room for another sale.
     bool stackHasRoom(int pump);
 
+    void setOwnTagReader(OwnTagReader reader) { ownReader_ = std::move(reader); }
+
 private:
     Task<> forgetCallTag(int pump);
     bool readTag(int pump);
+    Task<bool> readOwnTag(int pump);
+    bool noTagMatching(int pump);
 
     DriverContext& context_;
     DriverVoice& voice_;
+    OwnTagReader ownReader_;
 };
 
 }  // namespace qem

@@ -15,6 +15,7 @@
 #include "till/forecourt/pacing/pacer.h"
 #include "till/forecourt/pumpstate.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,11 @@ struct DriverContext {
     SerialLineFactory serialLines;
     // Set by the shift close before its passes; read only by shift reads.
     ShiftCloseStamp ShiftClose{};
+    // The host's FirstPollCycle: from start-up until the poll thread has gone once over all
+    // pumps. Unset: over.
+    const std::atomic<bool>* FirstPollCycle = nullptr;
+
+    bool firstPollCycle() const { return FirstPollCycle && FirstPollCycle->load(); }
 };
 
 }  // namespace qem

@@ -8,11 +8,15 @@
 
 namespace qem {
 
+// Which totaliser test raised a variance: the fix panel offers the matching fix.
+enum class ToteFix { OnCall, OnInit };
+
 struct DriverLinks {
     // Tag matching: reads and checks the pump's tag; true when the pump may be authorised.
     std::function<bool(int pump)> ReadPumpTag;
-    // A tag the driver read over its own loop, identified as the main screen does.
-    std::function<void(int pump, const std::string& tag)> AssignPumpTag;
+    // A tag the driver read over its own loop, identified as the main screen does; true when the
+    // pump may be authorised for it.
+    std::function<bool(int pump, const std::string& tag)> AssignPumpTag;
     // The extra read of an "IMDScan" pump's reader after its call; its tag is not used.
     std::function<void(int pump)> ReadImdTag;
 
@@ -31,6 +35,8 @@ struct DriverLinks {
     // The tile's notice of why the till does not serve the pump as asked ("Bad Amount!"), shown
     // until the pump's state changes.
     std::function<void(int pump, const std::string& notice)> ShowPumpNotice;
+    // The main screen's totaliser fix panel, with the button of the test that failed.
+    std::function<void(ToteFix kind)> ShowToteFixPanel;
 };
 
 }  // namespace qem

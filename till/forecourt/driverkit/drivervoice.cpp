@@ -30,6 +30,16 @@ void DriverVoice::saleLog(int pump, const std::string& comment, double amount, d
     saleLog_.WriteSaleLog(pump, comment, amount, litres, price);
 }
 
+void DriverVoice::pumpHoseLog(int pump, int hose, const std::string& text) noexcept
+{
+    saleLog_.WritePumpHoseLog(pump, hose, text);
+}
+
+void DriverVoice::saleLogText(const std::string& text) noexcept
+{
+    saleLog_.WriteSaleLogText(text);
+}
+
 void DriverVoice::pumpMessage(int pump, const std::string& text) noexcept
 {
     try {

@@ -20,6 +20,8 @@ public:
     // Once for `key` while the till runs: a pump that keeps failing the same way is told once.
     void errorLogOnce(const std::string& key, const std::string& line) noexcept;
     void saleLog(int pump, const std::string& comment, double amount, double litres, double price) noexcept;
+    void pumpHoseLog(int pump, int hose, const std::string& text) noexcept;
+    void saleLogText(const std::string& text) noexcept;
     void pumpMessage(int pump, const std::string& text) noexcept;
     // A line of the message list as it stands.
     void debugLine(const std::string& line) noexcept;

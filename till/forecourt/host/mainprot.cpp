@@ -37,7 +37,8 @@ TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& re
                .clock = env_.clock,
                .pacer = env_.pacer,
                .writeErrorLog = [this](const std::string& line) { writeErrorLog(line); },
-               .serialLines = {}}
+               .serialLines = {},
+               .FirstPollCycle = &firstPollCycle_}
 {
     for (const auto& family : registry.families())
         families_.push_back(family(context_));

@@ -94,3 +94,61 @@ TEST_F(DriverKitTest, TheStackIsCountedAfreshAtEachCallOrFallsBackToTheLastCount
 
 }  // namespace
 }  // namespace qem::testing
+
+namespace qem::testing {
+namespace {
+
+Task<std::string> ownReaderAnswer(std::string tag, int& reads, int)
+{
+    ++reads;
+    co_return tag;
+}
+
+struct OwnTagCase {
+    const char* name;
+    std::string tagType;
+    std::string tagRead;
+    bool matched;
+    bool authorised;
+    int ownReads;
+};
+
+class OwnTagReaderTest : public DriverKitTest, public ::testing::WithParamInterface<OwnTagCase> {
+protected:
+    DriverVoice voice{context};
+    CallRules rules{context, voice};
+};
+
+TEST_P(OwnTagReaderTest, APumpOfTheReadersTagTypeIsMatchedThroughAssignPumpTag)
+{
+    const OwnTagCase& c = GetParam();
+    int reads = 0;
+    std::vector<std::string> assigned;
+    rules.setOwnTagReader({"Tokheim", std::bind_front(&ownReaderAnswer, c.tagRead, std::ref(reads))});
+    links.AssignPumpTag = [&](int, const std::string& tag) {
+        assigned.push_back(tag);
+        return c.matched;
+    };
+    links.ReadPumpTag = [](int) { return true; };
+    pumps[4].PumpTagEnable = true;
+    pumps[4].PumpTagType = c.tagType;
+
+    EXPECT_EQ(rules.mayAuthorise(4, {true, false}, 10ms).result(), c.authorised);
+    EXPECT_EQ(reads, c.ownReads);
+    EXPECT_EQ(pumps[4].PumpTagNumber, c.authorised && c.ownReads ? c.tagRead : "");
+    if (c.ownReads) {
+        EXPECT_EQ(assigned, c.tagRead.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tagRead});
+        EXPECT_TRUE(clock.sleeps().empty()) << "the own reader keeps its own pace";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, OwnTagReaderTest,
+                         ::testing::Values(OwnTagCase{"Matched", "Tokheim", "4660", true, true, 1},
+                                           OwnTagCase{"Refused", "Tokheim", "4660", false, false, 1},
+                                           OwnTagCase{"NoTagAtThePump", "Tokheim", "", true, false, 1},
+                                           OwnTagCase{"OtherTagTypeGoesToTheTill", "Qem Tagging", "4660", true,
+                                                      true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qem::testing
