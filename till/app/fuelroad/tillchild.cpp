@@ -16,6 +16,7 @@
 #include "till/core/settings/tillsettings.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/forecourt/driverkit/forecourtscreen.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/host/mainprot.h"
@@ -157,6 +158,7 @@ int run()
 
     DriverRegistry registry;
     gilbarco::registerGilbarcoDrivers(registry);
+    tokheim::registerTokheimDrivers(registry);
     const DriverLinks links;
     TfrmMainProt host(HostEnvironment{.settings = settings,
                                       .pumps = pumps,

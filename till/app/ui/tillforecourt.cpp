@@ -4,6 +4,7 @@
 #include "till/app/tillnames.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/forecourt/pumpstaterestore.h"
 
 #include <QCoreApplication>
@@ -260,6 +261,7 @@ DriverRegistry tillDriverRegistry()
 {
     DriverRegistry registry;
     gilbarco::registerGilbarcoDrivers(registry);
+    tokheim::registerTokheimDrivers(registry);
     return registry;
 }
 
