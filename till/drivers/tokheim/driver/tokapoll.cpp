@@ -264,6 +264,8 @@ Task<> TFrmTokA::onReset(int pump, const DispenserLayout& layout)
         if (match == ToteMatch::Equal) {
             state.PumpResetFlag = false;
             state.PumpVariance = false;
+            // The initial reading is used up: a call right after must take its own.
+            state.PumpTotesPending = false;
         }
     }
 }

@@ -175,3 +175,33 @@ TEST_F(TokAPoll, A172WithAGoodComplementIsDrivenAs156)
 
 }  // namespace
 }  // namespace qem::tokheim
+
+namespace qem::tokheim {
+namespace {
+
+TEST_F(TokLoopTest, BeforePumps5And11LoopAAsksLoopBsFirstPumpWhenLoopBServesIt)
+{
+    qem::testing::PtyPort loopB{tPort::COM3};
+    rig.family.loopB().Connect(2);
+    const auto beforePoll = rig.family.polling(LoopACode)->beforePoll;
+    ASSERT_TRUE(beforePoll);
+    std::string asked;
+    for (const bool loopBServes17 : {false, true}) {
+        rig.pumps[17].PumpProtocol = loopBServes17 ? LoopBCode : LoopACode;
+        for (int pump = 1; pump <= 16; ++pump) {
+            beforePoll(pump).result();
+            const bool expected = loopBServes17 && (pump == 5 || pump == 11);
+            const std::string sent = expected ? loopB.readFromComponent(4) : loopB.drainFromComponent();
+            asked += std::to_string(pump) + ":" + (sent == "\xF0\x0F\xA2\x5D" ? "F0" : sent) + " ";
+        }
+    }
+    std::string expected;
+    for (int pump = 1; pump <= 16; ++pump) expected += std::to_string(pump) + ": ";
+    for (int pump = 1; pump <= 16; ++pump)
+        expected += std::to_string(pump) + ":" + (pump == 5 || pump == 11 ? "F0" : "") + " ";
+    EXPECT_EQ(asked, expected);
+    EXPECT_FALSE(rig.family.polling(LoopACode)->connectBeforePoll) << "the interfaces open the loops";
+}
+
+}  // namespace
+}  // namespace qem::tokheim

@@ -1,0 +1,150 @@
+// A Tokheim delivery on the demo station from the lifted nozzle through the protocol host's
+// PollPump and the till's own posting to the pump's stack; and the same with the till restarted
+// after every poll of the collection, which posts the sale once.
+
+#include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
+
+#include "platform/db/table.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/host/mainprot.h"
+#include "till/forecourt/posting/tests/postingfixture.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/pumpstaterestore.h"
+
+#include <memory>
+
+namespace qem::tokheim {
+namespace {
+
+namespace k = pumpkeys;
+using qem::testing::PostingTest;
+
+constexpr int roadPump = 1;
+
+// The posting as the host sees it across restarts of the till: whichever posting is current.
+class CurrentPosting final : public SaleHandOver {
+public:
+    explicit CurrentPosting(std::unique_ptr<SalePosting>& posting) : posting_(posting) {}
+    bool ReadPumpSale(int pump) override { return posting_->ReadPumpSale(pump); }
+    Task<> CommitSale(int pump) override { return posting_->CommitSale(pump); }
+    void ResetPumpAfterSale(int pump, const std::string& reason) override
+    {
+        posting_->ResetPumpAfterSale(pump, reason);
+    }
+
+private:
+    std::unique_ptr<SalePosting>& posting_;
+};
+
+class TokheimRoad : public PostingTest {
+protected:
+    TokheimRoad()
+    {
+        db::Table pumpConf("ConfigData", "PumpConf");
+        pumpConf.open();
+        pumpConf.setRecNo(roadPump);
+        pumpConf.edit();
+        pumpConf.fieldByName("PumpType").setAsString("Tokheim A");
+        // A 4-digit pump holds 22.49 in hundredths.
+        pumpConf.fieldByName("Region").setAsString("1 - S.A. OVER R10 (Standard)");
+        pumpConf.post();
+        station.writeFile("Proto.Ini", "[Interface1]\nPumpType=Tokheim Direct A\nPort=COM 2\nEnabled=1\n");
+        QemPosIniFile file = tillSettingsFile();
+        file.write(qempos::Protocol::AutoAuth, true);
+        loadTillSettings(file, settings);
+        pump.setPrice(Currency::fromDouble(22.49));
+        pump.setTotals(1, 20000.0, Currency::fromDouble(400000.00));
+        PumpFile(roadPump).write(saleTotal(1), Currency::fromDouble(400000.00));
+        startTill();
+    }
+
+    void startTill()
+    {
+        host.reset();
+        DriverRegistry registry;
+        registerTokheimDrivers(registry);
+        host = std::make_unique<TfrmMainProt>(HostEnvironment{.settings = settings,
+                                                              .pumps = pumps,
+                                                              .sales = current,
+                                                              .screen = screen,
+                                                              .prompter = prompter,
+                                                              .clock = serving,
+                                                              .pacer = drivePacer,
+                                                              .links = links,
+                                                              .writeErrorLog =
+                                                                  [this](const std::string& line) {
+                                                                      errorLog.push_back(line);
+                                                                  },
+                                                              .runPollThread = false},
+                                              registry);
+        ASSERT_TRUE(host->FormCreate());
+    }
+
+    // The till dies and starts again: memory is lost, the files and tables stay.
+    void restartTill()
+    {
+        restart();
+        startTill();
+    }
+
+    void poll() { host->PollPump(roadPump).result(); }
+    int stacked() const { return rowCount("DispData", "Display"); }
+
+    qem::testing::PtyPort device{tPort::COM2};
+    qem::testing::tokheim::LoopSimulator loop{Loop::A};
+    SimulatedPump& pump = loop.addPump({.number = roadPump, .type = 156});
+    qem::testing::ServingClock serving{device, loop, loop.serveThreshold()};
+    ClockPacer drivePacer{serving};
+    TillSettings settings;
+    qem::testing::RecordingScreen screen;
+    qem::testing::ScriptedPrompter prompter;
+    DriverLinks links;
+    CurrentPosting current{posting};
+    std::unique_ptr<TfrmMainProt> host;
+};
+
+TEST_F(TokheimRoad, ALiftedNozzleEndsAsOneSaleOnThePumpsStack)
+{
+    poll();
+    poll();
+    ASSERT_EQ(pump.price(), Currency::fromDouble(22.49));
+    pump.liftNozzle();
+    poll();
+    ASSERT_TRUE(pump.authorised());
+    pump.deliver(20.0);
+    poll();
+    pump.hangUp();
+    for (int polls = 0; polls < 5 && PumpFile(roadPump).read(k::IdleToDisp); ++polls)
+        poll();
+
+    EXPECT_FALSE(PumpFile(roadPump).read(k::IdleToDisp));
+    EXPECT_EQ(stacked(), 1);
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
+    EXPECT_EQ(moneyOf("DispData", "Display", "Pump", db::Value::integer(roadPump), "TotalCurr"),
+              Currency::fromDouble(449.80));
+    EXPECT_EQ(PumpFile(roadPump).read(callTotal(1)), Currency::fromDouble(400449.80))
+        << "the next call compares with this sale";
+}
+
+TEST_F(TokheimRoad, ATillRestartedAfterEveryPollOfTheCollectionPostsTheSaleOnce)
+{
+    poll();
+    poll();
+    pump.liftNozzle();
+    poll();
+    ASSERT_TRUE(pump.authorised());
+    pump.deliver(20.0);
+    poll();
+    pump.hangUp();
+    for (int polls = 0; polls < 12 && PumpFile(roadPump).read(k::IdleToDisp); ++polls) {
+        poll();
+        restartTill();
+    }
+    EXPECT_FALSE(PumpFile(roadPump).read(k::IdleToDisp));
+    EXPECT_EQ(stacked(), 1);
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
+}
+
+}  // namespace
+}  // namespace qem::tokheim
