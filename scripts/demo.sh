@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite, lays out a demo station and starts the till on it.
 # Usage: scripts/demo.sh [password] [--firm]   (station folder: $QEM_DEMO_STATION, default ./demo-station;
-# QEM_DEMO_NO_START=1 only lays it out)
+# QEM_DEMO_PUMPS=<maker> picks the pumps' maker, gilbarco by default; QEM_DEMO_NO_START=1 only
+# lays it out)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,12 +11,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 station=${QEM_DEMO_STATION:-$PWD/demo-station}
-"$build/testing/demo/qem-demo-station" "$station" "$@"
+maker=${QEM_DEMO_PUMPS:-gilbarco}
+"$build/testing/demo/qem-demo-station" --pumps "$maker" "$station" "$@"
 echo "Run the programs with QEM_DRIVE_C=$station"
 
 # Start simulated pumps and the till on the demo station, unless asked only to lay it out.
 if [[ -z ${QEM_DEMO_NO_START:-} ]]; then
-  QEM_DRIVE_C="$station" "$build/testing/simulators/gilbarco/traffic/qem-gilbarco-sim" >"$station/pumps.log" 2>&1 &
+  QEM_DRIVE_C="$station" "$build/testing/simulators/$maker/traffic/qem-$maker-sim" >"$station/pumps.log" 2>&1 &
   pumps=$!
   # The pumps go when the till goes, and take their port map entry with them.
   trap 'kill "$pumps" 2>/dev/null || true; wait "$pumps" 2>/dev/null || true' EXIT

@@ -2,6 +2,7 @@
 
 #include "tables/attendrights.h"
 #include "tables/password/passwordhash.h"
+#include "testing/demo/demopumps.h"
 #include "testing/demo/demostation.h"
 #include "testing/demo/demosettings.h"
 #include "testing/demo/rowwriter.h"
@@ -14,7 +15,6 @@ namespace qem::testing {
 namespace {
 
 constexpr std::string_view kNoTag = "FFFFFFFFFFFF";
-constexpr int kHoses = 4;
 constexpr std::int64_t kVatPercent = 15;
 
 struct DemoGrade {
@@ -115,18 +115,19 @@ void seedTanks()
                  {"Reorder", 3000.0}});
 }
 
-void seedPumps()
+void seedPumps(const DemoForecourt& forecourt)
 {
     for (int pump = 1; pump <= kDemoPumps; ++pump) {
-        DemoRow row{{"PumpType", "Gilbarco"},
+        const DemoPump& demo = forecourt.pumps[static_cast<std::size_t>(pump - 1)];
+        DemoRow row{{"PumpType", std::string(demo.pumpType)},
                     {"Interface", "1"},
-                    {"NumberHose", kHoses},
+                    {"NumberHose", demo.hoses},
                     {"TagEnable", false},
                     {"TagInterface", "0"},
-                    {"MaxDel", 0},
-                    {"Region", "A-S.A./Botswana/Namibia(Standard)"},
+                    {"MaxDel", forecourt.maxDel},
+                    {"Region", std::string(forecourt.region)},
                     {"CommaLit", "1-XXX,XXX"}};
-        for (int hose = 1; hose <= kHoses; ++hose)
+        for (int hose = 1; hose <= demo.hoses; ++hose)
             row.emplace_back("Hose" + std::to_string(hose), hose);
         editRow("ConfigData", "PumpConf", pump, row);
     }
@@ -205,11 +206,11 @@ void seedStaff(std::string_view password, password::HashCost cost)
     appendRows("PermData", "Attend", rows);
 }
 
-void seedForecourt()
+void seedForecourt(const DemoForecourt& forecourt)
 {
     seedGrades();
     seedTanks();
-    seedPumps();
+    seedPumps(forecourt);
 }
 
 void seedShop()

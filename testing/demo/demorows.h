@@ -9,7 +9,9 @@ namespace qem::testing {
 
 void seedCompany();
 void seedStaff(std::string_view password, password::HashCost cost);
-void seedForecourt();  // grades, tanks and pumps
+struct DemoForecourt;
+
+void seedForecourt(const DemoForecourt& forecourt);  // grades, tanks and pumps
 void seedShop();       // warehouse, groups and items
 
 }  // namespace qem::testing

@@ -1,5 +1,7 @@
 #include "testing/demo/demosettings.h"
 
+#include "testing/demo/demopumps.h"
+
 #include "common/settings/qemposini.h"
 #include "platform/ini/inifile.h"
 #include "till/forecourt/pumpfile.h"
@@ -55,11 +57,11 @@ void writeTillSettings()
         till.write(*section, true);
 }
 
-// The four pumps answer on one two-wire loop behind interface 1; the others stay off.
-void writeProtocolSettings()
+// The four pumps answer on one line behind interface 1; the others stay off.
+void writeProtocolSettings(const DemoForecourt& forecourt)
 {
     IniFile proto("Proto.Ini");
-    proto.writeString("Interface1", "PumpType", "Gilbarco");
+    proto.writeString("Interface1", "PumpType", std::string(forecourt.interfaceKind));
     proto.writeString("Interface1", "Port", "COM 1");
     proto.writeBool("Interface1", "Enabled", true);
     proto.writeInteger("Interface1", "BRate", 5787);
@@ -67,20 +69,21 @@ void writeProtocolSettings()
         proto.writeBool("Interface" + std::to_string(interface), "Enabled", false);
 }
 
-// The demo prices (22.49 and the like) need the four price digits in hundredths.
-void writePumpSettings()
+// Gilbarco pumps need the four price digits in hundredths for the demo prices (22.49 and the like).
+void writePumpSettings(const DemoForecourt& forecourt)
 {
     for (int pump = 1; pump <= kDemoPumps; ++pump)
-        PumpFile(pump).write(pumpkeys::GilbarcoNew, true);
+        if (forecourt.gilbarcoNew)
+            PumpFile(pump).write(pumpkeys::GilbarcoNew, true);
 }
 
 }  // namespace
 
-void writeDemoSettings()
+void writeDemoSettings(const DemoForecourt& forecourt)
 {
     writeTillSettings();
-    writeProtocolSettings();
-    writePumpSettings();
+    writeProtocolSettings(forecourt);
+    writePumpSettings(forecourt);
 }
 
 }  // namespace qem::testing

@@ -9,7 +9,10 @@ inline constexpr const char* kDemoTill = "FC  1 - A";
 inline constexpr const char* kDemoCompany = "Demo Fuel Station";
 inline constexpr const char* kDemoWarehouse = "C-Store/Fc";
 
-// C:\QemPos\QemPos.Ini of the main forecourt till and Proto.Ini with its one Gilbarco loop.
-void writeDemoSettings();
+struct DemoForecourt;
+
+// C:\QemPos\QemPos.Ini of the main forecourt till, Proto.Ini with the line of its pumps, and the
+// pump files.
+void writeDemoSettings(const DemoForecourt& forecourt);
 
 }  // namespace qem::testing

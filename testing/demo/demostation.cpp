@@ -39,12 +39,13 @@ void createTillTables()
 
 }  // namespace
 
-void buildDemoStation(const std::filesystem::path& root, std::string_view password, password::HashCost cost)
+void buildDemoStation(const std::filesystem::path& root, std::string_view password, password::HashCost cost,
+                      const DemoForecourt& forecourt)
 {
     paths::setDrive('C', root);
     std::filesystem::create_directories(paths::windowsFolder());
     makeOwnFoldersAndAliases();
-    writeDemoSettings();
+    writeDemoSettings(forecourt);
 
     std::vector<db::Database> folders;
     for (auto folder : kTillFolders)
@@ -54,7 +55,7 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
     createTillTables();
     seedCompany();
     seedStaff(password, cost);
-    seedForecourt();
+    seedForecourt(forecourt);
     seedShop();
     seedAccounts();
     transaction.commit();

@@ -1,10 +1,11 @@
 #pragma once
 // A demo station to try the suite on and to test against: the main forecourt till "FC  1 - A"
-// with its settings files, the company record, staff, four grades in four tanks, four pumps on
-// one Gilbarco loop, the pay types, twenty shop items in two groups, account and COD customers
-// (testing/demo/demoaccounts.h) and empty shift tables.
+// with its settings files, the company record, staff, four grades in four tanks, four pumps of
+// one maker on one line (demopumps.h), the pay types, twenty shop items in two groups, account and
+// COD customers (testing/demo/demoaccounts.h) and empty shift tables.
 
 #include "tables/password/passwordhash.h"
+#include "testing/demo/demopumps.h"
 
 #include <filesystem>
 #include <string>
@@ -24,7 +25,8 @@ struct DemoLogin {
 // that build many stations pass the cheapest). The station's aliases name its own folders, so
 // an earlier station in `root` is replaced and nothing outside it is touched.
 void buildDemoStation(const std::filesystem::path& root, std::string_view password,
-                      password::HashCost cost = password::HashCost::interactive());
+                      password::HashCost cost = password::HashCost::interactive(),
+                      const DemoForecourt& forecourt = demoForecourt());
 
 // The staff rows the builder writes: the owner (a cashier with every right) and attendants.
 const std::vector<DemoLogin>& demoLogins();

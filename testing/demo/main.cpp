@@ -1,6 +1,7 @@
-// qem-demo-station <folder> [password] [--firm]: lays out a demo station in <folder>, the folder
-// that drive C: stands for (run the programs with QEM_DRIVE_C=<folder>). With --firm the till runs
-// in the firm's mode with the firm's clients.
+// qem-demo-station [--pumps MAKER] <folder> [password] [--firm]: lays out a demo station in
+// <folder>, the folder that drive C: stands for (run the programs with QEM_DRIVE_C=<folder>), with
+// four pumps of MAKER (gilbarco when not given). With --firm the till runs in the firm's mode with
+// the firm's clients.
 
 #include "testing/demo/demoaccounts.h"
 #include "testing/demo/demostation.h"
@@ -8,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,23 +17,31 @@ int main(int argc, char** argv)
 {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const auto firm = std::erase(args, std::string_view("--firm")) > 0;
+    std::string_view maker = qem::testing::DefaultDemoMaker;
+    if (args.size() >= 2 && args[0] == "--pumps") {
+        maker = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.empty() || args.size() > 2) {
-        std::cerr << "usage: qem-demo-station <folder> [password] [--firm]\n";
+        std::cerr << "usage: qem-demo-station [--pumps " << qem::testing::demoPumpMakers()
+                  << "] <folder> [password] [--firm]\n";
         return 2;
     }
     const std::filesystem::path root = std::filesystem::absolute(args[0]);
     // The demo's log-ins share one password; the one to type is printed below.
     const std::string_view password = args.size() == 2 ? args[1] : "demo";
     try {
+        const auto& forecourt = qem::testing::demoForecourt(maker);
         std::filesystem::create_directories(root);
-        qem::testing::buildDemoStation(root, password);
+        qem::testing::buildDemoStation(root, password, qem::password::HashCost::interactive(), forecourt);
         if (firm)
             qem::testing::seedFirmMode();
     } catch (const std::exception& failure) {
         std::cerr << "qem-demo-station: " << failure.what() << '\n';
         return 1;
     }
-    std::cout << "Demo station in " << root.string() << " (QEM_DRIVE_C=" << root.string() << ")\n";
+    std::cout << "Demo station in " << root.string() << " (QEM_DRIVE_C=" << root.string() << ") with " << maker
+              << " pumps\n";
     for (const auto& login : qem::testing::demoLogins())
         std::cout << "  log-in " << login.name << (login.allRights ? " (all rights)" : " (attendant)") << '\n';
     if (args.size() == 1)

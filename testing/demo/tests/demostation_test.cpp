@@ -261,3 +261,32 @@ TEST_F(DemoStation, AccountsWithVehiclesAndTransactionsOfTheActivePeriod)
 
 }  // namespace
 }  // namespace qem::testing
+
+namespace qem::testing {
+namespace {
+
+// The Tokheim demo: single- and multi-hose pumps on loop A, in a region whose four price digits
+// hold the demo prices, with a delivery limit.
+TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
+{
+    TempStation station;
+    buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("tokheim"));
+    const IniFile proto("Proto.Ini");
+    EXPECT_EQ(proto.readString("Interface1", "PumpType"), "Tokheim Direct A");
+    db::Table pumps("ConfigData", "PumpConf");
+    pumps.open();
+    std::vector<std::int64_t> hoses;
+    for (int pump = 1; pump <= 4; ++pump) {
+        ASSERT_TRUE(pumps.findKey({pump}));
+        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "Tokheim A");
+        EXPECT_EQ(pumps.fieldByName("Region").asString().front(), '1');
+        EXPECT_GT(pumps.fieldByName("MaxDel").asInteger(), 0);
+        EXPECT_FALSE(PumpFile(pump).read(pumpkeys::GilbarcoNew));
+        hoses.push_back(pumps.fieldByName("NumberHose").asInteger());
+    }
+    EXPECT_EQ(hoses, (std::vector<std::int64_t>{1, 4, 1, 4}));
+    EXPECT_THROW(demoForecourt("acme"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace qem::testing

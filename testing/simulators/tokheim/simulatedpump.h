@@ -43,6 +43,8 @@ struct PumpSetup {
     int type = 156;
     char region = '1';
     char commaLit = '1';
+
+    friend bool operator==(const PumpSetup&, const PumpSetup&) = default;
 };
 
 class SimulatedPump final : public CustomerPump {

@@ -1,0 +1,42 @@
+#include "testing/demo/demopumps.h"
+
+#include <stdexcept>
+
+namespace qem::testing {
+
+namespace {
+
+constexpr std::string_view demoRegionA = "A-S.A./Botswana/Namibia(Standard)";
+
+// One row per maker.
+const std::array<DemoForecourt, 2> demoForecourts{{
+    // Four pumps on one two-wire loop.
+    {"gilbarco", "Gilbarco", {{{"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}}}, demoRegionA, 0,
+     true},
+    // Single-hose pumps (model 156) and multi-hose ones (150) on loop A; their four price digits
+    // hold the demo prices (22.49 and the like) in hundredths, as region 1 counts them.
+    {"tokheim", "Tokheim Direct A",
+     {{{"Tokheim A", 1}, {"Tokheim A", 4}, {"Tokheim A", 1}, {"Tokheim A", 4}}}, "1 - S.A. OVER R10 (Standard)", 150,
+     false},
+}};
+
+}  // namespace
+
+const DemoForecourt& demoForecourt(std::string_view maker)
+{
+    for (const DemoForecourt& forecourt : demoForecourts)
+        if (forecourt.maker == maker)
+            return forecourt;
+    throw std::invalid_argument("the demo has no pumps of \"" + std::string(maker) + "\" (it has " + demoPumpMakers() +
+                                ")");
+}
+
+std::string demoPumpMakers()
+{
+    std::string makers;
+    for (const DemoForecourt& forecourt : demoForecourts)
+        makers += (makers.empty() ? "" : ", ") + std::string(forecourt.maker);
+    return makers;
+}
+
+}  // namespace qem::testing

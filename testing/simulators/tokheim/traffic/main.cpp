@@ -1,0 +1,15 @@
+// qem-tokheim-sim [--every SECONDS] [--seed N]: plays the Tokheim pumps of the station that
+// QEM_DRIVE_C names, on the port its till opens, with customers coming and going, until
+// SIGINT or SIGTERM.
+
+#include "testing/simulators/common/simprogram.h"
+#include "testing/simulators/tokheim/traffic/simsetup.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    return qem::testing::runSimulator("qem-tokheim-sim", std::vector<std::string>(argv + 1, argv + argc),
+                                      qem::testing::tokheim::simulatedStation);
+}

@@ -1,0 +1,37 @@
+// The station the Tokheim simulator serves: the demo's Tokheim pumps, and stations it cannot serve.
+
+#include "testing/simulators/tokheim/traffic/simsetup.h"
+
+#include "platform/ini/inifile.h"
+#include "testing/demo/demostation.h"
+#include "testing/station/tempstation.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::testing::tokheim {
+namespace {
+
+TEST(TokheimSimSetup, TheDemoStationsPumpsAreModels156And150OnLoopA)
+{
+    TempStation station;
+    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt("tokheim"));
+    const SimLoop loop = readSimLoop();
+    EXPECT_EQ(loop.loop, Loop::A);
+    EXPECT_EQ(loop.port, tPort::COM1);
+    EXPECT_EQ(loop.pumps, (std::vector<PumpSetup>{{1, 156, '1', '1'}, {2, 150, '1', '1'}, {3, 156, '1', '1'},
+                                                  {4, 150, '1', '1'}}));
+    const SimulatedStation served = simulatedStation();
+    EXPECT_EQ(served.numbers, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(TokheimSimSetup, AStationWithoutATokheimLoopIsRefused)
+{
+    TempStation station;
+    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    EXPECT_THROW(readSimLoop(), SimSetupError);
+    IniFile("Proto.Ini").writeString("Interface1", "PumpType", "Tokheim Direct B");
+    EXPECT_THROW(readSimLoop(), SimSetupError) << "no Tokheim B pump in PumpConf";
+}
+
+}  // namespace
+}  // namespace qem::testing::tokheim
