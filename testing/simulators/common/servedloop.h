@@ -21,8 +21,10 @@ public:
 
     // CPU time of the pty's device end and the simulator, spent inside pauses.
     std::chrono::nanoseconds simulatorCpu() const { return simulatorCpu_; }
-    // Every byte the loop carried: the host's bytes (seen by the host as their echo) and the answers.
+    // Every byte the loop carried back: on a loop that echoes, the host's bytes too.
     std::size_t wireBytes() const { return serving_.carriedBack; }
+    // The bytes the host put on the line, for a loop that does not echo them.
+    std::size_t hostBytes() const { return serving_.wire.size(); }
 
 private:
     PtyPort device_;
