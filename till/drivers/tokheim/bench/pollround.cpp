@@ -1,0 +1,125 @@
+#include "till/drivers/tokheim/bench/pollround.h"
+
+#include "tables/files.h"
+#include "testing/simulators/common/threadcpu.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/driverkit/totalisertests.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <stdexcept>
+
+namespace qem::tokheim::bench {
+
+namespace {
+
+const Currency benchPrice = Currency::fromDouble(12.34);
+const Currency benchTotal = Currency::fromDouble(61700.00);
+
+DriverContext loopContext(PumpStates& pumps, ForecourtConfig& config, TillSettings& settings, PollFlags& polling,
+                          SaleHandOver& sales, ForecourtScreen& screen, const DriverLinks& links, Clock& clock,
+                          Pacer& pacer, std::vector<std::string>& errorLog)
+{
+    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+                         [&errorLog](const std::string& line) { errorLog.push_back(line); },
+                         {}};
+}
+
+// Loop A alternates single-hose and multi-hose pumps; loop B the three models it drives.
+int benchType(int pump)
+{
+    if (pump <= PollRound::PumpCount / 2)
+        return pump % 2 == 0 ? 150 : 156;
+    constexpr int loopBTypes[] = {153, 156, 150};
+    return loopBTypes[pump % 3];
+}
+
+}  // namespace
+
+PollRound::PollRound()
+    : contextA_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopA_, pacerA_, errorLog_)),
+      contextB_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopB_, pacerB_, errorLog_)),
+      driverA_(contextA_, shared_),
+      driverB_(contextB_, shared_)
+{
+    tables::CreateConfigData();
+    tables::CreateTotalisers();
+    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    settings_.PumpCount = PumpCount;
+    settings_.MaxDelGradesEnabled = true;
+    for (int hose = 1; hose <= 4; ++hose) {
+        config_.TankGrade[hose] = static_cast<std::int16_t>(hose);
+        config_.GradePrice[1][hose] = benchPrice;
+        config_.GradeMaxDel[hose] = 100;
+    }
+    for (int pump = 1; pump <= PumpCount; ++pump) {
+        auto& simulated = loopOf(pump).addPump({.number = pump, .type = benchType(pump)});
+        auto& state = pumps_[pump];
+        state.PumpProtocol = pump <= PumpCount / 2 ? 1 : 2;
+        state.PumpHoseCount = simulated.layout().hoses();
+        state.PumpRegion = '1';
+        state.PumpCommaLit = '1';
+        state.PumpDispenserType = simulated.setup().type;
+        for (int hose = 1; hose <= simulated.layout().hoses(); ++hose) {
+            config_.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
+            simulated.setPrice(benchPrice, hose);
+            simulated.setTotals(hose, 5000.0, benchTotal);
+            PumpFile(pump).write(saleTotal(hose), benchTotal);
+        }
+    }
+    driverA_.Connect(static_cast<int>(tPort::COM1));
+    driverB_.Connect(static_cast<int>(tPort::COM2));
+    // The first poll writes each pump's file once; rounds after it are the steady state.
+    pollAll();
+}
+
+PumpDriver& PollRound::driverOf(int pump)
+{
+    if (pump <= PumpCount / 2)
+        return driverA_;
+    return driverB_;
+}
+
+void PollRound::poll(int pump)
+{
+    driverOf(pump).Poll(pump);
+    // What a poll sent last reaches the pumps between two polls.
+    if (pump <= PumpCount / 2)
+        loopA_.sleepFor(testing::tokheim::LoopAServeThreshold);
+    else
+        loopB_.sleepFor(testing::tokheim::LoopBServeThreshold);
+}
+
+void PollRound::startDeliveries(int count)
+{
+    for (int at = 0; at < count; ++at) {
+        const int pump = at % 2 == 0 ? 1 + at / 2 : PumpCount / 2 + 1 + at / 2;
+        auto& simulated = loopOf(pump).pump(pump);
+        simulated.liftNozzle();
+        poll(pump);
+        if (!simulated.authorised())
+            throw std::runtime_error("pump " + std::to_string(pump) + " was not authorised");
+        simulated.deliver(1.0);
+        delivering_.push_back(pump);
+    }
+}
+
+void PollRound::keepDelivering()
+{
+    for (const int pump : delivering_) loopOf(pump).pump(pump).deliver(0.5);
+}
+
+RoundCost PollRound::pollAll()
+{
+    const auto simulatorBefore = loopA_.simulatorCpu() + loopB_.simulatorCpu();
+    const auto bytes = [this] {
+        return loopA_.wireBytes() + loopB_.wireBytes() + loopA_.hostBytes() + loopB_.hostBytes();
+    };
+    const auto bytesBefore = bytes();
+    const auto start = testing::threadCpuTime();
+    for (int pump = 1; pump <= PumpCount; ++pump) poll(pump);
+    const auto spent = testing::threadCpuTime() - start;
+    const auto simulator = loopA_.simulatorCpu() + loopB_.simulatorCpu() - simulatorBefore;
+    return RoundCost{spent - simulator, bytes() - bytesBefore};
+}
+
+}  // namespace qem::tokheim::bench

@@ -1,0 +1,71 @@
+#pragma once
+// A forecourt of 32 Tokheim pumps on a fresh station: pumps 1 to 16 on loop A (COM1), single-hose
+// and multi-hose pumps in turn, and 17 to 32 on loop B (COM2), each loop a simulator on a pty. A
+// round polls every pump once, as the poll cycle does, and reports the host's CPU time apart from
+// the simulators'.
+
+#include "testing/simulators/common/servedloop.h"
+#include "testing/simulators/tokheim/loopsimulator.h"
+#include "testing/station/tempstation.h"
+#include "till/drivers/tokheim/driver/tokaprot.h"
+#include "till/drivers/tokheim/driver/tokbprot.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace qem::tokheim::bench {
+
+struct RoundCost {
+    std::chrono::nanoseconds hostCpu{0};
+    std::size_t wireBytes = 0;  // both ways, on both loops
+};
+
+class PollRound {
+public:
+    static constexpr int PumpCount = 32;
+
+    PollRound();
+
+    // Lifts a nozzle at `count` pumps, half on each loop, lets the till authorise them and starts
+    // each delivery.
+    void startDeliveries(int count);
+    // More fuel on every delivering pump, as between two real polls.
+    void keepDelivering();
+    RoundCost pollAll();
+
+    // Errors the drivers wrote; a sound round writes none.
+    const std::vector<std::string>& errors() const { return errorLog_; }
+
+private:
+    testing::TempStation station_;
+    testing::tokheim::LoopSimulator simulatorA_{Loop::A};
+    testing::tokheim::LoopSimulator simulatorB_{Loop::B};
+    testing::ServedLoop loopA_{tPort::COM1, simulatorA_, testing::tokheim::LoopAServeThreshold};
+    testing::ServedLoop loopB_{tPort::COM2, simulatorB_, testing::tokheim::LoopBServeThreshold};
+
+    ClockPacer pacerA_{loopA_};
+    ClockPacer pacerB_{loopB_};
+    PumpStates pumps_;
+    ForecourtConfig config_;
+    TillSettings settings_;
+    PollFlags polling_;
+    testing::RecordingSales sales_;
+    testing::RecordingScreen screen_;
+    DriverLinks links_;
+    std::vector<std::string> errorLog_;
+    DriverContext contextA_;
+    DriverContext contextB_;
+    TokheimShared shared_;
+    TFrmTokA driverA_;
+    TfrmTokB driverB_;
+    std::vector<int> delivering_;
+
+    testing::tokheim::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
+    PumpDriver& driverOf(int pump);
+    void poll(int pump);
+};
+
+}  // namespace qem::tokheim::bench
