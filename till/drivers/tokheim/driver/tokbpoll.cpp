@@ -56,7 +56,8 @@ Task<std::optional<Status>> TfrmTokB::ReadStatus(int pump)
         co_return std::nullopt;
     if (read->authorised)
         state.PumpAuthorised = *read->authorised;
-    if (read->startsDelivery) {
+    // Every poll of a delivery says F0: the file is written at the first.
+    if (read->startsDelivery && !state.PumpIdleToDisp) {
         state.PumpIdleToDisp = true;
         co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::IdleToDisp, true));
     }
