@@ -272,3 +272,58 @@ TEST_F(TokADelivery, ShiftTotalsAreFiledSoundOrNotAtAll)
 
 }  // namespace
 }  // namespace qem::tokheim
+
+namespace qem::tokheim {
+namespace {
+
+TEST_F(TokADelivery, APumpsOwnTagReaderAuthorisesThroughTheTillsMatchingAndTheListShowsFourDigits)
+{
+    auto& pump = readyPump();
+    rig.pumps[1].PumpTagEnable = true;
+    rig.pumps[1].PumpTagType = "Tokheim";
+    rig.settings.DebugTokheim4 = true;
+    std::vector<std::string> matched;
+    rig.links.AssignPumpTag = [&matched](int, const std::string& tag) {
+        matched.push_back(tag);
+        return tag == "54321";
+    };
+    pump.showTag(12345);
+    pump.liftNozzle();
+    poll();
+    EXPECT_FALSE(pump.authorised());
+    pump.showTag(54321);
+    poll();
+    EXPECT_TRUE(pump.authorised());
+    EXPECT_EQ(matched, (std::vector<std::string>{"12345", "54321"}));
+    const auto& messages = rig.screen.messages;
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "1: Tag Nu : 4321"), messages.end());
+}
+
+TEST_F(TokADelivery, ATruckStopPresetSendsThePriceOfItsLevelToASingleHosePump)
+{
+    auto& pump = readyPump();
+    rig.config.GradePrice[2][1] = money(11.50);
+    driver().PresetPump(1, 2).result();
+    EXPECT_EQ(pump.price(), money(11.50));
+    const auto& sent = pump.commands();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), Command::UnitPrice), 6);
+}
+
+TEST_F(TokADelivery, APrePaidMultiHosePumpIsAuthorisedOnlyForAHoseAtThePrePaidPrice)
+{
+    // Pump 2 lifts hose 2, pump 4 hose 1; both were pre-paid at hose 1's price.
+    for (const auto& [number, hose] : {std::pair{2, 2}, std::pair{4, 1}}) {
+        auto& pump = rig.addPump({.number = number, .type = 150}, money(12.34));
+        rig.settle(number);
+        rig.pumps[number].PumpPresetPending = true;
+        rig.pumps[number].PumpPreset[1] = 12.34;
+        rig.pumps[number].PumpPreset[3] = 10;
+        pump.liftNozzle(hose);
+        poll(number);
+        EXPECT_EQ(pump.authorised(), hose == 1) << "pump " << number;
+        EXPECT_EQ(rig.pumps[number].PumpPresetPending, hose != 1) << "pump " << number;
+    }
+}
+
+}  // namespace
+}  // namespace qem::tokheim
