@@ -1,0 +1,143 @@
+#include "till/forecourt/manual/prepay.h"
+
+#include "platform/text/convert.h"
+#include "platform/text/floatformat.h"
+#include "platform/text/regionalsettings.h"
+#include "platform/ui/messagetext.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/pumpkeys.h"
+
+namespace qem {
+namespace {
+
+constexpr int AgwProtocol = 4;
+constexpr int WayneM70Protocol = 6;
+constexpr int PrePayPriceLevel = 1;
+
+int dispenserCodeOf(int storedCode, int protocol, int hoseCount)
+{
+    if (protocol == AgwProtocol)
+        return 200;
+    if (protocol == WayneM70Protocol && hoseCount >= 1 && hoseCount <= 3)
+        return 200 + 20 * hoseCount;
+    return storedCode;
+}
+
+}  // namespace
+
+std::vector<int> listedHoses(int dispenserCode, int protocol, int hoseCount)
+{
+    switch (dispenserCodeOf(dispenserCode, protocol, hoseCount)) {
+    case 150:
+        return {1, 2, 3, 4};
+    case 153:
+    case 156:
+    case 200:
+    case 220:
+        return {1};
+    case 240:
+        return {1, 2};
+    case 260:
+        return {1, 2, 3};
+    default:
+        return {};
+    }
+}
+
+PrePayDesk::PrePayDesk(PrePayEnvironment environment, bool prePayMethod)
+    : env_(std::move(environment)), chain_(env_.writeErrorLog), prePay_(prePayMethod)
+{
+}
+
+PumpEntry PrePayDesk::edPumpNumberKeyPress(const std::string& pumpText)
+{
+    const auto pump = tryStrToInt(pumpText);
+    if (!pump) {
+        env_.prompter.error("Illegal Entry. Please Try Again !");
+        return PumpEntry::Retry;
+    }
+    if (*pump > env_.PumpCount())
+        return PumpEntry::Retry;
+    if (*pump < 1) {
+        env_.prompter.information(
+            ui::joinLines({"Pump " + std::to_string(*pump) + " Not Set Up !", "Please use another Pump !"}));
+        return PumpEntry::Retry;
+    }
+    PumpState& state = env_.pumps[*pump];
+    if (!prePay_) {
+        state.PumpManualAuth = true;
+        return PumpEntry::Closes;
+    }
+    if (state.PumpStatus != DispenserState::Idle) {
+        env_.prompter.error("Pump must be Idle to Pre-Pay!");
+        return PumpEntry::Retry;
+    }
+    if (!env_.sendsPresets(*pump)) {
+        env_.prompter.error("Pump " + std::to_string(*pump) + " cannot be preset from the till: no Pre-Pay!");
+        return PumpEntry::Retry;
+    }
+    pump_ = *pump;
+    price_.reset();
+    money_.reset();
+    // A pump whose code the list does not know offers no grade, never another pump's.
+    hoses_ = listedHoses(PumpFile(pump_).read(pumpkeys::PumpType), state.PumpProtocol, state.PumpHoseCount);
+    gradeNames_.clear();
+    for (int hose : hoses_)
+        gradeNames_.push_back(chain_.GetGradeType(pump_, hose));
+    return PumpEntry::Accepted;
+}
+
+std::optional<std::string> PrePayDesk::lstGradesKeyPress(int selected)
+{
+    if (selected < 0 || selected >= static_cast<int>(hoses_.size())) {
+        env_.prompter.error("Please Choose a Grade !");
+        return std::nullopt;
+    }
+    price_ = Currency::fromDouble(chain_.GetHosePrice(PrePayPriceLevel, pump_, hoses_[selected]));
+    const auto& regional = RegionalSettings::current();
+    return regional.currencySymbol + "  " + floatToStrF(*price_, FloatFormat::Fixed, 15, regional.currencyDecimals);
+}
+
+std::optional<std::string> PrePayDesk::edCurrencyChange(const std::string& amountText)
+{
+    const auto money = tryStrToCurr(amountText);
+    if (pump_ == 0 || !price_ || *price_ <= Currency() || !money)
+        return std::nullopt;
+    money_ = *money;
+    moneyText_ = amountText;
+    const double litres = money_->toDouble() / price_->toDouble();
+    auto& preset = env_.pumps[pump_].PumpPreset;
+    preset[1] = price_->toDouble();
+    preset[3] = litres;
+    preset[4] = money_->toDouble();
+    return floatToStrF(litres, FloatFormat::Fixed, 10, 3);
+}
+
+std::string PrePayDesk::edCurrencyKeyPress(const std::string& amountText) const
+{
+    const auto money = tryStrToCurr(amountText);
+    if (!money)
+        return amountText;
+    return floatToStrF(*money, FloatFormat::Fixed, 15, RegionalSettings::current().currencyDecimals);
+}
+
+bool PrePayDesk::edCurrencyExit(const std::string& amountText)
+{
+    const auto money = tryStrToCurr(amountText);
+    if (money && *money != Currency())
+        return true;
+    env_.prompter.error("Please Enter an Amount!");
+    return false;
+}
+
+void PrePayDesk::edLitersKeyPress(const std::string& amountText)
+{
+    // Only an amount worked out from what the box shows now presets the pump.
+    const auto shown = tryStrToCurr(amountText);
+    if (pump_ == 0 || !money_ || *money_ <= Currency() || !shown || *shown != *money_)
+        return;
+    env_.pumps[pump_].PumpPresetPending = true;
+    env_.ShowPrePay("PrePay", pump_, amountText);
+}
+
+}  // namespace qem

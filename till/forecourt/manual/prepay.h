@@ -1,0 +1,79 @@
+#pragma once
+// The pre-authorise and pre-pay dialog without its widgets. Authorise-only marks the pump to be
+// authorised once at its next call; pre-pay presets an idle pump to the money paid in advance.
+// The drivers act on the flags at the pump's next poll.
+
+#include "platform/text/currency.h"
+#include "platform/ui/prompter.h"
+#include "till/forecourt/posting/fuelchain.h"
+#include "till/forecourt/pumpstate.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qem {
+
+struct PrePayEnvironment {
+    ui::Prompter& prompter;
+    PumpStates& pumps;
+    ErrorLogWriter writeErrorLog;
+    std::function<int()> PumpCount;
+    // Whether the driver of the pump sends presets to it; a pump whose driver does not would
+    // deliver without limit.
+    std::function<bool(int pump)> sendsPresets;
+    // TMainScreen.ShowPrePay.
+    std::function<void(const std::string& kind, int pump, const std::string& text)> ShowPrePay;
+};
+
+// The hoses the grade list offers for a dispenser code, after the AGW and Wayne M70 overrides.
+// Empty for a code the list does not know.
+std::vector<int> listedHoses(int dispenserCode, int protocol, int hoseCount);
+
+enum class PumpEntry {
+    Retry,     // a box was shown (or the number ignored); the cursor stays in the pump box
+    Closes,    // authorise-only: the pump is marked, the dialog closes
+    Accepted,  // pre-pay: the grade list is filled
+};
+
+class PrePayDesk {
+public:
+    // `prePayMethod`: [Protocol] PrePay as read when the dialog was created.
+    PrePayDesk(PrePayEnvironment environment, bool prePayMethod);
+
+    bool prePayMethod() const { return prePay_; }
+
+    PumpEntry edPumpNumberKeyPress(const std::string& pumpText);
+    // The grade names of the listed hoses, in list order.
+    const std::vector<std::string>& grades() const { return gradeNames_; }
+
+    // Enter in the grade list (entry 0..): the price box's text, or nothing after "Please Choose
+    // a Grade !".
+    std::optional<std::string> lstGradesKeyPress(int selected);
+
+    // A change of the amount box: the litres box's text, or nothing when nothing can be worked
+    // out yet (then nothing changes).
+    std::optional<std::string> edCurrencyChange(const std::string& amountText);
+    // Enter in the amount box: the amount as the box then shows it.
+    std::string edCurrencyKeyPress(const std::string& amountText) const;
+    // Leaving the amount box: false (after "Please Enter an Amount!") when it holds no amount.
+    bool edCurrencyExit(const std::string& amountText);
+    // Enter in the litres box: the pre-pay is completed when an amount was worked out; the
+    // dialog closes either way.
+    void edLitersKeyPress(const std::string& amountText);
+
+private:
+    PrePayEnvironment env_;
+    FuelChain chain_;
+    bool prePay_;
+    int pump_ = 0;
+    std::vector<int> hoses_;
+    std::vector<std::string> gradeNames_;
+    std::optional<Currency> price_;
+    // The amount of the last calculation and the box text it came from.
+    std::optional<Currency> money_;
+    std::string moneyText_;
+};
+
+}  // namespace qem

@@ -1,0 +1,171 @@
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "till/forecourt/manual/manualsale.h"
+#include "till/forecourt/posting/tests/postingfixture.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qem::testing {
+namespace {
+
+namespace k = pumpkeys;
+
+const std::string NoPrice = "One of the fuel prices is not set up!\n\rPlease Run QemConfig and set up these prices";
+
+// Demo station, four pumps: hose 1 of every pump draws UNLEADED 95 from tank 1 (18000 litres).
+class ManualSaleTest : public PostingTest {
+protected:
+    ManualSaleTest()
+    {
+        setField("ConfigData", "Grade", "GradeName", "UNLEADED 95", "Price1", db::Value::money({money("15.00").raw()}));
+        PumpFile(2).write(k::Mechanical(1), 1000.0);
+    }
+
+    // What a manual sale on pump 2 books, read back.
+    struct Books {
+        int stackRows;
+        double gradeLitres;
+        Currency gradeMoney;
+        double hoseLitres;
+        double tankLevel;
+        double mechanicalTote;
+        double mechanicalInFile;
+        auto operator<=>(const Books&) const = default;
+    };
+    static Books books()
+    {
+        return {rowCount("DispData", "Display"),
+                numberOf("ConfigData", "Grade", "GradeName", "UNLEADED 95", "TotalLit"),
+                moneyOf("ConfigData", "Grade", "GradeName", "UNLEADED 95", "TotalCurr"),
+                numberOf("ConfigData", "PumpConf", "Number", 2, "TotalLit1"),
+                numberOf("ConfigData", "TankConf", "Number", 1, "Level"),
+                numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote1"),
+                PumpFile(2).read(k::Mechanical(1))};
+    }
+
+    ScriptedPrompter prompter;
+    int stackRefreshes = 0;
+    ManualFuelSale sale{{.prompter = prompter,
+                         .clock = clock,
+                         .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
+                         .PumpCount = [] { return 4; },
+                         .CashierName = [] { return std::string("MANAGER"); },
+                         .RefreshStackStates = [this] { ++stackRefreshes; }}};
+};
+
+TEST_F(ManualSaleTest, StacksTheShownLitresAndBooksTheQuotientEverywhereElse)
+{
+    const Books before = books();
+    const auto worked = sale.AmountExit("2", "100.00");
+    ASSERT_TRUE(worked);
+    EXPECT_EQ(worked->litresShown, "6.67");
+    EXPECT_EQ(worked->priceShown, "15.00");
+    EXPECT_EQ(worked->grade, "UNLEADED 95");
+
+    ASSERT_TRUE(sale.BitBtn2Click("2", "100.00"));
+
+    db::Table stack("DispData", "Display");
+    stack.open();
+    ASSERT_EQ(stack.recordCount(), 1);
+    EXPECT_EQ(stack.fieldByName("Pump").asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName("Hose").asInteger(), 1);
+    EXPECT_EQ(stack.fieldByName("Attendant").asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName("Cashier").asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName("FuelType").asString(), "UNLEADED 95");
+    EXPECT_EQ(stack.fieldByName("SaleType").asString(), "Manual");
+    EXPECT_TRUE(stack.fieldByName("FuelSale").asBoolean());
+    EXPECT_EQ(stack.fieldByName("UnitCost").asMoney().units, money("15.00").raw());
+    EXPECT_EQ(stack.fieldByName("TotalCurr").asMoney().units, money("100.00").raw());
+    EXPECT_DOUBLE_EQ(stack.fieldByName("Quantity").asFloat(), 6.67);
+    EXPECT_DOUBLE_EQ(stack.fieldByName("MecOpen").asFloat(), 1000.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName("MecClose").asFloat(), 1006.67);
+
+    const double litres = 100.0 / 15.0;
+    const Books after = books();
+    EXPECT_DOUBLE_EQ(after.gradeLitres - before.gradeLitres, litres);
+    EXPECT_EQ(after.gradeMoney - before.gradeMoney, money("100.00"));
+    EXPECT_DOUBLE_EQ(after.hoseLitres - before.hoseLitres, litres);
+    EXPECT_NEAR(before.tankLevel - after.tankLevel, litres, 1e-9);
+    EXPECT_DOUBLE_EQ(after.mechanicalTote - before.mechanicalTote, litres);
+    EXPECT_DOUBLE_EQ(after.mechanicalInFile, after.mechanicalTote) << "the pump file follows the commit";
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), 0);
+    EXPECT_EQ(stackRefreshes, 1);
+}
+
+TEST_F(ManualSaleTest, FiguresShowFourSignificantDigitsWithTwoDecimals)
+{
+    struct Case {
+        const char* amount;
+        const char* litres;
+    } const cases[] = {{"2185.17", "145.70"}, {"685.17", "45.68"}, {"1.50", "0.10"}};
+    for (const Case& c : cases) {
+        const auto worked = sale.AmountExit("1", c.amount);
+        ASSERT_TRUE(worked) << c.amount;
+        EXPECT_EQ(worked->litresShown, c.litres) << c.amount;
+    }
+}
+
+TEST_F(ManualSaleTest, APumpOutsideTheForecourtIsNotEnabled)
+{
+    for (const char* pump : {"0", "5", "-1", "two", ""}) {
+        prompter.expectError("Pump number not Enabled");
+        EXPECT_FALSE(sale.PumpNumberKeyPress(pump)) << pump;
+        prompter.expectError("Pump number not Enabled");
+        EXPECT_FALSE(sale.AmountExit(pump, "100.00")) << pump;
+        EXPECT_FALSE(sale.BitBtn2Click(pump, "100.00")) << pump;
+    }
+    EXPECT_TRUE(sale.PumpNumberKeyPress("4"));
+    EXPECT_EQ(rowCount("DispData", "Display"), 0);
+}
+
+TEST_F(ManualSaleTest, NoPriceOrNoAmountWorksNothingOutAndOkBooksNothing)
+{
+    const Books before = books();
+    prompter.expectError(NoPrice);
+    EXPECT_FALSE(sale.AmountExit("2", "ten"));
+    setField("ConfigData", "Grade", "GradeName", "UNLEADED 95", "Price1", db::Value::money({0}));
+    prompter.expectError(NoPrice);
+    EXPECT_FALSE(sale.AmountExit("2", "100.00"));
+    EXPECT_FALSE(sale.BitBtn2Click("2", "100.00"));
+    EXPECT_EQ(books(), before);
+}
+
+TEST_F(ManualSaleTest, OkBooksOnlyTheCalculationTheBoxesStillShowAndOnlyOnce)
+{
+    EXPECT_FALSE(sale.BitBtn2Click("2", "100.00")) << "before any calculation";
+    ASSERT_TRUE(sale.AmountExit("2", "100.00"));
+    EXPECT_FALSE(sale.BitBtn2Click("2", "120.00")) << "the amount changed since";
+    EXPECT_FALSE(sale.BitBtn2Click("3", "100.00")) << "the pump changed since";
+    ASSERT_TRUE(sale.AmountExit("2", "100.00"));
+    EXPECT_TRUE(sale.BitBtn2Click("2", "100.00"));
+    EXPECT_FALSE(sale.BitBtn2Click("2", "100.00")) << "booked already";
+    EXPECT_EQ(rowCount("DispData", "Display"), 1);
+}
+
+// Any table that refuses its part leaves every table and the pump file as they were.
+TEST_F(ManualSaleTest, AFailureAtAnyTableBooksNothing)
+{
+    struct Case {
+        const char* alias;
+        const char* table;
+    } const cases[] = {{"DispData", "Display"}, {"ConfigData", "Grade"},    {"ConfigData", "PumpConf"},
+                       {"ConfigData", "TankConf"}, {"ConfigData", "Totalise"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const Books before = books();
+        ASSERT_TRUE(sale.AmountExit("2", "100.00"));
+        db::Database::fromAlias(c.alias).renameTable(c.table, "Away");
+        prompter.expectError("Unable to Update!");
+        EXPECT_FALSE(sale.BitBtn2Click("2", "100.00"));
+        db::Database::fromAlias(c.alias).renameTable("Away", c.table);
+        EXPECT_EQ(books(), before);
+        EXPECT_EQ(stackRefreshes, 0);
+    }
+}
+
+}  // namespace
+}  // namespace qem::testing
