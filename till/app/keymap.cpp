@@ -71,6 +71,8 @@ std::optional<accounts::Right> panelRight(KeyAction panel)
         return Right::Six;
     case KeyAction::AccountPaymentKey:
         return Right::Fourteen;
+    case KeyAction::PanelF10:
+        return Right::Fifteen;
     default:
         return std::nullopt;
     }

@@ -94,6 +94,7 @@ TEST(MainScreenKeyMap, PanelsTestTheRightsTheirKeysName)
     EXPECT_EQ(panelRight(KeyAction::PanelF3), Right::Three);
     EXPECT_EQ(panelRight(KeyAction::PanelF4), Right::Four);
     EXPECT_EQ(panelRight(KeyAction::PanelF6), Right::Six);
+    EXPECT_EQ(panelRight(KeyAction::PanelF10), Right::Fifteen);
     EXPECT_EQ(panelRight(KeyAction::PanelF7), std::nullopt);
 }
 

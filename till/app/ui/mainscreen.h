@@ -65,6 +65,8 @@ public:
     struct ForecourtKeys {
         std::function<void(int pump)> dropPreset;
         std::function<void()> toggleSaleLists;
+        std::function<void()> manualFuelSale;   // Ctrl+F10: TfrmManual
+        std::function<void()> manualAuthorise;  // F10: TfrmPrePay, once per method switched on
     };
     void setForecourtKeys(ForecourtKeys keys);
     // What the menus and the cashier's authorisation of an account do for the keys.
@@ -101,6 +103,7 @@ public:
     void f9Click();
     void F11Click();
     void F9Click();
+    void F10Click();
     void F5Click();
     // Also the end of shift's, when the cashier lacks its right.
     void ShowNoRightsWarning() override;

@@ -22,6 +22,8 @@
 #include "till/core/pumpsale/ui/linkwindow.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/receipt/ui/reprintwindow.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/manual/authorisemethod.h"
 #include "till/forecourt/ui/qtcolor.h"
 #include "till/forecourt/ui/salegridbands.h"
 #include "till/shift/cash/ui/cashofficewindows.h"
@@ -152,7 +154,7 @@ void TMainScreen::buildSaleControls(QWidget* client)
         {"F3", "F3   Print", &TMainScreen::F3Click},        {"F4", "F4   Re-Print", &TMainScreen::F4Click},
         {"F5", "F5  End Of Shift", &TMainScreen::F5Click},  {"F6", "F6   Cash Drop", &TMainScreen::F6Click},
         {"F7", "F7   Menus", &TMainScreen::F7Click},        {"F8", "F8   Log In/Out", &TMainScreen::F8Click},
-        {"f9", "F9 Acc Payment", &TMainScreen::f9Click},    {"F10", "F10 Manual Auth", nullptr},
+        {"f9", "F9 Acc Payment", &TMainScreen::f9Click},    {"F10", "F10 Manual Auth", &TMainScreen::F10Click},
         {"F11", "F11 Quick Exit", &TMainScreen::F11Click},
     };
     // Each panel as wide as its caption needs, the row's spare width shared out.
@@ -316,12 +318,16 @@ void TMainScreen::run(KeyAction action)
         showSale();
         RefreshSaleGrid();
         break;
-    // Their windows belong to later work: auto-sale mode, the void of a receipt, the manual sale
-    // and the manual authorisation.
+    case KeyAction::ManualFuelSale:
+        if (forecourtKeys_.manualFuelSale)
+            forecourtKeys_.manualFuelSale();
+        break;
+    case KeyAction::PanelF10:
+        F10Click();
+        break;
+    // Their windows belong to later work: auto-sale mode and the void of a receipt.
     case KeyAction::AutoSaleMode:
     case KeyAction::VoidReceipt:
-    case KeyAction::ManualFuelSale:
-    case KeyAction::PanelF10:
         break;
     }
 }
@@ -344,6 +350,11 @@ bool TMainScreen::PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, 
     if (key == Qt::Key_L && modifiers == Qt::ControlModifier) {
         TfrmLink link(sale.environment().prompter, this);
         link.exec();
+        return true;
+    }
+    if (key == Qt::Key_T && modifiers == Qt::ControlModifier) {
+        auto settings = tillSettingsFile();
+        switchAuthoriseMethod(settings, sale.environment().prompter);
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -654,6 +665,15 @@ void TMainScreen::F5Click()
 {
     if (endOfShift_)
         endOfShift_();
+}
+
+void TMainScreen::F10Click()
+{
+    if (!mayPress(KeyAction::PanelF10))
+        ShowNoRightsWarning();
+    else if (forecourtKeys_.manualAuthorise)
+        forecourtKeys_.manualAuthorise();
+    focusCode();
 }
 
 // An account waiting for the cashier is what the account panel would show: without one the key

@@ -41,6 +41,10 @@ public:
     // pump's hoses, for the makers whose controller keeps a hose state of its own (AGW, PetroTec).
     // A hose whose reset fails is passed over. The others have nothing to reset.
     virtual Task<> ResetHoses(int pump);
+
+    // Whether the driver sends the till's presets to its pumps; a pre-pay on a pump whose driver
+    // does not would take the money and limit nothing.
+    virtual bool SendsPresets() const { return true; }
 };
 
 }  // namespace qem

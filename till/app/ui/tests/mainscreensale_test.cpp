@@ -35,6 +35,7 @@
 #include "till/core/sale/moneyfield.h"
 #include "till/core/receipt/ui/reprintwindow.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/forecourt/manual/ui/prepaywindow.h"
 #include "till/forecourt/ui/qtcolor.h"
 #include "till/setup/ui/stocksearchwindow.h"
 #include "till/shift/cash/ui/cashpaymentwindow.h"
@@ -566,9 +567,11 @@ TEST_F(MainScreenSale, EachPanelAsksTheRightTheKeyMapGivesItByKeyAndByClick)
         {Qt::Key_F6, "F6",
          [] { whenModalShown<cash::TfrmDrop>([](cash::TfrmDrop& drop) { drop.BitBtn1->click(); }); }},
         {Qt::Key_F9, "f9", [] {}},
+        // No authorise method is switched on: nothing opens.
+        {Qt::Key_F10, "F10", [] {}},
     };
     const KeyAction panels[] = {KeyAction::PanelF1, KeyAction::PanelF2, KeyAction::PanelF3, KeyAction::PanelF6,
-                                KeyAction::AccountPaymentKey};
+                                KeyAction::AccountPaymentKey, KeyAction::PanelF10};
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         const PanelRightCase& c = cases[n];
         SCOPED_TRACE(c.panel);
@@ -586,6 +589,38 @@ TEST_F(MainScreenSale, EachPanelAsksTheRightTheKeyMapGivesItByKeyAndByClick)
         press(c.key);
         prompter.verify();
     }
+}
+
+TEST_F(MainScreenSale, F10OpensTheDialogOfEachAuthoriseMethodInTurn)
+{
+    attachTheForecourt();
+    grant({Right::Fifteen});
+    tillSettingsFile().write(qempos::Protocol::Authorise, true);
+    tillSettingsFile().write(qempos::Protocol::PrePay, true);
+    std::vector<bool> amountShown;
+    whenModalShown<TfrmPrePay>([&amountShown](TfrmPrePay& first) {
+        amountShown.push_back(first.edCurrency->isVisibleTo(&first));
+        whenModalShown<TfrmPrePay>([&amountShown](TfrmPrePay& second) {
+            amountShown.push_back(second.edCurrency->isVisibleTo(&second));
+            second.reject();
+        });
+        first.reject();
+    });
+    press(Qt::Key_F10);
+    EXPECT_EQ(amountShown, (std::vector<bool>{false, true})) << "authorise-only first, then the pre-pay";
+}
+
+TEST_F(MainScreenSale, CtrlTInTheCodeFieldSwitchesTheAuthoriseMethodOnOk)
+{
+    tillSettingsFile().write(qempos::Protocol::Authorise, false);
+    tillSettingsFile().write(qempos::Protocol::PrePay, true);
+    prompter.expectYesNo(ui::MessageKind::Information,
+                         "You are changing the authorise method from PrePay to Manual Authorise.", ui::Answer::Yes);
+    press(Qt::Key_T, Qt::ControlModifier);
+    prompter.verify();
+    EXPECT_TRUE(tillSettingsFile().read(qempos::Protocol::Authorise));
+    EXPECT_FALSE(tillSettingsFile().read(qempos::Protocol::PrePay));
+    EXPECT_TRUE(code()->text().isEmpty()) << "the key types nothing";
 }
 
 TEST_F(MainScreenSale, CloseLeavesTheTillClosedTextOnThePoleAndTheKeysOff)

@@ -1,0 +1,200 @@
+#include "testing/prompts/scriptedprompter.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/manual/authorisemethod.h"
+#include "till/forecourt/manual/prepay.h"
+#include "till/forecourt/posting/tests/postingfixture.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qem::testing {
+namespace {
+
+namespace k = pumpkeys;
+
+TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndM70Overrides)
+{
+    struct Case {
+        int code;
+        int protocol;
+        int hoseCount;
+        std::vector<int> hoses;
+    } const cases[] = {
+        {150, 1, 4, {1, 2, 3, 4}}, {153, 1, 1, {1}}, {156, 1, 1, {1}},    {200, 1, 1, {1}},
+        {220, 1, 1, {1}},          {240, 1, 2, {1, 2}}, {260, 1, 3, {1, 2, 3}}, {0, 1, 4, {}},
+        {151, 1, 4, {}},           {0, 4, 4, {1}},   {150, 4, 4, {1}},     {0, 6, 1, {1}},
+        {0, 6, 2, {1, 2}},         {0, 6, 3, {1, 2, 3}}, {150, 6, 4, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(listedHoses(c.code, c.protocol, c.hoseCount), c.hoses)
+            << "code " << c.code << ", protocol " << c.protocol << ", " << c.hoseCount << " hoses";
+}
+
+// Demo station, four pumps: hose 1 draws UNLEADED 95 at 22.49, hose 2 UNLEADED 93 at 22.13.
+class PrePayTest : public PostingTest {
+protected:
+    PrePayTest()
+    {
+        for (int pump = 1; pump <= 4; ++pump) {
+            pumps[pump].PumpStatus = DispenserState::Idle;
+            pumps[pump].PumpProtocol = 1;
+            pumps[pump].PumpHoseCount = 4;
+            PumpFile(pump).write(k::PumpType, 200);
+        }
+    }
+
+    PrePayDesk desk(bool prePayMethod)
+    {
+        return PrePayDesk({.prompter = prompter,
+                           .pumps = pumps,
+                           .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
+                           .PumpCount = [] { return 4; },
+                           .sendsPresets = [this](int pump) { return !withoutPresets.contains(pump); },
+                           .ShowPrePay =
+                               [this](const std::string& kind, int pump, const std::string& text) {
+                                   shown.push_back(kind + ":" + std::to_string(pump) + ":" + text);
+                               }},
+                          prePayMethod);
+    }
+
+    ScriptedPrompter prompter;
+    std::set<int> withoutPresets;
+    std::vector<std::string> shown;
+};
+
+TEST_F(PrePayTest, AuthoriseOnlyMarksTheAcceptedPumpForItsNextCall)
+{
+    auto authorise = desk(false);
+    prompter.expectError("Illegal Entry. Please Try Again !");
+    EXPECT_EQ(authorise.edPumpNumberKeyPress("x"), PumpEntry::Retry);
+    EXPECT_EQ(authorise.edPumpNumberKeyPress("5"), PumpEntry::Retry) << "above the pump count: ignored";
+    prompter.expectInformation("Pump 0 Not Set Up !\n\rPlease use another Pump !");
+    EXPECT_EQ(authorise.edPumpNumberKeyPress("0"), PumpEntry::Retry);
+    EXPECT_EQ(authorise.edPumpNumberKeyPress("3"), PumpEntry::Closes);
+    for (int pump = 1; pump <= 4; ++pump)
+        EXPECT_EQ(pumps[pump].PumpManualAuth, pump == 3) << pump;
+    EXPECT_FALSE(pumps[3].PumpPresetPending);
+}
+
+TEST_F(PrePayTest, PrePayNeedsAnIdlePumpWhoseDriverSendsPresets)
+{
+    auto prePay = desk(true);
+    pumps[2].PumpStatus = DispenserState::Call;
+    prompter.expectError("Pump must be Idle to Pre-Pay!");
+    EXPECT_EQ(prePay.edPumpNumberKeyPress("2"), PumpEntry::Retry);
+    withoutPresets.insert(3);
+    prompter.expectError("Pump 3 cannot be preset from the till: no Pre-Pay!");
+    EXPECT_EQ(prePay.edPumpNumberKeyPress("3"), PumpEntry::Retry);
+    EXPECT_EQ(prePay.edPumpNumberKeyPress("1"), PumpEntry::Accepted);
+    EXPECT_EQ(prePay.grades(), std::vector<std::string>{"UNLEADED 95"});
+    EXPECT_FALSE(pumps[1].PumpManualAuth);
+}
+
+TEST_F(PrePayTest, ListsEachListedHosesGradeAndNoneForAnUnknownCode)
+{
+    PumpFile(1).write(k::PumpType, 150);
+    PumpFile(2).write(k::PumpType, 77);
+    auto prePay = desk(true);
+    ASSERT_EQ(prePay.edPumpNumberKeyPress("1"), PumpEntry::Accepted);
+    EXPECT_EQ(prePay.grades().size(), 4u);
+    EXPECT_EQ(prePay.grades()[1], "UNLEADED 93");
+    ASSERT_EQ(prePay.edPumpNumberKeyPress("2"), PumpEntry::Accepted);
+    EXPECT_TRUE(prePay.grades().empty()) << "pump 1's grades are not offered for pump 2";
+    prompter.expectError("Please Choose a Grade !");
+    EXPECT_FALSE(prePay.lstGradesKeyPress(0));
+    EXPECT_FALSE(prePay.edCurrencyChange("50.00")) << "no price chosen: nothing is worked out";
+}
+
+TEST_F(PrePayTest, TheAmountPresetsThePumpOnEnterInTheLitresBox)
+{
+    auto prePay = desk(true);
+    ASSERT_EQ(prePay.edPumpNumberKeyPress("2"), PumpEntry::Accepted);
+    EXPECT_EQ(prePay.lstGradesKeyPress(0), "R  22.49");
+    EXPECT_EQ(prePay.edCurrencyChange("50.00"), "2.223");
+    EXPECT_DOUBLE_EQ(pumps[2].PumpPreset[1], 22.49);
+    EXPECT_DOUBLE_EQ(pumps[2].PumpPreset[3], 50.0 / 22.49);
+    EXPECT_DOUBLE_EQ(pumps[2].PumpPreset[4], 50.0);
+    EXPECT_EQ(prePay.edCurrencyKeyPress("50"), "50.00");
+    EXPECT_TRUE(prePay.edCurrencyExit("50.00"));
+    EXPECT_FALSE(pumps[2].PumpPresetPending) << "not before Enter in the litres box";
+    prePay.edLitersKeyPress("50.00");
+    EXPECT_TRUE(pumps[2].PumpPresetPending);
+    EXPECT_EQ(shown, std::vector<std::string>{"PrePay:2:50.00"});
+}
+
+TEST_F(PrePayTest, NoAmountOrAnAmountNotWorkedOutPresetsNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;  // the amount box's texts in turn
+        const char* atEnter;
+    } const cases[] = {
+        {"zero", {"0.00"}, "0.00"},
+        {"changed to text after a calculation", {"50.00", "50.00x"}, "50.00x"},
+        {"nothing typed", {}, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pumps[2].PumpPresetPending = false;
+        auto prePay = desk(true);
+        ASSERT_EQ(prePay.edPumpNumberKeyPress("2"), PumpEntry::Accepted);
+        ASSERT_TRUE(prePay.lstGradesKeyPress(0));
+        for (const std::string& text : c.typed)
+            prePay.edCurrencyChange(text);
+        prePay.edLitersKeyPress(c.atEnter);
+        EXPECT_FALSE(pumps[2].PumpPresetPending);
+    }
+    EXPECT_TRUE(shown.empty());
+    auto prePay = desk(true);
+    prompter.expectError("Please Enter an Amount!");
+    EXPECT_FALSE(prePay.edCurrencyExit("0.00"));
+}
+
+using AuthoriseMethod = PostingTest;
+
+TEST_F(AuthoriseMethod, F10OpensTheDialogOfEachMethodSwitchedOn)
+{
+    struct Case {
+        bool authorise;
+        bool prePay;
+        std::vector<AuthoriseDialog> dialogs;
+    } const cases[] = {
+        {false, false, {}},
+        {true, false, {AuthoriseDialog::AuthoriseOnly}},
+        {false, true, {AuthoriseDialog::PrePay}},
+        {true, true, {AuthoriseDialog::AuthoriseOnly, AuthoriseDialog::PrePay}},
+    };
+    auto settings = tillSettingsFile();
+    for (const Case& c : cases) {
+        settings.write(qempos::Protocol::Authorise, c.authorise);
+        settings.write(qempos::Protocol::PrePay, c.prePay);
+        EXPECT_EQ(f10Dialogs(settings), c.dialogs) << c.authorise << c.prePay;
+    }
+}
+
+TEST_F(AuthoriseMethod, CtrlTSwapsTheMethodsOnOkAndTwiceReturnsToTheStart)
+{
+    auto settings = tillSettingsFile();
+    settings.write(qempos::Protocol::Authorise, true);
+    settings.write(qempos::Protocol::PrePay, false);
+    ScriptedPrompter prompter;
+    const std::string toPrePay = "You are changing the authorise method from Manual Authorise to PrePay.";
+    const std::string toManual = "You are changing the authorise method from PrePay to Manual Authorise.";
+
+    prompter.expectYesNo(ui::MessageKind::Information, toPrePay, ui::Answer::No);
+    EXPECT_FALSE(switchAuthoriseMethod(settings, prompter));
+    EXPECT_EQ(f10Dialogs(settings), std::vector{AuthoriseDialog::AuthoriseOnly}) << "No writes nothing";
+
+    prompter.expectYesNo(ui::MessageKind::Information, toPrePay, ui::Answer::Yes);
+    EXPECT_TRUE(switchAuthoriseMethod(settings, prompter));
+    EXPECT_EQ(f10Dialogs(settings), std::vector{AuthoriseDialog::PrePay});
+
+    prompter.expectYesNo(ui::MessageKind::Information, toManual, ui::Answer::Yes);
+    EXPECT_TRUE(switchAuthoriseMethod(settings, prompter));
+    EXPECT_EQ(f10Dialogs(settings), std::vector{AuthoriseDialog::AuthoriseOnly});
+}
+
+}  // namespace
+}  // namespace qem::testing

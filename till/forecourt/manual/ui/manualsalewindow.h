@@ -1,0 +1,43 @@
+#pragma once
+// TfrmManual, "Manual Fuel Sale": the cashier types the pump and the money taken; leaving the
+// amount box works the litres out, OK books them on the pump's stack.
+
+#include "till/forecourt/manual/manualsale.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qem {
+
+class TfrmManual final : public QDialog {
+public:
+    // `highestPump`: [Main] PumpNumber, the last pump the up and down keys reach.
+    TfrmManual(ManualSaleEnvironment environment, int highestPump, QWidget* parent = nullptr);
+
+    QLineEdit* PumpNumber;
+    QLineEdit* Amount;
+    QLineEdit* liters;
+    QLabel* Price;
+    QLabel* lblGrade;
+    QPushButton* BitBtn2;  // OK
+    QPushButton* BitBtn1;  // Cancel
+
+    void AmountExit();
+    void BitBtn2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PumpNumberKeyPress();
+    // The up-down control: Up and Down step the pump number, wrapping at 1 and the highest pump.
+    void stepPump(int by);
+
+    ManualFuelSale sale_;
+    int highestPump_;
+};
+
+}  // namespace qem
