@@ -40,7 +40,9 @@ struct ShiftEndParts {
     std::function<bool(int shift)> shiftArchiveExists;
     // No pump is calling or delivering.
     std::function<bool()> AllPumpsIdle;
-    std::function<void()> ReadElectronicTankLevels;
+    // Asks the tank gauge to read the tanks and waits for it; false when it did not answer in
+    // time, and the readings the close finds are those of an earlier request.
+    std::function<bool()> ReadElectronicTankLevels;
     // TfrmBackup, modal.
     std::function<void()> makeBackup;
     // The shift close, modal: it files the shift, clears the attendants' shift totals, files and

@@ -21,6 +21,7 @@
 #include "till/forecourt/pumpsidle.h"
 #include "till/reports/ui/reportswindow.h"
 #include "till/setup/ui/backupwindow.h"
+#include "till/setup/ui/tankgaugewindow.h"
 #include "till/setup/ui/windowhelpers.h"
 #include "till/shift/cash/ui/cashofficewindows.h"
 #include "till/shift/close/shiftpaths.h"
@@ -162,7 +163,14 @@ void TillApplication::attachShiftEnd()
         setup::ShiftEndParts{
             .shiftArchiveExists = [](int shift) { return shift::shiftArchiveExists(shift); },
             .AllPumpsIdle = [this] { return AllPumpsIdle(settings_.PumpCount); },
-            .ReadElectronicTankLevels = {},
+            .ReadElectronicTankLevels =
+                [this] {
+                    // The gauge's wait takes turns with the polls on the forecourt's pacer.
+                    TimerPacer ownPacer;
+                    TillForecourt* pumps = mainScreen_->forecourt();
+                    return setup::showTankGaugeRead(pumps ? pumps->pacer() : ownPacer, errorLog_.writer(),
+                                                    mainScreen_.get());
+                },
             .makeBackup = [this] { setup::showModal<setup::TfrmBackup>(menus_->services(), mainScreen_.get()); },
             .closeShift = [this] { closeShift(); },
             .ShowLoginDialog = [this] { desk_.ShowLoginDialog(mainScreen_.get()); },

@@ -83,6 +83,8 @@ public:
     void DeAuthorisePump(int pump);
 
     PumpStates& pumps() { return pumps_; }
+    // The waits of the polls, and of other work that must take turns with them.
+    Pacer& pacer() { return pacer_; }
     // What the menus reach of the forecourt: prices, the pump clear and the hoses; nothing before
     // createHost.
     setup::SetupForecourt* setupForecourt() { return setup_.get(); }

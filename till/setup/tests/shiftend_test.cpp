@@ -51,7 +51,10 @@ protected:
                     return archived;
                 },
                 [this] { return idle; },
-                [this] { steps.push_back("gauge"); },
+                [this] {
+                    steps.push_back("gauge");
+                    return true;
+                },
                 [this] { steps.push_back("backup"); },
                 [this] {
                     steps.push_back("close shift " + std::to_string(settings.CurrentShift));

@@ -1,10 +1,11 @@
 #include "till/setup/ui/technicalmenu.h"
 #include "till/setup/ui/windowhelpers.h"
 
+#include "till/forecourt/pacing/taskwait.h"
+
 #include "till/setup/ui/backupwindow.h"
 #include "till/setup/ui/technicalwindows.h"
 
-#include <QEventLoop>
 
 namespace qem::setup {
 
@@ -60,12 +61,7 @@ void TfrmTechnical::clearPump()
     PumpClear clear(forecourt->pumpClear, services_.prompter, services_.errorLog, services_.saleLog);
     auto clearing = clear.run();
     // The posting and the hose reset wait on the forecourt's pacer; the menu takes no keys meanwhile.
-    if (!clearing.done()) {
-        QEventLoop waiting;
-        clearing.onDone([&waiting] { waiting.quit(); });
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    static_cast<void>(clearing.result());
+    awaitServingEvents(clearing);
 }
 
 }  // namespace qem::setup

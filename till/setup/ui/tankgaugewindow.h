@@ -1,0 +1,16 @@
+#pragma once
+// The tank-gauge request of the shift change with its "Progress Info" window: the window stays up
+// until the gauge program has answered or the wait has run out, while the till's event loop (and
+// with it the polls) goes on.
+
+#include "till/core/errorlogwriter.h"
+#include "till/forecourt/pacing/pacer.h"
+
+class QWidget;
+
+namespace qem::setup {
+
+// True when the gauge answered in time.
+bool showTankGaugeRead(Pacer& pacer, ErrorLogWriter writeErrorLog, QWidget* parent);
+
+}  // namespace qem::setup
