@@ -77,6 +77,8 @@ TillForecourt& attachForecourt(TMainScreen& screen, TillSaleDesk& desk, TillFore
         errorLog.WriteErrorLog("SmartCards is set: smart-card pre-pay is not offered, the pre-pay takes money as usual");
     auto counter = std::make_shared<const CounterPumpWork>(
         CounterPumpWork{screen, forecourt, settings, cashier, prompter, clock, errorLog});
+    QObject::connect(&forecourt.tiles(), &PumpTilesPanel::pumpPictureClicked, &forecourt.tiles(),
+                     [&forecourt, &desk](int pump) { forecourt.pumpPictureClicked(pump, desk.RPrn()); });
     desk.hooks().GetCurrentStack = [&forecourt](int pump) { return forecourt.display().GetCurrentStack(pump); };
     desk.hooks().RefreshStackStates = [&forecourt] { forecourt.RefreshStackStates(); };
     screen.setForecourtKeys({.dropPreset = [&forecourt](int pump) { forecourt.DeAuthorisePump(pump); },

@@ -109,8 +109,10 @@ void TMainScreen::buildControls()
 
     lblTextChange = named(new QLabel(tr("Change"), Panel4), "lblTextChange", {8, 8, 160, 41});
     lblChange = named(new QLabel(Panel4), "lblChange", {176, 8, 113, 41});
-    Label8 = named(new QLabel(Panel4), "Label8", {8, 56, 240, 24});
-    lblShiftNumber = named(new QLabel(Panel4), "lblShiftNumber", {300, 56, 180, 24});
+    Panel48 = named(new QWidget(Panel4), "Panel48", {0, 52, 489, 34});
+    Panel48->installEventFilter(this);
+    Label8 = named(new QLabel(Panel48), "Label8", {8, 4, 240, 24});
+    lblShiftNumber = named(new QLabel(Panel48), "lblShiftNumber", {300, 4, 180, 24});
     lblDate = named(new QLabel(Panel49a), "lblDate", {8, 8, 290, 30});
     lblTime = named(new QLabel(Panel49a), "lblTime", {8, 48, 290, 30});
 

@@ -107,6 +107,10 @@ public:
     void F5Click();
     // Also the end of shift's, when the cashier lacks its right.
     void ShowNoRightsWarning() override;
+    // The totaliser fixes: TPasswordDlg1 accepted someone who holds right Seven.
+    bool supervisorAllowsFix();
+    // A click on the user panel empties the pump-message trace.
+    void Panel48Click();
     void focusCode();
     // The "F3   Print" action, on the drop printer for a debtor slip.
     void printLastReceipt(bool onDropPrinter);
@@ -115,6 +119,7 @@ public:
     QWidget* Panel2;  // pump tiles 17 to 32
     QWidget* Panel3;  // the sale
     QWidget* Panel4;
+    QWidget* Panel48;  // the cashier and the shift
     QWidget* Panel49a;
     QTableWidget* DBGrid1;
     QLineEdit* PluCode;

@@ -217,6 +217,8 @@ void TMainScreen::setEndOfShift(std::function<void()> endOfShift) { endOfShift_ 
 
 bool TMainScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Panel48 && event->type() == QEvent::MouseButtonPress)
+        Panel48Click();
     if (sale_ && watched == PluCode && event->type() == QEvent::FocusIn)
         PluCodeEnter();
     if (sale_ && watched == PluCode && event->type() == QEvent::FocusOut)
@@ -660,6 +662,17 @@ void TMainScreen::F7Click()
         menuKeys_.showMainMenu();
     desk_->session().MenuAccessGranted = false;
 }
+
+bool TMainScreen::supervisorAllowsFix()
+{
+    if (!desk_)
+        return false;
+    const bool allowed = desk_->SupervisorCheck(this) && holdsRight(Right::Seven);
+    desk_->session().MenuAccessGranted = false;
+    return allowed;
+}
+
+void TMainScreen::Panel48Click() { Memo1->clear(); }
 
 void TMainScreen::F5Click()
 {

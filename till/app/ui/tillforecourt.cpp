@@ -6,11 +6,14 @@
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/forecourt/pumpstaterestore.h"
+#include "till/forecourt/service/pumpslip.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -21,6 +24,9 @@ namespace {
 // A thin bar under the clock: the poll thread's way through the pumps.
 const QRect forecourtProgressGeometry{8, 80, 290, 6};
 constexpr int pumpMessageLines = 5000;
+// The totaliser-fix panel over the tiles of pumps 5 to 12.
+const QRect variancePanelGeometry{40, 60, 330, 110};
+constexpr std::chrono::milliseconds varianceCheckInterval{5000};
 
 }  // namespace
 
@@ -68,9 +74,44 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
         screen.setMinimumWidth(std::max(screen.minimumWidth(), screen.Panel3->geometry().right() + 1));
     }
 
+    PnlVar_ = new VariancePanel(
+        ToteFixEnvironment{.pumps = pumps_,
+                           .PumpCount = [this] { return services_.settings.PumpCount; },
+                           .prompter = services_.prompter,
+                           .writeErrorLog = services_.errorLog.writer(),
+                           .saleLog = services_.saleLog,
+                           .supervisorAllows = [this] { return screen_ && screen_->supervisorAllowsFix(); },
+                           .ShowNoRightsWarning =
+                               [this] {
+                                   if (screen_)
+                                       screen_->ShowNoRightsWarning();
+                               }},
+        client);
+    PnlVar_->setGeometry(variancePanelGeometry);
+    auto* timer4 = new QTimer(PnlVar_);
+    timer4->setObjectName("Timer4");
+    timer4->setInterval(varianceCheckInterval);
+    QObject::connect(timer4, &QTimer::timeout, PnlVar_, [this] { Timer4Timer(); });
+    timer4->start();
+
     restorePumps();
     linkDrivers();
 }
+
+void TillForecourt::pumpPictureClicked(int pump, TRAWPrinter& RPrn)
+{
+    if (pumps_[pump].PumpVariance)
+        showToteFixPanel(ToteFixKind::OnInit);
+    const auto lines = pumpSlipLines(pump, pumps_[pump]);
+    RPrn.BeginDoc();
+    for (const std::string& line : lines)
+        RPrn.WriteLn(line);
+    RPrn.EndDoc();
+}
+
+void TillForecourt::showToteFixPanel(ToteFixKind kind) { PnlVar_->showFix(kind); }
+
+void TillForecourt::Timer4Timer() { PnlVar_->setVisible(anyPumpVariance(pumps_, services_.settings.PumpCount)); }
 
 void TillForecourt::linkDrivers()
 {
@@ -85,6 +126,7 @@ void TillForecourt::linkDrivers()
 TillForecourt::~TillForecourt()
 {
     host_.reset();
+    delete PnlVar_;
     delete lists_;
     delete tiles_;
 }

@@ -25,6 +25,8 @@
 #include "till/forecourt/pumpstate.h"
 #include "till/forecourt/ui/pumpdisplay.h"
 #include "till/forecourt/ui/pumpsalelistpanel.h"
+#include "common/printer/rawprinter.h"
+#include "till/forecourt/service/ui/variancepanel.h"
 #include "till/forecourt/ui/pumptilespanel.h"
 #include "till/setup/ui/setupservices.h"
 
@@ -98,6 +100,15 @@ public:
     // Nothing before createHost.
     TfrmMainProt* host() { return host_.get(); }
 
+    // A click on the picture of pump 1 to 16: the totaliser-fix panel when the pump has a
+    // variance, then the pump's slip on `RPrn`, the main screen's receipt printer.
+    void pumpPictureClicked(int pump, TRAWPrinter& RPrn);
+    // PnlVar with the fix of `kind`.
+    void showToteFixPanel(ToteFixKind kind);
+    // Timer4, every 5 s: PnlVar is up exactly while a pump has a variance.
+    void Timer4Timer();
+    VariancePanel& PnlVar() { return *PnlVar_; }
+
     // What the host and the drivers show.
     void ShowPumpStatus(DispenserState status, const std::string& text, int pump) override;
     void LogPumpMessage(int pump, const std::string& text) override;
@@ -143,6 +154,7 @@ private:
     QPointer<PumpTilesPanel> tiles_;
     QPointer<PumpSaleListPanel> lists_;
     QPointer<QProgressBar> progress_;
+    QPointer<VariancePanel> PnlVar_;
     TimerPacer timerPacer_;
     Pacer& pacer_;
     DriverLinks links_;

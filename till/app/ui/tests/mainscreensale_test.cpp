@@ -623,6 +623,54 @@ TEST_F(MainScreenSale, CtrlTInTheCodeFieldSwitchesTheAuthoriseMethodOnOk)
     EXPECT_TRUE(code()->text().isEmpty()) << "the key types nothing";
 }
 
+TEST_F(MainScreenSale, APumpPictureClickPrintsThePumpsSlipAndBringsUpItsVariance)
+{
+    attachTheForecourt();
+    station.writeFile("Pump3.Ini", "[Main]\r\nStatus=Idle\r\n[Sale]\r\nMoney=221.3\r\n[Totes]\r\nHose1Call=10\r\n");
+    desk_->RPrn().PrinterName = "Slip";  // the receipt printer, as the last receipt left it
+    TillForecourt& forecourt = *screen_->forecourt();
+    forecourt.pumps()[3].PumpCallTotesRead = true;
+
+    emit forecourt.tiles().pumpPictureClicked(3);
+    EXPECT_TRUE(forecourt.PnlVar().isHidden()) << "no variance";
+    const std::string expected = "Status : Idle\n\rAtt    : \n\rMoney  : 221.3\n\rLiters : \n\rPPL    : \n\r"
+                                 "Hose   : \n\rIToD   : \n\rForce  : \n\rOne    : \n\rTwo    : \n\r"
+                                 "Three  : \n\rFour   : \n\rFive   : \n\rSix    : \n\rSeven  : \n\r\n\r\n\r"
+                                 "Display : -1\n\rTotes   : -1\n\r\n\r\n\rCall 1 : 10\n\rSale 1 : \n\r"
+                                 "Call 2 : \n\rSale 2 : \n\rCall 3 : \n\rSale 3 : \n\rCall 4 : \n\rSale 4 : \n\r"
+                                 "\n\r\n\r\n\r\n\r\n\r\n\r";
+    ASSERT_EQ(spooler.jobs().size(), 1u);
+    EXPECT_EQ(spooler.jobs().back().printer, "Slip");
+    EXPECT_EQ(spooler.jobs().back().bytes, expected);
+
+    forecourt.pumps()[3].PumpVariance = true;
+    emit forecourt.tiles().pumpPictureClicked(3);
+    EXPECT_FALSE(forecourt.PnlVar().isHidden());
+    EXPECT_FALSE(forecourt.PnlVar().Panel38->isHidden()) << "fix on init";
+    EXPECT_TRUE(forecourt.PnlVar().Panel39->isHidden());
+    EXPECT_EQ(spooler.jobs().size(), 2u);
+
+    forecourt.pumps()[3].PumpVariance = false;
+    forecourt.Timer4Timer();
+    EXPECT_TRUE(forecourt.PnlVar().isHidden()) << "the timer hides it once no pump has a variance";
+}
+
+TEST_F(MainScreenSale, AFixWithoutTheSupervisorCheckIsRefusedAndTheUserPanelEmptiesTheTrace)
+{
+    attachTheForecourt();
+    TillForecourt& forecourt = *screen_->forecourt();
+    forecourt.pumps()[1].PumpVariance = true;
+    forecourt.showToteFixPanel(ToteFixKind::OnCall);
+    prompter.expectInformation(accounts::noRightsWarningText());
+    forecourt.PnlVar().Panel39->click();
+    prompter.verify();
+    EXPECT_TRUE(forecourt.pumps()[1].PumpVariance);
+
+    screen_->Memo1->setPlainText("Pump 3 - Poll failed - no answer");
+    QTest::mouseClick(screen_->Label8, Qt::LeftButton);
+    EXPECT_TRUE(screen_->Memo1->toPlainText().isEmpty());
+}
+
 TEST_F(MainScreenSale, CloseLeavesTheTillClosedTextOnThePoleAndTheKeysOff)
 {
     qem::testing::PtyPort pole(tPort::COM3);

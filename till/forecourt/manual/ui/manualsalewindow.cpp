@@ -2,10 +2,10 @@
 
 #include "common/widgets/enterkey.h"
 #include "common/widgets/leavebox.h"
+#include "common/widgets/updownkeys.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +14,7 @@
 namespace qem {
 
 TfrmManual::TfrmManual(ManualSaleEnvironment environment, int highestPump, QWidget* parent)
-    : QDialog(parent), sale_(std::move(environment)), highestPump_(highestPump)
+    : QDialog(parent), sale_(std::move(environment))
 {
     setWindowTitle(QStringLiteral("Manual Fuel Sale"));
     setModal(true);
@@ -42,32 +42,12 @@ TfrmManual::TfrmManual(ManualSaleEnvironment environment, int highestPump, QWidg
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    PumpNumber->installEventFilter(this);
+    attachUpDownKeys(PumpNumber, 1, [highestPump] { return highestPump; }, UpDownEnds::Wrap);
     onLeaveBox(Amount, BitBtn1, [this] { AmountExit(); });
     onEnterKey(PumpNumber, [this] { PumpNumberKeyPress(); });
     onEnterKey(Amount, [this] { BitBtn2->setFocus(); });
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmManual::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-bool TfrmManual::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == PumpNumber && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            stepPump(key == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfrmManual::stepPump(int by)
-{
-    if (highestPump_ < 1)
-        return;
-    const int pump = PumpNumber->text().toInt() + by;
-    PumpNumber->setText(QString::number(pump > highestPump_ ? 1 : pump < 1 ? highestPump_ : pump));
 }
 
 void TfrmManual::PumpNumberKeyPress()

@@ -14,7 +14,7 @@ namespace qem {
 
 class TfrmManual final : public QDialog {
 public:
-    // `highestPump`: [Main] PumpNumber, the last pump the up and down keys reach.
+    // `highestPump`: [Main] PumpNumber, the last pump the up and down keys reach (they wrap).
     TfrmManual(ManualSaleEnvironment environment, int highestPump, QWidget* parent = nullptr);
 
     QLineEdit* PumpNumber;
@@ -28,16 +28,10 @@ public:
     void AmountExit();
     void BitBtn2Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void PumpNumberKeyPress();
-    // The up-down control: Up and Down step the pump number, wrapping at 1 and the highest pump.
-    void stepPump(int by);
 
     ManualFuelSale sale_;
-    int highestPump_;
 };
 
 }  // namespace qem
