@@ -3,6 +3,7 @@
 #include "till/forecourt/manual/ui/prepaywindow.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
