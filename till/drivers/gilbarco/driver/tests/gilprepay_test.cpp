@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
+#include "tables/files.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/forecourt/manual/prepay.h"
 #include "till/forecourt/pumpfile.h"
@@ -19,18 +20,22 @@ protected:
     GilPrePayTest()
     {
         // The fuel chain the dialog reads: hose 1 of pumps 1 to 3 draws UNLEADED 95 from tank 1.
+        tables::CreateGrade();
+        tables::CreateTankConfig();
+        tables::CreatePumpConfig();
         db::Transaction transaction{db::Database::fromAlias("ConfigData")};
-        appendRow("Grade", [](db::Table& row) {
+        fillRow("Grade", 1, [](db::Table& row) {
+            row.fieldByName(field::Grade::Number).setAsInteger(1);
             row.fieldByName(field::Grade::GradeName).setAsString("UNLEADED 95");
             row.fieldByName(field::Grade::Price1).setAsMoney({money(22.49).raw()});
         });
-        appendRow("TankConf", [](db::Table& row) {
+        fillRow("TankConf", 1, [](db::Table& row) {
             row.fieldByName(field::TankConf::Number).setAsInteger(1);
             row.fieldByName(field::TankConf::GradeNu).setAsInteger(1);
             row.fieldByName(field::TankConf::Grades).setAsString("UNLEADED 95");
         });
         for (int pump = 1; pump <= 3; ++pump)
-            appendRow("PumpConf", [pump](db::Table& row) {
+            fillRow("PumpConf", pump, [pump](db::Table& row) {
                 row.fieldByName(field::PumpConf::Number).setAsInteger(pump);
                 row.fieldByName(field::PumpConf::Hose1).setAsString("1");
             });
@@ -38,12 +43,18 @@ protected:
         driver.Connect(LoopPort);
     }
 
+    // The n-th row in table order, as the fuel chain takes it; appended when the table is shorter.
     template <typename Fill>
-    static void appendRow(std::string_view table, Fill fill)
+    static void fillRow(std::string_view table, int position, Fill fill)
     {
         db::Table rows("ConfigData", table);
         rows.open();
-        rows.append();
+        if (rows.recordCount() >= position) {
+            rows.setRecNo(position);
+            rows.edit();
+        } else {
+            rows.append();
+        }
         fill(rows);
         rows.post();
         rows.close();

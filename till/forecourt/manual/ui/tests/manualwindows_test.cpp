@@ -31,6 +31,8 @@ TEST_F(ManualWindowsTest, TheManualSaleWorksTheLitresOutOnLeavingTheAmountAndOkB
                        .RefreshStackStates = [this] { ++stackRefreshes; }},
                       4);
     window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.PumpNumber->setFocus();
     QTest::keyClick(window.PumpNumber, Qt::Key_Up);
     EXPECT_EQ(window.PumpNumber->text(), "2");
