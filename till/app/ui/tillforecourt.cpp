@@ -101,7 +101,7 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
 void TillForecourt::pumpPictureClicked(int pump, TRAWPrinter& RPrn)
 {
     if (pumps_[pump].PumpVariance)
-        showToteFixPanel(ToteFixKind::OnInit);
+        showToteFixPanel(ToteFix::OnInit);
     const auto lines = pumpSlipLines(pump, pumps_[pump]);
     RPrn.BeginDoc();
     for (const std::string& line : lines)
@@ -109,7 +109,7 @@ void TillForecourt::pumpPictureClicked(int pump, TRAWPrinter& RPrn)
     RPrn.EndDoc();
 }
 
-void TillForecourt::showToteFixPanel(ToteFixKind kind) { PnlVar_->showFix(kind); }
+void TillForecourt::showToteFixPanel(ToteFix kind) { PnlVar_->showFix(kind); }
 
 void TillForecourt::Timer4Timer() { PnlVar_->setVisible(anyPumpVariance(pumps_, services_.settings.PumpCount)); }
 
@@ -121,6 +121,7 @@ void TillForecourt::linkDrivers()
     };
     links_.ShowPumpErrorCode = [this](int pump, int code) { display_.ShowPumpErrorCode(pump, code); };
     links_.ShowPumpNotice = [this](int pump, const std::string& notice) { display_.ShowPumpNotice(pump, notice); };
+    links_.ShowToteFixPanel = [this](ToteFix kind) { showToteFixPanel(kind); };
 }
 
 TillForecourt::~TillForecourt()

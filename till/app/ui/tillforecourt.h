@@ -104,7 +104,7 @@ public:
     // variance, then the pump's slip on `RPrn`, the main screen's receipt printer.
     void pumpPictureClicked(int pump, TRAWPrinter& RPrn);
     // PnlVar with the fix of `kind`.
-    void showToteFixPanel(ToteFixKind kind);
+    void showToteFixPanel(ToteFix kind);
     // Timer4, every 5 s: PnlVar is up exactly while a pump has a variance.
     void Timer4Timer();
     VariancePanel& PnlVar() { return *PnlVar_; }

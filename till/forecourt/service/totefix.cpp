@@ -17,7 +17,7 @@ constexpr int FixedHoses = 4;
 // The readings are money: copied exactly, never through a double.
 PumpKey<Currency> reading(const PumpKey<double>& key) { return {key.section, key.name}; }
 
-PumpFileChanges realigned(ToteFixKind kind, const PumpFileContents& stored)
+PumpFileChanges realigned(ToteFix kind, const PumpFileContents& stored)
 {
     PumpFileChanges changes;
     const bool delivering = stored.read(k::IdleToDisp);
@@ -25,7 +25,7 @@ PumpFileChanges realigned(ToteFixKind kind, const PumpFileContents& stored)
         const auto init = stored.read(reading(k::HoseInit(hose)));
         const auto call = stored.read(reading(k::HoseCall(hose)));
         const auto sale = stored.read(reading(k::HoseSale(hose)));
-        if (kind == ToteFixKind::OnInit) {
+        if (kind == ToteFix::OnInit) {
             changes.set(reading(k::HoseSale(hose)), init);
             if (!delivering)
                 changes.set(reading(k::HoseCall(hose)), init);
@@ -38,7 +38,7 @@ PumpFileChanges realigned(ToteFixKind kind, const PumpFileContents& stored)
 
 }  // namespace
 
-bool TotaliserFixes::fix(ToteFixKind kind, const std::string& pumpText)
+bool TotaliserFixes::fix(ToteFix kind, const std::string& pumpText)
 {
     if (!env_.supervisorAllows()) {
         env_.ShowNoRightsWarning();
@@ -56,7 +56,7 @@ bool TotaliserFixes::fix(ToteFixKind kind, const std::string& pumpText)
     // A file that cannot be written keeps the variance: nothing has been realigned.
     file.apply(realigned(kind, stored));
     env_.pumps[*pump].PumpVariance = false;
-    const char* what = kind == ToteFixKind::OnInit ? "Fix Totalisers On Init" : "Fix Totalisers On Call";
+    const char* what = kind == ToteFix::OnInit ? "Fix Totalisers On Init" : "Fix Totalisers On Call";
     env_.writeErrorLog(std::string(what) + "  Pump Nu : " + std::to_string(*pump));
     env_.saleLog.WriteSaleLog(*pump, what, stored.read(k::Liter), 0.0, 0.0);
     return true;

@@ -7,6 +7,7 @@
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
 #include "till/core/errorlogwriter.h"
+#include "till/forecourt/driverkit/driverlinks.h"
 #include "till/forecourt/pumpstate.h"
 
 #include <functional>
@@ -25,15 +26,13 @@ struct ToteFixEnvironment {
     std::function<void()> ShowNoRightsWarning;
 };
 
-enum class ToteFixKind { OnInit, OnCall };
-
 class TotaliserFixes {
 public:
     explicit TotaliserFixes(ToteFixEnvironment environment) : env_(std::move(environment)) {}
 
     // Panel38Click and Panel39Click: the fix of the pump in the number box. True when a pump's
     // readings were realigned.
-    bool fix(ToteFixKind kind, const std::string& pumpText);
+    bool fix(ToteFix kind, const std::string& pumpText);
 
 private:
     ToteFixEnvironment env_;

@@ -660,7 +660,7 @@ TEST_F(MainScreenSale, AFixWithoutTheSupervisorCheckIsRefusedAndTheUserPanelEmpt
     attachTheForecourt();
     TillForecourt& forecourt = *screen_->forecourt();
     forecourt.pumps()[1].PumpVariance = true;
-    forecourt.showToteFixPanel(ToteFixKind::OnCall);
+    forecourt.showToteFixPanel(ToteFix::OnCall);
     prompter.expectInformation(accounts::noRightsWarningText());
     forecourt.PnlVar().Panel39->click();
     prompter.verify();

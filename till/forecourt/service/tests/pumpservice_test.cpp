@@ -93,16 +93,16 @@ TEST_F(ToteFixTest, RealignsTheReadingsAndClearsThePumpsVariance)
 {
     struct Case {
         const char* name;
-        ToteFixKind kind;
+        ToteFix kind;
         bool delivering;
         Readings after;
         const char* logLine;
     } const cases[] = {
-        {"on init at rest", ToteFixKind::OnInit, false,
+        {"on init at rest", ToteFix::OnInit, false,
          {amount("100.25"), amount("100.25"), amount("200"), amount("200")}, "Fix Totalisers On Init  Pump Nu : 2"},
-        {"on init while delivering", ToteFixKind::OnInit, true,
+        {"on init while delivering", ToteFix::OnInit, true,
          {amount("90"), amount("100.25"), amount("200"), amount("200")}, "Fix Totalisers On Init  Pump Nu : 2"},
-        {"on call", ToteFixKind::OnCall, false, {amount("90"), amount("90"), amount("200"), amount("200")},
+        {"on call", ToteFix::OnCall, false, {amount("90"), amount("90"), amount("200"), amount("200")},
          "Fix Totalisers On Call  Pump Nu : 2"},
     };
     for (const Case& c : cases) {
@@ -123,13 +123,13 @@ TEST_F(ToteFixTest, ChangesNothingWithoutTheRightWithoutAPumpOrForAPumpOutsideTh
     storeReadings(2, false);
     const Readings before = readings(2);
     allowed = false;
-    EXPECT_FALSE(fixes().fix(ToteFixKind::OnInit, "2"));
+    EXPECT_FALSE(fixes().fix(ToteFix::OnInit, "2"));
     EXPECT_EQ(noRights, 1);
     allowed = true;
-    EXPECT_FALSE(fixes().fix(ToteFixKind::OnInit, ""));
+    EXPECT_FALSE(fixes().fix(ToteFix::OnInit, ""));
     for (const char* pump : {"0", "5", "x"}) {
         prompter.expectError("Pump number not Enabled");
-        EXPECT_FALSE(fixes().fix(ToteFixKind::OnCall, pump)) << pump;
+        EXPECT_FALSE(fixes().fix(ToteFix::OnCall, pump)) << pump;
     }
     EXPECT_EQ(readings(2), before);
     EXPECT_TRUE(pumps[2].PumpVariance);

@@ -42,16 +42,16 @@ VariancePanel::VariancePanel(ToteFixEnvironment environment, QWidget* parent)
     layout->addWidget(text);
     layout->addLayout(row);
     connect(Panel38, &QPushButton::clicked, this,
-            [this] { fixes_.fix(ToteFixKind::OnInit, Edit1->text().toStdString()); });
+            [this] { fixes_.fix(ToteFix::OnInit, Edit1->text().toStdString()); });
     connect(Panel39, &QPushButton::clicked, this,
-            [this] { fixes_.fix(ToteFixKind::OnCall, Edit1->text().toStdString()); });
+            [this] { fixes_.fix(ToteFix::OnCall, Edit1->text().toStdString()); });
     hide();
 }
 
-void VariancePanel::showFix(ToteFixKind kind)
+void VariancePanel::showFix(ToteFix kind)
 {
-    Panel38->setVisible(kind == ToteFixKind::OnInit);
-    Panel39->setVisible(kind == ToteFixKind::OnCall);
+    Panel38->setVisible(kind == ToteFix::OnInit);
+    Panel39->setVisible(kind == ToteFix::OnCall);
     upDownMaximum_ = pumpCount_();
     show();
     raise();

@@ -22,7 +22,7 @@ public:
     QPushButton* Panel39;  // fix on call
 
     // Shows the panel with the button of `kind`; the number box then reaches up to PumpCount.
-    void showFix(ToteFixKind kind);
+    void showFix(ToteFix kind);
 
 private:
     std::function<int()> pumpCount_;
