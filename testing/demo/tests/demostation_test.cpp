@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,18 +33,31 @@ protected:
     {
         station_ = std::make_unique<TempStation>();
         const auto start = std::chrono::steady_clock::now();
+        const auto startWork = threadProcessorTime();
         buildDemoStation(station_->root(), kPassword, kCheapHash);
+        buildWork_ = threadProcessorTime() - startWork;
         buildTime_ = std::chrono::steady_clock::now() - start;
+    }
+    // The build's own work, which a loaded machine does not stretch as it does the wall clock.
+    static std::chrono::nanoseconds threadProcessorTime()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
     }
     static void TearDownTestSuite() { station_.reset(); }
 
     static inline std::unique_ptr<TempStation> station_;
     static inline std::chrono::steady_clock::duration buildTime_{};
+    static inline std::chrono::nanoseconds buildWork_{};
 };
 
-TEST_F(DemoStation, BuildsInUnderASecond)
+// Under a second of work; the wall-clock bound is loose enough for a loaded machine yet still
+// catches a build that waits on the disk for every row.
+TEST_F(DemoStation, BuildsInUnderASecondOfWork)
 {
-    EXPECT_LT(buildTime_, std::chrono::seconds(1));
+    EXPECT_LT(buildWork_, std::chrono::seconds(1));
+    EXPECT_LT(buildTime_, std::chrono::seconds(5));
 }
 
 TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
