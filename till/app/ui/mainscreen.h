@@ -97,6 +97,7 @@ public:
     void F2Click();
     void F3Click();
     void F4Click();
+    void voidReceipt();
     void F6Click();
     void F7Click();
     void F8Click();

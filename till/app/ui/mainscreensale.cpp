@@ -22,6 +22,7 @@
 #include "till/core/pumpsale/ui/linkwindow.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/receipt/ui/reprintwindow.h"
+#include "till/core/sale/receiptvoid.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/manual/authorisemethod.h"
 #include "till/forecourt/ui/qtcolor.h"
@@ -327,9 +328,11 @@ void TMainScreen::run(KeyAction action)
     case KeyAction::PanelF10:
         F10Click();
         break;
-    // Their windows belong to later work: auto-sale mode and the void of a receipt.
-    case KeyAction::AutoSaleMode:
     case KeyAction::VoidReceipt:
+        voidReceipt();
+        break;
+    // Its window belongs to later work: auto-sale mode.
+    case KeyAction::AutoSaleMode:
         break;
     }
 }
@@ -628,6 +631,19 @@ void TMainScreen::F4Click()
         ShowNoRightsWarning();
     }
     focusCode();
+}
+
+void TMainScreen::voidReceipt()
+{
+    if (rights_)
+        rights_->AttendantSearchCaller = 2;
+    OpenSale& sale = sale_->sale();
+    TfrmReprint list(
+        sale_->receiptPrinter(), [&sale](const std::string& invoice) { VoidSale(sale, invoice); },
+        sale.environment().prompter, this);
+    list.showModalFor(ReprintListCaller::Void);
+    showSale();
+    RefreshSaleGrid();
 }
 
 void TMainScreen::F6Click()

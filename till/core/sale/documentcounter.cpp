@@ -29,7 +29,7 @@ long long numberAfter(const QemPosKey<std::string>& key, std::string_view what, 
 void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdvance> counters)
 {
     struct Saved {
-        const QemPosKey<std::string>& key;
+        QemPosKey<std::string> key;
         std::optional<std::string> previous;
         std::string next;
     };

@@ -1,6 +1,7 @@
 #pragma once
 // The document counters of the till's settings file ([Main] InvoiceNumber, DebReceipt,
-// DebInvoice): each holds the number of the next document, a whole number kept as text. A counter
+// DebInvoice, EndCount, SaleEndCount): each holds the number of the next document or row, a whole
+// number kept as text. A counter
 // moves with the commit of its document's tables: it is written just before the commit and put
 // back when the commit fails, so no number is ever given twice; a till that dies between the two
 // skips a number instead.
@@ -27,8 +28,11 @@ std::string readCounter(const QemPosKey<std::string>& key, std::string_view abse
 // counter (`what`, e.g. "receipt number") and its key, when the text is not a whole number.
 long long numberAfter(const QemPosKey<std::string>& key, std::string_view what, std::string_view current);
 
+// A counter kept as an integer key, seen as its text.
+constexpr QemPosKey<std::string> counterText(const QemPosKey<int>& key) { return {key.section, key.name, {}}; }
+
 struct CounterAdvance {
-    const QemPosKey<std::string>& key;
+    QemPosKey<std::string> key;
     std::string what;     // as numberAfter names it
     std::string current;  // the number the document took
 };

@@ -9,6 +9,7 @@
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecalculation.h"
 #include "till/core/sale/shifttables.h"
+#include "till/core/sale/voidlog.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/sale/salecodes.h"
 
@@ -329,31 +330,34 @@ void OpenSale::removeLine(int number)
         return;
     }
     std::optional<SaleTempLine> removed;
-    {
+    try {
         db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("DispData")});
         db::Table saleTemp("TempData", kSaleTemp);
         saleTemp.open();
-        if (saleTemp.findKey({number})) {
-            removed = readSaleTempLine(saleTemp);
-            // Linked items go back to their attendant while the line still exists, in the same commit.
-            if (removed->FuelSale)
-                ReturnLineToStack(*removed);
-            else if (env_.hooks.ReturnLinkedLine)
-                env_.hooks.ReturnLinkedLine(removed->Number);
-            saleTemp.deleteRecord();
+        if (!saleTemp.findKey({number})) {
+            saleTemp.close();
+            CalCulateSales();
+            return;
         }
+        removed = readSaleTempLine(saleTemp);
+        // Linked items go back to their attendant while the line still exists, in the same commit.
+        if (removed->FuelSale)
+            ReturnLineToStack(*removed);
+        else if (env_.hooks.ReturnLinkedLine)
+            env_.hooks.ReturnLinkedLine(removed->Number);
+        saleTemp.deleteRecord();
         const bool empty = saleTemp.isEmpty();
         saleTemp.close();
-        work.commit();
+        const auto voidNumber = addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), removed->countedAmount());
+        commitWithCounters(work, {voidNumber});
         if (empty)
             SaleInProgress = false;
+    } catch (const std::exception& failure) {
+        refuseVoid("The line could not be taken off", failure);
+        return;
     }
-    if (removed) {
-        if (env_.hooks.WriteVoidLine)
-            env_.hooks.WriteVoidLine(removed->countedAmount());
-        if (removed->FuelSale && env_.hooks.RefreshStackStates)
-            env_.hooks.RefreshStackStates();
-    }
+    if (removed->FuelSale && env_.hooks.RefreshStackStates)
+        env_.hooks.RefreshStackStates();
     CalCulateSales();
 }
 
@@ -370,9 +374,8 @@ bool OpenSale::cancelSale()
         CalCulateSales();
     }
     const Currency total = totals.runningTotal;
-    totals = {};
     bool returnedFuel = false;
-    {
+    try {
         // The fuel lines reach their stacks and leave the sale together, never twice.
         db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("DispData")});
         db::Table saleTemp("TempData", kSaleTemp);
@@ -387,16 +390,33 @@ bool OpenSale::cancelSale()
         if (env_.hooks.ReturnLinkedLines)
             env_.hooks.ReturnLinkedLines();
         db::Database::fromAlias("TempData").emptyTable(kSaleTemp);
-        work.commit();
+        commitWithCounters(work, {addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), total)});
+    } catch (const std::exception& failure) {
+        refuseVoid("The sale could not be cancelled", failure);
+        return false;
     }
+    totals = {};
     if (returnedFuel && env_.hooks.RefreshStackStates)
         env_.hooks.RefreshStackStates();
     if (!locked && env_.settings.PoleDisplayEnabled)
         env_.devices.StartPoleIdle();
     ClearSale();
-    if (env_.hooks.WriteVoidLine)
-        env_.hooks.WriteVoidLine(total);
     return true;
+}
+
+void OpenSale::refuseVoid(std::string_view what, const std::exception& failure)
+{
+    try {
+        env_.errorLog.WriteErrorLog(std::string(what) + ": " + failure.what());
+    } catch (const std::exception&) {
+        // The cashier is told below; a log that cannot be written must not hide that.
+    }
+    try {
+        CalCulateSales();
+    } catch (const std::exception&) {
+        // The totals on screen stay as they were.
+    }
+    env_.prompter.error(std::string(what) + " and nothing was changed.\n\r" + failure.what());
 }
 
 void OpenSale::setFuelLinesAttendant(std::string_view attendant)

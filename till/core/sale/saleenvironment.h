@@ -1,7 +1,7 @@
 #pragma once
 // What the open sale and its completion need from the rest of the till: the settings the main
 // screen read at its creation, the devices it signals, and the operations of neighbouring parts
-// (pump stacks, voids, linked items), each behind a small seam so tests can record the calls.
+// (pump stacks, linked items), each behind a small seam so tests can record the calls.
 
 #include "platform/clock/clock.h"
 #include "platform/log/errorlog.h"
@@ -38,7 +38,6 @@ public:
 // Operations other parts of the till own; an unset one does nothing (0 for the stack count).
 struct SaleHooks {
     std::function<int(int pump)> GetCurrentStack;
-    std::function<void(Currency amount)> WriteVoidLine;
     std::function<void(int recordNumber)> ReturnLinkedLine;
     std::function<void()> ReturnLinkedLines;
     std::function<void()> RefreshStackStates;

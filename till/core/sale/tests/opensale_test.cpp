@@ -281,7 +281,7 @@ TEST_F(OpenSaleTest, RemovingTheLastLineClearsTheSaleAndItsTotalsOnScreen)
     EXPECT_FALSE(sale.SaleGridEditMode);
     EXPECT_EQ(sale.totals.runningTotal, Currency{});
     EXPECT_EQ(sale.boxes.total, "");
-    EXPECT_EQ(voidLines, std::vector<Currency>{money("11.04")});
+    EXPECT_EQ(voidAmounts("Void"), std::vector<Currency>{money("11.04")});
     EXPECT_EQ(sale.BitBtn1Click("").outcome, EntryOutcome::Nothing);
 }
 
@@ -299,7 +299,7 @@ TEST_F(OpenSaleTest, RemovedOrCancelledFuelLinesGoBackOnTheirPumpStack)
     sale.cancelSale();
     EXPECT_EQ(rowCount("DispData", "Display"), stackedBefore + 2);
     EXPECT_TRUE(saleLines().empty());
-    EXPECT_EQ(voidLines, (std::vector<Currency>{money("100.00"), money("73.84")}));
+    EXPECT_EQ(voidAmounts("Void"), (std::vector<Currency>{money("100.00"), money("73.84")}));
 
     db::Table stack("DispData", "Display");
     stack.open();

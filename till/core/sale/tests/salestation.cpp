@@ -30,7 +30,6 @@ SaleStationTest::SaleStationTest()
 {
     qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
     IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", "1041");
-    environment.hooks.WriteVoidLine = [this](Currency amount) { voidLines.push_back(amount); };
     sale.cashierLabel = "MANAGER";
     sale.ReceiptData.SaleCashier = "MANAGER";
 }
@@ -44,6 +43,17 @@ std::vector<std::vector<db::Value>> SaleStationTest::rows(std::string_view alias
         all.push_back(t.values());
     t.close();
     return all;
+}
+
+std::vector<Currency> SaleStationTest::voidAmounts(std::string_view table)
+{
+    std::vector<Currency> amounts;
+    db::Table t("TempData", table);
+    t.open();
+    for (t.first(); !t.eof(); t.next())
+        amounts.push_back(moneyOf(t.fieldByName("Amount")));
+    t.close();
+    return amounts;
 }
 
 int SaleStationTest::rowCount(std::string_view alias, std::string_view table)

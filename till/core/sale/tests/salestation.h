@@ -69,6 +69,8 @@ protected:
     static std::map<std::string, std::vector<std::vector<db::Value>>> snapshot();
     static std::vector<std::vector<db::Value>> rows(std::string_view alias, std::string_view table);
     static int rowCount(std::string_view alias, std::string_view table);
+    // The Amount of every row of TempData Void or SaleVoid.
+    static std::vector<Currency> voidAmounts(std::string_view table);
 
     // A finished delivery of the grade as the ring window puts it into the open sale.
     void addFuelLine(int pump, int hose, const char* litres, const char* amount, const char* ppl,
@@ -85,7 +87,6 @@ protected:
     RecordingDevices devices;
     qem::testing::ScriptedPrompter prompter;
     SwitchablePrompter prompts{prompter};
-    std::vector<Currency> voidLines;
     SaleEnvironment environment;
     OpenSale sale{environment};
 };

@@ -1,0 +1,234 @@
+#include "till/core/sale/receiptvoid.h"
+
+#include "platform/db/errors.h"
+#include "platform/db/transaction.h"
+#include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/core/sale/salecodes.h"
+#include "till/core/sale/shifttables.h"
+#include "till/core/sale/voidlog.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace qem::till {
+
+namespace {
+
+constexpr std::string_view VoidPayType = "Void";
+
+struct ReceiptRecord {
+    std::string payType;
+    Currency total;
+};
+
+// A SaleMast line of the receipt with the figures of the open-sale line it came from: shop items
+// sold by count carry their amounts per unit in the open sale, fuel and weighed lines whole.
+struct VoidedLine {
+    SaleTempLine line;
+    Currency wholeAmount;  // the SaleMast TotalCur
+    std::optional<db::Date> date;
+    std::string timeText;
+};
+
+VoidedLine voidedLineOf(db::Table& saleMast)
+{
+    namespace f = field::SaleMast;
+    auto money = [&](db::FieldName name) { return moneyOf(saleMast.fieldByName(name)); };
+    VoidedLine voided;
+    SaleTempLine& line = voided.line;
+    if (!saleMast.fieldByName(f::Date).isNull())
+        voided.date = saleMast.fieldByName(f::Date).asDate();
+    voided.timeText = saleMast.fieldByName(f::Time).asString();
+    line.PluCode = saleMast.fieldByName(f::PluCode).asFloat();
+    line.Description = saleMast.fieldByName(f::Description).asString();
+    line.Attendant = saleMast.fieldByName(f::Attendant).asString();
+    line.Pump = saleMast.fieldByName(f::Pump).asString();
+    line.Hose = saleMast.fieldByName(f::Hose).asString();
+    line.Quantity = saleMast.fieldByName(f::Quantity).asFloat();
+    line.FuelSale = saleMast.fieldByName(f::FuelSale).asBoolean();
+    line.SaleType = saleMast.fieldByName(f::SaleType).asString();
+    line.Debtor = saleMast.fieldByName(f::Debtor).asBoolean();
+    line.AccNum = saleMast.fieldByName(f::AccNum).asString();
+    line.AccName = saleMast.fieldByName(f::AccName).asString();
+    line.RegNum = saleMast.fieldByName(f::RegNum).asString();
+    line.Standalone = saleMast.fieldByName(f::Standalone).asString();
+    voided.wholeAmount = money(f::TotalCur);
+
+    const bool perUnit = line.PluCode > kHighestPump && !line.isWeighed() && line.Quantity != 0;
+    const auto unit = [&](Currency whole) { return perUnit ? whole / line.Quantity : whole; };
+    line.TotalCurr = unit(voided.wholeAmount);
+    line.UnitCost = unit(money(f::UnitCost));
+    line.VAT = unit(money(f::VAT));
+    line.LineVAT = money(f::VAT);
+    line.PurcCost = money(f::PPL_Cost);
+    if (line.FuelSale && line.Quantity != 0)
+        line.PPL = voided.wholeAmount / line.Quantity;
+    return voided;
+}
+
+void insertOpenSaleLine(const VoidedLine& voided)
+{
+    namespace f = field::SaleTemp;
+    const SaleTempLine& line = voided.line;
+    db::Table saleTemp("TempData", kSaleTemp);
+    saleTemp.open();
+    saleTemp.append();
+    auto set = [&](db::FieldName name, const db::Value& value) { saleTemp.fieldByName(name).setValue(value); };
+    if (voided.date)
+        saleTemp.fieldByName(f::DATE).setAsDate(*voided.date);
+    try {
+        saleTemp.fieldByName(f::TIME).setAsString(voided.timeText);
+    } catch (const db::ValueError&) {
+        // A time the table cannot read back only leaves the line without one.
+        saleTemp.fieldByName(f::TIME).clear();
+    }
+    set(f::PluCode, db::Value::number(line.PluCode));
+    set(f::Description, line.Description);
+    set(f::Attendant, line.Attendant);
+    saleTemp.fieldByName(f::Pump).setAsString(line.Pump);
+    saleTemp.fieldByName(f::Hose).setAsString(line.Hose);
+    set(f::Quantity, db::Value::number(line.Quantity));
+    set(f::TotalCurr, moneyValue(line.TotalCurr));
+    set(f::UnitCost, moneyValue(line.UnitCost));
+    set(f::VAT, moneyValue(line.VAT));
+    set(f::LineVAT, moneyValue(line.LineVAT));
+    set(f::PurcCost, moneyValue(line.PurcCost));
+    set(f::PPL, moneyValue(line.PPL));
+    saleTemp.fieldByName(f::FuelSale).setAsString(line.FuelSale ? "True" : "False");
+    set(f::SaleType, line.SaleType);
+    saleTemp.fieldByName(f::Debtor).setAsBoolean(line.Debtor);
+    set(f::AccNum, line.AccNum);
+    set(f::AccName, line.AccName);
+    set(f::RegNum, line.RegNum);
+    set(f::Standalone, line.Standalone);
+    saleTemp.post();
+    saleTemp.close();
+}
+
+// The sale's effects on the shift, stock and history taken back, line by line as the completion
+// made them; the attendant's shop history and both pump histories get negative rows too, so a
+// re-rung receipt is not counted twice.
+void reverseLine(const SaleEnvironment& env, const VoidedLine& voided)
+{
+    const SaleTempLine& line = voided.line;
+    const std::string pluText = floatToStr(line.PluCode);
+    const std::string minusQuantity = floatToStr(-line.Quantity);
+    if (line.PluCode > kHighestPump) {
+        AddSunHist(pluText, "", line.TotalCurr, minusQuantity, line.Description, env.settings.CurrentShift);
+        DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, minusQuantity);
+    }
+    if (!line.FuelSale) {
+        AddSundrySale(line.Description, voided.wholeAmount, -line.Quantity, line.PluCode);
+        AddSpecialSundrySale(line.Description, line.Standalone, voided.wholeAmount, -line.Quantity, line.PluCode);
+        AddSpecialSundrySale1(line.Description, line.Standalone, voided.wholeAmount, -line.Quantity, line.PluCode);
+        AddSunTemp(pluText, line.Attendant, line.TotalCurr, minusQuantity, line.Description);
+        return;
+    }
+    AddAttendantSale(line.Attendant, -1, -line.Quantity, -voided.wholeAmount);
+    SaleTempLine taken = line;
+    taken.Quantity = -line.Quantity;
+    taken.TotalCurr = -voided.wholeAmount;
+    AddPumpHist(taken, env.settings.CurrentShift);
+    AddPumpHistTemp(taken, env.settings.CurrentShift);
+}
+
+void ReturnVoidedLines(const SaleEnvironment& env, std::string_view invoice)
+{
+    namespace f = field::SaleMast;
+    std::vector<VoidedLine> lines;
+    db::Table saleMast("TempData", "SaleMast");
+    saleMast.open();
+    for (saleMast.first(); !saleMast.eof(); saleMast.next()) {
+        if (saleMast.fieldByName(f::Invoice).asString() == invoice)
+            lines.push_back(voidedLineOf(saleMast));
+    }
+    saleMast.close();
+    for (const VoidedLine& voided : lines) {
+        insertOpenSaleLine(voided);
+        reverseLine(env, voided);
+    }
+}
+
+void DeleteSaleMastLines(std::string_view invoice)
+{
+    db::Table saleMast("TempData", "SaleMast");
+    saleMast.open();
+    for (saleMast.first(); !saleMast.eof();) {
+        if (saleMast.fieldByName(field::SaleMast::Invoice).asString() == invoice)
+            saleMast.deleteRecord();
+        else
+            saleMast.next();
+    }
+    saleMast.close();
+}
+
+std::optional<ReceiptRecord> findReceipt(db::Table& repRec, std::string_view invoice)
+{
+    namespace f = field::RepRec;
+    repRec.setIndexName("Inv");
+    if (!repRec.findKey({std::string(invoice)}))
+        return std::nullopt;
+    return ReceiptRecord{repRec.fieldByName(f::PayType).asString(), moneyOf(repRec.fieldByName(f::Total))};
+}
+
+void markVoid(std::string_view invoice)
+{
+    db::Table repRec("TempData", "RepRec");
+    repRec.open();
+    if (!findReceipt(repRec, invoice))
+        throw std::runtime_error("Receipt " + std::string(invoice) + " is no longer in the receipt records.");
+    repRec.edit();
+    repRec.fieldByName(field::RepRec::PayType).setValue(VoidPayType);
+    repRec.post();
+    repRec.close();
+}
+
+}  // namespace
+
+ReceiptVoidOutcome VoidSale(OpenSale& sale, std::string_view invoice)
+{
+    SaleEnvironment& env = sale.environment();
+    try {
+        // The refusals are told before the transaction starts: no prompt waits inside one.
+        std::optional<ReceiptRecord> receipt;
+        {
+            db::Table repRec("TempData", "RepRec");
+            repRec.open();
+            receipt = findReceipt(repRec, invoice);
+        }
+        if (!receipt)
+            return ReceiptVoidOutcome::NotFound;
+        if (receipt->payType == VoidPayType) {
+            env.prompter.error("Sale has been made Void!");
+            return ReceiptVoidOutcome::AlreadyVoid;
+        }
+        if (receipt->payType == "Debtor") {
+            env.prompter.error("Debtor Sale Cannot be voided! A Credit or Debit Must Be passed!");
+            return ReceiptVoidOutcome::Debtor;
+        }
+        db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("PermData"),
+                              db::Database::fromAlias("History")});
+        UpdatePayType(env.errorLog, receipt->payType, -receipt->total);
+        markVoid(invoice);
+        const auto voidNumber = addVoidRow(VoidTable::Receipt, sale.cashierLabel, env.clock.now(), receipt->total);
+        ReturnVoidedLines(env, invoice);
+        DeleteSaleMastLines(invoice);
+        commitWithCounters(work, {voidNumber});
+    } catch (const std::exception& failure) {
+        try {
+            env.errorLog.WriteErrorLog("Receipt " + std::string(invoice) + " not voided: " + failure.what());
+        } catch (const std::exception&) {
+            // The cashier is told below; a log that cannot be written must not hide that.
+        }
+        env.prompter.error("The receipt could not be voided and nothing was changed.\n\r" +
+                           std::string(failure.what()));
+        return ReceiptVoidOutcome::Failed;
+    }
+    sale.CalCulateSales();
+    return ReceiptVoidOutcome::Voided;
+}
+
+}  // namespace qem::till

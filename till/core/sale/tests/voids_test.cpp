@@ -1,0 +1,315 @@
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/text/dateformat.h"
+#include "tables/catalogue.h"
+#include "tables/folder.h"
+#include "till/core/sale/invoicecounter.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/core/sale/receiptvoid.h"
+#include "till/core/sale/salecompletion.h"
+#include "till/core/sale/tests/salestation.h"
+#include "till/core/tillsettingsfile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qem::till::testing {
+namespace {
+
+// What a sale moves on the shift's and the station's running figures, read as numbers so that a
+// void is seen to put each back to the cent.
+struct RunningFigures {
+    Currency payTypeAmount;
+    std::int64_t payTypeCount = 0;
+    double stock101 = 0;
+    double sundryQuantity101 = 0;
+    Currency sundryTotals101;
+    Currency attendantSales;
+    Currency attendantCars;
+    double attendantLitres = 0;
+    double sunTempQuantity = 0;
+    double pumpHistLitres = 0;
+    Currency pumpHistMoney;
+    bool operator==(const RunningFigures&) const = default;
+};
+
+RunningFigures runningFigures(const char* payType)
+{
+    RunningFigures r;
+    db::Table pay("TempData", "PayType");
+    pay.open();
+    EXPECT_TRUE(pay.locate("Description", {payType}));
+    r.payTypeAmount = moneyOf(pay.fieldByName("Amount"));
+    r.payTypeCount = pay.fieldByName("Count").asInteger();
+
+    db::Table stock("PermData", "Stock");
+    stock.open();
+    EXPECT_TRUE(stock.findKey({101.0}));
+    r.stock101 = stock.fieldByName("Quantity").asFloat();
+
+    db::Table sundry("TempData", "Sundry");
+    sundry.open();
+    if (sundry.findKey({101.0})) {
+        r.sundryQuantity101 = sundry.fieldByName("Quantity").asFloat();
+        r.sundryTotals101 = moneyOf(sundry.fieldByName("Totals"));
+    }
+
+    db::Table attend("PermData", "Attend");
+    attend.setIndexName("AttName");
+    attend.open();
+    EXPECT_TRUE(attend.findKey({"JOHN"}));
+    r.attendantSales = moneyOf(attend.fieldByName("Saletotal"));
+    r.attendantCars = moneyOf(attend.fieldByName("CarTotal"));
+    r.attendantLitres = attend.fieldByName("LiterTotal").asFloat();
+
+    db::Table sunTemp("TempData", "SunTemp");
+    sunTemp.open();
+    for (sunTemp.first(); !sunTemp.eof(); sunTemp.next())
+        r.sunTempQuantity += std::stod(sunTemp.fieldByName("Quantity").asString());
+    for (const char* alias : {"TempData", "History"}) {
+        db::Table hist(alias, "PumpHist");
+        hist.open();
+        for (hist.first(); !hist.eof(); hist.next()) {
+            r.pumpHistLitres += hist.fieldByName("LHose1").asFloat();
+            r.pumpHistMoney += moneyOf(hist.fieldByName("MHose1"));
+        }
+    }
+    return r;
+}
+
+class VoidTest : public SaleStationTest {
+protected:
+    // Completes the open sale under the next invoice number; returns the invoice.
+    std::string completeSale(const char* payType)
+    {
+        sale.ReceiptData.Invoice = ReadInvoiceNumber();
+        sale.ReceiptData.PayType = payType;
+        const std::string invoice = sale.ReceiptData.Invoice;
+        EXPECT_TRUE(SaleCompletion(sale).CompleteSale());
+        return invoice;
+    }
+
+    static std::string repRecField(const std::string& invoice, const char* name)
+    {
+        db::Table repRec("TempData", "RepRec");
+        repRec.open();
+        EXPECT_TRUE(repRec.locate("Invoice", {invoice}));
+        return repRec.fieldByName(name).asString();
+    }
+
+    static Currency repRecVat(const std::string& invoice)
+    {
+        db::Table repRec("TempData", "RepRec");
+        repRec.open();
+        EXPECT_TRUE(repRec.locate("Invoice", {invoice}));
+        return moneyOf(repRec.fieldByName("VAT"));
+    }
+
+    static int counter(const QemPosKey<int>& key) { return tillSettingsFile().read(key); }
+
+    static int lastLineNumber()
+    {
+        db::Table saleTemp("TempData", "SaleTemp");
+        saleTemp.open();
+        saleTemp.last();
+        return static_cast<int>(saleTemp.fieldByName("Number").asInteger());
+    }
+};
+
+TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSale)
+{
+    const struct {
+        const char* name;
+        const char* payType;
+        std::function<void()> ring;
+        const char* total;
+        int lines;
+    } cases[] = {
+        {"cash fuel of 150.00, 30 litres by an attendant", "Cash",
+         [this] { addFuelLine(1, 1, "30.00", "150.00", "5.00", "JOHN"); }, "150.00", 1},
+        {"two units of a shop item", "Card",
+         [this] {
+             sale.BitBtn1Click("101");
+             prompter.expectInput({"Input quantity", "Total quantity for this line", "1"}, "2");
+             sale.multiplyLastLine();
+         },
+         "22.08", 1},
+        {"fuel and shop items together", "Cash",
+         [this] {
+             addFuelLine(2, 1, "15.92", "100.00", "6.28", "JOHN");
+             sale.ReceiptData.Attendant = "JOHN";
+             sale.BitBtn1Click("101");
+             sale.BitBtn1Click("203");
+         },
+         "124.15", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RunningFigures before = runningFigures(c.payType);
+        const int saleVoidsBefore = rowCount("TempData", "SaleVoid");
+        const int numberBefore = counter(qempos::Main::SaleEndCount);
+        c.ring();
+        const std::string invoice = completeSale(c.payType);
+        const Currency soldVat = repRecVat(invoice);
+
+        EXPECT_EQ(VoidSale(sale, invoice), ReceiptVoidOutcome::Voided);
+
+        EXPECT_EQ(runningFigures(c.payType), before);
+        EXPECT_EQ(repRecField(invoice, "PayType"), "Void");
+        EXPECT_EQ(rowCount("TempData", "SaleMast"), 0);
+        const auto voids = rows("TempData", "SaleVoid");
+        ASSERT_EQ(static_cast<int>(voids.size()), saleVoidsBefore + 1);
+        EXPECT_EQ(voidAmounts("SaleVoid").back(), money(c.total));
+        EXPECT_EQ(counter(qempos::Main::SaleEndCount), numberBefore + 1);
+        EXPECT_EQ(rowCount("TempData", "SaleTemp"), c.lines);
+        EXPECT_EQ(sale.totals.runningTotal, money(c.total));
+        EXPECT_TRUE(sale.SaleInProgress);
+
+        // Rung off again, the receipt books the same amount and VAT under a new number.
+        const std::string again = completeSale(c.payType);
+        EXPECT_NE(again, invoice);
+        EXPECT_EQ(repRecVat(again), soldVat);
+        EXPECT_EQ(money(repRecField(again, "Total").c_str()), money(c.total));
+        db::Database::fromAlias("TempData").emptyTable("SaleMast");
+    }
+}
+
+TEST_F(VoidTest, VoidRowsAreNumberedFromOneInTheirOwnTable)
+{
+    tillSettingsFile().write(qempos::Main::TillNumber, std::string("FC  1 - A"));
+    sale.BitBtn1Click("101");
+    sale.BitBtn1Click("203");
+    sale.removeLine(lastLineNumber());
+    sale.cancelSale();
+    addFuelLine(1, 1, "30.00", "150.00", "5.00", "JOHN");
+    const std::string invoice = completeSale("Cash");
+    VoidSale(sale, invoice);
+
+    db::Table lineVoids("TempData", "Void");
+    lineVoids.open();
+    ASSERT_EQ(lineVoids.recordCount(), 2);
+    for (int number : {1, 2}) {
+        EXPECT_EQ(lineVoids.fieldByName("Number").asInteger(), number);
+        EXPECT_EQ(lineVoids.fieldByName("Till").asString(), "FC  1 - A");
+        EXPECT_EQ(lineVoids.fieldByName("Cashier").asString(), "MANAGER");
+        EXPECT_EQ(lineVoids.fieldByName("Date").asString(), dateToStr(clock.now()));
+        EXPECT_EQ(lineVoids.fieldByName("Time").asString(), timeToStr(clock.now()));
+        lineVoids.next();
+    }
+    EXPECT_EQ(voidAmounts("Void"), (std::vector<Currency>{money("13.11"), money("11.04")}));
+    EXPECT_EQ(counter(qempos::Main::EndCount), 3);
+
+    db::Table receiptVoids("TempData", "SaleVoid");
+    receiptVoids.open();
+    ASSERT_EQ(receiptVoids.recordCount(), 1);
+    EXPECT_EQ(receiptVoids.fieldByName("Number").asInteger(), 1);
+    EXPECT_EQ(counter(qempos::Main::SaleEndCount), 2);
+}
+
+TEST_F(VoidTest, RefusedOrUnknownReceiptChangesNothing)
+{
+    addFuelLine(1, 1, "30.00", "150.00", "5.00", "JOHN");
+    const std::string cash = completeSale("Cash");
+    const struct {
+        const char* name;
+        const char* payType;  // the receipt's pay type, or nullptr for an invoice RepRec lacks
+        const char* message;  // nullptr: nothing is said
+        ReceiptVoidOutcome outcome;
+    } cases[] = {
+        {"account sale", "Debtor", "Debtor Sale Cannot be voided! A Credit or Debit Must Be passed!",
+         ReceiptVoidOutcome::Debtor},
+        {"already voided", "Void", "Sale has been made Void!", ReceiptVoidOutcome::AlreadyVoid},
+        {"unknown invoice", nullptr, nullptr, ReceiptVoidOutcome::NotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string invoice = "9999";
+        if (c.payType) {
+            db::Table repRec("TempData", "RepRec");
+            repRec.open();
+            ASSERT_TRUE(repRec.locate("Invoice", {cash}));
+            repRec.edit();
+            repRec.fieldByName("PayType").setValue(c.payType);
+            repRec.post();
+            invoice = cash;
+        }
+        const auto before = snapshot();
+        if (c.message)
+            prompter.expectError(c.message);
+        EXPECT_EQ(VoidSale(sale, invoice), c.outcome);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(counter(qempos::Main::SaleEndCount), 1);
+    }
+}
+
+// A table failure at any step of a void: every table and counter stays as it was, and the
+// cashier is told.
+TEST_F(VoidTest, FailureAtAnyStepLeavesEveryTableAndCounterAsBefore)
+{
+    const struct {
+        const char* name;
+        const char* alias;
+        const char* table;
+    } failures[] = {
+        {"pay types missing", "TempData", "PayType"},
+        {"receipt void table missing", "TempData", "SaleVoid"},
+        {"shop history missing", "History", "SunHist"},
+        {"shop-item totals missing", "TempData", "Sundry"},
+        {"attendant shop history missing", "TempData", "SunTemp"},
+        {"staff table missing", "PermData", "Attend"},
+        {"pump history missing", "History", "PumpHist"},
+    };
+    addFuelLine(2, 1, "15.92", "100.00", "6.28", "JOHN");
+    sale.BitBtn1Click("101");
+    const std::string invoice = completeSale("Cash");
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        db::Database::fromAlias(f.alias).deleteTable(f.table);
+        const auto before = snapshot();
+        prompts.recording = true;
+        prompts.recorded.clear();
+
+        EXPECT_EQ(VoidSale(sale, invoice), ReceiptVoidOutcome::Failed);
+
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(counter(qempos::Main::SaleEndCount), 1);
+        ASSERT_EQ(prompts.recorded.size(), 1u);
+        EXPECT_NE(prompts.recorded[0].text.find("could not be voided and nothing was changed"), std::string::npos);
+        prompts.recording = false;
+        db::Database::fromAlias(f.alias).createTable(tables::layoutOf(*tables::folderFromAlias(f.alias), f.table));
+    }
+}
+
+TEST_F(VoidTest, FailedLineRemovalOrCancelKeepsTheSaleAndItsCounter)
+{
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* message;
+    } cases[] = {
+        {"minus key", [this] { sale.removeLine(lastLineNumber()); },
+         "The line could not be taken off and nothing was changed"},
+        {"End key", [this] { EXPECT_FALSE(sale.cancelSale()); },
+         "The sale could not be cancelled and nothing was changed"},
+    };
+    addFuelLine(2, 1, "15.92", "100.00", "6.28", "JOHN");
+    db::Database::fromAlias("TempData").deleteTable("Void");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = snapshot();
+        prompts.recording = true;
+        prompts.recorded.clear();
+
+        c.act();
+
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(counter(qempos::Main::EndCount), 1);
+        EXPECT_EQ(sale.totals.runningTotal, money("100.00"));
+        ASSERT_EQ(prompts.recorded.size(), 1u);
+        EXPECT_NE(prompts.recorded[0].text.find(c.message), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace qem::till::testing

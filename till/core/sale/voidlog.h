@@ -1,0 +1,23 @@
+#pragma once
+// The shift's void tables in TempData: `Void` takes one row for every line or open sale taken off,
+// `SaleVoid` one for every completed receipt voided. Each row is numbered by its own counter in
+// the till's settings ([Main] EndCount, SaleEndCount), which the shift close sets back to 1.
+
+#include "platform/clock/localdatetime.h"
+#include "platform/text/currency.h"
+#include "till/core/sale/documentcounter.h"
+
+#include <string_view>
+
+namespace qem::till {
+
+enum class VoidTable {
+    OpenSale,  // Void, [Main] EndCount
+    Receipt,   // SaleVoid, [Main] SaleEndCount
+};
+
+// Adds the row inside the caller's transaction; the returned advance goes to commitWithCounters,
+// so the row and its number are kept or lost together.
+CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, LocalDateTime now, Currency amount);
+
+}  // namespace qem::till
