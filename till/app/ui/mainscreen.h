@@ -98,6 +98,8 @@ public:
     void F3Click();
     void F4Click();
     void voidReceipt();
+    // The change panel's double click: the first four pay-type totals into the message list.
+    void Panel49aDblClick();
     void F6Click();
     void F7Click();
     void F8Click();

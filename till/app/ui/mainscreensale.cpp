@@ -14,6 +14,7 @@
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/accountwiring.h"
 #include "till/app/ui/scanerror.h"
+#include "till/app/ui/tillforecourt.h"
 #include "till/core/payment/receiptdetails.h"
 #include "till/core/payment/ui/cardetails.h"
 #include "till/core/payment/ui/paymentwindow.h"
@@ -22,6 +23,7 @@
 #include "till/core/pumpsale/ui/linkwindow.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/receipt/ui/reprintwindow.h"
+#include "till/core/sale/paytypesummary.h"
 #include "till/core/sale/receiptvoid.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/manual/authorisemethod.h"
@@ -224,6 +226,11 @@ bool TMainScreen::eventFilter(QObject* watched, QEvent* event)
         PluCodeEnter();
     if (sale_ && watched == PluCode && event->type() == QEvent::FocusOut)
         PluCodeExit(static_cast<QFocusEvent*>(event)->reason());
+    if (sale_ && event->type() == QEvent::MouseButtonDblClick &&
+        (watched == Panel4 || watched == lblTextChange || watched == lblChange)) {
+        Panel49aDblClick();
+        return true;
+    }
     const bool keyPress = event->type() == QEvent::KeyPress;
     const bool keyRelease = event->type() == QEvent::KeyRelease;
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -631,6 +638,14 @@ void TMainScreen::F4Click()
         ShowNoRightsWarning();
     }
     focusCode();
+}
+
+void TMainScreen::Panel49aDblClick()
+{
+    for (const auto& line : payTypeSummaryLines()) {
+        if (forecourt_)
+            forecourt_->LogPumpMessage(0, line);
+    }
 }
 
 void TMainScreen::voidReceipt()

@@ -330,7 +330,7 @@ void OpenSale::removeLine(int number)
         return;
     }
     std::optional<SaleTempLine> removed;
-    try {
+    {
         db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("DispData")});
         db::Table saleTemp("TempData", kSaleTemp);
         saleTemp.open();
@@ -352,9 +352,6 @@ void OpenSale::removeLine(int number)
         commitWithCounters(work, {voidNumber});
         if (empty)
             SaleInProgress = false;
-    } catch (const std::exception& failure) {
-        refuseVoid("The line could not be taken off", failure);
-        return;
     }
     if (removed->FuelSale && env_.hooks.RefreshStackStates)
         env_.hooks.RefreshStackStates();
@@ -375,7 +372,7 @@ bool OpenSale::cancelSale()
     }
     const Currency total = totals.runningTotal;
     bool returnedFuel = false;
-    try {
+    {
         // The fuel lines reach their stacks and leave the sale together, never twice.
         db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("DispData")});
         db::Table saleTemp("TempData", kSaleTemp);
@@ -391,9 +388,6 @@ bool OpenSale::cancelSale()
             env_.hooks.ReturnLinkedLines();
         db::Database::fromAlias("TempData").emptyTable(kSaleTemp);
         commitWithCounters(work, {addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), total)});
-    } catch (const std::exception& failure) {
-        refuseVoid("The sale could not be cancelled", failure);
-        return false;
     }
     totals = {};
     if (returnedFuel && env_.hooks.RefreshStackStates)
@@ -402,21 +396,6 @@ bool OpenSale::cancelSale()
         env_.devices.StartPoleIdle();
     ClearSale();
     return true;
-}
-
-void OpenSale::refuseVoid(std::string_view what, const std::exception& failure)
-{
-    try {
-        env_.errorLog.WriteErrorLog(std::string(what) + ": " + failure.what());
-    } catch (const std::exception&) {
-        // The cashier is told below; a log that cannot be written must not hide that.
-    }
-    try {
-        CalCulateSales();
-    } catch (const std::exception&) {
-        // The totals on screen stay as they were.
-    }
-    env_.prompter.error(std::string(what) + " and nothing was changed.\n\r" + failure.what());
 }
 
 void OpenSale::setFuelLinesAttendant(std::string_view attendant)

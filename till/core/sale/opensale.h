@@ -9,7 +9,6 @@
 #include "till/core/sale/saletotals.h"
 #include "till/core/sale/shoplines.h"
 
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -77,11 +76,12 @@ public:
     // '-' in the code field: true when the grid may now remove lines (LCO password accepted).
     bool beginGridEdit();
     // '-' in the sale grid on the line with this Number; the grid's edit mode ends with it. The
-    // line leaves with its Void row and number, or, on a failure the cashier is shown, stays.
+    // line leaves with its Void row and number in one commit; a table failure is thrown and
+    // leaves both as they were.
     void removeLine(int number);
     // The End key: fuel lines back on their stacks, linked items back, the sale emptied and voided
-    // with its Void row, all in one commit. False when the LCO password was refused or a failure
-    // (shown to the cashier) left the sale as it was.
+    // with its Void row, all in one commit (a table failure is thrown and changes nothing). False
+    // when the LCO password was refused.
     bool cancelSale();
 
     // Empties SaleTemp and the screen's totals.
@@ -97,7 +97,6 @@ private:
     void addShopLine(const ShopLine& line, const db::Value& date, const db::Value& time);
     void ringCode(std::string_view code, double value, EntryResult& result);
     bool lcoPasswordAccepted(std::string& typed);
-    void refuseVoid(std::string_view what, const std::exception& failure);
     void showBoxes();
     void showPoleItem(std::string_view description, Currency lineAmount, Currency total);
 

@@ -191,24 +191,24 @@ void markVoid(std::string_view invoice)
 ReceiptVoidOutcome VoidSale(OpenSale& sale, std::string_view invoice)
 {
     SaleEnvironment& env = sale.environment();
-    try {
-        // The refusals are told before the transaction starts: no prompt waits inside one.
-        std::optional<ReceiptRecord> receipt;
-        {
-            db::Table repRec("TempData", "RepRec");
-            repRec.open();
-            receipt = findReceipt(repRec, invoice);
-        }
-        if (!receipt)
-            return ReceiptVoidOutcome::NotFound;
-        if (receipt->payType == VoidPayType) {
-            env.prompter.error("Sale has been made Void!");
-            return ReceiptVoidOutcome::AlreadyVoid;
-        }
-        if (receipt->payType == "Debtor") {
-            env.prompter.error("Debtor Sale Cannot be voided! A Credit or Debit Must Be passed!");
-            return ReceiptVoidOutcome::Debtor;
-        }
+    // The refusals are told before the transaction starts: no prompt waits inside one.
+    std::optional<ReceiptRecord> receipt;
+    {
+        db::Table repRec("TempData", "RepRec");
+        repRec.open();
+        receipt = findReceipt(repRec, invoice);
+    }
+    if (!receipt)
+        return ReceiptVoidOutcome::NotFound;
+    if (receipt->payType == VoidPayType) {
+        env.prompter.error("Sale has been made Void!");
+        return ReceiptVoidOutcome::AlreadyVoid;
+    }
+    if (receipt->payType == "Debtor") {
+        env.prompter.error("Debtor Sale Cannot be voided! A Credit or Debit Must Be passed!");
+        return ReceiptVoidOutcome::Debtor;
+    }
+    {
         db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("PermData"),
                               db::Database::fromAlias("History")});
         UpdatePayType(env.errorLog, receipt->payType, -receipt->total);
@@ -217,15 +217,6 @@ ReceiptVoidOutcome VoidSale(OpenSale& sale, std::string_view invoice)
         ReturnVoidedLines(env, invoice);
         DeleteSaleMastLines(invoice);
         commitWithCounters(work, {voidNumber});
-    } catch (const std::exception& failure) {
-        try {
-            env.errorLog.WriteErrorLog("Receipt " + std::string(invoice) + " not voided: " + failure.what());
-        } catch (const std::exception&) {
-            // The cashier is told below; a log that cannot be written must not hide that.
-        }
-        env.prompter.error("The receipt could not be voided and nothing was changed.\n\r" +
-                           std::string(failure.what()));
-        return ReceiptVoidOutcome::Failed;
     }
     sale.CalCulateSales();
     return ReceiptVoidOutcome::Voided;

@@ -5,6 +5,7 @@
 #include "tables/folder.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
+#include "till/core/sale/paytypesummary.h"
 #include "till/core/sale/receiptvoid.h"
 #include "till/core/sale/salecompletion.h"
 #include "till/core/sale/tests/salestation.h"
@@ -243,8 +244,8 @@ TEST_F(VoidTest, RefusedOrUnknownReceiptChangesNothing)
     }
 }
 
-// A table failure at any step of a void: every table and counter stays as it was, and the
-// cashier is told.
+// A table failure at any step of a void, the minus key or End: every table and counter stays as
+// it was and the failure reaches the window guard.
 TEST_F(VoidTest, FailureAtAnyStepLeavesEveryTableAndCounterAsBefore)
 {
     const struct {
@@ -267,16 +268,11 @@ TEST_F(VoidTest, FailureAtAnyStepLeavesEveryTableAndCounterAsBefore)
         SCOPED_TRACE(f.name);
         db::Database::fromAlias(f.alias).deleteTable(f.table);
         const auto before = snapshot();
-        prompts.recording = true;
-        prompts.recorded.clear();
 
-        EXPECT_EQ(VoidSale(sale, invoice), ReceiptVoidOutcome::Failed);
+        EXPECT_ANY_THROW(VoidSale(sale, invoice));
 
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(counter(qempos::Main::SaleEndCount), 1);
-        ASSERT_EQ(prompts.recorded.size(), 1u);
-        EXPECT_NE(prompts.recorded[0].text.find("could not be voided and nothing was changed"), std::string::npos);
-        prompts.recording = false;
         db::Database::fromAlias(f.alias).createTable(tables::layoutOf(*tables::folderFromAlias(f.alias), f.table));
     }
 }
@@ -286,29 +282,48 @@ TEST_F(VoidTest, FailedLineRemovalOrCancelKeepsTheSaleAndItsCounter)
     const struct {
         const char* name;
         std::function<void()> act;
-        const char* message;
     } cases[] = {
-        {"minus key", [this] { sale.removeLine(lastLineNumber()); },
-         "The line could not be taken off and nothing was changed"},
-        {"End key", [this] { EXPECT_FALSE(sale.cancelSale()); },
-         "The sale could not be cancelled and nothing was changed"},
+        {"minus key", [this] { sale.removeLine(lastLineNumber()); }},
+        {"End key", [this] { sale.cancelSale(); }},
     };
     addFuelLine(2, 1, "15.92", "100.00", "6.28", "JOHN");
+    sale.CalCulateSales();
     db::Database::fromAlias("TempData").deleteTable("Void");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = snapshot();
-        prompts.recording = true;
-        prompts.recorded.clear();
 
-        c.act();
+        EXPECT_ANY_THROW(c.act());
 
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(counter(qempos::Main::EndCount), 1);
         EXPECT_EQ(sale.totals.runningTotal, money("100.00"));
-        ASSERT_EQ(prompts.recorded.size(), 1u);
-        EXPECT_NE(prompts.recorded[0].text.find(c.message), std::string::npos);
     }
+}
+
+// The lines are named by the row's place, whatever the row's description says.
+TEST_F(VoidTest, PayTypeSummaryNamesTheFirstFourRowsByTheirPlace)
+{
+    const char* amounts[] = {"150.00", "20.5", "0", "-12.25", "99"};
+    db::Table payType("TempData", "PayType");
+    payType.open();
+    payType.first();
+    for (const char* amount : amounts) {
+        if (payType.eof())
+            payType.append();
+        else
+            payType.edit();
+        payType.fieldByName("Description").setValue(std::string("ROW ") + amount);
+        payType.fieldByName("Amount").setValue(moneyValue(money(amount)));
+        payType.post();
+        payType.next();
+    }
+    payType.close();
+    EXPECT_EQ(payTypeSummaryLines(),
+              (std::vector<std::string>{"Cash - 150.00", "Card - 20.50", "Chek - 0.00", "Debt - -12.25"}));
+
+    db::Database::fromAlias("TempData").emptyTable("PayType");
+    EXPECT_TRUE(payTypeSummaryLines().empty());
 }
 
 }  // namespace
