@@ -2,7 +2,6 @@
 
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "testing/simulators/common/threadcpu.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <stdexcept>
@@ -77,14 +76,10 @@ void PollRound::keepDelivering()
 
 RoundCost PollRound::pollAll()
 {
-    const auto simulatorBefore = loopA_.simulatorCpu() + loopB_.simulatorCpu();
-    const auto bytesBefore = loopA_.wireBytes() + loopB_.wireBytes();
-    const auto start = testing::threadCpuTime();
-    for (int pump = 1; pump <= PumpCount; ++pump)
-        driverOf(pump).Poll(pump);
-    const auto spent = testing::threadCpuTime() - start;
-    const auto simulator = loopA_.simulatorCpu() + loopB_.simulatorCpu() - simulatorBefore;
-    return RoundCost{spent - simulator, loopA_.wireBytes() + loopB_.wireBytes() - bytesBefore};
+    return testing::measureRound({&loopA_, &loopB_}, [this] {
+        for (int pump = 1; pump <= PumpCount; ++pump)
+            driverOf(pump).Poll(pump);
+    });
 }
 
 }  // namespace qem::gilbarco::bench

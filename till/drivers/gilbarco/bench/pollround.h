@@ -3,6 +3,7 @@
 // on loop B (COM2), each loop a simulator on a pty. A round polls every pump once, as the poll
 // cycle does, and reports the host's CPU time apart from the simulators'.
 
+#include "testing/simulators/common/pollrounds.h"
 #include "testing/simulators/common/servedloop.h"
 #include "testing/simulators/gilbarco/loopsimulator.h"
 #include "testing/station/tempstation.h"
@@ -16,10 +17,7 @@
 
 namespace qem::gilbarco::bench {
 
-struct RoundCost {
-    std::chrono::nanoseconds hostCpu{0};
-    std::size_t wireBytes = 0;
-};
+using testing::RoundCost;
 
 class PollRound {
 public:

@@ -1,7 +1,6 @@
 #include "till/drivers/tokheim/bench/pollround.h"
 
 #include "tables/files.h"
-#include "testing/simulators/common/threadcpu.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/driverkit/totalisertests.h"
 #include "till/forecourt/pumpfile.h"
@@ -110,16 +109,13 @@ void PollRound::keepDelivering()
 
 RoundCost PollRound::pollAll()
 {
-    const auto simulatorBefore = loopA_.simulatorCpu() + loopB_.simulatorCpu();
-    const auto bytes = [this] {
-        return loopA_.wireBytes() + loopB_.wireBytes() + loopA_.hostBytes() + loopB_.hostBytes();
-    };
-    const auto bytesBefore = bytes();
-    const auto start = testing::threadCpuTime();
-    for (int pump = 1; pump <= PumpCount; ++pump) poll(pump);
-    const auto spent = testing::threadCpuTime() - start;
-    const auto simulator = loopA_.simulatorCpu() + loopB_.simulatorCpu() - simulatorBefore;
-    return RoundCost{spent - simulator, bytes() - bytesBefore};
+    const auto hostBytes = [this] { return loopA_.hostBytes() + loopB_.hostBytes(); };
+    const auto hostBytesBefore = hostBytes();
+    RoundCost cost = testing::measureRound({&loopA_, &loopB_}, [this] {
+        for (int pump = 1; pump <= PumpCount; ++pump) poll(pump);
+    });
+    cost.wireBytes += hostBytes() - hostBytesBefore;
+    return cost;
 }
 
 }  // namespace qem::tokheim::bench

@@ -4,6 +4,7 @@
 // round polls every pump once, as the poll cycle does, and reports the host's CPU time apart from
 // the simulators'.
 
+#include "testing/simulators/common/pollrounds.h"
 #include "testing/simulators/common/servedloop.h"
 #include "testing/simulators/tokheim/loopsimulator.h"
 #include "testing/station/tempstation.h"
@@ -18,10 +19,8 @@
 
 namespace qem::tokheim::bench {
 
-struct RoundCost {
-    std::chrono::nanoseconds hostCpu{0};
-    std::size_t wireBytes = 0;  // both ways, on both loops
-};
+// Its wire bytes count both ways, on both loops: the Tokheim loops do not echo the host's bytes.
+using testing::RoundCost;
 
 class PollRound {
 public:
