@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite and runs every test.
 # Tests build unoptimised and without debug information: that halves the build time.
+# Warnings stop the build only when asked (QEM_WERROR=ON, as CI asks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/test}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_WERROR="${QEM_WERROR:-OFF}"
 cmake --build "$build" --parallel "$(nproc)"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
