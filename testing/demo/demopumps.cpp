@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view demoRegionA = "A-S.A./Botswana/Namibia(Standard)";
 
 // One row per maker.
-const std::array<DemoForecourt, 2> demoForecourts{{
+const std::array<DemoForecourt, 3> demoForecourts{{
     // Four pumps on one two-wire loop.
     {"gilbarco", "Gilbarco", {{{"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}}}, demoRegionA, 0,
      true},
@@ -18,6 +18,9 @@ const std::array<DemoForecourt, 2> demoForecourts{{
     {"tokheim", "Tokheim Direct A",
      {{{"Tokheim A", 1}, {"Tokheim A", 4}, {"Tokheim A", 1}, {"Tokheim A", 4}}}, "1 - S.A. OVER R10 (Standard)", 150,
      false},
+    // Two single-hose pumps and two with a hose for every grade on the first AGW loop.
+    {"agw", "AGW - SPD/MPD", {{{"AGWSPD/MPD", 1}, {"AGWSPD/MPD", 1}, {"AGWSPD/MPD", 4}, {"AGWSPD/MPD", 4}}},
+     demoRegionA, 0, false},
 }};
 
 }  // namespace

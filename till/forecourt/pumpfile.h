@@ -30,6 +30,12 @@ public:
         values_.push_back({key.section, key.name, formatPumpValue(value)});
         return *this;
     }
+    // The values of `more`, after these.
+    PumpFileChanges& append(const PumpFileChanges& more)
+    {
+        values_.insert(values_.end(), more.values_.begin(), more.values_.end());
+        return *this;
+    }
 
 private:
     friend class PumpFile;

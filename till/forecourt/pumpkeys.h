@@ -31,6 +31,8 @@ inline constexpr PumpKey<int> PumpType{"Main", "PumpType"};
 inline constexpr PumpKey<int> Pump{"Main", "Pump"};
 inline constexpr PumpKey<int> Call{"Main", "Call"};
 inline constexpr PumpKey<int> SaleLoop{"Main", "SaleLoop"};
+// A hose whose finished sale is stored but which the pump has not yet been told to clear; 0: none.
+inline constexpr PumpKey<int> HoseToClear{"Main", "HoseToClear"};
 
 // [Sale]
 inline constexpr PumpKey<Currency> Money{"Sale", "Money"};

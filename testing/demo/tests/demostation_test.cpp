@@ -302,5 +302,22 @@ TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
     EXPECT_THROW(demoForecourt("acme"), std::invalid_argument);
 }
 
+// The AGW demo: two single-hose and two multi-hose pumps on an AGW loop.
+TEST(DemoStationPumps, AgwPumpsAreTwoSingleHoseAndTwoMultiHosePumpsOnAnAgwLoop)
+{
+    TempStation station;
+    buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("agw"));
+    EXPECT_EQ(IniFile("Proto.Ini").readString("Interface1", "PumpType"), "AGW - SPD/MPD");
+    db::Table pumps("ConfigData", "PumpConf");
+    pumps.open();
+    std::vector<std::int64_t> hoses;
+    for (int pump = 1; pump <= 4; ++pump) {
+        ASSERT_TRUE(pumps.findKey({pump}));
+        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "AGWSPD/MPD");
+        hoses.push_back(pumps.fieldByName("NumberHose").asInteger());
+    }
+    EXPECT_EQ(hoses, (std::vector<std::int64_t>{1, 1, 4, 4}));
+}
+
 }  // namespace
 }  // namespace qem::testing

@@ -17,6 +17,7 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
+#include "till/drivers/agw/driver/agwregistry.h"
 #include "till/forecourt/driverkit/forecourtscreen.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/host/mainprot.h"
@@ -159,6 +160,7 @@ int run()
     DriverRegistry registry;
     gilbarco::registerGilbarcoDrivers(registry);
     tokheim::registerTokheimDrivers(registry);
+    agw::registerAgwDrivers(registry);
     const DriverLinks links;
     TfrmMainProt host(HostEnvironment{.settings = settings,
                                       .pumps = pumps,

@@ -5,6 +5,7 @@
 #include "till/app/ui/mainscreen.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
+#include "till/drivers/agw/driver/agwregistry.h"
 #include "till/forecourt/pumpstaterestore.h"
 #include "till/forecourt/service/pumpslip.h"
 
@@ -305,6 +306,7 @@ DriverRegistry tillDriverRegistry()
     DriverRegistry registry;
     gilbarco::registerGilbarcoDrivers(registry);
     tokheim::registerTokheimDrivers(registry);
+    agw::registerAgwDrivers(registry);
     return registry;
 }
 

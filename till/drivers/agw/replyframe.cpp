@@ -1,5 +1,6 @@
 #include "till/drivers/agw/replyframe.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qem::agw {
@@ -15,8 +16,11 @@ Result<ByteView> replyBody(ByteView received, std::size_t needed)
 Bytes replyTo(ByteView request, ByteView body)
 {
     if (request.size() < ReplyLeadBytes) throw std::invalid_argument("an AGW request has at least three bytes");
-    Bytes reply(request.begin(), request.begin() + ReplyLeadBytes);
-    reply.insert(reply.end(), body.begin(), body.end());
+    // Sized once and filled: growing a three-byte vector trips a false bounds warning of GCC 12
+    // in optimised builds.
+    Bytes reply(ReplyLeadBytes + body.size());
+    const auto afterLead = std::copy_n(request.begin(), ReplyLeadBytes, reply.begin());
+    std::copy(body.begin(), body.end(), afterLead);
     return reply;
 }
 

@@ -82,4 +82,22 @@ bool CallRules::stackHasRoom(int pump)
     return stacked < context_.settings.SaleStackLimit;
 }
 
+Task<> CallRules::forgetPreviousAccount(int pump, PumpFileChanges alsoWrite)
+{
+    namespace k = pumpkeys;
+    auto& state = context_.pumps[pump];
+    state.PumpDebtor = false;
+    state.PumpAccNum.clear();
+    state.PumpAccName.clear();
+    state.PumpVechNum.clear();
+    co_await writePumpFile(context_.pacer, pump,
+                           PumpFileChanges()
+                               .set(k::AccNum, "")
+                               .set(k::AccName, "")
+                               .set(k::Attendant, "")
+                               .set(k::VechNum, "")
+                               .set(k::Debtor, false)
+                               .append(alsoWrite));
+}
+
 }  // namespace qem

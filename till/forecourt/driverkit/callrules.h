@@ -8,6 +8,7 @@
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/pacing/task.h"
+#include "till/forecourt/pumpfile.h"
 
 #include <chrono>
 #include <functional>
@@ -45,6 +46,10 @@ public:
     bool stackHasRoom(int pump);
 
     void setOwnTagReader(OwnTagReader reader) { ownReader_ = std::move(reader); }
+
+    // A new call: the account, vehicle and attendant of the previous one are forgotten, in
+    // memory and in the pump's file (with `alsoWrite` in the same write).
+    Task<> forgetPreviousAccount(int pump, PumpFileChanges alsoWrite = {});
 
 private:
     Task<> forgetCallTag(int pump);

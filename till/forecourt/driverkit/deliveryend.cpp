@@ -16,7 +16,7 @@ Task<bool> handOverFinishedDelivery(DriverContext& context, int pump,
         const auto sale = co_await readFromPump();
         if (!sale)
             co_return false;
-        co_await writePumpFile(context.pacer, pump, saleDataChanges(sale->money, sale->liter, sale->ppl));
+        co_await writePumpFile(context.pacer, pump, saleDataChanges(sale->money, sale->liter, sale->ppl).append(sale->alongside));
     }
     context.pumps[pump].SaleStepDone[1] = true;
 

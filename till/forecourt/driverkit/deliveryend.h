@@ -8,6 +8,7 @@
 #include "platform/text/currency.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/pacing/task.h"
+#include "till/forecourt/pumpfile.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,9 @@ struct PumpSaleData {
     Currency money;
     double liter = 0.0;
     Currency ppl;
+    // What the driver keeps in the pump's file in the same write as the sale, so that a restart
+    // finds both or neither (a hose still to be cleared).
+    PumpFileChanges alongside{};
 };
 
 // `readFromPump` asks the pump for its sale; nothing when the pump gave no usable answer, in

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace qem {
@@ -38,5 +39,16 @@ struct ForecourtConfig {
     std::chrono::milliseconds ThreadSleep{50};
     bool ErrorPumpEnabled = false;
 };
+
+// The price at `level` of the grade in the tank of the pump's hose; nothing when any link of
+// that chain is not set up.
+inline std::optional<Currency> hosePrice(const ForecourtConfig& config, int level, int pump, int hose)
+{
+    try {
+        return config.GradePrice[level][config.TankGrade[config.HoseTank[pump][hose]]];
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
 
 }  // namespace qem

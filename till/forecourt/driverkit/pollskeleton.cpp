@@ -150,29 +150,12 @@ Task<> PollSkeleton::onCall(int pump)
     co_await handleCall(pump);
 }
 
-Task<> PollSkeleton::forgetPreviousAccount(int pump)
-{
-    auto& state = context_.pumps[pump];
-    state.PumpDebtor = false;
-    state.PumpAccNum.clear();
-    state.PumpAccName.clear();
-    state.PumpVechNum.clear();
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges()
-                               .set(k::AccNum, "")
-                               .set(k::AccName, "")
-                               .set(k::Attendant, "")
-                               .set(k::VechNum, "")
-                               .set(k::Debtor, false)
-                               .set(k::Hose, 1));
-}
-
 Task<> PollSkeleton::handleCall(int pump)
 {
     auto& state = context_.pumps[pump];
     try {
         const CallSettings settings = readCallSettings();
-        co_await forgetPreviousAccount(pump);
+        co_await callRules_.forgetPreviousAccount(pump, PumpFileChanges().set(k::Hose, 1));
         voice_.sound(DoCall);
         const bool authorise = co_await callRules_.mayAuthorise(pump, settings, shape_.beforeTagRead);
         if (callRules_.stackHasRoom(pump)) {

@@ -85,7 +85,6 @@ protected:
 
 private:
     Task<> pollStep(int pump);
-    Task<> forgetPreviousAccount(int pump);
 };
 
 }  // namespace qem

@@ -8,7 +8,6 @@
 #include "till/forecourt/pumpvalues.h"
 
 #include <exception>
-#include <stdexcept>
 
 namespace qem::gilbarco {
 
@@ -82,12 +81,7 @@ bool GilProtLoop::newFormat(int pump) const
 
 std::optional<Currency> GilProtLoop::GetPrice(int level, int pump, int hose) const
 {
-    try {
-        const auto& config = context_.config;
-        return config.GradePrice[level][config.TankGrade[config.HoseTank[pump][hose]]];
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
+    return hosePrice(context_.config, level, pump, hose);
 }
 
 void GilProtLoop::refuse(int pump, const std::string& what, Reject reason)

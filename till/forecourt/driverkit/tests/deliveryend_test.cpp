@@ -28,9 +28,10 @@ protected:
         ++pumpReads;
         if (!pumpAnswers)
             co_return std::nullopt;
-        co_return PumpSaleData{Currency::fromRaw(254000), 12.5, Currency::fromRaw(203200)};
+        co_return PumpSaleData{Currency::fromRaw(254000), 12.5, Currency::fromRaw(203200), alongside};
     }
 
+    PumpFileChanges alongside;
     int pumpReads = 0;
     bool pumpAnswers = true;
 };
@@ -50,6 +51,18 @@ TEST_F(DeliveryEnd, TheSaleIsReadFromThePumpOnceThenPostedAtEveryPollUntilReset)
     EXPECT_EQ(file.Sale.Liter, 12.5);
     EXPECT_TRUE(file.Sale.Step[1]);
     EXPECT_TRUE(pumps[3].SaleStepDone[1]);
+}
+
+TEST_F(DeliveryEnd, WhatTheDriverKeepsBesideTheSaleIsWrittenWithIt)
+{
+    startDelivery(1);
+    alongside.set(pumpkeys::HoseToClear, 3);
+    sales.saleReadable = false;
+    EXPECT_FALSE(handOver(1));
+
+    const auto file = PumpFile(1).contents();
+    EXPECT_TRUE(file.read(pumpkeys::Step(1)));
+    EXPECT_EQ(file.read(pumpkeys::HoseToClear), 3);
 }
 
 TEST_F(DeliveryEnd, APumpThatDoesNotAnswerIsAskedAgainAndNothingIsPostedMeanwhile)

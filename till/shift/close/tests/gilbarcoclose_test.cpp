@@ -1,65 +1,20 @@
 // A close over Gilbarco pumps on a simulated loop: the totals the pumps answer reach the
 // electronic totaliser section; a pump that does not answer is shown as not read.
 
-#include "platform/log/errorlog.h"
-#include "platform/log/salelog.h"
-#include "testing/prompts/scriptedprompter.h"
-#include "testing/pty/ptyport.h"
 #include "testing/simulators/gilbarco/loopsimulator.h"
-#include "testing/simulators/common/servingclock.h"
-#include "testing/station/tempstation.h"
-#include "till/core/settings/attendfile.h"
-#include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
-#include "till/forecourt/host/tests/hostfixture.h"
-#include "till/shift/close/shiftclose.h"
-#include "till/shift/close/tests/shiftstation.h"
-
-#include <gtest/gtest.h>
+#include "till/shift/close/tests/loopclose.h"
 
 namespace qem::shift {
 namespace {
 
-constexpr int LoopPort = 1;  // COM2
-
-class GilbarcoClose : public qem::testing::StationTest {
+class GilbarcoClose : public testing::LoopClose<qem::testing::gilbarco::LoopSimulator> {
 protected:
     GilbarcoClose()
+        : LoopClose("gilbarco", qem::testing::gilbarco::ServeThreshold, gilbarco::registerGilbarcoDrivers,
+                    gilbarco::LoopACode)
     {
-        testing::buildShiftStation(station.root());
-        QemPosIniFile file = tillSettingsFile();
-        loadTillSettings(file, settings);
-        gilbarco::registerGilbarcoDrivers(registry);
-        host = std::make_unique<TfrmMainProt>(
-            HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
-        host->LoadPumpTable();
-        host->pumpDriverOf(gilbarco::LoopACode)->Connect(LoopPort);
     }
-
-    std::string closeAndReadReport()
-    {
-        ErrorLog errorLog(clock);
-        SaleLog saleLog(clock);
-        AttendantFile attendants(settings, errorLog);
-        NoCloseScreen closeScreen;
-        ShiftCloseServices services{settings, host.get(), attendants, errorLog, saleLog, clock, prompter, {}, {}};
-        EXPECT_EQ(testing::closeAtOnce(services, closeScreen), CloseOutcome::Closed);
-        return station.readFile("C:\\QemPos\\Shifts\\1.Sft");
-    }
-
-    qem::testing::PtyPort device{tPort::COM2};
-    qem::testing::gilbarco::LoopSimulator loop;
-    // Serves the loop in every pause of the close and of the driver; no time passes for real.
-    qem::testing::ServingClock clock{device, loop, qem::testing::gilbarco::ServeThreshold};
-    ClockPacer pacer{clock};
-    TillSettings settings;
-    PumpStates pumps{};
-    qem::testing::RecordingSales sales;
-    qem::testing::RecordingScreen screen;
-    qem::testing::ScriptedPrompter prompter;
-    DriverLinks links;
-    DriverRegistry registry;
-    std::unique_ptr<TfrmMainProt> host;
 };
 
 TEST_F(GilbarcoClose, TheTotalsAPumpAnswersAreTheActualFiguresOfTheElectronicSection)

@@ -114,9 +114,10 @@ std::string describe(const std::vector<db::Value>& row)
 
 }  // namespace
 
-void buildShiftStation(const std::filesystem::path& root)
+void buildShiftStation(const std::filesystem::path& root, std::string_view pumpMaker)
 {
-    qem::testing::buildDemoStation(root, "demo", password::HashCost::testingOnly());
+    qem::testing::buildDemoStation(root, "demo", password::HashCost::testingOnly(),
+                                   qem::testing::demoForecourt(pumpMaker));
     db::Transaction transaction({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
                                  db::Database::fromAlias("PermData")});
     fillShift();

@@ -17,13 +17,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qem::shift::testing {
 
 inline constexpr int FixtureShift = 1;
 
-void buildShiftStation(const std::filesystem::path& root);
+// The demo station's pumps are `pumpMaker`'s (testing/demo/demopumps.h).
+void buildShiftStation(const std::filesystem::path& root, std::string_view pumpMaker = "gilbarco");
 
 // A pump driver that answers shift reads with fixed totalisers, as a Gilbarco pump does: hose 1's
 // litres and money into Totalise. A pump without a reading does not answer. It notes every poll

@@ -1,0 +1,51 @@
+// The station the AGW simulator serves: the demo station's AGW pumps, and stations it refuses.
+
+#include "testing/simulators/agw/traffic/simsetup.h"
+
+#include "platform/ini/inifile.h"
+#include "tables/password/passwordhash.h"
+#include "testing/demo/demostation.h"
+#include "testing/station/tempstation.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::testing::agw {
+namespace {
+
+class AgwSimStationTest : public StationTest {
+protected:
+    void SetUp() override { buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt("agw")); }
+};
+
+TEST_F(AgwSimStationTest, ServesTheDemoPumpsWithTheHosesTheirConfigurationGives)
+{
+    const SimLoop loop = readSimLoop();
+    EXPECT_EQ(loop.port, tPort::COM1);
+    EXPECT_EQ(loop.pumps, (std::vector<SimPump>{{1, 1}, {2, 1}, {3, 4}, {4, 4}}));
+
+    LoopSimulator pumps;
+    addPumps(pumps, loop);
+    EXPECT_EQ(pumps.pump(1).dispenser(), qem::agw::Dispenser::SingleHose);
+    EXPECT_EQ(pumps.pump(4).hoses(), 4);
+}
+
+TEST_F(AgwSimStationTest, RefusesAStationWithoutAnAgwLoopOnAPort)
+{
+    struct Case {
+        const char* pumpType;
+        const char* port;
+        int pumps;
+    };
+    for (const Case& c : {Case{"Gilbarco", "COM 1", 4}, Case{"AGW - SPD/MPD", "", 4},
+                          Case{"AGW - SPD/MPD", "COM 9", 4}, Case{"AGW - SPD/MPD", "COM 1", 0}}) {
+        SCOPED_TRACE(std::string(c.pumpType) + " / " + c.port + " / " + std::to_string(c.pumps));
+        IniFile proto("Proto.Ini");
+        proto.writeString("Interface1", "PumpType", c.pumpType);
+        proto.writeString("Interface1", "Port", c.port);
+        IniFile("C:\\QemPos\\QemPos.Ini").writeInteger("Main", "PumpNumber", c.pumps);
+        EXPECT_THROW(readSimLoop(), SimSetupError);
+    }
+}
+
+}  // namespace
+}  // namespace qem::testing::agw

@@ -1,0 +1,33 @@
+#include "testing/simulators/common/simstation.h"
+
+#include "common/comm/portsetting.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/host/protoini.h"
+
+#include <algorithm>
+
+namespace qem::testing {
+
+namespace {
+
+constexpr int simInterface = 1;
+constexpr int pumpsOnOneLoop = 16;
+
+}  // namespace
+
+StationLoop readStationLoop(std::string_view kind, std::string_view maker)
+{
+    const InterfaceSection section = readInterfaceSection(simInterface);
+    if (section.PumpType != kind)
+        throw SimSetupError("interface 1 of Proto.Ini is no loop of " + std::string(maker) + " pumps (PumpType \"" +
+                            section.PumpType + "\")");
+    const auto port = portFromSetting(section.Port);
+    if (!port)
+        throw SimSetupError("interface 1 of Proto.Ini names no port COM 1 to COM 8 (\"" + section.Port + "\")");
+    const int pumpCount = tillSettingsFile().read(qempos::Main::PumpNumber);
+    if (pumpCount < 1)
+        throw SimSetupError("C:\\QemPos\\QemPos.Ini [Main] PumpNumber names no pump");
+    return {*port, std::min(pumpCount, pumpsOnOneLoop)};
+}
+
+}  // namespace qem::testing

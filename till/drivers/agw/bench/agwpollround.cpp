@@ -1,0 +1,113 @@
+#include "till/drivers/agw/bench/agwpollround.h"
+
+#include "tables/files.h"
+#include "testing/simulators/common/threadcpu.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <stdexcept>
+
+namespace qem::agw::bench {
+
+namespace {
+
+const Currency benchPrice = Currency::fromDouble(12.34);
+constexpr int multiHoses = 4;
+
+DriverContext loopContext(PumpStates& pumps, ForecourtConfig& config, TillSettings& settings, PollFlags& polling,
+                          SaleHandOver& sales, ForecourtScreen& screen, const DriverLinks& links, Clock& clock,
+                          Pacer& pacer, std::vector<std::string>& errorLog)
+{
+    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+                         [&errorLog](const std::string& line) { errorLog.push_back(line); },
+                         {}};
+}
+
+int hosesOf(int pump)
+{
+    return pump % 2 == 1 ? 1 : multiHoses;
+}
+
+}  // namespace
+
+PollRound::PollRound()
+    : contextOne_(
+          loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopOne_, pacerOne_, errorLog_)),
+      contextTwo_(
+          loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopTwo_, pacerTwo_, errorLog_)),
+      driverOne_(contextOne_, shared_),
+      driverTwo_(contextTwo_, shared_)
+{
+    tables::CreateConfigData();
+    tables::CreateTotalisers();
+    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    for (int hose = 1; hose <= multiHoses; ++hose) {
+        config_.TankGrade[hose] = static_cast<std::int16_t>(hose);
+        config_.GradePrice[1][hose] = benchPrice;
+    }
+    for (int pump = 1; pump <= PumpCount; ++pump) {
+        auto& simulated = loopOf(pump).addPump(pump, hosesOf(pump));
+        pumps_[pump].PumpHoseCount = hosesOf(pump);
+        for (int hose = 1; hose <= hosesOf(pump); ++hose) {
+            simulated.setPrice(hose, benchPrice);
+            config_.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
+        }
+        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::SaleOK, true));
+    }
+    driverOne_.Connect(static_cast<int>(tPort::COM1));
+    driverTwo_.Connect(static_cast<int>(tPort::COM2));
+    if (!driverOne_.portOpen() || !driverTwo_.portOpen())
+        throw std::runtime_error("the loop ports did not open");
+    // The first poll writes each pump's file once; rounds after it are the steady state.
+    pollAll();
+}
+
+PumpDriver& PollRound::driverOf(int pump)
+{
+    if (pump <= PumpCount / 2)
+        return driverOne_;
+    return driverTwo_;
+}
+
+void PollRound::poll(int pump)
+{
+    driverOf(pump).Poll(pump).result();
+    // The frames that get no reply reach the pumps by the next pause, as on the line.
+    servedOf(pump).sleepFor(testing::agw::ServeThreshold);
+}
+
+void PollRound::startDeliveries(int count)
+{
+    for (int pump = 1; pump <= count; ++pump) {
+        auto& simulated = loopOf(pump).pump(pump);
+        simulated.liftNozzle();
+        poll(pump);
+        if (!simulated.authorised())
+            throw std::runtime_error("pump " + std::to_string(pump) + " was not authorised");
+        simulated.deliver(1.0);
+        poll(pump);  // the delivery under way is marked in the pump's file
+    }
+    delivering_ = count;
+}
+
+void PollRound::keepDelivering()
+{
+    for (int pump = 1; pump <= delivering_; ++pump)
+        loopOf(pump).pump(pump).deliver(0.5);
+}
+
+RoundCost PollRound::pollAll()
+{
+    const auto simulatorBefore = loopOne_.simulatorCpu() + loopTwo_.simulatorCpu();
+    const auto bytesBefore =
+        loopOne_.wireBytes() + loopTwo_.wireBytes() + loopOne_.hostBytes() + loopTwo_.hostBytes();
+    const auto start = testing::threadCpuTime();
+    for (int pump = 1; pump <= PumpCount; ++pump)
+        driverOf(pump).Poll(pump).result();
+    const auto spent = testing::threadCpuTime() - start;
+    const auto simulator = loopOne_.simulatorCpu() + loopTwo_.simulatorCpu() - simulatorBefore;
+    const auto bytesAfter = loopOne_.wireBytes() + loopTwo_.wireBytes() + loopOne_.hostBytes() + loopTwo_.hostBytes();
+    return RoundCost{spent - simulator, bytesAfter - bytesBefore};
+}
+
+}  // namespace qem::agw::bench

@@ -1,0 +1,70 @@
+#pragma once
+// A forecourt of 32 AGW pumps on a fresh station: pumps 1 to 16 on loop 1 (COM1), 17 to 32 on
+// loop 2 (COM2), each loop a simulator on a pty; odd pumps have one hose, even pumps four. A round
+// polls every pump once, as the poll cycle does, and reports the host's CPU time apart from the
+// simulators'.
+
+#include "testing/simulators/agw/loopsimulator.h"
+#include "testing/simulators/common/servedloop.h"
+#include "testing/station/tempstation.h"
+#include "till/drivers/agw/driver/agwprot.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace qem::agw::bench {
+
+struct RoundCost {
+    std::chrono::nanoseconds hostCpu{0};
+    std::size_t wireBytes = 0;  // both ways
+};
+
+class PollRound {
+public:
+    static constexpr int PumpCount = 32;
+
+    PollRound();
+
+    // Lifts a nozzle of pumps 1 .. `count`, lets the till authorise them and starts each delivery.
+    void startDeliveries(int count);
+    // More fuel on every delivering pump, as between two real polls.
+    void keepDelivering();
+    RoundCost pollAll();
+
+    // Errors the drivers wrote; a sound round writes none.
+    const std::vector<std::string>& errors() const { return errorLog_; }
+
+private:
+    testing::TempStation station_;
+    testing::agw::LoopSimulator simulatorOne_;
+    testing::agw::LoopSimulator simulatorTwo_;
+    testing::ServedLoop loopOne_{tPort::COM1, simulatorOne_, testing::agw::ServeThreshold};
+    testing::ServedLoop loopTwo_{tPort::COM2, simulatorTwo_, testing::agw::ServeThreshold};
+
+    ClockPacer pacerOne_{loopOne_};
+    ClockPacer pacerTwo_{loopTwo_};
+    PumpStates pumps_;
+    ForecourtConfig config_;
+    TillSettings settings_;
+    PollFlags polling_;
+    testing::RecordingSales sales_;
+    testing::RecordingScreen screen_;
+    DriverLinks links_;
+    std::vector<std::string> errorLog_;
+    DriverContext contextOne_;
+    DriverContext contextTwo_;
+    AgwShared shared_{AgwSettings{}, {}};
+    TfrmAgwSpd driverOne_;
+    TfrmAgwSpd17 driverTwo_;
+    int delivering_ = 0;
+
+    testing::agw::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorOne_ : simulatorTwo_; }
+    PumpDriver& driverOf(int pump);
+    testing::ServedLoop& servedOf(int pump) { return pump <= PumpCount / 2 ? loopOne_ : loopTwo_; }
+    void poll(int pump);
+};
+
+}  // namespace qem::agw::bench
