@@ -23,26 +23,7 @@ void measureRounds(benchmark::State& state, int delivering)
     try {
         PollRound forecourt;
         forecourt.startDeliveries(delivering);
-        double hostSeconds = 0;
-        double wireSeconds = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            forecourt.keepDelivering();
-            state.ResumeTiming();
-            const RoundCost cost = forecourt.pollAll();
-            const double host = std::chrono::duration<double>(cost.hostCpu).count();
-            state.SetIterationTime(host);
-            hostSeconds += host;
-            wireSeconds += static_cast<double>(cost.wireBytes) * bitsPerByte / loopBaud;
-        }
-        if (!forecourt.errors().empty()) {
-            state.SkipWithError(("the driver wrote: " + forecourt.errors().front()).c_str());
-            return;
-        }
-        const auto rounds = static_cast<double>(state.iterations());
-        state.counters["wire_ms"] = wireSeconds * 1e3 / rounds;
-        state.counters["host_us"] = hostSeconds * 1e6 / rounds;
-        state.counters["share_pct"] = wireSeconds > 0 ? 100.0 * hostSeconds / wireSeconds : 0.0;
+        testing::measurePollRounds(state, forecourt, bitsPerByte / loopBaud);
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
     }

@@ -1,7 +1,6 @@
 #include "till/drivers/agw/bench/agwpollround.h"
 
 #include "tables/files.h"
-#include "testing/simulators/common/threadcpu.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -98,16 +97,14 @@ void PollRound::keepDelivering()
 
 RoundCost PollRound::pollAll()
 {
-    const auto simulatorBefore = loopOne_.simulatorCpu() + loopTwo_.simulatorCpu();
-    const auto bytesBefore =
-        loopOne_.wireBytes() + loopTwo_.wireBytes() + loopOne_.hostBytes() + loopTwo_.hostBytes();
-    const auto start = testing::threadCpuTime();
-    for (int pump = 1; pump <= PumpCount; ++pump)
-        driverOf(pump).Poll(pump).result();
-    const auto spent = testing::threadCpuTime() - start;
-    const auto simulator = loopOne_.simulatorCpu() + loopTwo_.simulatorCpu() - simulatorBefore;
-    const auto bytesAfter = loopOne_.wireBytes() + loopTwo_.wireBytes() + loopOne_.hostBytes() + loopTwo_.hostBytes();
-    return RoundCost{spent - simulator, bytesAfter - bytesBefore};
+    const auto hostBytes = [this] { return loopOne_.hostBytes() + loopTwo_.hostBytes(); };
+    const auto hostBytesBefore = hostBytes();
+    RoundCost cost = testing::measureRound({&loopOne_, &loopTwo_}, [this] {
+        for (int pump = 1; pump <= PumpCount; ++pump)
+            driverOf(pump).Poll(pump).result();
+    });
+    cost.wireBytes += hostBytes() - hostBytesBefore;
+    return cost;
 }
 
 }  // namespace qem::agw::bench

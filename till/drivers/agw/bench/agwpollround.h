@@ -5,22 +5,19 @@
 // simulators'.
 
 #include "testing/simulators/agw/loopsimulator.h"
+#include "testing/simulators/common/pollrounds.h"
 #include "testing/simulators/common/servedloop.h"
 #include "testing/station/tempstation.h"
 #include "till/drivers/agw/driver/agwprot.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
 
-#include <chrono>
-#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace qem::agw::bench {
 
-struct RoundCost {
-    std::chrono::nanoseconds hostCpu{0};
-    std::size_t wireBytes = 0;  // both ways
-};
+// Its wire bytes count both ways, on both loops.
+using testing::RoundCost;
 
 class PollRound {
 public:
