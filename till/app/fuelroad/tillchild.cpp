@@ -111,6 +111,15 @@ public:
         reportProgress();
         posting = false;
     }
+    Task<bool> VerifySaleByTotes(int pump) override
+    {
+        posting = true;
+        reportProgress();
+        const bool decided = co_await posting_->VerifySaleByTotes(pump);
+        reportProgress();
+        posting = false;
+        co_return decided;
+    }
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
         marked([&] {

@@ -295,6 +295,13 @@ Task<> TillForecourt::PostingHandOver::CommitSale(int pump)
         co_await posting->CommitSale(pump);
 }
 
+Task<bool> TillForecourt::PostingHandOver::VerifySaleByTotes(int pump)
+{
+    if (!posting)
+        co_return false;
+    co_return co_await posting->VerifySaleByTotes(pump);
+}
+
 void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::string& reason)
 {
     if (posting)

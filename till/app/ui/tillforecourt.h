@@ -137,6 +137,7 @@ private:
     public:
         bool ReadPumpSale(int pump) override;
         Task<> CommitSale(int pump) override;
+        Task<bool> VerifySaleByTotes(int pump) override;
         void ResetPumpAfterSale(int pump, const std::string& reason) override;
 
         std::unique_ptr<SalePosting> posting;

@@ -20,6 +20,13 @@ constexpr std::string_view TotaliseTable = "Totalise";
 namespace t = field::Totalise;
 constexpr std::array<db::FieldName, 4> ClosingLitres{t::CloseEToteL1, t::CloseEToteL2, t::CloseEToteL3,
                                                      t::CloseEToteL4};
+constexpr std::array<db::FieldName, 4> ClosingMoney{t::CloseEToteC1, t::CloseEToteC2, t::CloseEToteC3,
+                                                    t::CloseEToteC4};
+
+bool isClosingHose(int hose)
+{
+    return hose >= 1 && hose <= static_cast<int>(ClosingLitres.size());
+}
 
 }  // namespace
 
@@ -44,9 +51,34 @@ void WriteToteHist(const ToteHistRow& row, const ErrorLogWriter& writeErrorLog)
     }
 }
 
+bool hasTotaliseRow(int pump)
+{
+    db::Table stored(ConfigData, TotaliseTable);
+    stored.open();
+    return stored.findKey({pump});
+}
+
+bool storeClosingReading(int pump, int hose, std::optional<double> litres, std::optional<Currency> money)
+{
+    if (!isClosingHose(hose))
+        return false;
+    db::Table stored(ConfigData, TotaliseTable);
+    stored.open();
+    if (!stored.findKey({pump}))
+        return false;
+    const auto index = static_cast<std::size_t>(hose - 1);
+    stored.edit();
+    if (litres)
+        stored.fieldByName(ClosingLitres[index]).setAsFloat(*litres);
+    if (money)
+        stored.fieldByName(ClosingMoney[index]).setAsMoney(db::MoneyUnits{money->raw()});
+    stored.post();
+    return true;
+}
+
 double storedClosingLitres(int pump, int hose)
 {
-    if (hose < 1 || hose > static_cast<int>(ClosingLitres.size()))
+    if (!isClosingHose(hose))
         return 0;
     db::Table stored(ConfigData, TotaliseTable);
     stored.open();

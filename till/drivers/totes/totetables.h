@@ -7,6 +7,7 @@
 #include "platform/text/currency.h"
 #include "till/core/errorlogwriter.h"
 
+#include <optional>
 #include <string>
 
 namespace qem {
@@ -26,6 +27,13 @@ void WriteToteHist(const ToteHistRow& row, const ErrorLogWriter& writeErrorLog);
 // The hose's closing litre reading in Totalise, against which a new reading is logged: 0 when
 // the pump has no row or the hose is not 1 to 4. Throws the engine's errors.
 double storedClosingLitres(int pump, int hose);
+
+// Whether the pump has its row in Totalise. Throws the engine's errors.
+bool hasTotaliseRow(int pump);
+
+// Stores a reading as the hose's closing readings in Totalise (hoses 1 to 4); a value that was
+// not read leaves its field as it was. False when the pump has no row. Throws the engine's errors.
+bool storeClosingReading(int pump, int hose, std::optional<double> litres, std::optional<Currency> money);
 
 // Appends the reading of pump and hose to ToteLog: Time (regional), NewTote, oldTote (the
 // stored closing reading) and their difference. Call before storing the reading in Totalise.

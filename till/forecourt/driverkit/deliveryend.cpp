@@ -5,14 +5,18 @@
 
 namespace qem {
 
-Task<bool> handOverFinishedDelivery(DriverContext& context, int pump,
-                                    std::function<Task<std::optional<PumpSaleData>>()> readFromPump)
+Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
 {
     const PumpFileContents stored = PumpFile(pump).contents();
     if (stored.read(pumpkeys::SaleOK, true) || !stored.read(pumpkeys::IdleToDisp))
         co_return false;
+    co_return co_await captureAndPostDelivery(context, pump, std::move(readFromPump));
+}
+
+Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
+{
     // The file, not memory, says whether the pump's sale was read: it survives a restart.
-    if (!stored.read(pumpkeys::Step(1))) {
+    if (!PumpFile(pump).read(pumpkeys::Step(1))) {
         const auto sale = co_await readFromPump();
         if (!sale)
             co_return false;

@@ -24,9 +24,14 @@ struct PumpSaleData {
     PumpFileChanges alongside{};
 };
 
+using SaleFromPump = std::function<Task<std::optional<PumpSaleData>>()>;
+
 // `readFromPump` asks the pump for its sale; nothing when the pump gave no usable answer, in
 // which case it is asked again at the next poll. True when the sale went to CommitSale.
-Task<bool> handOverFinishedDelivery(DriverContext& context, int pump,
-                                    std::function<Task<std::optional<PumpSaleData>>()> readFromPump);
+Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPump readFromPump);
+
+// The same past the SaleOK gate, for a protocol whose own poll tells that the pump holds a
+// finished delivery: the sale is read unless step One is stored, then posted.
+Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump readFromPump);
 
 }  // namespace qem

@@ -59,7 +59,7 @@ public:
     // The Wayne M70 road: decides from the hose's totalisers whether the pump's delivery took
     // place. A sale is posted as CommitSale posts it, and stays pending like one while a step
     // fails; no sale resets the pump. True when a decision was taken.
-    Task<bool> VerifySaleByTotes(int pump);
+    Task<bool> VerifySaleByTotes(int pump) override;
     // Clears the pump's sale without posting what is left of it.
     void ResetPumpAfterSale(int pump, const std::string& reason) override;
     // False when the pump could not be reset; its sale then stays pending.

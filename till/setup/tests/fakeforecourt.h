@@ -18,6 +18,7 @@ public:
     bool ReadPumpSale(int pump) override;
     // Clears the pump file's pending flag unless `failing`.
     Task<> CommitSale(int pump) override;
+    Task<bool> VerifySaleByTotes(int) override { co_return false; }
     void ResetPumpAfterSale(int, const std::string&) override {}
 
     bool failing = false;

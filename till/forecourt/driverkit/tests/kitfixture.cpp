@@ -26,6 +26,12 @@ Task<> RecordingSales::CommitSale(int pump)
     co_return;
 }
 
+Task<bool> RecordingSales::VerifySaleByTotes(int pump)
+{
+    calls.push_back("VerifySaleByTotes(" + std::to_string(pump) + ")");
+    co_return saleReadable;
+}
+
 namespace {
 
 class OneDriverFamily final : public DriverFamily {

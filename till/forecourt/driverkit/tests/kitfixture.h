@@ -41,6 +41,7 @@ class RecordingSales final : public SaleHandOver {
 public:
     bool ReadPumpSale(int pump) override;
     Task<> CommitSale(int pump) override;
+    Task<bool> VerifySaleByTotes(int pump) override;
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
         calls.push_back("Reset(" + std::to_string(pump) + "," + reason + ")");

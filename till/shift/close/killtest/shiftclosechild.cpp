@@ -53,6 +53,7 @@ class NoSales final : public SaleHandOver {
 public:
     bool ReadPumpSale(int) override { return false; }
     Task<> CommitSale(int) override { co_return; }
+    Task<bool> VerifySaleByTotes(int) override { co_return false; }
     void ResetPumpAfterSale(int, const std::string&) override {}
 };
 

@@ -48,6 +48,7 @@ public:
         co_await posting_->CommitSale(pump);
         stopAt(Stop::BeforeTheClear);
     }
+    Task<bool> VerifySaleByTotes(int pump) override { return posting_->VerifySaleByTotes(pump); }
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
         posting_->ResetPumpAfterSale(pump, reason);
