@@ -18,6 +18,7 @@
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/drivers/agw/driver/agwregistry.h"
+#include "till/drivers/wayne/driver/wayneregistry.h"
 #include "till/forecourt/driverkit/forecourtscreen.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/host/mainprot.h"
@@ -170,6 +171,7 @@ int run()
     gilbarco::registerGilbarcoDrivers(registry);
     tokheim::registerTokheimDrivers(registry);
     agw::registerAgwDrivers(registry);
+    wayne::registerWayneDrivers(registry);
     const DriverLinks links;
     TfrmMainProt host(HostEnvironment{.settings = settings,
                                       .pumps = pumps,

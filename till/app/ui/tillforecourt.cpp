@@ -6,6 +6,7 @@
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/drivers/agw/driver/agwregistry.h"
+#include "till/drivers/wayne/driver/wayneregistry.h"
 #include "till/forecourt/pumpstaterestore.h"
 #include "till/forecourt/service/pumpslip.h"
 
@@ -314,6 +315,7 @@ DriverRegistry tillDriverRegistry()
     gilbarco::registerGilbarcoDrivers(registry);
     tokheim::registerTokheimDrivers(registry);
     agw::registerAgwDrivers(registry);
+    wayne::registerWayneDrivers(registry);
     return registry;
 }
 

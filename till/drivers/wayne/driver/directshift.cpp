@@ -1,0 +1,90 @@
+// The shift close's reading of a Wayne Dir or iGem pump: each hose's litre and money totalisers
+// into Totalise, and a row of the totaliser history per reading.
+
+#include "till/drivers/wayne/driver/waynedirect.h"
+
+#include "till/drivers/totes/totetables.h"
+#include "till/drivers/wayne/readings.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+namespace qem::wayne {
+
+namespace {
+
+constexpr int shiftHoses = 3;
+
+}  // namespace
+
+Task<bool> WayneDirectDriver::ReadShiftTotalisers(int pump)
+{
+    auto& state = context_.pumps[pump];
+    if (!LinePump::of(pump))
+        co_return false;
+    const auto turn = co_await line_.turn();
+    try {
+        if (const auto port = interfacePortOfPump(context_, pump))
+            line_.connect(*port);
+        if (!line_.isOpen())
+            throw std::runtime_error("port not open");
+        for (int hose = 1; hose <= shiftHoses; ++hose) {
+            if (state.HoseTotesRead[hose])
+                continue;
+            if (hose <= state.PumpHoseCount)
+                co_await readShiftHose(pump, hose);
+            co_await line_.pause(wait::AfterShiftHose);
+        }
+        line_.close();
+    } catch (const std::exception&) {
+        line_.close();
+        voice_.saleLog(pump, port_.shiftFailureLine, 0, 0, 0);
+    }
+    bool allRead = true;
+    for (int hose = 1; hose <= std::min(state.PumpHoseCount, shiftHoses); ++hose)
+        allRead = allRead && state.HoseTotesRead[hose];
+    co_return allRead;
+}
+
+Task<> WayneDirectDriver::readShiftHose(int pump, int hose)
+{
+    auto& state = context_.pumps[pump];
+    if (!hasTotaliseRow(pump)) {
+        voice_.errorLogOnce("wayne totalise " + std::to_string(pump),
+                            "Pump " + std::to_string(pump) + " has no Totalise row - its totalisers are not read");
+        co_return;
+    }
+    const LinePump onLine = *LinePump::of(pump);
+    const LineHose onHose = *LineHose::of(hose);
+    const Family family = familyOf(pump);
+    const auto litres =
+        co_await line_.readTotaliser(onLine, onHose, family, Totaliser::Litres, wait::DirectTotaliser, true);
+    if (!litres) {
+        // No reading, nothing stored and the hose is tried again in the next pass.
+        if (litres.reason() == Reject::NotDigits)
+            voice_.errorLog("Code - 219 - Update Problem");
+        voice_.pumpMessage(pump, "Hose " + std::to_string(hose) + " litre totaliser not read: " +
+                                     std::string(describe(litres.reason())));
+        co_return;
+    }
+    state.HoseTotesRead[hose] = true;
+    const auto money =
+        co_await line_.readTotaliser(onLine, onHose, family, Totaliser::Money, wait::DirectTotaliser, true);
+    const std::optional<Currency> moneyRead =
+        money ? std::optional<Currency>(totaliserMoney(*money)) : std::nullopt;
+    if (!money)
+        voice_.pumpMessage(pump, "Hose " + std::to_string(hose) + " money totaliser not read: " +
+                                     std::string(describe(money.reason())));
+    try {
+        storeClosingReading(pump, hose, totaliserLitres(*litres), moneyRead);
+    } catch (const std::exception&) {
+        voice_.errorLog("Code - 219 - Update Problem");
+    }
+    const ShiftCloseStamp& close = context_.ShiftClose;
+    WriteToteHist(ToteHistRow{close.Period, close.Shift, pump, hose, totaliserLitres(*litres),
+                              moneyRead.value_or(Currency())},
+                  context_.writeErrorLog);
+}
+
+}  // namespace qem::wayne

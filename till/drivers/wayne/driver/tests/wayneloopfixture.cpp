@@ -1,0 +1,71 @@
+#include "till/drivers/wayne/driver/tests/wayneloopfixture.h"
+
+#include "platform/db/table.h"
+#include "tables/files.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pumpfile.h"
+
+namespace qem::wayne {
+
+WayneLoopTest::WayneLoopTest()
+{
+    tables::CreateConfigData();
+    tables::CreateTotalisers();
+    tables::CreateToteHist();
+    tables::CreateTempData();
+    tables::CreateToteLog();
+    config.InterfacePort[LoopInterface] = LoopPort;
+    settings.SaleStackLimit = 2;
+}
+
+SimulatedPump& WayneLoopTest::addPump(int pump, int code, Currency price, int hoses)
+{
+    const auto family = familyOfProtocol(code).value();
+    auto& simulated = loop.addPump(pump, family, hoses, {'1', 'A'});
+    auto& state = pumps[pump];
+    state.PumpProtocol = code;
+    state.PumpHoseCount = hoses;
+    state.PumpInterface = LoopInterface;
+    state.PumpCommaLit = '1';
+    state.PumpRegion = 'A';
+    state.PumpPriceChange = true;
+    for (int hose = 1; hose <= hoses; ++hose) {
+        config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
+        config.TankGrade[hose] = static_cast<std::int16_t>(hose);
+        config.GradePrice[1][hose] = price + Currency::fromUnits(hose - 1);
+    }
+    return simulated;
+}
+
+void WayneLoopTest::writeTillSettings(const std::string& text)
+{
+    station.writeFile(TillSettingsPath, text);
+}
+
+void WayneLoopTest::poll(int pump)
+{
+    const auto polling = family.polling(pumps[pump].PumpProtocol);
+    ASSERT_TRUE(polling);
+    for (PortDevice* sharing : polling->closeBeforePoll)
+        if (sharing->portOpen())
+            sharing->ClosePort();
+    if (!polling->driver->portOpen())
+        polling->driver->Connect(LoopPort);
+    const auto polled = polling->driver->Poll(pump);
+    ASSERT_TRUE(polled.done());
+}
+
+double WayneLoopTest::totaliseField(int pump, const std::string& field)
+{
+    db::Table totalise("ConfigData", "Totalise");
+    totalise.open();
+    return totalise.findKey({pump}) ? totalise.fieldByName(field).asFloat() : -1;
+}
+
+long WayneLoopTest::errorsWith(const std::string& text) const
+{
+    return std::count_if(errorLog.begin(), errorLog.end(),
+                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+}  // namespace qem::wayne

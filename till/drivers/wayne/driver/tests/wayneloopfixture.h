@@ -1,0 +1,65 @@
+#pragma once
+// The Wayne drivers on COM2, which a pseudo-terminal stands in for, with simulated pumps on the
+// other end. The drivers' clock stands still and serves the loop whenever they pause, so the
+// pumps answer as they would during the wait and no test sleeps.
+
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/simulators/wayne/loopsimulator.h"
+#include "testing/station/tempstation.h"
+#include "till/drivers/wayne/driver/wayneregistry.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qem::wayne {
+
+using testing::wayne::Fault;
+using testing::wayne::SimulatedPump;
+
+class WayneLoopTest : public testing::StationTest {
+protected:
+    static constexpr int LoopPort = 1;  // COM2
+    static constexpr int LoopInterface = 1;
+
+    WayneLoopTest();
+
+    // Pump `pump` of `code` on the loop and in the till, on interface 1; hose h draws grade h
+    // from tank h at `price` + h - 1.
+    SimulatedPump& addPump(int pump, int code, Currency price, int hoses = 1);
+    void writeTillSettings(const std::string& text);
+
+    long errorsWith(const std::string& text) const;
+    // One poll as the host makes it: the drivers sharing the port closed, the pump's driver
+    // connected on the pump's interface, then its poll.
+    void poll(int pump);
+    // A field of the pump's Totalise row.
+    static double totaliseField(int pump, const std::string& field);
+    std::string tile(int pump) { return screen.statuses[pump]; }
+
+    testing::PtyPort device{tPort::COM2};
+    testing::wayne::LoopSimulator loop;
+    testing::ServingClock clock{device, loop, testing::wayne::ServeThreshold};
+    ClockPacer pacer{clock};
+
+    PumpStates pumps;
+    ForecourtConfig config;
+    TillSettings settings;
+    PollFlags polling;
+    testing::RecordingSales sales;
+    testing::RecordingScreen screen;
+    DriverLinks links;
+    std::vector<std::string> errorLog;
+    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+                          [this](const std::string& line) { errorLog.push_back(line); },
+                          {}};
+    WayneFamily family{context};
+};
+
+inline Currency money(double value) { return Currency::fromDouble(value); }
+
+}  // namespace qem::wayne

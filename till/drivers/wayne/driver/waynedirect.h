@@ -1,0 +1,99 @@
+#pragma once
+// The Wayne Direct drivers: TfrmWayneDirect polls the Wayne Dir and iGem pumps of the first port
+// (protocol codes 5 and 9), TfrmWayneDirectB those of the second (11 and 12). One poll is one
+// status exchange and what follows from it: the call handling that authorises a lifted nozzle,
+// the start of a delivery, the capture of a finished sale (two status reads that agree for Dir
+// pumps, the pump's own sale values for iGem pumps) and its hand-over to the posting, failed
+// polls counted, and a changed price sent to an idle pump. The shift close reads a pump's
+// totalisers hose by hose into Totalise and the totaliser history.
+//
+// The drivers send no preset quantity: the pump gets only the fixed preset frames.
+
+#include "till/drivers/wayne/driver/waynedriver.h"
+#include "till/drivers/wayne/family.h"
+#include "till/drivers/wayne/status.h"
+#include "till/forecourt/driverkit/deliveryend.h"
+#include "till/forecourt/driverkit/errorcount.h"
+#include "till/forecourt/onebasedarray.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/pacing/task.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace qem::wayne {
+
+// PumpType "Wayne Dir", "Wayne IGem", "Wayne DirB", "WayneIGemB".
+inline constexpr int DirCode = 5;
+inline constexpr int IGemCode = 9;
+inline constexpr int DirBCode = 11;
+inline constexpr int IGemBCode = 12;
+
+// What sets the drivers of the two ports apart.
+struct DirectPort {
+    std::string name;  // the port in Error.Log
+    int dirCode = 0;
+    int igemCode = 0;
+    std::chrono::milliseconds betweenIGemSaleReads;
+    std::string shiftFailureLine;  // to the sale trace when a pump's shift reading fails
+};
+
+// A failed poll shows "Error" only at the 21st in a row, and again every 20th after that.
+inline constexpr ErrorLimits DirectErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
+
+class WayneDirectDriver : public WaynePumpDriver {
+public:
+    // Does nothing while StopPolling is set, for a disabled pump, or for pump 32, which the line
+    // cannot address (told once in Error.Log).
+    Task<> Poll(int pump) override;
+    // The shift close's reading of the pump: the port opened on the pump's interface, hoses 1 to
+    // 3 not yet read at this close read one by one with a pause after each, the port closed.
+    // True when every hose of the pump has been read.
+    Task<bool> ReadShiftTotalisers(int pump) override;
+
+protected:
+    WayneDirectDriver(DriverContext& context, DirectPort port);
+
+private:
+    struct StatusReply {
+        DirectStatus status;
+        double litres = 0;
+    };
+
+    Family familyOf(int pump) const;
+    Task<std::optional<StatusReply>> askStatus(int pump, std::chrono::milliseconds wait);
+    Task<> pollStep(int pump);
+    Task<DispenserState> actOn(int pump, const StatusReply& reply, const PumpFileContents& stored);
+    Task<> onFailedPoll(int pump);
+    Task<> onMoney(int pump, double litres);
+
+    Task<> HandleCall(int pump, int hose);
+    Task<bool> AuthorisePump(int pump, int hose);
+    Task<> sendPreset(int pump, int hose);
+    // Every hose's price; PumpPriceChange stays set until all of them went out.
+    Task<> downloadPrices(int pump);
+    Task<bool> SendHosePrice(int pump, int hose);
+
+    Task<std::optional<PumpSaleData>> ReadDirectSale(int pump);
+    Task<std::optional<PumpSaleData>> ReadIGemSale(int pump);
+    Task<std::optional<std::uint32_t>> readIGemValue(const Bytes& request);
+    std::optional<PumpSaleData> takeSale(int pump, double litres, Currency money, Currency ppl, const char* trace);
+
+    Task<> readShiftHose(int pump, int hose);
+
+    DirectPort port_;
+    OneBasedArray<double, MaxPumps> WayneSaleVolume{};
+};
+
+class TfrmWayneDirect final : public WayneDirectDriver {
+public:
+    explicit TfrmWayneDirect(DriverContext& context);
+};
+
+class TfrmWayneDirectB final : public WayneDirectDriver {
+public:
+    explicit TfrmWayneDirectB(DriverContext& context);
+};
+
+}  // namespace qem::wayne

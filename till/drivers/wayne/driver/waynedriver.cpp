@@ -1,0 +1,60 @@
+#include "till/drivers/wayne/driver/waynedriver.h"
+
+#include "till/drivers/wayne/requests.h"
+#include "till/forecourt/driverkit/forecourtconfig.h"
+#include "till/forecourt/pumpvalues.h"
+
+namespace qem::wayne {
+
+WaynePumpDriver::WaynePumpDriver(DriverContext& context, std::string portName)
+    : context_(context),
+      portName_(std::move(portName)),
+      voice_(context),
+      callRules_(context, voice_),
+      line_(context, voice_, portName_)
+{
+}
+
+bool WaynePumpDriver::addressable(int pump)
+{
+    if (LinePump::of(pump))
+        return true;
+    const std::string number = std::to_string(pump);
+    voice_.errorLogOnce("wayne pump " + number,
+                        "Pump " + number + " has no address on the Wayne line (pumps 1 to 31) - it is not polled");
+    return false;
+}
+
+std::optional<Bytes> WaynePumpDriver::priceRequestFor(int pump, int hose, Family family)
+{
+    const auto price = hosePrice(context_.config, 1, pump, hose);
+    const auto request = price ? priceRequest(*LinePump::of(pump), *LineHose::of(hose), *price, family)
+                               : Result<Bytes>(Reject::PriceOutOfRange);
+    if (request)
+        return *request;
+    const std::string why = price ? std::string(describe(request.reason())) : "no price set up";
+    const std::string line = "Pump " + std::to_string(pump) + " hose " + std::to_string(hose) + " price " +
+                             (price ? formatPumpValue(*price) : std::string()) + " not sent: " + why;
+    voice_.errorLogOnce(line, line);
+    voice_.pumpMessage(pump, line);
+    return std::nullopt;
+}
+
+void WaynePumpDriver::cannotCapture(int pump, const std::string& why)
+{
+    const std::string line = "Pump " + std::to_string(pump) + " sale not captured: " + why;
+    voice_.errorLogOnce(line, line);
+    voice_.notice(pump, "Sale Not Read");
+}
+
+std::optional<Currency> WaynePumpDriver::salePrice(int pump, int hose)
+{
+    const auto price = hosePrice(context_.config, 1, pump, hose);
+    if (!price || *price <= Currency()) {
+        cannotCapture(pump, "no price for hose " + std::to_string(hose));
+        return std::nullopt;
+    }
+    return price->roundedTo(3);
+}
+
+}  // namespace qem::wayne

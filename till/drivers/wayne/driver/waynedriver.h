@@ -1,0 +1,46 @@
+#pragma once
+// What the Wayne drivers share: a port of their own on the current loop, the driver kit's voice
+// and call rules, and the pumps the line can address. None of them sends a preset quantity.
+
+#include "till/drivers/wayne/driver/wayneline.h"
+#include "till/drivers/wayne/family.h"
+#include "till/forecourt/driverkit/callrules.h"
+#include "till/forecourt/driverkit/drivercontext.h"
+#include "till/forecourt/driverkit/drivervoice.h"
+#include "till/forecourt/driverkit/pumpdriver.h"
+
+#include <optional>
+#include <string>
+
+namespace qem::wayne {
+
+class WaynePumpDriver : public PumpDriver {
+public:
+    void Connect(int port) override { line_.connect(port); }
+    void ClosePort() override { line_.close(); }
+    bool portOpen() const override { return line_.isOpen(); }
+    bool SendsPresets() const override { return false; }
+
+protected:
+    // `portName` stands for the port in Error.Log.
+    WaynePumpDriver(DriverContext& context, std::string portName);
+
+    // Pump 32 has no address on the line: told once in Error.Log, never polled.
+    bool addressable(int pump);
+    // The price request of the hose's price; nothing (told once, and in the pump's messages)
+    // for a price the field cannot carry or a hose without one, which stays pending.
+    std::optional<Bytes> priceRequestFor(int pump, int hose, Family family);
+    // A finished sale that cannot be read is tried again at every poll: told once, and the tile
+    // says why the sale waits.
+    void cannotCapture(int pump, const std::string& why);
+    // The sale's price per litre, to thousandths; nothing (told as above) when the hose has none.
+    std::optional<Currency> salePrice(int pump, int hose);
+
+    DriverContext& context_;
+    std::string portName_;
+    DriverVoice voice_;
+    CallRules callRules_;
+    WayneLine line_;
+};
+
+}  // namespace qem::wayne
