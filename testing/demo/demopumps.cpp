@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view demoRegionA = "A-S.A./Botswana/Namibia(Standard)";
 
 // One row per maker.
-const std::array<DemoForecourt, 3> demoForecourts{{
+const std::array<DemoForecourt, 4> demoForecourts{{
     // Four pumps on one two-wire loop.
     {"gilbarco", "Gilbarco", {{{"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}}}, demoRegionA, 0,
      true},
@@ -21,6 +21,10 @@ const std::array<DemoForecourt, 3> demoForecourts{{
     // Two single-hose pumps and two with a hose for every grade on the first AGW loop.
     {"agw", "AGW - SPD/MPD", {{{"AGWSPD/MPD", 1}, {"AGWSPD/MPD", 1}, {"AGWSPD/MPD", 4}, {"AGWSPD/MPD", 4}}},
      demoRegionA, 0, false},
+    // Two Dir pumps, an iGem and an M70 on one port. No interface kind records a Wayne port, so
+    // the port is recorded on a kind that opens nothing, as a station without a Wayne kind would.
+    {"wayne", "AGW - SPD/MPD", {{{"Wayne Dir", 3}, {"Wayne Dir", 3}, {"Wayne IGem", 3}, {"Wayne M70", 1}}}, demoRegionA, 0,
+     false},
 }};
 
 }  // namespace
