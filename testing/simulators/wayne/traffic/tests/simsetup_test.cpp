@@ -1,0 +1,38 @@
+// The demo's Wayne station as the simulator program reads it.
+
+#include "testing/simulators/wayne/traffic/simsetup.h"
+
+#include "platform/ini/inifile.h"
+#include "testing/demo/demostation.h"
+#include "testing/station/tempstation.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::testing::wayne {
+namespace {
+
+TEST(WayneSimSetup, TheDemosWayneStationGivesTwoDirPumpsAnIGemAndAnM70OnOneLine)
+{
+    TempStation station;
+    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt("wayne"));
+    EXPECT_EQ(IniFile("Proto.Ini").readString("Interface1", "PumpType"), "AGW - SPD/MPD");
+
+    const SimLine line = readSimLine();
+    EXPECT_EQ(line.port, tPort::COM1);
+    const PumpCounting counting{'1', 'A'};
+    EXPECT_EQ(line.pumps, (std::vector<SimPump>{{1, Family::Direct, 3, counting},
+                                                {2, Family::Direct, 3, counting},
+                                                {3, Family::IGem, 3, counting},
+                                                {4, Family::M70, 1, counting}}));
+}
+
+TEST(WayneSimSetup, AStationWithoutWaynePumpsOrAMakerTheDemoLacksIsRefused)
+{
+    TempStation station;
+    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    EXPECT_THROW(readSimLine(), SimSetupError);
+    EXPECT_THROW(demoForecourt("nobody"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace qem::testing::wayne
