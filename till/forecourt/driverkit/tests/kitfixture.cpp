@@ -70,7 +70,14 @@ DriverKitTest::DriverKitTest()
     links.ShowPumpNotice = [this](int pump, const std::string& notice) { notices[pump].push_back(notice); };
 }
 
-long DriverKitTest::errorsWith(const std::string& text) const
+DriverContext RecordedDrivers::contextOn(Clock& clock, Pacer& pacer)
+{
+    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+                         [this](const std::string& line) { errorLog.push_back(line); },
+                         {}};
+}
+
+long RecordedDrivers::errorsWith(const std::string& text) const
 {
     return std::count_if(errorLog.begin(), errorLog.end(),
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });

@@ -55,10 +55,10 @@ public:
 void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
                        std::function<std::unique_ptr<PumpDriver>(DriverContext&)> make);
 
-class DriverKitTest : public StationTest {
-protected:
-    DriverKitTest();
-
+// Everything a driver context refers to but its clock and pacer, recorded for a test.
+struct RecordedDrivers {
+    // A context over these, waiting on `clock` through `pacer`.
+    DriverContext contextOn(Clock& clock, Pacer& pacer);
     // Errors written so far that contain `text`.
     long errorsWith(const std::string& text) const;
 
@@ -69,13 +69,17 @@ protected:
     RecordingSales sales;
     RecordingScreen screen;
     DriverLinks links;
+    std::vector<std::string> errorLog;
+};
+
+class DriverKitTest : public StationTest, protected RecordedDrivers {
+protected:
+    DriverKitTest();
+
     std::map<int, std::vector<std::string>> notices;  // what the links put on each pump's tile
     ManualClock clock;
     ClockPacer pacer{clock};
-    std::vector<std::string> errorLog;
-    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
-                          [this](const std::string& line) { errorLog.push_back(line); },
-                          {}};
+    DriverContext context{contextOn(clock, pacer)};
 };
 
 }  // namespace qem::testing
