@@ -62,10 +62,4 @@ double WayneLoopTest::totaliseField(int pump, const std::string& field)
     return totalise.findKey({pump}) ? totalise.fieldByName(field).asFloat() : -1;
 }
 
-long WayneLoopTest::errorsWith(const std::string& text) const
-{
-    return std::count_if(errorLog.begin(), errorLog.end(),
-                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
 }  // namespace qem::wayne

@@ -21,7 +21,7 @@ namespace qem::wayne {
 using testing::wayne::Fault;
 using testing::wayne::SimulatedPump;
 
-class WayneLoopTest : public testing::StationTest {
+class WayneLoopTest : public testing::StationTest, protected testing::RecordedDrivers {
 protected:
     static constexpr int LoopPort = 1;  // COM2
     static constexpr int LoopInterface = 1;
@@ -33,7 +33,6 @@ protected:
     SimulatedPump& addPump(int pump, int code, Currency price, int hoses = 1);
     void writeTillSettings(const std::string& text);
 
-    long errorsWith(const std::string& text) const;
     // One poll as the host makes it: the drivers sharing the port closed, the pump's driver
     // connected on the pump's interface, then its poll.
     void poll(int pump);
@@ -46,17 +45,7 @@ protected:
     testing::ServingClock clock{device, loop, testing::wayne::ServeThreshold};
     ClockPacer pacer{clock};
 
-    PumpStates pumps;
-    ForecourtConfig config;
-    TillSettings settings;
-    PollFlags polling;
-    testing::RecordingSales sales;
-    testing::RecordingScreen screen;
-    DriverLinks links;
-    std::vector<std::string> errorLog;
-    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
-                          [this](const std::string& line) { errorLog.push_back(line); },
-                          {}};
+    DriverContext context{contextOn(clock, pacer)};
     WayneFamily family{context};
 };
 
