@@ -79,6 +79,22 @@ TEST_F(M70Test, ADeliveryIsPricedFromItsVolumeAndVerifiedByTwoAgreeingTotaliserR
     EXPECT_DOUBLE_EQ(file.read(k::LiterTote), 5004.0);
 }
 
+TEST_F(M70Test, ACallWaitsWhileTheStackIsFullAndAPresetAuthorisesOnce)
+{
+    poll(6);
+    links.GetCurrentStack = [](int) { return 2; };
+    pump->liftNozzle();
+    poll(6);
+    EXPECT_FALSE(pump->authorised()) << "SaleStackLimit unpaid sales fill the stack";
+
+    writeTillSettings("");
+    links.GetCurrentStack = [](int) { return 1; };
+    pumps[6].PumpPresetPending = true;
+    poll(6);
+    EXPECT_TRUE(pump->authorised());
+    EXPECT_FALSE(pumps[6].PumpPresetPending);
+}
+
 TEST_F(M70Test, ReadingsThatFailNeverAgreeSoTheSaleWaits)
 {
     poll(6);

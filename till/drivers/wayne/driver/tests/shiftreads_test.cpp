@@ -73,6 +73,19 @@ TEST_F(ShiftReadsTest, ASilentPumpStoresNothingAndIsTriedAgain)
     EXPECT_EQ(pump.requests().size(), 4u);
 }
 
+TEST_F(ShiftReadsTest, ALitreReadingThatIsNotDecimalStoresNothingAndLeavesTheHoseToTheNextPass)
+{
+    auto& pump = addPump(5, DirCode, money(10));
+    pump.setTotalisers(1, 250.0, money(2500));
+    pump.failNext(Fault::NonDecimal, 1, 1);  // the low half of the litres
+    EXPECT_FALSE(readShift(family.direct(), 5));
+    EXPECT_FALSE(pumps[5].HoseTotesRead[1]);
+    EXPECT_TRUE(history().empty());
+    EXPECT_EQ(errorsWith("Code - 219 - Update Problem"), 1);
+    EXPECT_TRUE(readShift(family.direct(), 5)) << "read in the next pass";
+    EXPECT_DOUBLE_EQ(totaliseField(5, "CloseEToteL1"), 250.0);
+}
+
 TEST_F(ShiftReadsTest, AMissingMoneyReplyKeepsTheLitresAndTheStoredMoney)
 {
     auto& pump = addPump(4, DirCode, money(10));
