@@ -1,0 +1,98 @@
+// Wayne Dir, iGem and M70 deliveries on one line, from the nozzle through the till's own host and
+// posting to the stack and the ring-up: the demo's Wayne forecourt.
+
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/simulators/wayne/loopsimulator.h"
+#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/app/ui/tillforecourt.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <gtest/gtest.h>
+
+namespace qem::till::fuelroad {
+namespace {
+
+namespace k = pumpkeys;
+using qem::testing::wayne::Family;
+
+// The demo's Wayne line: a Dir pump, an iGem pump and an M70 pump, each with one hose.
+struct WaynePump {
+    int number;
+    const char* pumpType;
+    Family family;
+};
+constexpr WaynePump waynePumps[] = {{1, "Wayne Dir", Family::Direct},
+                                    {2, "Wayne IGem", Family::IGem},
+                                    {3, "Wayne M70", Family::M70}};
+
+class WayneFuelRoad : public FuelRoadTest {
+protected:
+    WayneFuelRoad()
+    {
+        serving.manual.set(clock.now());
+        // No interface kind stands for a Wayne port: it is recorded on one that opens nothing.
+        IniFile("Proto.Ini").writeString("Interface1", "PumpType", "AGW - SPD/MPD");
+        db::Table conf("ConfigData", "PumpConf");
+        conf.open();
+        for (const WaynePump& pump : waynePumps) {
+            ASSERT_TRUE(conf.findKey({pump.number}));
+            conf.edit();
+            conf.fieldByName("PumpType").setAsString(pump.pumpType);
+            conf.fieldByName("NumberHose").setAsInteger(1);
+            conf.post();
+            wayne.addPump(pump.number, pump.family, 1, {'1', 'A'});
+        }
+    }
+
+    void poll(int pump) { forecourt().host()->PollPump(pump); }
+
+    qem::testing::wayne::LoopSimulator wayne;
+    qem::testing::ServingClock serving{device, wayne, qem::testing::wayne::ServeThreshold};
+};
+
+int stackedFor(int pump)
+{
+    db::Table stack("DispData", "Display");
+    stack.open();
+    int rows = 0;
+    for (stack.first(); !stack.eof(); stack.next())
+        rows += stack.fieldByName("Pump").asInteger() == pump ? 1 : 0;
+    return rows;
+}
+
+TEST_F(WayneFuelRoad, EachFamilysDeliveryReachesTheStackOnceAndIsRungUp)
+{
+    startTill(&serving);
+    for (const WaynePump& waynePump : waynePumps) {
+        SCOPED_TRACE(waynePump.pumpType);
+        auto& pump = wayne.pump(waynePump.number);
+        poll(waynePump.number);
+        ASSERT_EQ(pump.price(1), Currency::fromDouble(22.49)) << "priced at the first idle poll";
+        pump.liftNozzle();
+        poll(waynePump.number);
+        ASSERT_TRUE(pump.authorised());
+        pump.deliver(10.0);
+        poll(waynePump.number);
+        pump.hangUp();
+        for (int polls = 0; polls < 5 && PumpFile(waynePump.number).read(k::IdleToDisp); ++polls)
+            poll(waynePump.number);
+        poll(waynePump.number);
+        EXPECT_EQ(stackedFor(waynePump.number), 1);
+        EXPECT_FALSE(PumpFile(waynePump.number).read(k::IdleToDisp));
+    }
+
+    for (const WaynePump& waynePump : waynePumps) {
+        ringUpAndPayCash(waynePump.number, "300");
+        EXPECT_EQ(screen().lblChange->text(), "R  75.10");
+    }
+    db::Table sold("TempData", "SaleMast");
+    sold.open();
+    EXPECT_EQ(sold.recordCount(), 3);
+    EXPECT_EQ(stackedFor(1) + stackedFor(2) + stackedFor(3), 0) << "every delivery left the stack with its sale";
+}
+
+}  // namespace
+}  // namespace qem::till::fuelroad
