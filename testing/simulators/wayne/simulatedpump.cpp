@@ -300,6 +300,10 @@ std::optional<Bytes> SimulatedPump::withFault(std::uint8_t address, FrameValues 
         frame[ValueByte] ^= 0x01;  // d1, its complement left as it was
         return frame;
     }
+    case Fault::WrongValue:
+        reply.d1 = static_cast<std::uint8_t>(reply.d1 + 1);
+        reply.d3 = static_cast<std::uint8_t>(reply.d3 + 0x10);
+        return w::longFrame(address, reply);
     case Fault::NonDecimal:
         reply.d2 = reply.d3 = reply.d4 = notDecimal;
         return w::longFrame(address, reply);

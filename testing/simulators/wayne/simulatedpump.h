@@ -30,6 +30,7 @@ enum class Fault {
     Short,           // the reply breaks off half-way
     OtherPump,       // the reply names another pump
     CorruptValue,    // a value byte whose complement does not match
+    WrongValue,      // values that read well but are not the pump's own: d1 and d3's high digit one up
     NonDecimal,      // a totaliser or sale value with a nibble above 9
 };
 

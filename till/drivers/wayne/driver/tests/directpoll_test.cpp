@@ -119,12 +119,56 @@ TEST_F(DirectPollTest, ASaleWhoseSecondReadFailsOrWhoseCommaCodeIsUnknownWaitsAn
 
 TEST_F(DirectPollTest, AnIGemSaleIsTakenFromThePumpsOwnValuesReadTwice)
 {
-    auto& pump = addPump(3, IGemCode, money(20));
-    poll(3);
-    deliverThrough(pump, 1, 7.5);
-    EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(3)", "CommitSale(3)"}));
-    EXPECT_EQ(PumpFile(3).read(k::Money), money(150));
-    EXPECT_DOUBLE_EQ(PumpFile(3).read(k::Liter), 7.5);
+    // The four reads: money A, litres A, money B, litres B. A second read that disagrees with the
+    // first keeps its value out, but money B above what litres B cost by more than 1.00 is
+    // replaced by that cost.
+    struct Case {
+        const char* name;
+        int soundReadsFirst;  // before the read that is wrong
+        bool captured;
+        double money;
+    };
+    const Case cases[] = {
+        {"both reads agree", -1, true, 150},
+        {"money B too high", 2, true, 150},
+        {"litres B differ", 3, false, 0},
+    };
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        sales.calls.clear();
+        auto& pump = addPump(++number, IGemCode, money(20));
+        poll(number);
+        pump.liftNozzle(1);
+        poll(number);
+        pump.deliver(7.5);
+        poll(number);
+        pump.hangUp();
+        if (test.soundReadsFirst >= 0)
+            pump.failNext(Fault::WrongValue, 1, 1 + test.soundReadsFirst);  // behind this poll's status
+        poll(number);
+        EXPECT_EQ(PumpFile(number).read(k::Step(1)), test.captured);
+        if (test.captured) {
+            EXPECT_EQ(PumpFile(number).read(k::Money), money(test.money));
+            EXPECT_DOUBLE_EQ(PumpFile(number).read(k::Liter), 7.5);
+        }
+    }
+}
+
+TEST_F(DirectPollTest, ADirSaleWaitsWhileTwoStatusRepliesGiveDifferentVolumes)
+{
+    auto& pump = addPump(1, DirCode, money(10));
+    poll(1);
+    pump.liftNozzle(1);
+    poll(1);
+    pump.deliver(5);
+    poll(1);
+    pump.hangUp();
+    pump.failNext(Fault::WrongValue, 1, 1);  // the sale check's volume is one count more
+    poll(1);
+    EXPECT_TRUE(sales.calls.empty());
+    poll(1);
+    EXPECT_EQ(sales.calls.size(), 2u);
 }
 
 TEST_F(DirectPollTest, FailedPollsShowErrorAtThe21stAndThe41stAndMarkThePricesForSending)
