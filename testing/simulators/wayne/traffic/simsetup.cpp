@@ -79,7 +79,7 @@ SimulatedStation simulatedStation()
     }
     station.pumps = loop.get();
     station.loop = std::move(loop);
-    station.description = "Wayne pumps " + std::to_string(settings.pumps.size()) + " on one line";
+    station.description = std::to_string(settings.pumps.size()) + " Wayne pumps on one line";
     return station;
 }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 
 namespace qem::wayne {
 
@@ -24,11 +23,13 @@ Task<bool> WayneDirectDriver::ReadShiftTotalisers(int pump)
     if (!LinePump::of(pump))
         co_return false;
     const auto turn = co_await line_.turn();
+    if (const auto port = interfacePortOfPump(context_, pump))
+        line_.connect(*port);
+    if (!line_.isOpen()) {
+        voice_.saleLog(pump, port_.shiftFailureLine, 0, 0, 0);
+        co_return false;
+    }
     try {
-        if (const auto port = interfacePortOfPump(context_, pump))
-            line_.connect(*port);
-        if (!line_.isOpen())
-            throw std::runtime_error("port not open");
         for (int hose = 1; hose <= shiftHoses; ++hose) {
             if (state.HoseTotesRead[hose])
                 continue;
@@ -36,11 +37,10 @@ Task<bool> WayneDirectDriver::ReadShiftTotalisers(int pump)
                 co_await readShiftHose(pump, hose);
             co_await line_.pause(wait::AfterShiftHose);
         }
-        line_.close();
     } catch (const std::exception&) {
-        line_.close();
         voice_.saleLog(pump, port_.shiftFailureLine, 0, 0, 0);
     }
+    line_.close();
     bool allRead = true;
     for (int hose = 1; hose <= std::min(state.PumpHoseCount, shiftHoses); ++hose)
         allRead = allRead && state.HoseTotesRead[hose];

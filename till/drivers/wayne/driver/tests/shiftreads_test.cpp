@@ -98,6 +98,18 @@ TEST_F(ShiftReadsTest, AMissingMoneyReplyKeepsTheLitresAndTheStoredMoney)
     EXPECT_EQ(history(), (std::vector<HistRow>{{4, "1234", 4, 1, 4321.5, 0}}));
 }
 
+TEST_F(ShiftReadsTest, APumpWhosePortCannotOpenIsToldInTheSaleTraceByItsPort)
+{
+    addPump(7, DirCode, money(10));
+    addPump(19, DirBCode, money(10));
+    pumps[7].PumpInterface = pumps[19].PumpInterface = 2;  // records no port
+    EXPECT_FALSE(readShift(family.direct(), 7));
+    EXPECT_FALSE(readShift(family.directB(), 19));
+    const std::string trace = station.readFile("C:\\QemPos\\TempData\\Sale.Log");
+    EXPECT_NE(trace.find("Unable to  colect totalisers from pumps"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Unable to  colect totolisers from pumps"), std::string::npos) << trace;
+}
+
 TEST_F(ShiftReadsTest, AnM70ReadingClosesTheDirectPortAndLogsAgainstTheStoredReading)
 {
     auto& pump = addPump(6, M70Code, money(15.5));
