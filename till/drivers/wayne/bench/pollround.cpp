@@ -1,6 +1,7 @@
 #include "till/drivers/wayne/bench/pollround.h"
 
 #include "tables/files.h"
+#include "till/drivers/wayne/driver/tests/hostpoll.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <stdexcept>
@@ -62,15 +63,10 @@ testing::wayne::LoopSimulator& PollRound::simulatorOf(int pump)
 
 void PollRound::poll(int pump)
 {
-    WayneFamily& family = pump < secondPortFirstPump ? familyA_ : familyB_;
-    const auto polling = family.polling(drivers_.pumps[pump].PumpProtocol);
-    for (PortDevice* sharing : polling->closeBeforePoll)
-        if (sharing->portOpen())
-            sharing->ClosePort();
-    if (!polling->driver->portOpen())
-        polling->driver->Connect(drivers_.pumps[pump].PumpInterface == 1 ? static_cast<int>(tPort::COM1)
-                                                                 : static_cast<int>(tPort::COM2));
-    polling->driver->Poll(pump);
+    const PumpState& state = drivers_.pumps[pump];
+    const bool firstPort = state.PumpInterface == 1;
+    pollAsTheHost(firstPort ? familyA_ : familyB_, state, pump,
+                  static_cast<int>(firstPort ? tPort::COM1 : tPort::COM2));
 }
 
 void PollRound::startDeliveries(int count)

@@ -9,7 +9,6 @@
 #include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 
 namespace qem::wayne {
@@ -50,22 +49,6 @@ TfrmWayneDirectB::TfrmWayneDirectB(DriverContext& context)
 Family WayneDirectDriver::familyOf(int pump) const
 {
     return context_.pumps[pump].PumpProtocol == port_.igemCode ? Family::IGem : Family::Direct;
-}
-
-Task<> WayneDirectDriver::Poll(int pump)
-{
-    if (context_.polling.StopPolling())
-        co_return;
-    if (!addressable(pump))
-        co_return;
-    const auto turn = co_await line_.turn();
-    try {
-        co_await pollStep(pump);
-    } catch (const std::exception& error) {
-        // The next poll starts afresh.
-        voice_.errorLogOnce("wayne poll " + pumpText(pump),
-                            port_.name + " poll of pump " + pumpText(pump) + " failed: " + error.what());
-    }
 }
 
 Task<std::optional<WayneDirectDriver::StatusReply>> WayneDirectDriver::askStatus(int pump,

@@ -75,21 +75,10 @@ void TfrmWayneM70::WriteProtocolLog(const std::string& tag, int pump, const std:
     }
 }
 
-Task<> TfrmWayneM70::Poll(int pump)
+Task<> TfrmWayneM70::pollStep(int pump)
 {
-    if (context_.polling.StopPolling())
-        co_return;
-    if (!addressable(pump))
-        co_return;
-    const auto turn = co_await line_.turn();
-    try {
-        protocolLog_ = tillSettingsFile().read(qempos::Protocol::ProtLog);
-        co_await pollStep(pump);
-    } catch (const std::exception& error) {
-        // The price flag or the pending sale stays and is tried again at the next poll.
-        voice_.errorLogOnce("m70 poll " + m70PumpText(pump),
-                            "Wayne M70 poll of pump " + m70PumpText(pump) + " failed: " + error.what());
-    }
+    protocolLog_ = tillSettingsFile().read(qempos::Protocol::ProtLog);
+    co_await pollPump(pump);
     line_.drain();
 }
 
@@ -106,7 +95,7 @@ Task<std::optional<TfrmWayneM70::StatusReply>> TfrmWayneM70::askStatus(int pump)
     co_return StatusReply{reply->d4, status ? std::optional<M70Status>(*status) : std::nullopt, volumeCount(*reply)};
 }
 
-Task<> TfrmWayneM70::pollStep(int pump)
+Task<> TfrmWayneM70::pollPump(int pump)
 {
     auto& state = context_.pumps[pump];
     const PumpFileContents stored = PumpFile(pump).contents();

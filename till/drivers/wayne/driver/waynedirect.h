@@ -44,9 +44,6 @@ inline constexpr ErrorLimits DirectErrorLimits{.warnAt = 0, .giveUpAt = 21, .aft
 
 class WayneDirectDriver : public WaynePumpDriver {
 public:
-    // Does nothing while StopPolling is set, for a disabled pump, or for pump 32, which the line
-    // cannot address (told once in Error.Log).
-    Task<> Poll(int pump) override;
     // The shift close's reading of the pump: the port opened on the pump's interface, hoses 1 to
     // 3 not yet read at this close read one by one with a pause after each, the port closed.
     // True when every hose of the pump has been read.
@@ -63,7 +60,7 @@ private:
 
     Family familyOf(int pump) const;
     Task<std::optional<StatusReply>> askStatus(int pump, std::chrono::milliseconds wait);
-    Task<> pollStep(int pump);
+    Task<> pollStep(int pump) override;
     Task<DispenserState> actOn(int pump, const StatusReply& reply, const PumpFileContents& stored);
     Task<> onFailedPoll(int pump);
     Task<> onMoney(int pump, double litres);

@@ -4,6 +4,8 @@
 #include "till/forecourt/driverkit/forecourtconfig.h"
 #include "till/forecourt/pumpvalues.h"
 
+#include <exception>
+
 namespace qem::wayne {
 
 WaynePumpDriver::WaynePumpDriver(DriverContext& context, std::string portName)
@@ -13,6 +15,19 @@ WaynePumpDriver::WaynePumpDriver(DriverContext& context, std::string portName)
       callRules_(context, voice_),
       line_(context, voice_, portName_)
 {
+}
+
+Task<> WaynePumpDriver::Poll(int pump)
+{
+    if (context_.polling.StopPolling() || !addressable(pump))
+        co_return;
+    const auto turn = co_await line_.turn();
+    try {
+        co_await pollStep(pump);
+    } catch (const std::exception& error) {
+        voice_.errorLogOnce(portName_ + " poll " + std::to_string(pump),
+                            portName_ + " poll of pump " + std::to_string(pump) + " failed: " + error.what());
+    }
 }
 
 bool WaynePumpDriver::addressable(int pump)

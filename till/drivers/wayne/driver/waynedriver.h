@@ -8,6 +8,7 @@
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/driverkit/pumpdriver.h"
+#include "till/forecourt/pacing/task.h"
 
 #include <optional>
 #include <string>
@@ -21,10 +22,16 @@ public:
     bool portOpen() const override { return line_.isOpen(); }
     bool SendsPresets() const override { return false; }
 
+    // Does nothing while StopPolling is set, or for pump 32. A failure ends the poll, is told
+    // once, and the next poll starts afresh.
+    Task<> Poll(int pump) final;
+
 protected:
     // `portName` stands for the port in Error.Log.
     WaynePumpDriver(DriverContext& context, std::string portName);
 
+    // One poll of an addressable pump, on the line's turn.
+    virtual Task<> pollStep(int pump) = 0;
     // Pump 32 has no address on the line: told once in Error.Log, never polled.
     bool addressable(int pump);
     // The price request of the hose's price; nothing (told once, and in the pump's messages)

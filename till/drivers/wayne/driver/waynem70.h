@@ -37,8 +37,6 @@ public:
     // `directPort`: the Direct driver that may hold the same port; the shift close closes it first.
     TfrmWayneM70(DriverContext& context, M70Settings settings, PortDevice& directPort);
 
-    // Does nothing while StopPolling is set, or for pump 32 (told once in Error.Log).
-    Task<> Poll(int pump) override;
     // The shift close's reading: the Direct port closed and the pause of the pump's code, this
     // port opened on the pump's interface, hose 1 read, the port closed.
     Task<bool> ReadShiftTotalisers(int pump) override;
@@ -50,7 +48,8 @@ private:
         std::uint32_t volumeCount = 0;
     };
 
-    Task<> pollStep(int pump);
+    Task<> pollStep(int pump) override;
+    Task<> pollPump(int pump);
     Task<std::optional<StatusReply>> askStatus(int pump);
     Task<> onFailedPoll(int pump);
     void noteStandAlone(int pump, bool alone);

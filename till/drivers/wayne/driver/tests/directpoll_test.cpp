@@ -17,8 +17,8 @@ class DirectPollTest : public WayneLoopTest {
 protected:
     void SetUp() override { writeTillSettings("[Protocol]\nAutoAuth=1\n"); }
 
-    // Nozzle up, authorised, `litres` delivered, nozzle down: one poll for each step.
-    void deliverThrough(SimulatedPump& pump, int hose, double litres)
+    // Nozzle up, authorised, `litres` delivered, nozzle down: a poll after each but the last.
+    void deliverAndHangUp(SimulatedPump& pump, int hose, double litres)
     {
         pump.liftNozzle(hose);
         poll(pump.number());
@@ -27,6 +27,11 @@ protected:
         poll(pump.number());
         ASSERT_EQ(tile(pump.number()), "Disp/Pump " + std::to_string(pump.number()));
         pump.hangUp();
+    }
+    // The same, and the poll that finds the delivery ended.
+    void deliverThrough(SimulatedPump& pump, int hose, double litres)
+    {
+        deliverAndHangUp(pump, hose, litres);
         poll(pump.number());
     }
 };
@@ -97,11 +102,7 @@ TEST_F(DirectPollTest, ASaleWhoseSecondReadFailsOrWhoseCommaCodeIsUnknownWaitsAn
 {
     auto& pump = addPump(1, DirCode, money(10));
     poll(1);
-    pump.liftNozzle(1);
-    poll(1);
-    pump.deliver(5);
-    poll(1);
-    pump.hangUp();
+    deliverAndHangUp(pump, 1, 5);
     pump.failNext(Fault::Silent, 1, 1);  // the Money poll's reply comes; the sale check's is lost
     poll(1);
     EXPECT_TRUE(sales.calls.empty());
@@ -139,11 +140,7 @@ TEST_F(DirectPollTest, AnIGemSaleIsTakenFromThePumpsOwnValuesReadTwice)
         sales.calls.clear();
         auto& pump = addPump(++number, IGemCode, money(20));
         poll(number);
-        pump.liftNozzle(1);
-        poll(number);
-        pump.deliver(7.5);
-        poll(number);
-        pump.hangUp();
+        deliverAndHangUp(pump, 1, 7.5);
         if (test.soundReadsFirst >= 0)
             pump.failNext(Fault::WrongValue, 1, 1 + test.soundReadsFirst);  // behind this poll's status
         poll(number);
@@ -159,11 +156,7 @@ TEST_F(DirectPollTest, ADirSaleWaitsWhileTwoStatusRepliesGiveDifferentVolumes)
 {
     auto& pump = addPump(1, DirCode, money(10));
     poll(1);
-    pump.liftNozzle(1);
-    poll(1);
-    pump.deliver(5);
-    poll(1);
-    pump.hangUp();
+    deliverAndHangUp(pump, 1, 5);
     pump.failNext(Fault::WrongValue, 1, 1);  // the sale check's volume is one count more
     poll(1);
     EXPECT_TRUE(sales.calls.empty());

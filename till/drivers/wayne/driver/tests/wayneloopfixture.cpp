@@ -1,5 +1,7 @@
 #include "till/drivers/wayne/driver/tests/wayneloopfixture.h"
 
+#include "till/drivers/wayne/driver/tests/hostpoll.h"
+
 #include "platform/db/table.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
@@ -44,14 +46,7 @@ void WayneLoopTest::writeTillSettings(const std::string& text)
 
 void WayneLoopTest::poll(int pump)
 {
-    const auto polling = family.polling(pumps[pump].PumpProtocol);
-    ASSERT_TRUE(polling);
-    for (PortDevice* sharing : polling->closeBeforePoll)
-        if (sharing->portOpen())
-            sharing->ClosePort();
-    if (!polling->driver->portOpen())
-        polling->driver->Connect(LoopPort);
-    const auto polled = polling->driver->Poll(pump);
+    const auto polled = pollAsTheHost(family, pumps[pump], pump, LoopPort);
     ASSERT_TRUE(polled.done());
 }
 

@@ -5,6 +5,7 @@
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/wayne/loopsimulator.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/drivers/wayne/driver/tests/hostpoll.h"
 #include "till/drivers/wayne/driver/wayneregistry.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
 #include "till/forecourt/host/configloader.h"
@@ -71,14 +72,7 @@ protected:
 
     void poll(int number)
     {
-        const auto polling = family->polling(pumps[number].PumpProtocol);
-        ASSERT_TRUE(polling);
-        for (PortDevice* sharing : polling->closeBeforePoll)
-            if (sharing->portOpen())
-                sharing->ClosePort();
-        if (!polling->driver->portOpen())
-            polling->driver->Connect(stackPort);
-        const auto polled = polling->driver->Poll(number);
+        const auto polled = pollAsTheHost(*family, pumps[number], number, stackPort);
         ASSERT_TRUE(polled.done());
     }
 
