@@ -12,24 +12,21 @@ using C = PumpReadCovers;
 constexpr std::string_view Failure = "Unable to  colect totalisers from pumps";
 constexpr std::string_view FailureSecondWaynePort = "Unable to  colect totolisers from pumps";
 
-// The code the Wayne Direct driver polls; the M70 reads close that driver's port first.
-constexpr int WayneDirectCode = 5;
-
 // Every pump or hose is asked again, pass after pass, until its read succeeds.
 const std::array<PassRule, 13> Rules{{
-    {1, R::Pump, 5, C::EveryHose, 4, false, 0ms, 0ms, false, {}, 0ms, Failure},
-    {2, R::Pump, 1, C::EveryHose, 4, false, 0ms, 0ms, false, {}, 0ms, Failure},
-    {3, R::Pump, 1, C::HoseOne, 4, false, 0ms, 0ms, false, {}, 0ms, Failure},
-    {4, R::PumpWhenOneHose, 1, C::HoseOne, 4, false, 78ms, 100ms, false, {}, 0ms, Failure},
-    {5, R::Hose, 1, C::HoseOne, 3, true, 0ms, 100ms, true, {}, 0ms, Failure},
-    {6, R::Pump, 1, C::HoseOne, 4, false, 0ms, 0ms, true, WayneDirectCode, 78ms, Failure},
-    {7, R::Pump, 1, C::HoseOne, 4, false, 0ms, 0ms, true, WayneDirectCode, 100ms, Failure},
-    {8, R::DriverFilesItself, 1, C::EveryHose, 4, false, 0ms, 0ms, false, {}, 0ms, Failure},
-    {9, R::Hose, 1, C::HoseOne, 3, true, 0ms, 100ms, true, {}, 0ms, Failure},
-    {10, R::PumpWhenOneHose, 1, C::HoseOne, 4, false, 0ms, 100ms, false, {}, 0ms, Failure},
-    {11, R::Hose, 1, C::HoseOne, 3, true, 0ms, 100ms, true, {}, 0ms, FailureSecondWaynePort},
-    {12, R::Hose, 1, C::HoseOne, 3, true, 0ms, 100ms, true, {}, 0ms, FailureSecondWaynePort},
-    {13, R::Pump, 1, C::HoseOne, 4, false, 0ms, 0ms, false, {}, 0ms, Failure},
+    {1, R::Pump, 5, C::EveryHose, 4, 0ms, 0ms, Failure},
+    {2, R::Pump, 1, C::EveryHose, 4, 0ms, 0ms, Failure},
+    {3, R::Pump, 1, C::HoseOne, 4, 0ms, 0ms, Failure},
+    {4, R::PumpWhenOneHose, 1, C::HoseOne, 4, 78ms, 100ms, Failure},
+    {5, R::Pump, 1, C::EveryHose, 3, 0ms, 0ms, Failure},
+    {6, R::Pump, 1, C::HoseOne, 4, 0ms, 0ms, Failure},
+    {7, R::Pump, 1, C::HoseOne, 4, 0ms, 0ms, Failure},
+    {8, R::DriverFilesItself, 1, C::EveryHose, 4, 0ms, 0ms, Failure},
+    {9, R::Pump, 1, C::EveryHose, 3, 0ms, 0ms, Failure},
+    {10, R::PumpWhenOneHose, 1, C::HoseOne, 4, 0ms, 100ms, Failure},
+    {11, R::Pump, 1, C::EveryHose, 3, 0ms, 0ms, FailureSecondWaynePort},
+    {12, R::Pump, 1, C::EveryHose, 3, 0ms, 0ms, FailureSecondWaynePort},
+    {13, R::Pump, 1, C::HoseOne, 4, 0ms, 0ms, Failure},
 }};
 
 }  // namespace

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 namespace qem::shift {
@@ -45,7 +43,7 @@ public:
         try {
             switch (readOf(*rule, state)) {
             case PassRead::DriverFilesItself:
-                markCovered(pump, PumpReadCovers::EveryHose);
+                markCovered(*rule, pump);
                 break;
             case PassRead::Pump:
             case PassRead::PumpWhenOneHose:
@@ -76,27 +74,32 @@ private:
         return std::clamp(pumps_[pump].PumpHoseCount, 0, rule.lastHose);
     }
 
-    void markCovered(int pump, PumpReadCovers covers)
+    void markCovered(const PassRule& rule, int pump)
     {
-        const int last = covers == PumpReadCovers::HoseOne ? 1 : std::clamp(pumps_[pump].PumpHoseCount, 1, 4);
+        const int last = rule.covers == PumpReadCovers::HoseOne ? 1 : std::clamp(pumps_[pump].PumpHoseCount, 1, rule.lastHose);
         for (int hose = 1; hose <= last; ++hose)
             run_.readings.markRead(pump, hose);
+    }
+
+    // The hoses a driver reading hose by hose within its pump read got, when not all of them.
+    void markHosesRead(const PassRule& rule, int pump)
+    {
+        for (int hose = 1; hose <= hosesToRead(rule, pump); ++hose)
+            if (pumps_[pump].HoseTotesRead[hose])
+                run_.readings.markRead(pump, hose);
     }
 
     Task<> readByPump(const PassRule& rule, PumpDriver& driver, int pump)
     {
         if (pumpDone(pump))
             co_return;
-        co_await aroundPort(rule, driver, pump, [&] { return pumpReads(rule, driver, pump); });
-    }
-
-    Task<> pumpReads(const PassRule& rule, PumpDriver& driver, int pump)
-    {
-        for (int tries = 0; tries < rule.triesPerPass && !pumpDone(pump); ++tries)
+        for (int tries = 0; tries < rule.triesPerPass && !pumpDone(pump); ++tries) {
             if (co_await driver.ReadShiftTotalisers(pump)) {
                 pumpRead_.insert(pump);
-                markCovered(pump, rule.covers);
+                markCovered(rule, pump);
             }
+            markHosesRead(rule, pump);
+        }
         co_await pacer_.pause(rule.pauseAfterPumpRead);
     }
 
@@ -108,50 +111,13 @@ private:
             allRead = allRead && hoseDone(pump, hose);
         if (allRead)
             co_return;
-        co_await aroundPort(rule, driver, pump, [&] { return hoseReads(rule, driver, pump, present); });
-    }
-
-    Task<> hoseReads(const PassRule& rule, PumpDriver& driver, int pump, int present)
-    {
-        const int last = rule.pauseForMissingHoses ? rule.lastHose : present;
-        for (int hose = 1; hose <= last; ++hose) {
-            if (hose <= present && hoseDone(pump, hose))
+        for (int hose = 1; hose <= present; ++hose) {
+            if (hoseDone(pump, hose))
                 continue;
-            if (hose <= present && co_await driver.ReadHoseShiftTotalisers(pump, hose))
+            if (co_await driver.ReadHoseShiftTotalisers(pump, hose))
                 run_.readings.markRead(pump, hose);
             co_await pacer_.pause(rule.pauseAfterHoseRead);
         }
-    }
-
-    // `reads` is called once, while the caller's frame (which it refers to) waits here.
-    Task<> aroundPort(const PassRule& rule, PumpDriver& driver, int pump, std::function<Task<>()> reads)
-    {
-        if (rule.closeFirstDriverOfCode) {
-            if (auto* sharing = host_.pumpDriverOf(*rule.closeFirstDriverOfCode); sharing && sharing->portOpen())
-                sharing->ClosePort();
-            co_await pacer_.pause(rule.pauseAfterCloseFirst);
-        }
-        if (!rule.connectAround) {
-            co_await reads();
-            co_return;
-        }
-        driver.Connect(portOf(pump));
-        try {
-            co_await reads();
-        } catch (...) {
-            driver.ClosePort();
-            throw;
-        }
-        driver.ClosePort();
-    }
-
-    int portOf(int pump) const
-    {
-        const int interfaceNumber = pumps_[pump].PumpInterface;
-        const auto& ports = host_.config().InterfacePort;
-        if (interfaceNumber < 1 || interfaceNumber > static_cast<int>(Interfaces) || !ports[interfaceNumber])
-            throw std::runtime_error("pump " + std::to_string(pump) + " has no interface port");
-        return *ports[interfaceNumber];
     }
 
     void noteMissingDriver(int code)

@@ -83,9 +83,8 @@ TEST_F(Passes, EachProtocolIsReadAsItsRowSaysUntilItsReadSucceeds)
     const std::string gil = "TfrmGilProt.ReadShiftTotalisers(1)";
     const std::string agw = "TfrmAgwSpd.ReadShiftTotalisers(1)";
     const auto agwHose = [](int hose) { return "TfrmAgwSpd.ReadHoseShiftTotalisers(1," + std::to_string(hose) + ")"; };
-    const auto wayneHose = [](int hose) {
-        return "TfrmWayneDirect.ReadHoseShiftTotalisers(1," + std::to_string(hose) + ")";
-    };
+    const std::string wayne = "TfrmWayneDirect.ReadShiftTotalisers(1)";
+    const std::string m70 = "TfrmWayneM70.ReadShiftTotalisers(1)";
     const std::vector<PassCase> cases{
         {"Tokheim A never answering", 1, 1, -1, times(20, tokA), {}, {}},
         {"Tokheim A answering at its third try", 1, 3, 2, times(3, tokA), {}, {1, 2, 3}},
@@ -102,34 +101,12 @@ TEST_F(Passes, EachProtocolIsReadAsItsRowSaysUntilItsReadSucceeds)
          {agwHose(1), agwHose(2), agwHose(3), agwHose(1)},
          {100ms, 100ms, 100ms, 100ms},
          {1, 2, 3}},
-        {"Wayne two hoses",
-         5,
-         2,
-         0,
-         {"TfrmWayneDirect.Connect(2)", wayneHose(1), wayneHose(2), "TfrmWayneDirect.ClosePort"},
-         {100ms, 100ms, 100ms},
-         {1, 2}},
-        {"Wayne four hoses",
-         9,
-         4,
-         0,
-         {"TfrmWayneDirect.Connect(2)", wayneHose(1), wayneHose(2), wayneHose(3), "TfrmWayneDirect.ClosePort"},
-         {100ms, 100ms, 100ms},
-         {1, 2, 3}},
-        {"Wayne M70",
-         6,
-         1,
-         0,
-         {"TfrmWayneM70.Connect(2)", "TfrmWayneM70.ReadShiftTotalisers(1)", "TfrmWayneM70.ClosePort"},
-         {78ms},
-         {1}},
-        {"Wayne M70 with the Wayne Direct port kept",
-         7,
-         1,
-         0,
-         {"TfrmWayneM70.Connect(2)", "TfrmWayneM70.ReadShiftTotalisers(1)", "TfrmWayneM70.ClosePort"},
-         {100ms},
-         {1}},
+        // The Wayne drivers open their port, read hose by hose and pause within their own read.
+        {"Wayne two hoses", 5, 2, 0, {wayne}, {}, {1, 2}},
+        {"Wayne four hoses, of which the line has three", 9, 4, 0, {wayne}, {}, {1, 2, 3}},
+        {"Wayne never answering", 5, 1, -1, times(4, wayne), {}, {}},
+        {"Wayne M70", 6, 1, 0, {m70}, {}, {1}},
+        {"Wayne M70 with the Wayne Direct port kept", 7, 1, 0, {m70}, {}, {1}},
         {"PetroTec, which files its readings itself", 8, 2, 0, {}, {}, {1, 2}},
     };
     registerDrivers({D::TokheimA, D::TokheimB, D::Gilbarco, D::AgwSpd, D::AgwSpd17, D::WayneDirect, D::WayneM70,
@@ -159,16 +136,19 @@ TEST_F(Passes, EachProtocolIsReadAsItsRowSaysUntilItsReadSucceeds)
     }
 }
 
-TEST_F(Passes, AnM70ReadClosesTheWayneDirectPortItSharesFirst)
+TEST_F(Passes, AWayneReadThatGotSomeHosesMarksThemAndIsAskedAgainForTheRest)
 {
-    registerDrivers({D::WayneDirect, D::WayneM70});
-    setPump(1, 6, 1);
-    host().driverContext();  // the drivers exist once the host does
-    driver(D::WayneDirect).Connect(2);
-    journal.clear();
+    registerDrivers({D::WayneDirect});
+    setPump(1, 5, 3);
+    host();  // the drivers exist once the host does
+    driver(D::WayneDirect).shiftReadAnswer = [this](int, int) {
+        pumps[1].HoseTotesRead[1] = true;  // as the driver sets it for a hose it read
+        return false;
+    };
     runPasses(1);
-    EXPECT_EQ(journal, (Journal{"TfrmWayneDirect.ClosePort", "TfrmWayneM70.Connect(2)",
-                                "TfrmWayneM70.ReadShiftTotalisers(1)", "TfrmWayneM70.ClosePort"}));
+    EXPECT_EQ(journal, times(4, "TfrmWayneDirect.ReadShiftTotalisers(1)"));
+    EXPECT_TRUE(run.readings.read(1, 1));
+    EXPECT_FALSE(run.readings.read(1, 2));
 }
 
 TEST_F(Passes, FourPassesRunWhenEveryPumpIsReadInTheFirst)
@@ -192,8 +172,7 @@ TEST_F(Passes, ReadFlagsOfAnEarlierCloseAreClearedFirst)
     pumps[1].PumpTotesRead = true;
     pumps[2].HoseTotesRead[1] = true;
     runPasses(2);
-    EXPECT_EQ(journal, (Journal{"TfrmGilProt.ReadShiftTotalisers(1)", "TfrmWayneDirect.Connect(2)",
-                                "TfrmWayneDirect.ReadHoseShiftTotalisers(2,1)", "TfrmWayneDirect.ClosePort"}));
+    EXPECT_EQ(journal, (Journal{"TfrmGilProt.ReadShiftTotalisers(1)", "TfrmWayneDirect.ReadShiftTotalisers(2)"}));
 }
 
 TEST_F(Passes, AFailingPumpIsTracedUnderItsNumberAndThePassGoesOn)
@@ -214,12 +193,9 @@ TEST_F(Passes, AFailingPumpIsTracedUnderItsNumberAndThePassGoesOn)
     EXPECT_EQ(trace.find("PUMP NU : 21"), std::string::npos) << "pump 21 is read";
     EXPECT_TRUE(run.readings.read(21, 1));
     EXPECT_FALSE(run.readings.read(20, 1));
-    const Journal firstPass(journal.begin(), journal.begin() + 9);
-    EXPECT_EQ(firstPass, (Journal{"TfrmWayneDirectB.Connect(2)", "TfrmWayneDirectB.ReadHoseShiftTotalisers(19,1)",
-                                  "TfrmWayneDirectB.ClosePort", "TfrmWayneDirectB.Connect(2)",
-                                  "TfrmWayneDirectB.ReadHoseShiftTotalisers(20,1)", "TfrmWayneDirectB.ClosePort",
-                                  "TfrmWayneDirectB.Connect(2)", "TfrmWayneDirectB.ReadHoseShiftTotalisers(21,1)",
-                                  "TfrmWayneDirectB.ClosePort"}));
+    const Journal firstPass(journal.begin(), journal.begin() + 3);
+    EXPECT_EQ(firstPass, (Journal{"TfrmWayneDirectB.ReadShiftTotalisers(19)", "TfrmWayneDirectB.ReadShiftTotalisers(20)",
+                                  "TfrmWayneDirectB.ReadShiftTotalisers(21)"}));
 }
 
 TEST_F(Passes, ACodeWithoutItsDriverIsNotedOnceAndItsPumpsAreNotRead)
