@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace qem::till::fuelroad {
 namespace {
 
@@ -38,7 +41,8 @@ protected:
         db::Table conf("ConfigData", "PumpConf");
         conf.open();
         for (const WaynePump& pump : waynePumps) {
-            ASSERT_TRUE(conf.findKey({pump.number}));
+            if (!conf.findKey({pump.number}))
+                throw std::logic_error("the demo station has no pump " + std::to_string(pump.number));
             conf.edit();
             conf.fieldByName("PumpType").setAsString(pump.pumpType);
             conf.fieldByName("NumberHose").setAsInteger(1);
