@@ -28,6 +28,7 @@ public:
     explicit CurrentPosting(std::unique_ptr<SalePosting>& posting) : posting_(posting) {}
     bool ReadPumpSale(int pump) override { return posting_->ReadPumpSale(pump); }
     Task<> CommitSale(int pump) override { return posting_->CommitSale(pump); }
+    Task<bool> VerifySaleByTotes(int pump) override { return posting_->VerifySaleByTotes(pump); }
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
         posting_->ResetPumpAfterSale(pump, reason);
