@@ -13,15 +13,6 @@ namespace {
 const Currency benchPrice = Currency::fromDouble(12.34);
 constexpr int multiHoses = 4;
 
-DriverContext loopContext(PumpStates& pumps, ForecourtConfig& config, TillSettings& settings, PollFlags& polling,
-                          SaleHandOver& sales, ForecourtScreen& screen, const DriverLinks& links, Clock& clock,
-                          Pacer& pacer, std::vector<std::string>& errorLog)
-{
-    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
-                         [&errorLog](const std::string& line) { errorLog.push_back(line); },
-                         {}};
-}
-
 int hosesOf(int pump)
 {
     return pump % 2 == 1 ? 1 : multiHoses;
@@ -30,26 +21,22 @@ int hosesOf(int pump)
 }  // namespace
 
 PollRound::PollRound()
-    : contextOne_(
-          loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopOne_, pacerOne_, errorLog_)),
-      contextTwo_(
-          loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopTwo_, pacerTwo_, errorLog_)),
-      driverOne_(contextOne_, shared_),
+    : driverOne_(contextOne_, shared_),
       driverTwo_(contextTwo_, shared_)
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
     station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
     for (int hose = 1; hose <= multiHoses; ++hose) {
-        config_.TankGrade[hose] = static_cast<std::int16_t>(hose);
-        config_.GradePrice[1][hose] = benchPrice;
+        drivers_.config.TankGrade[hose] = static_cast<std::int16_t>(hose);
+        drivers_.config.GradePrice[1][hose] = benchPrice;
     }
     for (int pump = 1; pump <= PumpCount; ++pump) {
         auto& simulated = loopOf(pump).addPump(pump, hosesOf(pump));
-        pumps_[pump].PumpHoseCount = hosesOf(pump);
+        drivers_.pumps[pump].PumpHoseCount = hosesOf(pump);
         for (int hose = 1; hose <= hosesOf(pump); ++hose) {
             simulated.setPrice(hose, benchPrice);
-            config_.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
+            drivers_.config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
         }
         PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::SaleOK, true));
     }

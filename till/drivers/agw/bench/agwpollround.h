@@ -32,7 +32,7 @@ public:
     RoundCost pollAll();
 
     // Errors the drivers wrote; a sound round writes none.
-    const std::vector<std::string>& errors() const { return errorLog_; }
+    const std::vector<std::string>& errors() const { return drivers_.errorLog; }
 
 private:
     testing::TempStation station_;
@@ -43,16 +43,9 @@ private:
 
     ClockPacer pacerOne_{loopOne_};
     ClockPacer pacerTwo_{loopTwo_};
-    PumpStates pumps_;
-    ForecourtConfig config_;
-    TillSettings settings_;
-    PollFlags polling_;
-    testing::RecordingSales sales_;
-    testing::RecordingScreen screen_;
-    DriverLinks links_;
-    std::vector<std::string> errorLog_;
-    DriverContext contextOne_;
-    DriverContext contextTwo_;
+    testing::RecordedDrivers drivers_;
+    DriverContext contextOne_{drivers_.contextOn(loopOne_, pacerOne_)};
+    DriverContext contextTwo_{drivers_.contextOn(loopTwo_, pacerTwo_)};
     AgwShared shared_{AgwSettings{}, {}};
     TfrmAgwSpd driverOne_;
     TfrmAgwSpd17 driverTwo_;

@@ -12,33 +12,22 @@ namespace {
 
 const Currency benchPrice = Currency::fromDouble(12.34);
 
-DriverContext loopContext(PumpStates& pumps, ForecourtConfig& config, TillSettings& settings, PollFlags& polling,
-                          SaleHandOver& sales, ForecourtScreen& screen, const DriverLinks& links, Clock& clock,
-                          Pacer& pacer, std::vector<std::string>& errorLog)
-{
-    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
-                         [&errorLog](const std::string& line) { errorLog.push_back(line); },
-                         {}};
-}
-
 }  // namespace
 
 PollRound::PollRound()
-    : contextA_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopA_, pacerA_, errorLog_)),
-      contextB_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopB_, pacerB_, errorLog_)),
-      driverA_(contextA_, shared_),
+    : driverA_(contextA_, shared_),
       driverB_(contextB_, shared_)
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
     station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
-    config_.TankGrade[1] = 1;
-    config_.GradePrice[1][1] = benchPrice;
+    drivers_.config.TankGrade[1] = 1;
+    drivers_.config.GradePrice[1][1] = benchPrice;
     for (int pump = 1; pump <= PumpCount; ++pump) {
         auto& simulated = loopOf(pump).addPump(pump, true);
         simulated.setPrice(benchPrice);
         simulated.setTotalisers(5000.0, Currency::fromDouble(61700.00));
-        config_.HoseTank[pump][1] = 1;
+        drivers_.config.HoseTank[pump][1] = 1;
         PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::GilbarcoNew, true).set(pumpkeys::SaleOK, true));
     }
     driverA_.Connect(static_cast<int>(tPort::COM1));

@@ -14,15 +14,6 @@ namespace {
 const Currency benchPrice = Currency::fromDouble(12.34);
 const Currency benchTotal = Currency::fromDouble(61700.00);
 
-DriverContext loopContext(PumpStates& pumps, ForecourtConfig& config, TillSettings& settings, PollFlags& polling,
-                          SaleHandOver& sales, ForecourtScreen& screen, const DriverLinks& links, Clock& clock,
-                          Pacer& pacer, std::vector<std::string>& errorLog)
-{
-    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
-                         [&errorLog](const std::string& line) { errorLog.push_back(line); },
-                         {}};
-}
-
 // Loop A alternates single-hose and multi-hose pumps; loop B the three models it drives.
 int benchType(int pump)
 {
@@ -35,31 +26,29 @@ int benchType(int pump)
 }  // namespace
 
 PollRound::PollRound()
-    : contextA_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopA_, pacerA_, errorLog_)),
-      contextB_(loopContext(pumps_, config_, settings_, polling_, sales_, screen_, links_, loopB_, pacerB_, errorLog_)),
-      driverA_(contextA_, shared_),
+    : driverA_(contextA_, shared_),
       driverB_(contextB_, shared_)
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
     station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
-    settings_.PumpCount = PumpCount;
-    settings_.MaxDelGradesEnabled = true;
+    drivers_.settings.PumpCount = PumpCount;
+    drivers_.settings.MaxDelGradesEnabled = true;
     for (int hose = 1; hose <= 4; ++hose) {
-        config_.TankGrade[hose] = static_cast<std::int16_t>(hose);
-        config_.GradePrice[1][hose] = benchPrice;
-        config_.GradeMaxDel[hose] = 100;
+        drivers_.config.TankGrade[hose] = static_cast<std::int16_t>(hose);
+        drivers_.config.GradePrice[1][hose] = benchPrice;
+        drivers_.config.GradeMaxDel[hose] = 100;
     }
     for (int pump = 1; pump <= PumpCount; ++pump) {
         auto& simulated = loopOf(pump).addPump({.number = pump, .type = benchType(pump)});
-        auto& state = pumps_[pump];
+        auto& state = drivers_.pumps[pump];
         state.PumpProtocol = pump <= PumpCount / 2 ? 1 : 2;
         state.PumpHoseCount = simulated.layout().hoses();
         state.PumpRegion = '1';
         state.PumpCommaLit = '1';
         state.PumpDispenserType = simulated.setup().type;
         for (int hose = 1; hose <= simulated.layout().hoses(); ++hose) {
-            config_.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
+            drivers_.config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
             simulated.setPrice(benchPrice, hose);
             simulated.setTotals(hose, 5000.0, benchTotal);
             PumpFile(pump).write(saleTotal(hose), benchTotal);

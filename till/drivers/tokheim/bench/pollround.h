@@ -36,7 +36,7 @@ public:
     RoundCost pollAll();
 
     // Errors the drivers wrote; a sound round writes none.
-    const std::vector<std::string>& errors() const { return errorLog_; }
+    const std::vector<std::string>& errors() const { return drivers_.errorLog; }
 
 private:
     testing::TempStation station_;
@@ -47,16 +47,9 @@ private:
 
     ClockPacer pacerA_{loopA_};
     ClockPacer pacerB_{loopB_};
-    PumpStates pumps_;
-    ForecourtConfig config_;
-    TillSettings settings_;
-    PollFlags polling_;
-    testing::RecordingSales sales_;
-    testing::RecordingScreen screen_;
-    DriverLinks links_;
-    std::vector<std::string> errorLog_;
-    DriverContext contextA_;
-    DriverContext contextB_;
+    testing::RecordedDrivers drivers_;
+    DriverContext contextA_{drivers_.contextOn(loopA_, pacerA_)};
+    DriverContext contextB_{drivers_.contextOn(loopB_, pacerB_)};
     TokheimShared shared_;
     TFrmTokA driverA_;
     TfrmTokB driverB_;
