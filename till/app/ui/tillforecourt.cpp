@@ -7,6 +7,7 @@
 #include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/drivers/agw/driver/agwregistry.h"
 #include "till/drivers/wayne/driver/wayneregistry.h"
+#include "till/drivers/petrotec/driver/petroregistry.h"
 #include "till/forecourt/pumpstaterestore.h"
 #include "till/forecourt/service/pumpslip.h"
 
@@ -316,6 +317,7 @@ DriverRegistry tillDriverRegistry()
     tokheim::registerTokheimDrivers(registry);
     agw::registerAgwDrivers(registry);
     wayne::registerWayneDrivers(registry);
+    petrotec::registerPetroTecDrivers(registry);
     return registry;
 }
 

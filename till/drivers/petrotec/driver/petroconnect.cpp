@@ -1,0 +1,161 @@
+// The line, the family's settings, the poll, the clear, and the small services every handler uses.
+
+#include "till/drivers/petrotec/driver/petroprot.h"
+
+#include "till/core/tillsettingsfile.h"
+#include "till/drivers/petrotec/address.h"
+#include "till/drivers/petrotec/commands.h"
+#include "till/drivers/petrotec/linetiming.h"
+#include "till/forecourt/driverkit/pumpfilewrite.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+
+namespace qem::petrotec {
+
+namespace k = pumpkeys;
+
+namespace {
+
+constexpr int petroPriceLevel = 1;
+
+}  // namespace
+
+PetroTecSettings readPetroTecSettings()
+{
+    return {tillSettingsFile().read(qempos::Debug::PetroIgCrc)};
+}
+
+TFrmPetroTecMuliplexer::TFrmPetroTecMuliplexer(DriverContext& context, PetroTecSettings settings)
+    : context_(context),
+      settings_(settings),
+      voice_(context),
+      callRules_(context, voice_),
+      line_(context.pacer, context.serialLines,
+            LineShape{.baud = LineBaud, .parity = LineParity, .dataBits = LineDataBits, .stopBits = LineStopBits}),
+      Timer1(line_, context.pacer, wait::ReceiveTick, std::bind_front(&TFrmPetroTecMuliplexer::Timer1Timer, this))
+{
+    PetroPumpState.fill(DispenserState::Idle);
+}
+
+void TFrmPetroTecMuliplexer::Connect(int port)
+{
+    if (PetroConnected)
+        return;
+    if (!line_.open(port)) {
+        voice_.errorLog("PetroTec Multiplexer - Comms Problem - port COM" + std::to_string(port + 1) + " does not open");
+        return;
+    }
+    PetroConnected = true;
+    if (settings_.ignoreBoxCheck)
+        voice_.errorLog("PetroTec Multiplexer - the box's check characters are not examined ([Debug] PetroIgCrc)");
+    line_.drain();
+    Timer1.start();
+    send(startUpRequest());
+}
+
+Task<bool> TFrmPetroTecMuliplexer::ReadShiftTotalisers(int)
+{
+    co_return false;
+}
+
+Task<> TFrmPetroTecMuliplexer::Poll(int pump)
+{
+    if (context_.polling.StopPolling() || !isPump(pump))
+        co_return;
+    const auto turn = co_await line_.turn();
+    auto& state = context_.pumps[pump];
+    const PumpFileContents stored = PumpFile(pump).contents();
+    state.PumpIdleToDisp = stored.read(k::IdleToDisp);
+    const std::string status = stored.read(k::Status);
+    if (state.PumpIdleToDisp && stored.read(k::Step(1))) {
+        // The sale is stored: the posting takes its remaining steps again.
+        co_await handOverFinishedDelivery(context_, pump, {});
+    } else if (state.PumpIdleToDisp && status == stateWord(DispenserState::Money)) {
+        const int loop = stored.read(k::SaleLoop);
+        if (loop == 0)
+            RequestSale(pump, stored.read(k::Hose, 1));
+        co_await writePumpFile(context_.pacer, pump,
+                               PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
+    } else if (!state.PumpIdleToDisp && PetroPumpState[pump] == DispenserState::Money) {
+        state.PumpStatus = DispenserState::Idle;
+        co_await writePumpFile(context_.pacer, pump,
+                               PumpFileChanges().set(k::Status, std::string(stateWord(DispenserState::Idle))));
+    }
+    voice_.show(pump, stateOfWord(status).value_or(DispenserState::None));
+}
+
+Task<> TFrmPetroTecMuliplexer::ClearToIdle(int pump, int hose)
+{
+    send(clearToIdleCommand(pump, hose));
+    PetroPumpState[pump] = DispenserState::Idle;
+    auto& state = context_.pumps[pump];
+    state.PumpStatus = DispenserState::Idle;
+    const PumpFileContents stored = PumpFile(pump).contents();
+    auto changes = PumpFileChanges().set(k::Status, std::string(stateWord(DispenserState::Idle)));
+    // A stored sale stays pending until the posting has taken all of it.
+    if (!stored.read(k::Step(1))) {
+        changes.set(k::IdleToDisp, false);
+        state.PumpIdleToDisp = false;
+    }
+    co_await writePumpFile(context_.pacer, pump, std::move(changes));
+}
+
+void TFrmPetroTecMuliplexer::StopPump(int pump)
+{
+    send(stopCommand(pump));
+    trace(" Send Stop Pump Nu :" + std::to_string(static_cast<int>(pumpLetter(pump))));
+}
+
+void TFrmPetroTecMuliplexer::RequestSale(int pump, int hose)
+{
+    send(requestSaleCommand(pump, hose));
+}
+
+Task<> TFrmPetroTecMuliplexer::acknowledgeThen(std::chrono::milliseconds pause)
+{
+    answer(Acknowledge);
+    co_await line_.pause(pause);
+}
+
+Currency TFrmPetroTecMuliplexer::hosePrice(int pump, int hose) const
+{
+    try {
+        const auto& config = context_.config;
+        return config.GradePrice[petroPriceLevel][config.TankGrade[config.HoseTank[pump][hose]]];
+    } catch (const std::out_of_range&) {
+        return Currency();  // a hose outside 1 to 4, or a chain not set up: no price
+    }
+}
+
+void TFrmPetroTecMuliplexer::send(const std::string& bytes)
+{
+    if (!line_.isOpen())
+        return;
+    try {
+        line_.send(drivers::ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    } catch (const std::exception&) {
+        voice_.errorLogOnce("petrotec send", "PetroTec Multiplexer - Comms Problem - the line takes no bytes");
+    }
+}
+
+void TFrmPetroTecMuliplexer::answer(char byte)
+{
+    send(std::string(1, byte));
+}
+
+void TFrmPetroTecMuliplexer::trace(const std::string& line)
+{
+    if (context_.settings.DebugMpiMain)
+        voice_.debugLine(line);
+}
+
+void TFrmPetroTecMuliplexer::saleTrace(const std::string& comment)
+{
+    if (context_.config.DebugSaleInfo)
+        voice_.saleLog(0, comment, 0, 0, 0);
+}
+
+}  // namespace qem::petrotec
