@@ -65,22 +65,27 @@ void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
     });
 }
 
-DriverKitTest::DriverKitTest()
-{
-    links.ShowPumpNotice = [this](int pump, const std::string& notice) { notices[pump].push_back(notice); };
-}
-
-DriverContext RecordedDrivers::contextOn(Clock& clock, Pacer& pacer)
+DriverContext RecordedDrivers::contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines)
 {
     return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
                          [this](const std::string& line) { errorLog.push_back(line); },
-                         {}};
+                         std::move(lines)};
+}
+
+DriverContextParts::DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines)
+    : context{contextOn(clock, pacer, std::move(lines))}
+{
 }
 
 long RecordedDrivers::errorsWith(const std::string& text) const
 {
     return std::count_if(errorLog.begin(), errorLog.end(),
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+DriverKitTest::DriverKitTest() : DriverContextParts(clock, pacer)
+{
+    links.ShowPumpNotice = [this](int pump, const std::string& notice) { notices[pump].push_back(notice); };
 }
 
 }  // namespace qem::testing

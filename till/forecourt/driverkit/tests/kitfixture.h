@@ -55,10 +55,10 @@ public:
 void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
                        std::function<std::unique_ptr<PumpDriver>(DriverContext&)> make);
 
-// Everything a driver context refers to but its clock and pacer, recorded for a test.
+// Everything a driver context refers to but its clock, pacer and serial lines, recorded for a test.
 struct RecordedDrivers {
-    // A context over these, waiting on `clock` through `pacer`.
-    DriverContext contextOn(Clock& clock, Pacer& pacer);
+    // A context over these, waiting on `clock` through `pacer` and opening `lines`.
+    DriverContext contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines = {});
     // Errors written so far that contain `text`.
     long errorsWith(const std::string& text) const;
 
@@ -72,14 +72,24 @@ struct RecordedDrivers {
     std::vector<std::string> errorLog;
 };
 
-class DriverKitTest : public StationTest, protected RecordedDrivers {
+// The recorded parts with one context over the clock, pacer and serial lines the test chooses.
+struct DriverContextParts : RecordedDrivers {
+    DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines = {});
+
+    DriverContext context;
+};
+
+// A manual clock whose pauses the pacer waits at once.
+struct ManualPacing {
+    ManualClock clock;
+    ClockPacer pacer{clock};
+};
+
+class DriverKitTest : public StationTest, protected ManualPacing, protected DriverContextParts {
 protected:
     DriverKitTest();
 
     std::map<int, std::vector<std::string>> notices;  // what the links put on each pump's tile
-    ManualClock clock;
-    ClockPacer pacer{clock};
-    DriverContext context{contextOn(clock, pacer)};
 };
 
 }  // namespace qem::testing
