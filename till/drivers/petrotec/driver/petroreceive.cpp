@@ -121,10 +121,11 @@ Task<> TFrmPetroTecMuliplexer::unrecognised(const std::string& frameText, const 
     saleTrace("Unknown String Send  : " + frameText);
     trace("Unknown String Send : " + frameText);
     voice_.errorLog("Unknown String Send : " + frameText);
-    answer(NotRecognised);
-    co_await line_.pause(wait::AfterNotRecognised);
-    if (++PetroUnknownCount < UnknownFrameLimit)
+    if (++PetroUnknownCount < UnknownFrameLimit) {
+        answer(NotRecognised);
+        co_await line_.pause(wait::AfterNotRecognised);
         co_return;
+    }
 
     PetroUnknownCount = 0;
     voice_.errorLog("Unknown String Send more than 16 times : " + frameText);
