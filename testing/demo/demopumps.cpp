@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view demoRegionA = "A-S.A./Botswana/Namibia(Standard)";
 
 // One row per maker.
-const std::array<DemoForecourt, 4> demoForecourts{{
+const std::array<DemoForecourt, 5> demoForecourts{{
     // Four pumps on one two-wire loop.
     {"gilbarco", "Gilbarco", {{{"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}, {"Gilbarco", 4}}}, demoRegionA, 0,
      true},
@@ -25,6 +25,9 @@ const std::array<DemoForecourt, 4> demoForecourts{{
     // the port is recorded on a kind that opens nothing, as a station without a Wayne kind would.
     {"wayne", "AGW - SPD/MPD", {{{"Wayne Dir", 3}, {"Wayne Dir", 3}, {"Wayne IGem", 3}, {"Wayne M70", 1}}}, demoRegionA, 0,
      false},
+    // Four pumps of four hoses behind one multiplexer box.
+    {"petrotec", "PetroTec Multiplexer", {{{"PetroTec", 4}, {"PetroTec", 4}, {"PetroTec", 4}, {"PetroTec", 4}}},
+     demoRegionA, 0, false},
 }};
 
 }  // namespace

@@ -28,7 +28,7 @@ inline constexpr std::string_view DefaultDemoMaker = "gilbarco";
 
 // Throws std::invalid_argument for a maker the demo has no pumps of.
 const DemoForecourt& demoForecourt(std::string_view maker = DefaultDemoMaker);
-// "gilbarco, tokheim, agw, wayne": the makers `--pumps` takes.
+// "gilbarco, tokheim, agw, wayne, petrotec": the makers `--pumps` takes.
 std::string demoPumpMakers();
 
 }  // namespace qem::testing

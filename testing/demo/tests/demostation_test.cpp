@@ -319,5 +319,21 @@ TEST(DemoStationPumps, AgwPumpsAreTwoSingleHoseAndTwoMultiHosePumpsOnAnAgwLoop)
     EXPECT_EQ(hoses, (std::vector<std::int64_t>{1, 1, 4, 4}));
 }
 
+// The PetroTec demo: four pumps of four hoses behind one multiplexer box.
+TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
+{
+    TempStation station;
+    buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("petrotec"));
+    EXPECT_EQ(IniFile("Proto.Ini").readString("Interface1", "PumpType"), "PetroTec Multiplexer");
+    db::Table pumps("ConfigData", "PumpConf");
+    pumps.open();
+    for (int pump = 1; pump <= 4; ++pump) {
+        ASSERT_TRUE(pumps.findKey({pump}));
+        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "PetroTec");
+        EXPECT_EQ(pumps.fieldByName("NumberHose").asInteger(), 4);
+        EXPECT_EQ(pumps.fieldByName("Region").asString().front(), 'A');
+    }
+}
+
 }  // namespace
 }  // namespace qem::testing

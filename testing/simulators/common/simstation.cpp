@@ -11,11 +11,10 @@ namespace qem::testing {
 namespace {
 
 constexpr int simInterface = 1;
-constexpr int pumpsOnOneLoop = 16;
 
 }  // namespace
 
-StationLoop readStationLoop(std::string_view kind, std::string_view maker)
+StationLoop readStationLoop(std::string_view kind, std::string_view maker, int mostPumps)
 {
     const InterfaceSection section = readInterfaceSection(simInterface);
     if (section.PumpType != kind)
@@ -27,7 +26,7 @@ StationLoop readStationLoop(std::string_view kind, std::string_view maker)
     const int pumpCount = tillSettingsFile().read(qempos::Main::PumpNumber);
     if (pumpCount < 1)
         throw SimSetupError("C:\\QemPos\\QemPos.Ini [Main] PumpNumber names no pump");
-    return {*port, std::min(pumpCount, pumpsOnOneLoop)};
+    return {*port, std::min(pumpCount, mostPumps)};
 }
 
 }  // namespace qem::testing

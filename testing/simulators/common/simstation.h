@@ -10,6 +10,9 @@
 
 namespace qem::testing {
 
+// The pumps one Gilbarco or AGW loop addresses.
+inline constexpr int PumpsOnOneLoop = 16;
+
 struct StationLoop {
     tPort port = tPort::COM1;
     int pumpCount = 0;  // pumps 1 to this on the loop
@@ -17,8 +20,8 @@ struct StationLoop {
 
 // Interface 1 of Proto.Ini, which must be of the interface kind `kind` (the `maker`'s loop) on a
 // port "COM 1" to "COM 8", and pumps 1 to [Main] PumpNumber of C:\QemPos\QemPos.Ini, at most the
-// 16 one loop addresses. Throws SimSetupError.
-StationLoop readStationLoop(std::string_view kind, std::string_view maker);
+// `mostPumps` the loop addresses. Throws SimSetupError.
+StationLoop readStationLoop(std::string_view kind, std::string_view maker, int mostPumps);
 
 // The program's station: `loop`, whose pumps 1 to `pumpCount` customers use.
 template <class Loop>

@@ -34,7 +34,7 @@ std::vector<int> configuredHoses(int count)
 
 SimLoop readSimLoop()
 {
-    const StationLoop station = readStationLoop("AGW - SPD/MPD", "AGW");
+    const StationLoop station = readStationLoop("AGW - SPD/MPD", "AGW", PumpsOnOneLoop);
     const std::vector<int> hoses = configuredHoses(station.pumpCount);
     SimLoop loop{station.port, {}};
     for (int number = 1; number <= station.pumpCount; ++number)

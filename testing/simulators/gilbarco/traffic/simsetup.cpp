@@ -9,7 +9,7 @@ namespace qem::testing::gilbarco {
 
 SimLoop readSimLoop()
 {
-    const StationLoop station = readStationLoop("Gilbarco", "Gilbarco");
+    const StationLoop station = readStationLoop("Gilbarco", "Gilbarco", PumpsOnOneLoop);
     SimLoop loop{station.port, {}};
     for (int number = 1; number <= station.pumpCount; ++number)
         loop.pumps.push_back({number, PumpFile(number).read(pumpkeys::GilbarcoNew)});

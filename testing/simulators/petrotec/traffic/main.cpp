@@ -1,0 +1,15 @@
+// qem-petrotec-sim [--every SECONDS] [--seed N]: plays the PetroTec multiplexer box of the station
+// that QEM_DRIVE_C names, on the port its till opens, with customers coming and going, until
+// SIGINT or SIGTERM.
+
+#include "testing/simulators/common/simprogram.h"
+#include "testing/simulators/petrotec/traffic/simsetup.h"
+
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    return qem::testing::runSimulator("qem-petrotec-sim", std::vector<std::string>(argv + 1, argv + argc),
+                                      qem::testing::petrotec::simulatedStation);
+}

@@ -1,0 +1,46 @@
+#include "testing/simulators/petrotec/traffic/simsetup.h"
+
+#include "platform/clock/systemclock.h"
+#include "platform/db/table.h"
+#include "tables/fieldnames.h"
+#include "testing/simulators/common/simstation.h"
+#include "testing/simulators/petrotec/multiplexerbox.h"
+#include "till/drivers/petrotec/address.h"
+
+#include <exception>
+#include <memory>
+
+namespace qem::testing::petrotec {
+
+PumpCounting readPumpCounting(int pump)
+{
+    namespace f = field::PumpConf;
+    try {
+        db::Table pumps("ConfigData", "PumpConf");
+        pumps.open();
+        if (!pumps.findKey({pump}))
+            throw SimSetupError("PumpConf has no row of pump " + std::to_string(pump));
+        const std::string region = pumps.fieldByName(f::Region).asString();
+        const std::string commaLit = pumps.fieldByName(f::CommaLit).asString();
+        if (region.empty() || commaLit.empty())
+            throw SimSetupError("pump " + std::to_string(pump) + " has no Region or CommaLit in PumpConf");
+        return PumpCounting{.digits = PumpDigits::Five, .region = region.front(), .commaLit = commaLit.front()};
+    } catch (const SimSetupError&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw SimSetupError("PumpConf cannot be read: " + std::string(failure.what()));
+    }
+}
+
+SimulatedStation simulatedStation()
+{
+    const StationLoop line = readStationLoop("PetroTec Multiplexer", "PetroTec", qem::petrotec::LastPump);
+    // The box measures its silences on the wall clock, for as long as the program runs.
+    static const SystemClock wallClock;
+    auto box = std::make_unique<MultiplexerBox>(wallClock);
+    for (int number = 1; number <= line.pumpCount; ++number)
+        box->addPump(number, readPumpCounting(number));
+    return servedStation(line.port, std::move(box), line.pumpCount, "PetroTec");
+}
+
+}  // namespace qem::testing::petrotec
