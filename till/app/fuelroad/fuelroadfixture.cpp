@@ -36,15 +36,15 @@ Currency moneyOf(const char* text) { return Currency::fromRaw(db::parseMoney(tex
 
 }  // namespace
 
-class FuelRoadTest::NoClockSetter final : public ClockSetter {
+class FuelRoadTill::NoClockSetter final : public ClockSetter {
 public:
     void setUtc(UtcTime) override {}
 };
 
-FuelRoadTest::FuelRoadTest()
-    : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})), pump(loop.addPump(RoadPump, true))
+FuelRoadTill::FuelRoadTill(std::string_view pumpMaker)
+    : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
 {
-    testing::layOutDemoStation(station);
+    testing::layOutDemoStation(station, pumpMaker);
     auto file = tillSettingsFile();
     file.write(qempos::Main::InvoiceNumber, std::to_string(FirstInvoice));
     file.write(qempos::Printers::Receipt, "Slip");
@@ -52,9 +52,11 @@ FuelRoadTest::FuelRoadTest()
     spooler.addPrinter("Slip");
 }
 
-FuelRoadTest::~FuelRoadTest() { stopTill(); }
+FuelRoadTill::~FuelRoadTill() { stopTill(); }
 
-void FuelRoadTest::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool withMenus)
+FuelRoadTest::FuelRoadTest() : FuelRoadTill("gilbarco"), pump(loop.addPump(RoadPump, true)) {}
+
+void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool withMenus)
 {
     stopTill();
     if (withMenus) {
@@ -105,7 +107,7 @@ void FuelRoadTest::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
     screen_->PluCode->setFocus();
 }
 
-void FuelRoadTest::stopTill()
+void FuelRoadTill::stopTill()
 {
     screen_.reset();
     menus_.reset();
@@ -114,9 +116,9 @@ void FuelRoadTest::stopTill()
     core_.reset();
 }
 
-TillForecourt& FuelRoadTest::forecourt() { return *screen_->forecourt(); }
+TillForecourt& FuelRoadTill::forecourt() { return *screen_->forecourt(); }
 
-void FuelRoadTest::ringUpAndPayCash(int pumpNumber, const char* tendered)
+void FuelRoadTill::ringUpAndPayCash(int pumpNumber, const char* tendered)
 {
     QTest::keyClicks(screen_->PluCode, QString::number(pumpNumber));
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
@@ -138,14 +140,14 @@ void FuelRoadTest::ringUpAndPayCash(int pumpNumber, const char* tendered)
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
 }
 
-killtest::PlannedDelivery FuelRoadTest::delivery(double litres, const std::string& attendant)
+killtest::PlannedDelivery FuelRoadTill::delivery(double litres, const std::string& attendant)
 {
     const Currency price = moneyOf(RoadPrice);
     const Currency money = Currency::fromRaw(std::llround(static_cast<double>(price.raw()) * litres / 100.0) * 100);
     return {RoadPump, 1, litres, price, money, attendant};
 }
 
-std::vector<qem::testing::CapturedJob> FuelRoadTest::jobsTitled(const std::string& prefix) const
+std::vector<qem::testing::CapturedJob> FuelRoadTill::jobsTitled(const std::string& prefix) const
 {
     std::vector<qem::testing::CapturedJob> found;
     for (const auto& job : spooler.jobs())

@@ -1,7 +1,8 @@
 #pragma once
-// The road of one fuel sale on the demo station: pump 1 answers on the Gilbarco loop behind COM1,
-// a pseudo-terminal stands in for the port, and the till's main screen rings the delivery up and
-// takes the payment. The receipt printer is the capture spooler's "Slip".
+// The road of one fuel sale on the demo station: pump 1 answers behind COM1, a pseudo-terminal
+// stands in for the port, and the till's main screen rings the delivery up and takes the payment.
+// The receipt printer is the capture spooler's "Slip". FuelRoadTill is the till's side for pumps of
+// any maker; FuelRoadTest puts pump 1 on the Gilbarco loop.
 
 #include "common/printer/tests/capturespooler.h"
 #include "testing/pty/ptyport.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qem::accounts {
@@ -38,10 +40,11 @@ inline constexpr int FirstInvoice = 1041;
 // Pump 1's hose 1 draws UNLEADED 95 from tank 1 at the demo's price.
 inline constexpr const char* RoadPrice = "22.49";
 
-class FuelRoadTest : public qem::testing::StationTest, protected testing::ScreenParts {
+class FuelRoadTill : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
-    FuelRoadTest();
-    ~FuelRoadTest() override;
+    // `pumpMaker`: the demo station's pumps (testing/demo/demopumps.h).
+    explicit FuelRoadTill(std::string_view pumpMaker);
+    ~FuelRoadTill() override;
 
     // The till's main screen with its sale, logged in as MANAGER; with `forecourtClock` also its
     // forecourt and protocol host pausing on that clock (each pause waited at once, unless
@@ -60,9 +63,6 @@ protected:
     static killtest::PlannedDelivery delivery(double litres, const std::string& attendant);
     std::vector<qem::testing::CapturedJob> jobsTitled(const std::string& prefix) const;
 
-    qem::testing::PtyPort device{tPort::COM1};
-    qem::testing::gilbarco::LoopSimulator loop;
-    qem::testing::gilbarco::SimulatedPump& pump;
     qem::testing::CaptureSpooler spooler;
 
 private:
@@ -78,6 +78,15 @@ private:
     std::unique_ptr<TillSaleDesk> desk_;
     std::unique_ptr<TMainScreen> screen_;
     std::optional<ClockPacer> forecourtPacer_;
+};
+
+class FuelRoadTest : public FuelRoadTill {
+protected:
+    FuelRoadTest();
+
+    qem::testing::PtyPort device{tPort::COM1};
+    qem::testing::gilbarco::LoopSimulator loop;
+    qem::testing::gilbarco::SimulatedPump& pump;
 };
 
 }  // namespace fuelroad

@@ -15,9 +15,9 @@ void makeTillFolders()
     tables::CreateTillDataFolders();
 }
 
-void layOutDemoStation(const qem::testing::TempStation& station)
+void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker)
 {
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), pumpMaker);
 }
 
 void setTillName(std::string_view tillId) { tillSettingsFile().write(qempos::Main::TillNumber, tillId); }

@@ -10,8 +10,9 @@ namespace qem::till::testing {
 // Folders and aliases of a till, no tables.
 void makeTillFolders();
 
-// The demo station ("FC  1 - A", every table, the company in period 1) in the test's station.
-void layOutDemoStation(const qem::testing::TempStation& station);
+// The demo station ("FC  1 - A", every table, the company in period 1) in the test's station,
+// with its pumps of `pumpMaker` (testing/demo/demopumps.h).
+void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker = "gilbarco");
 
 // [Main] TillNumber of the till's settings file.
 void setTillName(std::string_view tillId);

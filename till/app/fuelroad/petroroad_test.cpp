@@ -1,0 +1,104 @@
+// One PetroTec delivery from the nozzle to the receipt: the box reports the call, the till
+// authorises the pump at its price, the box reports the delivery, the hose back and, asked, the
+// sale; the till stores and posts it, answers "!" and clears the pump; the cashier rings it up and
+// takes cash. The till's screen keeps running meanwhile: the driver reads the box on its timer.
+
+#include "platform/db/table.h"
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/simulators/petrotec/multiplexerbox.h"
+#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/app/ui/tillforecourt.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
+#include "till/forecourt/posting/killtest/stationfigures.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/ui/pumptile.h"
+#include "till/forecourt/ui/pumptilespanel.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qem::till::fuelroad {
+namespace {
+
+namespace k = pumpkeys;
+using qem::testing::petrotec::BoxPump;
+
+class PetroRoad : public FuelRoadTill {
+protected:
+    PetroRoad() : FuelRoadTill("petrotec")
+    {
+        serving.manual.set(clock.now());
+        // The demo's pumps: region A, litres in hundredths.
+        box.addPump(RoadPump, {.digits = qem::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
+    }
+
+    // Serves the till's event loop until `done` holds; false after ten seconds.
+    static bool runUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer bound;
+        bound.start();
+        while (!done()) {
+            if (bound.elapsed() > 10000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    BoxPump& pump() { return box.pump(RoadPump); }
+
+    qem::testing::PtyPort device{tPort::COM1};
+    qem::testing::petrotec::MultiplexerBox box{serving};
+    qem::testing::ServingClock serving{device, box, qem::testing::petrotec::ServeThreshold};
+    qem::testing::QueuedClockPacer queued{serving};
+};
+
+TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
+{
+    const auto before = killtest::readStationFigures();
+    startTill(&serving, &queued);
+    ASSERT_TRUE(runUntil([&] { return box.startUps() == 1; })) << "the till opens the box's line";
+
+    pump().liftNozzle(1);
+    ASSERT_TRUE(runUntil([&] { return pump().authorised(); }));
+    EXPECT_EQ(pump().price(), Currency::fromDouble(22.49)) << "authorised at the hose's price";
+    pump().deliver(20.0);
+    pump().hangUp();
+    ASSERT_TRUE(runUntil([&] { return pump().saleRead(); })) << "the sale is taken and the pump cleared";
+    EXPECT_EQ(box.answers(), "!!!!") << "call, delivery start, hose back and sale, each answered once";
+    EXPECT_EQ(box.repeats(), 0);
+
+    const auto stacked = killtest::readSaleRows("DispData", "Display");
+    ASSERT_EQ(stacked.size(), 1U);
+    EXPECT_EQ(std::get<1>(stacked[0]), RoadPump);
+    EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), 20.0);
+    EXPECT_EQ(std::get<4>(stacked[0]), Currency::fromDouble(449.80).raw());
+    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), stacked) << "and on the shift's pump sales";
+    EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
+    auto expected = before;
+    killtest::addDelivery(expected, delivery(20.0, ""));
+    EXPECT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+    pump().returnToIdle();
+
+    ringUpAndPayCash(RoadPump, "500");
+
+    EXPECT_EQ(screen().lblChange->text(), "R  50.20");
+    EXPECT_TRUE(killtest::readSaleRows("DispData", "Display").empty()) << "the delivery left the stack with the sale";
+    db::Table sold("TempData", "SaleMast");
+    sold.open();
+    ASSERT_EQ(sold.recordCount(), 1);
+    EXPECT_TRUE(sold.fieldByName("FuelSale").asBoolean());
+    EXPECT_DOUBLE_EQ(sold.fieldByName("Quantity").asFloat(), 20.0);
+    const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + std::to_string(FirstInvoice) + ".Rec");
+    EXPECT_NE(receipt.find(" 1  1  UNLEADE-22.49 20.00        449.80\r\n"), std::string::npos) << receipt;
+}
+
+}  // namespace
+}  // namespace qem::till::fuelroad
