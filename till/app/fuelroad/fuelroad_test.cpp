@@ -74,12 +74,7 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     poll();
 
     // On the stack once, the pump reset, the forecourt's figures moved by the delivery.
-    const auto stacked = killtest::readSaleRows("DispData", "Display");
-    ASSERT_EQ(stacked.size(), 1U);
-    EXPECT_EQ(std::get<1>(stacked[0]), RoadPump);
-    EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), 20.0);
-    EXPECT_EQ(std::get<4>(stacked[0]), Currency::fromDouble(449.80).raw());
-    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), stacked) << "and on the shift's pump sales";
+    expectStackedOnce(20.0, "449.80");
     EXPECT_FALSE(forecourt().tiles().tile(RoadPump)->indicator()->isHidden());
     EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;

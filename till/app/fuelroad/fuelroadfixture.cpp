@@ -14,6 +14,7 @@
 #include "till/core/payment/ui/tenderdialog.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/forecourt/posting/killtest/stationfigures.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +139,16 @@ void FuelRoadTill::ringUpAndPayCash(int pumpNumber, const char* tendered)
         payment.btnOk1->click();
     });
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
+}
+
+void FuelRoadTill::expectStackedOnce(double litres, const char* money)
+{
+    const auto stacked = killtest::readSaleRows("DispData", "Display");
+    ASSERT_EQ(stacked.size(), 1U);
+    EXPECT_EQ(std::get<1>(stacked[0]), RoadPump);
+    EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), litres);
+    EXPECT_EQ(std::get<4>(stacked[0]), moneyOf(money).raw());
+    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), stacked) << "and on the shift's pump sales";
 }
 
 killtest::PlannedDelivery FuelRoadTill::delivery(double litres, const std::string& attendant)

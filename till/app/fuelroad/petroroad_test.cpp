@@ -75,12 +75,7 @@ TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
     EXPECT_EQ(box.answers(), "!!!!") << "call, delivery start, hose back and sale, each answered once";
     EXPECT_EQ(box.repeats(), 0);
 
-    const auto stacked = killtest::readSaleRows("DispData", "Display");
-    ASSERT_EQ(stacked.size(), 1U);
-    EXPECT_EQ(std::get<1>(stacked[0]), RoadPump);
-    EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), 20.0);
-    EXPECT_EQ(std::get<4>(stacked[0]), Currency::fromDouble(449.80).raw());
-    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), stacked) << "and on the shift's pump sales";
+    expectStackedOnce(20.0, "449.80");
     EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
     killtest::addDelivery(expected, delivery(20.0, ""));
