@@ -74,7 +74,9 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     poll();
 
     // On the stack once, the pump reset, the forecourt's figures moved by the delivery.
-    expectStackedOnce(20.0, "449.80");
+    expectStackedOnce(20.0, Currency::fromDouble(449.80));
+    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), killtest::readSaleRows("DispData", "Display"))
+        << "and on the shift's pump sales";
     EXPECT_FALSE(forecourt().tiles().tile(RoadPump)->indicator()->isHidden());
     EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;

@@ -141,14 +141,13 @@ void FuelRoadTill::ringUpAndPayCash(int pumpNumber, const char* tendered)
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
 }
 
-void FuelRoadTill::expectStackedOnce(double litres, const char* money)
+void FuelRoadTill::expectStackedOnce(double litres, Currency money)
 {
     const auto stacked = killtest::readSaleRows("DispData", "Display");
     ASSERT_EQ(stacked.size(), 1U);
     EXPECT_EQ(std::get<1>(stacked[0]), RoadPump);
     EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), litres);
-    EXPECT_EQ(std::get<4>(stacked[0]), moneyOf(money).raw());
-    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), stacked) << "and on the shift's pump sales";
+    EXPECT_EQ(std::get<4>(stacked[0]), money.raw());
 }
 
 killtest::PlannedDelivery FuelRoadTill::delivery(double litres, const std::string& attendant)

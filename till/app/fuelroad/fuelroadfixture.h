@@ -59,8 +59,8 @@ protected:
     // pays the sale in cash with `tendered` on the payment and cash windows.
     void ringUpAndPayCash(int pump, const char* tendered);
 
-    // The road pump's delivery is on the stack once, and on the shift's pump sales.
-    static void expectStackedOnce(double litres, const char* money);
+    // The road pump's delivery is on the stack once.
+    static void expectStackedOnce(double litres, Currency money);
     // The delivery as the posting books it: `litres` of the road's grade at its price.
     static killtest::PlannedDelivery delivery(double litres, const std::string& attendant);
     std::vector<qem::testing::CapturedJob> jobsTitled(const std::string& prefix) const;

@@ -75,7 +75,9 @@ TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
     EXPECT_EQ(box.answers(), "!!!!") << "call, delivery start, hose back and sale, each answered once";
     EXPECT_EQ(box.repeats(), 0);
 
-    expectStackedOnce(20.0, "449.80");
+    expectStackedOnce(20.0, Currency::fromDouble(449.80));
+    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), killtest::readSaleRows("DispData", "Display"))
+        << "and on the shift's pump sales";
     EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
     killtest::addDelivery(expected, delivery(20.0, ""));

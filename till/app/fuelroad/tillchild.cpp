@@ -1,11 +1,13 @@
 // The till's forecourt without its windows, on the station that QEM_DRIVE_C names: the protocol
-// host with the Gilbarco drivers polls the road's pump and the posting stacks its delivery.
-// Started again after a kill, it goes on from the pump file and the posting journal.
+// host with the makers' drivers polls the road's pump, a PetroTec driver reads its box on its
+// timer, and the posting stacks the delivery. Started again after a kill, it goes on from the pump
+// file and the posting journal.
 //
-//   qem_fuel_till_child
+//   qem_fuel_till_child [petrotec]
 //
-// Ends with 0 once the pump's delivery is on the stack and the pump is reset. Every step of the
-// posting writes one byte to file descriptor 3, so that a parent can kill it mid-posting.
+// Ends with 0 once the pump's delivery is on the stack and the pump is reset (with a PetroTec box,
+// a moment later, once the box has had its answer and clear). Every step of the posting writes one
+// byte to file descriptor 3, so that a parent can kill it mid-posting.
 
 #include "platform/clock/systemclock.h"
 #include "platform/log/errorlog.h"
@@ -19,9 +21,11 @@
 #include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/drivers/agw/driver/agwregistry.h"
 #include "till/drivers/wayne/driver/wayneregistry.h"
+#include "till/drivers/petrotec/driver/petroregistry.h"
 #include "till/forecourt/driverkit/forecourtscreen.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/host/mainprot.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
 #include "till/forecourt/posting/killtest/killableposting.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/posting/postingscreen.h"
@@ -29,11 +33,15 @@
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -41,8 +49,10 @@ using namespace qem;
 using qem::testing::reportProgress;
 
 constexpr int childPump = 1;
-// Polls after which a delivery that is still not stacked counts as stuck.
-constexpr int childMaxPolls = 200;
+// Wall time after which a delivery that is still not stacked counts as stuck: the pumps' side is
+// served in real time by the parent.
+constexpr std::chrono::seconds childMostTime{30};
+constexpr std::chrono::milliseconds childSettleTime{500};
 
 std::atomic<bool> posting{false};
 
@@ -151,10 +161,15 @@ bool stacked()
            !PumpFile(childPump).read(pumpkeys::IdleToDisp);
 }
 
-int run()
+int run(bool petrotec)
 {
+    int argc = 1;
+    char name[] = "qem_fuel_till_child";
+    char* argv[] = {name, nullptr};
+    // The PetroTec driver's receive timer runs on the event loop.
+    QCoreApplication application(argc, argv);
     PostingMarksClock clock;
-    ClockPacer pacer(clock);
+    testing::QueuedClockPacer pacer(clock);
     TillSettings settings;
     auto file = tillSettingsFile();
     loadTillSettings(file, settings);
@@ -172,6 +187,7 @@ int run()
     tokheim::registerTokheimDrivers(registry);
     agw::registerAgwDrivers(registry);
     wayne::registerWayneDrivers(registry);
+    petrotec::registerPetroTecDrivers(registry);
     const DriverLinks links;
     TfrmMainProt host(HostEnvironment{.settings = settings,
                                       .pumps = pumps,
@@ -189,21 +205,30 @@ int run()
     sales.posting_ = std::make_unique<SalePosting>(
         killtest::killablePosting(pumps, screen, clock, pacer, errorLog.writer(), saleLog, receipt));
 
-    for (int poll = 0; poll < childMaxPolls; ++poll) {
-        host.PollPump(childPump);
-        if (stacked())
+    const auto deadline = std::chrono::steady_clock::now() + childMostTime;
+    while (std::chrono::steady_clock::now() < deadline) {
+        auto polled = host.PollPump(childPump);
+        while (!polled.done())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (stacked()) {
+            // The box's answer and clear follow the posting.
+            const auto settled = std::chrono::steady_clock::now() + childSettleTime;
+            while (petrotec && std::chrono::steady_clock::now() < settled)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             return 0;
+        }
     }
-    std::cerr << "the delivery is not on the stack after " << childMaxPolls << " polls\n";
+    std::cerr << "the delivery is not on the stack after " << childMostTime.count() << " s\n";
+
     return 3;
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     try {
-        return run();
+        return run(argc > 1 && std::string_view(argv[1]) == "petrotec");
     } catch (const std::exception& failure) {
         std::cerr << "qem_fuel_till_child: " << failure.what() << '\n';
         return 1;

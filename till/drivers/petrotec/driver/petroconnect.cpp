@@ -7,6 +7,7 @@
 #include "till/drivers/petrotec/commands.h"
 #include "till/drivers/petrotec/linetiming.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
+#include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <exception>
@@ -79,10 +80,15 @@ Task<> TFrmPetroTecMuliplexer::Poll(int pump)
             RequestSale(pump, stored.read(k::Hose, 1));
         co_await writePumpFile(context_.pacer, pump,
                                PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
-    } else if (!state.PumpIdleToDisp && PetroPumpState[pump] == DispenserState::Money) {
-        state.PumpStatus = DispenserState::Idle;
-        co_await writePumpFile(context_.pacer, pump,
-                               PumpFileChanges().set(k::Status, std::string(stateWord(DispenserState::Idle))));
+    } else if (!state.PumpIdleToDisp &&
+               (PetroPumpState[pump] == DispenserState::Money || status == stateWord(DispenserState::Money))) {
+        // The sale is taken but the box was not cleared (the till stopped between its "!" and the
+        // clear): the box holds the pump until it is. Its hose is forgotten with the sale, so every
+        // hose is cleared, as the technical menu does.
+        for (int hose = 1; hose <= static_cast<int>(HosesPerPump); ++hose)
+            co_await ClearToIdle(pump, hose);
+        voice_.show(pump, DispenserState::Idle);
+        co_return;
     }
     voice_.show(pump, stateOfWord(status).value_or(DispenserState::None));
 }

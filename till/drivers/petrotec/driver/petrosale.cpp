@@ -99,8 +99,11 @@ Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& message, const std::str
     co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, hose));
     co_await handOverFinishedDelivery(context_, pump,
                                       std::bind_front(&saleAsSent, PumpSaleData{sale.money, sale.volume, ppl}));
-    // Stored with step One: the box may forget it now.
+    // Stored with step One: the box may forget it now. Until the clear, the file says the box
+    // holds the pump (the posting's reset of the file says Idle), for a till stopped in between.
     PetroPumpHose[pump] = hose;
+    co_await writePumpFile(context_.pacer, pump,
+                           PumpFileChanges().set(k::Status, std::string(stateWord(DispenserState::Money))));
     co_await acknowledgeThen(wait::BeforeSaleClear);
     co_await ClearToIdle(pump, lineHose(hose));
     co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::SaleLoop, 0));

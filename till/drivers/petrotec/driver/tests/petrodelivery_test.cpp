@@ -112,6 +112,30 @@ TEST_F(PetroDelivery, AFailedPostingKeepsTheStoredSaleWhichEachPollPostsAgain)
     EXPECT_EQ(PumpFile(1).read(k::Money), money(50.00));
 }
 
+TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpAtItsNextPoll)
+{
+    auto& pump = addPump(1, money(10.00));
+    connect();
+    pump.liftNozzle(3);
+    ASSERT_TRUE(runUntil([&] { return pump.authorised(); }));
+    pump.deliver(5.0);
+    pump.hangUp();
+    ASSERT_TRUE(runUntil([&] { return box.answers() == "!!!!"; }));
+    driver.reset();  // the till stops in the pause before the clear
+    PumpFile(1).write(k::IdleToDisp, false);  // as the posting leaves a posted sale
+
+    connect();
+    poll(1);
+
+    EXPECT_TRUE(pump.saleRead()) << "the box lets the pump go";
+    const auto frames = tillFrames();
+    EXPECT_EQ(std::vector<std::string>(frames.end() - 4, frames.end()),
+              (std::vector<std::string>{clearToIdleCommand(1, 1), clearToIdleCommand(1, 2), clearToIdleCommand(1, 3),
+                                        clearToIdleCommand(1, 4)}));
+    EXPECT_EQ(PumpFile(1).read(k::Status), "Idle");
+    EXPECT_EQ(sales.calls.size(), 2U) << "the sale is not handed over again";
+}
+
 TEST_F(PetroDelivery, ASaleThatDoesNotComeIsAskedForAgainAtEveryTenthPoll)
 {
     auto& pump = addPump(1, money(10.00));

@@ -1,0 +1,130 @@
+// A till killed between a PetroTec sale frame and its acknowledgement: the child till is killed
+// after one more step of its posting each round and started again to finish; the box, never
+// answered, sends the sale again. Every delivery must be on the stack exactly once with the
+// forecourt's figures moved once; the cashier then sells it.
+
+#include "platform/clock/systemclock.h"
+#include "testing/process/killablechild.h"
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/ptyloopserver.h"
+#include "testing/simulators/petrotec/multiplexerbox.h"
+#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
+#include "till/forecourt/posting/killtest/stationfigures.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace qem::till::fuelroad {
+namespace {
+
+using qem::testing::petrotec::BoxPump;
+using qem::testing::petrotec::MultiplexerBox;
+
+// The box's side while a till child runs, served in real time: a customer lifts the nozzle once
+// the till has opened the line, fills up once the pump is authorised and hangs up; the pump goes
+// back to Idle once the till has cleared it.
+class CustomerAtTheBox {
+public:
+    CustomerAtTheBox(qem::testing::PtyPair& line, MultiplexerBox& box, double litres)
+        : server_(line, box, qem::testing::HostReads::Concurrently), box_(box), pump_(box.pump(RoadPump)),
+          litres_(litres), startUps_(box.startUps()), thread_([this] { run(); })
+    {
+    }
+    ~CustomerAtTheBox()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    CustomerAtTheBox(const CustomerAtTheBox&) = delete;
+    CustomerAtTheBox& operator=(const CustomerAtTheBox&) = delete;
+
+private:
+    void run()
+    {
+        while (!stop_) {
+            server_.serve(std::chrono::milliseconds(5));
+            if (!lifted_ && pump_.readyForCustomer() && box_.startUps() > startUps_) {
+                pump_.liftNozzle(1);
+                lifted_ = true;
+            } else if (pump_.state() == BoxPump::State::Authorised) {
+                pump_.deliver(litres_);
+                pump_.hangUp();
+            } else if (pump_.saleRead()) {
+                pump_.returnToIdle();
+            }
+        }
+    }
+
+    qem::testing::PtyLoopServer server_;
+    MultiplexerBox& box_;
+    BoxPump& pump_;
+    double litres_;
+    int startUps_;
+    bool lifted_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;  // last: runs on the members above
+};
+
+qem::testing::KillableChild startPetroTecTillChild()
+{
+    return qem::testing::KillableChild(QEM_FUEL_TILL_CHILD, {"petrotec"});
+}
+
+class PetroRoadKill : public FuelRoadTill {
+protected:
+    PetroRoadKill() : FuelRoadTill("petrotec")
+    {
+        box.addPump(RoadPump, {.digits = qem::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
+    }
+
+    qem::testing::PtyPort device{tPort::COM1};
+    SystemClock wallClock;
+    MultiplexerBox box{wallClock};
+    qem::testing::QueuedClockPacer queued{clock};
+};
+
+TEST_F(PetroRoadKill, ATillKilledBetweenTheSaleAndItsAnswerStacksEveryDeliveryOnce)
+{
+    bool killed = true;
+    int killAfter = 0;
+    while (killed) {
+        ++killAfter;
+        ASSERT_LT(killAfter, 100) << "the posting never ends";
+        const double litres = 10.0 + 0.5 * killAfter;
+        const auto before = killtest::readStationFigures();
+        {
+            CustomerAtTheBox customer(device, box, litres);
+            auto till = startPetroTecTillChild();
+            killed = till.awaitProgress(killAfter);
+            if (killed) {
+                till.kill();
+                till.exitCode();
+                ASSERT_EQ(startPetroTecTillChild().exitCode(), 0) << "the restarted till stacks the delivery";
+            } else {
+                ASSERT_EQ(till.exitCode(), 0);
+            }
+        }
+
+        SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");
+        expectStackedOnce(litres, delivery(litres, "").money);
+        EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
+        auto expected = before;
+        killtest::addDelivery(expected, delivery(litres, ""));
+        ASSERT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+
+        startTill(&clock, &queued);
+        ringUpAndPayCash(RoadPump, "500");
+        EXPECT_TRUE(killtest::readSaleRows("DispData", "Display").empty());
+        stopTill();
+    }
+    EXPECT_GT(killAfter, 1) << "no round killed the till mid-posting";
+    std::cout << "the till was killed at " << killAfter - 1 << " points of the posting\n";
+}
+
+}  // namespace
+}  // namespace qem::till::fuelroad
