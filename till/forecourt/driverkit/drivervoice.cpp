@@ -77,6 +77,15 @@ void DriverVoice::notice(int pump, const std::string& text) noexcept
     }
 }
 
+void DriverVoice::lineBacklog(int waiting) noexcept
+{
+    try {
+        context_.screen.ShowLineBacklog(waiting);
+    } catch (...) {
+        // The label is a technician's aid only.
+    }
+}
+
 void DriverVoice::sound(int event) noexcept
 {
     try {

@@ -31,6 +31,9 @@ public:
     // changes.
     void notice(int pump, const std::string& text) noexcept;
 
+    // The bytes the line still holds after a read, on the screen's backlog label.
+    void lineBacklog(int waiting) noexcept;
+
     // One of the sound events (soundeventcodes.h).
     void sound(int event) noexcept;
 

@@ -25,6 +25,10 @@ public:
     virtual void resetPollProgress() = 0;
     virtual void stepPollProgress() = 0;
 
+    // The bytes a driver's line still holds after its read (the PetroTec box's backlog); the
+    // screens that show none ignore it.
+    virtual void ShowLineBacklog(int waiting) { (void)waiting; }
+
     // Raises the sound event's mailbox flag and plays it.
     virtual void SignalSoundEvent(int event) = 0;
 

@@ -65,15 +65,15 @@ void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
     });
 }
 
-DriverContext RecordedDrivers::contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines)
+DriverContext RecordedDrivers::contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
 {
-    return DriverContext{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+    return DriverContext{pumps,  config, settings, polling, posting ? *posting : sales, screen, links, clock, pacer,
                          [this](const std::string& line) { errorLog.push_back(line); },
                          std::move(lines)};
 }
 
-DriverContextParts::DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines)
-    : context{contextOn(clock, pacer, std::move(lines))}
+DriverContextParts::DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
+    : context{contextOn(clock, pacer, std::move(lines), posting)}
 {
 }
 

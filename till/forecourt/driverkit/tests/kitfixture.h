@@ -55,10 +55,12 @@ public:
 void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
                        std::function<std::unique_ptr<PumpDriver>(DriverContext&)> make);
 
-// Everything a driver context refers to but its clock, pacer and serial lines, recorded for a test.
+// Everything a driver context refers to but its clock, pacer, serial lines and posting, recorded
+// for a test.
 struct RecordedDrivers {
-    // A context over these, waiting on `clock` through `pacer` and opening `lines`.
-    DriverContext contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines = {});
+    // A context over these, waiting on `clock` through `pacer` and opening `lines`; `posting`: a
+    // posting of the test's own in place of the recording one.
+    DriverContext contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
     // Errors written so far that contain `text`.
     long errorsWith(const std::string& text) const;
 
@@ -74,7 +76,7 @@ struct RecordedDrivers {
 
 // The recorded parts with one context over the clock, pacer and serial lines the test chooses.
 struct DriverContextParts : RecordedDrivers {
-    DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines = {});
+    DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
 
     DriverContext context;
 };

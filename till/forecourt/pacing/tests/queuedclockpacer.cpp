@@ -28,4 +28,13 @@ std::unique_ptr<Pacer::Pending> QueuedClockPacer::wait(std::chrono::milliseconds
     return pause;
 }
 
+std::unique_ptr<Pacer::Pending> QueuedClockPacer::runElsewhere(std::shared_ptr<HandedOff> work,
+                                                               std::coroutine_handle<> waiting)
+{
+    if (!runner_)
+        return Pacer::runElsewhere(std::move(work), waiting);
+    runner_(*work);
+    return nullptr;
+}
+
 }  // namespace qem::testing

@@ -9,17 +9,25 @@
 
 #include <QObject>
 
+#include <functional>
+#include <memory>
+
 namespace qem::testing {
 
 class QueuedClockPacer final : public Pacer {
 public:
     explicit QueuedClockPacer(Clock& clock) : clock_(clock) {}
 
+    // Work handed off runs at once, through `runner` when one is set (a benchmark times it).
+    void setHandOffRunner(std::function<void(HandedOff&)> runner) { runner_ = std::move(runner); }
+
 protected:
     std::unique_ptr<Pending> wait(std::chrono::milliseconds duration, std::coroutine_handle<> waiting) override;
+    std::unique_ptr<Pending> runElsewhere(std::shared_ptr<HandedOff> work, std::coroutine_handle<> waiting) override;
 
 private:
     Clock& clock_;
+    std::function<void(HandedOff&)> runner_;
     QObject context_;  // turns queued here die with the pacer
 };
 
