@@ -26,6 +26,7 @@ namespace {
 
 // A thin bar under the clock: the poll thread's way through the pumps.
 const QRect forecourtProgressGeometry{8, 80, 290, 6};
+const QRect forecourtBacklogGeometry{8, 88, 290, 14};
 constexpr int pumpMessageLines = 5000;
 // The totaliser-fix panel over the tiles of pumps 5 to 12.
 const QRect variancePanelGeometry{40, 60, 330, 110};
@@ -60,6 +61,9 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
     progress_->setGeometry(forecourtProgressGeometry);
     progress_->setTextVisible(false);
     progress_->setRange(0, std::max(1, services_.settings.PumpCount));
+    lblPetrotec_ = new QLabel(screen.Panel49a);
+    lblPetrotec_->setObjectName("lblPetrotec");
+    lblPetrotec_->setGeometry(forecourtBacklogGeometry);
     lists_ = new PumpSaleListPanel(display_, client);
     lists_->move(0, 0);
     lists_->raise();
@@ -248,6 +252,12 @@ void TillForecourt::ShowStatusCaption()
 {
     if (screen_)
         screen_->ShowStatusCaption();
+}
+
+void TillForecourt::ShowLineBacklog(int waiting)
+{
+    lblPetrotec_->setText(waiting > 0 ? QString::number(waiting) : QString());
+    lblPetrotec_->repaint();
 }
 
 void TillForecourt::resetPollProgress() { progress_->setValue(0); }

@@ -30,6 +30,7 @@
 #include "till/forecourt/ui/pumptilespanel.h"
 #include "till/setup/ui/setupservices.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 
@@ -113,6 +114,7 @@ public:
     void ShowPumpStatus(DispenserState status, const std::string& text, int pump) override;
     void LogPumpMessage(int pump, const std::string& text) override;
     void AddDebugLine(const std::string& line) override;
+    void ShowLineBacklog(int waiting) override;
     void ShowStatusCaption() override;
     void resetPollProgress() override;
     void stepPollProgress() override;
@@ -156,6 +158,7 @@ private:
     QPointer<PumpSaleListPanel> lists_;
     QPointer<QProgressBar> progress_;
     QPointer<VariancePanel> PnlVar_;
+    QPointer<QLabel> lblPetrotec_;  // the PetroTec box's backlog: bytes waiting after a read
     TimerPacer timerPacer_;
     Pacer& pacer_;
     DriverLinks links_;

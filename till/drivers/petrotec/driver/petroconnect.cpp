@@ -85,8 +85,7 @@ Task<> TFrmPetroTecMuliplexer::Poll(int pump)
         // The sale is taken but the box was not cleared (the till stopped between its "!" and the
         // clear): the box holds the pump until it is. Its hose is forgotten with the sale, so every
         // hose is cleared, as the technical menu does.
-        for (int hose = 1; hose <= static_cast<int>(HosesPerPump); ++hose)
-            co_await ClearToIdle(pump, hose);
+        co_await clearEveryHose(pump);
         voice_.show(pump, DispenserState::Idle);
         co_return;
     }
@@ -107,6 +106,25 @@ Task<> TFrmPetroTecMuliplexer::ClearToIdle(int pump, int hose)
         state.PumpIdleToDisp = false;
     }
     co_await writePumpFile(context_.pacer, pump, std::move(changes));
+}
+
+Task<> TFrmPetroTecMuliplexer::ResetHoses(int pump)
+{
+    if (!isPump(pump))
+        co_return;
+    const auto turn = co_await line_.turn();
+    co_await clearEveryHose(pump);
+}
+
+Task<> TFrmPetroTecMuliplexer::clearEveryHose(int pump)
+{
+    for (int hose = 1; hose <= static_cast<int>(HosesPerPump); ++hose) {
+        try {
+            co_await ClearToIdle(pump, hose);
+        } catch (const std::exception&) {
+            // The next hose is cleared all the same.
+        }
+    }
 }
 
 void TFrmPetroTecMuliplexer::StopPump(int pump)

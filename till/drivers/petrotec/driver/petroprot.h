@@ -55,8 +55,10 @@ public:
     Task<bool> ReadShiftTotalisers(int pump) override;
 
     // Sends the clear frame for the hose and sets the pump idle; a sale stored but not yet posted
-    // stays pending. Also the technical menu's clear, hose by hose.
+    // stays pending.
     Task<> ClearToIdle(int pump, int hose);
+    // The technician's clear: ClearToIdle for hoses 1 to 4 in turn, on the line's turn.
+    Task<> ResetHoses(int pump) override;
 
     // One tick of the receive timer: every byte waiting, every frame they complete.
     Task<> Timer1Timer();
@@ -86,6 +88,7 @@ private:
     void StopPump(int pump);
     void RequestSale(int pump, int hose);
     Task<> acknowledgeThen(std::chrono::milliseconds pause);
+    Task<> clearEveryHose(int pump);
 
     // The hose a sale belongs to: the frame's, else the last authorised, else the pump file's.
     int saleHose(const Message& message) const;

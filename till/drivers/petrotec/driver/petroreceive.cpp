@@ -26,6 +26,7 @@ Task<> TFrmPetroTecMuliplexer::Timer1Timer()
     const drivers::Bytes bytes = line_.readWaiting();
     if (bytes.empty())
         co_return;
+    voice_.lineBacklog(line_.waiting());
     for (const LineItem& item : reader_.read(std::string(bytes.begin(), bytes.end()))) {
         if (item.kind == LineItem::Kind::Frame)
             co_await handleFrame(item.bytes);
@@ -53,12 +54,12 @@ Task<> TFrmPetroTecMuliplexer::handleFrame(const std::string& frame)
         voice_.errorLog("PetroTec Multiplexer - frame not handled : " + frameText + " : " + failure.what());
         co_return;
     }
-    if (recognised) {
+    if (recognised || !isSale(message->kind))
+        lastRefusedSale_.reset();  // only the sale the box keeps repeating is handed to the cashier
+    if (recognised)
         PetroUnknownCount = 0;
-        lastRefusedSale_.reset();
-    } else {
+    else
         co_await unrecognised(frameText, *message);
-    }
 }
 
 Task<bool> TFrmPetroTecMuliplexer::DecodeFrame(const Message& message, const std::string& frameText)

@@ -136,6 +136,24 @@ TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpA
     EXPECT_EQ(sales.calls.size(), 2U) << "the sale is not handed over again";
 }
 
+TEST_F(PetroDelivery, TheTechniciansClearClearsEveryHoseAndKeepsAStoredSalePending)
+{
+    auto& pump = addPump(1, money(10.00));
+    connect();
+    sales.saleReadable = false;
+    ASSERT_TRUE(fillUp(pump, 2, 5.0));
+
+    auto clear = driver->ResetHoses(1);
+    ASSERT_TRUE(runUntil([&] { return clear.done(); }));
+
+    const auto frames = tillFrames();
+    EXPECT_EQ(std::vector<std::string>(frames.end() - 4, frames.end()),
+              (std::vector<std::string>{clearToIdleCommand(1, 1), clearToIdleCommand(1, 2), clearToIdleCommand(1, 3),
+                                        clearToIdleCommand(1, 4)}));
+    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp)) << "the stored sale is still to be posted";
+    EXPECT_EQ(PumpFile(1).read(k::Status), "Idle");
+}
+
 TEST_F(PetroDelivery, ASaleThatDoesNotComeIsAskedForAgainAtEveryTenthPoll)
 {
     auto& pump = addPump(1, money(10.00));
