@@ -1,0 +1,106 @@
+#include "till/drivers/petrotec/bench/boxround.h"
+
+#include "tables/files.h"
+#include "testing/simulators/common/threadcpu.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <QCoreApplication>
+
+#include <stdexcept>
+
+namespace qem::petrotec::bench {
+
+namespace {
+
+const Currency benchPrice = Currency::fromDouble(12.34);
+constexpr std::chrono::minutes roundBound{10};
+
+}  // namespace
+
+bool ResettingSales::ReadPumpSale(int pump)
+{
+    return PumpFile(pump).read(pumpkeys::IdleToDisp);
+}
+
+Task<> ResettingSales::CommitSale(int pump)
+{
+    PumpFile(pump).resetAfterSale();
+    co_return;
+}
+
+BoxRound::BoxRound(int delivering) : delivering_(delivering), driver_(parts_.context, {})
+{
+    pacer_.setHandOffRunner([this](Pacer::HandedOff& work) {
+        const auto start = testing::threadCpuTime();
+        work.run();
+        fileWriteCpu_ += testing::threadCpuTime() - start;
+    });
+    tables::CreateConfigData();
+    tables::CreateTotalisers();
+    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    auto& config = parts_.config;
+    config.TankGrade[1] = 1;
+    config.GradePrice[1][1] = benchPrice;
+    for (int pump = 1; pump <= PumpCount; ++pump) {
+        box_.addPump(pump);
+        config.HoseTank[pump][1] = 1;
+        parts_.pumps[pump].PumpRegion = 'A';
+        parts_.pumps[pump].PumpCommaLit = '1';
+    }
+    driver_.Connect(static_cast<int>(tPort::COM1));
+    if (!driver_.portOpen())
+        throw std::runtime_error("the box's port did not open");
+    // The first round writes each pump's file once; rounds after it are the steady state.
+    run();
+}
+
+void BoxRound::runUntil(const std::function<bool()>& done, const char* what)
+{
+    const auto until = served_.now() + roundBound;
+    while (!done()) {
+        if (served_.now() > until)
+            throw std::runtime_error(std::string("the round did not ") + what);
+        QCoreApplication::processEvents();
+    }
+}
+
+RoundCost BoxRound::run()
+{
+    const auto simulatorBefore = served_.simulatorCpu();
+    const auto bytesBefore = served_.wireBytes();
+    const auto writesBefore = fileWriteCpu_;
+    const auto start = testing::threadCpuTime();
+
+    for (int pump = 1; pump <= delivering_; ++pump)
+        box_.pump(pump).liftNozzle(1);
+    runUntil([&] {
+        for (int pump = 1; pump <= delivering_; ++pump)
+            if (!box_.pump(pump).authorised())
+                return false;
+        return true;
+    }, "authorise every call");
+    for (int pump = 1; pump <= delivering_; ++pump) {
+        box_.pump(pump).deliver(litres_);
+        box_.pump(pump).hangUp();
+    }
+    runUntil([&] {
+        for (int pump = 1; pump <= delivering_; ++pump)
+            if (!box_.pump(pump).saleRead())
+                return false;
+        return true;
+    }, "take every sale");
+    for (int pump = 1; pump <= delivering_; ++pump)
+        box_.pump(pump).returnToIdle();
+    for (int pump = 1; pump <= PumpCount; ++pump) {
+        auto poll = driver_.Poll(pump);
+        runUntil([&] { return poll.done(); }, "end a poll");
+    }
+    litres_ += 0.01;
+
+    const auto spent = testing::threadCpuTime() - start;
+    const auto simulator = served_.simulatorCpu() - simulatorBefore;
+    return RoundCost{spent - simulator, fileWriteCpu_ - writesBefore, served_.wireBytes() - bytesBefore};
+}
+
+}  // namespace qem::petrotec::bench

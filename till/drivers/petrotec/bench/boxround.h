@@ -1,0 +1,69 @@
+#pragma once
+// A forecourt of 32 PetroTec pumps behind one multiplexer box on a pty, on a fresh station. A
+// round is what the till does for the box in the time of one poll cycle: a delivery on each of
+// the pumps that deliver (its call, start, hose back and sale read from the box, answered, posted
+// and cleared) and a poll of every pump. The host's CPU time is told apart from the simulator's,
+// and its pump file writes are timed apart too.
+
+#include "testing/simulators/common/servedloop.h"
+#include "testing/simulators/petrotec/multiplexerbox.h"
+#include "testing/station/tempstation.h"
+#include "till/drivers/petrotec/driver/petroprot.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qem::petrotec::bench {
+
+struct RoundCost {
+    std::chrono::nanoseconds hostCpu{0};  // the pump file writes included
+    // Of it, the pump file writes and their flushes, which the till's pacer hands to a thread of
+    // its own.
+    std::chrono::nanoseconds fileWriteCpu{0};
+    std::size_t wireBytes = 0;
+};
+
+// The posting as the till does it in the end: the pump's file is reset once the sale is posted.
+class ResettingSales final : public SaleHandOver {
+public:
+    bool ReadPumpSale(int pump) override;
+    Task<> CommitSale(int pump) override;
+    // The box proves its sales itself: no totaliser check is asked for.
+    Task<bool> VerifySaleByTotes(int) override { co_return false; }
+    void ResetPumpAfterSale(int, const std::string&) override {}
+};
+
+class BoxRound {
+public:
+    static constexpr int PumpCount = 32;
+
+    // Pumps 1 .. `delivering` deliver in every round.
+    explicit BoxRound(int delivering);
+
+    RoundCost run();
+
+    // Errors the driver wrote; a sound round writes none.
+    const std::vector<std::string>& errors() const { return parts_.errorLog; }
+
+private:
+    // Serves the event loop until `done` holds; throws after a bound of the loop's clock.
+    void runUntil(const std::function<bool()>& done, const char* what);
+
+    testing::TempStation station_;
+    testing::petrotec::MultiplexerBox box_{served_};
+    testing::ServedLoop served_{tPort::COM1, box_, testing::petrotec::ServeThreshold};
+    testing::QueuedClockPacer pacer_{served_};
+    ResettingSales sales_;
+    testing::DriverContextParts parts_{served_, pacer_, {}, &sales_};
+    int delivering_;
+    double litres_ = 10.0;
+    std::chrono::nanoseconds fileWriteCpu_{0};
+    TFrmPetroTecMuliplexer driver_;
+};
+
+}  // namespace qem::petrotec::bench
