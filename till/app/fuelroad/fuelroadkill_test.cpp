@@ -4,8 +4,8 @@
 
 #include "platform/db/table.h"
 #include "testing/process/killablechild.h"
-#include "testing/simulators/common/ptyloopserver.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/fuelroad/loopinrealtime.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 
@@ -14,9 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <iostream>
-#include <thread>
 
 namespace qem::till::fuelroad {
 namespace {
@@ -32,32 +30,22 @@ class CustomerAtThePump {
 public:
     CustomerAtThePump(qem::testing::PtyPair& line, qem::testing::gilbarco::LoopSimulator& loop, SimulatedPump& pump,
                       double litres)
-        : server_(line, loop, qem::testing::HostReads::Concurrently), pump_(pump), litres_(litres), arrival_(pump.commands().size()),
-          thread_([this] { run(); })
+        : pump_(pump), litres_(litres), arrival_(pump.commands().size()),
+          loop_(line, loop, std::chrono::milliseconds(20), [this] { step(); })
     {
     }
-    ~CustomerAtThePump()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    CustomerAtThePump(const CustomerAtThePump&) = delete;
-    CustomerAtThePump& operator=(const CustomerAtThePump&) = delete;
 
 private:
-    void run()
+    void step()
     {
-        while (!stop_) {
-            server_.serve(std::chrono::milliseconds(20));
-            if (!lifted_ && pump_.status() == Status::Idle && polledAfterPriceDownload()) {
-                pump_.liftNozzle();
-                lifted_ = true;
-            } else if (pump_.status() == Status::PPay) {
-                pump_.deliver(litres_);
-                pump_.hangUp();
-            } else if (pump_.status() == Status::Money && pump_.saleRead()) {
-                pump_.returnToIdle();
-            }
+        if (!lifted_ && pump_.status() == Status::Idle && polledAfterPriceDownload()) {
+            pump_.liftNozzle();
+            lifted_ = true;
+        } else if (pump_.status() == Status::PPay) {
+            pump_.deliver(litres_);
+            pump_.hangUp();
+        } else if (pump_.status() == Status::Money && pump_.saleRead()) {
+            pump_.returnToIdle();
         }
     }
     bool polledAfterPriceDownload() const
@@ -68,13 +56,11 @@ private:
         return download != commands.end() && std::find(download, commands.end(), Command::Status) != commands.end();
     }
 
-    qem::testing::PtyLoopServer server_;
     SimulatedPump& pump_;
     double litres_;
     std::size_t arrival_;
     bool lifted_ = false;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;  // last: runs on the members above
+    LoopInRealTime loop_;  // last: serves while the members above live
 };
 
 qem::testing::KillableChild startTillChild() { return qem::testing::KillableChild(QEM_FUEL_TILL_CHILD, {}); }

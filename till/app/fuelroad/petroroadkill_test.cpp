@@ -6,18 +6,15 @@
 #include "platform/clock/systemclock.h"
 #include "testing/process/killablechild.h"
 #include "testing/pty/ptyport.h"
-#include "testing/simulators/common/ptyloopserver.h"
 #include "testing/simulators/petrotec/multiplexerbox.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/fuelroad/loopinrealtime.h"
 #include "till/forecourt/pacing/tests/queuedclockpacer.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <iostream>
-#include <mutex>
-#include <thread>
 
 namespace qem::till::fuelroad {
 namespace {
@@ -31,43 +28,31 @@ using qem::testing::petrotec::MultiplexerBox;
 class CustomerAtTheBox {
 public:
     CustomerAtTheBox(qem::testing::PtyPair& line, MultiplexerBox& box, double litres)
-        : server_(line, box, qem::testing::HostReads::Concurrently), box_(box), pump_(box.pump(RoadPump)),
-          litres_(litres), startUps_(box.startUps()), thread_([this] { run(); })
+        : box_(box), pump_(box.pump(RoadPump)), litres_(litres), startUps_(box.startUps()),
+          loop_(line, box, std::chrono::milliseconds(5), [this] { step(); })
     {
     }
-    ~CustomerAtTheBox()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    CustomerAtTheBox(const CustomerAtTheBox&) = delete;
-    CustomerAtTheBox& operator=(const CustomerAtTheBox&) = delete;
 
 private:
-    void run()
+    void step()
     {
-        while (!stop_) {
-            server_.serve(std::chrono::milliseconds(5));
-            if (!lifted_ && pump_.readyForCustomer() && box_.startUps() > startUps_) {
-                pump_.liftNozzle(1);
-                lifted_ = true;
-            } else if (pump_.state() == BoxPump::State::Authorised) {
-                pump_.deliver(litres_);
-                pump_.hangUp();
-            } else if (pump_.saleRead()) {
-                pump_.returnToIdle();
-            }
+        if (!lifted_ && pump_.readyForCustomer() && box_.startUps() > startUps_) {
+            pump_.liftNozzle(1);
+            lifted_ = true;
+        } else if (pump_.state() == BoxPump::State::Authorised) {
+            pump_.deliver(litres_);
+            pump_.hangUp();
+        } else if (pump_.saleRead()) {
+            pump_.returnToIdle();
         }
     }
 
-    qem::testing::PtyLoopServer server_;
     MultiplexerBox& box_;
     BoxPump& pump_;
     double litres_;
     int startUps_;
     bool lifted_ = false;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;  // last: runs on the members above
+    LoopInRealTime loop_;  // last: serves while the members above live
 };
 
 qem::testing::KillableChild startPetroTecTillChild()

@@ -1,0 +1,30 @@
+#include "till/app/fuelroad/loopinrealtime.h"
+
+#include <utility>
+
+namespace qem::till::fuelroad {
+
+LoopInRealTime::LoopInRealTime(qem::testing::PtyPair& line, qem::testing::SimulatedLoop& loop,
+                               std::chrono::milliseconds serveWait, std::function<void()> customer)
+    : server_(line, loop, qem::testing::HostReads::Concurrently),
+      serveWait_(serveWait),
+      customer_(std::move(customer)),
+      thread_([this] { run(); })
+{
+}
+
+LoopInRealTime::~LoopInRealTime()
+{
+    stop_ = true;
+    thread_.join();
+}
+
+void LoopInRealTime::run()
+{
+    while (!stop_) {
+        server_.serve(serveWait_);
+        customer_();
+    }
+}
+
+}  // namespace qem::till::fuelroad
