@@ -17,7 +17,7 @@ namespace qem::petrotec::bench {
 
 namespace {
 
-// Start bit, eight data bits, two stop bits; and a spare bit as the issue counts them.
+// Start bit, eight data bits, two stop bits and one to spare: eleven bits a byte.
 constexpr double bitsPerByte = 11.0;
 constexpr double lineBaud = 4800.0;
 static_assert(LineBaud == TBaud::b4800, "the figures assume the line's rate");
