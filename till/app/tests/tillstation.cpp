@@ -17,7 +17,8 @@ void makeTillFolders()
 
 void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker)
 {
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), pumpMaker);
+    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(),
+                                   qem::testing::demoForecourt(pumpMaker));
 }
 
 void setTillName(std::string_view tillId) { tillSettingsFile().write(qempos::Main::TillNumber, tillId); }

@@ -68,7 +68,8 @@ void BoxRound::runUntil(const std::function<bool()>& done, const char* what)
 RoundCost BoxRound::run()
 {
     const auto simulatorBefore = served_.simulatorCpu();
-    const auto bytesBefore = served_.wireBytes();
+    // The box does not echo: the wire carries the box's bytes and the till's.
+    const auto bytesBefore = served_.wireBytes() + served_.hostBytes();
     const auto writesBefore = fileWriteCpu_;
     const auto start = testing::threadCpuTime();
 
@@ -100,7 +101,8 @@ RoundCost BoxRound::run()
 
     const auto spent = testing::threadCpuTime() - start;
     const auto simulator = served_.simulatorCpu() - simulatorBefore;
-    return RoundCost{spent - simulator, fileWriteCpu_ - writesBefore, served_.wireBytes() - bytesBefore};
+    return RoundCost{spent - simulator, fileWriteCpu_ - writesBefore,
+                     served_.wireBytes() + served_.hostBytes() - bytesBefore};
 }
 
 }  // namespace qem::petrotec::bench
