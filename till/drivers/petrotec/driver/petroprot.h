@@ -59,6 +59,8 @@ public:
     Task<> ClearToIdle(int pump, int hose);
     // The technician's clear: ClearToIdle for hoses 1 to 4 in turn, on the line's turn.
     Task<> ResetHoses(int pump) override;
+    // The box's authorise carries no preset: a pre-pay is refused on its pumps.
+    bool SendsPresets() const override { return false; }
 
     // One tick of the receive timer: every byte waiting, every frame they complete.
     Task<> Timer1Timer();

@@ -40,7 +40,7 @@ protected:
 TEST_F(PetroDelivery, ACallIsAuthorisedAtTheHosePriceAndItsSaleStoredBeforeTheBoxHearsOfIt)
 {
     auto& pump = addPump(1, money(12.34));
-    connect();
+    EXPECT_FALSE(connect().SendsPresets()) << "the authorise carries no preset, so a pre-pay would limit nothing";
     EXPECT_EQ(sentByTill(), std::string("\x3A\x52\x30\x36\x32\x0D\x0A")) << "the start-up request";
 
     ASSERT_TRUE(fillUp(pump, 1, 20.0));
