@@ -1,8 +1,8 @@
 #include "till/drivers/tagreaders/readers/gilbarcotag.h"
 
-#include "platform/text/characters.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/tagreaders/poleframes.h"
+#include "till/forecourt/tagnumber.h"
 
 #include <charconv>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "till/drivers/tagreaders/readers/mpitag.h"
 
-#include "platform/text/characters.h"
 #include "till/drivers/tagreaders/mpiframes.h"
+#include "till/forecourt/tagnumber.h"
 
 #include <exception>
 
