@@ -33,11 +33,9 @@ using qem::testing::money;
 
 constexpr double BarCode = 6001234567890;
 
-// The rest of a shift with every section to show, beside the sales rung up at the till: an auto
-// sale, account, COD and card sales, a void, a payout, a cash and a cheque drop, clock-ins, linked
-// oils, a stock group, an attendant with cars but no sales; the second special group and the
-// receipt voids stay empty.
-void fillEverySection()
+// Every section on; "TOBACCO" is the first special group, the second has none; the closing stock
+// is the "Oil" group's.
+void switchEverySectionOn()
 {
     QemPosIniFile file = tillSettingsFile();
     for (const auto& row : sectionTable())
@@ -46,14 +44,18 @@ void fillEverySection()
     file.write(qempos::Main::SpecialGroup, std::string("TOBACCO"));
     file.write(qempos::Main::SpecialGroup1, std::string());
     file.write(qempos::Shift::Group, std::string("Oil"));
+}
 
+// The rest of a shift with every section to show, beside the sales rung up at the till: a combo
+// pack, an auto sale, account, COD and card sales, a void, a payout, a cash and a cheque drop,
+// clock-ins, linked oils, a stock group, an attendant with cars but no sales; the receipt voids
+// stay empty.
+void fillEverySection()
+{
     // One commit for all the rows.
     db::Transaction rows({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
                           db::Database::fromAlias("PermData")});
 
-    namespace s = field::Sundry;
-    appendRows("TempData", "SpecSun",
-               {{{s::PluCode, 7.0}, {s::Description, "CIGARETTES 20S"}, {s::Quantity, 4.0}, {s::Totals, money("180")}}});
     appendRows("TempData", "CombSale", {{{field::CombSale::PluCode, 501.0}, {field::CombSale::description, "BREAKFAST COMBO"},
                                          {field::CombSale::quantity, 2}}});
     appendRows("PermData", "Stock",
@@ -253,6 +255,7 @@ using RungUpShiftReport = testing::RungUpShiftFixture;
 
 TEST_F(RungUpShiftReport, WithEverySwitchOnTheReportHoldsEverySection)
 {
+    switchEverySectionOn();
     ASSERT_NO_FATAL_FAILURE(ringUpTheShift());
     fillEverySection();
     NoCloseScreen screen;

@@ -63,7 +63,8 @@ constexpr PumpOpening Openings[] = {
 };
 
 // The shift's log-in, the totalisers it opened with, pump 2's hose 1 on tank 2, JOHN's tag at
-// pumps 1 and 2, and the shop's cola without VAT and chocolate bar at 23.00 with it.
+// pumps 1 and 2, and the shop's cola without VAT, chocolate bar at 23.00 and cigarettes at 45.00
+// with it.
 void openShift()
 {
     namespace l = field::Login;
@@ -85,6 +86,10 @@ void openShift()
                {{{s::Plunumber, ColaBarCode}, {s::Description, "COLA 2L"}, {s::Group, "COLD"},
                  {s::UnitPrice, stored("21.85")}, {s::Vat, stored("0")}, {s::SellingPrice, stored("21.85")},
                  {s::Quantity, 24.0}}});
+    appendRows("PermData", "Stock",
+               {{{s::Plunumber, 701.0}, {s::Description, "CIGARETTES 20S"}, {s::Group, "TOBACCO"},
+                 {s::UnitPrice, stored("39.13")}, {s::Vat, stored("5.87")}, {s::SellingPrice, stored("45.00")},
+                 {s::Quantity, 40.0}}});
     editRow("PermData", "Stock", 203.0,
             {{s::UnitPrice, stored("20.00")}, {s::Vat, stored("3.00")}, {s::SellingPrice, stored("23.00")}});
 }
@@ -226,7 +231,7 @@ void RungUpShiftFixture::ringUpTheShift()
     ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({1, 2}, {}));
     const std::string cola = std::to_string(static_cast<long long>(ColaBarCode));
     ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({}, {cola, cola}));
-    ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({}, {"203", "203", "203", "203", "203"}));
+    ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({}, {"203", "203", "203", "203", "203", "701", "701", "701", "701"}));
     EXPECT_EQ(till_->forecourtErrors, std::vector<std::string>{});
 }
 

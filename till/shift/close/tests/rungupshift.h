@@ -20,7 +20,7 @@ protected:
     RungUpShiftFixture();
     ~RungUpShiftFixture() override;
 
-    // JOHN's deliveries on pumps 1 and 2 and the shop's two items, each receipt paid in cash.
+    // JOHN's deliveries on pumps 1 and 2 and the shop's items, each receipt paid in cash.
     void ringUpTheShift();
     // The close on "FC  1 - A" at 03:00 PM, its waits served at once.
     CloseOutcome close(CloseScreen& screen);
