@@ -73,7 +73,7 @@ void FuelRoadTest::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
         auto& forecourt = attachForecourt(*screen_, *desk_,
                                           TillForecourtServices{settings, cashier, session, prompter, *forecourtClock,
                                                                 errorLog, appErrorLog, saleLog, sounds,
-                                                                desk_->sale().ReceiptData, {}, {},
+                                                                [this] { return core_->GetActivePeriod(); }, {}, {},
                                                                 forecourtPacer ? forecourtPacer : &*forecourtPacer_});
         ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
     }

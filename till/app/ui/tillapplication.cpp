@@ -232,7 +232,8 @@ void TillApplication::attachForecourt()
 {
     qem::till::attachForecourt(*mainScreen_, *saleDesk_,
                                TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_,
-                                                     appErrorLog_, saleLog_, sounds_, saleDesk_->sale().ReceiptData,
+                                                     appErrorLog_, saleLog_, sounds_,
+                                                     [this] { return core_->GetActivePeriod(); },
                                                      {}, {}});
 }
 

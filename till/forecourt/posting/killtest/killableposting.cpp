@@ -8,8 +8,7 @@
 namespace qem::killtest {
 
 PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
-                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
-                                   till::PrintReceipt& receipt)
+                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog)
 {
     return PostingEnvironment{
         .pumps = pumps,
@@ -18,7 +17,6 @@ PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clo
         .pacer = pacer,
         .writeErrorLog = std::move(writeErrorLog),
         .saleLog = saleLog,
-        .ReceiptData = receipt,
         .AutoSaleMode = [] { return false; },
         .CashierName =
             [] {

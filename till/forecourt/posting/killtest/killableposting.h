@@ -7,7 +7,6 @@
 namespace qem::killtest {
 
 PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
-                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
-                                   till::PrintReceipt& receipt);
+                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog);
 
 }  // namespace qem::killtest

@@ -11,7 +11,6 @@
 #include "platform/clock/systemclock.h"
 #include "platform/log/salelog.h"
 #include "testing/process/killablechild.h"
-#include "till/core/sale/printreceipt.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "till/forecourt/posting/killtest/killableposting.h"
 #include "till/forecourt/posting/saleposting.h"
@@ -81,13 +80,12 @@ int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly)
     ClockPacer pacer(clock);
     QuietScreen screen;
     SaleLog saleLog(clock);
-    till::PrintReceipt receipt;
     PumpStates pumps{};
     restorePumpStates(pumps, killtest::PlanPumps);
     std::vector<std::string> errors;
     SalePosting posting(killtest::killablePosting(pumps, screen, clock, pacer,
                                                   [&](const std::string& line) { errors.push_back(line); },
-                                                  saleLog, receipt));
+                                                  saleLog));
 
     killtest::PumpSide side = killtest::readPumpSide(sideFile);
     while (side.next < deliveries) {

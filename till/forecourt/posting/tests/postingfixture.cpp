@@ -68,7 +68,6 @@ std::unique_ptr<SalePosting> PostingTest::makePosting()
         .pacer = pacer,
         .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
         .saleLog = saleLog,
-        .ReceiptData = receipt,
         .AutoSaleMode = [this] { return autoSale; },
         .CashierName = [] { return std::string("MANAGER"); },
         .DebugSaleInfo = false,

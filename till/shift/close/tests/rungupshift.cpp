@@ -148,7 +148,6 @@ struct RungUpShiftFixture::Till {
     SaleLog saleLog{clock};
     std::vector<std::string> forecourtErrors;
     qem::testing::RecordingPostingScreen postingScreen;
-    till::PrintReceipt autoSaleReceipt;
     SalePosting posting{PostingEnvironment{
         .pumps = pumps,
         .screen = postingScreen,
@@ -156,7 +155,6 @@ struct RungUpShiftFixture::Till {
         .pacer = pacer,
         .writeErrorLog = [this](const std::string& line) { forecourtErrors.push_back(line); },
         .saleLog = saleLog,
-        .ReceiptData = autoSaleReceipt,
         .AutoSaleMode = [] { return false; },
         .CashierName = [] { return std::string("MANAGER"); },
     }};
