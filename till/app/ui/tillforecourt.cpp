@@ -172,7 +172,7 @@ bool TillForecourt::createHost(const DriverRegistry& registry)
         .CashierName = [this] { return services_.cashier.CashierName; },
         .DebugSaleInfo = host_->config().DebugSaleInfo,
         .DebugWayneDirectSale = services_.settings.DebugWayneDirectSale,
-        .PrintAutoSales = services_.settings.PrintAutoSales,
+        .PrintAutoSales = [&settings = services_.settings] { return settings.PrintAutoSales; },
         .accountSales = &accountSales_,
     });
     setup_ = std::make_unique<setup::SetupForecourt>(setup::SetupForecourt{

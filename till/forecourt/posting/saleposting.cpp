@@ -236,7 +236,7 @@ Task<> SalePosting::postLoadedSale(bool refreshStack)
 void SalePosting::announceAutoSale(bool allDone)
 {
     env_.screen.RaiseSaleSound();
-    if (allDone && env_.PrintAutoSales) {
+    if (allDone && env_.PrintAutoSales && env_.PrintAutoSales()) {
         const auto& sale = CurrentPumpSale_;
         env_.screen.PrintAutoSaleLine(timeToStr(env_.clock.now()), sale.Pump,
                                       numberText(sale.Money.toDouble(), RegionalSettings::current().currencyDecimals),

@@ -41,7 +41,8 @@ struct PostingEnvironment {
     std::function<std::string()> CashierName;
     bool DebugSaleInfo = false;
     bool DebugWayneDirectSale = false;
-    bool PrintAutoSales = false;
+    // Whether each auto sale is printed, as the last entry into the mode chose; unset, none is.
+    std::function<bool()> PrintAutoSales;
     // The account posting of auto sales; without it an account's auto sale stays pending.
     AccountAutoSale* accountSales = nullptr;
 };

@@ -72,7 +72,7 @@ std::unique_ptr<SalePosting> PostingTest::makePosting()
         .CashierName = [] { return std::string("MANAGER"); },
         .DebugSaleInfo = false,
         .DebugWayneDirectSale = false,
-        .PrintAutoSales = printAutoSales,
+        .PrintAutoSales = [this] { return printAutoSales; },
         .accountSales = accountSales,
     });
 }

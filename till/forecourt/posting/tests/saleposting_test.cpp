@@ -262,6 +262,18 @@ TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
     EXPECT_EQ(screen.printedLines[0], "08:00:00 AM|2|221.30|MARY");
 }
 
+TEST_F(AutoSale, EachSaleIsPrintedAsTheModesLastEntryChose)
+{
+    autoSale = true;
+    deliver({.pump = 2, .hose = 2, .attendant = "MARY"});
+    ASSERT_TRUE(poll(2));
+    printAutoSales = true;  // the mode entered again, with printing
+    deliver({.pump = 2, .hose = 2, .attendant = "MARY"});
+    ASSERT_TRUE(poll(2));
+
+    ASSERT_EQ(screen.printedLines.size(), 1u);
+}
+
 TEST_F(AutoSale, ASlipThatCannotBePrintedIsLoggedAndTheSaleStillCompletes)
 {
     autoSale = true;
