@@ -12,7 +12,6 @@
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
 #include "testing/process/killablechild.h"
-#include "till/core/sale/printreceipt.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
@@ -149,7 +148,6 @@ int run()
     loadTillSettings(file, settings);
     ErrorLog errorLog(clock);
     SaleLog saleLog(clock);
-    till::PrintReceipt receipt;
     NoOnePrompter prompter;
     ChildScreen screen;
     PumpStates pumps{};
@@ -174,7 +172,7 @@ int run()
     if (!host.FormCreate())
         return 4;
     sales.posting_ = std::make_unique<SalePosting>(
-        killtest::killablePosting(pumps, screen, clock, pacer, errorLog.writer(), saleLog, receipt));
+        killtest::killablePosting(pumps, screen, clock, pacer, errorLog.writer(), saleLog, nullptr));
 
     for (int poll = 0; poll < childMaxPolls; ++poll) {
         host.PollPump(childPump);

@@ -8,7 +8,8 @@
 namespace qem::killtest {
 
 PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
-                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog)
+                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
+                                   AccountAutoSale* accountSales)
 {
     return PostingEnvironment{
         .pumps = pumps,
@@ -17,12 +18,13 @@ PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clo
         .pacer = pacer,
         .writeErrorLog = std::move(writeErrorLog),
         .saleLog = saleLog,
-        .AutoSaleMode = [] { return false; },
+        .AutoSaleMode = [accountSales] { return accountSales != nullptr; },
         .CashierName =
             [] {
                 testing::reportProgress();
                 return std::string("MANAGER");
             },
+        .accountSales = accountSales,
     };
 }
 
