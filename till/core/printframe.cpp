@@ -37,12 +37,14 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
     bool whole = printer_.BeginDoc();
     for (auto line = bytes.begin(); whole && line != bytes.end(); ++line)
         whole = printer_.WriteLn(*line);
-    for (int feed = 0; feed < std::max(job.feeds, 1); ++feed)
+    const int feeds = job.end == JobEnd::Nothing ? 0 : std::max(job.feeds, 1);
+    for (int feed = 0; feed < feeds; ++feed)
         printer_.NewLine();
     whole = printer_.EndDoc() && whole;
     if (printer_.jobState() != TRAWPrinter::JobState::Closed)
         printer_.Abort();
-    cutter_.SendPrinterCodes(job.printer.slot, job.printer.printer);
+    if (job.end == JobEnd::FeedAndCut)
+        cutter_.SendPrinterCodes(job.printer.slot, job.printer.printer);
     return whole;
 }
 

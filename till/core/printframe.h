@@ -36,12 +36,17 @@ inline constexpr PrinterSlot DropPrinterSlot{4, qempos::Printers::Drop, qempos::
 // station wrote (a stored shift report), which are in its character set already.
 enum class LineText { Utf8, StationBytes };
 
+// What follows the lines: the paper fed and the slot's cut code, the feed alone (a sheet torn off
+// by hand), or nothing (a line of a running record).
+enum class JobEnd { FeedAndCut, FeedOnly, Nothing };
+
 struct PrintJob {
     PrinterSlot printer;
     std::string printerName;  // empty: the system's default printer
     std::string title;
     int feeds = 1;  // below one, one line is still fed
     LineText text = LineText::Utf8;
+    JobEnd end = JobEnd::FeedAndCut;
 };
 
 // The printer a [Printers] entry names where the entry may carry its port after " on ": the text

@@ -7,8 +7,13 @@ namespace qem::testing {
 void ServingClock::sleepFor(std::chrono::milliseconds duration)
 {
     manual.sleepFor(duration);
+    serve(duration >= serveThreshold_);
+}
+
+void ServingClock::serve(bool waitForByte)
+{
     const std::string written =
-        duration >= serveThreshold_ ? line_.readFromComponent(1, serveThreshold_) : line_.drainFromComponent();
+        waitForByte ? line_.readFromComponent(1, serveThreshold_) : line_.drainFromComponent();
     Bytes back;
     if (!written.empty()) {
         const ByteView bytes(reinterpret_cast<const std::uint8_t*>(written.data()), written.size());

@@ -24,12 +24,17 @@ public:
 
     LocalDateTime now() const override { return manual.now(); }
     void sleepFor(std::chrono::milliseconds duration) override;
+    // Serves what the host wrote after its last pause, for a protocol whose exchange ends on a
+    // byte sent without one.
+    void serveLastBytes() { serve(true); }
 
     ManualClock manual;
     Bytes wire;                     // what the host wrote, in order
     std::size_t carriedBack = 0;  // bytes the loop carried back: echoes and answers
 
 private:
+    void serve(bool waitForByte);
+
     PtyPair& line_;
     SimulatedLoop& loop_;
     std::chrono::milliseconds serveThreshold_;

@@ -4,6 +4,8 @@
 #include "till/accounts/ui/exitpass.h"
 #include "till/accounts/ui/logindialogs.h"
 
+#include <QLineEdit>
+
 #include <exception>
 
 namespace qem::accounts {
@@ -61,6 +63,22 @@ bool CashierDesk::SupervisorCheck(QWidget* parent)
     TPasswordDlg1 dialog(login_, language_, parent);
     dialog.exec();
     return session().MenuAccessGranted;
+}
+
+std::optional<std::string> CashierDesk::SupervisorHolding(Right right, QWidget* parent)
+{
+    session().AttendantSearchCaller = 2;
+    TPasswordDlg1 dialog(login_, language_, parent);
+    dialog.exec();
+    const bool accepted = session().MenuAccessGranted;
+    session().MenuAccessGranted = false;
+    if (!accepted)
+        return std::nullopt;
+    const std::string name = dialog.userNameEdit()->text().toStdString();
+    RightFlags rights;
+    if (!login_.attendants().AssignUserRights(name, rights) || !rights.has(right))
+        return std::nullopt;
+    return name;
 }
 
 void CashierDesk::ShowLoginDialog(QWidget* parent)

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace qem::accounts {
 
@@ -38,6 +40,9 @@ public:
     // The supervisor check of F7 and the totaliser fixes; returns MenuAccessGranted, which the
     // caller clears after use.
     bool SupervisorCheck(QWidget* parent);
+    // The supervisor check of a step that the supervisor's own right allows: the name of the person
+    // it accepted when that person holds `right`, nothing otherwise. Leaves MenuAccessGranted clear.
+    std::optional<std::string> SupervisorHolding(Right right, QWidget* parent);
 
     // TMainScreen.ShowLoginDialog, at the end of a shift change; errors are swallowed.
     void ShowLoginDialog(QWidget* parent);

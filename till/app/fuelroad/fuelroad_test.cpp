@@ -9,6 +9,7 @@
 #include "till/app/fuelroad/fuelroadfixture.h"
 #include "till/accounts/rights.h"
 #include "till/accounts/ui/logindialogs.h"
+#include "till/app/ui/autosalewiring.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/tillforecourt.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
@@ -18,7 +19,11 @@
 #include "till/setup/ui/mainmenu.h"
 #include "till/setup/ui/managermenu.h"
 #include "till/setup/ui/pricewindows.h"
+#include "till/core/autosale/ui/autoattdropwindow.h"
+#include "till/core/autosale/ui/autosalewindow.h"
+#include "till/core/tillsettingsfile.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -44,6 +49,34 @@ protected:
 
     void poll() { forecourt().host()->PollPump(RoadPump); }
 
+    // A customer lifts the nozzle, is authorised at the call, takes `litres` and hangs up; the
+    // till reads the sale and the pump goes back to idle.
+    void deliverAndHangUp(double litres)
+    {
+        pump.liftNozzle();
+        poll();
+        ASSERT_EQ(pump.status(), Status::PPay) << "authorised at the call";
+        pump.deliver(litres);
+        poll();
+        pump.hangUp();
+        for (int polls = 0; polls < 5 && PumpFile(RoadPump).read(k::IdleToDisp); ++polls)
+            poll();
+        pump.returnToIdle();
+        poll();
+    }
+
+    // F7 with the manager's supervisor check.
+    setup::TfrmNewMan* openMainMenu()
+    {
+        whenModalShown<accounts::TPasswordDlg1>([](accounts::TPasswordDlg1& check) {
+            check.userNameEdit()->setText("MANAGER");
+            check.passwordEdit()->setText("demo");
+            check.okButton()->click();
+        });
+        QTest::keyClick(screen().PluCode, Qt::Key_F7);
+        return screen().findChild<setup::TfrmNewMan*>();
+    }
+
     qem::testing::ServingClock serving{device, loop, qem::testing::gilbarco::ServeThreshold};
 };
 
@@ -62,16 +95,7 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     poll();
     EXPECT_EQ(pump.price(), Currency::fromDouble(22.49)) << "the till downloads the price at the first Idle";
 
-    pump.liftNozzle();
-    poll();
-    ASSERT_EQ(pump.status(), Status::PPay) << "authorised at the call";
-    pump.deliver(20.0);
-    poll();
-    pump.hangUp();
-    for (int polls = 0; polls < 5 && PumpFile(RoadPump).read(k::IdleToDisp); ++polls)
-        poll();
-    pump.returnToIdle();
-    poll();
+    deliverAndHangUp(20.0);
 
     // On the stack once, the pump reset, the forecourt's figures moved by the delivery.
     expectStackedOnce(20.0, Currency::fromDouble(449.80));
@@ -109,19 +133,110 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     EXPECT_NE(prints[0].bytes.find("                 Total : R    449.80\n\r"), std::string::npos) << prints[0].bytes;
 }
 
+// Ctrl+Home: the shift's slip heads the printed sales, a delivery under the window is booked to
+// Autosale and AutoAtt and printed on its line, an attendant hands in a drop, Close ends the mode.
+TEST_F(FuelRoad, CtrlHomeRunsThePumpsInAutoSaleModeUntilTheWindowCloses)
+{
+    startTill(&serving);
+    poll();
+    {
+        db::Table autoAtt("TempData", "AutoAtt");
+        autoAtt.open();
+        autoAtt.append();
+        autoAtt.fieldByName("name").setAsString("MARY");
+        autoAtt.fieldByName("Sale").setAsFloat(300);
+        autoAtt.fieldByName("Drop").setAsFloat(0);
+        autoAtt.post();
+    }
+
+    prompter.expectYesNo(ui::MessageKind::Information, "Do you wish to print sales?", ui::Answer::Yes);
+    whenModalShown<TfrmAutoSales>([this](TfrmAutoSales& window) {
+        deliverAndHangUp(20.0);
+        EXPECT_EQ(rowsOf("TempData", "Autosale"), 1) << "booked at once, under the window";
+        EXPECT_EQ(rowsOf("DispData", "Display"), 0) << "nothing waits on the stack";
+
+        whenModalShown<TFrmAutoAttDrop>([](TFrmAutoAttDrop& drop) {
+            drop.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&drop));
+            drop.ComboBox1->setCurrentText("MARY");
+            QTest::keyClicks(drop.Edit4, "120.50");
+            QTest::keyClick(drop.Edit4, Qt::Key_Return);
+            drop.btnClose->click();
+        });
+        window.BitBtn3->click();
+        EXPECT_EQ(window.DBGrid1->rowCount(), 1) << "the list as it stands when the window is back";
+
+        prompter.expectYesNo(ui::MessageKind::Information, "Exit AutoSales Mode", ui::Answer::Yes);
+        window.BitBtn1->click();
+    });
+    QTest::keyClick(screen().PluCode, Qt::Key_Home, Qt::ControlModifier);
+    prompter.verify();
+
+    EXPECT_EQ(jobsTitled("Shift Slip").size(), 1U);
+    const auto lines = jobsTitled("Auto Sale");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0].printer, "Slip");
+    EXPECT_NE(lines[0].bytes.find("    449.80\n\r"), std::string::npos) << lines[0].bytes;
+    db::Table autoAtt("TempData", "AutoAtt");
+    autoAtt.open();
+    ASSERT_TRUE(autoAtt.findKey({"MARY"}));
+    EXPECT_DOUBLE_EQ(autoAtt.fieldByName("Drop").asFloat(), 120.5);
+    EXPECT_FALSE(tillSettingsFile().read(qempos::Main::AutoActive));
+}
+
+TEST_F(FuelRoad, ATillLeftInAutoSaleModeShowsTheWindowAgainAtItsStart)
+{
+    tillSettingsFile().write(qempos::Main::AutoActive, true);
+    settings.AutoSaleActive = true;  // as the start-up reads it
+    // The mode resumes once a cashier is logged in and polling may start; the test polls itself.
+    cashier.PollingEnabled = true;
+    session.StopPolling = true;
+    int shown = 0;
+    whenModalShown<TfrmAutoSales>([this, &shown](TfrmAutoSales& window) {
+        ++shown;
+        prompter.expectYesNo(ui::MessageKind::Information, "Exit AutoSales Mode", ui::Answer::Yes);
+        window.BitBtn1->click();
+    });
+    startTill(&serving);
+    QCoreApplication::processEvents();
+    prompter.verify();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(settings.AutoSaleActive);
+}
+
+// The manager menu's entry 3 enters the same mode.
+TEST_F(FuelRoad, TheManagerMenusEntryThreeEntersAutoSaleMode)
+{
+    startTill(&serving, nullptr, true);
+    auto* menu = openMainMenu();
+    ASSERT_NE(menu, nullptr);
+
+    prompter.expectYesNo(ui::MessageKind::Information, "Do you wish to print sales?", ui::Answer::No);
+    bool inMode = false;
+    whenModalShown<setup::TfrmManMenu>([this, &inMode](setup::TfrmManMenu& manager) {
+        whenModalShown<TfrmAutoSales>([this, &inMode](TfrmAutoSales& window) {
+            inMode = autoSales().AutoSaleMode() && tillSettingsFile().read(qempos::Main::AutoActive);
+            prompter.expectYesNo(ui::MessageKind::Information, "Exit AutoSales Mode", ui::Answer::Yes);
+            window.BitBtn1->click();
+        });
+        QTest::keyClick(&manager, Qt::Key_3);
+        manager.cancelButton()->click();
+    });
+    QTest::keyClick(menu, Qt::Key_1);
+    prompter.verify();
+    EXPECT_TRUE(inMode);
+    EXPECT_FALSE(settings.PrintAutoSales);
+    EXPECT_TRUE(jobsTitled("Shift Slip").empty());
+    menu->cancelButton()->click();
+}
+
 TEST_F(FuelRoad, AManagersPriceChangeThroughTheMenusReachesThePump)
 {
     startTill(&serving, nullptr, true);
     poll();
     ASSERT_EQ(pump.price(), Currency::fromDouble(22.49));
 
-    whenModalShown<accounts::TPasswordDlg1>([](accounts::TPasswordDlg1& check) {
-        check.userNameEdit()->setText("MANAGER");
-        check.passwordEdit()->setText("demo");
-        check.okButton()->click();
-    });
-    QTest::keyClick(screen().PluCode, Qt::Key_F7);
-    auto* menu = screen().findChild<setup::TfrmNewMan*>();
+    auto* menu = openMainMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isVisible()) << "the supervisor check passed";
 

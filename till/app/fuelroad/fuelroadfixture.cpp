@@ -6,6 +6,7 @@
 #include "till/app/mainscreencore.h"
 #include "till/app/tests/tillstation.h"
 #include "till/app/tillsaledesk.h"
+#include "till/app/ui/autosalewiring.h"
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/menuwiring.h"
@@ -71,12 +72,21 @@ void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
     desk_ = std::make_unique<TillSaleDesk>(
         settings, SaleDeskServices{spooler, clock, prompter, sounds, errorLog, appErrorLog});
     screen_->attachSale(*desk_, cashier, cashierDesk_.get());
+    autoSales_ = std::make_unique<TillAutoSales>(
+        AutoSaleWiringServices{settings, prompter, clock, errorLog, *desk_, cashierDesk_.get()}, *screen_);
     if (forecourtClock) {
         forecourtPacer_.emplace(*forecourtClock);
         auto& forecourt = attachForecourt(*screen_, *desk_,
                                           TillForecourtServices{settings, cashier, session, prompter, *forecourtClock,
                                                                 errorLog, appErrorLog, saleLog, sounds,
-                                                                desk_->sale().ReceiptData, {}, {},
+                                                                [this] { return core_->GetActivePeriod(); },
+                                                                [this] { return autoSales_->AutoSaleMode(); },
+                                                                [this](const std::string& time, int pump,
+                                                                       const std::string& money,
+                                                                       const std::string& attendant) {
+                                                                    autoSales_->PrintAutoSaleLine(time, pump, money,
+                                                                                                  attendant);
+                                                                },
                                                                 forecourtPacer ? forecourtPacer : &*forecourtPacer_});
         ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
     }
@@ -103,6 +113,8 @@ void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
                 .hooks = {},
             },
             *screen_, *cashierDesk_, debtorAuthorisation_);
+    if (menus_)
+        menus_->services().hooks.autoSale = [this](QWidget* parent) { autoSales_->enter(parent); };
     screen_->show();
     screen_->FormActivate();
     screen_->PluCode->setFocus();
@@ -111,6 +123,7 @@ void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
 void FuelRoadTill::stopTill()
 {
     screen_.reset();
+    autoSales_.reset();
     menus_.reset();
     cashierDesk_.reset();
     desk_.reset();

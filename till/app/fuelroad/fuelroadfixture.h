@@ -30,6 +30,7 @@ namespace qem::till {
 class MainScreenCore;
 class TillForecourt;
 class TillMenus;
+class TillAutoSales;
 class TillSaleDesk;
 class TMainScreen;
 
@@ -54,6 +55,7 @@ protected:
     void stopTill();
     TMainScreen& screen() { return *screen_; }
     TillForecourt& forecourt();
+    TillAutoSales& autoSales() { return *autoSales_; }
 
     // Types the pump number and Enter, takes the stack's first delivery in the ring window, then
     // pays the sale in cash with `tendered` on the payment and cash windows.
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<TillMenus> menus_;
     std::unique_ptr<MainScreenCore> core_;
     std::unique_ptr<TillSaleDesk> desk_;
+    std::unique_ptr<TillAutoSales> autoSales_;
     std::unique_ptr<TMainScreen> screen_;
     std::optional<ClockPacer> forecourtPacer_;
 };

@@ -14,7 +14,6 @@
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
 #include "testing/process/killablechild.h"
-#include "till/core/sale/printreceipt.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
@@ -175,7 +174,6 @@ int run(bool petrotec)
     loadTillSettings(file, settings);
     ErrorLog errorLog(clock);
     SaleLog saleLog(clock);
-    till::PrintReceipt receipt;
     NoOnePrompter prompter;
     ChildScreen screen;
     PumpStates pumps{};
@@ -203,7 +201,7 @@ int run(bool petrotec)
     if (!host.FormCreate())
         return 4;
     sales.posting_ = std::make_unique<SalePosting>(
-        killtest::killablePosting(pumps, screen, clock, pacer, errorLog.writer(), saleLog, receipt));
+        killtest::killablePosting(pumps, screen, clock, pacer, errorLog.writer(), saleLog, nullptr));
 
     const auto deadline = std::chrono::steady_clock::now() + childMostTime;
     while (std::chrono::steady_clock::now() < deadline) {

@@ -183,8 +183,11 @@ void TMainScreen::FormActivate()
     if (forecourt_)  // forecourt: the log-in may have enabled polling
         forecourt_->followPollSwitches();
     PluCode->setFocus();
-    if (cashier_.PollingEnabled)
+    if (cashier_.PollingEnabled) {
         Label8->setText(qText(cashier_.CashierName));
+        if (autoSaleKeys_.resume)
+            autoSaleKeys_.resume();
+    }
     ShowStatusCaption();
 }
 

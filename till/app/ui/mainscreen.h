@@ -78,6 +78,12 @@ public:
     void setMenuKeys(MenuKeys keys);
     // F5 End Of Shift.
     void setEndOfShift(std::function<void()> endOfShift);
+    // Auto-sale mode: entered by Ctrl+Home, resumed by the activation when the till was left in it.
+    struct AutoSaleKeys {
+        std::function<void()> enter;
+        std::function<void()> resume;
+    };
+    void setAutoSaleKeys(AutoSaleKeys keys) { autoSaleKeys_ = std::move(keys); }
     // Money left the drawer, or the shift changed: the cash-drop warning stops and hides.
     void stopDropWarning();
 
@@ -192,6 +198,7 @@ private:
     ForecourtKeys forecourtKeys_;
     MenuKeys menuKeys_;
     std::function<void()> endOfShift_;
+    AutoSaleKeys autoSaleKeys_;
     std::unique_ptr<PumpRing> pumpRing_;
     TfrmRing* ringWindow_ = nullptr;  // owned by the window, shown without waiting
     std::unique_ptr<TillForecourt> forecourt_;  // forecourt: last, so it goes first

@@ -338,8 +338,9 @@ void TMainScreen::run(KeyAction action)
     case KeyAction::VoidReceipt:
         voidReceipt();
         break;
-    // Its window belongs to later work: auto-sale mode.
     case KeyAction::AutoSaleMode:
+        if (autoSaleKeys_.enter)
+            autoSaleKeys_.enter();
         break;
     }
 }

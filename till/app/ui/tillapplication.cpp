@@ -12,6 +12,7 @@
 #include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/accountwiring.h"
+#include "till/app/ui/autosalewiring.h"
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/menuwiring.h"
@@ -148,6 +149,8 @@ void TillApplication::createMainScreen()
         TillAccountServices{settings_, session_, *core_, prompter_, systemClock(), spooler_, desk_.login().attendants(),
                             enrolment_});
     mainScreen_->attachAccounts(*accounts_);
+    autoSales_ = std::make_unique<TillAutoSales>(
+        AutoSaleWiringServices{settings_, prompter_, systemClock(), errorLog_, *saleDesk_, &desk_}, *mainScreen_);
     attachForecourt();
     attachMenus();
     attachShiftEnd();
@@ -214,6 +217,7 @@ void TillApplication::attachMenus()
         *mainScreen_, desk_, debtorAuthorisation_);
     setup::MenuHooks& hooks = menus_->services().hooks;
     hooks.debtors = [this](QWidget* parent) { accounts_->showDebtors(parent); };
+    hooks.autoSale = [this](QWidget* parent) { autoSales_->enter(parent); };
     hooks.payTypes = [this](QWidget* parent) { cash::showSetPayTypes(prompter_, parent); };
     hooks.cashFloat = [this](QWidget* parent) { cash::showCashFloat(prompter_, parent); };
     hooks.receiptMessage = [this](QWidget* parent) { cash::showReceiptMessage(settings_.ReceiptMessage, parent); };
@@ -232,8 +236,13 @@ void TillApplication::attachForecourt()
 {
     qem::till::attachForecourt(*mainScreen_, *saleDesk_,
                                TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_,
-                                                     appErrorLog_, saleLog_, sounds_, saleDesk_->sale().ReceiptData,
-                                                     {}, {}});
+                                                     appErrorLog_, saleLog_, sounds_,
+                                                     [this] { return core_->GetActivePeriod(); },
+                                                     [this] { return autoSales_->AutoSaleMode(); },
+                                                     [this](const std::string& time, int pump, const std::string& money,
+                                                            const std::string& attendant) {
+                                                         autoSales_->PrintAutoSaleLine(time, pump, money, attendant);
+                                                     }});
 }
 
 void TillApplication::createProtocolHost()

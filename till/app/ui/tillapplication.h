@@ -34,6 +34,7 @@ class TillMenus;
 class TillShiftEnd;
 class TillSaleDesk;
 class TillAccounts;
+class TillAutoSales;
 
 class TillApplication {
 public:
@@ -88,6 +89,7 @@ private:
     // Before the main screen, whose keys call into them until it is gone.
     std::unique_ptr<TillMenus> menus_;
     std::unique_ptr<TillShiftEnd> shiftEnd_;
+    std::unique_ptr<TillAutoSales> autoSales_;
     // Before the main screen, which uses it until it is gone.
     std::unique_ptr<TillSaleDesk> saleDesk_;
     std::unique_ptr<TMainScreen> mainScreen_;

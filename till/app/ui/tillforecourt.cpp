@@ -36,6 +36,8 @@ constexpr std::chrono::milliseconds varianceCheckInterval{5000};
 
 TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen, std::function<void()> shutDownPos)
     : services_(std::move(services)),
+      accountSales_({services_.clock, services_.GetActivePeriod,
+                     [&settings = services_.settings] { return settings.CurrentShift; }}),
       screen_(&screen),
       shutDownPos_(std::move(shutDownPos)),
       display_({pumps_, services_.settings.PumpCount, services_.errorLog.writer(),
@@ -173,13 +175,12 @@ bool TillForecourt::createHost(const DriverRegistry& registry)
         .pacer = pacer_,
         .writeErrorLog = services_.errorLog.writer(),
         .saleLog = services_.saleLog,
-        .ReceiptData = services_.ReceiptData,
         .AutoSaleMode = [mode = services_.AutoSaleMode] { return mode && mode(); },
         .CashierName = [this] { return services_.cashier.CashierName; },
         .DebugSaleInfo = host_->config().DebugSaleInfo,
         .DebugWayneDirectSale = services_.settings.DebugWayneDirectSale,
-        .PrintAutoSales = services_.settings.PrintAutoSales,
-        .accountSales = nullptr,
+        .PrintAutoSales = [&settings = services_.settings] { return settings.PrintAutoSales; },
+        .accountSales = &accountSales_,
     });
     setup_ = std::make_unique<setup::SetupForecourt>(setup::SetupForecourt{
         .prices = *this,

@@ -9,9 +9,9 @@
 #include "platform/log/errorlog.h"
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
+#include "till/accounts/autosale/debtorautosale.h"
 #include "till/accounts/cashiersession.h"
 #include "till/app/tillsession.h"
-#include "till/core/sale/printreceipt.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
 #include "till/forecourt/driverkit/driverlinks.h"
@@ -52,7 +52,8 @@ struct TillForecourtServices {
     const AppErrorLog& appErrorLog;
     const SaleLog& saleLog;
     SoundEvents& sounds;
-    PrintReceipt& ReceiptData;
+    // TMainScreen.GetActivePeriod, for the account transactions of auto sales.
+    std::function<int()> GetActivePeriod;
     // Auto-sale mode and its one-line print; unset, the till is never in that mode.
     std::function<bool()> AutoSaleMode;
     std::function<void(const std::string& time, int pump, const std::string& money, const std::string& attendant)>
@@ -150,6 +151,7 @@ private:
     void note(const std::string& line) const;
 
     TillForecourtServices services_;
+    debtors::DebtorAutoSalePosting accountSales_;
     QPointer<TMainScreen> screen_;
     std::function<void()> shutDownPos_;
     PumpStates pumps_{};

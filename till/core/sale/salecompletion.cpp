@@ -269,7 +269,8 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
 void SaleCompletion::clearAfterReceipt()
 {
     // What the closing-block and firm's totals writers clear once the receipt is written, and the
-    // receipt details and an account's discount and tender, which belong to this sale alone.
+    // receipt details, an account's discount and tender and the firm's invoice fields, which
+    // belong to this sale alone.
     PrintReceipt& r = sale_.ReceiptData;
     r.Change = Currency{};
     r.DiscountedPumpTotal = r.SundryTotal = r.PplDiscount = Currency{};
@@ -281,7 +282,10 @@ void SaleCompletion::clearAfterReceipt()
     r.OdoMeter.clear();
     r.VatNum.clear();
     r.Address.clear();
-    r.InvSubTotal = r.InvVatTotal = r.InvAmountDue = r.InvTendered = r.InvChange = Currency{};
+    r.InvLinePrice = r.InvSubTotal = r.InvVatTotal = r.InvAmountDue = r.InvTendered = r.InvChange = Currency{};
+    for (auto* text : {&r.Joggie, &r.Folio, &r.InvDriverName, &r.InvDriverNum, &r.InvVatNum, &r.RekNu, &r.InvLineQty,
+                       &r.InvPayMethod})
+        text->clear();
     sale_.receiptTexts = {};
 }
 

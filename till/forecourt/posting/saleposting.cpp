@@ -236,7 +236,7 @@ Task<> SalePosting::postLoadedSale(bool refreshStack)
 void SalePosting::announceAutoSale(bool allDone)
 {
     env_.screen.RaiseSaleSound();
-    if (allDone && env_.PrintAutoSales) {
+    if (allDone && env_.PrintAutoSales && env_.PrintAutoSales()) {
         const auto& sale = CurrentPumpSale_;
         env_.screen.PrintAutoSaleLine(timeToStr(env_.clock.now()), sale.Pump,
                                       numberText(sale.Money.toDouble(), RegionalSettings::current().currencyDecimals),
@@ -258,6 +258,7 @@ bool SalePosting::runStep(int step, bool autoSale)
                 folders.push_back(std::move(folder));
         }
         db::Transaction transaction(folders);
+        invoiceAdvance_.reset();
         if (!PostingJournal::isBooked(pump, step)) {
             totalisers = book(step, autoSale);
             PostingJournal::markBooked(pump, step);
@@ -265,7 +266,7 @@ bool SalePosting::runStep(int step, bool autoSale)
         } else if (step == 6) {
             totalisers = readTotalisers(CurrentPumpSale_.Pump, CurrentPumpSale_.Hose);
         }
-        transaction.commit();
+        commitStep(transaction);
     } catch (const std::exception& failure) {
         const auto& sale = CurrentPumpSale_;
         if (dynamic_cast<const StepFault*>(&failure))
@@ -326,10 +327,28 @@ void SalePosting::bookAutoSale()
         return;
     }
     if (!env_.accountSales)
-        throw StepFault("Cannot Post Account AutoSale  Pump Nu : " + saleFields() + " - no account posting");
-    orFault("Cannot Post Account AutoSale  Pump Nu : " + saleFields(),
-            [&] { env_.accountSales->PostDebtorAutoSale(sale.Pump, sale); });
+        throw StepFault(accountFailureLine() + " - no account posting");
+    try {
+        invoiceAdvance_ = env_.accountSales->PostDebtorAutoSale(sale.Pump, sale);
+    } catch (const std::exception& failure) {
+        throw StepFault(accountFailureLine() + " - " + failure.what());
+    }
 }
+
+void SalePosting::commitStep(db::Transaction& transaction)
+{
+    if (!invoiceAdvance_) {
+        transaction.commit();
+        return;
+    }
+    try {
+        till::commitWithCounters(transaction, {*invoiceAdvance_});
+    } catch (const std::exception& failure) {
+        throw StepFault(accountFailureLine() + " - " + failure.what());
+    }
+}
+
+std::string SalePosting::accountFailureLine() const { return "Cannot Post Account AutoSale  Pump Nu : " + saleFields(); }
 
 void SalePosting::markStep(int step, bool done, const std::optional<HoseTotalisers>& totalisers)
 {
@@ -369,7 +388,6 @@ void SalePosting::ResetPumpAfterSale(int pump, const std::string&) { resetPump(p
 
 bool SalePosting::resetPump(int pump)
 {
-    clearInvoiceFields();
     auto& state = env_.pumps[pump];
     try {
         // Whatever fails in between, the pump file tells a restart what is left: first that
@@ -401,17 +419,6 @@ bool SalePosting::resetPump(int pump)
         env_.screen.ShowPostingError(pump, "");
     posting = PumpPosting{};
     return true;
-}
-
-void SalePosting::clearInvoiceFields()
-{
-    auto& receipt = env_.ReceiptData;
-    for (auto* amount : {&receipt.InvLinePrice, &receipt.InvSubTotal, &receipt.InvVatTotal, &receipt.InvAmountDue,
-                         &receipt.InvTendered, &receipt.InvChange})
-        *amount = Currency();
-    for (auto* text : {&receipt.Joggie, &receipt.Folio, &receipt.InvDriverName, &receipt.InvDriverNum,
-                       &receipt.InvVatNum, &receipt.RekNu, &receipt.InvLineQty, &receipt.InvPayMethod})
-        text->clear();
 }
 
 std::string SalePosting::verifyFields(double recordedTote) const

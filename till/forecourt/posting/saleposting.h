@@ -10,9 +10,9 @@
 // after the eleventh failed check the pump's tile shows which table holds it up.
 
 #include "platform/clock/clock.h"
+#include "platform/db/transaction.h"
 #include "platform/log/salelog.h"
 #include "till/core/errorlogwriter.h"
-#include "till/core/sale/printreceipt.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/pacing/pacer.h"
 #include "till/forecourt/pacing/task.h"
@@ -37,13 +37,13 @@ struct PostingEnvironment {
     Pacer& pacer;  // the pauses between the steps
     ErrorLogWriter writeErrorLog;
     const SaleLog& saleLog;
-    till::PrintReceipt& ReceiptData;
     std::function<bool()> AutoSaleMode;
     std::function<std::string()> CashierName;
     bool DebugSaleInfo = false;
     bool DebugWayneDirectSale = false;
-    bool PrintAutoSales = false;
-    // Nothing until the account posting is built in: an account's auto sale then stays pending.
+    // Whether each auto sale is printed, as the last entry into the mode chose; unset, none is.
+    std::function<bool()> PrintAutoSales;
+    // The account posting of auto sales; without it an account's auto sale stays pending.
     AccountAutoSale* accountSales = nullptr;
 };
 
@@ -83,9 +83,11 @@ private:
     bool runStep(int step, bool autoSale);
     std::optional<HoseTotalisers> book(int step, bool autoSale);
     void bookAutoSale();
+    // Commits the step, with the invoice counter when the step booked an account's sale.
+    void commitStep(db::Transaction& transaction);
+    std::string accountFailureLine() const;
     void markStep(int step, bool done, const std::optional<HoseTotalisers>& totalisers);
     void reportUndone(int step, bool autoSale);
-    void clearInvoiceFields();
     // Error.Log and Sale.Log lines, each written once while the pump's delivery is pending.
     void logErrorOnce(int pump, const std::string& line);
     void logSaleOnce(int pump, std::string_view comment, double amount, double litres, double ppl);
@@ -96,6 +98,7 @@ private:
     FuelChain chain_;
     CurrentPumpSale CurrentPumpSale_;
     int loadedPump_ = 0;  // the pump whose sale CurrentPumpSale holds, 0 for none
+    std::optional<till::CounterAdvance> invoiceAdvance_;  // of the step being booked
     OneBasedArray<PumpPosting, MaxPumps> posting_{};
 };
 

@@ -61,7 +61,7 @@ protected:
         screen_->attachSale(*desk_, cashier, nullptr);
         attachForecourt(*screen_, *desk_,
                         TillForecourtServices{settings, cashier, session, prompter, clock, errorLog, appErrorLog,
-                                              saleLog, sounds, desk_->sale().ReceiptData, {}, {}});
+                                              saleLog, sounds, [this] { return core_->GetActivePeriod(); }, {}, {}});
         accounts_ = std::make_unique<TillAccounts>(
             *screen_, *desk_,
             TillAccountServices{settings, session, *core_, prompter, clock, spooler, attendants, enrolment});

@@ -110,7 +110,7 @@ protected:
         screen_->hide();
         attachForecourt(*screen_, *desk_,
                         TillForecourtServices{settings, cashier, session, prompter, clock, errorLog, appErrorLog,
-                                              saleLog, sounds, desk_->sale().ReceiptData, {}, {}});
+                                              saleLog, sounds, [this] { return core_->GetActivePeriod(); }, {}, {}});
         screen_->show();
         code()->setFocus();
     }

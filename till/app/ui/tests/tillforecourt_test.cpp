@@ -86,7 +86,7 @@ protected:
         window_ = std::make_unique<TMainScreen>(*core_, settings, cashier, [this] { cashier.PollingEnabled = loggedIn; });
         auto& forecourt = window_->createForecourt(TillForecourtServices{settings, cashier, session, prompter,
                                                                          *forecourtClock, errorLog, appErrorLog, saleLog,
-                                                                         sounds, receipt, {}, {}, forecourtPacer});
+                                                                         sounds, [this] { return core_->GetActivePeriod(); }, {}, {}, forecourtPacer});
         EXPECT_TRUE(forecourt.createHost(registry));
         return forecourt;
     }
@@ -117,7 +117,6 @@ protected:
 
     static QLabel& indicator(TillForecourt& forecourt, int pump) { return *forecourt.tiles().tile(pump)->indicator(); }
 
-    PrintReceipt receipt;
     ClockPacer pacer{clock};
     Pacer* forecourtPacer = &pacer;  // nothing: the till's own, on the main thread's timers
     Clock* forecourtClock = &clock;  // the time of day of the forecourt, and its poll thread's pauses

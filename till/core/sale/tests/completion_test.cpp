@@ -187,6 +187,34 @@ TEST_F(RecordedSaleTest, TheTillIsReadyForTheNextSale)
     EXPECT_GE(devices.idleStarts, 1);
 }
 
+// The firm's invoice fields belong to the sale being rung off: its receipt has them, the next
+// sale starts without them (a delivery posted meanwhile leaves them alone).
+TEST_F(CompletionTest, TheFirmsInvoiceFieldsGoWithTheSaleThatFilledThem)
+{
+    addFuelLine(2, 1, "15.92", "100.00", "6.28", "JOHN");
+    PrintReceipt& r = sale.ReceiptData;
+    r.Invoice = ReadInvoiceNumber();
+    r.PayType = "Cash";
+    r.Joggie = "JOHN";
+    r.Folio = "100231";
+    r.RekNu = "R-77";
+    r.InvVatNum = "4123456789";
+    r.InvDriverName = "A DRIVER";
+    r.InvDriverNum = "D9";
+    r.InvLineQty = "6.28";
+    r.InvPayMethod = "** Kontant Verkope ** ";
+    r.InvLinePrice = money("100.00");
+    const auto completed = SaleCompletion(sale).CompleteSale();
+    ASSERT_TRUE(completed);
+
+    EXPECT_EQ(completed->receipt.Folio, "100231");
+    EXPECT_EQ(completed->receipt.RekNu, "R-77");
+    for (const std::string* text : {&r.Joggie, &r.Folio, &r.RekNu, &r.InvVatNum, &r.InvDriverName, &r.InvDriverNum,
+                                    &r.InvLineQty, &r.InvPayMethod})
+        EXPECT_EQ(*text, "");
+    EXPECT_EQ(r.InvLinePrice, Currency{});
+}
+
 // A failure anywhere in the middle: nothing of the sale may be recorded, the sale stays open.
 TEST_F(CompletionTest, FailureInTheMiddleLeavesEveryTableAndTheOpenSaleAsTheyWere)
 {

@@ -9,7 +9,7 @@ namespace qem::killtest {
 
 PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
                                    ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
-                                   till::PrintReceipt& receipt)
+                                   AccountAutoSale* accountSales)
 {
     return PostingEnvironment{
         .pumps = pumps,
@@ -18,13 +18,13 @@ PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clo
         .pacer = pacer,
         .writeErrorLog = std::move(writeErrorLog),
         .saleLog = saleLog,
-        .ReceiptData = receipt,
-        .AutoSaleMode = [] { return false; },
+        .AutoSaleMode = [accountSales] { return accountSales != nullptr; },
         .CashierName =
             [] {
                 testing::reportProgress();
                 return std::string("MANAGER");
             },
+        .accountSales = accountSales,
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The posting of a till child that a test kills: the cashier's name is asked inside each step's
-// transaction, so each ask is a kill point before the step's booking is written.
+// transaction, so each ask is a kill point before the step's booking is written. With
+// `accountSales` the till is in auto-sale mode and books accounts' sales through it.
 
 #include "till/forecourt/posting/saleposting.h"
 
@@ -8,6 +9,6 @@ namespace qem::killtest {
 
 PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
                                    ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
-                                   till::PrintReceipt& receipt);
+                                   AccountAutoSale* accountSales);
 
 }  // namespace qem::killtest

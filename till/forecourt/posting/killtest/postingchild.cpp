@@ -3,15 +3,17 @@
 // posting until the pump is reset. Started again after it was killed, it resumes from the pump
 // files, the posting journal and the pump side's record.
 //
-//   qem_posting_child <pump side file> <deliveries> <all|one>
+//   qem_posting_child <pump side file> <deliveries> <all|one> [accounts]
 //
-// "one" stops once the delivery in hand is done. Every step of progress writes one byte to
+// "one" stops once the delivery in hand is done. With "accounts" the till is in auto-sale mode and
+// every delivery follows an accepted tag of the demo's account 1001. Every step of progress writes one byte to
 // file descriptor 3, so that a parent can kill the child at a chosen point.
 
 #include "platform/clock/systemclock.h"
 #include "platform/log/salelog.h"
+#include "testing/demo/demoaccounts.h"
+#include "till/accounts/autosale/debtorautosale.h"
 #include "testing/process/killablechild.h"
-#include "till/core/sale/printreceipt.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "till/forecourt/posting/killtest/killableposting.h"
 #include "till/forecourt/posting/saleposting.h"
@@ -56,7 +58,7 @@ public:
 };
 
 // The driver's part: the delivery starts, then its data is read from the pump once.
-void handOver(const killtest::PlannedDelivery& delivery, PumpState& state)
+void handOver(const killtest::PlannedDelivery& delivery, PumpState& state, const std::string& account)
 {
     PumpFile file(delivery.pump);
     if (!file.read(k::IdleToDisp)) {
@@ -65,7 +67,8 @@ void handOver(const killtest::PlannedDelivery& delivery, PumpState& state)
                        .set(k::SaleOK, false)
                        .set(k::Status, "Disp")
                        .set(k::Hose, delivery.hose)
-                       .set(k::Attendant, delivery.attendant));
+                       .set(k::Attendant, delivery.attendant)
+                       .set(k::AccNum, account));
         reportProgress();
     }
     if (!file.read(k::Step(1))) {
@@ -75,25 +78,26 @@ void handOver(const killtest::PlannedDelivery& delivery, PumpState& state)
     state.SaleStepDone[1] = true;
 }
 
-int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly)
+int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly, bool toAccount)
 {
     ProgressClock clock;
     ClockPacer pacer(clock);
     QuietScreen screen;
     SaleLog saleLog(clock);
-    till::PrintReceipt receipt;
     PumpStates pumps{};
     restorePumpStates(pumps, killtest::PlanPumps);
     std::vector<std::string> errors;
+    debtors::DebtorAutoSalePosting accounts({clock, [] { return 1; }, [] { return 1; }});
     SalePosting posting(killtest::killablePosting(pumps, screen, clock, pacer,
                                                   [&](const std::string& line) { errors.push_back(line); },
-                                                  saleLog, receipt));
+                                                  saleLog, toAccount ? &accounts : nullptr));
+    const std::string account = toAccount ? std::to_string(qem::testing::kDemoDiscountAccount) : std::string();
 
     killtest::PumpSide side = killtest::readPumpSide(sideFile);
     while (side.next < deliveries) {
         const auto delivery = killtest::plannedDelivery(side.next);
         if (!side.taken) {
-            handOver(delivery, pumps[delivery.pump]);
+            handOver(delivery, pumps[delivery.pump], account);
             side.taken = true;
             killtest::writePumpSide(sideFile, side);
             reportProgress();
@@ -122,12 +126,13 @@ int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() != 3 || (args[2] != "all" && args[2] != "one")) {
-        std::cerr << "usage: qem_posting_child <pump side file> <deliveries> <all|one>\n";
+    const bool toAccount = args.size() == 4 && args[3] == "accounts";
+    if ((args.size() != 3 && !toAccount) || (args[2] != "all" && args[2] != "one")) {
+        std::cerr << "usage: qem_posting_child <pump side file> <deliveries> <all|one> [accounts]\n";
         return 64;
     }
     try {
-        return run(args[0], std::stoi(args[1]), args[2] == "one");
+        return run(args[0], std::stoi(args[1]), args[2] == "one", toAccount);
     } catch (const std::exception& failure) {
         std::cerr << "qem_posting_child: " << failure.what() << '\n';
         return 1;

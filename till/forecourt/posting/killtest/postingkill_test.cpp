@@ -4,7 +4,11 @@
 // starts where the last one left the plan, at the beginning of a delivery, so the rounds sweep
 // every progress point of a delivery's posting, up to the first points of the next one.
 
+#include "platform/db/database.h"
+#include "platform/db/table.h"
 #include "tables/password/passwordhash.h"
+#include "testing/demo/demoaccounts.h"
+#include "till/core/sale/invoicecounter.h"
 #include "testing/demo/demostation.h"
 #include "testing/station/tempstation.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
@@ -16,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <set>
 #include <iostream>
 #include <map>
 #include <string>
@@ -24,6 +30,42 @@ namespace qem::killtest {
 namespace {
 
 constexpr int Deliveries = 48;
+constexpr int AccountDeliveries = 40;
+
+int countRows(const char* alias, const char* table)
+{
+    db::Table rows(alias, table);
+    rows.open();
+    return static_cast<int>(rows.recordCount());
+}
+
+std::set<long long> invoiceNumbers(const char* alias)
+{
+    std::set<long long> numbers;
+    db::Table rows(alias, "DebTrans");
+    rows.open();
+    for (rows.first(); !rows.eof(); rows.next())
+        numbers.insert(std::stoll(rows.fieldByName("Number").asString()));
+    return numbers;
+}
+
+Currency reportedAmounts()
+{
+    Currency sum;
+    db::Table rows("TempData", "DebtRep");
+    rows.open();
+    for (rows.first(); !rows.eof(); rows.next())
+        sum += Currency::fromRaw(rows.fieldByName("Amount").asMoney().units);
+    return sum;
+}
+
+Currency accountBalance()
+{
+    db::Table debtors("PermData", "DebtMast");
+    debtors.open();
+    EXPECT_TRUE(debtors.findKey({static_cast<double>(testing::kDemoDiscountAccount)}));
+    return Currency::fromRaw(debtors.fieldByName("RunningTotalFC").asMoney().units);
+}
 // A delivery reports about seventeen steps; a sweep that has not left the first delivery of its
 // round by this many steps never will.
 constexpr int MostStepsSwept = 40;
@@ -38,7 +80,52 @@ protected:
 
     testing::KillableChild start(const char* mode)
     {
-        return testing::KillableChild(QEM_POSTING_CHILD, {sideFile.string(), std::to_string(Deliveries), mode});
+        std::vector<std::string> args{sideFile.string(), std::to_string(deliveries), mode};
+        if (toAccounts)
+            args.emplace_back("accounts");
+        return testing::KillableChild(QEM_POSTING_CHILD, args);
+    }
+
+    // Round k kills the child after k steps of its progress and lets a restart finish the
+    // delivery in hand, until a round has swept one whole delivery; then the rest of the plan runs.
+    // `expectBookedOnce` checks the station after the first `done` deliveries.
+    void sweepKillPoints(const std::function<void(int done)>& expectBookedOnce)
+    {
+        std::map<std::string, int> killPoints;
+        int killAfter = 0;
+        for (bool sweptOneDelivery = false; !sweptOneDelivery;) {
+            ++killAfter;
+            ASSERT_LE(killAfter, MostStepsSwept) << "the posting of one delivery never ends";
+            SCOPED_TRACE("killed after " + std::to_string(killAfter) + " steps");
+            const int roundStart = readPumpSide(sideFile).next;
+            {
+                auto child = start("all");
+                ASSERT_TRUE(child.awaitProgress(killAfter)) << "the child ended before the kill: " << child.exitCode();
+                child.kill();
+            }
+            const auto side = readPumpSide(sideFile);
+            ++killPoints[describeKillPoint(side.next, side.taken, deliveries)];
+            // Past the round's first delivery: every point of it has been swept.
+            sweptOneDelivery = side.next > roundStart;
+
+            auto restarted = start("one");
+            ASSERT_EQ(restarted.exitCode(), 0);
+            const int done = readPumpSide(sideFile).next;
+            ASSERT_EQ(done, std::min(side.next + 1, deliveries)) << "the restart finishes the delivery in hand";
+            ASSERT_LT(done, deliveries) << "the plan ran out before the sweep ended";
+            expectBookedOnce(done);
+            if (HasFailure())
+                return;
+        }
+
+        auto rest = start("all");
+        ASSERT_EQ(rest.exitCode(), 0);
+        ASSERT_EQ(readPumpSide(sideFile).next, deliveries);
+        expectBookedOnce(deliveries);
+
+        std::cout << "kill rounds: " << killAfter << ", distinct kill points: " << killPoints.size() << '\n';
+        for (const auto& [point, kills] : killPoints)
+            std::cout << "  " << kills << " x " << point << '\n';
     }
 
     // Every delivery the pumps moved past is on the stack and in the shift's list exactly once,
@@ -57,45 +144,38 @@ protected:
     testing::TempStation station;
     std::filesystem::path sideFile = station.root() / "PumpSide.txt";
     StationFigures before;
+    int deliveries = Deliveries;
+    bool toAccounts = false;
 };
 
 TEST_F(PostingKill, EveryDeliveryPostedOnceWhereverTheTillDies)
 {
-    std::map<std::string, int> killPoints;
-    int killAfter = 0;
-    for (bool sweptOneDelivery = false; !sweptOneDelivery;) {
-        ++killAfter;
-        ASSERT_LE(killAfter, MostStepsSwept) << "the posting of one delivery never ends";
-        SCOPED_TRACE("killed after " + std::to_string(killAfter) + " steps");
-        const int roundStart = readPumpSide(sideFile).next;
-        {
-            auto child = start("all");
-            ASSERT_TRUE(child.awaitProgress(killAfter)) << "the child ended before the kill: " << child.exitCode();
-            child.kill();
+    sweepKillPoints([this](int done) { expectPostedOnce(done); });
+}
+
+// In auto-sale mode, every delivery after the account's tag: each is booked to the account once,
+// under an invoice number of its own, and the counter stands past every number used (a till killed
+// between the counter's write and the commit skips one).
+TEST_F(PostingKill, EveryAccountAutoSaleBookedOnceWhereverTheTillDies)
+{
+    deliveries = AccountDeliveries;
+    toAccounts = true;
+    db::Database::fromAlias("PermData").emptyTable("DebTrans");
+    const Currency balanceBefore = accountBalance();
+    sweepKillPoints([&](int done) {
+        EXPECT_EQ(countRows("TempData", "Autosale"), done);
+        EXPECT_EQ(countRows("TempData", "DebtRep"), done);
+        EXPECT_EQ(accountBalance(), balanceBefore + reportedAmounts()) << "the balance rose by the sales booked";
+        for (const char* alias : {"PermData", "TempData"}) {
+            const std::set<long long> invoices = invoiceNumbers(alias);
+            EXPECT_EQ(countRows(alias, "DebTrans"), done) << alias;
+            EXPECT_EQ(static_cast<int>(invoices.size()), done) << alias << ": an invoice number given twice";
+            if (!invoices.empty())
+                EXPECT_GT(std::stoll(till::ReadInvoiceNumber()), *invoices.rbegin()) << alias;
         }
-        const auto side = readPumpSide(sideFile);
-        ++killPoints[describeKillPoint(side.next, side.taken, Deliveries)];
-        // Past the round's first delivery: every point of it has been swept.
-        sweptOneDelivery = side.next > roundStart;
-
-        auto restarted = start("one");
-        ASSERT_EQ(restarted.exitCode(), 0);
-        const int done = readPumpSide(sideFile).next;
-        ASSERT_EQ(done, std::min(side.next + 1, Deliveries)) << "the restart finishes the delivery in hand";
-        ASSERT_LT(done, Deliveries) << "the plan ran out before the sweep ended";
-        expectPostedOnce(done);
-        if (HasFailure())
-            return;
-    }
-
-    auto rest = start("all");
-    ASSERT_EQ(rest.exitCode(), 0);
-    ASSERT_EQ(readPumpSide(sideFile).next, Deliveries);
-    expectPostedOnce(Deliveries);
-
-    std::cout << "kill rounds: " << killAfter << ", distinct kill points: " << killPoints.size() << '\n';
-    for (const auto& [point, kills] : killPoints)
-        std::cout << "  " << kills << " x " << point << '\n';
+        for (int pump = 1; pump <= PlanPumps; ++pump)
+            EXPECT_FALSE(PostingJournal::holdsEntries(pump)) << "pump " << pump << " journal not cleared";
+    });
 }
 
 }  // namespace

@@ -68,12 +68,11 @@ std::unique_ptr<SalePosting> PostingTest::makePosting()
         .pacer = pacer,
         .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
         .saleLog = saleLog,
-        .ReceiptData = receipt,
         .AutoSaleMode = [this] { return autoSale; },
         .CashierName = [] { return std::string("MANAGER"); },
         .DebugSaleInfo = false,
         .DebugWayneDirectSale = false,
-        .PrintAutoSales = printAutoSales,
+        .PrintAutoSales = [this] { return printAutoSales; },
         .accountSales = accountSales,
     });
 }

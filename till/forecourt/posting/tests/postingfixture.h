@@ -6,7 +6,6 @@
 #include "platform/clock/manualclock.h"
 #include "platform/db/value.h"
 #include "platform/log/salelog.h"
-#include "till/core/sale/printreceipt.h"
 #include "till/forecourt/posting/saleposting.h"
 #include "testing/station/tempstation.h"
 
@@ -97,7 +96,6 @@ protected:
     RecordingPostingScreen screen;
     std::vector<std::string> errorLog;
     SaleLog saleLog{clock};
-    till::PrintReceipt receipt;
     PumpStates pumps{};
     bool autoSale = false;
     bool printAutoSales = false;

@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "till/core/sale/invoicecounter.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -128,20 +129,14 @@ TEST_F(NormalSale, AHoseWhoseTankDoesNotExistCompletesWithCode778)
     EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp)) << "the posting completed";
 }
 
-TEST_F(NormalSale, ResetClearsTheSaleInMemoryInTheFileAndTheInvoiceFields)
+TEST_F(NormalSale, ResetClearsTheSaleInMemoryAndInTheFile)
 {
-    receipt.InvTendered = money("50");
-    receipt.Folio = "F1";
-    receipt.RekNu = "123";
     deliver({.pump = 2, .accNum = "ACC9"});
     ASSERT_TRUE(posting->ReadPumpSale(2));
     pumps[2].PumpPresetPending = true;
 
     posting->ResetPumpAfterSale(2, "Reset On Equal Totes");
 
-    EXPECT_EQ(receipt.InvTendered, Currency());
-    EXPECT_TRUE(receipt.Folio.empty());
-    EXPECT_TRUE(receipt.RekNu.empty());
     EXPECT_FALSE(pumps[2].PumpPresetPending);
     EXPECT_TRUE(pumps[2].PumpAccNum.empty());
     EXPECT_FALSE(pumps[2].SaleStepDone[1]);
@@ -267,6 +262,18 @@ TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
     EXPECT_EQ(screen.printedLines[0], "08:00:00 AM|2|221.30|MARY");
 }
 
+TEST_F(AutoSale, EachSaleIsPrintedAsTheModesLastEntryChose)
+{
+    autoSale = true;
+    deliver({.pump = 2, .hose = 2, .attendant = "MARY"});
+    ASSERT_TRUE(poll(2));
+    printAutoSales = true;  // the mode entered again, with printing
+    deliver({.pump = 2, .hose = 2, .attendant = "MARY"});
+    ASSERT_TRUE(poll(2));
+
+    ASSERT_EQ(screen.printedLines.size(), 1u);
+}
+
 TEST_F(AutoSale, ASlipThatCannotBePrintedIsLoggedAndTheSaleStillCompletes)
 {
     autoSale = true;
@@ -283,9 +290,10 @@ TEST_F(AutoSale, ASlipThatCannotBePrintedIsLoggedAndTheSaleStillCompletes)
 
 class RecordingAccountSales : public AccountAutoSale {
 public:
-    void PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override
+    till::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override
     {
         posted.push_back(std::to_string(pump) + ":" + sale.AccNum);
+        return till::invoiceAdvance(till::ReadInvoiceNumber());
     }
     std::vector<std::string> posted;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "platform/db/transaction.h"
 #include "platform/text/lines.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/rowwriter.h"
@@ -11,6 +12,7 @@
 #include "till/shift/close/shiftpaths.h"
 #include "till/shift/close/tests/closefixture.h"
 #include "till/shift/close/tests/recordingclosescreen.h"
+#include "till/shift/close/tests/rungupshift.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +33,9 @@ using qem::testing::money;
 
 constexpr double BarCode = 6001234567890;
 
-// The rest of a shift with every section to show: shop sales with and without VAT, an auto sale,
-// account, COD and card sales, a void, a payout, a cash and a cheque drop, clock-ins, linked oils,
-// a stock group, an attendant with cars but no sales; the second special group and the receipt
-// voids stay empty.
-void fillEverySection()
+// Every section on; "TOBACCO" is the first special group, the second has none; the closing stock
+// is the "Oil" group's.
+void switchEverySectionOn()
 {
     QemPosIniFile file = tillSettingsFile();
     for (const auto& row : sectionTable())
@@ -44,20 +44,20 @@ void fillEverySection()
     file.write(qempos::Main::SpecialGroup, std::string("TOBACCO"));
     file.write(qempos::Main::SpecialGroup1, std::string());
     file.write(qempos::Shift::Group, std::string("Oil"));
+}
 
-    const auto products = [](std::string_view table, const std::vector<DemoRow>& rows) { appendRows("TempData", table, rows); };
-    namespace s = field::Sundry;
-    appendRows("TempData", "SaleMast",
-               {{{field::SaleMast::Invoice, "3"}, {field::SaleMast::Description, "CHOCOLATE BAR 80G"},
-                 {field::SaleMast::FuelSale, false}, {field::SaleMast::TotalCur, money("115")},
-                 {field::SaleMast::VAT, money("15")}}});
-    products("Sundry", {{{s::PluCode, BarCode}, {s::Description, "COLA 2L"}, {s::Quantity, 2.0}, {s::Totals, money("43.70")}},
-                        {{s::PluCode, 203.0}, {s::Description, "CHOCOLATE BAR 80G"}, {s::Quantity, 5.0},
-                         {s::Totals, money("115")}}});
-    products("SpecSun",
-             {{{s::PluCode, 7.0}, {s::Description, "CIGARETTES 20S"}, {s::Quantity, 4.0}, {s::Totals, money("180")}}});
-    products("CombSale", {{{field::CombSale::PluCode, 501.0}, {field::CombSale::description, "BREAKFAST COMBO"},
-                           {field::CombSale::quantity, 2}}});
+// The rest of a shift with every section to show, beside the sales rung up at the till: a combo
+// pack, an auto sale, account, COD and card sales, a void, a payout, a cash and a cheque drop,
+// clock-ins, linked oils, a stock group, an attendant with cars but no sales; the receipt voids
+// stay empty.
+void fillEverySection()
+{
+    // One commit for all the rows.
+    db::Transaction rows({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
+                          db::Database::fromAlias("PermData")});
+
+    appendRows("TempData", "CombSale", {{{field::CombSale::PluCode, 501.0}, {field::CombSale::description, "BREAKFAST COMBO"},
+                                         {field::CombSale::quantity, 2}}});
     appendRows("PermData", "Stock",
                {{{field::Stock::Plunumber, 301.0}, {field::Stock::Description, "ENGINE OIL 1L"}, {field::Stock::Group, "Oil"},
                  {field::Stock::Quantity, 12.0}},
@@ -120,6 +120,7 @@ void fillEverySection()
                  {field::DropLog::Amount, money("200")}}});
     editRow("TempData", "PayType", 2, {{field::PayType::Amount, money("250")}, {field::PayType::Count, 1}});
     editRow("TempData", "PayType", 3, {{field::PayType::Amount, money("200")}, {field::PayType::Count, 1}});
+    rows.commit();
 }
 
 std::string goldenReport(const char* name)
@@ -200,12 +201,6 @@ TEST_F(ClosedShiftReport, WithEverySwitchOffTheReportHoldsTheVoidsTheDropsAndThe
     EXPECT_EQ(report(), goldenReport("everyswitchoff.Sft"));
 }
 
-TEST_F(ClosedShiftReport, WithEverySwitchOnTheReportHoldsEverySection)
-{
-    fillEverySection();
-    ASSERT_EQ(close(), CloseOutcome::Closed);
-    EXPECT_EQ(report(), goldenReport("everyswitchon.Sft"));
-}
 
 TEST_F(ClosedShiftReport, TheVoidNumberingRestartsOnceTheCloseHasCommitted)
 {
@@ -254,6 +249,18 @@ TEST_F(ClosedShiftReport, AnAutoSalePostingThatFailsHalfWayLeavesNoAutoSaleInThe
     closeWithAutoSales(2);
     EXPECT_EQ(amountAfter("Total Pump Sales "), "671.10");
     EXPECT_EQ(filedSaleLines(), 3);
+}
+
+using RungUpShiftReport = testing::RungUpShiftFixture;
+
+TEST_F(RungUpShiftReport, WithEverySwitchOnTheReportHoldsEverySection)
+{
+    switchEverySectionOn();
+    ASSERT_NO_FATAL_FAILURE(ringUpTheShift());
+    fillEverySection();
+    NoCloseScreen screen;
+    ASSERT_EQ(close(screen), CloseOutcome::Closed);
+    EXPECT_EQ(station.readFile("C:\\QemPos\\Shifts\\1.Sft"), goldenReport("everyswitchon.Sft"));
 }
 
 }  // namespace

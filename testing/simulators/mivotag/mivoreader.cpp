@@ -1,0 +1,52 @@
+#include "testing/simulators/mivotag/mivoreader.h"
+
+#include "till/drivers/tagreaders/mivoframes.h"
+
+#include <stdexcept>
+
+namespace qem::testing::mivotag {
+
+namespace mivo = tagframes::mivo;
+
+namespace {
+
+constexpr std::size_t mivoShortReply = 5;
+
+}  // namespace
+
+void MivoReader::present(int tag, std::int32_t number)
+{
+    const std::uint8_t address = mivo::requestByte(tag);
+    heads_.present(address, mivo::reply(address, number));
+}
+
+void MivoReader::takeAway(int tag)
+{
+    heads_.takeAway(mivo::requestByte(tag));
+}
+
+void MivoReader::failNext(int tag, TagFault fault, int times)
+{
+    if (fault == TagFault::BadCheck)
+        throw std::invalid_argument("a Mivotag reply has no check");
+    heads_.failNext(mivo::requestByte(tag), fault, times);
+}
+
+Bytes MivoReader::exchange(ByteView written)
+{
+    Bytes back;
+    for (std::uint8_t address : written) {
+        auto reply = heads_.presented(address);
+        if (!reply)
+            continue;
+        const std::optional<TagFault> fault = heads_.takeFault(address);
+        if (fault == TagFault::Silent)
+            continue;
+        if (fault == TagFault::Short)
+            reply->resize(mivoShortReply);
+        back.insert(back.end(), reply->begin(), reply->end());
+    }
+    return back;
+}
+
+}  // namespace qem::testing::mivotag

@@ -1,0 +1,34 @@
+#pragma once
+// An MPI tag reader: it echoes each request the till sends; a sound one ("U", address,
+// complement) asks the head the address names, which then sends the tag presented there (six
+// zero bytes when none is) and a seventh byte. Faults: a short reply (four tag bytes), a bad check
+// (the echo's complement byte spoilt), silence (no echo, no reply).
+
+#include "testing/simulators/common/simulatedloop.h"
+#include "testing/simulators/common/tagheads.h"
+
+#include <chrono>
+#include <string_view>
+
+namespace qem::testing::mpitag {
+
+// The till waits 500 ms after its request (the serving clock's threshold).
+inline constexpr std::chrono::milliseconds ServeThreshold{20};
+
+class MpiReader final : public SimulatedLoop {
+public:
+    // `tag`: twelve hex digits, as the till hands the number on; `head` 1 to 4.
+    void present(int reader, int head, std::string_view tag);
+    void takeAway(int reader, int head);
+    void failNext(int reader, int head, TagFault fault, int times = 1);
+
+    Bytes exchange(ByteView written) override;
+
+private:
+    void answer(Bytes& back);
+
+    TagHeads heads_;
+    Bytes request_;  // the request so far
+};
+
+}  // namespace qem::testing::mpitag

@@ -1,0 +1,85 @@
+#include "till/accounts/autosale/debtorautosale.h"
+
+#include "platform/text/dateformat.h"
+#include "tables/fieldnames.h"
+#include "till/accounts/ledger/accountrows.h"
+#include "till/core/sale/invoicecounter.h"
+#include "till/core/sale/moneyfield.h"
+
+#include <stdexcept>
+
+namespace qem::debtors {
+
+namespace {
+
+using till::moneyValue;
+namespace dt = field::DebTrans;
+
+constexpr std::string_view AutoSaleOrder = "AutoSale";
+
+double accountNumberOfSale(const CurrentPumpSale& sale)
+{
+    const auto accNum = ledger::accountNumberOf(sale.AccNum);
+    if (!accNum)
+        throw std::runtime_error("the account number \"" + sale.AccNum + "\" of the pump's tag is not a number");
+    return *accNum;
+}
+
+}  // namespace
+
+AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
+                              const std::optional<ledger::GradeBase>& grade, Currency pumpMoney, double litres)
+{
+    AutoSaleCharge charge{pumpMoney, pumpMoney, Currency{}};
+    if (!account)
+        return charge;
+    charge.discountedPumpTotal = ledger::chargeFuelLine(*account, grade, pumpMoney, litres).charged;
+    if (grade)
+        charge.pplDiscount = account->discountPerLitre(grade->number);
+    return charge;
+}
+
+till::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, const CurrentPumpSale& sale)
+{
+    const std::string invoice = till::ReadInvoiceNumber();
+    const double accNum = accountNumberOfSale(sale);
+    const auto account = ledger::findDebtorAccount(accNum);
+    const auto grade = ledger::gradeNamed(ledger::readGradeBases(), sale.FuelType);
+    const AutoSaleCharge charge = chargeAutoSale(account, grade, sale.Money, sale.Litres);
+    const std::string accName = account ? account->AccName : sale.AccName;
+
+    if (account)
+        ledger::addToRunningTotalFC(accNum, charge.amount());
+
+    ledger::FieldValues report = ledger::saleReportFields(accNum, accName, invoice, charge.amount());
+    report.emplace_back(field::DebtRep::Description, AutoSaleOrder);
+    ledger::appendRow("TempData", "DebtRep", report);
+
+    const LocalDateTime now = env_.clock.now();
+    ledger::FieldValues transaction =
+        ledger::documentFields({invoice, accNum, accName, dateToStr(now), timeToStr(now), env_.GetActivePeriod()});
+    const ledger::FieldValues own{
+        {dt::Registration, sale.VechNum},
+        {dt::Description, ledger::saleDescription(ledger::LedgerTable::Permanent, invoice, sale.VechNum, "")},
+        {dt::ItemDescription, "Autosale"},
+        {dt::Receipt, moneyValue(charge.amount())},
+        {dt::Pump, db::Value::integer(pump)},
+        // Litres to four decimals, as money keeps them.
+        {dt::Liters, Currency::fromDouble(sale.Litres).toDouble()},
+        {dt::Hose, db::Value::integer(sale.Hose)},
+        {dt::OrderNum, AutoSaleOrder},
+        {dt::Shift, db::Value::integer(env_.CurrentShift())},
+        {dt::Attendant, sale.Attendant},
+        {dt::FleetNum, sale.FleetNum},
+        {dt::DriverName, sale.Driver},
+        {dt::DriverNum, sale.DriverNum},
+    };
+    transaction.insert(transaction.end(), own.begin(), own.end());
+    ledger::appendRow("TempData", "DebTrans", transaction);
+    transaction.emplace_back(dt::DiscountTotal, moneyValue(charge.discount()));
+    transaction.emplace_back(dt::PPLDiscount, moneyValue(charge.pplDiscount));
+    ledger::appendRow("PermData", "DebTrans", transaction);
+    return till::invoiceAdvance(invoice);
+}
+
+}  // namespace qem::debtors

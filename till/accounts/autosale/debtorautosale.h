@@ -1,0 +1,50 @@
+#pragma once
+// An auto sale of an account's vehicle, booked to the account: its forecourt balance, the shift's
+// account-sales line and a transaction in the permanent and in the shift's DebTrans, under the
+// till's next invoice number. It prints nothing and keeps a record of its own, so a sale being
+// rung off at the counter meanwhile is left alone.
+
+#include "platform/clock/clock.h"
+#include "platform/text/currency.h"
+#include "till/accounts/ledger/debtoraccount.h"
+#include "till/accounts/ledger/fueldiscount.h"
+#include "till/forecourt/posting/postingscreen.h"
+
+#include <functional>
+#include <optional>
+
+namespace qem::debtors {
+
+// What the account is charged for the delivery. An account that allows discount pays the
+// grade's base price less its discount per litre; any other, and a sale whose grade or account
+// is not on file, pays the pump's money. The discount per litre is the account's for the grade
+// whether or not the account may have it, as the transaction records it.
+struct AutoSaleCharge {
+    Currency pumpTotal;
+    Currency discountedPumpTotal;
+    Currency pplDiscount;
+    Currency amount() const { return discountedPumpTotal; }
+    Currency discount() const { return pumpTotal - discountedPumpTotal; }
+};
+AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
+                              const std::optional<ledger::GradeBase>& grade, Currency pumpMoney, double litres);
+
+struct DebtorAutoSaleEnvironment {
+    Clock& clock;
+    std::function<int()> GetActivePeriod;
+    std::function<int()> CurrentShift;
+};
+
+class DebtorAutoSalePosting final : public AccountAutoSale {
+public:
+    explicit DebtorAutoSalePosting(DebtorAutoSaleEnvironment environment) : env_(std::move(environment)) {}
+
+    // An account no longer on file keeps its balance; the rows name it as the pump's tag gave it.
+    // Throws when the pump's account number is not a number, and the engine's errors.
+    till::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override;
+
+private:
+    DebtorAutoSaleEnvironment env_;
+};
+
+}  // namespace qem::debtors

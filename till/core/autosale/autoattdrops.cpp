@@ -1,0 +1,80 @@
+#include "till/core/autosale/autoattdrops.h"
+
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "platform/text/convert.h"
+#include "platform/text/floatformat.h"
+
+#include <algorithm>
+
+namespace qem::till {
+
+namespace {
+
+std::string fixedMoney(double amount)
+{
+    return floatToStrF(Currency::fromDouble(amount), FloatFormat::Fixed, 18,
+                       RegionalSettings::current().currencyDecimals);
+}
+
+}  // namespace
+
+std::vector<std::string> AutoAttDrops::names()
+{
+    std::vector<std::string> all;
+    db::Table attendants("TempData", "AutoAtt");
+    attendants.open();
+    for (attendants.first(); !attendants.eof(); attendants.next()) {
+        std::string name = attendants.fieldByName("name").asString();
+        if (std::ranges::find(all, name) == all.end())
+            all.push_back(std::move(name));
+    }
+    return all;
+}
+
+std::optional<AttendantBalance> AutoAttDrops::ShowAttendantBalance(const std::string& name)
+{
+    db::Table attendants("TempData", "AutoAtt");
+    attendants.open();
+    if (!attendants.findKey({name}))
+        return std::nullopt;
+    const double sales = attendants.fieldByName("Sale").asFloat();
+    const double drops = attendants.fieldByName("Drop").asFloat();
+    return AttendantBalance{fixedMoney(sales), fixedMoney(drops), fixedMoney(sales - drops)};
+}
+
+AutoAttDrops::DropResult AutoAttDrops::AddDrop(const std::string& name, const std::string& amountText)
+{
+    const auto amount = tryStrToCurr(amountText);
+    if (!amount || *amount == Currency{}) {
+        services_.prompter.error("Incorrect Amount");
+        return DropResult::IncorrectAmount;
+    }
+    if (!ShowAttendantBalance(name))
+        return DropResult::NoAttendant;
+    std::optional<std::string> supervisor;
+    if (*amount < Currency{}) {
+        supervisor = services_.supervisorHoldingSix ? services_.supervisorHoldingSix() : std::nullopt;
+        if (!supervisor)
+            return DropResult::NotAllowed;
+    }
+
+    db::Transaction work({db::Database::fromAlias("TempData")});
+    db::Table attendants("TempData", "AutoAtt");
+    attendants.open();
+    if (!attendants.findKey({name}))
+        return DropResult::NoAttendant;
+    attendants.edit();
+    auto drop = attendants.fieldByName("Drop");
+    drop.setAsFloat(drop.asFloat() + amount->toDouble());
+    attendants.post();
+    attendants.close();
+    // The correction stands only with its supervisor on record.
+    if (supervisor)
+        services_.errorLog.WriteErrorLog("AutoSale drop of " + currToStr(*amount) + " for " + name +
+                                         " allowed by " + *supervisor);
+    work.commit();
+    return DropResult::Added;
+}
+
+}  // namespace qem::till

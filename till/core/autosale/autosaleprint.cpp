@@ -1,0 +1,109 @@
+#include "till/core/autosale/autosaleprint.h"
+
+#include "platform/db/table.h"
+#include "platform/text/floatformat.h"
+#include "platform/text/padding.h"
+#include "till/core/tillsettingsfile.h"
+
+namespace qem::till {
+
+namespace {
+
+const std::string Rule(40, '-');
+const std::string Blank = "  ";
+constexpr std::size_t SheetNameLength = 20;
+
+PrintJob receiptJob(std::string title, JobEnd end)
+{
+    PrintJob job = printJobFor(ReceiptPrinterSlot, std::move(title));
+    job.end = end;
+    return job;
+}
+
+}  // namespace
+
+std::string autoSaleLine(const std::string& time, const std::string& pump, const std::string& attendant,
+                         const std::string& money)
+{
+    return PadRight(time, 9) + PadRight(pump, 2) + PadRight(attendant, 12) + PadLeft(money, 9);
+}
+
+std::vector<std::string> dropSheetLines(const DropSheetHead& head)
+{
+    std::vector<std::string> lines{
+        "              DROP Sheet ",
+        Rule,
+        Blank,
+        "Till Number: " + head.tillNumber,
+        "Shift Number : " + head.shiftNumber,
+        "Cashier Name : " + head.cashierName,
+        "Date : " + head.date + "   " + "Time :" + head.time,
+        Rule,
+        "Name                    Sales     Drops  ",
+        Rule,
+    };
+    db::Table attendants("TempData", "AutoAtt");
+    attendants.open();
+    attendants.first();
+    // The end is tested after each line, so an empty table still gives a line of blanks.
+    do {
+        const bool row = !attendants.eof();
+        const std::string name = row ? attendants.fieldByName("name").asString() : std::string();
+        const std::string sales = row ? floatToStr(attendants.fieldByName("Sale").asFloat()) : std::string();
+        const std::string drops = row ? floatToStr(attendants.fieldByName("Drop").asFloat()) : std::string();
+        lines.push_back(PadRight(name.substr(0, SheetNameLength), SheetNameLength) + PadLeft(sales, 8) + "    " +
+                        PadLeft(drops, 8));
+        if (row)
+            attendants.next();
+    } while (!attendants.eof());
+    attendants.close();
+    lines.push_back(Rule);
+    lines.insert(lines.end(), 4, Blank);
+    lines.push_back("Attendant : ______________________________");
+    lines.insert(lines.end(), 3, Blank);
+    return lines;
+}
+
+std::vector<std::string> shiftSlipLines()
+{
+    const QemPosIniFile settings = tillSettingsFile();
+    std::vector<std::string> lines{Blank, Blank, "SHIFT NUMBER # " + settings.text(qempos::Main::ShiftNumber), Blank,
+                                   settings.read(qempos::Company::Company), Blank};
+    struct Visit {
+        std::string user, inDate, inTime, outDate, outTime;
+    };
+    std::vector<Visit> visits;
+    db::Table logins("TempData", "Login");
+    logins.open();
+    for (logins.first(); !logins.eof(); logins.next())
+        visits.push_back({logins.fieldByName("Username").asString(), logins.fieldByName("InDate").asString(),
+                          logins.fieldByName("InTime").asString(), logins.fieldByName("OutDate").asString(),
+                          logins.fieldByName("OutTime").asString()});
+    logins.close();
+    const Visit none;
+    const Visit& first = visits.empty() ? none : visits.front();
+    const Visit& last = visits.empty() ? none : visits.back();
+    lines.push_back("Start : " + first.inDate + "   " + first.inTime);
+    lines.push_back("Stop  : " + last.outDate + "   " + last.outTime);
+    lines.push_back(Rule);
+    for (const Visit& visit : visits) {
+        lines.push_back("In  - " + visit.user + "  " + visit.inDate + "  " + visit.inTime);
+        lines.push_back("Out - " + visit.user + "  " + visit.outDate + "  " + visit.outTime);
+        lines.push_back(Rule);
+    }
+    return lines;
+}
+
+PrintJob autoSaleLineJob() { return receiptJob("Auto Sale", JobEnd::Nothing); }
+
+PrintJob dropSheetJob()
+{
+    PrintJob job = receiptJob("Cash Drop ", JobEnd::FeedOnly);
+    job.printerName = printerBeforeOn(job.printerName);
+    job.feeds = tillSettingsFile().read(qempos::Printers::Line4);
+    return job;
+}
+
+PrintJob shiftSlipJob() { return receiptJob("Shift Slip", JobEnd::Nothing); }
+
+}  // namespace qem::till

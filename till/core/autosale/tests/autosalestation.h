@@ -1,0 +1,66 @@
+#pragma once
+// The demo station for auto-sale mode: the receipt printer "X on LPT1" behind a capture spooler,
+// no feeds after the drop sheet, and the shift's AutoAtt rows a test lays down.
+
+#include "common/printer/rawprinter.h"
+#include "common/printer/tests/capturespooler.h"
+#include "common/settings/qemposini.h"
+#include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/text/regionalsettings.h"
+#include "tables/password/passwordhash.h"
+#include "testing/demo/demostation.h"
+#include "testing/station/tempstation.h"
+#include "till/core/cashdraw.h"
+#include "till/core/drawerandcutter.h"
+#include "till/core/printframe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qem::till::testing {
+
+class AutoSaleStation : public ::testing::Test {
+protected:
+    AutoSaleStation()
+    {
+        qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+        QemPosIniFile till;
+        till.write(qempos::Printers::Receipt, "X on LPT1");
+        till.write(qempos::Printers::Line4, 0);
+        till.write(qempos::Main::TillNumber, "FC  1 - A");
+        spooler.addPrinter("X");
+        spooler.addPrinter("X on LPT1");
+    }
+
+    static void addAutoAtt(const std::string& name, double sale, double drop)
+    {
+        db::Table rows("TempData", "AutoAtt");
+        rows.open();
+        rows.append();
+        rows.fieldByName("name").setAsString(name);
+        rows.fieldByName("count").setAsInteger(1);
+        rows.fieldByName("Sale").setAsFloat(sale);
+        rows.fieldByName("Drop").setAsFloat(drop);
+        rows.post();
+    }
+
+    static double dropOf(const std::string& name)
+    {
+        db::Table rows("TempData", "AutoAtt");
+        rows.open();
+        EXPECT_TRUE(rows.findKey({name})) << name;
+        return rows.fieldByName("Drop").asFloat();
+    }
+
+    ScopedRegionalSettings regional{RegionalSettings{}};
+    qem::testing::TempStation station;
+    qem::testing::CaptureSpooler spooler;
+    TRAWPrinter printer{spooler};
+    TfrmCashDraw cashDraw{[](const std::string&) {}};
+    DrawerAndCutter drawer{printer, cashDraw};
+    PrintFrame frame{printer, drawer};
+};
+
+}  // namespace qem::till::testing

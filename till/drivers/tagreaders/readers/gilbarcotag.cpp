@@ -1,0 +1,86 @@
+#include "till/drivers/tagreaders/readers/gilbarcotag.h"
+
+#include "till/core/tillsettingsfile.h"
+#include "till/drivers/tagreaders/poleframes.h"
+#include "till/forecourt/tagnumber.h"
+
+#include <charconv>
+#include <exception>
+
+namespace qem::tagreaders {
+
+namespace pole = tagframes::pole;
+
+namespace {
+
+constexpr std::chrono::milliseconds poleDefaultWait{110};
+
+struct PoleSettings {
+    bool showTag = false;
+    pole::CheckRule checkRule = pole::CheckRule::WhenSent;
+    std::chrono::milliseconds wait = poleDefaultWait;
+};
+
+// GilSleep is kept as typed in the technical menu: a text that is no number waits as unset.
+std::chrono::milliseconds poleWait(const std::string& text)
+{
+    int milliseconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+    return error == std::errc() && end == text.data() + text.size() ? std::chrono::milliseconds(milliseconds)
+                                                                      : poleDefaultWait;
+}
+
+PoleSettings readPoleSettings()
+{
+    const QemPosIniFile file = tillSettingsFile();
+    return {file.read(qempos::Debug::ShowGTag),
+            file.read(qempos::Debug::CRC) ? pole::CheckRule::Required : pole::CheckRule::WhenSent,
+            poleWait(file.read(qempos::Debug::GilSleep))};
+}
+
+}  // namespace
+
+TfrmGilbarcoTag::TfrmGilbarcoTag(DriverContext& context)
+    : TagReaderDevice(context, LineShape{.baud = TBaud::b4800}, "Gilbarco tag pole")
+{
+}
+
+void TfrmGilbarcoTag::ClosePort()
+{
+    try {
+        line_.close();
+    } catch (const std::exception&) {
+        // The port is given back to the loop either way.
+    }
+}
+
+Task<std::string> TfrmGilbarcoTag::ReadTag(int pump)
+{
+    const auto turn = co_await line_.turn();
+    const PoleSettings settings = readPoleSettings();
+    line_.drain();
+    std::string tag;
+    if (line_.isOpen()) {
+        const PumpState& state = context_.pumps[pump];
+        const auto address = pole::addressByte(state.PumpTagHead, state.PumpTagAddress);
+        if (!address) {
+            refuse(pump, address.reason());
+            co_return tag;
+        }
+        line_.send(*address);
+        co_await line_.pause(settings.wait);
+        const Bytes reply = line_.read(pole::ReplyBytes);
+        if (!reply.empty())
+            tag = taken(pump, pole::decodeReply(reply, settings.checkRule));
+    }
+    if (settings.showTag)
+        voice_.debugLine(std::to_string(pump) + "  " + maskedTag(tag));
+    co_return tag;
+}
+
+void registerGilbarcoTagReader(TagReaderRegistry& registry)
+{
+    registerReader<TfrmGilbarcoTag>(registry, TagReaderKind::GilbarcoTag);
+}
+
+}  // namespace qem::tagreaders

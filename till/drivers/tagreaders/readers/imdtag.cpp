@@ -1,0 +1,96 @@
+#include "till/drivers/tagreaders/readers/imdtag.h"
+
+#include "till/drivers/tagreaders/imdframes.h"
+
+#include <exception>
+
+namespace qem::tagreaders {
+
+namespace imd = tagframes::imd;
+
+namespace {
+
+constexpr std::chrono::milliseconds imdAfterAttention{50};
+constexpr std::chrono::milliseconds imdAfterHead{200};
+constexpr std::chrono::milliseconds imdAfterSendNumber{50};
+constexpr std::chrono::milliseconds imdBeforeLetGo{5};
+constexpr std::chrono::milliseconds imdBetweenLetGoBytes{10};
+
+}  // namespace
+
+TfrmIMDTag::TfrmIMDTag(DriverContext& context) : TagReaderDevice(context, LineShape{.baud = TBaud::b4800}, "IMD reader")
+{
+}
+
+Task<std::optional<std::uint8_t>> TfrmIMDTag::askHead(int tag)
+{
+    // A byte left over from an earlier exchange would be taken for the head's answer.
+    line_.drain();
+    line_.send(imd::Attention);
+    co_await line_.pause(imdAfterAttention);
+    line_.send(imd::addressByte(tag));
+    co_await line_.pause(imdAfterHead);
+    const Bytes answer = line_.read(1);
+    co_return answer.empty() ? std::nullopt : std::optional(answer.front());
+}
+
+Task<> TfrmIMDTag::letGo()
+{
+    for (std::size_t at = 0; at < imd::LetGo.size(); ++at) {
+        if (at > 0)
+            co_await line_.pause(imdBetweenLetGoBytes);
+        line_.send(imd::LetGo[at]);
+    }
+}
+
+Task<> TfrmIMDTag::ClearNumber(int pump)
+{
+    const auto turn = co_await line_.turn();
+    try {
+        const auto address = pumpConfAddress(pump);
+        if (!address || !line_.isOpen())
+            co_return;
+        if (co_await askHead(address->tag) == imd::NumberHeld)
+            co_await letGo();
+    } catch (const std::exception&) {
+        voice_.errorLog(" Code(701) - ImdTag - Clear Number");
+    }
+}
+
+Task<std::string> TfrmIMDTag::ReadTag(int pump)
+{
+    const auto turn = co_await line_.turn();
+    try {
+        co_return co_await readNumber(pump);
+    } catch (const std::exception&) {
+        voice_.errorLog(" Code(700) - ImdTag Receive");
+    }
+    co_return std::string();
+}
+
+Task<std::string> TfrmIMDTag::readNumber(int pump)
+{
+    const auto address = pumpConfAddress(pump);
+    if (!address || !line_.isOpen())
+        co_return std::string();
+    const std::optional<std::uint8_t> answer = co_await askHead(address->tag);
+    if (!answer)
+        co_return std::string();
+    if (*answer != imd::NumberHeld) {
+        refuse(pump, tagframes::Reject::UnknownAnswer);
+        co_return std::string();
+    }
+    line_.send(imd::SendNumber);
+    co_await line_.pause(imdAfterSendNumber);
+    const auto number = imd::decodeNumber(line_.readWaiting());
+    co_await line_.pause(imdBeforeLetGo);
+    co_await letGo();
+    co_return taken(pump, number);
+}
+
+void registerImdTagReader(TagReaderRegistry& registry)
+{
+    registerReader<TfrmIMDTag>(registry, TagReaderKind::Imd);
+}
+
+}  // namespace qem::tagreaders

@@ -1,0 +1,18 @@
+#pragma once
+// The Mivotag reader, opened once at start-up at the port's default settings. The reader is the
+// pump's Tag in its PumpConf row at each read.
+
+#include "till/drivers/tagreaders/readers/tagreaderdevice.h"
+
+namespace qem::tagreaders {
+
+class TfrmMivoTag final : public TagReaderDevice {
+public:
+    explicit TfrmMivoTag(DriverContext& context);
+
+    Task<std::string> ReadTag(int pump) override;
+};
+
+void registerMivoTagReader(TagReaderRegistry& registry);
+
+}  // namespace qem::tagreaders

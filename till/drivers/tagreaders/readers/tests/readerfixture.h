@@ -1,0 +1,65 @@
+#pragma once
+// A tag reader on COM3, which a pseudo-terminal stands in for, with a simulated reader on the
+// other end. The reader's clock stands still and serves the simulator whenever the reader pauses,
+// so the heads answer as they would during the wait and no test sleeps.
+
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/station/tempstation.h"
+#include "till/forecourt/driverkit/tagreader.h"
+#include "till/forecourt/driverkit/tests/kitfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace qem::tagreaders {
+
+using drivers::Bytes;
+
+class ReaderTest : public testing::StationTest {
+protected:
+    static constexpr int ReaderPort = 2;  // COM3
+
+    ReaderTest(testing::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold);
+
+    // The pump's reader address and head in PumpConf.
+    void setPumpConf(int pump, int tag, int head);
+    void removePumpConf(int pump);
+    void writeTillSettings(const std::string& text);
+
+    std::string read(TagReader& reader, int pump);
+    void clear(TagReader& reader, int pump);
+
+    // The rate, data bits, parity and stop bits the reader set on the line: "4800 8N1".
+    std::string lineSettings() const;
+    // The host's bytes on the wire since the last call.
+    Bytes sentSince();
+    // The pauses the reader made since the last call, in milliseconds.
+    std::vector<long> pausesSince();
+    long errorsWith(const std::string& text) const;
+
+    testing::PtyPort device{tPort::COM3};
+    testing::ServingClock clock;
+    ClockPacer pacer{clock};
+
+    PumpStates pumps;
+    ForecourtConfig config;
+    TillSettings settings;
+    PollFlags polling;
+    testing::RecordingSales sales;
+    testing::RecordingScreen screen;
+    DriverLinks links;
+    std::vector<std::string> errorLog;
+    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+                          [this](const std::string& line) { errorLog.push_back(line); },
+                          {}};
+
+private:
+    std::size_t wireSeen_ = 0;
+    std::size_t pausesSeen_ = 0;
+};
+
+}  // namespace qem::tagreaders

@@ -1,0 +1,13 @@
+#include "till/forecourt/tagnumber.h"
+
+namespace qem {
+
+std::string maskedTag(std::string_view tag)
+{
+    std::string masked(tag);
+    if (masked.size() > VisibleTagCharacters)
+        masked.replace(0, masked.size() - VisibleTagCharacters, masked.size() - VisibleTagCharacters, '*');
+    return masked;
+}
+
+}  // namespace qem

@@ -1,0 +1,244 @@
+#include "till/shift/close/tests/rungupshift.h"
+
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
+#include "platform/log/errorlog.h"
+#include "platform/log/salelog.h"
+#include "platform/text/convert.h"
+#include "tables/fieldnames.h"
+#include "tables/password/passwordhash.h"
+#include "testing/demo/demostation.h"
+#include "testing/demo/rowwriter.h"
+#include "testing/prompts/scriptedprompter.h"
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/simulators/gilbarco/loopsimulator.h"
+#include "till/core/pumpsale/pumpring.h"
+#include "till/core/sale/invoicecounter.h"
+#include "till/core/sale/opensale.h"
+#include "till/core/sale/salecompletion.h"
+#include "till/core/sale/tests/salestation.h"
+#include "till/core/settings/attendfile.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/forecourt/host/tests/hostfixture.h"
+#include "till/forecourt/posting/saleposting.h"
+#include "till/forecourt/posting/tests/postingfixture.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/shift/close/tests/shiftstation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+namespace qem::shift::testing {
+namespace {
+
+using qem::testing::appendRows;
+using qem::testing::editRow;
+
+// An amount as the tables store it.
+db::Value stored(std::string_view amount) { return qem::testing::money(amount); }
+
+constexpr double ColaBarCode = 6001234567890;
+constexpr const char* Attendant = "JOHN";
+
+struct PumpOpening {
+    int pump;
+    double mechanical;
+    double electronicLitres;
+    const char* electronicMoney;
+    double pumpLitres;  // the pump's own totaliser, a litre ahead of the till's on pump 1
+    const char* pumpMoney;
+};
+
+// Hose 1 of each pump before the shift's deliveries: 20 litres at 22.49 on pump 1, 10 at 22.13
+// on pump 2.
+constexpr PumpOpening Openings[] = {
+    {1, 1000.0, 5000.0, "112450.00", 5001.0, "112472.49"},
+    {2, 700.0, 2990.0, "66168.70", 2990.0, "66168.70"},
+    {3, 0.0, 0.0, "0", 0.0, "0"},
+    {4, 0.0, 0.0, "0", 0.0, "0"},
+};
+
+// The shift's log-in, the totalisers it opened with, pump 2's hose 1 on tank 2, JOHN's tag at
+// pumps 1 and 2, and the shop's cola without VAT, chocolate bar at 23.00 and cigarettes at 45.00
+// with it.
+void openShift()
+{
+    namespace l = field::Login;
+    appendRows("TempData", "Login",
+               {{{l::Username, "MANAGER"}, {l::InDate, "2024/01/01"}, {l::InTime, "07:00:00 AM"}, {l::LoggedIn, true}}});
+    namespace t = field::Totalise;
+    for (const auto& opening : Openings)
+        editRow("ConfigData", "Totalise", opening.pump,
+                {{t::OpMTote1, opening.mechanical},
+                 {t::MTote1, opening.mechanical},
+                 {t::AddEToteL1, opening.electronicLitres},
+                 {t::AddEToteC1, stored(opening.electronicMoney)}});
+    editRow("ConfigData", "Totalise", 2, {{t::AddEToteL2, 410.0}, {t::AddEToteC2, stored("9073.30")}});
+    editRow("ConfigData", "PumpConf", 1, {{field::PumpConf::TagEnable, true}});
+    editRow("ConfigData", "PumpConf", 2, {{field::PumpConf::Hose1, 2}, {field::PumpConf::TagEnable, true}});
+
+    namespace s = field::Stock;
+    appendRows("PermData", "Stock",
+               {{{s::Plunumber, ColaBarCode}, {s::Description, "COLA 2L"}, {s::Group, "COLD"},
+                 {s::UnitPrice, stored("21.85")}, {s::Vat, stored("0")}, {s::SellingPrice, stored("21.85")},
+                 {s::Quantity, 24.0}}});
+    appendRows("PermData", "Stock",
+               {{{s::Plunumber, 701.0}, {s::Description, "CIGARETTES 20S"}, {s::Group, "TOBACCO"},
+                 {s::UnitPrice, stored("39.13")}, {s::Vat, stored("5.87")}, {s::SellingPrice, stored("45.00")},
+                 {s::Quantity, 40.0}}});
+    editRow("PermData", "Stock", 203.0,
+            {{s::UnitPrice, stored("20.00")}, {s::Vat, stored("3.00")}, {s::SellingPrice, stored("23.00")}});
+}
+
+}  // namespace
+
+struct RungUpShiftFixture::Till {
+    Till()
+    {
+        QemPosIniFile file = tillSettingsFile();
+        loadTillSettings(file, settings);
+        clock.manual.set(makeLocalDateTime({2024, 1, 1, 8, 0, 0, 0}));
+        for (const auto& opening : Openings)
+            loop.addPump(opening.pump, true).setTotalisers(opening.pumpLitres, strToCurr(opening.pumpMoney));
+        links.ReadPumpTag = [](int pump) {
+            PumpFile(pump).write(pumpkeys::Attendant, std::string(Attendant));
+            return true;
+        };
+        DriverRegistry registry;
+        gilbarco::registerGilbarcoDrivers(registry);
+        host = std::make_unique<TfrmMainProt>(
+            HostEnvironment{.settings = settings,
+                            .pumps = pumps,
+                            .sales = posting,
+                            .screen = forecourtScreen,
+                            .prompter = prompter,
+                            .clock = clock,
+                            .pacer = pacer,
+                            .links = links,
+                            .writeErrorLog = [this](const std::string& line) { forecourtErrors.push_back(line); },
+                            .runPollThread = false},
+            registry);
+        EXPECT_TRUE(host->FormCreate());
+        till::SaleHooks hooks;
+        hooks.GetCurrentStack = [](int pump) { return static_cast<int>(till::pumpStack(pump).size()); };
+        saleEnvironment.emplace(
+            till::SaleEnvironment{saleSettings(), saleDevices, std::move(hooks), prompter, clock, ErrorLog(clock)});
+    }
+
+    till::SaleSettings saleSettings() const
+    {
+        till::SaleSettings sale;
+        sale.PumpCount = settings.PumpCount;
+        sale.StockTableSuffix = settings.StockTableSuffix;
+        sale.CurrentShift = settings.CurrentShift;
+        return sale;
+    }
+
+    qem::testing::PtyPort device{tPort::COM1};
+    qem::testing::gilbarco::LoopSimulator loop;
+    qem::testing::ServingClock clock{device, loop, qem::testing::gilbarco::ServeThreshold};
+    ClockPacer pacer{clock};
+    TillSettings settings;
+    PumpStates pumps{};
+    ErrorLog errorLog{clock};
+    SaleLog saleLog{clock};
+    std::vector<std::string> forecourtErrors;
+    qem::testing::RecordingPostingScreen postingScreen;
+    SalePosting posting{PostingEnvironment{
+        .pumps = pumps,
+        .screen = postingScreen,
+        .clock = clock,
+        .pacer = pacer,
+        .writeErrorLog = [this](const std::string& line) { forecourtErrors.push_back(line); },
+        .saleLog = saleLog,
+        .AutoSaleMode = [] { return false; },
+        .CashierName = [] { return std::string("MANAGER"); },
+    }};
+    qem::testing::RecordingScreen forecourtScreen;
+    qem::testing::ScriptedPrompter prompter;
+    DriverLinks links;
+    std::unique_ptr<TfrmMainProt> host;
+    AttendantFile attendants{settings, errorLog};
+    till::testing::RecordingDevices saleDevices;
+    std::optional<till::SaleEnvironment> saleEnvironment;
+};
+
+RungUpShiftFixture::RungUpShiftFixture()
+{
+    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    {
+        db::Transaction transaction({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
+                                     db::Database::fromAlias("PermData")});
+        openShift();
+        transaction.commit();
+    }
+    tillSettingsFile().write(qempos::Main::InvoiceNumber, std::string("1"));
+    till_ = std::make_unique<Till>();
+}
+
+RungUpShiftFixture::~RungUpShiftFixture() = default;
+
+void RungUpShiftFixture::poll(int pump) { till_->host->PollPump(pump).result(); }
+
+void RungUpShiftFixture::deliver(int pumpNumber, double litres)
+{
+    auto& pump = till_->loop.pump(pumpNumber);
+    pump.liftNozzle();
+    poll(pumpNumber);
+    ASSERT_TRUE(pump.authorised()) << "pump " << pumpNumber << " authorised on JOHN's tag";
+    pump.deliver(litres);
+    poll(pumpNumber);
+    pump.hangUp();
+    for (int polls = 0; polls < 5 && PumpFile(pumpNumber).read(pumpkeys::IdleToDisp); ++polls)
+        poll(pumpNumber);
+    pump.returnToIdle();
+    poll(pumpNumber);
+    ASSERT_FALSE(PumpFile(pumpNumber).read(pumpkeys::IdleToDisp)) << "pump " << pumpNumber << "'s sale is stacked";
+}
+
+void RungUpShiftFixture::ringUpAndPayCash(const std::vector<int>& pumps, const std::vector<std::string>& codes)
+{
+    till::OpenSale sale(*till_->saleEnvironment);
+    sale.cashierLabel = "MANAGER";
+    till::PumpRing ring(sale, {});
+    for (const int pump : pumps) {
+        ASSERT_EQ(sale.BitBtn1Click(std::to_string(pump)).outcome, till::EntryOutcome::RingPump);
+        const auto stack = till::pumpStack(pump);
+        ASSERT_EQ(stack.size(), 1U) << "pump " << pump;
+        ASSERT_EQ(ring.TakePumpSale(std::to_string(stack.front().Number), "MANAGER").outcome,
+                  till::TakeOutcome::Taken);
+    }
+    for (const auto& code : codes)
+        ASSERT_EQ(sale.BitBtn1Click(code).outcome, till::EntryOutcome::ShopLines) << code;
+    // What the payment window's cash road does: the receipt takes the next invoice number.
+    sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+    ASSERT_TRUE(till::SaleCompletion(sale).completeWithTender("Cash", sale.totals.runningTotal, Currency{}));
+}
+
+void RungUpShiftFixture::ringUpTheShift()
+{
+    for (const auto& opening : Openings)
+        poll(opening.pump);  // the first polls send the pumps their prices
+    ASSERT_EQ(till_->loop.pump(2).price(), strToCurr("22.13")) << "pump 2's hose 1 draws UNLEADED 93";
+    ASSERT_NO_FATAL_FAILURE(deliver(1, 20.0));
+    ASSERT_NO_FATAL_FAILURE(deliver(2, 10.0));
+    ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({1, 2}, {}));
+    const std::string cola = std::to_string(static_cast<long long>(ColaBarCode));
+    ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({}, {cola, cola}));
+    ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({}, {"203", "203", "203", "203", "203", "701", "701", "701", "701"}));
+    EXPECT_EQ(till_->forecourtErrors, std::vector<std::string>{});
+}
+
+CloseOutcome RungUpShiftFixture::close(CloseScreen& screen)
+{
+    Till& t = *till_;
+    t.clock.manual.set(makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0}));
+    ShiftCloseServices services{t.settings, t.host.get(), t.attendants, t.errorLog, t.saleLog, t.clock, t.prompter, {}, {}};
+    return closeAtOnce(services, screen);
+}
+
+}  // namespace qem::shift::testing
