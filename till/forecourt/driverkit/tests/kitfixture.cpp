@@ -59,12 +59,19 @@ void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
     });
 }
 
-DriverKitTest::DriverKitTest()
+DriverKitTest::DriverKitTest() : DriverContextParts(clock, pacer)
 {
     links.ShowPumpNotice = [this](int pump, const std::string& notice) { notices[pump].push_back(notice); };
 }
 
-long DriverKitTest::errorsWith(const std::string& text) const
+DriverContextParts::DriverContextParts(Clock& clock, Pacer& pacer)
+    : context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+              [this](const std::string& line) { errorLog.push_back(line); },
+              {}}
+{
+}
+
+long DriverContextParts::errorsWith(const std::string& text) const
 {
     return std::count_if(errorLog.begin(), errorLog.end(),
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });

@@ -54,9 +54,12 @@ public:
 void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
                        std::function<std::unique_ptr<PumpDriver>(DriverContext&)> make);
 
-class DriverKitTest : public StationTest {
-protected:
-    DriverKitTest();
+// The state, recorders and links a driver's context refers to, over the clock and pacer a test
+// chooses (a serving clock for a driver on a pty).
+struct DriverContextParts {
+    DriverContextParts(Clock& clock, Pacer& pacer);
+    DriverContextParts(const DriverContextParts&) = delete;
+    DriverContextParts& operator=(const DriverContextParts&) = delete;
 
     // Errors written so far that contain `text`.
     long errorsWith(const std::string& text) const;
@@ -68,13 +71,22 @@ protected:
     RecordingSales sales;
     RecordingScreen screen;
     DriverLinks links;
-    std::map<int, std::vector<std::string>> notices;  // what the links put on each pump's tile
+    std::vector<std::string> errorLog;
+    DriverContext context;
+};
+
+// A manual clock whose pauses the pacer waits at once; a base, so that it is there before the
+// context that refers to it.
+struct ManualPacing {
     ManualClock clock;
     ClockPacer pacer{clock};
-    std::vector<std::string> errorLog;
-    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
-                          [this](const std::string& line) { errorLog.push_back(line); },
-                          {}};
+};
+
+class DriverKitTest : public StationTest, protected ManualPacing, protected DriverContextParts {
+protected:
+    DriverKitTest();
+
+    std::map<int, std::vector<std::string>> notices;  // what the links put on each pump's tile
 };
 
 }  // namespace qem::testing
