@@ -15,6 +15,7 @@
 #include "till/core/payment/ui/tenderdialog.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pumpfile.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,7 +85,8 @@ void FuelRoadTest::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
                                                                     autoSales_->PrintAutoSaleLine(time, pump, money,
                                                                                                   attendant);
                                                                 },
-                                                                forecourtPacer ? forecourtPacer : &*forecourtPacer_});
+                                                                forecourtPacer ? forecourtPacer : &*forecourtPacer_,
+                                                                &debtorAuthorisation_});
         ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
     }
     if (withMenus)
@@ -128,6 +130,19 @@ void FuelRoadTest::stopTill()
 }
 
 TillForecourt& FuelRoadTest::forecourt() { return *screen_->forecourt(); }
+
+void FuelRoadTest::pollRoadPump() { forecourt().host()->PollPump(RoadPump); }
+
+void FuelRoadTest::deliverToIdle(double litres)
+{
+    pump.deliver(litres);
+    pollRoadPump();
+    pump.hangUp();
+    for (int polls = 0; polls < 5 && PumpFile(RoadPump).read(pumpkeys::IdleToDisp); ++polls)
+        pollRoadPump();
+    pump.returnToIdle();
+    pollRoadPump();
+}
 
 void FuelRoadTest::ringUpAndPayCash(int pumpNumber, const char* tendered)
 {

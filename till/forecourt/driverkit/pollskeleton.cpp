@@ -153,6 +153,9 @@ Task<> PollSkeleton::onCall(int pump)
 Task<> PollSkeleton::forgetPreviousAccount(int pump)
 {
     auto& state = context_.pumps[pump];
+    // The depot tags of one authorisation come at successive calls.
+    if (context_.settings.DepoTagging && state.depotTagsUnderWay())
+        co_return;
     state.PumpDebtor = false;
     state.PumpAccNum.clear();
     state.PumpAccName.clear();
