@@ -102,6 +102,8 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     callWith(AttendantTag);
     ASSERT_EQ(pump.status(), Status::PPay) << "authorised once the account check passed";
     EXPECT_EQ(network.light(PumpHead), Light::Green);
+    auto& state = forecourt().pumps()[RoadPump];
+    state.PumpAccountOK = true;  // as an account check of the main screen leaves it
 
     deliverToIdle(20.0);
 
@@ -114,9 +116,9 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     EXPECT_EQ(stacked.fieldByName("DriverName").asString(), "SIPHO");
     EXPECT_EQ(stacked.fieldByName("Attendant").asString(), "JOHN");
 
-    const auto& state = forecourt().pumps()[RoadPump];
     EXPECT_FALSE(state.PumpDepoTagDone) << "the pump is Idle: the next customer's tags are read";
     EXPECT_FALSE(state.depotTagsUnderWay());
+    EXPECT_FALSE(state.PumpAccountOK) << "on a Gilbarco pump too";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "till/forecourt/host/protocolcodes.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
@@ -82,19 +83,15 @@ Task<bool> TagMatching::readByType(int pump)
         {"Gilbarco", Reading::LentLine, K::GilbarcoTag, {"Gilbarco"}, false},
     }};
     const auto& state = env_.context.pumps[pump];
-    const TagRow* row = nullptr;
-    for (const auto& candidate : Rows)
-        if (candidate.tagType == state.PumpTagType)
-            row = &candidate;
-    if (!row) {
+    const auto row = std::find_if(Rows.begin(), Rows.end(),
+                                  [&](const TagRow& candidate) { return candidate.tagType == state.PumpTagType; });
+    if (row == Rows.end()) {
         refuse(pump, "tag type \"" + state.PumpTagType + "\" is not one the till reads");
         co_return false;
     }
     if (!row->pumpTypes.empty() && !anyOf(state.PumpProtocol, row->pumpTypes)) {
-        refuse(pump, "tag type \"" + state.PumpTagType + "\" is not read on " +
-                         std::string(pumpTypeOf(state.PumpProtocol).empty() ? "this pump"
-                                                                            : pumpTypeOf(state.PumpProtocol)) +
-                         " pumps");
+        refuse(pump, "tag type \"" + state.PumpTagType + "\" is not read on pump type \"" +
+                         std::string(pumpTypeOf(state.PumpProtocol)) + "\"");
         co_return false;
     }
     if (row->kind == K::QemNetwork && env_.context.settings.DepoTagging) {

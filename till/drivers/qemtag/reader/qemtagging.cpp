@@ -72,18 +72,26 @@ void TFrmQemTagging::send(HeadAddress address, std::string_view function, std::s
 Task<TFrmQemTagging::Reply> TFrmQemTagging::takeReply(int pump, HeadAddress address)
 {
     co_await line_.pause(wait::ForReply);
-    if (line_.waiting() < static_cast<int>(ReplyLength))
+    const int waiting = line_.waiting();
+    // What came short stays for the next command's drain.
+    if (waiting < static_cast<int>(ReplyLength)) {
+        refused(pump, waiting > 0 ? describe(FrameReject::ShortReply) : "no reply");
         co_return Reply{};
+    }
     const Bytes bytes = line_.read(ReplyLength);
     line_.drain();
     const auto decoded = decodeReadReply(bytes, address);
     if (!decoded) {
-        voice_.errorLogOnce("qemtag reply " + std::to_string(pump) + " " + describe(decoded.reason()),
-                            "Pump " + std::to_string(pump) + " - tag reader reply refused (" +
-                                describe(decoded.reason()) + ") - no tag read");
+        refused(pump, describe(decoded.reason()));
         co_return Reply{true, {}};
     }
     co_return Reply{true, *decoded};
+}
+
+void TFrmQemTagging::refused(int pump, const std::string& cause)
+{
+    voice_.errorLogOnce("qemtag reply " + std::to_string(pump) + " " + cause,
+                        "Pump " + std::to_string(pump) + " - tag reader reply refused (" + cause + ") - no tag read");
 }
 
 Task<std::string> TFrmQemTagging::ReadTag(int pump)

@@ -2,8 +2,8 @@
 // The till's reader on the station's tag-reader network: one line at 9600 baud, 8 data bits, no
 // parity, one stop bit, opened once by the host for the "Tagging - Qem" interface and kept open.
 // A read lights the pump's head red, asks for the tag and, once a reply came, lights it green.
-// A reply that is short, from another reader or head, or fails its check is no tag; Error.Log
-// hears of it once per pump and cause. Every wait goes through the pacer.
+// A reply that is missing, short, from another reader or head, or fails its check is no tag;
+// Error.Log hears of it once per pump and cause. Every wait goes through the pacer.
 
 #include "till/drivers/qemtag/tagframes.h"
 #include "till/forecourt/driverkit/drivervoice.h"
@@ -46,6 +46,8 @@ private:
         std::string tag;
     };
     Task<Reply> takeReply(int pump, HeadAddress address);
+    // No tag this time; Error.Log hears of the cause once for the pump.
+    void refused(int pump, const std::string& cause);
 
     DriverContext& context_;
     DriverVoice voice_;

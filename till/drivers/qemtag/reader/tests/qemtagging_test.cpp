@@ -57,13 +57,11 @@ protected:
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }
-    // The pauses the reader made; then time passes, so a frame sent after the last pause reaches
-    // the network too.
+    // The pauses the reader made; then a frame sent after the last pause reaches the network too.
     std::vector<std::chrono::milliseconds> pausesThenServe()
     {
-        const auto pauses = clock.manual.sleeps();
-        clock.sleepFor(testing::qemtag::ServeThreshold);
-        return pauses;
+        clock.serveLastBytes();
+        return clock.manual.sleeps();
     }
 
     testing::PtyPort device{tPort::COM2};
@@ -110,7 +108,7 @@ struct FaultCase {
     const char* name;
     TagFault fault;
     Light light;          // after the spoiled read
-    const char* logged;  // Error.Log's cause, or nothing
+    const char* logged;  // Error.Log's cause
 };
 
 class QemTagReaderFaults : public QemTagReaderTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -128,18 +126,14 @@ TEST_P(QemTagReaderFaults, ASpoiledReplyIsNoTagAndTheNextReadIsSound)
     EXPECT_EQ(read(3), SomeTag);
 
     EXPECT_EQ(parts.pumps[3].PumpTagNumber, SomeTag);
-    if (c.logged) {
-        EXPECT_EQ(parts.errorsWith(c.logged), 1) << "once per pump and cause";
-        EXPECT_EQ(parts.errorsWith("Pump 3"), 1);
-    } else {
-        EXPECT_TRUE(parts.errorLog.empty());
-    }
+    EXPECT_EQ(parts.errorsWith(c.logged), 1) << "once per pump and cause";
+    EXPECT_EQ(parts.errorsWith("Pump 3"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, QemTagReaderFaults,
-                         ::testing::Values(FaultCase{"ElevenBytes", TagFault::Short, Light::Red, nullptr},
+                         ::testing::Values(FaultCase{"ElevenBytes", TagFault::Short, Light::Red, "short reply"},
                                            FaultCase{"BadCheck", TagFault::BadCheck, Light::Green, "bad check"},
-                                           FaultCase{"Silence", TagFault::Silent, Light::Red, nullptr}),
+                                           FaultCase{"Silence", TagFault::Silent, Light::Red, "no reply"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QemTagReaderTest, APumpWithoutReaderNumberTakesItsPumpConfRowWhileTheLineIsOpen)
