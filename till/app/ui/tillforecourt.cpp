@@ -5,6 +5,10 @@
 #include "till/app/ui/mainscreen.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/qemtag/reader/qemtagging.h"
+#include "till/drivers/tagreaders/readers/gilbarcotag.h"
+#include "till/drivers/tagreaders/readers/imdtag.h"
+#include "till/drivers/tagreaders/readers/mivotag.h"
+#include "till/drivers/tagreaders/readers/mpitag.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/forecourt/pumpstaterestore.h"
 #include "till/forecourt/service/pumpslip.h"
@@ -351,6 +355,10 @@ void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::str
 TagReaderRegistry tillTagReaderRegistry()
 {
     TagReaderRegistry registry;
+    tagreaders::registerGilbarcoTagReader(registry);
+    tagreaders::registerMpiTagReader(registry);
+    tagreaders::registerImdTagReader(registry);
+    tagreaders::registerMivoTagReader(registry);
     qemtag::registerQemTagReader(registry);
     return registry;
 }

@@ -49,8 +49,8 @@ struct HostEnvironment {
     bool runPollThread = true;
     // What the tag matching shows and touches beside the pumps; unset, nothing.
     TagMatchScreen* tagScreen = nullptr;
-    std::function<void()> clearSaleAttendant;
-    std::function<void(int pump)> vehicleIdentified;
+    std::function<void()> clearSaleAttendant{};
+    std::function<void(int pump)> vehicleIdentified{};
 };
 
 class TfrmMainProt {
