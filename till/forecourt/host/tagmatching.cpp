@@ -140,8 +140,10 @@ Task<std::optional<std::string>> TagMatching::readOnLentLine(int pump, TagReader
     const auto tagPort = tagPortOf(pump);
     if (!tagPort)
         co_return std::nullopt;
-    const LoopWords words = loopWords(state.PumpProtocol);
-    debugLine(pump, "Stop " + std::string(words.name) + " comms" + (pole ? "-Gil tag" : ""));
+    // Kept apart: a local of a type of this file's own would sit in the coroutine's frame.
+    const std::string loopName(loopWords(state.PumpProtocol).name);
+    const bool endsCommand = loopWords(state.PumpProtocol).endsCommand;
+    debugLine(pump, "Stop " + loopName + " comms" + (pole ? "-Gil tag" : ""));
     loop->ClosePort();
     if (state.PumpProtocol == protocolCode("Wayne Dir"))
         co_await env_.context.pacer.pause(AfterWayneDirectClose);
@@ -156,8 +158,8 @@ Task<std::optional<std::string>> TagMatching::readOnLentLine(int pump, TagReader
     }
     if (const auto loopPort = interfacePort(state.PumpInterface))
         loop->Connect(*loopPort);
-    debugLine(pump, "Start " + std::string(words.name) + " comms");
-    if (words.endsCommand)
+    debugLine(pump, "Start " + loopName + " comms");
+    if (endsCommand)
         debugLine(pump, "END OF COMMAND");
     if (failure)
         std::rethrow_exception(failure);
