@@ -22,4 +22,14 @@ void PumpState::clearSale()
     PumpVechNum.clear();
 }
 
+bool PumpState::depotTagsUnderWay() const
+{
+    if (TagRequirement[TagDone])
+        return false;
+    for (const int tag : {TagAttendant, TagAccount, TagVehicle, TagDriver})
+        if (TagRequirement[tag])
+            return true;
+    return false;
+}
+
 }  // namespace qem

@@ -89,6 +89,9 @@ struct PumpState {
     // totaliser handshake and the step flags are forgotten; configuration, status and counters
     // stay.
     void clearSale();
+    // Depot mode: some of the call's tags are in (or not asked for) and the authorisation is not
+    // yet complete, so what the tags left on the pump must last until the next call.
+    bool depotTagsUnderWay() const;
 
     friend bool operator==(const PumpState&, const PumpState&) = default;
 };

@@ -12,32 +12,42 @@
 
 #include <chrono>
 #include <cstddef>
+#include <vector>
 
 namespace qem::testing {
 
 class ServingClock final : public Clock {
 public:
     ServingClock(PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
-        : line_(line), loop_(loop), serveThreshold_(serveThreshold)
+        : first_{line, loop, serveThreshold}
     {
     }
+
+    // Serves another line at the same pauses, with its own threshold (a tag reader beside the
+    // pump loop); its bytes are not kept in `wire`. Both must outlive the clock.
+    void serveAlso(PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold);
 
     LocalDateTime now() const override { return manual.now(); }
     void sleepFor(std::chrono::milliseconds duration) override;
     // Serves what the host wrote after its last pause, for a protocol whose exchange ends on a
     // byte sent without one.
-    void serveLastBytes() { serve(true); }
+    void serveLastBytes();
 
     ManualClock manual;
     Bytes wire;                     // what the host wrote, in order
     std::size_t carriedBack = 0;  // bytes the loop carried back: echoes and answers
 
 private:
-    void serve(bool waitForByte);
+    struct ServedLine {
+        PtyPair& line;
+        SimulatedLoop& loop;
+        std::chrono::milliseconds serveThreshold;
+    };
+    // Answers what the host wrote on the line; returns what it wrote.
+    Bytes serve(const ServedLine& served, bool waitForByte);
 
-    PtyPair& line_;
-    SimulatedLoop& loop_;
-    std::chrono::milliseconds serveThreshold_;
+    ServedLine first_;
+    std::vector<ServedLine> others_;
 };
 
 }  // namespace qem::testing

@@ -56,13 +56,7 @@ protected:
         pump.liftNozzle();
         poll();
         ASSERT_EQ(pump.status(), Status::PPay) << "authorised at the call";
-        pump.deliver(litres);
-        poll();
-        pump.hangUp();
-        for (int polls = 0; polls < 5 && PumpFile(RoadPump).read(k::IdleToDisp); ++polls)
-            poll();
-        pump.returnToIdle();
-        poll();
+        deliverToIdle(litres);
     }
 
     // F7 with the manager's supervisor check.

@@ -16,6 +16,7 @@
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
+#include "till/forecourt/pumpfile.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,7 +88,8 @@ void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
                                                                     autoSales_->PrintAutoSaleLine(time, pump, money,
                                                                                                   attendant);
                                                                 },
-                                                                forecourtPacer ? forecourtPacer : &*forecourtPacer_});
+                                                                forecourtPacer ? forecourtPacer : &*forecourtPacer_,
+                                                                &debtorAuthorisation_});
         ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
     }
     if (withMenus)
@@ -131,6 +133,19 @@ void FuelRoadTill::stopTill()
 }
 
 TillForecourt& FuelRoadTill::forecourt() { return *screen_->forecourt(); }
+
+void FuelRoadTill::pollRoadPump() { forecourt().host()->PollPump(RoadPump); }
+
+void FuelRoadTest::deliverToIdle(double litres)
+{
+    pump.deliver(litres);
+    pollRoadPump();
+    pump.hangUp();
+    for (int polls = 0; polls < 5 && PumpFile(RoadPump).read(pumpkeys::IdleToDisp); ++polls)
+        pollRoadPump();
+    pump.returnToIdle();
+    pollRoadPump();
+}
 
 void FuelRoadTill::ringUpAndPayCash(int pumpNumber, const char* tendered)
 {

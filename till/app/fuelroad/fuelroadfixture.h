@@ -57,6 +57,9 @@ protected:
     TillForecourt& forecourt();
     TillAutoSales& autoSales() { return *autoSales_; }
 
+    // One poll of the road's pump by the host.
+    void pollRoadPump();
+
     // Types the pump number and Enter, takes the stack's first delivery in the ring window, then
     // pays the sale in cash with `tendered` on the payment and cash windows.
     void ringUpAndPayCash(int pump, const char* tendered);
@@ -88,6 +91,9 @@ private:
 class FuelRoadTest : public FuelRoadTill {
 protected:
     FuelRoadTest();
+
+    // The authorised pump delivers `litres`, hangs up and is back at Idle, polled throughout.
+    void deliverToIdle(double litres);
 
     qem::testing::PtyPort device{tPort::COM1};
     qem::testing::gilbarco::LoopSimulator loop;

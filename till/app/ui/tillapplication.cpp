@@ -242,7 +242,8 @@ void TillApplication::attachForecourt()
                                                      [this](const std::string& time, int pump, const std::string& money,
                                                             const std::string& attendant) {
                                                          autoSales_->PrintAutoSaleLine(time, pump, money, attendant);
-                                                     }});
+                                                     },
+                                                     nullptr, &debtorAuthorisation_});
 }
 
 void TillApplication::createProtocolHost()

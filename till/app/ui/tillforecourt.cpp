@@ -4,6 +4,11 @@
 #include "till/app/tillnames.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/drivers/qemtag/reader/qemtagging.h"
+#include "till/drivers/tagreaders/readers/gilbarcotag.h"
+#include "till/drivers/tagreaders/readers/imdtag.h"
+#include "till/drivers/tagreaders/readers/mivotag.h"
+#include "till/drivers/tagreaders/readers/mpitag.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/drivers/agw/driver/agwregistry.h"
 #include "till/drivers/wayne/driver/wayneregistry.h"
@@ -12,6 +17,7 @@
 #include "till/forecourt/service/pumpslip.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -49,7 +55,7 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
       timerPacer_([] { return db::transactionOpen(); }),
       pacer_(services_.pacer ? *services_.pacer : timerPacer_)
 {
-    display_.OnPumpIdle = [this](int pump) { pumps_[pump].PumpDepoTagDone = false; };
+    display_.OnPumpIdle = [this](int pump) { pumpShowsIdle(pump); };
     // Every failed poll adds a line; a till that runs for weeks must not fill its memory with them.
     screen.Memo1->setMaximumBlockCount(pumpMessageLines);
 
@@ -131,6 +137,39 @@ void TillForecourt::linkDrivers()
     links_.ShowPumpErrorCode = [this](int pump, int code) { display_.ShowPumpErrorCode(pump, code); };
     links_.ShowPumpNotice = [this](int pump, const std::string& notice) { display_.ShowPumpNotice(pump, notice); };
     links_.ShowToteFixPanel = [this](ToteFix kind) { showToteFixPanel(kind); };
+    links_.ReadPumpTag = [this](int pump) -> Task<bool> {
+        if (!host_)
+            co_return false;
+        const bool authorise = co_await host_->ReadPumpTag(pump);
+        co_return authorise;
+    };
+}
+
+void TillForecourt::pumpShowsIdle(int pump)
+{
+    auto& state = pumps_[pump];
+    state.PumpDepoTagDone = false;
+    if (services_.settings.DepoTagging && state.depotTagsUnderWay())
+        showIndicator("");
+    state.TagRequirement.fill(false);
+    if (state.PumpAccountOK) {
+        if (links_.ShowAccountCredit)
+            links_.ShowAccountCredit(pump, "", "", "", false);
+        state.PumpAccountOK = false;
+    }
+}
+
+// The labels are looked up by name: the main screen lays them out with the account panel.
+void TillForecourt::showIndicator(const std::string& text)
+{
+    if (auto* label = screen_ ? screen_->findChild<QLabel*>("lblIndicator") : nullptr)
+        label->setText(QString::fromStdString(text));
+}
+
+void TillForecourt::showSmartCard(const std::string& text)
+{
+    if (auto* label = screen_ ? screen_->findChild<QLabel*>("lblSmartCard") : nullptr)
+        label->setText(QString::fromStdString(text));
 }
 
 TillForecourt::~TillForecourt()
@@ -155,7 +194,7 @@ void TillForecourt::restorePumps()
     display_.RefreshStackStates();
 }
 
-bool TillForecourt::createHost(const DriverRegistry& registry)
+bool TillForecourt::createHost(const DriverRegistry& registry, const TagReaderRegistry& tagReaders)
 {
     host_ = std::make_unique<TfrmMainProt>(HostEnvironment{.settings = services_.settings,
                                                            .pumps = pumps_,
@@ -165,8 +204,20 @@ bool TillForecourt::createHost(const DriverRegistry& registry)
                                                            .clock = services_.clock,
                                                            .pacer = pacer_,
                                                            .links = links_,
-                                                           .writeErrorLog = services_.errorLog.writer()},
-                                           registry);
+                                                           .writeErrorLog = services_.errorLog.writer(),
+                                                           .tagScreen = this,
+                                                           .clearSaleAttendant =
+                                                               [this] {
+                                                                   if (auto* sale = currentPumpSale())
+                                                                       sale->Attendant.clear();
+                                                               },
+                                                           .vehicleIdentified =
+                                                               [this](int pump) {
+                                                                   if (services_.debtorAuthorisation)
+                                                                       services_.debtorAuthorisation->CashierAuthPump =
+                                                                           pump;
+                                                               }},
+                                           registry, tagReaders);
     const bool started = host_->FormCreate();
     sales_.posting = std::make_unique<SalePosting>(PostingEnvironment{
         .pumps = pumps_,
@@ -319,6 +370,17 @@ void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::str
 {
     if (posting)
         posting->ResetPumpAfterSale(pump, reason);
+}
+
+TagReaderRegistry tillTagReaderRegistry()
+{
+    TagReaderRegistry registry;
+    tagreaders::registerGilbarcoTagReader(registry);
+    tagreaders::registerMpiTagReader(registry);
+    tagreaders::registerImdTagReader(registry);
+    tagreaders::registerMivoTagReader(registry);
+    qemtag::registerQemTagReader(registry);
+    return registry;
 }
 
 DriverRegistry tillDriverRegistry()

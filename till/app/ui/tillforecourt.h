@@ -10,6 +10,7 @@
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
 #include "till/accounts/autosale/debtorautosale.h"
+#include "till/accounts/cashierauth.h"
 #include "till/accounts/cashiersession.h"
 #include "till/app/tillsession.h"
 #include "till/core/settings/tillsettings.h"
@@ -61,9 +62,17 @@ struct TillForecourtServices {
     // The waits of the polls and the posting; unset, the main thread's timers end them, so the
     // screen stays live while the wire waits.
     Pacer* pacer = nullptr;
+    // Where a vehicle's depot tag leaves its pump for the cashier's authorisation; unset, nowhere.
+    accounts::DebtorAuthorisation* debtorAuthorisation = nullptr;
 };
 
-class TillForecourt final : public ForecourtScreen, public PostingScreen, public setup::PriceReload {
+// The tag readers this till is built with.
+TagReaderRegistry tillTagReaderRegistry();
+
+class TillForecourt final : public ForecourtScreen,
+                            public PostingScreen,
+                            public TagMatchScreen,
+                            public setup::PriceReload {
 public:
     // Call once the main screen's creation has read the settings. Lays the tiles and lists on
     // `screen`, takes the posting flags back from the pump files and shows each pump as its file
@@ -76,7 +85,7 @@ public:
 
     // The protocol host's start-up, the last window of the till's start. False when the pumps'
     // country codes are missing: the box has been shown and the till must end.
-    bool createHost(const DriverRegistry& registry);
+    bool createHost(const DriverRegistry& registry, const TagReaderRegistry& tagReaders = tillTagReaderRegistry());
 
     // Hands the cashier's PollingEnabled and the till's StopPolling to the poll thread; call
     // after whatever may have changed them (the activation's log-in).
@@ -134,6 +143,10 @@ public:
                            const std::string& attendant) override;
     void ShowPostingError(int pump, const std::string& text) override;
 
+    // The depot prompt and the account message of the tag matching.
+    void showIndicator(const std::string& text) override;
+    void showSmartCard(const std::string& text) override;
+
 private:
     // The host is created before the posting, which takes DebugSaleInfo from the host's start-up.
     class PostingHandOver final : public SaleHandOver {
@@ -148,6 +161,8 @@ private:
 
     void restorePumps();
     void linkDrivers();
+    // Whatever the pump's driver: its depot tags and its account check end when it shows Idle.
+    void pumpShowsIdle(int pump);
     void note(const std::string& line) const;
 
     TillForecourtServices services_;

@@ -13,15 +13,19 @@ CallSettings readCallSettings()
 
 Task<> CallRules::forgetCallTag(int pump)
 {
+    // A depot authorisation's tags come at successive calls: an attendant taken at an earlier one stays.
+    if (context_.settings.DepoTagging && context_.pumps[pump].depotTagsUnderWay())
+        co_return;
     co_await writePumpFile(context_.pacer, pump,
                            PumpFileChanges().set(pumpkeys::Attendant, "").set(pumpkeys::TagNumber, ""));
 }
 
-bool CallRules::readTag(int pump)
+Task<bool> CallRules::readTag(int pump)
 {
-    if (context_.links.ReadPumpTag)
-        return context_.links.ReadPumpTag(pump);
-    return noTagMatching(pump);
+    if (!context_.links.ReadPumpTag)
+        co_return noTagMatching(pump);
+    const bool accepted = co_await context_.links.ReadPumpTag(pump);
+    co_return accepted;
 }
 
 Task<bool> CallRules::readOwnTag(int pump)
@@ -61,7 +65,7 @@ Task<bool> CallRules::mayAuthorise(int pump, CallSettings settings, std::chrono:
             authorise = co_await readOwnTag(pump);
         } else {
             co_await context_.pacer.pause(beforeTagRead);
-            authorise = readTag(pump);
+            authorise = co_await readTag(pump);
         }
         if (!authorise)
             state.PumpTagNumber.clear();
@@ -86,6 +90,9 @@ Task<> CallRules::forgetPreviousAccount(int pump, PumpFileChanges alsoWrite)
 {
     namespace k = pumpkeys;
     auto& state = context_.pumps[pump];
+    // The depot tags of one authorisation come at successive calls.
+    if (context_.settings.DepoTagging && state.depotTagsUnderWay())
+        co_return;
     state.PumpDebtor = false;
     state.PumpAccNum.clear();
     state.PumpAccName.clear();

@@ -53,7 +53,7 @@ public:
 
 private:
     Task<> forgetCallTag(int pump);
-    bool readTag(int pump);
+    Task<bool> readTag(int pump);
     Task<bool> readOwnTag(int pump);
     bool noTagMatching(int pump);
 

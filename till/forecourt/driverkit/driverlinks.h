@@ -3,6 +3,8 @@
 // of links for every maker. The till ties them to its tag matching, account panel and pump
 // tiles; an unset link does nothing (the stack count falls back to the last count taken).
 
+#include "till/forecourt/pacing/task.h"
+
 #include <functional>
 #include <string>
 
@@ -12,8 +14,9 @@ namespace qem {
 enum class ToteFix { OnCall, OnInit };
 
 struct DriverLinks {
-    // Tag matching: reads and checks the pump's tag; true when the pump may be authorised.
-    std::function<bool(int pump)> ReadPumpTag;
+    // Tag matching: reads and checks the pump's tag (a wait on a reader's line); true when the
+    // pump may be authorised.
+    std::function<Task<bool>(int pump)> ReadPumpTag;
     // A tag the driver read over its own loop, identified as the main screen does; true when the
     // pump may be authorised for it.
     std::function<bool(int pump, const std::string& tag)> AssignPumpTag;

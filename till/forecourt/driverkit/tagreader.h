@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace qem {
 
@@ -23,6 +24,15 @@ public:
     // Forgets the number the reader holds for the pump, for readers that keep the last one until
     // told (IMD); the others hold none.
     virtual Task<> ClearNumber(int pump);
+};
+
+// The station's own reader network, which also lights a head and reads step by step for the
+// depot reading: one command frame to the pump's head ("Tag", "Red", "Green", "Off"; mode "On",
+// "Off", ...); for "Tag" the tag read, else empty. `last` is carried as "0" whatever it names.
+class TagNetworkReader : public TagReader {
+public:
+    virtual Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
+                                             std::string_view last) = 0;
 };
 
 using TagReaderFactory = std::function<std::unique_ptr<TagReader>(DriverContext&)>;

@@ -20,9 +20,9 @@ constexpr std::array<InterfaceKind, 16> Kinds{{
     {"MPI Tagging", true, O::Nothing},
     {"Gilbarco Tagging", true, O::Nothing},
     {"PetroTec Multiplexer", true, O::Device},
-    {"Tagging - Qem", false, O::Device},
-    {"Tagging IMD - Scan", false, O::Device},
-    {"Tagging - QemPos", false, O::Device},
+    {"Tagging - Qem", false, O::Device, TagReaderKind::QemNetwork},
+    {"Tagging IMD - Scan", false, O::Device, TagReaderKind::Imd},
+    {"Tagging - QemPos", false, O::Device, TagReaderKind::Mivo},
     {"Gilbarco/AGW - SPD/MPD", false, O::BySelector},
     {"Petro PGEN", true, O::NoDriverKnown},
 }};

@@ -25,7 +25,8 @@ constexpr int InterfaceCount = static_cast<int>(Interfaces);
 
 }  // namespace
 
-TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry)
+TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry,
+                           const TagReaderRegistry& tagReaders)
     : env_(std::move(environment)),
       context_{.pumps = env_.pumps,
                .config = config_,
@@ -38,10 +39,20 @@ TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& re
                .pacer = env_.pacer,
                .writeErrorLog = [this](const std::string& line) { writeErrorLog(line); },
                .serialLines = {},
-               .FirstPollCycle = &firstPollCycle_}
+               .FirstPollCycle = &firstPollCycle_},
+      tagMatching_({.context = context_,
+                    .reader = [this](TagReaderKind kind) { return tagReader(kind); },
+                    .loopDriver = [this](int code) { return pumpDriverOf(code); },
+                    .screen = env_.tagScreen,
+                    .clearSaleAttendant = env_.clearSaleAttendant,
+                    .vehicleIdentified = env_.vehicleIdentified})
 {
     for (const auto& family : registry.families())
         families_.push_back(family(context_));
+    for (const auto kind : {TagReaderKind::Mpi, TagReaderKind::Imd, TagReaderKind::Mivo, TagReaderKind::GilbarcoTag,
+                            TagReaderKind::QemNetwork})
+        if (const auto* make = tagReaders.factory(kind))
+            tagReaders_.emplace(kind, (*make)(context_));
 }
 
 TfrmMainProt::~TfrmMainProt()
@@ -143,6 +154,12 @@ void TfrmMainProt::OpenInterface(int interfaceNumber, int selector)
     case KindOpening::Device:
     case KindOpening::LineRate:
         break;
+    }
+    if (kind->reader) {
+        if (auto* reader = tagReader(*kind->reader)) {
+            reader->Connect(*port);
+            return;
+        }
     }
     const InterfaceOpening opening{section.PumpType, *port, selector, section.BRate};
     bool opened = false;
@@ -282,6 +299,12 @@ PumpDriver* TfrmMainProt::pumpDriverOf(int protocolCode) const
 {
     const auto polling = pollingOf(protocolCode);
     return polling ? polling->driver : nullptr;
+}
+
+TagReader* TfrmMainProt::tagReader(TagReaderKind kind) const
+{
+    const auto found = tagReaders_.find(kind);
+    return found == tagReaders_.end() ? nullptr : found->second.get();
 }
 
 std::optional<int> TfrmMainProt::portOfPump(int pump) const

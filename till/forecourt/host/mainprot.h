@@ -13,7 +13,9 @@
 #include "till/forecourt/driverkit/driverregistry.h"
 #include "till/forecourt/driverkit/forecourtconfig.h"
 #include "till/forecourt/driverkit/pollflags.h"
+#include "till/forecourt/driverkit/tagreader.h"
 #include "till/forecourt/host/pollcycle.h"
+#include "till/forecourt/host/tagmatching.h"
 #include "till/forecourt/pacing/task.h"
 #include "till/forecourt/pumpstate.h"
 
@@ -22,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -44,6 +47,10 @@ struct HostEnvironment {
     ErrorLogWriter writeErrorLog;
     // False leaves the stepping of the poll cycle to the caller (makePollCycle).
     bool runPollThread = true;
+    // What the tag matching shows and touches beside the pumps; unset, nothing.
+    TagMatchScreen* tagScreen = nullptr;
+    std::function<void()> clearSaleAttendant{};
+    std::function<void(int pump)> vehicleIdentified{};
 };
 
 class TfrmMainProt {
@@ -51,8 +58,9 @@ public:
     // A hand-over that finds another operation's transaction open tries again after this.
     static constexpr std::chrono::milliseconds HeldPollRetry{5};
 
-    // Creates every registered driver family; none of them opens a port yet.
-    TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry);
+    // Creates every registered driver family and tag reader; none of them opens a port yet.
+    TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry,
+                 const TagReaderRegistry& tagReaders = TagReaderRegistry());
     // Stops the poll thread, also while a hand-over is pending, and ends a poll in progress.
     ~TfrmMainProt();
     TfrmMainProt(const TfrmMainProt&) = delete;
@@ -90,6 +98,12 @@ public:
 
     // The driver that polls the pumps of a protocol code; nothing when this till has none.
     PumpDriver* pumpDriverOf(int protocolCode) const;
+    // The host's reader of a kind; nothing when this till has none.
+    TagReader* tagReader(TagReaderKind kind) const;
+
+    // Tag matching at the pumps: the drivers' ReadPumpTag.
+    Task<bool> ReadPumpTag(int pump) { return tagMatching_.ReadPumpTag(pump); }
+    TagMatching& tagMatching() { return tagMatching_; }
 
     PollFlags& polling() { return flags_; }
     bool FirstPollCycle() const { return firstPollCycle_; }
@@ -125,6 +139,8 @@ private:
     std::atomic<bool> firstPollCycle_{false};
     DriverContext context_;
     std::vector<std::unique_ptr<DriverFamily>> families_;
+    std::map<TagReaderKind, std::unique_ptr<TagReader>> tagReaders_;
+    TagMatching tagMatching_;
     std::set<std::string> reported_;
     std::function<void(std::chrono::nanoseconds)> observer_;
     // Lives in the main thread: the thread's hand-overs are delivered through its queue.

@@ -42,7 +42,7 @@ struct PostingEnvironment {
     bool DebugSaleInfo = false;
     bool DebugWayneDirectSale = false;
     // Whether each auto sale is printed, as the last entry into the mode chose; unset, none is.
-    std::function<bool()> PrintAutoSales;
+    std::function<bool()> PrintAutoSales = {};
     // The account posting of auto sales; without it an account's auto sale stays pending.
     AccountAutoSale* accountSales = nullptr;
 };

@@ -11,15 +11,16 @@ namespace qem::tagreaders {
 
 namespace pole = tagframes::pole;
 
-namespace {
-
 constexpr std::chrono::milliseconds poleDefaultWait{110};
 
+// Outside the anonymous namespace: the read's coroutine frame holds one.
 struct PoleSettings {
     bool showTag = false;
     pole::CheckRule checkRule = pole::CheckRule::WhenSent;
     std::chrono::milliseconds wait = poleDefaultWait;
 };
+
+namespace {
 
 // GilSleep is kept as typed in the technical menu: a text that is no number waits as unset.
 std::chrono::milliseconds poleWait(const std::string& text)

@@ -36,9 +36,9 @@ TEST_P(CallRulesTest, DecidesByTagAutoAuthAndTheCashiersRequest)
     const CallCase& c = GetParam();
     int tagReads = 0;
     if (c.tagAccepted)
-        links.ReadPumpTag = [&tagReads, accepted = *c.tagAccepted](int) {
+        links.ReadPumpTag = [&tagReads, accepted = *c.tagAccepted](int) -> Task<bool> {
             ++tagReads;
-            return accepted;
+            co_return accepted;
         };
     pumps[3].PumpTagEnable = c.tagEnabled;
     pumps[3].PumpManualAuth = c.manualRequest;
@@ -129,7 +129,7 @@ TEST_P(OwnTagReaderTest, APumpOfTheReadersTagTypeIsMatchedThroughAssignPumpTag)
         assigned.push_back(tag);
         return c.matched;
     };
-    links.ReadPumpTag = [](int) { return true; };
+    links.ReadPumpTag = [](int) -> Task<bool> { co_return true; };
     pumps[4].PumpTagEnable = true;
     pumps[4].PumpTagType = c.tagType;
 

@@ -181,6 +181,12 @@ Task<bool> FakeDriver::ReadHoseShiftTotalisers(int pump, int hose)
     co_return !shiftReadAnswer || shiftReadAnswer(pump, hose);
 }
 
+Task<std::string> FakeDriver::ReadTag(int pump)
+{
+    journal_.push_back(name_ + ".ReadTag(" + std::to_string(pump) + ")");
+    co_return tagOnLoop;
+}
+
 Task<> FakeDriver::SendStatusRequest(std::string_view address)
 {
     journal_.push_back(name_ + ".SendStatusRequest(" + std::string(address) + ")");
@@ -231,13 +237,16 @@ HostEnvironment HostTest::environment(Clock& threadClock, bool runThread)
                            .pacer = *pollPacer,
                            .links = links,
                            .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
-                           .runPollThread = runThread};
+                           .runPollThread = runThread,
+                           .tagScreen = tagScreen,
+                           .clearSaleAttendant = clearSaleAttendant,
+                           .vehicleIdentified = vehicleIdentified};
 }
 
 TfrmMainProt& HostTest::host()
 {
     if (!host_)
-        host_ = std::make_unique<TfrmMainProt>(environment(clock, runPollThread), registry);
+        host_ = std::make_unique<TfrmMainProt>(environment(clock, runPollThread), registry, tagReaders);
     return *host_;
 }
 

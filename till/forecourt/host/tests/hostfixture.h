@@ -54,11 +54,14 @@ public:
     Task<> Poll(int pump) override;
     Task<bool> ReadShiftTotalisers(int pump) override;
     Task<bool> ReadHoseShiftTotalisers(int pump, int hose) override;
+    // The tag request on the driver's own loop: `tagOnLoop`.
+    Task<std::string> ReadTag(int pump) override;
     Task<> SendStatusRequest(std::string_view address);
     void setLineRate(int baud);
 
     bool failConnect = false;
     bool failPoll = false;
+    std::string tagOnLoop;
     // How a shift read answers (hose 0: the read by pump); it may throw. Unset, every read succeeds.
     std::function<bool(int pump, int hose)> shiftReadAnswer;
 
@@ -102,6 +105,10 @@ protected:
     std::vector<std::string> errorLog;
     Journal journal;
     DriverRegistry registry;
+    TagReaderRegistry tagReaders;
+    TagMatchScreen* tagScreen = nullptr;
+    std::function<void()> clearSaleAttendant;
+    std::function<void(int pump)> vehicleIdentified;
     std::map<FakeDriverId, FakeDriver*> fakes;
     bool runPollThread = false;
 

@@ -170,8 +170,9 @@ TEST_F(PostingKill, EveryAccountAutoSaleBookedOnceWhereverTheTillDies)
             const std::set<long long> invoices = invoiceNumbers(alias);
             EXPECT_EQ(countRows(alias, "DebTrans"), done) << alias;
             EXPECT_EQ(static_cast<int>(invoices.size()), done) << alias << ": an invoice number given twice";
-            if (!invoices.empty())
+            if (!invoices.empty()) {
                 EXPECT_GT(std::stoll(till::ReadInvoiceNumber()), *invoices.rbegin()) << alias;
+            }
         }
         for (int pump = 1; pump <= PlanPumps; ++pump)
             EXPECT_FALSE(PostingJournal::holdsEntries(pump)) << "pump " << pump << " journal not cleared";

@@ -104,9 +104,9 @@ struct RungUpShiftFixture::Till {
         clock.manual.set(makeLocalDateTime({2024, 1, 1, 8, 0, 0, 0}));
         for (const auto& opening : Openings)
             loop.addPump(opening.pump, true).setTotalisers(opening.pumpLitres, strToCurr(opening.pumpMoney));
-        links.ReadPumpTag = [](int pump) {
+        links.ReadPumpTag = [](int pump) -> Task<bool> {
             PumpFile(pump).write(pumpkeys::Attendant, std::string(Attendant));
-            return true;
+            co_return true;
         };
         DriverRegistry registry;
         gilbarco::registerGilbarcoDrivers(registry);

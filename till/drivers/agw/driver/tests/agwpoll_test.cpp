@@ -201,7 +201,7 @@ TEST_P(AgwCallTest, ACallIsAuthorisedOnceWhenTheRulesAndTheStackAllow)
     pumps[7].PumpManualAuth = c.manualRequest;
     pumps[7].PumpPresetPending = c.presetPending;
     pumps[7].PumpPreset[4] = 150.00;
-    links.ReadPumpTag = [](int) { return false; };
+    links.ReadPumpTag = [](int) -> Task<bool> { co_return false; };
     links.GetCurrentStack = [&](int) { return c.stackFull ? settings.SaleStackLimit : 0; };
     pump.liftNozzle(1);
     poll(7);

@@ -28,9 +28,9 @@ TEST_P(GilCallTest, DecidesByAutoAuthTheTagAndTheCashiersRequest)
     const CallCase& c = GetParam();
     writeTillSettings(c.settings);
     if (c.tagAccepted) {
-        links.ReadPumpTag = [this, accepted = *c.tagAccepted](int pump) {
+        links.ReadPumpTag = [this, accepted = *c.tagAccepted](int pump) -> Task<bool> {
             tagReads.push_back(pump);
-            return accepted;
+            co_return accepted;
         };
     }
     TfrmGilProt caller{context, gilbarco};

@@ -126,7 +126,7 @@ TEST_F(GilWaitsTest, ACallIsAuthorisedAfterItsTagAndTotalsWithTheirWaits)
 {
     auto& pump = addPump(1);
     pumps[1].PumpTagEnable = true;
-    links.ReadPumpTag = [](int) { return true; };
+    links.ReadPumpTag = [](int) -> Task<bool> { co_return true; };
     pump.liftNozzle();
     driver.Poll(1).result();
     expectGaps({

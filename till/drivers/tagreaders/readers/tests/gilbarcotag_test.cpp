@@ -75,8 +75,9 @@ TEST_P(PoleFaults, ARefusedReplyIsNoTagAndIsLogged)
         EXPECT_TRUE(errorLog.empty());
     }
     // The fault was the reply's only: the next read takes the tag.
-    if (c.presented)
+    if (c.presented) {
         EXPECT_EQ(read(reader, polePump), "A1B2C3D4E5F6");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -67,8 +67,9 @@ TEST_P(MpiFaults, ARefusedReplyIsNoTagAndIsLogged)
         EXPECT_EQ(errorsWith(std::string("Pump 2 MPI reader: ") + c.logged), 1);
     else
         EXPECT_TRUE(errorLog.empty());
-    if (c.presented)
+    if (c.presented) {
         EXPECT_EQ(read(reader, mpiPump), "A1B2C3D4E5F6");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

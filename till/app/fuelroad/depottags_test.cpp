@@ -1,0 +1,125 @@
+// Depot mode on the demo station: pump 1 on the Gilbarco loop behind COM1 reads its tags at head
+// B of reader 7 on the tag-reader network behind COM2. A driver's, a vehicle's and an attendant's
+// tag, one at each call poll, authorise the pump, and the stacked delivery carries all three.
+
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "testing/pty/ptyport.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/simulators/qemtag/tagnetwork.h"
+#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/ui/tillforecourt.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qem::till::fuelroad {
+namespace {
+
+using qem::gilbarco::Status;
+using qem::testing::qemtag::Light;
+namespace k = pumpkeys;
+
+constexpr qem::qemtag::HeadAddress PumpHead{7, 2};
+constexpr const char* DriverTag = "E00000000007";
+constexpr const char* VehicleTag = "0102030405A6";
+constexpr const char* AttendantTag = "0A0000000002";
+
+void editRow(const char* table, const std::vector<db::Value>& key, const std::function<void(db::Table&)>& change)
+{
+    db::Table rows(table == std::string("PumpConf") ? "ConfigData" : "PermData", table);
+    rows.open();
+    ASSERT_TRUE(rows.findKey(key)) << table;
+    rows.edit();
+    change(rows);
+    rows.post();
+}
+
+class DepotRoad : public FuelRoadTest {
+protected:
+    DepotRoad()
+    {
+        serving.manual.set(clock.now());
+        serving.serveAlso(readerLine, network, qem::testing::qemtag::ServeThreshold);
+        network.addHead(PumpHead);
+
+        IniFile proto("Proto.Ini");
+        proto.writeString("Interface2", "PumpType", "Tagging - Qem");
+        proto.writeString("Interface2", "Port", "COM 2");
+        proto.writeBool("Interface2", "Enabled", true);
+        auto file = tillSettingsFile();
+        for (const auto& key : {qempos::Depo::Tagging, qempos::Depo::FirstTagEnable, qempos::Depo::SecondTagEnable,
+                                qempos::Depo::ThirdTagEnable})
+            file.write(key, true);
+
+        editRow("PumpConf", {RoadPump}, [](db::Table& row) {
+            row.fieldByName("TagEnable").setAsBoolean(true);
+            row.fieldByName("TagType").setAsString("Qem Tagging");
+            row.fieldByName("Tag").setAsInteger(PumpHead.reader);
+            row.fieldByName("Head").setAsInteger(PumpHead.head);
+        });
+        editRow("Attend", {2}, [](db::Table& row) {
+            row.fieldByName("TagNumber").setAsString(AttendantTag);
+            row.fieldByName("Status").setAsBoolean(true);
+        });
+        editRow("DebtVech", {"RT001GP"}, [](db::Table& row) { row.fieldByName("TagNumber").setAsString(VehicleTag); });
+        editRow("DebtMast", {1001}, [](db::Table& row) { row.fieldByName("AccLimit").setAsString("0"); });
+        db::Table drivers("PermData", "Drivers");
+        drivers.open();
+        drivers.append();
+        drivers.fieldByName("EmpNu").setAsString("E7");
+        drivers.fieldByName("Name").setAsString("SIPHO");
+        drivers.fieldByName("TagNumber").setAsString(DriverTag);
+        drivers.post();
+    }
+
+    // One call poll with `tag` held at the pump's head.
+    void callWith(const char* tag)
+    {
+        network.present(PumpHead, tag);
+        pollRoadPump();
+    }
+
+    qem::testing::PtyPort readerLine{tPort::COM2};
+    qem::testing::qemtag::TagNetwork network;
+    qem::testing::ServingClock serving{device, loop, qem::testing::gilbarco::ServeThreshold};
+};
+
+TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
+{
+    startTill(&serving);
+    pollRoadPump();
+    pump.liftNozzle();
+
+    callWith(DriverTag);
+    EXPECT_EQ(pump.status(), Status::Call);
+    callWith(VehicleTag);
+    EXPECT_EQ(pump.status(), Status::Call) << "the driver and the vehicle are in; the attendant is asked for";
+    EXPECT_EQ(PumpFile(RoadPump).read(k::AccNum), "1001") << "the call keeps what the earlier tags left";
+    callWith(AttendantTag);
+    ASSERT_EQ(pump.status(), Status::PPay) << "authorised once the account check passed";
+    EXPECT_EQ(network.light(PumpHead), Light::Green);
+    auto& state = forecourt().pumps()[RoadPump];
+    state.PumpAccountOK = true;  // as an account check of the main screen leaves it
+
+    deliverToIdle(20.0);
+
+    db::Table stacked("DispData", "Display");
+    stacked.open();
+    ASSERT_EQ(stacked.recordCount(), 1);
+    EXPECT_TRUE(stacked.fieldByName("Debtor").asBoolean());
+    EXPECT_EQ(stacked.fieldByName("AccNum").asString(), "1001");
+    EXPECT_EQ(stacked.fieldByName("RegNum").asString(), "RT001GP");
+    EXPECT_EQ(stacked.fieldByName("DriverName").asString(), "SIPHO");
+    EXPECT_EQ(stacked.fieldByName("Attendant").asString(), "JOHN");
+
+    EXPECT_FALSE(state.PumpDepoTagDone) << "the pump is Idle: the next customer's tags are read";
+    EXPECT_FALSE(state.depotTagsUnderWay());
+    EXPECT_FALSE(state.PumpAccountOK) << "on a Gilbarco pump too";
+}
+
+}  // namespace
+}  // namespace qem::till::fuelroad

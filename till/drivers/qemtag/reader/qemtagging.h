@@ -1,0 +1,60 @@
+#pragma once
+// The till's reader on the station's tag-reader network: one line at 9600 baud, 8 data bits, no
+// parity, one stop bit, opened once by the host for the "Tagging - Qem" interface and kept open.
+// A read lights the pump's head red, asks for the tag and, once a reply came, lights it green.
+// A reply that is missing, short, from another reader or head, or fails its check is no tag;
+// Error.Log hears of it once per pump and cause. Every wait goes through the pacer.
+
+#include "till/drivers/qemtag/tagframes.h"
+#include "till/forecourt/driverkit/drivervoice.h"
+#include "till/forecourt/driverkit/pacedline.h"
+#include "till/forecourt/driverkit/tagreader.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qem::qemtag {
+
+namespace wait {
+inline constexpr std::chrono::milliseconds AfterRedLight{80};
+inline constexpr std::chrono::milliseconds ForReply{150};
+inline constexpr std::chrono::milliseconds BeforeGreenLight{50};
+}  // namespace wait
+
+class TFrmQemTagging final : public TagNetworkReader {
+public:
+    explicit TFrmQemTagging(DriverContext& context);
+
+    // Opens the line once; later calls do nothing. Throws when the port does not open.
+    void Connect(int port) override;
+    bool portOpen() const override { return line_.isOpen(); }
+
+    Task<std::string> ReadTag(int pump) override;
+    Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
+                                     std::string_view last) override;
+
+private:
+    // The pump's reader and head; a pump without a reader number takes both from its PumpConf
+    // row, while the line is open. Nothing when they cannot be put in a frame (logged once).
+    std::optional<HeadAddress> headOf(int pump);
+    void send(HeadAddress address, std::string_view function, std::string_view mode);
+    // The reply to a read, once the reader has had its time; empty when none came or it was refused.
+    struct Reply {
+        bool came = false;
+        std::string tag;
+    };
+    Task<Reply> takeReply(int pump, HeadAddress address);
+    // No tag this time; Error.Log hears of the cause once for the pump.
+    void refused(int pump, const std::string& cause);
+
+    DriverContext& context_;
+    DriverVoice voice_;
+    PacedLine line_;
+    bool QemTagDebug = false;
+};
+
+void registerQemTagReader(TagReaderRegistry& registry);
+
+}  // namespace qem::qemtag

@@ -1,0 +1,93 @@
+#pragma once
+// Tag matching at the pumps: a calling tag-enabled pump is read through the reader its tag type
+// names (the type compared exactly), lending it the pump loop's line where the two share it, and
+// the tag goes to the till's identification. In depot mode on the reader network the pump instead
+// collects a driver's, an account's or vehicle's and an attendant's tag, one per call handling,
+// and the account's standing is checked here. Every failure is no tag, told to Error.Log once per
+// pump and cause. Main thread only.
+
+#include "till/forecourt/driverkit/drivercontext.h"
+#include "till/forecourt/driverkit/drivervoice.h"
+#include "till/forecourt/driverkit/pumpdriver.h"
+#include "till/forecourt/driverkit/tagreader.h"
+#include "till/forecourt/pacing/task.h"
+#include "till/forecourt/pumpfile.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qem {
+
+// The main screen's labels the tag matching writes: the depot prompt and the account message.
+class TagMatchScreen {
+public:
+    virtual ~TagMatchScreen() = default;
+    virtual void showIndicator(const std::string& text) = 0;
+    virtual void showSmartCard(const std::string& text) = 0;
+};
+
+struct TagMatchEnvironment {
+    DriverContext& context;
+    // The host's reader of a kind; null when this till has none.
+    std::function<TagReader*(TagReaderKind)> reader;
+    // The driver polling a protocol code; null when this till has none.
+    std::function<PumpDriver*(int protocolCode)> loopDriver;
+    TagMatchScreen* screen = nullptr;
+    // The attendant of the sale being posted is emptied before a read.
+    std::function<void()> clearSaleAttendant;
+    // A vehicle's tag identified the pump's account: the cashier's authorisation takes this pump.
+    std::function<void(int pump)> vehicleIdentified;
+};
+
+class TagMatching {
+public:
+    explicit TagMatching(TagMatchEnvironment environment);
+
+    // True when the pump may be authorised. Never throws.
+    Task<bool> ReadPumpTag(int pump);
+    // Depot mode: looks the tag up for whichever tags the pump still lacks and checks the
+    // account once all are in; true when this tag was accepted.
+    Task<bool> MatchTag(int pump, const std::string& tag);
+    void ClearTagFlags(int pump);
+
+private:
+    enum class Reading { LentLine, OnTagPort, Open, Imd, OnLoop };
+    struct TagRow;
+
+    Task<bool> readByType(int pump);
+    // The tag read (empty when none was presented); nothing when the till lacks what reads it.
+    Task<std::optional<std::string>> read(int pump, const TagRow& row);
+    Task<std::optional<std::string>> readOnLentLine(int pump, TagReader& reader, bool pole);
+    Task<std::optional<std::string>> readOnTagPort(int pump, TagReader& reader);
+    // Opens the reader on `port` for one read; it is closed again however the read ends.
+    Task<std::string> readOnPort(int pump, TagReader& reader, int port);
+    Task<std::string> readImd(int pump, TagReader& reader);
+    Task<std::optional<std::string>> readOnLoop(int pump);
+    bool identify(int pump, const std::string& tag);
+
+    Task<bool> depotReading(int pump);
+    Task<std::string> depotCommand(int pump, TagNetworkReader& reader, std::string_view function,
+                                   std::string_view mode);
+    bool matchAttendant(int pump, const std::string& tag, PumpFileChanges& changes);
+    bool matchAccount(int pump, const std::string& tag, PumpFileChanges& changes);
+    bool matchVehicle(int pump, const std::string& tag, PumpFileChanges& changes);
+    bool matchDriver(int pump, const std::string& tag, PumpFileChanges& changes);
+    bool checkAccount(int pump, bool matched, PumpFileChanges& changes);
+    void forgetAccount(int pump, PumpFileChanges& changes, bool keepAttendant);
+
+    std::optional<int> interfacePort(int interfaceNumber) const;
+    // The port of the pump's tag interface; told once when it has none.
+    std::optional<int> tagPortOf(int pump);
+    void debugLine(int pump, const std::string& text);
+    void indicator(const std::string& text);
+    void smartCard(const std::string& text);
+    // No tag for the pump this time; Error.Log hears of the cause once.
+    void refuse(int pump, const std::string& cause);
+
+    TagMatchEnvironment env_;
+    DriverVoice voice_;
+};
+
+}  // namespace qem
