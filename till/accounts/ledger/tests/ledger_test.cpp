@@ -5,6 +5,7 @@
 #include "till/accounts/ledger/accountwriters.h"
 #include "till/accounts/ledger/debtoraccount.h"
 #include "till/accounts/ledger/fueldiscount.h"
+#include "till/accounts/ledger/permtotals.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/tests/salestation.h"
 
@@ -156,6 +157,90 @@ TEST_F(LedgerTest, ManualInvoiceIsOnlyInThePermanentLedger)
 TEST_F(LedgerTest, RunningTotalOfAnAccountNoLongerOnFileIsRefused)
 {
     EXPECT_THROW(addToRunningTotalFC(999, money("10.00")), AccountMissing);
+}
+
+
+// The period's account lines as the rebuild finds them: account, period, imported, receipt, payment.
+struct PeriodLine {
+    double accNum;
+    int period;
+    bool imported;
+    const char* receipt;
+    const char* payment;
+};
+
+class PeriodTotals : public LedgerTest {
+protected:
+    PeriodTotals()
+    {
+        setTotals(testing::kDemoDiscountAccount, 7.0, 9.0);  // stale figures the rebuild replaces
+        for (const PeriodLine& line : {
+                 PeriodLine{testing::kDemoDiscountAccount, 3, false, "0.00", "0.50"},
+                 PeriodLine{testing::kDemoDiscountAccount, 3, false, "120.25", "0.00"},
+                 PeriodLine{testing::kDemoDiscountAccount, 2, false, "99.00", "99.00"},  // another period
+                 PeriodLine{testing::kDemoDiscountAccount, 3, true, "55.00", "55.00"},   // imported
+                 PeriodLine{999, 3, false, "10.00", "10.00"},                            // account gone
+                 PeriodLine{testing::kDemoAtLimitAccount, 3, false, "0.00", "30.00"},
+             })
+            addLine(line);
+    }
+
+    static void setTotals(double accNum, double receipts, double payments)
+    {
+        db::Table accounts("PermData", "DebtMast");
+        accounts.open();
+        ASSERT_TRUE(accounts.findKey({accNum}));
+        accounts.edit();
+        accounts.fieldByName(field::DebtMast::PermReceipt).setAsFloat(receipts);
+        accounts.fieldByName(field::DebtMast::Permpayment).setAsFloat(payments);
+        accounts.post();
+    }
+
+    static void addLine(const PeriodLine& line)
+    {
+        namespace dt = field::DebTrans;
+        db::Table lines("PermData", "DebTrans");
+        lines.open();
+        lines.append();
+        lines.fieldByName(dt::AccNum).setAsFloat(line.accNum);
+        lines.fieldByName(dt::Period).setAsInteger(line.period);
+        lines.fieldByName(dt::Import).setAsBoolean(line.imported);
+        lines.fieldByName(dt::Receipt).setValue(till::moneyValue(money(line.receipt)));
+        lines.fieldByName(dt::Payment).setValue(till::moneyValue(money(line.payment)));
+        lines.post();
+    }
+
+    static std::pair<double, double> totals(double accNum)
+    {
+        db::Table accounts("PermData", "DebtMast");
+        accounts.open();
+        accounts.findKey({accNum});
+        return {accounts.fieldByName(field::DebtMast::PermReceipt).asFloat(),
+                accounts.fieldByName(field::DebtMast::Permpayment).asFloat()};
+    }
+
+    std::vector<std::string> errors;
+    ErrorLogWriter writeErrorLog = [this](const std::string& line) { errors.push_back(line); };
+};
+
+TEST_F(PeriodTotals, OnlyTheActivePeriodsOwnLinesCount)
+{
+    RecalcPermTotals(3, writeErrorLog);
+    EXPECT_EQ(totals(testing::kDemoDiscountAccount), std::make_pair(120.25, 0.5));
+    EXPECT_EQ(totals(testing::kDemoAtLimitAccount), std::make_pair(0.0, 30.0));
+    EXPECT_EQ(totals(testing::kDemoPaysAtTillAccount), std::make_pair(0.0, 0.0));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PeriodTotals, AFailureHalfWayLeavesEveryAccountAsItWas)
+{
+    // The totals are zeroed before the lines are read: without the lines the rebuild fails there.
+    db::Database::fromAlias("PermData").deleteTable("DebTrans");
+    const auto before = rows("PermData", "DebtMast");
+    RecalcPermTotals(3, writeErrorLog);
+    EXPECT_EQ(rows("PermData", "DebtMast"), before);
+    EXPECT_EQ(totals(testing::kDemoDiscountAccount), std::make_pair(7.0, 9.0));
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "till/accounts/ledger/permtotals.h"
+
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+#include "platform/db/transaction.h"
+#include "tables/fieldnames.h"
+#include "till/core/sale/moneyfield.h"
+
+#include <exception>
+
+namespace qem::ledger {
+
+namespace {
+
+namespace dm = field::DebtMast;
+namespace dt = field::DebTrans;
+
+void zeroPeriodTotals(db::Table& accounts)
+{
+    for (accounts.first(); !accounts.eof(); accounts.next()) {
+        accounts.edit();
+        accounts.fieldByName(dm::PermReceipt).setAsFloat(0);
+        accounts.fieldByName(dm::Permpayment).setAsFloat(0);
+        accounts.post();
+    }
+}
+
+void addToTotal(db::Table& accounts, db::FieldName total, Currency amount)
+{
+    if (amount == Currency())
+        return;
+    db::Field field = accounts.fieldByName(total);
+    field.setAsFloat((Currency::fromDouble(field.asFloat()) + amount).toDouble());
+}
+
+void addPeriodLines(db::Table& accounts, int activePeriod)
+{
+    db::Query lines("PermData", "select AccNum, Receipt, Payment, Import from DebTrans where Period = ?");
+    lines.setParam(1, db::Value::integer(activePeriod));
+    lines.open();
+    for (; !lines.eof(); lines.next()) {
+        if (lines.fieldByName(dt::Import).asBoolean() || !accounts.findKey({lines.fieldByName(dt::AccNum).asFloat()}))
+            continue;
+        accounts.edit();
+        addToTotal(accounts, dm::PermReceipt, till::moneyOf(lines.fieldByName(dt::Receipt)));
+        addToTotal(accounts, dm::Permpayment, till::moneyOf(lines.fieldByName(dt::Payment)));
+        accounts.post();
+    }
+}
+
+}  // namespace
+
+void RecalcPermTotals(int activePeriod, const ErrorLogWriter& writeErrorLog)
+{
+    try {
+        db::Transaction allOrNone({db::Database::fromAlias("PermData")});
+        db::Table accounts("PermData", "DebtMast");
+        accounts.open();
+        zeroPeriodTotals(accounts);
+        addPeriodLines(accounts, activePeriod);
+        accounts.close();
+        allOrNone.commit();
+    } catch (const std::exception& failure) {
+        if (writeErrorLog)
+            writeErrorLog(std::string("Accounts' period totals not rebuilt: ") + failure.what());
+    }
+}
+
+}  // namespace qem::ledger
