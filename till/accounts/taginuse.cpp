@@ -1,6 +1,6 @@
 #include "till/accounts/taginuse.h"
 
-#include "platform/db/table.h"
+#include "platform/db/query.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
 
@@ -12,27 +12,27 @@ namespace qem::accounts {
 namespace {
 
 struct TagHolder {
-    std::string_view table;
-    db::FieldName tagField;
+    const char* rowsOfTag;  // the holder's rows whose tag is exactly the parameter
     std::string_view warning;
 };
 
 constexpr TagHolder TagHolders[] = {
-    {"Attend", field::Attend::TagNumber, "Tag number all ready in use. Check Attendants"},
-    {"DebtMast", field::DebtMast::TagNumber, "Tag number all ready in use. Check Debtors"},
-    {"DebtVech", field::DebtVech::TagNumber, "Tag number all ready in use. Check Vehicles"},
+    {"select * from Attend where TagNumber = ? order by AttendantNo", "Tag number all ready in use. Check Attendants"},
+    {"select * from DebtMast where TagNumber = ?", "Tag number all ready in use. Check Debtors"},
+    {"select * from DebtVech where TagNumber = ?", "Tag number all ready in use. Check Vehicles"},
 };
 
-// The first row of the table whose TagNumber is the tag and that `counts`; the scan's failures
-// count as no row.
-bool holdsTag(const TagHolder& holder, std::string_view tag, const std::function<bool(db::Table&)>& counts,
+// The first row of the holder whose TagNumber is the tag and that `counts`; the look-up's
+// failures count as no row.
+bool holdsTag(const TagHolder& holder, std::string_view tag, const std::function<bool(db::Dataset&)>& counts,
               std::string* attendantNo = nullptr)
 {
     try {
-        db::Table rows("PermData", holder.table);
+        db::Query rows("PermData", holder.rowsOfTag);
+        rows.setParam(1, db::Value::text(std::string(tag)));
         rows.open();
-        for (rows.first(); !rows.eof(); rows.next()) {
-            if (rows.fieldByName(holder.tagField).asString() != tag || !counts(rows))
+        for (; !rows.eof(); rows.next()) {
+            if (!counts(rows))
                 continue;
             if (attendantNo)
                 *attendantNo = floatToStr(rows.fieldByName(field::Attend::AttendantNo).asFloat());
@@ -50,13 +50,13 @@ bool TagInUse(std::string_view tag, ui::Prompter& prompter, std::optional<std::i
 {
     if (tag.empty())
         return false;
-    const auto otherAttendant = [&](db::Table& row) {
+    const auto otherAttendant = [&](db::Dataset& row) {
         return !exceptAttendant || row.fieldByName(field::Attend::AttendantNo).asInteger() != *exceptAttendant;
     };
-    const auto anyRow = [](db::Table&) { return true; };
+    const auto anyRow = [](db::Dataset&) { return true; };
     for (const TagHolder& holder : TagHolders) {
         const bool attendants = &holder == &TagHolders[0];
-        if (holdsTag(holder, tag, attendants ? std::function<bool(db::Table&)>(otherAttendant) : anyRow)) {
+        if (holdsTag(holder, tag, attendants ? std::function<bool(db::Dataset&)>(otherAttendant) : anyRow)) {
             prompter.warning(std::string(holder.warning));
             return true;
         }
@@ -67,7 +67,7 @@ bool TagInUse(std::string_view tag, ui::Prompter& prompter, std::optional<std::i
 std::optional<std::string> attendantOfTag(std::string_view tag)
 {
     std::string number;
-    if (tag.empty() || !holdsTag(TagHolders[0], tag, [](db::Table&) { return true; }, &number))
+    if (tag.empty() || !holdsTag(TagHolders[0], tag, [](db::Dataset&) { return true; }, &number))
         return std::nullopt;
     return number;
 }

@@ -1,0 +1,340 @@
+#include "till/accounts/tags/tagidentification.h"
+
+#include "platform/db/query.h"
+#include "platform/db/table.h"
+#include "platform/text/floatformat.h"
+#include "platform/text/regionalsettings.h"
+#include "tables/fieldnames.h"
+#include "till/accounts/debtors/accountview.h"
+#include "till/accounts/ledger/debtoraccount.h"
+#include "till/core/sale/moneyfield.h"
+#include "till/core/soundeventcodes.h"
+#include "till/forecourt/forecourtlimits.h"
+#include "till/forecourt/pumpfile.h"
+#include "till/forecourt/tagnumber.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace qem::accounts {
+
+namespace {
+
+namespace k = pumpkeys;
+
+const std::string ClockInWarning = "Attendant not Clocked-In";
+const std::string VehicleTagAttendant = "Vechile tag";
+
+std::string leading(const std::string& text, std::size_t length) { return text.substr(0, length); }
+
+std::string panelAmount(Currency amount)
+{
+    return RegionalSettings::current().currencySymbol + " " + debtors::amountText(amount);
+}
+
+// Rows are taken in the table's order and a later one overrides an earlier one: the last row
+// whose tag is exactly `tag` (and that `eligible` lets through) is the one that counts.
+template <class Read, class Eligible>
+auto lastRowOfTag(const char* sql, const std::string& tag, Read read, Eligible eligible)
+    -> std::optional<decltype(read(std::declval<db::Query&>()))>
+{
+    db::Query rows("PermData", sql);
+    rows.setParam(1, db::Value::text(tag));
+    rows.open();
+    std::optional<decltype(read(rows))> found;
+    for (; !rows.eof(); rows.next()) {
+        if (eligible(rows))
+            found = read(rows);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string suspensionText(const std::string& accNum, Currency limit, Currency balance)
+{
+    return "Account Nu : " + accNum + "  Account Suspended " + "Credit Limit = " + currToStr(limit) +
+           "  Account Balance = " + currToStr(balance);
+}
+
+TagIdentification::TagIdentification(TagIdentificationServices services) : services_(std::move(services)) {}
+
+CurrentPumpSale* TagIdentification::sale() const
+{
+    return services_.currentPumpSale ? services_.currentPumpSale() : nullptr;
+}
+
+bool TagIdentification::AssignPumpTag(int pump, const std::string& tag)
+{
+    if (pump < 1 || pump > static_cast<int>(MaxPumps))
+        return false;
+    if (services_.settings.DebugTokheim3)
+        services_.screen.LogPumpMessage(pump, " Tag Nu : " + maskedTag(tag));
+    bool ok = false;
+    try {
+        ok = identify(pump, tag);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    afterIdentification(pump, tag, ok);
+    return ok;
+}
+
+bool TagIdentification::identify(int pump, const std::string& tag)
+{
+    if (tag.empty())
+        return false;
+    const EnrolmentOffer enrolled = services_.enrolment.offer(pump, tag);
+    if (enrolled.taken)
+        services_.screen.LogPumpMessage(pump, maskedTag(tag));
+
+    PumpState& state = services_.pumps[pump];
+    bool ok = IdentifyAttendant(pump, tag);
+    if (CurrentPumpSale* current = sale())
+        current->Attendant = state.PumpAttendant;
+    if (ok)
+        services_.screen.showAccountMessage("");
+    else
+        TagNotOnSystem = true;
+
+    const TillSettings& settings = services_.settings;
+    // A read that ended an account or vehicle enrolment authorises nothing.
+    if (!settings.TaggingEnabled || enrolled.authorisesNothing)
+        return enrolled.authorisesNothing ? false : ok;
+    if (settings.DepoTagging || ok)
+        return ok;
+
+    ok = IdentifyDebtor(pump, tag);
+    if (DebtorFound) {
+        services_.screen.SignalSoundEvent(DoDebtor);
+        writeFoundAccount(pump);
+    }
+    if (ok)
+        return ok;
+
+    ok = IdentifyVehicle(pump, tag);
+    if (VehicleFound) {
+        services_.screen.SignalSoundEvent(DoDebtor);
+        writeFoundAccount(pump);
+        CurrentPumpSale* current = sale();
+        if (current && current->Attendant.empty())
+            current->Attendant = VehicleTagAttendant;
+    }
+    return ok;
+}
+
+void TagIdentification::writeFoundAccount(int pump)
+{
+    const PumpState& state = services_.pumps[pump];
+    PumpFileChanges changes;
+    changes.set(k::AccNum, state.PumpAccNum).set(k::AccName, state.PumpAccName).set(k::Debtor, true);
+    // An account's own tag leaves the attendant the cashier chose (none when nobody was asked):
+    // the posting takes the attendant from the file.
+    if (DebtorFound)
+        changes.set(k::Attendant, state.PumpAttendant);
+    changes.set(k::VechNum, state.PumpVechNum);
+    PumpFile(pump).apply(changes);
+}
+
+void TagIdentification::afterIdentification(int pump, const std::string& tag, bool ok)
+{
+    if (TagNotOnSystem && tag != " ")
+        services_.screen.showTagMessage(maskedTag(tag) + " NOT on system");
+    if (ok || services_.pumps[pump].PumpAccountOK)
+        services_.screen.showTagMessage("");
+    TagNotOnSystem = false;
+}
+
+bool TagIdentification::IdentifyAttendant(int pump, const std::string& tag)
+{
+    namespace a = field::Attend;
+    services_.screen.showTagMessage("");
+    try {
+        db::Table attend("PermData", "Attend");
+        attend.setIndexName("TagNum");
+        attend.open();
+        // The first row of the tag in the index decides.
+        if (!attend.findKey({db::Value::text(tag)}) || !attend.fieldByName(a::Status).asBoolean())
+            return false;
+        if (services_.settings.ClockInEnabled && !attend.fieldByName(a::LogOk).asBoolean()) {
+            services_.screen.showClockInWarning(ClockInWarning);
+            return false;
+        }
+        const std::string name = attend.fieldByName(a::AttendantName).asString();
+        services_.pumps[pump].PumpAttendant = leading(name, PumpAttendantLength);
+        PumpFile(pump).write(k::Attendant, name);
+        return true;
+    } catch (const std::exception&) {
+        if (services_.writeErrorLog)
+            services_.writeErrorLog("Unable to Auth Tag");
+    }
+    return false;
+}
+
+bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
+{
+    namespace dm = field::DebtMast;
+    AccountBalance = AccountLimit = Currency();
+    DebtorFound = false;
+    struct Account {
+        AccountMatch match;
+        Currency balance;
+        Currency limit;
+    };
+    const auto account = lastRowOfTag(
+        "select AccNum, AccName, Disable, RunningTotalFC, RunningTotalBO, AccLimit from DebtMast "
+        "where TagNumber = ? order by AccNum",
+        tag,
+        [](db::Query& row) {
+            const double number = row.fieldByName(dm::AccNum).asFloat();
+            return Account{{number, ledger::accountNumberText(number), row.fieldByName(dm::AccName).asString(), {}, {}},
+                           till::moneyOf(row.fieldByName(dm::RunningTotalFC)) +
+                               till::moneyOf(row.fieldByName(dm::RunningTotalBO)),
+                           till::moneyOf(row.fieldByName(dm::AccLimit))};
+        },
+        [](db::Query& row) { return !row.fieldByName(dm::Disable).asBoolean(); });
+    if (!account)
+        return false;
+
+    PumpState& state = services_.pumps[pump];
+    services_.waiting.CashierAuthPump = pump;
+    state.PumpAccNum = leading(account->match.AccNum, PumpAccNumLength);
+    state.PumpAccName = leading(account->match.AccName, PumpAccNameLength);
+    state.PumpDebtor = true;
+    DebtorFound = true;
+    PumpFile(pump).apply(PumpFileChanges().set(k::AccNum, account->match.AccNum).set(k::AccName, account->match.AccName));
+    AccountBalance = account->balance;
+    AccountLimit = account->limit;
+    return accountMayDraw(pump, account->match);
+}
+
+bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
+{
+    namespace dv = field::DebtVech;
+    AccountBalance = AccountLimit = Currency();
+    VehicleFound = false;
+    const auto vehicle = lastRowOfTag(
+        "select AccNum, AccName, VechReg, FleetNum from DebtVech where TagNumber = ? order by VechReg", tag,
+        [](db::Query& row) {
+            const double number = row.fieldByName(dv::AccNum).asFloat();
+            return AccountMatch{number, ledger::accountNumberText(number), row.fieldByName(dv::AccName).asString(),
+                                row.fieldByName(dv::VechReg).asString(), row.fieldByName(dv::FleetNum).asString()};
+        },
+        [](db::Query&) { return true; });
+    if (!vehicle)
+        return false;
+
+    PumpState& state = services_.pumps[pump];
+    state.PumpAccNum = leading(vehicle->AccNum, PumpAccNumLength);
+    state.PumpAccName = leading(vehicle->AccName, PumpAccNameLength);
+    state.PumpVechNum = leading(vehicle->VechReg, PumpVechNumLength);
+    state.PumpDebtor = true;
+    services_.waiting.CashierAuthPump = pump;
+    VehicleFound = true;
+    PumpFile(pump).apply(PumpFileChanges()
+                             .set(k::VechNum, vehicle->VechReg)
+                             .set(k::FleetNum, vehicle->Fleetnum)
+                             .set(k::Debtor, true)
+                             .set(k::AccNum, vehicle->AccNum)
+                             .set(k::AccName, vehicle->AccName));
+
+    const ledger::AccountStatus status = ledger::LoadAccountStatus(vehicle->number);
+    AccountBalance = status.AccountBalance;
+    AccountLimit = status.AccountLimit;
+    if (status.disabled) {
+        // A suspended or missing account: nothing may post to it from this pump.
+        dropAccount(pump);
+        return false;
+    }
+    return accountMayDraw(pump, *vehicle);
+}
+
+bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)
+{
+    PumpState& state = services_.pumps[pump];
+    if (services_.settings.CashierAuthRequired) {
+        if (!state.PumpAccountOK) {
+            ShowAccountCredit(pump, state.PumpAccNum, match.AccName, match.VechReg, true);
+            state.PumpAccountOK = true;
+            TagNotOnSystem = false;
+        }
+        // Until the cashier has authorised, the pump keeps calling.
+        if (!state.PumpCashierAuth)
+            return false;
+        if (const CurrentPumpSale* current = sale())
+            state.PumpAttendant = leading(current->Attendant, PumpAttendantLength);
+        state.PumpCashierAuth = false;
+        return true;
+    }
+    bool ok = true;
+    if (ledger::atCreditLimit(AccountBalance, AccountLimit)) {
+        services_.screen.showAccountMessage(suspensionText(match.AccNum, AccountLimit, AccountBalance));
+        dropAccount(pump);
+        ok = false;
+    } else {
+        services_.screen.showAccountMessage("");
+    }
+    // An account sale has no attendant.
+    state.PumpAttendant.clear();
+    return ok;
+}
+
+void TagIdentification::dropAccount(int pump)
+{
+    PumpState& state = services_.pumps[pump];
+    PumpFile(pump).apply(PumpFileChanges()
+                             .set(k::AccNum, "")
+                             .set(k::AccName, "")
+                             .set(k::VechNum, "")
+                             .set(k::FleetNum, "")
+                             .set(k::Debtor, false));
+    state.PumpDebtor = false;
+    state.PumpAccNum.clear();
+    state.PumpAccName.clear();
+    state.PumpVechNum.clear();
+    DebtorFound = false;
+    VehicleFound = false;
+}
+
+void TagIdentification::ShowAccountCredit(int pump, const std::string& accNum, const std::string& accName,
+                                          const std::string& registration, bool show)
+{
+    // Hiding after one pump's sale leaves another pump's account on the panel.
+    if (accNum.empty() && AccountPanelShown && panelPump_ != pump)
+        return;
+    if (AccountLimit > Currency()) {
+        show = !ledger::atCreditLimit(AccountBalance, AccountLimit);
+        services_.screen.showAccountMessage(show ? "" : suspensionText(accNum, AccountLimit, AccountBalance));
+    }
+    if (accNum.empty()) {
+        show = false;
+        services_.screen.showAccountMessage("");
+    }
+    AccountPanelShown = show;
+    panelPump_ = show ? pump : 0;
+    if (show)
+        services_.waiting.DebtorAuthPending = true;
+    if (CurrentPumpSale* current = sale()) {
+        current->AccNum = accNum;
+        current->AccName = accName;
+        current->VechNum = registration;
+    }
+    services_.screen.showAccountPanel({accNum, accName, registration, panelAmount(AccountBalance), panelAmount(AccountLimit)},
+                                      show);
+}
+
+void TagIdentification::pumpIdle(int pump)
+{
+    PumpState& state = services_.pumps[pump];
+    state.PumpAccountOK = false;
+    state.PumpCashierAuth = false;
+    if (services_.waiting.CashierAuthPump == pump) {
+        services_.waiting.CashierAuthPump = 0;
+        services_.waiting.DebtorAuthPending = false;
+    }
+    if (AccountPanelShown && panelPump_ == pump)
+        ShowAccountCredit(pump, "", "", "", false);
+}
+
+}  // namespace qem::accounts
