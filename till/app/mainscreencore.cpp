@@ -4,6 +4,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/regionalsettings.h"
+#include "till/accounts/ledger/permtotals.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/lockcleanup.h"
 #include "till/core/tillsettingsfile.h"
@@ -142,6 +143,8 @@ CreationOutcome MainScreenCore::FormCreate()
     const auto period = readActivePeriod();
     session_.ActivePeriod = period.value_or(0);
     outcome.quitRequested = !period;
+    if (period)
+        ledger::RecalcPermTotals(*period);
     try {
         settings_.StockTableSuffix = StockSuffixOfWarehouse(settings_.WarehouseName);
     } catch (const std::exception&) {

@@ -50,7 +50,7 @@ void addPeriodLines(db::Table& accounts, int activePeriod)
 
 }  // namespace
 
-void RecalcPermTotals(int activePeriod, const ErrorLogWriter& writeErrorLog)
+bool RecalcPermTotals(int activePeriod)
 {
     try {
         db::Transaction allOrNone({db::Database::fromAlias("PermData")});
@@ -60,9 +60,9 @@ void RecalcPermTotals(int activePeriod, const ErrorLogWriter& writeErrorLog)
         addPeriodLines(accounts, activePeriod);
         accounts.close();
         allOrNone.commit();
-    } catch (const std::exception& failure) {
-        if (writeErrorLog)
-            writeErrorLog(std::string("Accounts' period totals not rebuilt: ") + failure.what());
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

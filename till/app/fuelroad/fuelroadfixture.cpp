@@ -88,8 +88,8 @@ void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool 
                                                                     autoSales_->PrintAutoSaleLine(time, pump, money,
                                                                                                   attendant);
                                                                 },
-                                                                forecourtPacer ? forecourtPacer : &*forecourtPacer_,
-                                                                &debtorAuthorisation_});
+                                                                forecourtPacer ? forecourtPacer : &*forecourtPacer_});
+        forecourt.attachTags(enrolment_, debtorAuthorisation_);
         ASSERT_TRUE(forecourt.createHost(tillDriverRegistry()));
     }
     if (withMenus)

@@ -3,6 +3,7 @@
 #include "till/app/screentexts.h"
 #include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
+#include "till/app/ui/accountpanel.h"
 #include "till/app/ui/tillforecourt.h"
 
 #include <QAbstractButton>
@@ -106,6 +107,11 @@ void TMainScreen::buildControls()
     lblPole = named(new QLabel(Panel3), "lblPole", {10, 328, 4, 20});
     lblSmartCard = named(new QLabel(tr("Smart Cards Active"), Panel3), "lblSmartCard", {40, 315, 190, 30});
     lblSmartCard->hide();
+    lblTag = named(new QLabel(Panel3), "lblTag", {236, 346, 157, 14});
+    lblTag->setStyleSheet("color: red;");
+    lblIndicator = named(new QLabel(Panel3), "lblIndicator", {5, 346, 225, 14});
+    pnlAccounts = new AccountPanel(Panel3);
+    pnlAccounts->setGeometry(5, 160, 225, 120);
 
     lblTextChange = named(new QLabel(tr("Change"), Panel4), "lblTextChange", {8, 8, 160, 41});
     lblChange = named(new QLabel(Panel4), "lblChange", {176, 8, 113, 41});

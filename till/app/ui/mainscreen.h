@@ -34,6 +34,7 @@ namespace qem::till {
 
 class TillSaleDesk;
 class TillAccounts;
+class AccountPanel;
 class PumpRing;
 class TfrmRing;
 class TillForecourt;
@@ -123,6 +124,8 @@ public:
     void focusCode();
     // The "F3   Print" action, on the drop printer for a debtor slip.
     void printLastReceipt(bool onDropPrinter);
+    // The flashing label with a warning in place of its sale caption, which the next sale brings back.
+    void showFlashingWarning(const QString& text);
 
     QWidget* Panel1;  // pump tiles 1 to 16
     QWidget* Panel2;  // pump tiles 17 to 32
@@ -137,6 +140,9 @@ public:
     QLabel* lblTextChange;
     QLabel* lblPole;
     QLabel* lblSmartCard;
+    QLabel* lblTag;        // the tag read that is nobody's
+    QLabel* lblIndicator;  // depot mode's tag prompts
+    AccountPanel* pnlAccounts;  // the account a tag put before the cashier
     QLabel* lblShiftNumber;
     QLabel* lblDate;
     QLabel* lblTime;
@@ -174,6 +180,7 @@ private:
     void PluCodeEnter();
     void PluCodeExit(Qt::FocusReason reason);
     void showSale();
+    void showSaleInProgress(bool flashing);
     void fitSaleGrid();
     void quickRingOff(bool cash);
     void pickLineAttendant();
@@ -201,6 +208,7 @@ private:
     AutoSaleKeys autoSaleKeys_;
     std::unique_ptr<PumpRing> pumpRing_;
     TfrmRing* ringWindow_ = nullptr;  // owned by the window, shown without waiting
+    QString flashingCaption_;  // Flashing's sale caption, from the language file
     std::unique_ptr<TillForecourt> forecourt_;  // forecourt: last, so it goes first
 };
 

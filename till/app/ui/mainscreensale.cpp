@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace qem::till {
 
@@ -512,14 +513,29 @@ void TMainScreen::CalCulateSales()
     showSale();
 }
 
+void TMainScreen::showFlashingWarning(const QString& text)
+{
+    if (flashingCaption_.isNull())
+        flashingCaption_ = Flashing->text();
+    Flashing->setText(text);
+    Flashing->show();
+}
+
+void TMainScreen::showSaleInProgress(bool flashing)
+{
+    if (flashing && !flashingCaption_.isNull())
+        Flashing->setText(std::exchange(flashingCaption_, QString()));
+    Flashing->setFlashEnabled(flashing);
+    Flashing->setVisible(flashing);
+}
+
 void TMainScreen::showSale()
 {
     const OpenSale& sale = sale_->sale();
     edSubTotal->setText(saleText(sale.boxes.subTotal));
     edVAT->setText(saleText(sale.boxes.vat));
     edtotal->setText(saleText(sale.boxes.total));
-    Flashing->setFlashEnabled(sale.saleInProgressFlashing);
-    Flashing->setVisible(sale.saleInProgressFlashing);
+    showSaleInProgress(sale.saleInProgressFlashing);
     lblflashdrop->setFlashEnabled(sale.cashDropFlashing);
     lblflashdrop->setVisible(sale.cashDropFlashing);
     if (!sale.changeLabel.empty())
@@ -786,8 +802,7 @@ void TMainScreen::resumeVoidedSale()
         return;
     }
     sale_->sale().SaleInProgress = true;
-    Flashing->setFlashEnabled(true);
-    Flashing->show();
+    showSaleInProgress(true);
 }
 
 void TMainScreen::deauthorisePump()

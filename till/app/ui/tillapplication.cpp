@@ -234,16 +234,16 @@ void TillApplication::attachMenus()
 // Forecourt: the tiles and the posting, and what the sale and the keys do with the pumps.
 void TillApplication::attachForecourt()
 {
-    qem::till::attachForecourt(*mainScreen_, *saleDesk_,
-                               TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_,
-                                                     appErrorLog_, saleLog_, sounds_,
-                                                     [this] { return core_->GetActivePeriod(); },
-                                                     [this] { return autoSales_->AutoSaleMode(); },
-                                                     [this](const std::string& time, int pump, const std::string& money,
-                                                            const std::string& attendant) {
-                                                         autoSales_->PrintAutoSaleLine(time, pump, money, attendant);
-                                                     },
-                                                     nullptr, &debtorAuthorisation_});
+    TillForecourt& forecourt = qem::till::attachForecourt(
+        *mainScreen_, *saleDesk_,
+        TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_, appErrorLog_,
+                              saleLog_, sounds_, [this] { return core_->GetActivePeriod(); },
+                              [this] { return autoSales_->AutoSaleMode(); },
+                              [this](const std::string& time, int pump, const std::string& money,
+                                     const std::string& attendant) {
+                                  autoSales_->PrintAutoSaleLine(time, pump, money, attendant);
+                              }});
+    forecourt.attachTags(enrolment_, debtorAuthorisation_);
 }
 
 void TillApplication::createProtocolHost()

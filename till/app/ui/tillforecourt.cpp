@@ -3,6 +3,7 @@
 #include "platform/db/transaction.h"
 #include "till/app/tillnames.h"
 #include "till/app/ui/mainscreen.h"
+#include "till/app/ui/maintagscreen.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/qemtag/reader/qemtagging.h"
 #include "till/drivers/tagreaders/readers/gilbarcotag.h"
@@ -152,11 +153,10 @@ void TillForecourt::pumpShowsIdle(int pump)
     if (services_.settings.DepoTagging && state.depotTagsUnderWay())
         showIndicator("");
     state.TagRequirement.fill(false);
-    if (state.PumpAccountOK) {
-        if (links_.ShowAccountCredit)
-            links_.ShowAccountCredit(pump, "", "", "", false);
+    if (tags_)
+        tags_->pumpIdle(pump);
+    else
         state.PumpAccountOK = false;
-    }
 }
 
 // The labels are looked up by name: the main screen lays them out with the account panel.
@@ -170,6 +170,20 @@ void TillForecourt::showSmartCard(const std::string& text)
 {
     if (auto* label = screen_ ? screen_->findChild<QLabel*>("lblSmartCard") : nullptr)
         label->setText(QString::fromStdString(text));
+}
+
+void TillForecourt::attachTags(accounts::TagEnrolment& enrolment, accounts::DebtorAuthorisation& waiting)
+{
+    tagScreen_ = std::make_unique<MainScreenTags>(*screen_, *this);
+    tags_ = std::make_unique<accounts::TagIdentification>(
+        accounts::TagIdentificationServices{services_.settings, pumps_, enrolment, waiting, *tagScreen_,
+                                            [this] { return currentPumpSale(); }, services_.errorLog.writer()});
+    waiting_ = &waiting;
+    links_.AssignPumpTag = [this](int pump, const std::string& tag) { return tags_->AssignPumpTag(pump, tag); };
+    links_.ShowAccountCredit = [this](int pump, const std::string& account, const std::string& name,
+                                      const std::string& registration, bool show) {
+        tags_->ShowAccountCredit(pump, account, name, registration, show);
+    };
 }
 
 TillForecourt::~TillForecourt()
@@ -213,9 +227,8 @@ bool TillForecourt::createHost(const DriverRegistry& registry, const TagReaderRe
                                                                },
                                                            .vehicleIdentified =
                                                                [this](int pump) {
-                                                                   if (services_.debtorAuthorisation)
-                                                                       services_.debtorAuthorisation->CashierAuthPump =
-                                                                           pump;
+                                                                   if (waiting_)
+                                                                       waiting_->CashierAuthPump = pump;
                                                                }},
                                            registry, tagReaders);
     const bool started = host_->FormCreate();

@@ -12,6 +12,8 @@
 #include "till/accounts/autosale/debtorautosale.h"
 #include "till/accounts/cashierauth.h"
 #include "till/accounts/cashiersession.h"
+#include "till/accounts/tagenrolment.h"
+#include "till/accounts/tags/tagidentification.h"
 #include "till/app/tillsession.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
@@ -42,6 +44,7 @@
 namespace qem::till {
 
 class TMainScreen;
+class MainScreenTags;
 
 struct TillForecourtServices {
     const TillSettings& settings;
@@ -62,8 +65,6 @@ struct TillForecourtServices {
     // The waits of the polls and the posting; unset, the main thread's timers end them, so the
     // screen stays live while the wire waits.
     Pacer* pacer = nullptr;
-    // Where a vehicle's depot tag leaves its pump for the cashier's authorisation; unset, nowhere.
-    accounts::DebtorAuthorisation* debtorAuthorisation = nullptr;
 };
 
 // The tag readers this till is built with.
@@ -82,6 +83,13 @@ public:
     ~TillForecourt() override;
     TillForecourt(const TillForecourt&) = delete;
     TillForecourt& operator=(const TillForecourt&) = delete;
+
+    // The identification of the tags read at the pumps, on the main screen's labels and account
+    // panel; the drivers reach it through their links. Call before createHost; without it a
+    // tag-enabled pump is never authorised. Both must outlive the forecourt.
+    void attachTags(accounts::TagEnrolment& enrolment, accounts::DebtorAuthorisation& waiting);
+    // Nothing before attachTags.
+    accounts::TagIdentification* tags() { return tags_.get(); }
 
     // The protocol host's start-up, the last window of the till's start. False when the pumps'
     // country codes are missing: the box has been shown and the till must end.
@@ -161,7 +169,8 @@ private:
 
     void restorePumps();
     void linkDrivers();
-    // Whatever the pump's driver: its depot tags and its account check end when it shows Idle.
+    // Whatever the pump's driver: its depot tags, its account check and the cashier's wait for it
+    // end when it shows Idle.
     void pumpShowsIdle(int pump);
     void note(const std::string& line) const;
 
@@ -181,6 +190,10 @@ private:
     DriverLinks links_;
     PostingHandOver sales_;
     std::unique_ptr<setup::SetupForecourt> setup_;
+    std::unique_ptr<MainScreenTags> tagScreen_;
+    std::unique_ptr<accounts::TagIdentification> tags_;
+    // Where a vehicle's tag leaves its pump for the cashier's authorisation; unset before attachTags.
+    accounts::DebtorAuthorisation* waiting_ = nullptr;
     std::unique_ptr<TfrmMainProt> host_;  // last: its thread stops before anything it reaches goes
 };
 

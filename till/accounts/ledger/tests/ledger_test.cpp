@@ -218,18 +218,14 @@ protected:
         return {accounts.fieldByName(field::DebtMast::PermReceipt).asFloat(),
                 accounts.fieldByName(field::DebtMast::Permpayment).asFloat()};
     }
-
-    std::vector<std::string> errors;
-    ErrorLogWriter writeErrorLog = [this](const std::string& line) { errors.push_back(line); };
 };
 
 TEST_F(PeriodTotals, OnlyTheActivePeriodsOwnLinesCount)
 {
-    RecalcPermTotals(3, writeErrorLog);
+    EXPECT_TRUE(RecalcPermTotals(3));
     EXPECT_EQ(totals(testing::kDemoDiscountAccount), std::make_pair(120.25, 0.5));
     EXPECT_EQ(totals(testing::kDemoAtLimitAccount), std::make_pair(0.0, 30.0));
     EXPECT_EQ(totals(testing::kDemoPaysAtTillAccount), std::make_pair(0.0, 0.0));
-    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PeriodTotals, AFailureHalfWayLeavesEveryAccountAsItWas)
@@ -237,10 +233,9 @@ TEST_F(PeriodTotals, AFailureHalfWayLeavesEveryAccountAsItWas)
     // The totals are zeroed before the lines are read: without the lines the rebuild fails there.
     db::Database::fromAlias("PermData").deleteTable("DebTrans");
     const auto before = rows("PermData", "DebtMast");
-    RecalcPermTotals(3, writeErrorLog);
+    EXPECT_FALSE(RecalcPermTotals(3));
     EXPECT_EQ(rows("PermData", "DebtMast"), before);
     EXPECT_EQ(totals(testing::kDemoDiscountAccount), std::make_pair(7.0, 9.0));
-    EXPECT_EQ(errors.size(), 1u);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "till/app/ui/tillforecourt.h"
 
+#include "common/widgets/flashlabel.h"
 #include "platform/clock/manualclock.h"
 #include "platform/db/table.h"
 #include "platform/db/value.h"
+#include "tables/fieldnames.h"
+#include "testing/demo/demoaccounts.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
+#include "till/app/ui/accountpanel.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/forecourt/driverkit/deliveryend.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
@@ -15,6 +19,7 @@
 #include "till/forecourt/ui/pumptilespanel.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -254,6 +259,76 @@ TEST_F(TillForecourtTest, APollThreadThatFailsTellsTheCashierLogsItAndEndsThePro
     EXPECT_NE(errors.find("*******THREAD CRASHED*******"), std::string::npos);
     EXPECT_NE(errors.find("Shutdown - Date :- "), std::string::npos);
     EXPECT_TRUE(session.StopPolling);
+}
+
+// A tag read at pump 2 as the tag matching hands it on: the main screen's labels and panel.
+class TagsOnTheMainScreen : public TillForecourtTest {
+protected:
+    TagsOnTheMainScreen()
+    {
+        db::Table accounts("PermData", "DebtMast");
+        accounts.open();
+        accounts.findKey({double(qem::testing::kDemoDiscountAccount)});
+        accounts.edit();
+        accounts.fieldByName(field::DebtMast::TagNumber).setAsString("0000000A1001");
+        accounts.post();
+    }
+
+    // The main screen's creation reads the settings: the tags' own come after it.
+    TillForecourt& startWithTags()
+    {
+        auto& forecourt = start();
+        settings.TaggingEnabled = true;
+        settings.CashierAuthRequired = true;
+        settings.ClockInEnabled = true;
+        forecourt.attachTags(enrolment, waiting);
+        return forecourt;
+    }
+
+    accounts::TagEnrolment enrolment{settings};
+    accounts::DebtorAuthorisation waiting;
+};
+
+TEST_F(TagsOnTheMainScreen, AnAccountWaitsOnThePanelUntilItsPumpIsIdle)
+{
+    auto& forecourt = startWithTags();
+    auto& tags = *forecourt.tags();
+
+    EXPECT_FALSE(tags.AssignPumpTag(2, "0000000B0042"));
+    EXPECT_EQ(screen().lblTag->text(), "********0042 NOT on system");
+    EXPECT_FALSE(screen().pnlAccounts->isVisibleTo(&screen()));
+
+    EXPECT_FALSE(tags.AssignPumpTag(2, "0000000A1001")) << "the cashier authorises first";
+    EXPECT_EQ(screen().lblTag->text(), "");
+    const AccountPanel& panel = *screen().pnlAccounts;
+    EXPECT_TRUE(panel.isVisibleTo(&screen()));
+    EXPECT_EQ(panel.lblAccNum->text(), "1001");
+    EXPECT_EQ(panel.lblAccName->text(), "DEMO HAULAGE");
+    EXPECT_EQ(panel.lblBalance->text(), "R 4,600.00");
+    EXPECT_EQ(panel.lbllimit->text(), "R 20,000.00");
+    EXPECT_TRUE(waiting.DebtorAuthPending);
+
+    forecourt.ShowPumpStatus(DispenserState::Idle, "", 3);
+    EXPECT_TRUE(panel.isVisibleTo(&screen())) << "another pump's idle leaves it";
+    forecourt.ShowPumpStatus(DispenserState::Idle, "", 2);
+    EXPECT_FALSE(panel.isVisibleTo(&screen()));
+    EXPECT_FALSE(forecourt.pumps()[2].PumpAccountOK);
+}
+
+TEST_F(TagsOnTheMainScreen, AnAttendantNotClockedInIsFlashed)
+{
+    db::Table attendants("PermData", "Attend");
+    attendants.open();
+    attendants.edit();
+    attendants.fieldByName(field::Attend::TagNumber).setAsString("0000000C0007");
+    attendants.fieldByName(field::Attend::Status).setAsBoolean(true);
+    attendants.fieldByName(field::Attend::LogOk).setAsBoolean(false);
+    attendants.post();
+    auto& forecourt = startWithTags();
+
+    EXPECT_FALSE(forecourt.tags()->AssignPumpTag(2, "0000000C0007"));
+    EXPECT_TRUE(screen().Flashing->isVisibleTo(&screen()));
+    EXPECT_EQ(screen().Flashing->text(), "Attendant not Clocked-In");
 }
 
 }  // namespace
