@@ -66,7 +66,8 @@ db::TableLayout debtors()
             1,
             withReserves(std::move(fields), 3),
             {"AccNum"},
-            {index("ByName", {"AccName"}, true), index("ByDebName", {"AccName"}, true)}};
+            // ByTag: a tag read at a pump is looked up while the pump waits.
+            {index("ByName", {"AccName"}, true), index("ByDebName", {"AccName"}, true), index("ByTag", {"TagNumber"})}};
 }
 
 db::TableLayout vehicles()
@@ -88,7 +89,8 @@ db::TableLayout vehicles()
                 },
                 3),
             {"VechReg"},
-            {index("ByName", {"Driver"}, true), index("ByVName", {"AccName"}, true), index("ByVNum", {"AccNum"})}};
+            {index("ByName", {"Driver"}, true), index("ByVName", {"AccName"}, true), index("ByVNum", {"AccNum"}),
+             index("ByTag", {"TagNumber"})}};
 }
 
 db::TableLayout drivers()

@@ -33,10 +33,11 @@ std::string panelAmount(Currency amount)
     return RegionalSettings::current().currencySymbol + " " + debtors::amountText(amount);
 }
 
-// Rows are taken in the table's order and a later one overrides an earlier one: the last row
-// whose tag is exactly `tag` (and that `eligible` lets through) is the one that counts.
-template <class Read, class Eligible>
-auto lastRowOfTag(const char* sql, const std::string& tag, Read read, Eligible eligible)
+// Rows are taken in the table's order (its key ascending) and a later one overrides an earlier
+// one: of the rows whose tag is exactly `tag` (and that `eligible` lets through) the one with the
+// highest key counts. The rows are not sorted by the database: a tag has one row or a few.
+template <class Read, class Eligible, class Key>
+auto lastRowOfTag(const char* sql, const std::string& tag, Read read, Eligible eligible, Key key)
     -> std::optional<decltype(read(std::declval<db::Query&>()))>
 {
     db::Query rows("PermData", sql);
@@ -44,8 +45,11 @@ auto lastRowOfTag(const char* sql, const std::string& tag, Read read, Eligible e
     rows.open();
     std::optional<decltype(read(rows))> found;
     for (; !rows.eof(); rows.next()) {
-        if (eligible(rows))
-            found = read(rows);
+        if (!eligible(rows))
+            continue;
+        auto row = read(rows);
+        if (!found || key(*found) < key(row))
+            found = std::move(row);
     }
     return found;
 }
@@ -98,43 +102,27 @@ bool TagIdentification::identify(int pump, const std::string& tag)
     else
         TagNotOnSystem = true;
 
-    const TillSettings& settings = services_.settings;
     // A read that ended an account or vehicle enrolment authorises nothing.
-    if (!settings.TaggingEnabled || enrolled.authorisesNothing)
-        return enrolled.authorisesNothing ? false : ok;
-    if (settings.DepoTagging || ok)
+    if (enrolled.authorisesNothing)
+        return false;
+    const TillSettings& settings = services_.settings;
+    if (!settings.TaggingEnabled || settings.DepoTagging || ok)
         return ok;
 
     ok = IdentifyDebtor(pump, tag);
-    if (DebtorFound) {
+    if (DebtorFound)
         services_.screen.SignalSoundEvent(DoDebtor);
-        writeFoundAccount(pump);
-    }
     if (ok)
         return ok;
 
     ok = IdentifyVehicle(pump, tag);
     if (VehicleFound) {
         services_.screen.SignalSoundEvent(DoDebtor);
-        writeFoundAccount(pump);
         CurrentPumpSale* current = sale();
         if (current && current->Attendant.empty())
             current->Attendant = VehicleTagAttendant;
     }
     return ok;
-}
-
-void TagIdentification::writeFoundAccount(int pump)
-{
-    const PumpState& state = services_.pumps[pump];
-    PumpFileChanges changes;
-    changes.set(k::AccNum, state.PumpAccNum).set(k::AccName, state.PumpAccName).set(k::Debtor, true);
-    // An account's own tag leaves the attendant the cashier chose (none when nobody was asked):
-    // the posting takes the attendant from the file.
-    if (DebtorFound)
-        changes.set(k::Attendant, state.PumpAttendant);
-    changes.set(k::VechNum, state.PumpVechNum);
-    PumpFile(pump).apply(changes);
 }
 
 void TagIdentification::afterIdentification(int pump, const std::string& tag, bool ok)
@@ -183,8 +171,7 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
         Currency limit;
     };
     const auto account = lastRowOfTag(
-        "select AccNum, AccName, Disable, RunningTotalFC, RunningTotalBO, AccLimit from DebtMast "
-        "where TagNumber = ? order by AccNum",
+        "select AccNum, AccName, Disable, RunningTotalFC, RunningTotalBO, AccLimit from DebtMast where TagNumber = ?",
         tag,
         [](db::Query& row) {
             const double number = row.fieldByName(dm::AccNum).asFloat();
@@ -193,7 +180,8 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
                                till::moneyOf(row.fieldByName(dm::RunningTotalBO)),
                            till::moneyOf(row.fieldByName(dm::AccLimit))};
         },
-        [](db::Query& row) { return !row.fieldByName(dm::Disable).asBoolean(); });
+        [](db::Query& row) { return !row.fieldByName(dm::Disable).asBoolean(); },
+        [](const Account& row) { return row.match.number; });
     if (!account)
         return false;
 
@@ -203,10 +191,19 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
     state.PumpAccName = leading(account->match.AccName, PumpAccNameLength);
     state.PumpDebtor = true;
     DebtorFound = true;
-    PumpFile(pump).apply(PumpFileChanges().set(k::AccNum, account->match.AccNum).set(k::AccName, account->match.AccName));
     AccountBalance = account->balance;
     AccountLimit = account->limit;
-    return accountMayDraw(pump, account->match);
+    const bool ok = accountMayDraw(pump, account->match);
+    // One write for the account that stays on the pump. The attendant the cashier chose stays for
+    // the posting, which reads it from the file.
+    if (DebtorFound)
+        PumpFile(pump).apply(PumpFileChanges()
+                                 .set(k::AccNum, state.PumpAccNum)
+                                 .set(k::AccName, state.PumpAccName)
+                                 .set(k::Debtor, true)
+                                 .set(k::Attendant, state.PumpAttendant)
+                                 .set(k::VechNum, state.PumpVechNum));
+    return ok;
 }
 
 bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
@@ -215,13 +212,13 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
     AccountBalance = AccountLimit = Currency();
     VehicleFound = false;
     const auto vehicle = lastRowOfTag(
-        "select AccNum, AccName, VechReg, FleetNum from DebtVech where TagNumber = ? order by VechReg", tag,
+        "select AccNum, AccName, VechReg, FleetNum from DebtVech where TagNumber = ?", tag,
         [](db::Query& row) {
             const double number = row.fieldByName(dv::AccNum).asFloat();
             return AccountMatch{number, ledger::accountNumberText(number), row.fieldByName(dv::AccName).asString(),
                                 row.fieldByName(dv::VechReg).asString(), row.fieldByName(dv::FleetNum).asString()};
         },
-        [](db::Query&) { return true; });
+        [](db::Query&) { return true; }, [](const AccountMatch& row) { return row.VechReg; });
     if (!vehicle)
         return false;
 
@@ -232,12 +229,6 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
     state.PumpDebtor = true;
     services_.waiting.CashierAuthPump = pump;
     VehicleFound = true;
-    PumpFile(pump).apply(PumpFileChanges()
-                             .set(k::VechNum, vehicle->VechReg)
-                             .set(k::FleetNum, vehicle->Fleetnum)
-                             .set(k::Debtor, true)
-                             .set(k::AccNum, vehicle->AccNum)
-                             .set(k::AccName, vehicle->AccName));
 
     const ledger::AccountStatus status = ledger::LoadAccountStatus(vehicle->number);
     AccountBalance = status.AccountBalance;
@@ -247,7 +238,16 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
         dropAccount(pump);
         return false;
     }
-    return accountMayDraw(pump, *vehicle);
+    const bool ok = accountMayDraw(pump, *vehicle);
+    // One write for the vehicle that stays on the pump.
+    if (VehicleFound)
+        PumpFile(pump).apply(PumpFileChanges()
+                                 .set(k::VechNum, state.PumpVechNum)
+                                 .set(k::FleetNum, vehicle->Fleetnum)
+                                 .set(k::Debtor, true)
+                                 .set(k::AccNum, state.PumpAccNum)
+                                 .set(k::AccName, state.PumpAccName));
+    return ok;
 }
 
 bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)

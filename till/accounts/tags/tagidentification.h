@@ -76,7 +76,6 @@ private:
     // The account found for the tag may not draw: nothing is left on the pump to post to it.
     void dropAccount(int pump);
     void afterIdentification(int pump, const std::string& tag, bool ok);
-    void writeFoundAccount(int pump);
     CurrentPumpSale* sale() const;
 
     TagIdentificationServices services_;
