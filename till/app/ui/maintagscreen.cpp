@@ -19,8 +19,12 @@ void MainScreenTags::showTagMessage(const std::string& text)
 
 void MainScreenTags::showAccountMessage(const std::string& text)
 {
-    if (screen_)
-        screen_->lblSmartCard->setText(QString::fromStdString(text));
+    if (!screen_)
+        return;
+    screen_->lblSmartCard->setText(QString::fromStdString(text));
+    // The label is hidden on a till without smart cards; an account's refusal must still be seen.
+    if (!text.empty())
+        screen_->lblSmartCard->show();
 }
 
 void MainScreenTags::showClockInWarning(const std::string& text)

@@ -272,6 +272,10 @@ protected:
         accounts.edit();
         accounts.fieldByName(field::DebtMast::TagNumber).setAsString("0000000A1001");
         accounts.post();
+        accounts.findKey({double(qem::testing::kDemoAtLimitAccount)});
+        accounts.edit();
+        accounts.fieldByName(field::DebtMast::TagNumber).setAsString("0000000A1004");
+        accounts.post();
     }
 
     // The main screen's creation reads the settings: the tags' own come after it.
@@ -313,6 +317,16 @@ TEST_F(TagsOnTheMainScreen, AnAccountWaitsOnThePanelUntilItsPumpIsIdle)
     forecourt.ShowPumpStatus(DispenserState::Idle, "", 2);
     EXPECT_FALSE(panel.isVisibleTo(&screen()));
     EXPECT_FALSE(forecourt.pumps()[2].PumpAccountOK);
+}
+
+TEST_F(TagsOnTheMainScreen, AnAccountAtItsLimitIsRefusedInSight)
+{
+    auto& forecourt = startWithTags();
+    settings.CashierAuthRequired = false;
+    EXPECT_FALSE(forecourt.tags()->AssignPumpTag(2, "0000000A1004"));
+    EXPECT_TRUE(screen().lblSmartCard->isVisibleTo(&screen()));
+    EXPECT_EQ(screen().lblSmartCard->text(),
+              "Account Nu : 1004  Account Suspended Credit Limit = 2000  Account Balance = 2000");
 }
 
 TEST_F(TagsOnTheMainScreen, AnAttendantNotClockedInIsFlashed)
