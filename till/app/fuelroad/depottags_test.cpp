@@ -8,13 +8,19 @@
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/qemtag/tagnetwork.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/app/ui/menuwiring.h"
 #include "till/app/ui/tillforecourt.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qem::till::fuelroad {
 namespace {
@@ -27,6 +33,17 @@ constexpr qem::qemtag::HeadAddress PumpHead{7, 2};
 constexpr const char* DriverTag = "E00000000007";
 constexpr const char* VehicleTag = "0102030405A6";
 constexpr const char* AttendantTag = "0A0000000002";
+constexpr const char* NewAttendantTag = "0B0000000099";
+
+// A maintenance window waiting for the tag it enrols.
+class EnrolmentWindow final : public accounts::TagEnrolmentSink {
+public:
+    void takeTag(const std::string& tag) override { taken.push_back(tag); }
+    void tagOfAttendant(const std::string& attendantNo) override { usedBy.push_back(attendantNo); }
+
+    std::vector<std::string> taken;
+    std::vector<std::string> usedBy;
+};
 
 void editRow(const char* table, const std::vector<db::Value>& key, const std::function<void(db::Table&)>& change)
 {
@@ -119,6 +136,32 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     EXPECT_FALSE(state.PumpDepoTagDone) << "the pump is Idle: the next customer's tags are read";
     EXPECT_FALSE(state.depotTagsUnderWay());
     EXPECT_FALSE(state.PumpAccountOK) << "on a Gilbarco pump too";
+}
+
+// The attendant window's "Read Tag" in depot mode: the tag is read as with depot mode off and goes
+// to the window, not to a depot collection.
+TEST_F(DepotRoad, TheAttendantWindowsReadEnrolsTheTagAtItsPumpOutsideDepotMode)
+{
+    startTill(&serving, nullptr, true);
+    EnrolmentWindow window;
+    enrolment().await(accounts::EnrolmentFor::Attendant, window);
+    ASSERT_EQ(enrolment().TagReaderPump(), RoadPump);
+    network.present(PumpHead, NewAttendantTag);
+
+    menus().services().hooks.ReadPumpTag(RoadPump);
+
+    EXPECT_EQ(window.taken, std::vector<std::string>{NewAttendantTag});
+    EXPECT_FALSE(forecourt().pumps()[RoadPump].depotTagsUnderWay()) << "no depot collection began";
+    EXPECT_TRUE(screen().lblIndicator->text().isEmpty()) << "no depot prompt";
+
+    enrolment().await(accounts::EnrolmentFor::Attendant, window);
+    network.present(PumpHead, AttendantTag);
+    menus().services().hooks.ReadPumpTag(RoadPump);
+    EXPECT_EQ(window.usedBy, std::vector<std::string>{"2"}) << "another attendant's tag is named, not taken";
+    EXPECT_EQ(window.taken.size(), 1U);
+
+    enrolment().end();
+    EXPECT_TRUE(settings.DepoTagging) << "depot mode is back once the window is done";
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ protected:
     TMainScreen& screen() { return *screen_; }
     TillForecourt& forecourt();
     TillAutoSales& autoSales() { return *autoSales_; }
+    // Only when started `withMenus`.
+    TillMenus& menus() { return *menus_; }
+    // What a maintenance window's "Read Tag" waits on.
+    accounts::TagEnrolment& enrolment() { return enrolment_; }
 
     // One poll of the road's pump by the host.
     void pollRoadPump();

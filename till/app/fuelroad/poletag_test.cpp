@@ -1,22 +1,19 @@
-// The Gilbarco tag pole on the Gilbarco loop's own line, through the till's host and readers: at a
-// tag-enabled pump's call the loop lends the pole its port, the pole reads the tag at the pump's
-// head, the loop gets its port back, and the pump is authorised only for a tag the identification
-// accepts.
-
-#include "platform/ini/inifile.h"
-#include "testing/prompts/scriptedprompter.h"
-#include "testing/pty/ptyport.h"
-#include "testing/simulators/common/servingclock.h"
-#include "testing/simulators/common/sharedline.h"
-#include "testing/simulators/gilbarco/loopsimulator.h"
-#include "testing/simulators/gilbarcotag/tagpole.h"
-#include "testing/station/tempstation.h"
-#include "till/app/tests/tillstation.h"
-#include "till/app/ui/tillforecourt.h"
-#include "till/core/tillsettingsfile.h"
-#include "till/forecourt/driverkit/tests/kitfixture.h"
+// The Gilbarco tag pole on the Gilbarco loop's own line, through the whole till: at a tag-enabled
+// pump's call the loop lends the pole its port, the pole reads the tag at the pump's head, the loop
+// gets its port back, and the main screen's identification decides. An attendant's tag authorises
+// the pump and the stacked delivery carries the attendant; a tag that is nobody's leaves the pump
+// calling.
 
 #include "platform/db/table.h"
+#include "testing/simulators/common/servingclock.h"
+#include "testing/simulators/common/sharedline.h"
+#include "testing/simulators/gilbarcotag/tagpole.h"
+#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/ui/mainscreen.h"
+#include "till/app/ui/tillforecourt.h"
+#include "till/core/tillsettingsfile.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -25,21 +22,21 @@ namespace {
 
 using qem::gilbarco::Status;
 
-constexpr int PolePump = 1;
 constexpr const char* PoleAttendantTag = "060504030201";
 constexpr const char* PoleUnknownTag = "0F0E0D0C0B0A";
+constexpr int PoleAttendant = 2;
+constexpr const char* PoleAttendantName = "JOHN";
 constexpr unsigned LoopRate = 5787;  // the demo loop's BRate
 constexpr unsigned PoleRate = 4800;
 
-class PoleOnTheRoad : public qem::testing::StationTest {
+class PoleOnTheRoad : public FuelRoadTest {
 protected:
     PoleOnTheRoad()
     {
-        testing::layOutDemoStation(station);
         tillSettingsFile().write(qempos::Protocol::AutoAuth, false);
         db::Table pumpConf("ConfigData", "PumpConf");
         pumpConf.open();
-        EXPECT_TRUE(pumpConf.findKey({PolePump}));
+        EXPECT_TRUE(pumpConf.findKey({RoadPump}));
         pumpConf.edit();
         pumpConf.fieldByName("TagEnable").setAsBoolean(true);
         pumpConf.fieldByName("TagType").setAsString("Gilbarco");
@@ -47,77 +44,65 @@ protected:
         pumpConf.fieldByName("Tag").setAsInteger(3);
         pumpConf.fieldByName("Head").setAsInteger(1);
         pumpConf.post();
+        db::Table attendants("PermData", "Attend");
+        attendants.open();
+        EXPECT_TRUE(attendants.findKey({PoleAttendant}));
+        attendants.edit();
+        attendants.fieldByName("TagNumber").setAsString(PoleAttendantTag);
+        attendants.fieldByName("Status").setAsBoolean(true);
+        attendants.post();
 
         line.add(loop, LoopRate);
         line.add(pole, PoleRate);
-        parts.settings.PumpCount = 4;
-        parts.links.AssignPumpTag = [this](int pump, const std::string& tag) {
-            identified.push_back(tag);
-            return pump == PolePump && tag == PoleAttendantTag;
-        };
-        // As the till ties its drivers to its host's tag matching.
-        parts.links.ReadPumpTag = [this](int pump) -> Task<bool> {
-            const bool authorise = co_await host->ReadPumpTag(pump);
-            co_return authorise;
-        };
-        host = std::make_unique<TfrmMainProt>(HostEnvironment{.settings = parts.settings,
-                                                              .pumps = parts.pumps,
-                                                              .sales = parts.sales,
-                                                              .screen = parts.screen,
-                                                              .prompter = prompter,
-                                                              .clock = clock,
-                                                              .pacer = pacer,
-                                                              .links = parts.links,
-                                                              .writeErrorLog =
-                                                                  [this](const std::string& line) {
-                                                                      parts.errorLog.push_back(line);
-                                                                  },
-                                                              .runPollThread = false},
-                                              tillDriverRegistry(), tillTagReaderRegistry());
-        EXPECT_TRUE(host->FormCreate());
     }
 
-    void poll() { host->PollPump(PolePump); }
+    // The till is up and the road's pump, polled once at Idle, has its nozzle lifted with `tag`
+    // held at the pole's head.
+    void callWith(const char* tag)
+    {
+        startTill(&serving);
+        pollRoadPump();
+        ASSERT_EQ(pump.status(), Status::Idle);
+        pole.present(1, 3, tag);
+        pump.liftNozzle();
+    }
 
-    qem::testing::PtyPort device{tPort::COM1};
-    qem::testing::gilbarco::LoopSimulator loop;
-    qem::testing::gilbarco::SimulatedPump& pump = loop.addPump(PolePump, true);
     qem::testing::gilbarcotag::TagPole pole;
     qem::testing::SharedLine line{[this] { return qem::testing::ptyLineRate(device); }};
-    qem::testing::ServingClock clock{device, line, qem::testing::gilbarco::ServeThreshold};
-    ClockPacer pacer{clock};
-    qem::testing::ScriptedPrompter prompter;
-    qem::testing::DriverContextParts parts{clock, pacer};
-    std::vector<std::string> identified;
-    std::unique_ptr<TfrmMainProt> host;
+    qem::testing::ServingClock serving{device, line, qem::testing::gilbarco::ServeThreshold};
 };
 
-TEST_F(PoleOnTheRoad, AnAcceptedTagAuthorisesThePumpAndTheLoopGoesOnOnItsLine)
+TEST_F(PoleOnTheRoad, AnAttendantsTagAuthorisesThePumpAndTheStackedSaleCarriesTheAttendant)
 {
-    poll();
-    ASSERT_EQ(pump.status(), Status::Idle);
-    pole.present(1, 3, PoleAttendantTag);
-    pump.liftNozzle();
+    callWith(PoleAttendantTag);
 
-    poll();
+    pollRoadPump();
 
-    EXPECT_EQ(identified, std::vector<std::string>{PoleAttendantTag});
-    EXPECT_EQ(pump.status(), Status::PPay) << "the loop had its port back to authorise the pump";
+    ASSERT_EQ(pump.status(), Status::PPay) << "the loop had its port back to authorise the pump";
     EXPECT_EQ(qem::testing::ptyLineRate(device), LoopRate);
-    EXPECT_TRUE(parts.errorLog.empty());
+    EXPECT_EQ(forecourt().pumps()[RoadPump].PumpAttendant, PoleAttendantName);
+    EXPECT_EQ(station.readFile("C:\\QemPos\\Error.Log").find("not authorised by tag"), std::string::npos);
+
+    deliverToIdle(20.0);
+
+    db::Table stacked("DispData", "Display");
+    stacked.open();
+    ASSERT_EQ(stacked.recordCount(), 1);
+    EXPECT_EQ(stacked.fieldByName("Attendant").asString(), PoleAttendantName);
+    EXPECT_FALSE(stacked.fieldByName("Debtor").asBoolean());
 }
 
 TEST_F(PoleOnTheRoad, AnUnknownTagIsRefusedAndThePumpWaits)
 {
-    poll();
-    pole.present(1, 3, PoleUnknownTag);
-    pump.liftNozzle();
+    callWith(PoleUnknownTag);
 
-    poll();
-    poll();
+    pollRoadPump();
+    pollRoadPump();
 
-    EXPECT_EQ(identified, (std::vector<std::string>{PoleUnknownTag, PoleUnknownTag})) << "read again at each call poll";
-    EXPECT_EQ(pump.status(), Status::Call);
+    EXPECT_EQ(pump.status(), Status::Call) << "read again at each call poll, refused each time";
+    EXPECT_EQ(qem::testing::ptyLineRate(device), LoopRate);
+    EXPECT_EQ(screen().lblTag->text(), "********0B0A NOT on system") << "a tag is shown by its last four only";
+    EXPECT_TRUE(forecourt().pumps()[RoadPump].PumpAttendant.empty());
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ void MainScreenTags::showAccountMessage(const std::string& text)
         screen_->lblSmartCard->show();
 }
 
+void MainScreenTags::showIndicator(const std::string& text)
+{
+    if (screen_)
+        screen_->lblIndicator->setText(QString::fromStdString(text));
+}
+
 void MainScreenTags::showClockInWarning(const std::string& text)
 {
     if (screen_)

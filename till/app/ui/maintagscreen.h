@@ -1,9 +1,10 @@
 #pragma once
-// The tag identification's messages, warnings and account panel on the till's main screen; the
-// pump messages and sounds go through the forecourt.
+// The tag identification's messages, warnings and account panel, and the tag matching's depot
+// prompt, on the till's main screen; the pump messages and sounds go through the forecourt.
 
 #include "till/accounts/tags/tagscreen.h"
 #include "till/forecourt/driverkit/forecourtscreen.h"
+#include "till/forecourt/host/tagmatching.h"
 
 #include <QPointer>
 
@@ -11,7 +12,7 @@ namespace qem::till {
 
 class TMainScreen;
 
-class MainScreenTags final : public accounts::TagScreen {
+class MainScreenTags final : public accounts::TagScreen, public TagMatchScreen {
 public:
     // Both must outlive the object.
     MainScreenTags(TMainScreen& screen, ForecourtScreen& forecourt);
@@ -22,6 +23,10 @@ public:
     void showAccountPanel(const accounts::AccountPanelView& view, bool visible) override;
     void LogPumpMessage(int pump, const std::string& text) override;
     void SignalSoundEvent(int event) override;
+
+    void showIndicator(const std::string& text) override;
+    // The account check's message, where the identification shows its own.
+    void showSmartCard(const std::string& text) override { showAccountMessage(text); }
 
 private:
     QPointer<TMainScreen> screen_;

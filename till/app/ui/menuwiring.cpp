@@ -17,6 +17,10 @@ TillMenus::TillMenus(setup::SetupServices services, TMainScreen& screen, account
     screen.setMenuKeys({.showMainMenu = [this] { showMainMenu(); },
                         .debtorWaiting = [this] { return waiting_.DebtorAuthPending; },
                         .authoriseDebtor = [this] { authoriseDebtor(); }});
+    services_.hooks.ReadPumpTag = [this](int pump) {
+        if (TillForecourt* forecourt = screen_.forecourt())
+            forecourt->readTagForEnrolment(pump);
+    };
 }
 
 void TillMenus::showMainMenu()

@@ -14,6 +14,7 @@
 #include "till/drivers/agw/driver/agwregistry.h"
 #include "till/drivers/wayne/driver/wayneregistry.h"
 #include "till/drivers/petrotec/driver/petroregistry.h"
+#include "till/forecourt/pacing/taskwait.h"
 #include "till/forecourt/pumpstaterestore.h"
 #include "till/forecourt/service/pumpslip.h"
 
@@ -54,7 +55,8 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
                 services_.settings.MulipalPumpPosEnabled, isMainForecourtTill(services_.settings.TillId)}),
       // A poll never runs inside another operation's open transaction.
       timerPacer_([] { return db::transactionOpen(); }),
-      pacer_(services_.pacer ? *services_.pacer : timerPacer_)
+      pacer_(services_.pacer ? *services_.pacer : timerPacer_),
+      tagScreen_(std::make_unique<MainScreenTags>(screen, *this))
 {
     display_.OnPumpIdle = [this](int pump) { pumpShowsIdle(pump); };
     // Every failed poll adds a line; a till that runs for weeks must not fill its memory with them.
@@ -151,7 +153,7 @@ void TillForecourt::pumpShowsIdle(int pump)
     auto& state = pumps_[pump];
     state.PumpDepoTagDone = false;
     if (services_.settings.DepoTagging && state.depotTagsUnderWay())
-        showIndicator("");
+        tagScreen_->showIndicator("");
     state.TagRequirement.fill(false);
     if (tags_)
         tags_->pumpIdle(pump);
@@ -159,22 +161,8 @@ void TillForecourt::pumpShowsIdle(int pump)
         state.PumpAccountOK = false;
 }
 
-// The labels are looked up by name: the main screen lays them out with the account panel.
-void TillForecourt::showIndicator(const std::string& text)
-{
-    if (auto* label = screen_ ? screen_->findChild<QLabel*>("lblIndicator") : nullptr)
-        label->setText(QString::fromStdString(text));
-}
-
-void TillForecourt::showSmartCard(const std::string& text)
-{
-    if (auto* label = screen_ ? screen_->findChild<QLabel*>("lblSmartCard") : nullptr)
-        label->setText(QString::fromStdString(text));
-}
-
 void TillForecourt::attachTags(accounts::TagEnrolment& enrolment, accounts::DebtorAuthorisation& waiting)
 {
-    tagScreen_ = std::make_unique<MainScreenTags>(*screen_, *this);
     tags_ = std::make_unique<accounts::TagIdentification>(
         accounts::TagIdentificationServices{services_.settings, pumps_, enrolment, waiting, *tagScreen_,
                                             [this] { return currentPumpSale(); }, services_.errorLog.writer()});
@@ -184,6 +172,14 @@ void TillForecourt::attachTags(accounts::TagEnrolment& enrolment, accounts::Debt
                                       const std::string& registration, bool show) {
         tags_->ShowAccountCredit(pump, account, name, registration, show);
     };
+}
+
+void TillForecourt::readTagForEnrolment(int pump)
+{
+    if (!host_ || pump < 1 || pump > PumpStates::Last)
+        return;
+    Task<bool> reading = host_->ReadPumpTag(pump);
+    awaitServingEvents(reading);
 }
 
 TillForecourt::~TillForecourt()
@@ -219,7 +215,7 @@ bool TillForecourt::createHost(const DriverRegistry& registry, const TagReaderRe
                                                            .pacer = pacer_,
                                                            .links = links_,
                                                            .writeErrorLog = services_.errorLog.writer(),
-                                                           .tagScreen = this,
+                                                           .tagScreen = tagScreen_.get(),
                                                            .clearSaleAttendant =
                                                                [this] {
                                                                    if (auto* sale = currentPumpSale())

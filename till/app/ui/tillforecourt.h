@@ -72,7 +72,6 @@ TagReaderRegistry tillTagReaderRegistry();
 
 class TillForecourt final : public ForecourtScreen,
                             public PostingScreen,
-                            public TagMatchScreen,
                             public setup::PriceReload {
 public:
     // Call once the main screen's creation has read the settings. Lays the tiles and lists on
@@ -90,6 +89,10 @@ public:
     void attachTags(accounts::TagEnrolment& enrolment, accounts::DebtorAuthorisation& waiting);
     // Nothing before attachTags.
     accounts::TagIdentification* tags() { return tags_.get(); }
+
+    // The attendant window's "Read Tag": a tag read at `pump` as at its call, for the enrolment that
+    // waits for it (whose wait keeps depot mode off). The window stays up until the read has ended.
+    void readTagForEnrolment(int pump);
 
     // The protocol host's start-up, the last window of the till's start. False when the pumps'
     // country codes are missing: the box has been shown and the till must end.
@@ -150,10 +153,6 @@ public:
     void PrintAutoSaleLine(const std::string& time, int pump, const std::string& money,
                            const std::string& attendant) override;
     void ShowPostingError(int pump, const std::string& text) override;
-
-    // The depot prompt and the account message of the tag matching.
-    void showIndicator(const std::string& text) override;
-    void showSmartCard(const std::string& text) override;
 
 private:
     // The host is created before the posting, which takes DebugSaleInfo from the host's start-up.
