@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite, lays out a demo station and starts the till on it.
 # Usage: scripts/demo.sh [password] [--firm]   (station folder: $QEM_DEMO_STATION, default ./demo-station;
-# QEM_DEMO_PUMPS=<maker> picks the pumps' maker, gilbarco by default; QEM_DEMO_NO_START=1 only
-# lays it out)
+# QEM_DEMO_PUMPS=<maker> picks the pumps' maker, gilbarco by default; QEM_DEMO_TAGS=<reader> has
+# the pumps read tags on that reader, which the pumps' simulator serves beside them;
+# QEM_DEMO_NO_START=1 only lays it out)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -12,7 +13,11 @@ cmake --build "$build" --parallel "$(nproc)"
 
 station=${QEM_DEMO_STATION:-$PWD/demo-station}
 maker=${QEM_DEMO_PUMPS:-gilbarco}
-"$build/testing/demo/qem-demo-station" --pumps "$maker" "$station" "$@"
+tags=()
+if [[ -n ${QEM_DEMO_TAGS:-} ]]; then
+  tags=(--tags "$QEM_DEMO_TAGS")
+fi
+"$build/testing/demo/qem-demo-station" --pumps "$maker" "${tags[@]}" "$station" "$@"
 echo "Run the programs with QEM_DRIVE_C=$station"
 
 # Start simulated pumps and the till on the demo station, unless asked only to lay it out.

@@ -5,6 +5,7 @@
 #include "testing/demo/demopumps.h"
 #include "testing/demo/demostation.h"
 #include "testing/demo/demosettings.h"
+#include "testing/demo/demotags.h"
 #include "testing/demo/rowwriter.h"
 
 #include <array>
@@ -79,7 +80,7 @@ DemoRow staffRow(const DemoLogin& login, const std::string& passwordHash)
         {"AttendantSurname", login.allRights ? "Owner" : "Demo"},
         {"Password", passwordHash},
         {"Description", login.allRights ? "Cashier and manager" : "Forecourt attendant"},
-        {"TagNumber", login.allRights ? std::string(kNoTag) : "0000000000" + std::to_string(10 + login.number)},
+        {"TagNumber", login.allRights ? std::string(kNoTag) : demoAttendantTag(login.number)},
         {"Status", true},
         {"LogOk", false},
         {"SaleTotal", money("0")},
@@ -115,15 +116,18 @@ void seedTanks()
                  {"Reorder", 3000.0}});
 }
 
-void seedPumps(const DemoForecourt& forecourt)
+void seedPumps(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
 {
     for (int pump = 1; pump <= kDemoPumps; ++pump) {
         const DemoPump& demo = forecourt.pumps[static_cast<std::size_t>(pump - 1)];
         DemoRow row{{"PumpType", std::string(demo.pumpType)},
                     {"Interface", "1"},
                     {"NumberHose", demo.hoses},
-                    {"TagEnable", false},
-                    {"TagInterface", "0"},
+                    {"TagEnable", tags.has_value()},
+                    {"TagType", tags ? std::string(tags->tagType) : std::string()},
+                    {"TagInterface", std::to_string(tags ? kDemoTagInterface : 0)},
+                    {"Tag", tags ? kDemoTagReaderNumber : 0},
+                    {"Head", pump},
                     {"MaxDel", forecourt.maxDel},
                     {"Region", std::string(forecourt.region)},
                     {"CommaLit", "1-XXX,XXX"}};
@@ -206,11 +210,11 @@ void seedStaff(std::string_view password, password::HashCost cost)
     appendRows("PermData", "Attend", rows);
 }
 
-void seedForecourt(const DemoForecourt& forecourt)
+void seedForecourt(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
 {
     seedGrades();
     seedTanks();
-    seedPumps(forecourt);
+    seedPumps(forecourt, tags);
 }
 
 void seedShop()

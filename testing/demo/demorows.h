@@ -3,6 +3,7 @@
 
 #include "tables/password/passwordhash.h"
 
+#include <optional>
 #include <string_view>
 
 namespace qem::testing {
@@ -10,8 +11,10 @@ namespace qem::testing {
 void seedCompany();
 void seedStaff(std::string_view password, password::HashCost cost);
 struct DemoForecourt;
+struct DemoTagReader;
 
-void seedForecourt(const DemoForecourt& forecourt);  // grades, tanks and pumps
+// Grades, tanks and pumps; with `tags` every pump reads its tags at its head of that reader.
+void seedForecourt(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
 void seedShop();       // warehouse, groups and items
 
 }  // namespace qem::testing

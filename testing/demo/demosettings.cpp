@@ -1,6 +1,7 @@
 #include "testing/demo/demosettings.h"
 
 #include "testing/demo/demopumps.h"
+#include "testing/demo/demotags.h"
 
 #include "common/settings/qemposini.h"
 #include "platform/ini/inifile.h"
@@ -41,7 +42,7 @@ void writeTillSettings()
     till.write(k::Company::Company, kDemoCompany);
     till.write(k::Receipt::Message, "Thank you for your support");
     till.write(k::Thread::Sleep, 50);
-    // A calling pump is authorised at once: the demo has no tags and no cashier to ask.
+    // A calling pump that reads no tag is authorised at once: the demo has no cashier to ask.
     till.write(k::Protocol::AutoAuth, true);
     // The cash drop shows what may be dropped and takes cash or a cheque.
     till.write(k::Main::ShowMoney, true);
@@ -69,6 +70,24 @@ void writeProtocolSettings(const DemoForecourt& forecourt)
         proto.writeBool("Interface" + std::to_string(interface), "Enabled", false);
 }
 
+// The reader on a port of its own, in depot mode: an attendant's tag alone, or an account's or a
+// vehicle's followed by an attendant's; no driver's tag is asked for.
+void writeTagSettings(const DemoTagReader& tags)
+{
+    IniFile proto("Proto.Ini");
+    const std::string section = "Interface" + std::to_string(kDemoTagInterface);
+    proto.writeString(section, "PumpType", std::string(tags.interfaceKind));
+    proto.writeString(section, "Port", "COM " + std::to_string(kDemoTagInterface));
+    proto.writeBool(section, "Enabled", true);
+
+    namespace k = qempos;
+    QemPosIniFile till;
+    till.write(k::Depo::Tagging, true);
+    till.write(k::Depo::FirstTagEnable, false);
+    till.write(k::Depo::SecondTagEnable, true);
+    till.write(k::Depo::ThirdTagEnable, true);
+}
+
 // Gilbarco pumps need the four price digits in hundredths for the demo prices (22.49 and the like).
 void writePumpSettings(const DemoForecourt& forecourt)
 {
@@ -79,10 +98,12 @@ void writePumpSettings(const DemoForecourt& forecourt)
 
 }  // namespace
 
-void writeDemoSettings(const DemoForecourt& forecourt)
+void writeDemoSettings(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
 {
     writeTillSettings();
     writeProtocolSettings(forecourt);
+    if (tags)
+        writeTagSettings(*tags);
     writePumpSettings(forecourt);
 }
 

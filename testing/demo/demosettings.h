@@ -1,6 +1,8 @@
 #pragma once
 // The settings files of the demo station's till.
 
+#include <optional>
+
 namespace qem::testing {
 
 inline constexpr int kDemoPumps = 4;
@@ -10,9 +12,10 @@ inline constexpr const char* kDemoCompany = "Demo Fuel Station";
 inline constexpr const char* kDemoWarehouse = "C-Store/Fc";
 
 struct DemoForecourt;
+struct DemoTagReader;
 
-// C:\QemPos\QemPos.Ini of the main forecourt till, Proto.Ini with the line of its pumps, and the
-// pump files.
-void writeDemoSettings(const DemoForecourt& forecourt);
+// C:\QemPos\QemPos.Ini of the main forecourt till, Proto.Ini with the line of its pumps (and of
+// the tag reader, with `tags`), and the pump files.
+void writeDemoSettings(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
 
 }  // namespace qem::testing

@@ -40,12 +40,12 @@ void createTillTables()
 }  // namespace
 
 void buildDemoStation(const std::filesystem::path& root, std::string_view password, password::HashCost cost,
-                      const DemoForecourt& forecourt)
+                      const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
 {
     paths::setDrive('C', root);
     std::filesystem::create_directories(paths::windowsFolder());
     makeOwnFoldersAndAliases();
-    writeDemoSettings(forecourt);
+    writeDemoSettings(forecourt, tags);
 
     std::vector<db::Database> folders;
     for (auto folder : kTillFolders)
@@ -55,7 +55,7 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
     createTillTables();
     seedCompany();
     seedStaff(password, cost);
-    seedForecourt(forecourt);
+    seedForecourt(forecourt, tags);
     seedShop();
     seedAccounts();
     transaction.commit();

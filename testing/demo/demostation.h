@@ -6,8 +6,10 @@
 
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demopumps.h"
+#include "testing/demo/demotags.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +25,12 @@ struct DemoLogin {
 // Lays the station out in `root`, the folder that drive C: stands for from now on in this
 // process. Every log-in gets `password`, stored only as a salted hash of the given cost (tests
 // that build many stations pass the cheapest). The station's aliases name its own folders, so
-// an earlier station in `root` is replaced and nothing outside it is touched.
+// an earlier station in `root` is replaced and nothing outside it is touched. With `tags` the
+// pumps read tags at their calls on that reader and authorise only for a tag the till accepts.
 void buildDemoStation(const std::filesystem::path& root, std::string_view password,
                       password::HashCost cost = password::HashCost::interactive(),
-                      const DemoForecourt& forecourt = demoForecourt());
+                      const DemoForecourt& forecourt = demoForecourt(),
+                      const std::optional<DemoTagReader>& tags = std::nullopt);
 
 // The staff rows the builder writes: the owner (a cashier with every right) and attendants.
 const std::vector<DemoLogin>& demoLogins();

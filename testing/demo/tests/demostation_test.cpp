@@ -7,6 +7,7 @@
 #include "tables/attendrights.h"
 #include "tables/catalogue.h"
 #include "tables/password/passwordhash.h"
+#include "testing/demo/demoaccounts.h"
 #include "testing/station/tempstation.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -332,6 +333,70 @@ TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
         EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "PetroTec");
         EXPECT_EQ(pumps.fieldByName("NumberHose").asInteger(), 4);
         EXPECT_EQ(pumps.fieldByName("Region").asString().front(), 'A');
+    }
+}
+
+// `--tags qem`: every pump reads at its own head of reader 1 on the network of interface 2, in
+// depot mode without a driver's tag; the tags the customers show are on the rows they name.
+TEST(DemoStationTags, TheNetworksPumpsHeadsAndTaggedRows)
+{
+    TempStation station;
+    buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt(), demoTagReader("qem"));
+    const IniFile proto("Proto.Ini");
+    EXPECT_EQ(proto.readString("Interface2", "PumpType"), "Tagging - Qem");
+    EXPECT_EQ(proto.readString("Interface2", "Port"), "COM 2");
+    EXPECT_TRUE(proto.readBool("Interface2", "Enabled"));
+    EXPECT_EQ(proto.readString("Interface1", "PumpType"), "Gilbarco") << "the loop stays where it was";
+    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    EXPECT_TRUE(till.readBool("Depo", "Tagging"));
+    EXPECT_FALSE(till.readBool("Depo", "FirstTagEnable"));
+    EXPECT_TRUE(till.readBool("Depo", "SecondTagEnable"));
+    EXPECT_TRUE(till.readBool("Depo", "ThirdTagEnable"));
+
+    db::Table pumps("ConfigData", "PumpConf");
+    pumps.open();
+    for (int pump = 1; pump <= 4; ++pump) {
+        SCOPED_TRACE("pump " + std::to_string(pump));
+        ASSERT_TRUE(pumps.findKey({pump}));
+        EXPECT_TRUE(pumps.fieldByName("TagEnable").asBoolean());
+        EXPECT_EQ(pumps.fieldByName("TagType").asString(), "Qem Tagging");
+        EXPECT_EQ(pumps.fieldByName("TagInterface").asString(), "2");
+        EXPECT_EQ(pumps.fieldByName("Tag").asInteger(), 1);
+        EXPECT_EQ(pumps.fieldByName("Head").asInteger(), pump);
+    }
+
+    struct TaggedRow {
+        const char* table;
+        db::Value key;
+        std::string tag;
+    };
+    for (const TaggedRow& row : {TaggedRow{"Attend", db::Value::number(2), "000000000012"},
+                                 TaggedRow{"Attend", db::Value::number(4), "000000000014"},
+                                 TaggedRow{"DebtMast", db::Value::number(kDemoDiscountAccount), kDemoAccountTag},
+                                 TaggedRow{"DebtVech", db::Value("RT001GP"), kDemoVehicleTag},
+                                 TaggedRow{"DebtVech", db::Value("RT002GP"), ""}}) {
+        SCOPED_TRACE(std::string(row.table) + " " + row.tag);
+        db::Table rows("PermData", row.table);
+        rows.open();
+        ASSERT_TRUE(rows.findKey({row.key}));
+        EXPECT_EQ(rows.fieldByName("TagNumber").asString(), row.tag);
+    }
+    EXPECT_THROW(demoTagReader("acme"), std::invalid_argument);
+}
+
+// Without `--tags` the pumps read no tag and a call is authorised at once.
+TEST(DemoStationTags, WithoutTagsNoPumpReadsATag)
+{
+    TempStation station;
+    buildDemoStation(station.root(), kPassword, kCheapHash);
+    EXPECT_FALSE(IniFile("Proto.Ini").readBool("Interface2", "Enabled"));
+    EXPECT_FALSE(IniFile("C:\\QemPos\\QemPos.Ini").readBool("Depo", "Tagging"));
+    db::Table pumps("ConfigData", "PumpConf");
+    pumps.open();
+    for (int pump = 1; pump <= 4; ++pump) {
+        ASSERT_TRUE(pumps.findKey({pump}));
+        EXPECT_FALSE(pumps.fieldByName("TagEnable").asBoolean());
+        EXPECT_TRUE(pumps.fieldByName("TagType").asString().empty());
     }
 }
 

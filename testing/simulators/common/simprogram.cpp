@@ -45,13 +45,22 @@ void serve(SimulatedStation& station, const SimOptions& options)
     ForecourtTraffic traffic(*station.pumps, station.numbers, pace, options.seed.value_or(std::random_device{}()),
                              [](const TrafficEvent& event) { std::cout << trafficLine(event) << std::endl; });
     // The till reads on its own, in its own process.
-    PtyLoopServer server(port.line(), *station.loop, HostReads::Concurrently);
+    std::vector<PtyLoopServer> servers{PtyLoopServer(port.line(), *station.loop, HostReads::Concurrently)};
+    std::vector<std::unique_ptr<MappedPtyPort>> sidePorts;
+    for (const SideLine& side : station.sideLines) {
+        sidePorts.push_back(std::make_unique<MappedPtyPort>(side.port));
+        servers.emplace_back(sidePorts.back()->line(), *side.device, HostReads::Concurrently);
+        std::cout << side.description << " on " << portMapKey(side.port) << " ("
+                  << sidePorts.back()->line().slavePath().string() << ")" << std::endl;
+    }
 
     std::cout << station.description << " on " << portMapKey(station.port) << " (" << port.line().slavePath().string()
               << "); a customer about every "
               << std::chrono::duration_cast<std::chrono::seconds>(options.every).count() << " s" << std::endl;
+    const auto wait = std::chrono::milliseconds(5) / static_cast<int>(servers.size());
     while (!stopRequested) {
-        server.serve(std::chrono::milliseconds(5));
+        for (PtyLoopServer& server : servers)
+            server.serve(wait);
         traffic.tick(std::chrono::steady_clock::now());
     }
     std::cout << "Pumps stopped" << std::endl;

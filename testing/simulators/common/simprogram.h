@@ -50,13 +50,23 @@ private:
     std::optional<PtyPort> pty_;
 };
 
+// A device on a port of its own beside the loop, as a tag-reader network.
+struct SideLine {
+    tPort port = tPort::COM2;
+    std::unique_ptr<SimulatedLoop> device;
+    std::string description;  // "tag-reader network", for the console
+};
+
 // A maker's loop as the program serves it.
 struct SimulatedStation {
     tPort port = tPort::COM1;
     std::unique_ptr<SimulatedLoop> loop;
+    std::vector<SideLine> sideLines;
     CustomerPumps* pumps = nullptr;  // the loop's pumps, as customers use them
-    std::vector<int> numbers;        // the pumps customers come to
-    std::string description;         // "Gilbarco pumps 1 to 4", for the console
+    // Owns `pumps` when customers meet them through more than the loop (tags shown first).
+    std::unique_ptr<CustomerPumps> customers;
+    std::vector<int> numbers;  // the pumps customers come to
+    std::string description;   // "Gilbarco pumps 1 to 4", for the console
 };
 
 // The program's run: the options, then `prepare` (which throws SimSetupError for a station it

@@ -8,6 +8,20 @@ std::optional<drivers::Bytes> TagHeads::presented(int head) const
     return found == presented_.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<drivers::Bytes> TagHeads::read(int head)
+{
+    auto tag = presented(head);
+    if (tag)
+        ++reads_[head];
+    return tag;
+}
+
+int TagHeads::reads(int head) const
+{
+    const auto found = reads_.find(head);
+    return found == reads_.end() ? 0 : found->second;
+}
+
 void TagHeads::failNext(int head, TagFault fault, int times)
 {
     if (times > 0)

@@ -22,6 +22,10 @@ public:
     void present(int head, drivers::Bytes tag) { presented_[head] = std::move(tag); }
     void takeAway(int head) { presented_.erase(head); }
     std::optional<drivers::Bytes> presented(int head) const;
+    // What a read of the head answers with; counts the read when a tag is there.
+    std::optional<drivers::Bytes> read(int head);
+    // Reads that found a tag at the head.
+    int reads(int head) const;
 
     // The next `times` replies of the head show the fault.
     void failNext(int head, TagFault fault, int times = 1);
@@ -35,6 +39,7 @@ private:
     };
     std::map<int, drivers::Bytes> presented_;
     std::map<int, PendingFault> faults_;
+    std::map<int, int> reads_;
 };
 
 }  // namespace qem::testing

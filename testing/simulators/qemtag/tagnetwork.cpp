@@ -81,7 +81,7 @@ Bytes TagNetwork::answer(const frames::Command& command)
 Bytes TagNetwork::readReply(HeadAddress address, int key)
 {
     std::optional<frames::TagCode> tag;
-    if (const auto bytes = heads_.presented(key)) {
+    if (const auto bytes = heads_.read(key)) {
         tag.emplace();
         std::copy(bytes->begin(), bytes->end(), tag->begin());
     }

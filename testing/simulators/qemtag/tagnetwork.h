@@ -33,6 +33,8 @@ public:
     Light light(HeadAddress head) const;
     // The head's next `times` read replies carry the fault.
     void failNext(HeadAddress head, TagFault fault, int times = 1);
+    // Reads of the head that found a tag there.
+    int reads(HeadAddress head) const { return heads_.reads(known(head)); }
 
     // Every whole command taken, in order.
     const std::vector<qem::qemtag::Command>& commands() const { return commands_; }

@@ -44,10 +44,10 @@ public:
     void setUtc(UtcTime) override {}
 };
 
-FuelRoadTill::FuelRoadTill(std::string_view pumpMaker)
+FuelRoadTill::FuelRoadTill(std::string_view pumpMaker, std::optional<std::string_view> tagReader)
     : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
 {
-    testing::layOutDemoStation(station, pumpMaker);
+    testing::layOutDemoStation(station, pumpMaker, tagReader);
     auto file = tillSettingsFile();
     file.write(qempos::Main::InvoiceNumber, std::to_string(FirstInvoice));
     file.write(qempos::Printers::Receipt, "Slip");
@@ -58,6 +58,11 @@ FuelRoadTill::FuelRoadTill(std::string_view pumpMaker)
 FuelRoadTill::~FuelRoadTill() { stopTill(); }
 
 FuelRoadTest::FuelRoadTest() : FuelRoadTill("gilbarco"), pump(loop.addPump(RoadPump, true)) {}
+
+FuelRoadTest::FuelRoadTest(std::string_view tagReader)
+    : FuelRoadTill("gilbarco", tagReader), pump(loop.addPump(RoadPump, true))
+{
+}
 
 void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool withMenus)
 {

@@ -44,7 +44,8 @@ inline constexpr const char* RoadPrice = "22.49";
 class FuelRoadTill : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
     // `pumpMaker`: the demo station's pumps (testing/demo/demopumps.h).
-    explicit FuelRoadTill(std::string_view pumpMaker);
+    // `tagReader`: the pumps read tags on it (testing/demo/demotags.h).
+    explicit FuelRoadTill(std::string_view pumpMaker, std::optional<std::string_view> tagReader = std::nullopt);
     ~FuelRoadTill() override;
 
     // The till's main screen with its sale, logged in as MANAGER; with `forecourtClock` also its
@@ -95,6 +96,8 @@ private:
 class FuelRoadTest : public FuelRoadTill {
 protected:
     FuelRoadTest();
+    // The demo station's pumps read tags on `tagReader`.
+    explicit FuelRoadTest(std::string_view tagReader);
 
     // The authorised pump delivers `litres`, hangs up and is back at Idle, polled throughout.
     void deliverToIdle(double litres);

@@ -15,10 +15,14 @@ void makeTillFolders()
     tables::CreateTillDataFolders();
 }
 
-void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker)
+void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker,
+                       std::optional<std::string_view> tagReader)
 {
+    std::optional<qem::testing::DemoTagReader> tags;
+    if (tagReader)
+        tags = qem::testing::demoTagReader(*tagReader);
     qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(),
-                                   qem::testing::demoForecourt(pumpMaker));
+                                   qem::testing::demoForecourt(pumpMaker), tags);
 }
 
 void setTillName(std::string_view tillId) { tillSettingsFile().write(qempos::Main::TillNumber, tillId); }

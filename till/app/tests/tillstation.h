@@ -3,6 +3,7 @@
 
 #include "testing/station/tempstation.h"
 
+#include <optional>
 #include <string_view>
 
 namespace qem::till::testing {
@@ -11,8 +12,10 @@ namespace qem::till::testing {
 void makeTillFolders();
 
 // The demo station ("FC  1 - A", every table, the company in period 1) in the test's station,
-// with its pumps of `pumpMaker` (testing/demo/demopumps.h).
-void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker = "gilbarco");
+// with its pumps of `pumpMaker` (testing/demo/demopumps.h), reading tags on `tagReader` when one is
+// named (testing/demo/demotags.h).
+void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker = "gilbarco",
+                       std::optional<std::string_view> tagReader = std::nullopt);
 
 // [Main] TillNumber of the till's settings file.
 void setTillName(std::string_view tillId);

@@ -1,8 +1,11 @@
 #include "testing/simulators/gilbarco/traffic/simsetup.h"
 
 #include "testing/simulators/common/simstation.h"
+#include "testing/simulators/qemtag/stationnetwork.h"
+#include "till/forecourt/tagnumber.h"
 #include "till/forecourt/pumpfile.h"
 
+#include <iostream>
 #include <memory>
 
 namespace qem::testing::gilbarco {
@@ -26,7 +29,12 @@ SimulatedStation simulatedStation()
     const SimLoop settings = readSimLoop();
     auto loop = std::make_unique<LoopSimulator>();
     addPumps(*loop, settings);
-    return servedStation(settings.port, std::move(loop), static_cast<int>(settings.pumps.size()), "Gilbarco");
+    SimulatedStation station =
+        servedStation(settings.port, std::move(loop), static_cast<int>(settings.pumps.size()), "Gilbarco");
+    qemtag::addTagNetwork(station, [](int pump, const std::string& tag) {
+        std::cout << "Pump " << pump << ": tag " << maskedTag(tag) << " shown" << std::endl;
+    });
+    return station;
 }
 
 }  // namespace qem::testing::gilbarco

@@ -30,7 +30,8 @@ SimLoop readSimLoop();
 // The loop's pumps, each counting as its file says.
 void addPumps(LoopSimulator& loop, const SimLoop& settings);
 
-// The station's loop for the simulator program.
+// The station's loop for the simulator program, with the tag-reader network beside it when its
+// pumps read tags there.
 SimulatedStation simulatedStation();
 
 }  // namespace qem::testing::gilbarco

@@ -1,0 +1,84 @@
+// The demo station with the reader network (`--tags qem`) as the Gilbarco simulator serves it: the
+// network on its own port beside the loop, and customers who show the demo's tags at their pump's
+// head before the pump calls.
+
+#include "testing/demo/demostation.h"
+#include "testing/simulators/gilbarco/traffic/simsetup.h"
+#include "testing/simulators/qemtag/stationnetwork.h"
+#include "testing/station/tempstation.h"
+#include "till/drivers/qemtag/tagframes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qem::testing::gilbarco {
+namespace {
+
+namespace frames = qem::qemtag;
+
+// What the network answers a read of `head`: the tag shown there, "" when none is.
+std::string readAt(SimulatedLoop& network, frames::HeadAddress head)
+{
+    const auto command = frames::commandFrame(head, "Tag", "On");
+    const Bytes reply = network.exchange(command.value());
+    const auto tag = frames::decodeReadReply(reply, head);
+    return tag.value();
+}
+
+class TaggedDemoSim : public ::testing::Test {
+protected:
+    TempStation station;
+    std::vector<std::string> shown;
+};
+
+TEST_F(TaggedDemoSim, CustomersShowTheDemosTagsAtTheirPumpsHead)
+{
+    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt(),
+                     demoTagReader("qem"));
+    SimulatedStation served = simulatedStation();
+    ASSERT_EQ(served.sideLines.size(), 1u);
+    EXPECT_EQ(served.sideLines[0].port, tPort::COM2);
+    SimulatedLoop& network = *served.sideLines[0].device;
+    constexpr frames::HeadAddress pumpTwo{kDemoTagReaderNumber, 2};
+    EXPECT_EQ(readAt(network, pumpTwo), "") << "nobody at the pump yet";
+
+    // The sets in turn: JOHN's tag alone, then the unknown one.
+    CustomerPump& pump = served.pumps->customerPump(2);
+    pump.liftNozzle();
+    EXPECT_EQ(readAt(network, pumpTwo), demoAttendantTag(2));
+    pump.hangUp();
+    EXPECT_EQ(readAt(network, pumpTwo), "") << "the customer took the tag along";
+
+    pump.liftNozzle();
+    EXPECT_EQ(readAt(network, pumpTwo), qemtag::UnknownTag);
+}
+
+TEST_F(TaggedDemoSim, TheSetsHoldEveryAttendantAndTheAccountsTagsFollowedByAnAttendants)
+{
+    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt(),
+                     demoTagReader("qem"));
+    const std::string john = demoAttendantTag(2);
+    const std::string unknown = qemtag::UnknownTag;
+    EXPECT_EQ(qemtag::stationTagSets(),
+              (std::vector<TagSet>{{john},
+                                   {unknown},
+                                   {demoAttendantTag(3)},
+                                   {unknown},
+                                   {demoAttendantTag(4)},
+                                   {unknown},
+                                   {kDemoVehicleTag, john},
+                                   {kDemoAccountTag, john}}));
+}
+
+TEST_F(TaggedDemoSim, WithoutTagsThePumpsAloneAreServed)
+{
+    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    const SimulatedStation served = simulatedStation();
+    EXPECT_TRUE(served.sideLines.empty());
+    EXPECT_EQ(served.pumps, dynamic_cast<CustomerPumps*>(served.loop.get()));
+}
+
+}  // namespace
+}  // namespace qem::testing::gilbarco
