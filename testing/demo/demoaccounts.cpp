@@ -2,7 +2,6 @@
 
 #include "common/settings/qemposini.h"
 #include "tables/fieldnames.h"
-#include "testing/demo/demotags.h"
 #include "testing/demo/rowwriter.h"
 
 #include <optional>
@@ -93,7 +92,6 @@ DemoRow debtorRow(const DemoDebtor& d)
         {f::DiscountGrade2, money(d.allowDiscount ? "0.10" : "0.00")},
         {f::DiscountGrade3, money(d.allowDiscount ? "0.20" : "0.00")},
         {f::AllowPriceGroups, d.paysAtTill},
-        {f::TagNumber, d.number == kDemoDiscountAccount ? kDemoAccountTag : ""},
     };
 }
 
@@ -105,7 +103,6 @@ DemoRow vehicleRow(const DemoVehicle& v)
         {f::AccName, nameOf(v.account)}, {f::ForceOrder, v.account == kDemoAtLimitAccount},
         {f::Driver, v.driver},           {f::StardOd, v.monthOpen},
         {f::RunningOd, v.lastOdometer},  {f::runningodfc, v.lastOdometer},
-        {f::TagNumber, v.registration == std::string_view(kDemoTaggedVehicle) ? kDemoVehicleTag : ""},
     };
 }
 

@@ -58,6 +58,8 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
     seedForecourt(forecourt, tags);
     seedShop();
     seedAccounts();
+    if (tags)
+        seedDemoTags();
     transaction.commit();
 }
 

@@ -1,5 +1,9 @@
 #include "testing/demo/demotags.h"
 
+#include "tables/fieldnames.h"
+#include "testing/demo/demoaccounts.h"
+#include "testing/demo/rowwriter.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -33,5 +37,12 @@ std::string demoTagReaders()
 }
 
 std::string demoAttendantTag(int attendant) { return "0000000000" + std::to_string(10 + attendant); }
+
+void seedDemoTags()
+{
+    editRow("PermData", "DebtMast", db::Value::number(kDemoDiscountAccount),
+            {{field::DebtMast::TagNumber, kDemoAccountTag}});
+    editRow("PermData", "DebtVech", kDemoTaggedVehicle, {{field::DebtVech::TagNumber, kDemoVehicleTag}});
+}
 
 }  // namespace qem::testing

@@ -29,4 +29,7 @@ inline constexpr const char* kDemoAccountTag = "0A0000001001";  // account 1001 
 inline constexpr const char* kDemoVehicleTag = "0B00000000A1";  // vehicle RT001GP of account 1001
 inline constexpr const char* kDemoTaggedVehicle = "RT001GP";
 
+// Gives the account and the vehicle their tags (the attendants have theirs on any demo station).
+void seedDemoTags();
+
 }  // namespace qem::testing

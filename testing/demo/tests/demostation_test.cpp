@@ -384,7 +384,7 @@ TEST(DemoStationTags, TheNetworksPumpsHeadsAndTaggedRows)
     EXPECT_THROW(demoTagReader("acme"), std::invalid_argument);
 }
 
-// Without `--tags` the pumps read no tag and a call is authorised at once.
+// Without `--tags` the pumps read no tag, a call is authorised at once, and only attendants have tags.
 TEST(DemoStationTags, WithoutTagsNoPumpReadsATag)
 {
     TempStation station;
@@ -398,6 +398,10 @@ TEST(DemoStationTags, WithoutTagsNoPumpReadsATag)
         EXPECT_FALSE(pumps.fieldByName("TagEnable").asBoolean());
         EXPECT_TRUE(pumps.fieldByName("TagType").asString().empty());
     }
+    db::Table vehicles("PermData", "DebtVech");
+    vehicles.open();
+    ASSERT_TRUE(vehicles.findKey({"RT001GP"}));
+    EXPECT_TRUE(vehicles.fieldByName("TagNumber").asString().empty()) << "the account's tags come with --tags";
 }
 
 }  // namespace
