@@ -1,6 +1,8 @@
 #include "till/app/tillsaledesk.h"
 
+#include "tables/fieldnames.h"
 #include "till/core/sale/invoicecounter.h"
+#include "till/core/sale/saletemptable.h"
 
 namespace qem::till {
 
@@ -69,26 +71,14 @@ void TillSaleDesk::reopenPole()
 
 bool TillSaleDesk::setLineAttendant(int number, const std::string& attendant)
 {
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    const bool shopLine = saleTemp.findKey({number}) && !readSaleTempLine(saleTemp).FuelSale;
-    if (shopLine) {
-        saleTemp.edit();
-        saleTemp.fieldByName("Attendant").setAsString(attendant);
-        saleTemp.post();
-    }
-    saleTemp.close();
-    return shopLine;
+    SaleTempTable saleTemp;
+    const auto line = saleTemp.line(number);
+    if (!line || line->FuelSale)
+        return false;
+    return saleTemp.change(number, {{field::SaleTemp::Attendant, typedText(attendant)}});
 }
 
-std::vector<SaleTempLine> TillSaleDesk::saleLines() const
-{
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    auto lines = readSaleTemp(saleTemp);
-    saleTemp.close();
-    return lines;
-}
+std::vector<SaleTempLine> TillSaleDesk::saleLines() const { return SaleTempTable().lines(); }
 
 std::optional<std::string> lastReceiptInvoice(std::string_view counter)
 {

@@ -1,6 +1,5 @@
 #include "till/core/payment/salepayment.h"
 
-#include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "till/core/payment/paymentroad.h"
 #include "till/core/payment/receiptdetails.h"
@@ -9,6 +8,7 @@
 #include "till/core/receipt/receiptwriter.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/salecompletion.h"
+#include "till/core/sale/saletemptable.h"
 #include "till/core/soundevents.h"
 #include "till/core/tillsettingsfile.h"
 
@@ -234,9 +234,7 @@ void SalePayment::noAmount()
 
 std::optional<SaleTempLine> SalePayment::firstAccountLine(bool onlyWithDebtorLine) const
 {
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    const auto lines = readSaleTemp(saleTemp);
+    const auto lines = SaleTempTable().lines();
     if (lines.empty())
         return std::nullopt;
     if (onlyWithDebtorLine && std::ranges::none_of(lines, [](const SaleTempLine& l) { return l.Debtor; }))

@@ -3,6 +3,10 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
+#include "till/core/sale/saletemptable.h"
+
+#include <algorithm>
 
 namespace qem::till {
 
@@ -31,18 +35,13 @@ std::vector<LinkedItem> allLinkedItems()
 // The line just rung for the item: the last one with its product number not yet marked.
 void markLinkSale(double pluNumber)
 {
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    for (saleTemp.last(); !saleTemp.bof(); saleTemp.prior()) {
-        if (saleTemp.fieldByName("PluCode").asFloat() == pluNumber &&
-            saleTemp.fieldByName("DriverName").asString() != kLinkSaleMarker) {
-            saleTemp.edit();
-            saleTemp.fieldByName("DriverName").setValue(kLinkSaleMarker);
-            saleTemp.post();
-            break;
-        }
-    }
-    saleTemp.close();
+    SaleTempTable saleTemp;
+    const auto lines = saleTemp.lines();
+    const auto rung = std::ranges::find_if(lines.rbegin(), lines.rend(), [pluNumber](const SaleTempLine& line) {
+        return line.PluCode == pluNumber && line.DriverName != kLinkSaleMarker;
+    });
+    if (rung != lines.rend())
+        saleTemp.change(rung->Number, {{field::SaleTemp::DriverName, kLinkSaleMarker}});
 }
 
 }  // namespace
@@ -132,21 +131,11 @@ void returnLinkedItems(const std::vector<SaleTempLine>& lines)
 void ReturnLinkedLine(int recordNumber)
 {
     std::vector<SaleTempLine> lines;
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    if (saleTemp.findKey({recordNumber}))
-        lines.push_back(readSaleTempLine(saleTemp));
-    saleTemp.close();
+    if (auto line = SaleTempTable().line(recordNumber))
+        lines.push_back(std::move(*line));
     returnLinkedItems(lines);
 }
 
-void ReturnLinkedLines()
-{
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    const auto lines = readSaleTemp(saleTemp);
-    saleTemp.close();
-    returnLinkedItems(lines);
-}
+void ReturnLinkedLines() { returnLinkedItems(SaleTempTable().lines()); }
 
 }  // namespace qem::till

@@ -3,11 +3,14 @@
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
 #include "till/core/pumpsale/linkeditems.h"
 #include "till/core/sale/moneyfield.h"
+#include "till/core/sale/saletemptable.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace qem::till {
@@ -63,44 +66,40 @@ TakenDelivery readDelivery(db::Table& display, const PrintReceipt& current, cons
 // AddFuelLine: the fuel line carries its whole amount, VAT included, in UnitCost and TotalCurr.
 void AddFuelLine(const TakenDelivery& taken)
 {
+    namespace f = field::SaleTemp;
     const PrintReceipt& r = taken.receipt;
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    saleTemp.append();
-    auto set = [&saleTemp](const char* name, const db::Value& v) { saleTemp.fieldByName(name).setValue(v); };
-    auto setText = [&saleTemp](const char* name, std::string_view v) { saleTemp.fieldByName(name).setAsString(v); };
-    set("DATE", taken.date);
-    set("TIME", taken.time);
-    set("PumpTime", taken.time);
-    set("Description", r.Description);
-    set("Attendant", r.Attendant);
-    set("Cashier", r.SaleCashier);
-    setText("Pump", r.Pump);
-    setText("Hose", r.Hose);
-    setText("Quantity", r.Quantity);
-    set("UnitCost", moneyValue(r.Amount));
-    set("TotalCurr", moneyValue(r.Amount));
-    set("PPL", moneyValue(r.PPL));
-    set("VAT", moneyValue(Currency{}));
-    saleTemp.fieldByName("FuelSale").setAsBoolean(true);
-    set("Invoice", r.Invoice);
-    set("SaleType", r.SaleType);
-    saleTemp.fieldByName("Debtor").setAsBoolean(r.Debtor);
-    set("AccNum", r.AccNum);
-    set("AccName", r.AccName);
-    set("RegNum", r.RegNum);
-    set("PurcCost", moneyValue(r.GradeCost));
-    set("FleetNum", r.Address);
-    set("OrderNum", r.OrderNum);
-    set("OdoNum", r.OdoMeter);
-    set("DriverName", r.DriverName);
-    set("DriverNum", r.DriverNum);
-    saleTemp.fieldByName("MecOpen").setAsFloat(r.MecOpen);
-    saleTemp.fieldByName("MecClose").setAsFloat(r.MecClose);
-    saleTemp.fieldByName("ElecOpen").setAsFloat(r.ElecOpen);
-    saleTemp.fieldByName("ElecClose").setAsFloat(r.ElecClose);
-    saleTemp.post();
-    saleTemp.close();
+    SaleTempTable().append({
+        {f::DATE, taken.date},
+        {f::TIME, taken.time},
+        {f::PumpTime, taken.time},
+        {f::Description, r.Description},
+        {f::Attendant, r.Attendant},
+        {f::Cashier, r.SaleCashier},
+        {f::Pump, typedText(r.Pump)},
+        {f::Hose, typedText(r.Hose)},
+        {f::Quantity, typedText(r.Quantity)},
+        {f::UnitCost, moneyValue(r.Amount)},
+        {f::TotalCurr, moneyValue(r.Amount)},
+        {f::PPL, moneyValue(r.PPL)},
+        {f::VAT, moneyValue(Currency{})},
+        {f::FuelSale, db::Value::boolean(true)},
+        {f::Invoice, r.Invoice},
+        {f::SaleType, r.SaleType},
+        {f::Debtor, db::Value::boolean(r.Debtor)},
+        {f::AccNum, r.AccNum},
+        {f::AccName, r.AccName},
+        {f::RegNum, r.RegNum},
+        {f::PurcCost, moneyValue(r.GradeCost)},
+        {f::FleetNum, r.Address},
+        {f::OrderNum, r.OrderNum},
+        {f::OdoNum, r.OdoMeter},
+        {f::DriverName, r.DriverName},
+        {f::DriverNum, r.DriverNum},
+        {f::MecOpen, db::Value::number(r.MecOpen)},
+        {f::MecClose, db::Value::number(r.MecClose)},
+        {f::ElecOpen, db::Value::number(r.ElecOpen)},
+        {f::ElecClose, db::Value::number(r.ElecClose)},
+    });
 }
 
 }  // namespace
@@ -150,16 +149,10 @@ Currency GradeCostPrice(std::string_view gradeName)
 
 bool PumpRing::SaleAllowsPumpSale()
 {
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    bool allowed = true;
-    for (saleTemp.first(); !saleTemp.eof(); saleTemp.next()) {
-        const auto pump = saleTemp.fieldByName("Pump");
-        if ((!pump.isNull() && pump.asInteger() > 0) || saleTemp.fieldByName("Debtor").asBoolean())
-            allowed = false;
-    }
-    saleTemp.close();
-    return allowed;
+    return std::ranges::none_of(SaleTempTable().lines(), [](const SaleTempLine& line) {
+        const auto pump = tryStrToInt(line.Pump);
+        return (pump && *pump > 0) || line.Debtor;
+    });
 }
 
 TakeResult PumpRing::TakePumpSale(std::string_view number, const std::string& cashierName)

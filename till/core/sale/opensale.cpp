@@ -12,6 +12,7 @@
 #include "till/core/sale/voidlog.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/sale/salecodes.h"
+#include "till/core/sale/saletemptable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,6 +50,15 @@ Stamp stampOf(const Clock& clock)
     return {db::Value::date(db::Date{day}), db::Value::time(now - day)};
 }
 
+// A rung line's values with the moment it was rung.
+LineValues stampedLine(const ShopLine& line, const db::Value& date, const db::Value& time)
+{
+    LineValues values = line.values;
+    values.emplace_back(field::SaleTemp::DATE, date);
+    values.emplace_back(field::SaleTemp::TIME, time);
+    return values;
+}
+
 }  // namespace
 
 std::string stockTableName(const SaleSettings& settings) { return qem::stockTableName(settings.StockTableSuffix); }
@@ -72,10 +82,7 @@ OpenSale::OpenSale(SaleEnvironment& environment) : env_(environment) {}
 void OpenSale::CalCulateSales()
 {
     CashDropExcess = Currency{};
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    const auto lines = readSaleTemp(saleTemp);
-    saleTemp.close();
+    const auto lines = SaleTempTable().lines();
 
     const SaleCalculation calc = calculateSale(lines);
     totals = calc.totals;
@@ -117,10 +124,7 @@ EntryResult OpenSale::BitBtn1Click(std::string_view code)
             break;
         }
         {
-            db::Table saleTemp("TempData", kSaleTemp);
-            saleTemp.open();
-            const auto lines = readSaleTemp(saleTemp);
-            saleTemp.close();
+            const auto lines = SaleTempTable().lines();
             if (std::ranges::any_of(lines, [](const SaleTempLine& l) { return l.Debtor; })) {
                 ReceiptData.Invoice = ReadInvoiceNumber();
                 ReceiptData.PayType = "Debtor";
@@ -211,15 +215,7 @@ void OpenSale::ringCode(std::string_view code, double value, EntryResult& result
 
     // The pack's lines and its count go in together: a failure half-way rings none of them.
     db::Transaction work({db::Database::fromAlias("TempData")});
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    saleTemp.append();
-    for (const auto& [name, v] : header.values)
-        saleTemp.fieldByName(name).setValue(v);
-    saleTemp.fieldByName(field::SaleTemp::DATE).setValue(stamp.date);
-    saleTemp.fieldByName(field::SaleTemp::TIME).setValue(stamp.time);
-    saleTemp.post();
-    saleTemp.close();
+    SaleTempTable().append(stampedLine(header, stamp.date, stamp.time));
     AddComboSale(itemCode, header.description);
     for (const auto& item : items)
         addShopLine(item, stamp.date, stamp.time);
@@ -234,19 +230,13 @@ void OpenSale::addShopLine(const ShopLine& line, const db::Value& date, const db
     changeLabel = RegionalSettings::current().currencySymbol + " 0.00  ";
     if (ReceiptData.Attendant.empty())
         ReceiptData.Attendant = cashierLabel;
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    saleTemp.append();
-    for (const auto& [name, v] : line.values)
-        saleTemp.fieldByName(name).setValue(v);
-    saleTemp.fieldByName(f::DATE).setValue(date);
-    saleTemp.fieldByName(f::TIME).setValue(time);
-    saleTemp.fieldByName(f::Attendant).setValue(ReceiptData.Attendant);
-    saleTemp.fieldByName(f::Cashier).setValue(cashierLabel);
-    saleTemp.fieldByName(f::FuelSale).setAsBoolean(false);
-    saleTemp.post();
-    const auto lines = readSaleTemp(saleTemp);
-    saleTemp.close();
+    LineValues values = stampedLine(line, date, time);
+    values.emplace_back(f::Attendant, ReceiptData.Attendant);
+    values.emplace_back(f::Cashier, cashierLabel);
+    values.emplace_back(f::FuelSale, db::Value::boolean(false));
+    SaleTempTable saleTemp;
+    saleTemp.append(values);
+    const auto lines = saleTemp.lines();
     SaleInProgress = true;
     saleInProgressFlashing = true;
     showPoleItem(line.description, line.totalCurr, calculateSale(lines).totals.runningTotal);
@@ -267,32 +257,29 @@ void OpenSale::multiplyLastLine()
         env_.prompter.error("You cannot multiply less then  1 !");
         return;
     }
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    saleTemp.last();
-    const SaleTempLine line = readSaleTempLine(saleTemp);
+    SaleTempTable saleTemp;
+    const auto lines = saleTemp.lines();
+    if (lines.empty()) {
+        CalCulateSales();
+        return;
+    }
+    const SaleTempLine& line = lines.back();
     if (line.FuelSale) {
-        saleTemp.close();
         env_.prompter.error("You cannot change a Fuel Quantity!");
+    } else if (line.isWeighed()) {
+        // A weighed line's amounts are those of the whole line: q packs of that weight.
+        saleTemp.change(line.Number, {{f::Quantity, db::Value::number(line.Quantity * q)},
+                                      {f::UnitCost, moneyValue(line.UnitCost * q)},
+                                      {f::VAT, moneyValue(line.VAT * q)},
+                                      {f::TotalCurr, moneyValue(line.TotalCurr * q)},
+                                      {f::PurcCost, moneyValue(line.PurcCost * q)},
+                                      {f::LineVAT, moneyValue(line.LineVAT * q)},
+                                      {f::LineTotal, moneyValue(line.LineTotal * q)}});
     } else {
-        saleTemp.edit();
-        if (line.isWeighed()) {
-            // A weighed line's amounts are those of the whole line: q packs of that weight.
-            saleTemp.fieldByName(f::Quantity).setAsFloat(line.Quantity * q);
-            saleTemp.fieldByName(f::UnitCost).setValue(moneyValue(line.UnitCost * q));
-            saleTemp.fieldByName(f::VAT).setValue(moneyValue(line.VAT * q));
-            saleTemp.fieldByName(f::TotalCurr).setValue(moneyValue(line.TotalCurr * q));
-            saleTemp.fieldByName(f::PurcCost).setValue(moneyValue(line.PurcCost * q));
-            saleTemp.fieldByName(f::LineVAT).setValue(moneyValue(line.LineVAT * q));
-            saleTemp.fieldByName(f::LineTotal).setValue(moneyValue(line.LineTotal * q));
-        } else {
-            // From the unit values, so that a second '*' on the line does not compound.
-            saleTemp.fieldByName(f::Quantity).setAsFloat(q);
-            saleTemp.fieldByName(f::LineVAT).setValue(moneyValue(line.VAT * q));
-            saleTemp.fieldByName(f::LineTotal).setValue(moneyValue(line.TotalCurr * q));
-        }
-        saleTemp.post();
-        saleTemp.close();
+        // From the unit values, so that a second '*' on the line does not compound.
+        saleTemp.change(line.Number, {{f::Quantity, db::Value::number(q)},
+                                      {f::LineVAT, moneyValue(line.VAT * q)},
+                                      {f::LineTotal, moneyValue(line.TotalCurr * q)}});
     }
     CalCulateSales();
     showPoleItem(line.FuelSale ? std::string() : line.Description, totals.lineAmount, totals.runningTotal);
@@ -332,22 +319,19 @@ void OpenSale::removeLine(int number)
     std::optional<SaleTempLine> removed;
     {
         db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("DispData")});
-        db::Table saleTemp("TempData", kSaleTemp);
-        saleTemp.open();
-        if (!saleTemp.findKey({number})) {
-            saleTemp.close();
+        SaleTempTable saleTemp;
+        removed = saleTemp.line(number);
+        if (!removed) {
             CalCulateSales();
             return;
         }
-        removed = readSaleTempLine(saleTemp);
         // Linked items go back to their attendant while the line still exists, in the same commit.
         if (removed->FuelSale)
             ReturnLineToStack(*removed);
         else if (env_.hooks.ReturnLinkedLine)
             env_.hooks.ReturnLinkedLine(removed->Number);
-        saleTemp.deleteRecord();
-        const bool empty = saleTemp.isEmpty();
-        saleTemp.close();
+        saleTemp.remove(number);
+        const bool empty = saleTemp.empty();
         const auto voidNumber = addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), removed->countedAmount());
         commitWithCounters(work, {voidNumber});
         if (empty)
@@ -375,18 +359,16 @@ bool OpenSale::cancelSale()
     {
         // The fuel lines reach their stacks and leave the sale together, never twice.
         db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("DispData")});
-        db::Table saleTemp("TempData", kSaleTemp);
-        saleTemp.open();
-        for (const auto& line : readSaleTemp(saleTemp)) {
+        SaleTempTable saleTemp;
+        for (const auto& line : saleTemp.lines()) {
             if (line.FuelSale) {
                 ReturnLineToStack(line);
                 returnedFuel = true;
             }
         }
-        saleTemp.close();
         if (env_.hooks.ReturnLinkedLines)
             env_.hooks.ReturnLinkedLines();
-        db::Database::fromAlias("TempData").emptyTable(kSaleTemp);
+        saleTemp.clear();
         commitWithCounters(work, {addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), total)});
     }
     totals = {};
@@ -400,23 +382,17 @@ bool OpenSale::cancelSale()
 
 void OpenSale::setFuelLinesAttendant(std::string_view attendant)
 {
-    namespace f = field::SaleTemp;
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    for (saleTemp.first(); !saleTemp.eof(); saleTemp.next()) {
-        if (!readSaleTempLine(saleTemp).FuelSale)
-            continue;
-        saleTemp.edit();
-        saleTemp.fieldByName(f::Attendant).setValue(attendant);
-        saleTemp.post();
+    SaleTempTable saleTemp;
+    for (const auto& line : saleTemp.lines()) {
+        if (line.FuelSale)
+            saleTemp.change(line.Number, {{field::SaleTemp::Attendant, attendant}});
     }
-    saleTemp.close();
 }
 
 void OpenSale::ClearSale()
 {
     try {
-        db::Database::fromAlias("TempData").emptyTable(kSaleTemp);
+        SaleTempTable().clear();
     } catch (const std::exception&) {
         // The screen is cleared all the same; the lines show again at the next calculation.
     }

@@ -6,6 +6,7 @@
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
+#include "till/core/sale/saletemptable.h"
 #include "till/core/sale/shifttables.h"
 #include "till/core/sale/voidlog.h"
 
@@ -69,43 +70,43 @@ VoidedLine voidedLineOf(db::Table& saleMast)
     return voided;
 }
 
+// A time the table cannot read back only leaves the line without one.
+db::Value timeOfVoidedLine(const std::string& timeText)
+{
+    try {
+        return timeText.empty() ? db::Value{} : db::Value::time(db::Value::text(timeText).asTime());
+    } catch (const db::ValueError&) {
+        return {};
+    }
+}
+
 void insertOpenSaleLine(const VoidedLine& voided)
 {
     namespace f = field::SaleTemp;
     const SaleTempLine& line = voided.line;
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
-    saleTemp.append();
-    auto set = [&](db::FieldName name, const db::Value& value) { saleTemp.fieldByName(name).setValue(value); };
-    if (voided.date)
-        saleTemp.fieldByName(f::DATE).setAsDate(*voided.date);
-    try {
-        saleTemp.fieldByName(f::TIME).setAsString(voided.timeText);
-    } catch (const db::ValueError&) {
-        // A time the table cannot read back only leaves the line without one.
-        saleTemp.fieldByName(f::TIME).clear();
-    }
-    set(f::PluCode, db::Value::number(line.PluCode));
-    set(f::Description, line.Description);
-    set(f::Attendant, line.Attendant);
-    saleTemp.fieldByName(f::Pump).setAsString(line.Pump);
-    saleTemp.fieldByName(f::Hose).setAsString(line.Hose);
-    set(f::Quantity, db::Value::number(line.Quantity));
-    set(f::TotalCurr, moneyValue(line.TotalCurr));
-    set(f::UnitCost, moneyValue(line.UnitCost));
-    set(f::VAT, moneyValue(line.VAT));
-    set(f::LineVAT, moneyValue(line.LineVAT));
-    set(f::PurcCost, moneyValue(line.PurcCost));
-    set(f::PPL, moneyValue(line.PPL));
-    saleTemp.fieldByName(f::FuelSale).setAsString(line.FuelSale ? "True" : "False");
-    set(f::SaleType, line.SaleType);
-    saleTemp.fieldByName(f::Debtor).setAsBoolean(line.Debtor);
-    set(f::AccNum, line.AccNum);
-    set(f::AccName, line.AccName);
-    set(f::RegNum, line.RegNum);
-    set(f::Standalone, line.Standalone);
-    saleTemp.post();
-    saleTemp.close();
+    SaleTempTable().append({
+        {f::DATE, voided.date ? db::Value::date(*voided.date) : db::Value{}},
+        {f::TIME, timeOfVoidedLine(voided.timeText)},
+        {f::PluCode, db::Value::number(line.PluCode)},
+        {f::Description, line.Description},
+        {f::Attendant, line.Attendant},
+        {f::Pump, typedText(line.Pump)},
+        {f::Hose, typedText(line.Hose)},
+        {f::Quantity, db::Value::number(line.Quantity)},
+        {f::TotalCurr, moneyValue(line.TotalCurr)},
+        {f::UnitCost, moneyValue(line.UnitCost)},
+        {f::VAT, moneyValue(line.VAT)},
+        {f::LineVAT, moneyValue(line.LineVAT)},
+        {f::PurcCost, moneyValue(line.PurcCost)},
+        {f::PPL, moneyValue(line.PPL)},
+        {f::FuelSale, db::Value::boolean(line.FuelSale)},
+        {f::SaleType, line.SaleType},
+        {f::Debtor, db::Value::boolean(line.Debtor)},
+        {f::AccNum, line.AccNum},
+        {f::AccName, line.AccName},
+        {f::RegNum, line.RegNum},
+        {f::Standalone, line.Standalone},
+    });
 }
 
 // The sale's effects on the shift, stock and history taken back, line by line as the completion

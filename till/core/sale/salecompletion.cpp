@@ -9,6 +9,7 @@
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/shifttables.h"
 #include "till/core/sale/salecodes.h"
+#include "till/core/sale/saletemptable.h"
 
 #include <chrono>
 
@@ -113,13 +114,8 @@ void SaleCompletion::record(CompletedSale& done, const SaleProgress& progress, S
     db::Transaction work({db::Database::fromAlias("TempData"), db::Database::fromAlias("PermData"),
                           db::Database::fromAlias("History")});
     BookedSale booked{receipt.PayType, receipt.Amount, completionReceiptKind(receipt.PayType)};
-    if (booking) {
-        db::Table saleTemp("TempData", kSaleTemp);
-        saleTemp.open();
-        const auto lines = readSaleTemp(saleTemp);
-        saleTemp.close();
-        booked = booking->book(lines, receipt, sale_.receiptTexts);
-    }
+    if (booking)
+        booked = booking->book(SaleTempTable().lines(), receipt, sale_.receiptTexts);
     done.receiptKind = booked.receipt;
     UpdatePayType(env.errorLog, booked.payType, booked.payTypeAmount);
     progress.advance(40);
@@ -133,16 +129,14 @@ void SaleCompletion::record(CompletedSale& done, const SaleProgress& progress, S
 
 void SaleCompletion::WriteSaleMast(CompletedSale& done)
 {
-    db::Table saleTemp("TempData", kSaleTemp);
-    saleTemp.open();
+    // The lines leave the open sale in the commit that writes them to SaleMast.
+    SaleTempTable saleTemp;
     db::Table saleMast("TempData", "SaleMast");
     saleMast.open();
-    for (saleTemp.first(); !saleTemp.isEmpty(); saleTemp.first()) {
-        writeSaleMastLine(saleMast, readSaleTempLine(saleTemp), done);
-        saleTemp.deleteRecord();
-    }
+    for (const SaleTempLine& line : saleTemp.lines())
+        writeSaleMastLine(saleMast, line, done);
     saleMast.close();
-    saleTemp.close();
+    saleTemp.clear();
     sale_.ReceiptData.Debtor = false;
     sale_.ReceiptData.AccNum.clear();
     sale_.ReceiptData.AccName.clear();

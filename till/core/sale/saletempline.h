@@ -10,8 +10,6 @@
 
 namespace qem::till {
 
-inline constexpr const char* kSaleTemp = "SaleTemp";
-
 struct SaleTempLine {
     int Number = 0;
     std::optional<db::Date> DATE;
