@@ -3,9 +3,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 
-void fitGridToContents(QTableWidget& grid)
+void fitGridToContents(QTableView& grid)
 {
     // Measured at their contents' widths: a stretched last column would count the room it fills.
     QHeaderView& header = *grid.horizontalHeader();
@@ -16,10 +17,11 @@ void fitGridToContents(QTableWidget& grid)
     header.setStretchLastSection(stretch);
 }
 
-int contentWidth(const QTableWidget& grid)
+int contentWidth(const QTableView& grid)
 {
     int width = 2 * grid.frameWidth() + (grid.showGrid() ? 1 : 0);
-    for (int column = 0; column < grid.columnCount(); ++column)
+    const int columns = grid.model() ? grid.model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column)
         if (!grid.isColumnHidden(column))
             width += grid.columnWidth(column);
     if (grid.verticalHeader()->isVisible())

@@ -1,9 +1,9 @@
 #include "common/widgets/rowpicker.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
-void makeRowPicker(QTableWidget* grid)
+void makeRowPicker(QTableView* grid)
 {
     grid->verticalHeader()->hide();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -2,6 +2,6 @@
 // The read-only lists the till picks one row from: whole rows selected, one at a time, no editing,
 // no row numbers.
 
-class QTableWidget;
+class QTableView;
 
-void makeRowPicker(QTableWidget* grid);
+void makeRowPicker(QTableView* grid);

@@ -1,0 +1,17 @@
+#pragma once
+// A grid that shows a table model's rows as a read-only list: whole rows selected, one at a
+// time, no row numbers, each column at its declared width.
+
+#include "common/tablemodel/tablemodel.h"
+
+class QTableView;
+
+namespace qem::tablemodel {
+
+// `grid` shows `rows` from here on; both must live as long as each other.
+void showRows(QTableView& grid, TableModel& rows);
+
+// Declared widths again, after the grid sized its columns otherwise.
+void applyColumnWidths(QTableView& grid, const TableModel& rows);
+
+}  // namespace qem::tablemodel
