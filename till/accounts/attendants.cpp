@@ -55,6 +55,12 @@ std::vector<AttendantRecord> Attendants::all() const
     return rows;
 }
 
+void Attendants::list(tablemodel::TableModel& rows) const
+{
+    OpenedTable attend(kPermData, kAttend, "", [this] { DeleteTempDataLocks(*settings_); });
+    rows.load(*attend);
+}
+
 std::vector<AttendantRecord> Attendants::holding(Right right) const
 {
     std::vector<AttendantRecord> rows = all();

@@ -1,6 +1,7 @@
 #pragma once
 // The log-in's view of PermData `Attend`: a person's stored password, enable switch and rights.
 
+#include "common/tablemodel/tablemodel.h"
 #include "platform/db/table.h"
 #include "platform/log/apperrorlog.h"
 #include "till/accounts/rights.h"
@@ -36,6 +37,9 @@ public:
 
     // Every row, in the order of `AttendantNo`. Throws the engine's errors.
     std::vector<AttendantRecord> all() const;
+
+    // Every row into `rows`, in the order of `AttendantNo`. Throws the engine's errors.
+    void list(tablemodel::TableModel& rows) const;
 
     // Every row that may work and holds `right`. Throws the engine's errors.
     std::vector<AttendantRecord> holding(Right right) const;

@@ -4,94 +4,85 @@
 #include "tables/fieldnames.h"
 #include "till/accounts/ledger/debtoraccount.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace qem::debtors {
 
 namespace {
 
-// Every row of a PermData table (those `keep` accepts), the named fields as texts.
-RowList listOf(std::string_view table, std::vector<std::string> titles, std::initializer_list<db::FieldName> fields,
-               const std::function<bool(db::Table&)>& keep = {})
-{
-    RowList list{std::move(titles), {}};
-    db::Table rows("PermData", table);
-    rows.open();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        if (keep && !keep(rows))
-            continue;
-        std::vector<std::string> row;
-        for (const db::FieldName& f : fields)
-            row.push_back(rows.fieldByName(f).asString());
-        list.rows.push_back(std::move(row));
-    }
-    return list;
-}
+using tablemodel::TableModel;
 
-void sortByColumn(RowList& list, std::size_t column)
+// Every row of a PermData table that `keep` accepts, in the order `order` names (the primary key
+// when it names none).
+RowList listOf(std::string_view table, std::vector<tablemodel::GridColumn> columns, db::RecordFilter keep = {},
+               std::function<std::string()> order = {})
 {
-    std::ranges::stable_sort(list.rows, {}, [column](const std::vector<std::string>& row) { return row[column]; });
+    return {std::move(columns), [table, keep = std::move(keep), order = std::move(order)](TableModel& rows) {
+                db::Table listed("PermData", table);
+                if (order)
+                    listed.setIndexFieldNames(order());
+                listed.open();
+                if (keep)
+                    listed.setFilter(keep);
+                rows.load(listed);
+            }};
 }
 
 // Rows whose account number equals `accountNumber` as a value.
-std::function<bool(db::Table&)> ofAccount(db::FieldName accNumField, const std::string& accountNumber)
+db::RecordFilter ofAccount(db::FieldName accNumField, const std::string& accountNumber)
 {
     const std::optional<double> wanted = ledger::accountNumberOf(accountNumber);
-    return [accNumField, wanted](db::Table& row) { return wanted && row.fieldByName(accNumField).asFloat() == *wanted; };
+    return [accNumField, wanted](db::Dataset& row) { return wanted && row.fieldByName(accNumField).asFloat() == *wanted; };
 }
 
 }  // namespace
 
-RowList debtorSearchRows(bool alphabetical)
+RowList debtorSearchRows()
 {
     namespace d = field::DebtMast;
-    RowList list = listOf("DebtMast", {"Account Number", "Account Name"}, {d::AccNum, d::AccName});
-    if (alphabetical)
-        sortByColumn(list, 1);
-    return list;
+    return listOf("DebtMast", {{d::AccNum, "Account Number"}, {d::AccName, "Account Name"}});
 }
 
-RowList firmClientRows(bool alphabetical)
+RowList firmClientRows(std::function<bool()> alphabetical)
 {
     namespace c = field::DebMAZUB;
-    RowList list = listOf("DebMAZUB", {"Account Number", "Account Name"}, {c::accnum, c::accname});
-    if (alphabetical)
-        sortByColumn(list, 1);
-    return list;
+    return listOf("DebMAZUB", {{c::accnum, "Account Number"}, {c::accname, "Account Name"}}, {},
+                  [alphabetical = std::move(alphabetical)] { return alphabetical() ? std::string(c::accname) : std::string(); });
 }
 
 RowList debtorListRows()
 {
     namespace d = field::DebtMast;
-    return listOf("DebtMast", {"Account Number", "Account Name", "Contact Person", "Telephone"},
-                  {d::AccNum, d::AccName, d::Contact, d::Tel});
+    return listOf("DebtMast", {{d::AccNum, "Account Number"},
+                               {d::AccName, "Account Name"},
+                               {d::Contact, "Contact Person"},
+                               {d::Tel, "Telephone"}});
 }
 
 RowList vehicleRows(const std::string& accountNumber)
 {
     namespace v = field::DebtVech;
-    return listOf("DebtVech", {"Vehicle Registration", "Last Running OD"}, {v::VechReg, v::RunningOd},
+    return listOf("DebtVech", {{v::VechReg, "Vehicle Registration"}, {v::RunningOd, "Last Running OD"}},
                   ofAccount(v::AccNum, accountNumber));
 }
 
 RowList firmRecordRows(const std::string& client)
 {
     namespace r = field::ZubRek;
-    return listOf("ZubRek", {"Vehicle Registration", "Vat Nu"}, {r::vechreg, r::Driver},
-                  [client](db::Table& row) { return row.fieldByName(r::accnum).asString() == client; });
+    return listOf("ZubRek", {{r::vechreg, "Vehicle Registration"}, {r::Driver, "Vat Nu"}},
+                  [client](db::Dataset& row) { return row.fieldByName(r::accnum).asString() == client; });
 }
 
 RowList codCustomerRows()
 {
     namespace c = field::CODMast;
-    return listOf("CODMast", {"accnum", "accname"}, {c::AccNum, c::AccName});
+    return listOf("CODMast", {{c::AccNum, "accnum"}, {c::AccName, "accname"}});
 }
 
 RowList codVehicleRows(const std::string& accountNumber)
 {
     namespace v = field::CODVech;
-    return listOf("CODVech", {"vechreg"}, {v::VechReg}, ofAccount(v::AccNum, accountNumber));
+    return listOf("CODVech", {{v::VechReg, "vechreg"}}, ofAccount(v::AccNum, accountNumber));
 }
 
 }  // namespace qem::debtors

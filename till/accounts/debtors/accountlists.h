@@ -1,21 +1,25 @@
 #pragma once
 // The rows the account windows' searches list: accounts, vehicles, COD customers and the firm's
-// clients and records, each with its columns' titles, in the order the search shows them.
+// clients and records, each with its columns, in the order the search shows them.
 
+#include "common/tablemodel/tablemodel.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace qem::debtors {
 
 struct RowList {
-    std::vector<std::string> titles;
-    std::vector<std::vector<std::string>> rows;
+    std::vector<tablemodel::GridColumn> columns;
+    // Lists the rows as they stand in the table.
+    std::function<void(tablemodel::TableModel& rows)> rowsIn;
 };
 
-// "Account Number", "Account Name": every account by number or, `alphabetical`, by name.
-RowList debtorSearchRows(bool alphabetical);
-// The same columns over the firm's clients.
-RowList firmClientRows(bool alphabetical);
+// "Account Number", "Account Name": every account by number.
+RowList debtorSearchRows();
+// The same columns over the firm's clients, by name while `alphabetical` says so.
+RowList firmClientRows(std::function<bool()> alphabetical);
 // "Account Number", "Account Name", "Contact Person", "Telephone": the debtor window's search.
 RowList debtorListRows();
 // "Vehicle Registration", "Last Running OD": the vehicles of the account (compared as values).

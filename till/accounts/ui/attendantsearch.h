@@ -3,14 +3,8 @@
 // cashier picks a name for the dialog that asked, and TfrmSerachAttendants "Search Attendants",
 // from which the attendant window picks a number.
 
+#include "common/tablemodel/ui/picklist.h"
 #include "till/accounts/attendants.h"
-
-#include <QDialog>
-#include <QPushButton>
-#include <QTableWidget>
-
-#include <optional>
-#include <string>
 
 namespace qem::accounts {
 
@@ -19,27 +13,21 @@ enum class AttendantList {
     ByNumber,  // "Search Attendants": number, name, status; OK and Cancel
 };
 
-class TfrmAttendantSearch : public QDialog {
+class TfrmAttendantSearch final : public tablemodel::PickList {
     Q_OBJECT
 
 public:
-    // Lists `attendants` now; a table that cannot be read leaves the list empty.
+    // Lists `attendants` when shown; a table that cannot be read leaves the list empty.
+    // `attendants` must outlive the window.
     explicit TfrmAttendantSearch(const Attendants& attendants, QWidget* parent = nullptr,
                                  AttendantList list = AttendantList::ByName);
 
-    QTableWidget* grid() const { return grid_; }
+    // chosenText() once OK closed the window: the name (or number), unless the cashier moved to
+    // another column.
     QPushButton* okButton() const { return ok_; }
 
-    // The text of the selected cell when OK closed the window: the name, unless the cashier
-    // moved to another column.
-    const std::optional<std::string>& chosenText() const { return chosen_; }
-
 private:
-    void choose();
-
-    QTableWidget* grid_;
     QPushButton* ok_;
-    std::optional<std::string> chosen_;
 };
 
 }  // namespace qem::accounts

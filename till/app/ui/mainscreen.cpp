@@ -88,11 +88,13 @@ void TMainScreen::buildControls()
     setMinimumSize(800, 590);
     setStyleSheet("QMainWindow { background: silver; }");
 
-    Panel1 = named(new QWidget(client), "Panel1", {1, 0, 400, 180});
-    Panel2 = named(new QWidget(client), "Panel2", {1, 180, 400, 180});
-    Panel3 = named(new QWidget(client), "Panel3", {402, 0, 398, 361});
+    auto* pumpTiles = named(new QWidget(client), "PumpTiles", {1, 0, 400, 360});
+    named(new QWidget(pumpTiles), "Panel1", {0, 0, 400, 180});
+    named(new QWidget(pumpTiles), "Panel2", {0, 180, 400, 180});
+    placeSlot(ScreenPlace::PumpTiles) = pumpTiles;
+    QWidget* Panel3 = placeSlot(ScreenPlace::Sale) = named(new QWidget(client), "Panel3", {402, 0, 398, 361});
     Panel4 = named(new QWidget(client), "Panel4", {1, 360, 489, 89});
-    Panel49a = named(new QWidget(client), "Panel49a", {492, 360, 309, 89});
+    QWidget* Panel49a = placeSlot(ScreenPlace::Clock) = named(new QWidget(client), "Panel49a", {492, 360, 309, 89});
 
     DBGrid1 = named(new QTableWidget(0, static_cast<int>(std::size(SaleGridColumns)), Panel3), "DBGrid1",
                     {5, 24, 388, 257});
@@ -159,15 +161,14 @@ void TMainScreen::applyScreenTexts()
 
 void TMainScreen::applyShopLayout()
 {
-    Panel1->hide();
-    Panel2->hide();
-    Panel3->setGeometry(1, 0, 798, 361);
+    panel(ScreenPlace::PumpTiles)->hide();
+    panel(ScreenPlace::Sale)->setGeometry(1, 0, 798, 361);
     lblPole->setGeometry(10, 328, 4, 20);
     lblSmartCard->setGeometry(40, 315, 273, 30);
     pbarSale->setGeometry(624, 328, 153, 17);
     PluCode->setGeometry(624, 292, 153, 32);
     Panel4->setGeometry(1, 360, 489, 89);
-    Panel49a->setGeometry(492, 360, 309, 89);
+    panel(ScreenPlace::Clock)->setGeometry(492, 360, 309, 89);
     DBGrid1->setGeometry(13, 24, 775, 257);
     lblChange->setGeometry(176, 8, 113, 41);
     QFont changeFont = lblChange->font();
@@ -195,6 +196,17 @@ void TMainScreen::FormActivate()
             autoSaleKeys_.resume();
     }
     ShowStatusCaption();
+}
+
+void TMainScreen::setPanel(ScreenPlace place, std::unique_ptr<QWidget> panel)
+{
+    QWidget*& held = placeSlot(place);
+    delete held;
+    held = panel.release();
+    if (held) {
+        held->setParent(centralWidget());
+        held->show();
+    }
 }
 
 TillForecourt& TMainScreen::createForecourt(TillForecourtServices services)

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,14 @@ class PumpRing;
 class TfrmRing;
 class TillForecourt;
 struct TillForecourtServices;
+
+// The screen's places that other parts of the till fill or stand beside.
+enum class ScreenPlace {
+    PumpTiles,  // the forecourt's tiles; at first two empty columns, "Panel1" and "Panel2"
+    Sale,       // "Panel3": the sale grid, the code field and the sale's labels
+    Clock,      // "Panel49a": the date and time, and what the forecourt shows under them
+    Count
+};
 
 class TMainScreen final : public QMainWindow, private KeyActions {
     Q_OBJECT
@@ -127,12 +136,12 @@ public:
     // The flashing label with a warning in place of its sale caption, which the next sale brings back.
     void showFlashingWarning(const QString& text);
 
-    QWidget* Panel1;  // pump tiles 1 to 16
-    QWidget* Panel2;  // pump tiles 17 to 32
-    QWidget* Panel3;  // the sale
-    QWidget* Panel4;
-    QWidget* Panel48;  // the cashier and the shift
-    QWidget* Panel49a;
+    // The panel in `place`; null once a panel has left it empty.
+    QWidget* panel(ScreenPlace place) const { return places_[static_cast<std::size_t>(place)]; }
+    // `panel` takes the place of the panel there, which goes; the screen owns it from here on. A
+    // null panel leaves the place empty.
+    void setPanel(ScreenPlace place, std::unique_ptr<QWidget> panel);
+
     QTableWidget* DBGrid1;
     QLineEdit* PluCode;
     QProgressBar* pbarSale;
@@ -163,6 +172,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* Panel4;   // the change
+    QWidget* Panel48;  // the cashier and the shift
+    std::array<QWidget*, static_cast<std::size_t>(ScreenPlace::Count)> places_{};  // the client's children
+    QWidget*& placeSlot(ScreenPlace place) { return places_[static_cast<std::size_t>(place)]; }
+
     void buildControls();
     void applyCreationSettings();
     void applyShopLayout();

@@ -108,6 +108,7 @@ struct PanelLayout {
 
 void TMainScreen::buildSaleControls(QWidget* client)
 {
+    QWidget* Panel3 = panel(ScreenPlace::Sale);
     auto* sub = new QLabel(tr("Sub Total"), Panel3);
     sub->setObjectName("lblSub");
     sub->setGeometry(5, 288, 60, 20);
@@ -582,8 +583,9 @@ void TMainScreen::fitSaleGrid()
         DBGrid1->setColumnWidth(2, DBGrid1->columnWidth(2) + spare);
         return;
     }
-    const int grow = std::min(-spare, std::max(0, width() - Panel3->geometry().right() - 1));
-    Panel3->resize(Panel3->width() + grow, Panel3->height());
+    QWidget& saleArea = *panel(ScreenPlace::Sale);
+    const int grow = std::min(-spare, std::max(0, width() - saleArea.geometry().right() - 1));
+    saleArea.resize(saleArea.width() + grow, saleArea.height());
     DBGrid1->resize(DBGrid1->width() + grow, DBGrid1->height());
 }
 

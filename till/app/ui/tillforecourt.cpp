@@ -63,16 +63,17 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
     screen.Memo1->setMaximumBlockCount(pumpMessageLines);
 
     QWidget* client = screen.centralWidget();
-    tiles_ = new PumpTilesPanel(display_, client);
-    // The tiles' own columns take the place of the window's empty ones.
-    delete std::exchange(screen.Panel1, tiles_->Panel1());
-    delete std::exchange(screen.Panel2, tiles_->Panel2());
-    progress_ = new QProgressBar(screen.Panel49a);
+    // The tiles take the place of the window's empty columns.
+    auto tiles = std::make_unique<PumpTilesPanel>(display_);
+    tiles_ = tiles.get();
+    screen.setPanel(ScreenPlace::PumpTiles, std::move(tiles));
+    QWidget* clock = screen.panel(ScreenPlace::Clock);
+    progress_ = new QProgressBar(clock);
     progress_->setObjectName("ProgressBar1");
     progress_->setGeometry(forecourtProgressGeometry);
     progress_->setTextVisible(false);
     progress_->setRange(0, std::max(1, services_.settings.PumpCount));
-    lblPetrotec_ = new QLabel(screen.Panel49a);
+    lblPetrotec_ = new QLabel(clock);
     lblPetrotec_->setObjectName("lblPetrotec");
     lblPetrotec_->setGeometry(forecourtBacklogGeometry);
     lists_ = new PumpSaleListPanel(display_, client);
@@ -88,8 +89,9 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
         // The closed lists keep the top left corner: the tiles and the sale stand beside them, so
         // no pump's picture is covered.
         tiles_->move(lists_->width() + 1, 0);
-        screen.Panel3->move(tiles_->geometry().right() + 2, 0);
-        screen.setMinimumWidth(std::max(screen.minimumWidth(), screen.Panel3->geometry().right() + 1));
+        QWidget& sale = *screen.panel(ScreenPlace::Sale);
+        sale.move(tiles_->geometry().right() + 2, 0);
+        screen.setMinimumWidth(std::max(screen.minimumWidth(), sale.geometry().right() + 1));
     }
 
     PnlVar_ = new VariancePanel(
@@ -187,7 +189,9 @@ TillForecourt::~TillForecourt()
     host_.reset();
     delete PnlVar_;
     delete lists_;
-    delete tiles_;
+    // The tiles read the display as they go, so they go first.
+    if (screen_ && screen_->panel(ScreenPlace::PumpTiles) == tiles_.data())
+        screen_->setPanel(ScreenPlace::PumpTiles, nullptr);
 }
 
 void TillForecourt::restorePumps()

@@ -1,21 +1,29 @@
 #include "till/core/autosale/autosalelist.h"
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 
 namespace qem::till {
 
-std::vector<AutoSaleRow> readAutoSales()
+std::vector<tablemodel::GridColumn> autoSaleColumns()
 {
-    std::vector<AutoSaleRow> rows;
+    namespace f = field::Autosale;
+    using tablemodel::CellFormat;
+    constexpr Qt::Alignment centred = Qt::AlignCenter;
+    return {{f::Pump, "P", 26, CellFormat::Text, centred},
+            {f::Hose, "H", 25},
+            {f::TIME, "Time", 87, CellFormat::Text, centred},
+            {f::FuelType, "FuelType", 87, CellFormat::Text, centred},
+            {f::Attendant, "Attendant", 106, CellFormat::Text, centred},
+            {f::Quantity, "Litres", 92, CellFormat::Text, centred},
+            {f::TotalCurr, "Money", 104, CellFormat::Text, centred}};
+}
+
+void listAutoSales(tablemodel::TableModel& rows)
+{
     db::Table sales("TempData", "Autosale");
     sales.open();
-    for (sales.first(); !sales.eof(); sales.next()) {
-        AutoSaleRow row;
-        for (std::size_t column = 0; column < AutoSaleColumns.size(); ++column)
-            row[column] = sales.fieldByName(AutoSaleColumns[column].field).asString();
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    rows.load(sales);
 }
 
 }  // namespace qem::till

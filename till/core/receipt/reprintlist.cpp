@@ -1,25 +1,30 @@
 #include "till/core/receipt/reprintlist.h"
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 
 namespace qem {
 
-std::vector<ReprintListRow> loadReprintList()
+std::vector<tablemodel::GridColumn> reprintColumns()
+{
+    namespace f = field::RepRec;
+    using tablemodel::CellFormat;
+    constexpr Qt::Alignment money = Qt::AlignRight | Qt::AlignVCenter;
+    return {{f::Invoice, "Invoice"},
+            {f::Time, "Time"},
+            {f::Pump, "P"},
+            {f::Attendant, "Attendant"},
+            {f::Total, "Total", 0, CellFormat::Currency, money},
+            {f::Tendered, "Tendered", 0, CellFormat::Currency, money},
+            {f::PayType, "PayType"}};
+}
+
+void listReprints(tablemodel::TableModel& rows)
 {
     db::Table repRec("TempData", "RepRec");
     repRec.open();
-    auto money = [&](const char* field) {
-        const db::Field value = repRec.fieldByName(field);
-        return value.isNull() ? Currency() : Currency::fromRaw(value.asMoney().units);
-    };
-    std::vector<ReprintListRow> rows;
-    for (repRec.first(); !repRec.eof(); repRec.next()) {
-        rows.push_back({repRec.fieldByName("Invoice").asString(), repRec.fieldByName("Time").asString(),
-                        repRec.fieldByName("Pump").asString(), repRec.fieldByName("Attendant").asString(),
-                        money("Total"), money("Tendered"), repRec.fieldByName("PayType").asString()});
-    }
+    rows.load(repRec);
     repRec.close();
-    return rows;
 }
 
 }  // namespace qem

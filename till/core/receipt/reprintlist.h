@@ -2,25 +2,17 @@
 // The shift's receipts as the reprint and void list shows them: one row per RepRec row, in the
 // table's order.
 
-#include "platform/text/currency.h"
+#include "common/tablemodel/tablemodel.h"
 
-#include <string>
 #include <vector>
 
 namespace qem {
 
-struct ReprintListRow {
-    std::string Invoice;
-    std::string Time;
-    std::string Pump;
-    std::string Attendant;
-    Currency Total;
-    Currency Tendered;
-    std::string PayType;
-};
+// "Invoice", "Time", "P", "Attendant", "Total", "Tendered", "PayType"; money in the currency format.
+std::vector<tablemodel::GridColumn> reprintColumns();
 
-// Throws the table engine's errors when RepRec cannot be read.
-std::vector<ReprintListRow> loadReprintList();
+// The shift's receipts into `rows`. Throws the table engine's errors when RepRec cannot be read.
+void listReprints(tablemodel::TableModel& rows);
 
 // Who opened the list (`AttendantSearchCaller`): what OK does with the chosen receipt.
 enum class ReprintListCaller { Reprint = 1, Void = 2 };

@@ -1,6 +1,7 @@
 #include "till/setup/shopitems.h"
 
 #include "platform/text/convert.h"
+#include "common/tablemodel/typeahead.h"
 #include "till/setup/stocksearch.h"
 #include "till/setup/tests/setupstation.h"
 
@@ -161,15 +162,16 @@ TEST_F(ShopItemsTest, WalkingStopsAtBothEnds)
 
 TEST_F(ShopItemsTest, TheSearchMovesToTheNearestDescriptionAsLettersAreTyped)
 {
-    const auto rows = stockSearchRows(settings);
-    ASSERT_EQ(rows.size(), 20u);
-    EXPECT_EQ(rows[0].Description, "BEEF JERKY 50G");
-    EXPECT_EQ(rows[0].SellingPrice, "27.60");
+    tablemodel::TableModel rows(stockSearchColumns());
+    listStock(settings, rows);
+    ASSERT_EQ(rows.rowCount(), 20);
+    EXPECT_EQ(rows.text(0, StockDescriptionColumn), "BEEF JERKY 50G");
+    EXPECT_EQ(rows.text(0, 2), "27.60");
 
-    TypeAhead search;
+    tablemodel::TypeAhead search;
     const auto typed = [&](char key) {
         key == '\b' ? search.backspace() : search.letter(key);
-        return rows[nearestRow(rows, search.text())].Description;
+        return rows.text(tablemodel::nearestRow(rows, StockDescriptionColumn, search.text()), StockDescriptionColumn);
     };
     EXPECT_EQ(typed('C'), "CHEESE CHIPS 125G");
     EXPECT_EQ(typed('o'), "COLA 2L");

@@ -1,6 +1,7 @@
 #include "till/accounts/debtors/ui/debringwindow.h"
 
 #include "common/widgets/uppercase.h"
+#include "tables/fieldnames.h"
 #include "till/accounts/debtors/accountlists.h"
 #include "till/accounts/debtors/accountview.h"
 #include "till/accounts/debtors/ui/fieldevents.h"
@@ -156,7 +157,7 @@ void TfrmDebRing::closeLater()
 void TfrmDebRing::edAccountNumEnter()
 {
     if (edAccountNum->text().isEmpty()) {
-        AccountPickList search(QStringLiteral("Debtor Search"), debtorSearchRows(false), this);
+        AccountPickList search(QStringLiteral("Debtor Search"), debtorSearchRows(), this);
         if (const auto chosen = search.pick())
             edAccountNum->setText(shownText(*chosen));
     }
@@ -203,7 +204,7 @@ void TfrmDebRing::edRegistrationEnter()
     if (edRegistration->text().isEmpty()) {
         AccountPickList search(QStringLiteral("Search Vehicles"), vehicleRows(fieldText(edAccountNum)), this);
         if (const auto chosen = search.pick()) {
-            ringOff_.LoadVehicleForceOrder(search.chosenRow().front());
+            ringOff_.LoadVehicleForceOrder(search.rows().value(*search.chosenRow(), field::DebtVech::VechReg).asString());
             edRegistration->setText(shownText(*chosen));
         }
     }

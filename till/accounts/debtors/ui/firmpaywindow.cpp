@@ -1,5 +1,6 @@
 #include "till/accounts/debtors/ui/firmpaywindow.h"
 
+#include "tables/fieldnames.h"
 #include "till/accounts/debtors/accountlists.h"
 #include "till/accounts/debtors/ui/fieldevents.h"
 #include "till/accounts/debtors/ui/paytypegrid.h"
@@ -64,7 +65,7 @@ TUlmaqPay::TUlmaqPay(AccountDesk& desk, QWidget* parent)
 void TUlmaqPay::edAccountNumEnter()
 {
     if (edAccountNum->text().isEmpty()) {
-        AccountPickList search(QStringLiteral("Ulmaq Search Payment"), firmClientRows(false), this);
+        AccountPickList search(QStringLiteral("Ulmaq Search Payment"), firmClientRows([] { return false; }), this);
         if (const auto chosen = search.pick())
             edAccountNum->setText(shownText(*chosen));
     }
@@ -80,7 +81,7 @@ void TUlmaqPay::edrekEnter()
     AccountPickList search(QStringLiteral("Ulmaq Payment"), firmRecordRows(fieldText(edAccountNum)), this);
     if (const auto chosen = search.pick()) {
         edrek->setText(shownText(*chosen));
-        payment_.recordChosen(search.chosenRow().front());
+        payment_.recordChosen(search.rows().value(*search.chosenRow(), field::ZubRek::vechreg).asString());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "till/accounts/debtors/ui/firmringwindow.h"
 
 #include "common/widgets/uppercase.h"
+#include "tables/fieldnames.h"
 #include "till/accounts/debtors/accountlists.h"
 #include "till/accounts/debtors/ui/fieldevents.h"
 #include "till/accounts/debtors/ui/paytypegrid.h"
@@ -120,8 +121,9 @@ void TfrmRingOffUlmaq::DBGrid1Enter()
 void TfrmRingOffUlmaq::edAccountNumEnter()
 {
     if (edAccountNum->text().isEmpty()) {
-        AccountPickList search(QStringLiteral("Ulmaq Search"), firmClientRows(false), this);
-        search.offerSortOrders([](bool alphabetical) { return firmClientRows(alphabetical); });
+        bool alphabetical = false;
+        AccountPickList search(QStringLiteral("Ulmaq Search"), firmClientRows([&alphabetical] { return alphabetical; }), this);
+        search.offerSortOrders([&alphabetical](bool byName) { alphabetical = byName; });
         if (const auto chosen = search.pick())
             edAccountNum->setText(shownText(*chosen));
     }
@@ -145,7 +147,7 @@ void TfrmRingOffUlmaq::edrekEnter()
     AccountPickList search(QStringLiteral("Ulmaq"), firmRecordRows(fieldText(edAccountNum)), this);
     if (const auto chosen = search.pick()) {
         edrek->setText(shownText(*chosen));
-        ringOff_.recordChosen(search.chosenRow().front());
+        ringOff_.recordChosen(search.rows().value(*search.chosenRow(), field::ZubRek::vechreg).asString());
     }
 }
 

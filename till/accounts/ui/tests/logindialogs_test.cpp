@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -130,7 +131,7 @@ TEST_F(LoginDialogsTest, QuestionMarkFillsTheNameFromTheAttendantSearch)
         auto* search = qobject_cast<TfrmAttendantSearch*>(QApplication::activeModalWidget());
         ASSERT_NE(search, nullptr);
         EXPECT_EQ(search->windowTitle(), "Search Attendant");
-        search->grid()->setCurrentCell(1, 0);
+        search->grid()->setCurrentIndex(search->grid()->model()->index(1, 0));
         search->findChild<QPushButton*>("btnOKAtt")->click();
     });
     QTest::keyClick(dialog.userNameEdit(), '?');

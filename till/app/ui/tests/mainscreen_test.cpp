@@ -103,9 +103,9 @@ TEST_F(MainScreenWindow, ShopTillsHideThePumpPanels)
     for (const Case& c : {Case{"POS 4 - F", true}, Case{"FC  2 - B", false}}) {
         SCOPED_TRACE(c.till);
         testing::setTillName(c.till);
-        window();
-        EXPECT_EQ(child<QWidget>("Panel1")->isHidden(), c.shopLayout);
-        EXPECT_EQ(child<QWidget>("Panel2")->isHidden(), c.shopLayout);
+        const auto& screen = window();
+        EXPECT_EQ(child<QWidget>("Panel1")->isVisibleTo(&screen), !c.shopLayout);
+        EXPECT_EQ(child<QWidget>("Panel2")->isVisibleTo(&screen), !c.shopLayout);
         EXPECT_EQ(child<QWidget>("Panel3")->geometry() == QRect(1, 0, 798, 361), c.shopLayout);
         if (c.shopLayout) {
             EXPECT_EQ(child<QLineEdit>("PluCode")->geometry(), QRect(624, 292, 153, 32));

@@ -192,7 +192,7 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     grant({Right::Four});
     whenModalShown<TfrmReprint>([](TfrmReprint& list) {
         EXPECT_EQ(list.windowTitle(), "Re-Print Receipt");
-        ASSERT_EQ(list.grid()->rowCount(), 1);
+        ASSERT_EQ(list.grid()->model()->rowCount(), 1);
         list.grid()->selectRow(0);
         list.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
@@ -517,7 +517,7 @@ TEST_F(MainScreenSale, EveryCaptionOfTheMainScreenShowsWhole)
     // The closed pump sale lists leave every tile's picture, pump 1's first, in sight.
     const auto* tiles = screen_->findChild<QWidget*>("PumpTiles");
     EXPECT_FALSE(lists->geometry().intersects(tiles->geometry()));
-    EXPECT_FALSE(tiles->geometry().intersects(screen_->Panel3->geometry()));
+    EXPECT_FALSE(tiles->geometry().intersects(screen_->panel(ScreenPlace::Sale)->geometry()));
     EXPECT_EQ(cutCaptions(*screen_), QStringList{});
     EXPECT_EQ(cutColumns(*screen_->DBGrid1), QStringList{});
 }

@@ -181,8 +181,7 @@ TEST_F(TillForecourtTest, ADeliveryReadBeforeARestartIsPostedOnceAndShownAtTheNe
 TEST_F(TillForecourtTest, TheTilesTakeThePlaceOfTheEmptyPanelsAndFollowTheHostsCalls)
 {
     auto& forecourt = start();
-    EXPECT_EQ(screen().Panel1, forecourt.tiles().Panel1());
-    EXPECT_EQ(screen().Panel2, forecourt.tiles().Panel2());
+    EXPECT_EQ(screen().panel(ScreenPlace::PumpTiles), &forecourt.tiles());
     EXPECT_EQ(screen().findChildren<QWidget*>("Panel1").size(), 1);
 
     forecourt.pumps()[4].PumpDepoTagDone = true;

@@ -1,39 +1,31 @@
 #include "till/core/autosale/ui/autosalewindow.h"
 
+#include "common/tablemodel/ui/gridview.h"
 #include "till/core/autosale/autosalelist.h"
 #include "till/core/autosale/ui/autoattdropwindow.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qem::till {
 
 TfrmAutoSales::TfrmAutoSales(AutoSaleWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      DBGrid1(new QTableWidget(0, static_cast<int>(AutoSaleColumns.size()), this)),
+      DBGrid1(new QTableView(this)),
       BitBtn3(new QPushButton("Drop", this)),
       BitBtn2(new QPushButton("Print Att Sales", this)),
       BitBtn1(new QPushButton("Close", this)),
-      services_(std::move(services))
+      services_(std::move(services)), sales_(autoSaleColumns())
 {
     setWindowTitle("Auto Sale Mode");
     setFixedSize(565, 420);
     auto* title = new QLabel("Auto Sale Mode", this);
     title->setAlignment(Qt::AlignCenter);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    for (std::size_t column = 0; column < AutoSaleColumns.size(); ++column) {
-        const int c = static_cast<int>(column);
-        DBGrid1->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(AutoSaleColumns[column].title.data(),
-                                                                                   AutoSaleColumns[column].title.size())));
-        DBGrid1->setColumnWidth(c, AutoSaleColumns[column].width);
-    }
+    tablemodel::showRows(*DBGrid1, sales_);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {BitBtn3, BitBtn2, BitBtn1}) {
         button->setAutoDefault(false);
@@ -59,15 +51,7 @@ void TfrmAutoSales::changeEvent(QEvent* event)
 
 void TfrmAutoSales::showAutoSales()
 {
-    const auto rows = readAutoSales();
-    DBGrid1->setRowCount(static_cast<int>(rows.size()));
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        for (std::size_t column = 0; column < AutoSaleColumns.size(); ++column) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(rows[row][column]));
-            if (AutoSaleColumns[column].centred)
-                item->setTextAlignment(Qt::AlignCenter);
-            DBGrid1->setItem(static_cast<int>(row), static_cast<int>(column), item);
-        }
+    listAutoSales(sales_);
 }
 
 void TfrmAutoSales::BitBtn3Click()

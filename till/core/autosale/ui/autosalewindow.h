@@ -3,6 +3,7 @@
 // the pumps go on being polled under it. It lists the shift's auto sales as they stand each time
 // it becomes active, prints the drop sheet and takes the attendants' drops; Close ends the mode.
 
+#include "common/tablemodel/tablemodel.h"
 #include "till/core/autosale/autoattdrops.h"
 #include "till/core/autosale/autosalemode.h"
 
@@ -11,7 +12,7 @@
 #include <functional>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace qem::till {
 
@@ -27,7 +28,7 @@ public:
     // `services` must outlive the window.
     explicit TfrmAutoSales(AutoSaleWindowServices services, QWidget* parent = nullptr);
 
-    QTableWidget* DBGrid1;
+    QTableView* DBGrid1;
     QPushButton* BitBtn3;  // Drop
     QPushButton* BitBtn2;  // Print Att Sales
     QPushButton* BitBtn1;  // Close
@@ -44,6 +45,7 @@ private:
     void BitBtn1Click();
 
     AutoSaleWindowServices services_;
+    tablemodel::TableModel sales_;
 };
 
 }  // namespace qem::till

@@ -2,22 +2,17 @@
 // TfrmReprint: the list of the shift's receipts. The re-print key opens it to print a receipt
 // again, the void key to void one; OK acts on the selected row and closes, Cancel only closes.
 
+#include "common/tablemodel/ui/picklist.h"
 #include "platform/ui/prompter.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/receipt/reprintlist.h"
 
-#include <QDialog>
-
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
-
-class QTableWidget;
 
 namespace qem {
 
-class TfrmReprint : public QDialog {
+class TfrmReprint final : public tablemodel::PickList {
     Q_OBJECT
 
 public:
@@ -31,22 +26,11 @@ public:
     // Sets the caption and the caller as the re-print and void keys do, and shows the list modally.
     int showModalFor(ReprintListCaller caller);
 
-    QTableWidget* grid() const { return grid_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
-    void fillGrid();
-    std::optional<std::string> selectedInvoice() const;
-    void actOn(const std::string& invoice);
+    void actOnChoice();
 
     ReceiptPrinter& printer_;
     VoidSale voidSale_;
-    ui::Prompter& prompter_;
-    QTableWidget* grid_;
-    std::vector<ReprintListRow> rows_;
 };
 
 }  // namespace qem

@@ -17,6 +17,7 @@
 #include "till/setup/ui/stocksearchwindow.h"
 #include "till/setup/ui/sundrieswindow.h"
 
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -194,10 +195,10 @@ TEST_F(SetupWindows, TheStockSearchFollowsTheTypedLetters)
     search.show();
     QTest::keyClicks(search.grid(), "Co");
     EXPECT_EQ(search.windowTitle(), "co");
-    EXPECT_EQ(search.grid()->item(search.grid()->currentRow(), 1)->text(), "COLA 2L");
+    EXPECT_EQ(search.rows().text(search.grid()->currentIndex().row(), 1), "COLA 2L");
     QTest::keyClick(search.grid(), Qt::Key_Backspace);
     EXPECT_EQ(search.windowTitle(), "c");
-    EXPECT_EQ(search.grid()->item(search.grid()->currentRow(), 1)->text(), "CHEESE CHIPS 125G");
+    EXPECT_EQ(search.rows().text(search.grid()->currentIndex().row(), 1), "CHEESE CHIPS 125G");
     search.okButton()->click();
     EXPECT_EQ(search.chosenText(), "202");
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -46,10 +47,11 @@ void pickInSearch(const QString& caption, const QString& first)
 {
     whenModalShown<AccountPickList>([caption, first](AccountPickList& search) {
         EXPECT_EQ(search.windowTitle(), caption);
-        const auto found = search.DBGrid1->findItems(first, Qt::MatchExactly);
+        const QAbstractItemModel& rows = *search.grid()->model();
+        const auto found = rows.match(rows.index(0, 0), Qt::DisplayRole, first, 1, Qt::MatchExactly);
         ASSERT_FALSE(found.isEmpty()) << first.toStdString();
-        search.DBGrid1->setCurrentItem(found.front());
-        QTest::keyClick(search.DBGrid1, Qt::Key_Return);
+        search.grid()->setCurrentIndex(found.front());
+        QTest::keyClick(search.grid(), Qt::Key_Return);
     });
 }
 

@@ -14,7 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,18 +60,19 @@ TEST_F(AutoSaleWindowTest, ListsTheAutoSalesInThePartsColumnsAndAgainAfterADrop)
     EXPECT_EQ(window.windowTitle(), "Auto Sale Mode");
     EXPECT_EQ(window.size(), QSize(565, 420));
     QStringList titles;
-    for (int column = 0; column < window.DBGrid1->columnCount(); ++column)
-        titles << window.DBGrid1->horizontalHeaderItem(column)->text();
+    const QAbstractItemModel& sales = *window.DBGrid1->model();
+    for (int column = 0; column < sales.columnCount(); ++column)
+        titles << sales.headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(titles, (QStringList{"P", "H", "Time", "FuelType", "Attendant", "Litres", "Money"}));
     EXPECT_EQ(window.DBGrid1->columnWidth(6), 104);
-    ASSERT_EQ(window.DBGrid1->rowCount(), 1);
-    EXPECT_EQ(window.DBGrid1->item(0, 0)->text(), "3");
-    EXPECT_EQ(window.DBGrid1->item(0, 4)->text(), "MARY");
+    ASSERT_EQ(sales.rowCount(), 1);
+    EXPECT_EQ(sales.index(0, 0).data().toString(), "3");
+    EXPECT_EQ(sales.index(0, 4).data().toString(), "MARY");
 
     addAutoSale(4, "MARY");  // booked by the polls while the window is up
     qem::testing::whenModalShown<TFrmAutoAttDrop>([](TFrmAutoAttDrop& dialog) { dialog.btnClose->click(); });
     window.BitBtn3->click();
-    EXPECT_EQ(window.DBGrid1->rowCount(), 2);
+    EXPECT_EQ(sales.rowCount(), 2);
 
     window.BitBtn2->click();
     EXPECT_EQ(sheets, 1);

@@ -9,7 +9,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +31,7 @@ protected:
     }
 
     void pressOk() { window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
-    QString cellText(int row, int column) const { return window.grid()->item(row, column)->text(); }
+    QString cellText(int row, int column) const { return window.grid()->model()->index(row, column).data().toString(); }
 
     testing::ReceiptRig rig;
     std::vector<std::string> voided;
@@ -41,17 +41,17 @@ protected:
 TEST_F(ReprintWindowTest, ActivationListsTheShiftsReceiptsWithTheLastSelected)
 {
     window.show();
-    ASSERT_EQ(window.grid()->rowCount(), 2);
-    EXPECT_EQ(window.grid()->horizontalHeaderItem(2)->text(), "P");
+    ASSERT_EQ(window.grid()->model()->rowCount(), 2);
+    EXPECT_EQ(window.grid()->model()->headerData(2, Qt::Horizontal).toString(), "P");
     EXPECT_EQ(cellText(1, 0), "1041");
     EXPECT_EQ(cellText(1, 4), "R 179.98");
-    EXPECT_EQ(window.grid()->currentRow(), 1);
+    EXPECT_EQ(window.grid()->currentIndex().row(), 1);
 
     // A receipt completed while the list was closed shows at the next activation.
     window.hide();
     rig.addReceiptRecord("1042");
     window.show();
-    EXPECT_EQ(window.grid()->rowCount(), 3);
+    EXPECT_EQ(window.grid()->model()->rowCount(), 3);
 }
 
 TEST_F(ReprintWindowTest, OkFromTheReprintKeyPrintsTheSelectedReceipt)
@@ -92,14 +92,15 @@ TEST_F(ReprintWindowTest, AMissingReceiptTableIsReportedAndTheListIsEmpty)
     db::Database::fromAlias("TempData").deleteTable("RepRec");
     std::string reason;
     try {
-        loadReprintList();
+        tablemodel::TableModel rows(reprintColumns());
+        listReprints(rows);
     } catch (const std::exception& error) {
         reason = error.what();
     }
     ASSERT_FALSE(reason.empty());
     rig.prompter.expectError("The shift's receipts cannot be read: " + reason);
     window.show();
-    EXPECT_EQ(window.grid()->rowCount(), 0);
+    EXPECT_EQ(window.grid()->model()->rowCount(), 0);
     pressOk();
     EXPECT_EQ(rig.spooler.openCount(), 0);
 }
