@@ -85,4 +85,16 @@ RowList codVehicleRows(const std::string& accountNumber)
     return listOf("CODVech", {{v::VechReg, "vechreg"}}, ofAccount(v::AccNum, accountNumber));
 }
 
+RowList payTypeRows(std::optional<int> lastNumber)
+{
+    namespace p = field::PayType;
+    return {{{p::Description, "Description"}}, [lastNumber](TableModel& rows) {
+                db::Table payTypes("TempData", "PayType");
+                payTypes.open();
+                if (lastNumber)
+                    payTypes.setRange({1}, {*lastNumber});
+                rows.load(payTypes);
+            }};
+}
+
 }  // namespace qem::debtors

@@ -5,6 +5,7 @@
 #include "common/tablemodel/tablemodel.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,7 @@ RowList firmRecordRows(const std::string& client);
 // "accnum", "accname": the COD customers; "vechreg": the vehicles of one of them.
 RowList codCustomerRows();
 RowList codVehicleRows(const std::string& accountNumber);
+// "Description": the shift's pay types; with `lastNumber`, those numbered 1 to it.
+RowList payTypeRows(std::optional<int> lastNumber = std::nullopt);
 
 }  // namespace qem::debtors

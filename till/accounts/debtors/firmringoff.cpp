@@ -43,15 +43,6 @@ private:
 
 void FirmRingOff::FormActivate() { desk_.sale.ReceiptData.InvVatNum.clear(); }
 
-std::vector<till::PayTypeRow> FirmRingOff::payTypes()
-{
-    std::vector<till::PayTypeRow> firmRows;
-    for (const till::PayTypeRow& row : till::readPayTypes())
-        if (row.Number >= 1 && row.Number <= static_cast<int>(Headings.size()))
-            firmRows.push_back(row);
-    return firmRows;
-}
-
 std::string FirmRingOff::outstanding() const { return fixedAmount(desk_.sale.totals.runningTotal); }
 
 std::optional<std::string> FirmRingOff::clientShortcut(const std::string& typed)

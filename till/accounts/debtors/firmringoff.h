@@ -35,8 +35,6 @@ public:
     explicit FirmRingOff(AccountDesk& desk) : desk_(desk), client_(desk.prompter) {}
 
     void FormActivate();
-    // The grid: the shift's pay types numbered 1 to 4.
-    static std::vector<till::PayTypeRow> payTypes();
     // The sale total as edoutstanding shows it.
     std::string outstanding() const;
     // Card, cheque and account take the outstanding amount as tendered, with no change, which

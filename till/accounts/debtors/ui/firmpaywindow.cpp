@@ -10,7 +10,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qem::debtors {
@@ -25,7 +25,7 @@ TUlmaqPay::TUlmaqPay(AccountDesk& desk, QWidget* parent)
     edAccountNum->setMaxLength(6);
     Label3 = namedLabel("Label3", {}, this);
     edrek = namedEdit("edrek", this);
-    DBGrid1 = payTypeGrid(till::readPayTypes(), this);
+    DBGrid1 = payTypeGrid(payTypeRows(), this);
     edAmount = namedEdit("edAmount", this);
     BitBtn1 = namedButton("BitBtn1", QStringLiteral("OK"), this);
     BitBtn2 = namedButton("BitBtn2", QStringLiteral("Cancel"), this, true);

@@ -8,7 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace qem::debtors {
 
@@ -22,7 +22,7 @@ public:
     QLineEdit* edAccountNum;  // "Client Nu"
     QLabel* Label3;
     QLineEdit* edrek;  // "Rek Nu"
-    QTableWidget* DBGrid1;
+    QTableView* DBGrid1;
     QLineEdit* edAmount;  // "Amount Paid"
     QPushButton* BitBtn1;  // OK
     QPushButton* BitBtn2;  // Cancel

@@ -11,7 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qem::debtors {
@@ -22,7 +22,7 @@ TfrmRingOffUlmaq::TfrmRingOffUlmaq(AccountDesk& desk, QWidget* parent)
     setObjectName(QStringLiteral("frmRingOffUlmaq"));
     setWindowTitle(QStringLiteral("Ulmaq Ring Off Screen"));
     setModal(true);
-    DBGrid1 = payTypeGrid(FirmRingOff::payTypes(), this);
+    DBGrid1 = payTypeGrid(payTypeRows(static_cast<int>(FirmRingOff::Headings.size())), this);
     edAccountNum = namedEdit("edAccountNum", this);
     edAccountNum->setMaxLength(6);
     keepUpperCase(edAccountNum);
@@ -101,7 +101,7 @@ void TfrmRingOffUlmaq::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     ringOff_.FormActivate();
     edoutstanding->setText(shownText(ringOff_.outstanding()));
-    DBGrid1->setCurrentCell(0, 0);
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
     DBGrid1->setFocus();
 }
 

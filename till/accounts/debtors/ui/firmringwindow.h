@@ -9,7 +9,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace qem::debtors {
 
@@ -20,7 +20,7 @@ public:
     // The desk must outlive the window.
     explicit TfrmRingOffUlmaq(AccountDesk& desk, QWidget* parent = nullptr);
 
-    QTableWidget* DBGrid1;
+    QTableView* DBGrid1;
     QLineEdit* edAccountNum;  // "Client  Nu"
     QLabel* Label3;           // the client's name
     QLineEdit* Edit3;         // "Vehicle Reg."

@@ -1,16 +1,16 @@
 #pragma once
 // The pay types the firm's windows list (their Description), the first row selected.
 
-#include "till/core/payment/paytypes.h"
+#include "till/accounts/debtors/accountlists.h"
 
-#include <vector>
-
-class QTableWidget;
+class QTableView;
+class QWidget;
 
 namespace qem::debtors {
 
-QTableWidget* payTypeGrid(const std::vector<till::PayTypeRow>& rows, QWidget* parent);
+// The grid lists `payTypes` as they stand now.
+QTableView* payTypeGrid(const RowList& payTypes, QWidget* parent);
 // 1 for the first row.
-int selectedPayType(const QTableWidget& grid);
+int selectedPayType(const QTableView& grid);
 
 }  // namespace qem::debtors

@@ -127,12 +127,12 @@ TEST_F(AccountWindowsTest, FirmsRingOffTakesPlusForTheCashAccountAndACardForTheW
     TfrmRingOffUlmaq window(desk);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Ulmaq Ring Off Screen");
-    EXPECT_EQ(window.DBGrid1->rowCount(), 4);
+    EXPECT_EQ(window.DBGrid1->model()->rowCount(), 4);
     EXPECT_EQ(window.edoutstanding->text(), "442.60");
 
     QTest::keyClick(window.edAccountNum, Qt::Key_Plus);
     EXPECT_EQ(window.edAccountNum->text(), "279994");
-    window.DBGrid1->setCurrentCell(1, 0);
+    window.DBGrid1->setCurrentIndex(window.DBGrid1->model()->index(1, 0));
     QTest::keyClick(window.DBGrid1, Qt::Key_Return);
     EXPECT_EQ(window.edtenderd->text(), "442.60");
     EXPECT_TRUE(window.edtenderd->isReadOnly());
