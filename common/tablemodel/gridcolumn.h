@@ -19,7 +19,7 @@ enum class CellFormat {
 
 struct GridColumn {
     db::FieldName field;
-    std::string_view caption;
+    std::string_view caption;  // a literal: the column keeps no copy
     int width = 0;  // pixels; 0 leaves the width to the grid
     CellFormat format = CellFormat::Text;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;

@@ -8,7 +8,7 @@ class QTableView;
 
 namespace qem::tablemodel {
 
-// `grid` shows `rows` from here on; both must live as long as each other.
+// `grid` shows `rows` from here on, without owning them.
 void showRows(QTableView& grid, TableModel& rows);
 
 // Declared widths again, after the grid sized its columns otherwise.
