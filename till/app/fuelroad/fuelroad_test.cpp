@@ -158,7 +158,7 @@ TEST_F(FuelRoad, CtrlHomeRunsThePumpsInAutoSaleModeUntilTheWindowCloses)
             drop.btnClose->click();
         });
         window.BitBtn3->click();
-        EXPECT_EQ(window.DBGrid1->rowCount(), 1) << "the list as it stands when the window is back";
+        EXPECT_EQ(window.DBGrid1->model()->rowCount(), 1) << "the list as it stands when the window is back";
 
         prompter.expectYesNo(ui::MessageKind::Information, "Exit AutoSales Mode", ui::Answer::Yes);
         window.BitBtn1->click();
