@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "till/accounts/ledger/debtoraccount.h"
+#include "till/core/payment/paytypes.h"
 
 #include <optional>
 
@@ -88,13 +89,7 @@ RowList codVehicleRows(const std::string& accountNumber)
 RowList payTypeRows(std::optional<int> lastNumber)
 {
     namespace p = field::PayType;
-    return {{{p::Description, "Description"}}, [lastNumber](TableModel& rows) {
-                db::Table payTypes("TempData", "PayType");
-                payTypes.open();
-                if (lastNumber)
-                    payTypes.setRange({1}, {*lastNumber});
-                rows.load(payTypes);
-            }};
+    return {{{p::Description, "Description"}}, [lastNumber](TableModel& rows) { till::listPayTypes(rows, lastNumber); }};
 }
 
 }  // namespace qem::debtors

@@ -24,6 +24,15 @@ std::vector<PayTypeRow> readPayTypes()
     return rows;
 }
 
+void listPayTypes(tablemodel::TableModel& rows, std::optional<int> lastNumber)
+{
+    db::Table table("TempData", "PayType");
+    table.open();
+    if (lastNumber)
+        table.setRange({1}, {*lastNumber});
+    rows.load(table);
+}
+
 std::optional<PayTypeRow> findPayType(int number)
 {
     db::Table table("TempData", "PayType");

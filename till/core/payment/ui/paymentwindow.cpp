@@ -1,6 +1,7 @@
 #include "till/core/payment/ui/paymentwindow.h"
 
-#include "common/widgets/rowpicker.h"
+#include "common/tablemodel/ui/gridview.h"
+#include "tables/fieldnames.h"
 
 #include "till/core/payment/ui/tenderdialog.h"
 
@@ -9,7 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace qem::till {
@@ -27,17 +28,18 @@ void showTenderWindow(SalePayment& payment, const TenderRequest& request, QWidge
 
 TfrmPayment::TfrmPayment(SalePayment& payment, QWidget* parent, ShowTenderWindow showTender)
     : QDialog(parent), payment_(payment),
-      showTenderWindow_(showTender ? std::move(showTender) : ShowTenderWindow(&showTenderWindow))
+      showTenderWindow_(showTender ? std::move(showTender) : ShowTenderWindow(&showTenderWindow)),
+      payTypes_({{field::PayType::Number, "Number"}, {field::PayType::Description, "Description"}})
 {
     setWindowTitle(QStringLiteral("Ring of Sale"));
     setModal(true);
-    DBGrid1 = new QTableWidget(0, 2, this);
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Number"), QStringLiteral("Description")});
+    DBGrid1 = new QTableView(this);
+    tablemodel::showRows(*DBGrid1, payTypes_);
     DBGrid1->setColumnHidden(0, true);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    makeRowPicker(DBGrid1);
     DBGrid1->installEventFilter(this);
-    connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { selected_ = row + 1; });
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { selected_ = current.row() + 1; });
 
     btnOk1 = new QPushButton(QStringLiteral("OK"), this);
     btnExit = new QPushButton(QStringLiteral("Cancel"), this);
@@ -61,14 +63,8 @@ void TfrmPayment::showEvent(QShowEvent* event)
 
 void TfrmPayment::FormActivate()
 {
-    const std::vector<PayTypeRow> rows = readPayTypes();
-    DBGrid1->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const auto& payType = rows[static_cast<std::size_t>(row)];
-        DBGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(payType.Number)));
-        DBGrid1->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(payType.Description)));
-    }
-    DBGrid1->setCurrentCell(rows.empty() ? -1 : 0, 1);
+    listPayTypes(payTypes_);
+    DBGrid1->setCurrentIndex(payTypes_.index(0, 1));
     selected_ = 1;
     btnOk1->setEnabled(true);
     DBGrid1->setFocus();

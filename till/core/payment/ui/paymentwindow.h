@@ -3,6 +3,7 @@
 // the list) rings the sale off with the selected one, opening the cash or tender window when the
 // road asks for an amount; Escape leaves the sale untouched.
 
+#include "common/tablemodel/tablemodel.h"
 #include "till/core/payment/paytypes.h"
 #include "till/core/payment/salepayment.h"
 
@@ -12,7 +13,7 @@
 #include <vector>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace qem::till {
 
@@ -24,7 +25,7 @@ public:
     // `payment` must outlive the window.
     explicit TfrmPayment(SalePayment& payment, QWidget* parent = nullptr, ShowTenderWindow showTenderWindow = {});
 
-    QTableWidget* DBGrid1;
+    QTableView* DBGrid1;
     QPushButton* btnOk1;
     QPushButton* btnExit;
 
@@ -43,6 +44,7 @@ private:
     SalePayment& payment_;
     ShowTenderWindow showTenderWindow_;
     int selected_ = 1;
+    tablemodel::TableModel payTypes_;
 };
 
 // The cash window for cash, the tender window for a site pay type, shown modally.

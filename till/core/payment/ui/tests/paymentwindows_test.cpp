@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,9 +69,9 @@ TEST_F(PaymentWindowsTest, PaymentWindowListsThePayTypesAndEscapeLeavesTheSaleUn
     EXPECT_TRUE(labelTexts(window).contains("Use Up/Down keys to select Payment Type or press Escape to exit"));
     EXPECT_EQ(window.btnOk1->text(), "OK");
     EXPECT_EQ(window.btnExit->text(), "Cancel");
-    ASSERT_EQ(window.DBGrid1->rowCount(), 6);
+    ASSERT_EQ(window.DBGrid1->model()->rowCount(), 6);
     EXPECT_TRUE(window.DBGrid1->isColumnHidden(0));
-    EXPECT_EQ(window.DBGrid1->item(4, 1)->text(), "BankTransfer");
+    EXPECT_EQ(window.DBGrid1->model()->index(4, 1).data().toString(), "BankTransfer");
     EXPECT_EQ(window.selectedPosition(), 1);
 
     const auto before = snapshot();
