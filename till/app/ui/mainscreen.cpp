@@ -111,7 +111,8 @@ void TMainScreen::buildControls()
     lblSmartCard->hide();
     lblTag = named(new QLabel(Panel3), "lblTag", {236, 346, 157, 14});
     lblTag->setStyleSheet("color: red;");
-    lblIndicator = named(new QLabel(Panel3), "lblIndicator", {5, 346, 225, 14});
+    // Above the grid: the total boxes fill the panel's foot.
+    lblIndicator = named(new QLabel(Panel3), "lblIndicator", {5, 4, 388, 16});
     pnlAccounts = new AccountPanel(Panel3);
     pnlAccounts->setGeometry(5, 160, 225, 120);
 
