@@ -1,22 +1,31 @@
 # One way to declare the suite's libraries, programs, tests and benchmarks, so that
-# warnings, precompiled headers and test registration stay the same everywhere.
+# warnings, moc and test registration stay the same everywhere.
 
 set(QEM_WARNINGS -Wall -Wextra -Wpedantic)
 if(QEM_WERROR)
   list(APPEND QEM_WARNINGS -Werror)
 endif()
-
-set(QEM_PCH_STD <algorithm> <chrono> <cstdint> <filesystem> <functional> <map> <memory>
-                <optional> <string> <string_view> <unordered_map> <vector>)
+# GCC 12.0 to 12.2 warn falsely of overlapping copies in std::string code they inline when optimising.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 12.3
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.0)
+  list(APPEND QEM_WARNINGS $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 
 # Unity builds cut the build time about threefold; names in anonymous namespaces must
 # therefore be unique within a target.
 option(QEM_UNITY_BUILD "Compile each target's sources in batches" ON)
 
-function(_qem_common target)
+# No precompiled headers: with unity batches and ccache they cost more than they save
+# (docs/design.md, "The build"). moc runs only for a target that names Qt among its DEPS.
+function(_qem_common target deps)
   target_compile_options(${target} PRIVATE ${QEM_WARNINGS})
-  target_precompile_headers(${target} PRIVATE ${QEM_PCH_STD})
-  set_target_properties(${target} PROPERTIES AUTOMOC ON UNITY_BUILD ${QEM_UNITY_BUILD})
+  list(FILTER deps INCLUDE REGEX "^Qt6::")
+  if(deps)
+    set(uses_qt ON)
+  else()
+    set(uses_qt OFF)
+  endif()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${uses_qt} UNITY_BUILD ${QEM_UNITY_BUILD})
 endfunction()
 
 # qem_library(name SOURCES ... DEPS ...): a static library whose folder is its include root
@@ -26,7 +35,7 @@ function(qem_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  _qem_common(${name})
+  _qem_common(${name} "${ARG_DEPS}")
 endfunction()
 
 # qem_program(name SOURCES ... DEPS ...)
@@ -34,7 +43,7 @@ function(qem_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  _qem_common(${name})
+  _qem_common(${name} "${ARG_DEPS}")
 endfunction()
 
 # qem_test(name SOURCES ... DEPS ...): one GoogleTest executable, one CTest entry.
@@ -43,7 +52,7 @@ function(qem_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  _qem_common(${name})
+  _qem_common(${name} "${ARG_DEPS}")
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
@@ -55,13 +64,9 @@ endfunction()
 # qem_benchmark(name SOURCES ... DEPS ...): built with the suite, never run by ctest.
 function(qem_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  if(NOT TARGET benchmark::benchmark)
-    message(STATUS "Google Benchmark not found: ${name} is not built")
-    return()
-  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
-  _qem_common(${name})
+  _qem_common(${name} "${ARG_DEPS}")
 endfunction()
 
 # qem_compile_fail_test(name SOURCE file DEPS ... EXPECT regex): a source that compiles as it
