@@ -3,8 +3,7 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "platform/text/currency.h"
 #include "till/core/tillsettingsfile.h"
 
@@ -21,8 +20,7 @@ void layOutDemoStation(const qem::testing::TempStation& station, std::string_vie
     std::optional<qem::testing::DemoTagReader> tags;
     if (tagReader)
         tags = qem::testing::demoTagReader(*tagReader);
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(),
-                                   qem::testing::demoForecourt(pumpMaker), tags);
+    qem::testing::copyDemoStation(station.root(), "demo", qem::testing::demoForecourt(pumpMaker), tags);
 }
 
 void setTillName(std::string_view tillId) { tillSettingsFile().write(qempos::Main::TillNumber, tillId); }

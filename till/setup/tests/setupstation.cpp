@@ -2,7 +2,7 @@
 
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "till/core/sale/moneyfield.h"
 
 namespace qem::setup::testing {
@@ -11,7 +11,7 @@ Currency money(const char* text) { return strToCurr(text); }
 
 SetupStation::SetupStation()
 {
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    qem::testing::copyDemoStation(station.root(), "demo");
     settings.TillId = "FC  1 - A";
     settings.PumpCount = 4;
     settings.TankCount = 4;

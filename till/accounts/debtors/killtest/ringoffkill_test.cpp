@@ -6,9 +6,8 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
-#include "tables/password/passwordhash.h"
 #include "testing/demo/demoaccounts.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/process/killablechild.h"
 #include "testing/station/tempstation.h"
 #include "till/accounts/ledger/debtoraccount.h"
@@ -126,7 +125,7 @@ void expectBookedOnce(const Figures& now, const Figures& before)
 TEST(RingOffKill, ASaleIsLeftOpenWithNothingBookedOrBookedWholeOnceWhereverTheTillDies)
 {
     qem::testing::TempStation station;
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    qem::testing::copyDemoStation(station.root(), "demo");
     tillSettingsFile().write(qempos::Main::InvoiceNumber, "1041");
 
     const unsigned seed = killSeed();

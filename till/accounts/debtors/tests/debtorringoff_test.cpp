@@ -8,9 +8,8 @@
 #include "tables/catalogue.h"
 #include "tables/fieldnames.h"
 #include "tables/folder.h"
-#include "tables/password/passwordhash.h"
 #include "testing/demo/demoaccounts.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "till/accounts/debtors/tests/accountstation.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
@@ -387,7 +386,7 @@ TEST_F(DebtorRingOffTest, AFailureAtAnyBookingStepLeavesTablesAndCountersAsTheyW
         db::Database::fromAlias(f.alias).createTable(tables::layoutOf(*folder, f.table));
         if (std::string_view(f.table) == "Grade" || std::string_view(f.table) == "DebtVech") {
             // Seeded tables come back empty: rebuild the station for the next step.
-            qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+            qem::testing::copyDemoStation(station.root(), "demo");
             writeSetting("Main", "InvoiceNumber", "1041");
         }
     }

@@ -8,8 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/text/regionalsettings.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 #include "till/core/cashdraw.h"
 #include "till/core/drawerandcutter.h"
@@ -25,7 +24,7 @@ class AutoSaleStation : public ::testing::Test {
 protected:
     AutoSaleStation()
     {
-        qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+        qem::testing::copyDemoStation(station.root(), "demo");
         QemPosIniFile till;
         till.write(qempos::Printers::Receipt, "X on LPT1");
         till.write(qempos::Printers::Line4, 0);

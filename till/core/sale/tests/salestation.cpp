@@ -4,8 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/convert.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "till/core/sale/moneyfield.h"
 
 namespace qem::till::testing {
@@ -28,7 +27,7 @@ SaleSettings demoSaleSettings()
 SaleStationTest::SaleStationTest()
     : environment{demoSaleSettings(), devices, {}, prompts, clock, ErrorLog(clock)}
 {
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    qem::testing::copyDemoStation(station.root(), "demo");
     IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", "1041");
     sale.cashierLabel = "MANAGER";
     sale.ReceiptData.SaleCashier = "MANAGER";

@@ -6,10 +6,9 @@
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
-#include "tables/password/passwordhash.h"
 #include "testing/demo/demoaccounts.h"
 #include "till/core/sale/invoicecounter.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "testing/process/killablechild.h"
@@ -74,7 +73,7 @@ class PostingKill : public ::testing::Test {
 protected:
     PostingKill()
     {
-        testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+        testing::copyDemoStation(station.root(), "demo");
         before = readStationFigures();
     }
 

@@ -2,8 +2,7 @@
 
 #include "platform/db/table.h"
 #include "platform/db/value.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
 
@@ -46,7 +45,7 @@ Currency money(const char* text) { return Currency::fromRaw(db::parseMoney(text)
 void PostingTest::SetUpTestSuite()
 {
     demo_ = std::make_unique<TempStation>();
-    buildDemoStation(demo_->root(), "demo", password::HashCost::testingOnly());
+    copyDemoStation(demo_->root(), "demo");
 }
 
 void PostingTest::TearDownTestSuite() { demo_.reset(); }

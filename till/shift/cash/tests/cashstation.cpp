@@ -3,8 +3,7 @@
 #include "platform/db/table.h"
 #include "common/settings/qemposini.h"
 #include "platform/text/convert.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "till/core/sale/moneyfield.h"
 
 namespace qem::till::cash::testing {
@@ -55,7 +54,7 @@ std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::strin
 
 CashStationTest::CashStationTest()
 {
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    qem::testing::copyDemoStation(station.root(), "demo");
     seedShiftPayTypes();
     QemPosIniFile till;
     till.write(qempos::Printers::Receipt, "Slip on LPT1:");

@@ -6,8 +6,7 @@
 #include "platform/log/salelog.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/demo/rowwriter.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/pty/ptyport.h"
@@ -169,7 +168,7 @@ struct RungUpShiftFixture::Till {
 
 RungUpShiftFixture::RungUpShiftFixture()
 {
-    qem::testing::buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    qem::testing::copyDemoStation(station.root(), "demo");
     {
         db::Transaction transaction({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
                                      db::Database::fromAlias("PermData")});

@@ -7,8 +7,7 @@
 #include "platform/log/logfile.h"
 #include "platform/paths/paths.h"
 #include "tables/fieldnames.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/demo/rowwriter.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/shift/close/shiftpaths.h"
@@ -116,8 +115,7 @@ std::string describe(const std::vector<db::Value>& row)
 
 void buildShiftStation(const std::filesystem::path& root, std::string_view pumpMaker)
 {
-    qem::testing::buildDemoStation(root, "demo", password::HashCost::testingOnly(),
-                                   qem::testing::demoForecourt(pumpMaker));
+    qem::testing::copyDemoStation(root, "demo", qem::testing::demoForecourt(pumpMaker));
     db::Transaction transaction({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
                                  db::Database::fromAlias("PermData")});
     fillShift();

@@ -3,8 +3,7 @@
 #include "testing/simulators/agw/traffic/simsetup.h"
 
 #include "platform/ini/inifile.h"
-#include "tables/password/passwordhash.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,7 @@ namespace {
 
 class AgwSimStationTest : public StationTest {
 protected:
-    void SetUp() override { buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt("agw")); }
+    void SetUp() override { copyDemoStation(station.root(), "demo", demoForecourt("agw")); }
 };
 
 TEST_F(AgwSimStationTest, ServesTheDemoPumpsWithTheHosesTheirConfigurationGives)

@@ -2,7 +2,7 @@
 // network on its own port beside the loop, and customers who show the demo's tags at their pump's
 // head before the pump calls.
 
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/simulators/gilbarco/traffic/simsetup.h"
 #include "testing/simulators/qemtag/stationnetwork.h"
 #include "testing/station/tempstation.h"
@@ -35,8 +35,7 @@ protected:
 
 TEST_F(TaggedDemoSim, CustomersShowTheDemosTagsAtTheirPumpsHead)
 {
-    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt(),
-                     demoTagReader("qem"));
+    copyDemoStation(station.root(), "demo", demoForecourt(), demoTagReader("qem"));
     SimulatedStation served = simulatedStation();
     ASSERT_EQ(served.sideLines.size(), 1u);
     EXPECT_EQ(served.sideLines[0].port, tPort::COM2);
@@ -57,8 +56,7 @@ TEST_F(TaggedDemoSim, CustomersShowTheDemosTagsAtTheirPumpsHead)
 
 TEST_F(TaggedDemoSim, TheSetsHoldEveryAttendantAndTheAccountsTagsFollowedByAnAttendants)
 {
-    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt(),
-                     demoTagReader("qem"));
+    copyDemoStation(station.root(), "demo", demoForecourt(), demoTagReader("qem"));
     const std::string john = demoAttendantTag(2);
     const std::string unknown = qemtag::UnknownTag;
     EXPECT_EQ(qemtag::stationTagSets(),
@@ -74,7 +72,7 @@ TEST_F(TaggedDemoSim, TheSetsHoldEveryAttendantAndTheAccountsTagsFollowedByAnAtt
 
 TEST_F(TaggedDemoSim, WithoutTagsThePumpsAloneAreServed)
 {
-    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    copyDemoStation(station.root(), "demo");
     const SimulatedStation served = simulatedStation();
     EXPECT_TRUE(served.sideLines.empty());
     EXPECT_EQ(served.pumps, dynamic_cast<CustomerPumps*>(served.loop.get()));

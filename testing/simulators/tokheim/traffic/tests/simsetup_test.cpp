@@ -3,7 +3,7 @@
 #include "testing/simulators/tokheim/traffic/simsetup.h"
 
 #include "platform/ini/inifile.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 TEST(TokheimSimSetup, TheDemoStationsPumpsAreModels156And150OnLoopA)
 {
     TempStation station;
-    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt("tokheim"));
+    copyDemoStation(station.root(), "demo", demoForecourt("tokheim"));
     const SimLoop loop = readSimLoop();
     EXPECT_EQ(loop.loop, Loop::A);
     EXPECT_EQ(loop.port, tPort::COM1);
@@ -27,7 +27,7 @@ TEST(TokheimSimSetup, TheDemoStationsPumpsAreModels156And150OnLoopA)
 TEST(TokheimSimSetup, AStationWithoutATokheimLoopIsRefused)
 {
     TempStation station;
-    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    copyDemoStation(station.root(), "demo");
     EXPECT_THROW(readSimLoop(), SimSetupError);
     IniFile("Proto.Ini").writeString("Interface1", "PumpType", "Tokheim Direct B");
     EXPECT_THROW(readSimLoop(), SimSetupError) << "no Tokheim B pump in PumpConf";

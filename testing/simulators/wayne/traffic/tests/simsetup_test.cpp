@@ -3,7 +3,7 @@
 #include "testing/simulators/wayne/traffic/simsetup.h"
 
 #include "platform/ini/inifile.h"
-#include "testing/demo/demostation.h"
+#include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 TEST(WayneSimSetup, TheDemosWayneStationGivesTwoDirPumpsAnIGemAndAnM70OnOneLine)
 {
     TempStation station;
-    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly(), demoForecourt("wayne"));
+    copyDemoStation(station.root(), "demo", demoForecourt("wayne"));
     EXPECT_EQ(IniFile("Proto.Ini").readString("Interface1", "PumpType"), "AGW - SPD/MPD");
 
     const SimLine line = readSimLine();
@@ -29,7 +29,7 @@ TEST(WayneSimSetup, TheDemosWayneStationGivesTwoDirPumpsAnIGemAndAnM70OnOneLine)
 TEST(WayneSimSetup, AStationWithoutWaynePumpsOrAMakerTheDemoLacksIsRefused)
 {
     TempStation station;
-    buildDemoStation(station.root(), "demo", password::HashCost::testingOnly());
+    copyDemoStation(station.root(), "demo");
     EXPECT_THROW(readSimLine(), SimSetupError);
     EXPECT_THROW(demoForecourt("nobody"), std::invalid_argument);
 }

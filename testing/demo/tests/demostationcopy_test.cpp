@@ -1,0 +1,90 @@
+#include "testing/demo/demostationcopy.h"
+
+#include "platform/db/aliases.h"
+#include "platform/db/table.h"
+#include "platform/ini/inifile.h"
+#include "platform/paths/paths.h"
+#include "testing/station/tempstation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace qem::testing {
+namespace {
+
+constexpr std::string_view kCopiedPassword = "demo";
+
+int staffRows()
+{
+    db::Table staff("PermData", "Attend");
+    staff.open();
+    return staff.recordCount();
+}
+
+// Each copy is a station of its own: what a test changes in one, in its tables or its settings,
+// is not in the next copy.
+TEST(DemoStationCopy, ChangesToACopyStayInIt)
+{
+    int demoStaff = 0;
+    {
+        TempStation first;
+        copyDemoStation(first.root(), kCopiedPassword);
+        demoStaff = staffRows();
+        ASSERT_GT(demoStaff, 0);
+        db::Table staff("PermData", "Attend");
+        staff.open();
+        staff.deleteRecord();
+        IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "TillNumber", "CHANGED");
+        ASSERT_EQ(staffRows(), demoStaff - 1);
+    }
+    TempStation second;
+    copyDemoStation(second.root(), kCopiedPassword);
+    EXPECT_EQ(staffRows(), demoStaff);
+    EXPECT_EQ(IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "TillNumber"), "FC  1 - A");
+}
+
+// The copy's drive C: is its own folder and its aliases name folders in it, not the template's.
+TEST(DemoStationCopy, TheCopyIsWhereDriveCPoints)
+{
+    TempStation station;
+    copyDemoStation(station.root(), kCopiedPassword);
+    EXPECT_EQ(paths::stationRoot(), station.root());
+    const auto permData = db::aliasFolder("PermData");
+    EXPECT_TRUE(permData.string().starts_with(station.root().string())) << permData;
+}
+
+struct CopyOptions {
+    const char* name;
+    std::string_view maker;
+    std::optional<std::string_view> tagReader;
+    std::string_view pumpInterface;
+    bool tagInterfaceEnabled;
+};
+
+class DemoStationCopyOptions : public ::testing::TestWithParam<CopyOptions> {};
+
+// Copies of different options come from different templates, whichever was made first.
+TEST_P(DemoStationCopyOptions, EachCopyHasTheOptionsAskedFor)
+{
+    const auto& options = GetParam();
+    std::optional<DemoTagReader> tags;
+    if (options.tagReader)
+        tags = demoTagReader(*options.tagReader);
+    TempStation station;
+    copyDemoStation(station.root(), kCopiedPassword, demoForecourt(options.maker), tags);
+    const IniFile proto("Proto.Ini");
+    EXPECT_EQ(proto.readString("Interface1", "PumpType"), options.pumpInterface);
+    EXPECT_EQ(proto.readBool("Interface2", "Enabled"), options.tagInterfaceEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DemoStationCopyOptions,
+                         ::testing::Values(CopyOptions{"Gilbarco", "gilbarco", std::nullopt, "Gilbarco", false},
+                                           CopyOptions{"Tokheim", "tokheim", std::nullopt, "Tokheim Direct A", false},
+                                           CopyOptions{"GilbarcoWithTags", "gilbarco", "qem", "Gilbarco", true},
+                                           CopyOptions{"GilbarcoAgain", "gilbarco", std::nullopt, "Gilbarco", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qem::testing
