@@ -11,6 +11,7 @@
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
 #include "till/accounts/debtors/tests/accountstation.h"
+#include "till/accounts/ledger/debtoraccount.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 

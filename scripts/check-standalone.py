@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Checks that every source and every header compiles on its own.
+
+Unity batches let a file lean on the includes of the file before it in its batch; this check
+configures a build without batches and compiles each .cpp, and each header alone in a file of
+its own, with -fsyntax-only. It fails with the list of files that do not compile.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import pathlib
+import shlex
+import subprocess
+import sys
+
+SOURCE_ROOT = pathlib.Path(__file__).resolve().parent.parent
+# Targets whose outputs sources include: they are built before the check.
+GENERATED_HEADERS_TARGETS = ["qem_fieldnames_header"]
+# A compile-fail test's second object is meant not to compile.
+COMPILE_FAIL_DEFINE = "-DQEM_COMPILE_FAIL"
+
+
+def configure(build_dir):
+    subprocess.run(["cmake", "-S", str(SOURCE_ROOT), "-B", str(build_dir), "-G", "Ninja",
+                    "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS_DEBUG=-O0", "-DQEM_UNITY_BUILD=OFF"],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", str(build_dir), "--target", *GENERATED_HEADERS_TARGETS],
+                   check=True, stdout=subprocess.DEVNULL)
+
+
+def syntax_only(arguments):
+    """The compile command cut down to a syntax check: no launcher, no source, output or dependency file."""
+    if pathlib.Path(arguments[0]).name == "ccache":
+        arguments = arguments[1:]
+    kept = []
+    skip_next = False
+    for argument in arguments:
+        if skip_next:
+            skip_next = False
+        elif argument in ("-c", "-o", "-MF", "-MT", "-MQ"):
+            skip_next = True
+        elif argument not in ("-MD", "-MMD"):
+            kept.append(argument)
+    return kept + ["-fsyntax-only"]
+
+
+def compile_commands(build_dir):
+    """Each of our own sources with its compile command, cut down to a syntax check."""
+    entries = json.loads((build_dir / "compile_commands.json").read_text())
+    commands = {}
+    for entry in entries:
+        source = pathlib.Path(entry["file"]).resolve()
+        arguments = shlex.split(entry["command"])
+        if COMPILE_FAIL_DEFINE in arguments or not source.is_relative_to(SOURCE_ROOT):
+            continue
+        if source.is_relative_to(build_dir):
+            continue
+        commands.setdefault(source, (entry["directory"], syntax_only(arguments)))
+    return commands
+
+
+def header_command(header, commands_by_folder):
+    """The flags of the nearest source's target: the header's own folder first, then its parents."""
+    for folder in [header.parent, *header.parent.parents]:
+        if folder in commands_by_folder:
+            return commands_by_folder[folder]
+    return None
+
+
+def tracked_headers():
+    listed = subprocess.run(["git", "ls-files", "*.h"], cwd=SOURCE_ROOT, check=True, capture_output=True, text=True)
+    return [SOURCE_ROOT / line for line in listed.stdout.splitlines()]
+
+
+def check(job):
+    label, directory, arguments, stdin = job
+    if arguments is None:
+        return label, 1, "no target compiles a source in its folder or above it\n"
+    result = subprocess.run(arguments, cwd=directory, input=stdin, capture_output=True, text=True)
+    return label, result.returncode, result.stderr
+
+
+def jobs(commands, headers):
+    commands_by_folder = {}
+    for source, (directory, flags) in sorted(commands.items()):
+        commands_by_folder.setdefault(source.parent, (directory, flags))
+        yield source.relative_to(SOURCE_ROOT), directory, flags + [str(source)], None
+    for header in headers:
+        relative = header.relative_to(SOURCE_ROOT)
+        command = header_command(header, commands_by_folder)
+        if command is None:
+            yield relative, SOURCE_ROOT, None, None
+            continue
+        directory, flags = command
+        yield relative, directory, flags + ["-x", "c++", "-"], f'#include "{relative}"\n'
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build-dir", default=str(SOURCE_ROOT / "build" / "standalone"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    args = parser.parse_args()
+    build_dir = pathlib.Path(args.build_dir).resolve()
+
+    configure(build_dir)
+    commands = compile_commands(build_dir)
+    headers = tracked_headers()
+    offenders = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        for label, returncode, errors in pool.map(check, jobs(commands, headers)):
+            if returncode != 0:
+                offenders.append(label)
+                print(f"--- {label}\n{errors}", file=sys.stderr)
+    print(f"{len(commands)} sources and {len(headers)} headers checked")
+    if offenders:
+        print("Not compiling on their own:", *offenders, sep="\n  ", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
