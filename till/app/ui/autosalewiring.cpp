@@ -9,6 +9,7 @@
 #include "till/core/tillsettingsfile.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace qem::till {
 

@@ -5,6 +5,7 @@
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/accountpanel.h"
 #include "till/app/ui/tillforecourt.h"
+#include "till/core/pumpsale/pumpring.h"
 
 #include <QAbstractButton>
 #include <QApplication>

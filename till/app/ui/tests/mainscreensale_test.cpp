@@ -50,6 +50,7 @@
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>

@@ -7,6 +7,7 @@
 #include "platform/text/regionalsettings.h"
 #include "till/core/pumpsale/ui/linkringwindow.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
