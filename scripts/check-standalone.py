@@ -61,12 +61,12 @@ def compile_commands(build_dir):
     return commands
 
 
-def header_command(header, commands_by_folder):
-    """The flags of the nearest source's target: the header's own folder first, then its parents."""
+def header_commands(header, commands_by_folder):
+    """The flags of the targets nearest the header: its own folder's first, then its parents'."""
     for folder in [header.parent, *header.parent.parents]:
         if folder in commands_by_folder:
             return commands_by_folder[folder]
-    return None
+    return []
 
 
 def tracked_headers():
@@ -75,26 +75,31 @@ def tracked_headers():
 
 
 def check(job):
-    label, directory, arguments, stdin = job
-    if arguments is None:
-        return label, 1, "no target compiles a source in its folder or above it\n"
-    result = subprocess.run(arguments, cwd=directory, input=stdin, capture_output=True, text=True)
-    return label, result.returncode, result.stderr
+    """Compiles with each candidate command in turn; the file passes when one of them compiles it."""
+    label, candidates, stdin = job
+    errors = "no target compiles a source in its folder or above it\n"
+    for directory, arguments in candidates:
+        result = subprocess.run(arguments, cwd=directory, input=stdin, capture_output=True, text=True)
+        if result.returncode == 0:
+            return label, 0, ""
+        errors = result.stderr
+    return label, 1, errors
 
 
 def jobs(commands, headers):
+    """A source with its own command; a header with those of every target in its folder, since a
+    folder may hold a library and the test helpers beside it."""
     commands_by_folder = {}
     for source, (directory, flags) in sorted(commands.items()):
-        commands_by_folder.setdefault(source.parent, (directory, flags))
-        yield source.relative_to(SOURCE_ROOT), directory, flags + [str(source)], None
+        folder_commands = commands_by_folder.setdefault(source.parent, [])
+        if (directory, flags) not in folder_commands:
+            folder_commands.append((directory, flags))
+        yield source.relative_to(SOURCE_ROOT), [(directory, flags + [str(source)])], None
     for header in headers:
         relative = header.relative_to(SOURCE_ROOT)
-        command = header_command(header, commands_by_folder)
-        if command is None:
-            yield relative, SOURCE_ROOT, None, None
-            continue
-        directory, flags = command
-        yield relative, directory, flags + ["-x", "c++", "-"], f'#include "{relative}"\n'
+        candidates = [(directory, flags + ["-x", "c++", "-"])
+                      for directory, flags in header_commands(header, commands_by_folder)]
+        yield relative, candidates, f'#include "{relative}"\n'
 
 
 def main():
