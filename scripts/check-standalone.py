@@ -62,8 +62,14 @@ def compile_commands(build_dir):
 
 
 def header_commands(header, commands_by_folder):
-    """The flags of the targets nearest the header: its own folder's first, then its parents'."""
-    for folder in [header.parent, *header.parent.parents]:
+    """The flags of the targets nearest the header: its own folder's, those below it (a header-only
+    library's tests), then its parents'."""
+    own = header.parent
+    below = [command for folder, commands in commands_by_folder.items() if folder.is_relative_to(own)
+             for command in commands]
+    if below:
+        return below
+    for folder in own.parents:
         if folder in commands_by_folder:
             return commands_by_folder[folder]
     return []
@@ -87,8 +93,8 @@ def check(job):
 
 
 def jobs(commands, headers):
-    """A source with its own command; a header with those of every target in its folder, since a
-    folder may hold a library and the test helpers beside it."""
+    """A source with its own command; a header with those of the targets nearest it, since a folder
+    may hold a library and the test helpers beside it."""
     commands_by_folder = {}
     for source, (directory, flags) in sorted(commands.items()):
         folder_commands = commands_by_folder.setdefault(source.parent, [])
