@@ -5,12 +5,12 @@ set(QEM_WARNINGS -Wall -Wextra -Wpedantic)
 if(QEM_WERROR)
   list(APPEND QEM_WARNINGS -Werror)
 endif()
-# GCC 12.0 to 12.2 warn falsely of overlapping copies, out-of-bounds copies and uninitialised
-# members in the std::string, std::vector, std::optional and std::variant code they inline when
-# optimising.
+# GCC 12.0 to 12.2 warn falsely of overlapping, out-of-bounds and oversized copies and of
+# uninitialised members in the std::string, std::vector, std::optional and std::variant code they
+# inline when optimising.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 12.3
    AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.0)
-  list(APPEND QEM_WARNINGS "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-array-bounds;-Wno-maybe-uninitialized>")
+  list(APPEND QEM_WARNINGS "$<$<NOT:$<CONFIG:Debug>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overread;-Wno-stringop-overflow;-Wno-maybe-uninitialized>")
 endif()
 
 # Unity builds cut the build time about threefold; names in anonymous namespaces must
