@@ -2,14 +2,16 @@
 """Checks that every source and every header compiles on its own.
 
 Unity batches let a file lean on the includes of the file before it in its batch; this check
-configures a build without batches and compiles each .cpp, and each header alone in a file of
-its own, with -fsyntax-only. It fails with the list of files that do not compile.
+configures a build without batches and compiles each .cpp, and each header that no .cpp includes
+first alone in a file of its own, with -fsyntax-only. It fails with the list of files that do not
+compile.
 """
 
 import argparse
 import concurrent.futures
 import json
 import os
+import re
 import pathlib
 import shlex
 import subprocess
@@ -20,6 +22,7 @@ SOURCE_ROOT = pathlib.Path(__file__).resolve().parent.parent
 GENERATED_HEADERS_TARGETS = ["qem_fieldnames_header"]
 # A compile-fail test's second object is meant not to compile.
 COMPILE_FAIL_DEFINE = "-DQEM_COMPILE_FAIL"
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
 def configure(build_dir):
@@ -80,6 +83,21 @@ def tracked_headers():
     return [SOURCE_ROOT / line for line in listed.stdout.splitlines()]
 
 
+def first_include(source):
+    """The project header a source includes before anything else, if it starts with one."""
+    for line in source.read_text(errors="replace").splitlines():
+        match = INCLUDE.match(line)
+        if match:
+            return SOURCE_ROOT / match.group(2) if match.group(1) == '"' else None
+    return None
+
+
+def unchecked_headers(headers, sources):
+    """The headers no source checks already by including them first."""
+    covered = {first_include(source) for source in sources}
+    return [header for header in headers if header not in covered]
+
+
 def check(job):
     """Compiles with each candidate command in turn; the file passes when one of them compiles it."""
     label, candidates, stdin = job
@@ -117,7 +135,7 @@ def main():
 
     configure(build_dir)
     commands = compile_commands(build_dir)
-    headers = tracked_headers()
+    headers = unchecked_headers(tracked_headers(), commands)
     offenders = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for label, returncode, errors in pool.map(check, jobs(commands, headers)):
