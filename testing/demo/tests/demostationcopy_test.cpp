@@ -45,11 +45,12 @@ TEST(DemoStationCopy, ChangesToACopyStayInIt)
     EXPECT_EQ(IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "TillNumber"), "FC  1 - A");
 }
 
-// The copy's drive C: is its own folder and its aliases name folders in it, not the template's.
+// The copy's drive C: is its own folder and its aliases name folders in it, not the template's,
+// also when the copy's template is made first (no other test here lays out AGW pumps).
 TEST(DemoStationCopy, TheCopyIsWhereDriveCPoints)
 {
     TempStation station;
-    copyDemoStation(station.root(), kCopiedPassword);
+    copyDemoStation(station.root(), kCopiedPassword, demoForecourt("agw"));
     EXPECT_EQ(paths::stationRoot(), station.root());
     const auto permData = db::aliasFolder("PermData");
     EXPECT_TRUE(permData.string().starts_with(station.root().string())) << permData;
