@@ -98,7 +98,7 @@ void TMainScreen::buildControls()
     QWidget* Panel49a = placeSlot(ScreenPlace::Clock) = named(new QWidget(client), "Panel49a", {492, 360, 309, 89});
 
     DBGrid1 = named(new QTableWidget(0, static_cast<int>(std::size(SaleGridColumns)), Panel3), "DBGrid1",
-                    {5, 24, 388, 257});
+                    {5, 24, 388, 241});
     for (int column = 0; column < DBGrid1->columnCount(); ++column)
         DBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(ForecourtGridTitles[column]));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,8 +112,8 @@ void TMainScreen::buildControls()
     lblSmartCard->hide();
     lblTag = named(new QLabel(Panel3), "lblTag", {236, 346, 157, 14});
     lblTag->setStyleSheet("color: red;");
-    // Above the grid: the total boxes fill the panel's foot.
-    lblIndicator = named(new QLabel(Panel3), "lblIndicator", {5, 4, 388, 16});
+    // Between the grid and the total boxes: the panel's head holds the sale's flashing warnings.
+    lblIndicator = named(new QLabel(Panel3), "lblIndicator", {5, 267, 388, 16});
     pnlAccounts = new AccountPanel(Panel3);
     pnlAccounts->setGeometry(5, 160, 225, 120);
 
