@@ -30,6 +30,25 @@ private:
     bool reaped_ = false;
 };
 
+// A run of a child killed at a chosen step of its progress and started again to finish its work.
+struct KilledRun {
+    bool killed = false;  // false when the child ended before that step
+    int exitCode = -1;    // of the restarted child when killed, else of the child
+};
+
+// Starts a child with `start`, kills it once it has reported `steps` steps, and starts another
+// with `start` to finish what the first left.
+template <class StartChild>
+KilledRun runKilledAfter(int steps, StartChild&& start)
+{
+    KillableChild child = start();
+    if (!child.awaitProgress(steps))
+        return {false, child.exitCode()};
+    child.kill();
+    child.exitCode();
+    return {true, start().exitCode()};
+}
+
 // The child's side: one step of progress for the parent to count. A parent that stopped
 // listening is no reason for the child to stop.
 void reportProgress();

@@ -81,15 +81,9 @@ TEST_F(FuelRoadKill, ATillKilledAnywhereInThePostingStacksTheDeliveryOnceAndTheC
         const auto before = killtest::readStationFigures();
         {
             CustomerAtThePump customer(device, loop, pump, litres);
-            auto till = startTillChild();
-            killed = till.awaitProgress(killAfter);
-            if (killed) {
-                till.kill();
-                till.exitCode();
-                ASSERT_EQ(startTillChild().exitCode(), 0) << "the restarted till stacks the delivery";
-            } else {
-                ASSERT_EQ(till.exitCode(), 0);
-            }
+            const auto run = qem::testing::runKilledAfter(killAfter, startTillChild);
+            killed = run.killed;
+            ASSERT_EQ(run.exitCode, 0) << (killed ? "the restarted till stacks the delivery" : "the till posts the delivery");
         }
 
         SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");

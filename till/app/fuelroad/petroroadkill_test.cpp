@@ -84,15 +84,9 @@ TEST_F(PetroRoadKill, ATillKilledBetweenTheSaleAndItsAnswerStacksEveryDeliveryOn
         const auto before = killtest::readStationFigures();
         {
             CustomerAtTheBox customer(device, box, litres);
-            auto till = startPetroTecTillChild();
-            killed = till.awaitProgress(killAfter);
-            if (killed) {
-                till.kill();
-                till.exitCode();
-                ASSERT_EQ(startPetroTecTillChild().exitCode(), 0) << "the restarted till stacks the delivery";
-            } else {
-                ASSERT_EQ(till.exitCode(), 0);
-            }
+            const auto run = qem::testing::runKilledAfter(killAfter, startPetroTecTillChild);
+            killed = run.killed;
+            ASSERT_EQ(run.exitCode, 0) << (killed ? "the restarted till stacks the delivery" : "the till posts the delivery");
         }
 
         SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");
