@@ -8,12 +8,10 @@
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
 
-#include <algorithm>
-
 namespace qem::tagreaders {
 
 ReaderTest::ReaderTest(testing::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold)
-    : clock(device, simulator, serveThreshold)
+    : ServedReaderLine(simulator, serveThreshold), DriverContextParts(clock, pacer)
 {
     tables::CreateConfigData();
     tables::CreatePumpConfig();
@@ -86,12 +84,6 @@ std::vector<long> ReaderTest::pausesSince()
     for (std::size_t at = pausesSeen_; at < pauses.size(); ++at) since.push_back(static_cast<long>(pauses[at].count()));
     pausesSeen_ = pauses.size();
     return since;
-}
-
-long ReaderTest::errorsWith(const std::string& text) const
-{
-    return std::count_if(errorLog.begin(), errorLog.end(),
-                         [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 }  // namespace qem::tagreaders

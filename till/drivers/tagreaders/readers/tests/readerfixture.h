@@ -19,7 +19,19 @@ namespace qem::tagreaders {
 
 using drivers::Bytes;
 
-class ReaderTest : public testing::StationTest {
+// The reader's end of the line: the pty, the clock that serves the simulator, the pacer on it.
+struct ServedReaderLine {
+    ServedReaderLine(testing::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold)
+        : clock(device, simulator, serveThreshold)
+    {
+    }
+
+    testing::PtyPort device{tPort::COM3};
+    testing::ServingClock clock;
+    ClockPacer pacer{clock};
+};
+
+class ReaderTest : public testing::StationTest, protected ServedReaderLine, protected testing::DriverContextParts {
 protected:
     static constexpr int ReaderPort = 2;  // COM3
 
@@ -39,23 +51,6 @@ protected:
     Bytes sentSince();
     // The pauses the reader made since the last call, in milliseconds.
     std::vector<long> pausesSince();
-    long errorsWith(const std::string& text) const;
-
-    testing::PtyPort device{tPort::COM3};
-    testing::ServingClock clock;
-    ClockPacer pacer{clock};
-
-    PumpStates pumps;
-    ForecourtConfig config;
-    TillSettings settings;
-    PollFlags polling;
-    testing::RecordingSales sales;
-    testing::RecordingScreen screen;
-    DriverLinks links;
-    std::vector<std::string> errorLog;
-    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
-                          [this](const std::string& line) { errorLog.push_back(line); },
-                          {}};
 
 private:
     std::size_t wireSeen_ = 0;
