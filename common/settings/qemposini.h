@@ -21,17 +21,9 @@ using QemPosKey = SettingKey<QemPosIni, T>;
 
 namespace qempos {
 
-#define QEM_SECTION(Id, name) \
-    namespace Id {            \
-    inline constexpr std::string_view section = name;  \
-    }
-#define QEM_SETTING(Section, Key, Type, def) \
-    namespace Section {                      \
-    inline constexpr QemPosKey<Type> Key{section, #Key, def}; \
-    }
-#include "common/settings/qemposini.def"
-#undef QEM_SETTING
-#undef QEM_SECTION
+#define QEM_SETTINGS_FILE QemPosIni
+#define QEM_SETTINGS_DEF "common/settings/qemposini.def"
+#include "common/settings/settingconstants.inc"
 
 namespace Printers {
 // A printer slot's keys: slot 1 Receipt, 2 Report, 3 Shift, 4 Drop. Each throws std::out_of_range
@@ -50,9 +42,6 @@ namespace Drop {
 // The value of denomination 1..19; std::out_of_range outside.
 const QemPosKey<std::string>& Type(int denomination);
 }  // namespace Drop
-
-// Every key above, in the order of qemposini.def.
-const std::vector<SettingEntry>& catalogue();
 
 }  // namespace qempos
 }  // namespace qem

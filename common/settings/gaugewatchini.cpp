@@ -1,0 +1,12 @@
+#include "common/settings/gaugewatchini.h"
+
+#include "common/settings/numberedsettings.h"
+
+namespace qem::gaugewatch {
+
+#define QEM_SETTINGS_FILE GaugeWatchIni
+#define QEM_SETTINGS_DEF "common/settings/gaugewatchini.def"
+#define QEM_SETTINGS_NAMESPACE "gaugewatch"
+#include "common/settings/settingdefinitions.inc"
+
+}  // namespace qem::gaugewatch
