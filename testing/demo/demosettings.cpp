@@ -3,8 +3,8 @@
 #include "testing/demo/demopumps.h"
 #include "testing/demo/demotags.h"
 
+#include "common/settings/protoini.h"
 #include "common/settings/qemposini.h"
-#include "platform/ini/inifile.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <string>
@@ -58,27 +58,32 @@ void writeTillSettings()
         till.write(*section, true);
 }
 
+// An interface in use, on the port of its own number.
+void writeEnabledInterface(ProtoIniFile& interfaces, int interface, std::string_view kind)
+{
+    namespace k = proto::Interface;
+    interfaces.write(k::PumpType(interface), kind);
+    interfaces.write(k::Port(interface), "COM " + std::to_string(interface));
+    interfaces.write(k::Enabled(interface), true);
+}
+
 // The four pumps answer on one line behind interface 1; the others stay off.
 void writeProtocolSettings(const DemoForecourt& forecourt)
 {
-    IniFile proto("Proto.Ini");
-    proto.writeString("Interface1", "PumpType", std::string(forecourt.interfaceKind));
-    proto.writeString("Interface1", "Port", "COM 1");
-    proto.writeBool("Interface1", "Enabled", true);
-    proto.writeInteger("Interface1", "BRate", 5787);
-    for (int interface = 2; interface <= 4; ++interface)
-        proto.writeBool("Interface" + std::to_string(interface), "Enabled", false);
+    namespace k = proto::Interface;
+    ProtoIniFile interfaces;
+    writeEnabledInterface(interfaces, 1, forecourt.interfaceKind);
+    interfaces.write(k::BRate(1), k::BRate(1).def);
+    for (int interface = 2; interface <= k::count; ++interface)
+        interfaces.write(k::Enabled(interface), false);
 }
 
 // The reader on a port of its own, in depot mode: an attendant's tag alone, or an account's or a
 // vehicle's followed by an attendant's; no driver's tag is asked for.
 void writeTagSettings(const DemoTagReader& tags)
 {
-    IniFile proto("Proto.Ini");
-    const std::string section = "Interface" + std::to_string(kDemoTagInterface);
-    proto.writeString(section, "PumpType", std::string(tags.interfaceKind));
-    proto.writeString(section, "Port", "COM " + std::to_string(kDemoTagInterface));
-    proto.writeBool(section, "Enabled", true);
+    ProtoIniFile interfaces;
+    writeEnabledInterface(interfaces, kDemoTagInterface, tags.interfaceKind);
 
     namespace k = qempos;
     QemPosIniFile till;

@@ -1,5 +1,6 @@
 #include "testing/demo/demostation.h"
 
+#include "common/settings/protoini.h"
 #include "platform/db/aliases.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -69,12 +70,12 @@ TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
     EXPECT_TRUE(till.readBool("Main", "Password"));
     EXPECT_TRUE(till.readBool("Protocol", "AutoAuth"));
 
-    const IniFile proto("Proto.Ini");
-    EXPECT_EQ(proto.path().parent_path(), station_->path("C:\\Windows"));
-    EXPECT_EQ(proto.readString("Interface1", "PumpType"), "Gilbarco");
-    EXPECT_EQ(proto.readString("Interface1", "Port"), "COM 1");
-    EXPECT_TRUE(proto.readBool("Interface1", "Enabled"));
-    EXPECT_FALSE(proto.readBool("Interface2", "Enabled"));
+    const ProtoIniFile interfaces;
+    EXPECT_EQ(IniFile(ProtoIni::path).path().parent_path(), station_->path("C:\\Windows"));
+    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), "Gilbarco");
+    EXPECT_EQ(interfaces.read(proto::Interface::Port(1)), "COM 1");
+    EXPECT_TRUE(interfaces.read(proto::Interface::Enabled(1)));
+    EXPECT_FALSE(interfaces.read(proto::Interface::Enabled(2)));
 }
 
 TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
@@ -286,8 +287,8 @@ TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
 {
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("tokheim"));
-    const IniFile proto("Proto.Ini");
-    EXPECT_EQ(proto.readString("Interface1", "PumpType"), "Tokheim Direct A");
+    const ProtoIniFile interfaces;
+    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), "Tokheim Direct A");
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     std::vector<std::int64_t> hoses;
@@ -308,7 +309,7 @@ TEST(DemoStationPumps, AgwPumpsAreTwoSingleHoseAndTwoMultiHosePumpsOnAnAgwLoop)
 {
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("agw"));
-    EXPECT_EQ(IniFile("Proto.Ini").readString("Interface1", "PumpType"), "AGW - SPD/MPD");
+    EXPECT_EQ(ProtoIniFile().read(proto::Interface::PumpType(1)), "AGW - SPD/MPD");
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     std::vector<std::int64_t> hoses;
@@ -325,7 +326,7 @@ TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
 {
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("petrotec"));
-    EXPECT_EQ(IniFile("Proto.Ini").readString("Interface1", "PumpType"), "PetroTec Multiplexer");
+    EXPECT_EQ(ProtoIniFile().read(proto::Interface::PumpType(1)), "PetroTec Multiplexer");
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     for (int pump = 1; pump <= 4; ++pump) {
@@ -342,11 +343,11 @@ TEST(DemoStationTags, TheNetworksPumpsHeadsAndTaggedRows)
 {
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt(), demoTagReader("qem"));
-    const IniFile proto("Proto.Ini");
-    EXPECT_EQ(proto.readString("Interface2", "PumpType"), "Tagging - Qem");
-    EXPECT_EQ(proto.readString("Interface2", "Port"), "COM 2");
-    EXPECT_TRUE(proto.readBool("Interface2", "Enabled"));
-    EXPECT_EQ(proto.readString("Interface1", "PumpType"), "Gilbarco") << "the loop stays where it was";
+    const ProtoIniFile interfaces;
+    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(2)), "Tagging - Qem");
+    EXPECT_EQ(interfaces.read(proto::Interface::Port(2)), "COM 2");
+    EXPECT_TRUE(interfaces.read(proto::Interface::Enabled(2)));
+    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), "Gilbarco") << "the loop stays where it was";
     const IniFile till("C:\\QemPos\\QemPos.Ini");
     EXPECT_TRUE(till.readBool("Depo", "Tagging"));
     EXPECT_FALSE(till.readBool("Depo", "FirstTagEnable"));
@@ -389,7 +390,7 @@ TEST(DemoStationTags, WithoutTagsNoPumpReadsATag)
 {
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash);
-    EXPECT_FALSE(IniFile("Proto.Ini").readBool("Interface2", "Enabled"));
+    EXPECT_FALSE(ProtoIniFile().read(proto::Interface::Enabled(2)));
     EXPECT_FALSE(IniFile("C:\\QemPos\\QemPos.Ini").readBool("Depo", "Tagging"));
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();

@@ -1,5 +1,6 @@
 #include "testing/demo/demostationcopy.h"
 
+#include "common/settings/protoini.h"
 #include "platform/db/aliases.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
@@ -75,9 +76,9 @@ TEST_P(DemoStationCopyOptions, EachCopyHasTheOptionsAskedFor)
         tags = demoTagReader(*options.tagReader);
     TempStation station;
     copyDemoStation(station.root(), kCopiedPassword, demoForecourt(options.maker), tags);
-    const IniFile proto("Proto.Ini");
-    EXPECT_EQ(proto.readString("Interface1", "PumpType"), options.pumpInterface);
-    EXPECT_EQ(proto.readBool("Interface2", "Enabled"), options.tagInterfaceEnabled);
+    const ProtoIniFile interfaces;
+    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), options.pumpInterface);
+    EXPECT_EQ(interfaces.read(proto::Interface::Enabled(2)), options.tagInterfaceEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DemoStationCopyOptions,

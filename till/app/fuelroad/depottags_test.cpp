@@ -3,7 +3,7 @@
 // tag, one at each call poll, authorise the pump, and the stacked delivery carries all three.
 
 #include "platform/db/table.h"
-#include "platform/ini/inifile.h"
+#include "common/settings/protoini.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/qemtag/tagnetwork.h"
@@ -63,10 +63,10 @@ protected:
         serving.serveAlso(readerLine, network, qem::testing::qemtag::ServeThreshold);
         network.addHead(PumpHead);
 
-        IniFile proto("Proto.Ini");
-        proto.writeString("Interface2", "PumpType", "Tagging - Qem");
-        proto.writeString("Interface2", "Port", "COM 2");
-        proto.writeBool("Interface2", "Enabled", true);
+        ProtoIniFile interfaces;
+        interfaces.write(proto::Interface::PumpType(2), "Tagging - Qem");
+        interfaces.write(proto::Interface::Port(2), "COM 2");
+        interfaces.write(proto::Interface::Enabled(2), true);
         auto file = tillSettingsFile();
         for (const auto& key : {qempos::Depo::Tagging, qempos::Depo::FirstTagEnable, qempos::Depo::SecondTagEnable,
                                 qempos::Depo::ThirdTagEnable})

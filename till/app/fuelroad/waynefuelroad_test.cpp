@@ -2,7 +2,7 @@
 // posting to the stack and the ring-up: the demo's Wayne forecourt.
 
 #include "platform/db/table.h"
-#include "platform/ini/inifile.h"
+#include "common/settings/protoini.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/wayne/loopsimulator.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
@@ -37,7 +37,7 @@ protected:
     {
         serving.manual.set(clock.now());
         // No interface kind stands for a Wayne port: it is recorded on one that opens nothing.
-        IniFile("Proto.Ini").writeString("Interface1", "PumpType", "AGW - SPD/MPD");
+        ProtoIniFile().write(proto::Interface::PumpType(1), "AGW - SPD/MPD");
         db::Table conf("ConfigData", "PumpConf");
         conf.open();
         for (const WaynePump& pump : waynePumps) {

@@ -1,19 +1,15 @@
 #include "till/forecourt/host/protoini.h"
 
-#include "platform/ini/inifile.h"
+#include "common/settings/protoini.h"
 
 namespace qem {
 
 InterfaceSection readInterfaceSection(int interfaceNumber)
 {
-    const IniFile file(ProtoIniName);
-    const std::string section = "Interface" + std::to_string(interfaceNumber);
-    InterfaceSection values;
-    values.PumpType = file.readString(section, "PumpType");
-    values.Port = file.readString(section, "Port");
-    values.Enabled = file.readBool(section, "Enabled", false);
-    values.BRate = file.readInteger(section, "BRate", values.BRate);
-    return values;
+    namespace k = proto::Interface;
+    const ProtoIniFile file;
+    return {file.read(k::PumpType(interfaceNumber)), file.read(k::Port(interfaceNumber)),
+            file.read(k::Enabled(interfaceNumber)), file.read(k::BRate(interfaceNumber))};
 }
 
 std::optional<int> portIndexOf(std::string_view port)

@@ -1,5 +1,5 @@
 #pragma once
-// The interface file "Proto.Ini" (bare name: the Windows folder), written by the configuration
+// The interface file Proto.Ini (common/settings/protoini.def), written by the configuration
 // program: one section Interface1 .. Interface4 per serial interface.
 
 #include <optional>
@@ -8,16 +8,14 @@
 
 namespace qem {
 
-inline constexpr const char* ProtoIniName = "Proto.Ini";
-
 struct InterfaceSection {
     std::string PumpType;  // the interface kind
     std::string Port;      // "COM 1" .. "COM 8"
     bool Enabled = false;
-    int BRate = 5787;
+    int BRate = 0;
 };
 
-// Throws IniError when the file exists but cannot be read.
+// Interface 1 .. 4, std::out_of_range outside. Throws IniError when the file exists but cannot be read.
 InterfaceSection readInterfaceSection(int interfaceNumber);
 
 // The port index of a Port text: the digit in its fifth character less one ("COM 1" gives 0);

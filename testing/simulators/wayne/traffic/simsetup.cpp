@@ -4,6 +4,7 @@
 #include "till/core/settings/tillsettings.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/configloader.h"
+#include "common/settings/protoini.h"
 #include "till/forecourt/host/protoini.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::optional<Family> firstPortFamily(int protocol)
 
 std::optional<tPort> interfacePort(int interface)
 {
-    if (interface < 1)
+    if (interface < 1 || interface > proto::Interface::count)
         return std::nullopt;
     return portFromSetting(readInterfaceSection(interface).Port);
 }

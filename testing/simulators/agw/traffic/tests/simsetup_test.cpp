@@ -2,7 +2,8 @@
 
 #include "testing/simulators/agw/traffic/simsetup.h"
 
-#include "platform/ini/inifile.h"
+#include "common/settings/protoini.h"
+#include "common/settings/qemposini.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 
@@ -38,10 +39,10 @@ TEST_F(AgwSimStationTest, RefusesAStationWithoutAnAgwLoopOnAPort)
     for (const Case& c : {Case{"Gilbarco", "COM 1", 4}, Case{"AGW - SPD/MPD", "", 4},
                           Case{"AGW - SPD/MPD", "COM 9", 4}, Case{"AGW - SPD/MPD", "COM 1", 0}}) {
         SCOPED_TRACE(std::string(c.pumpType) + " / " + c.port + " / " + std::to_string(c.pumps));
-        IniFile proto("Proto.Ini");
-        proto.writeString("Interface1", "PumpType", c.pumpType);
-        proto.writeString("Interface1", "Port", c.port);
-        IniFile("C:\\QemPos\\QemPos.Ini").writeInteger("Main", "PumpNumber", c.pumps);
+        ProtoIniFile interfaces;
+        interfaces.write(proto::Interface::PumpType(1), c.pumpType);
+        interfaces.write(proto::Interface::Port(1), c.port);
+        QemPosIniFile().write(qempos::Main::PumpNumber, c.pumps);
         EXPECT_THROW(readSimLoop(), SimSetupError);
     }
 }

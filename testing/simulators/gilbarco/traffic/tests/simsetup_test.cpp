@@ -2,7 +2,8 @@
 
 #include "testing/simulators/gilbarco/traffic/simsetup.h"
 
-#include "platform/ini/inifile.h"
+#include "common/settings/protoini.h"
+#include "common/settings/qemposini.h"
 #include "testing/station/tempstation.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -15,9 +16,9 @@ class SimStationTest : public StationTest {
 protected:
     void SetUp() override
     {
-        IniFile proto("Proto.Ini");
-        proto.writeString("Interface1", "PumpType", "Gilbarco");
-        proto.writeString("Interface1", "Port", "COM 3");
+        ProtoIniFile interfaces;
+        interfaces.write(proto::Interface::PumpType(1), "Gilbarco");
+        interfaces.write(proto::Interface::Port(1), "COM 3");
         station.writeFile("C:\\QemPos\\QemPos.Ini", "[Main]\nPumpNumber=3\n");
     }
 };
@@ -37,7 +38,7 @@ TEST_F(SimStationTest, ReadsThePortAndEachPumpsFormat)
 
 TEST_F(SimStationTest, OneLoopCarriesAtMostSixteenPumps)
 {
-    IniFile("C:\\QemPos\\QemPos.Ini").writeInteger("Main", "PumpNumber", 24);
+    QemPosIniFile().write(qempos::Main::PumpNumber, 24);
     EXPECT_EQ(readSimLoop().pumps.size(), 16u);
 }
 
@@ -51,10 +52,10 @@ TEST_F(SimStationTest, RefusesAStationWithoutAGilbarcoLoopOnAPort)
     for (const Case& c : {Case{"GilbarcoB", "COM 1", 4}, Case{"", "COM 1", 4}, Case{"Gilbarco", "", 4},
                           Case{"Gilbarco", "COM 9", 4}, Case{"Gilbarco", "COM1", 4}, Case{"Gilbarco", "COM 1", 0}}) {
         SCOPED_TRACE(std::string(c.pumpType) + " / " + c.port + " / " + std::to_string(c.pumps));
-        IniFile proto("Proto.Ini");
-        proto.writeString("Interface1", "PumpType", c.pumpType);
-        proto.writeString("Interface1", "Port", c.port);
-        IniFile("C:\\QemPos\\QemPos.Ini").writeInteger("Main", "PumpNumber", c.pumps);
+        ProtoIniFile interfaces;
+        interfaces.write(proto::Interface::PumpType(1), c.pumpType);
+        interfaces.write(proto::Interface::Port(1), c.port);
+        QemPosIniFile().write(qempos::Main::PumpNumber, c.pumps);
         EXPECT_THROW(readSimLoop(), SimSetupError);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "testing/simulators/tokheim/traffic/simsetup.h"
 
-#include "platform/ini/inifile.h"
+#include "common/settings/protoini.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 
@@ -29,7 +29,7 @@ TEST(TokheimSimSetup, AStationWithoutATokheimLoopIsRefused)
     TempStation station;
     copyDemoStation(station.root(), "demo");
     EXPECT_THROW(readSimLoop(), SimSetupError);
-    IniFile("Proto.Ini").writeString("Interface1", "PumpType", "Tokheim Direct B");
+    ProtoIniFile().write(proto::Interface::PumpType(1), "Tokheim Direct B");
     EXPECT_THROW(readSimLoop(), SimSetupError) << "no Tokheim B pump in PumpConf";
 }
 

@@ -2,7 +2,7 @@
 
 #include "testing/simulators/wayne/traffic/simsetup.h"
 
-#include "platform/ini/inifile.h"
+#include "common/settings/protoini.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 
@@ -15,7 +15,7 @@ TEST(WayneSimSetup, TheDemosWayneStationGivesTwoDirPumpsAnIGemAndAnM70OnOneLine)
 {
     TempStation station;
     copyDemoStation(station.root(), "demo", demoForecourt("wayne"));
-    EXPECT_EQ(IniFile("Proto.Ini").readString("Interface1", "PumpType"), "AGW - SPD/MPD");
+    EXPECT_EQ(ProtoIniFile().read(proto::Interface::PumpType(1)), "AGW - SPD/MPD");
 
     const SimLine line = readSimLine();
     EXPECT_EQ(line.port, tPort::COM1);
