@@ -1,6 +1,5 @@
 #include "till/setup/backupsets.h"
 
-#include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/dateformat.h"
 #include "till/setup/foldercopy.h"
@@ -14,8 +13,6 @@ namespace qem::setup {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* CountSection = "BackUpNu";
 
 struct FolderTexts {
     std::string_view word;
@@ -70,7 +67,7 @@ void backUpFolder(const FolderTexts& folder, int slot, BackupProgress& progress,
 
 }  // namespace
 
-int readBackupCount() { return IniFile(BackupRecordPath).readInteger(CountSection, "Count", 1); }
+int readBackupCount() { return BackupIniFile().read(backup::BackUpNu::Count); }
 
 int nextBackupSlot(int count) { return count >= 1 && count < BackupSlotCount ? count + 1 : 1; }
 
@@ -99,13 +96,12 @@ BackupOutcome makeBackupSet(const Clock& clock, std::string_view shiftLabel, Bac
     if (!outcome.complete())
         return outcome;
     const auto now = clock.now();
-    IniFile record(BackupRecordPath);
-    const std::string section = std::to_string(outcome.slot);
-    record.writeString(section, "Date", dateToStr(now));
-    record.writeString(section, "Time", timeToStr(now));
-    record.writeString(section, "Shift", shiftLabel);
+    BackupIniFile record;
+    record.write(backup::Slot::Date(outcome.slot), dateToStr(now));
+    record.write(backup::Slot::Time(outcome.slot), timeToStr(now));
+    record.write(backup::Slot::Shift(outcome.slot), shiftLabel);
     // Last: only now does the slot hold a whole set that the restorers may take.
-    record.writeInteger(CountSection, "Count", outcome.slot);
+    record.write(backup::BackUpNu::Count, outcome.slot);
     return outcome;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The seven rotating backup sets of a till: C:\ShiftBackUp\PERMDATA<k>, TEMPDATA<k> and
-// CONFIGDATA<k> for slot k, and the record C:\QemPos\Backup.Ini, whose [BackUpNu] Count names the
-// slot of the newest complete set and whose section [k] tells when set k was made.
+// CONFIGDATA<k> for slot k, and the record Backup.Ini (common/settings/backupini.def), whose
+// [BackUpNu] Count names the slot of the newest complete set and whose section [k] tells when set
+// k was made.
 
+#include "common/settings/backupini.h"
 #include "platform/clock/clock.h"
 #include "till/setup/workprogress.h"
 
@@ -13,8 +15,7 @@
 
 namespace qem::setup {
 
-inline constexpr int BackupSlotCount = 7;
-inline constexpr std::string_view BackupRecordPath = "C:\\QemPos\\Backup.Ini";
+inline constexpr int BackupSlotCount = backup::Slot::count;
 
 // The folder words in the order a backup copies them.
 inline constexpr std::array<std::string_view, 3> BackedUpFolders = {"PERMDATA", "TEMPDATA", "CONFIGDATA"};

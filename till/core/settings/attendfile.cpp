@@ -1,5 +1,6 @@
 #include "till/core/settings/attendfile.h"
 
+#include "common/settings/backupini.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "tables/fieldnames.h"
@@ -14,9 +15,8 @@ namespace {
 
 constexpr std::string_view kPermDataAlias = "PermData";
 constexpr std::string_view kAttendTable = "Attend";
-constexpr std::string_view kBackupSettings = "C:\\QemPos\\Backup.Ini";
 constexpr std::string_view kBackupSlotPrefix = "C:\\ShiftBackUp\\PERMDATA";
-constexpr int kBackupSlots = 7;
+constexpr int kBackupSlots = backup::Slot::count;
 constexpr int kRestoreAttempts = 4;
 
 struct IndexCheck {
@@ -162,7 +162,7 @@ void AttendantFile::CheckAttendFile() const
 {
     int count = 1;
     try {
-        count = IniFile(kBackupSettings).readInteger("BackUpNu", "Count", 1);
+        count = BackupIniFile().read(backup::BackUpNu::Count);
     } catch (const IniError&) {
         // Without the backup record the first slot is as good a start as any.
     }

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 class BackupSets : public SetupStation {
 protected:
     BackupOutcome backUp() { return makeBackupSet(clock, "17", progress); }
-    void setCount(const std::string& record) { station.writeFile(std::string(BackupRecordPath), record); }
-    int count() const { return IniFile(BackupRecordPath).readInteger("BackUpNu", "Count", 0); }
+    void setCount(const std::string& record) { station.writeFile(BackupIni::path, record); }
+    int count() const { return BackupIniFile().read(backup::BackUpNu::Count, 0); }
 
     BackupProgress progress;
 };
@@ -43,11 +43,10 @@ TEST_F(BackupSets, EachBackupLandsInTheSlotAfterCountAndMovesCountOnto)
         EXPECT_TRUE(outcome.complete());
         EXPECT_EQ(outcome.slot, c.slot);
         EXPECT_EQ(count(), c.slot);
-        const IniFile record(BackupRecordPath);
-        const std::string section = std::to_string(c.slot);
-        EXPECT_EQ(record.readString(section, "Date"), "2024/03/05");
-        EXPECT_EQ(record.readString(section, "Time"), "02:05:09 PM");
-        EXPECT_EQ(record.readString(section, "Shift"), "17");
+        const BackupIniFile record;
+        EXPECT_EQ(record.read(backup::Slot::Date(c.slot)), "2024/03/05");
+        EXPECT_EQ(record.read(backup::Slot::Time(c.slot)), "02:05:09 PM");
+        EXPECT_EQ(record.read(backup::Slot::Shift(c.slot)), "17");
         for (const auto word : BackedUpFolders)
             EXPECT_TRUE(fs::exists(station.path(backupSetFolder(word, c.slot) + "\\tables.sqlite"))) << word;
     }
@@ -82,7 +81,7 @@ TEST_F(BackupSets, ASetThatCannotBeMadeWholeLeavesCountOnTheLastWholeSet)
     EXPECT_EQ(outcome.missingFolders, std::vector<std::string>{"TEMPDATA"});
     EXPECT_TRUE(fs::exists(station.path("C:\\ShiftBackUp\\CONFIGDATA5\\tables.sqlite"))) << "the others still follow";
     EXPECT_EQ(count(), 4);
-    EXPECT_FALSE(IniFile(BackupRecordPath).sectionExists("5"));
+    EXPECT_FALSE(IniFile(BackupIni::path).sectionExists(backup::Slot::Date(5).section));
     EXPECT_EQ(backupFailureMessages(outcome),
               (std::vector<std::string>{"Backup Directory invalid",
                                         "Backup set 5 is not complete. The last complete set stays the newest."}));
