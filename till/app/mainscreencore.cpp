@@ -1,5 +1,7 @@
 #include "till/app/mainscreencore.h"
 
+#include "common/settings/gaugewatchini.h"
+#include "common/settings/mivocardini.h"
 #include "platform/db/errors.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/dateformat.h"
@@ -191,7 +193,7 @@ void MainScreenCore::SetCardProgramStop(int value)
     if (value != 1)
         return;
     try {
-        IniFile("MivoCard.Ini").writeBool("Main", "EndProgram", true);
+        MivoCardIniFile().write(mivocard::Main::EndProgram, true);
     } catch (const IniError& error) {
         note(error.what());
     }
@@ -265,7 +267,7 @@ void MainScreenCore::ShutDownPos()
 void MainScreenCore::FormDestroy()
 {
     try {
-        IniFile("QemGaugeWatch.Ini").writeBool("Main", "Endprogram", true);
+        GaugeWatchIniFile().write(gaugewatch::Main::Endprogram, true);
     } catch (const IniError& error) {
         note(error.what());
     }

@@ -1,6 +1,5 @@
 #include "till/core/soundevents.h"
 
-#include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 
 #include <array>
@@ -13,13 +12,13 @@ namespace qem {
 std::optional<SoundEvent> soundEvent(int event)
 {
     static constexpr std::array<SoundEvent, 7> events{{
-        {"DoSale", "C:\\WINDOWS\\Media\\ding.wav"},
-        {"DoCall", "C:\\WINDOWS\\Media\\chimes.wav"},
-        {"DoError", "C:\\WINDOWS\\Media\\chord.wav"},
-        {"EndProgram", "C:\\WINDOWS\\Media\\tada.wav"},
-        {"DoDebtor", "C:\\WINDOWS\\Media\\chimes.wav"},
-        {"DoGoodScan", "C:\\WINDOWS\\Media\\ding.wav"},
-        {"DoBadScan", "C:\\WINDOWS\\Media\\Windows XP Critical Stop.wav"},
+        {&mivosnd::Main::DoSale, "C:\\WINDOWS\\Media\\ding.wav"},
+        {&mivosnd::Main::DoCall, "C:\\WINDOWS\\Media\\chimes.wav"},
+        {&mivosnd::Main::DoError, "C:\\WINDOWS\\Media\\chord.wav"},
+        {&mivosnd::Main::EndProgram, "C:\\WINDOWS\\Media\\tada.wav"},
+        {&mivosnd::Main::DoDebtor, "C:\\WINDOWS\\Media\\chimes.wav"},
+        {&mivosnd::Main::DoGoodScan, "C:\\WINDOWS\\Media\\ding.wav"},
+        {&mivosnd::Main::DoBadScan, "C:\\WINDOWS\\Media\\Windows XP Critical Stop.wav"},
     }};
     if (event < 1 || event > static_cast<int>(events.size())) return std::nullopt;
     return events[static_cast<std::size_t>(event - 1)];
@@ -35,7 +34,7 @@ void SoundEvents::SignalSoundEvent(int event)
     const auto sound = soundEvent(event);
     if (!sound) return;
     try {
-        IniFile("MivoSnd.Ini").writeBool("Main", sound->key, true);
+        MivoSndIniFile().write(*sound->flag, true);
     } catch (const IniError& error) {
         // The sound program misses one flag; the sale in progress must not.
         if (writeErrorLog_) writeErrorLog_(error.what());

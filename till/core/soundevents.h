@@ -1,7 +1,8 @@
 #pragma once
-// The till's sound events: a flag per event in the mailbox "MivoSnd.Ini", which the sound program
+// The till's sound events: a flag per event in the mailbox MivoSnd.Ini, which the sound program
 // polls, and, when the till has a sound card, the event's wave file.
 
+#include "common/settings/mivosndini.h"
 #include "till/core/errorlogwriter.h"
 #include "till/core/soundeventcodes.h"
 #include "till/core/waveplayer.h"
@@ -12,8 +13,8 @@
 namespace qem {
 
 struct SoundEvent {
-    std::string_view key;        // in section "Main" of the mailbox
-    std::string_view waveFile;   // a station path
+    const SettingKey<MivoSndIni, bool>* flag;
+    std::string_view waveFile;  // a station path
 };
 
 // Nothing for a number outside 1..7.

@@ -1,23 +1,14 @@
 #include "till/setup/tankgauge.h"
 
-#include "platform/ini/inifile.h"
+#include "common/settings/gaugewatchini.h"
 
 #include <cstdint>
 
 namespace qem::setup {
 
-namespace {
+void GaugeWatchFile::requestReading() { GaugeWatchIniFile().write(gaugewatch::Main::DoCall, 1); }
 
-// The gauge program's own file, which has no catalogue.
-constexpr std::string_view GaugeWatchName = "QemGaugeWatch.Ini";
-constexpr std::string_view GaugeSection = "Main";
-constexpr std::string_view DoCall = "DoCall";
-
-}  // namespace
-
-void GaugeWatchFile::requestReading() { IniFile(GaugeWatchName).writeInteger(GaugeSection, DoCall, 1); }
-
-bool GaugeWatchFile::readingPending() const { return IniFile(GaugeWatchName).readInteger(GaugeSection, DoCall) != 0; }
+bool GaugeWatchFile::readingPending() const { return GaugeWatchIniFile().read(gaugewatch::Main::DoCall) != 0; }
 
 Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, Pacer& pacer, ErrorLogWriter writeErrorLog,
                                     std::function<void()> checked)

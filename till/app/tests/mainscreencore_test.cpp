@@ -1,8 +1,10 @@
 #include "till/app/mainscreencore.h"
 
+#include "common/settings/gaugewatchini.h"
+#include "common/settings/mivocardini.h"
+#include "common/settings/mivosndini.h"
 #include "platform/clock/manualclock.h"
 #include "platform/db/database.h"
-#include "platform/ini/inifile.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
@@ -50,8 +52,8 @@ TEST_F(MainScreenLogic, CreationLogsTheStartAndStopsOldCompanionCopies)
     EXPECT_FALSE(outcome.closeAtOnce);
     EXPECT_FALSE(outcome.quitRequested);
     EXPECT_NE(errorLogText().find("Start up - Date :- 2024/03/05 Time :- 02:07:09 PM ------------"), std::string::npos);
-    EXPECT_TRUE(IniFile("MivoSnd.Ini").readBool("Main", "EndProgram"));
-    EXPECT_TRUE(IniFile("MivoCard.Ini").readBool("Main", "EndProgram"));
+    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::EndProgram));
+    EXPECT_TRUE(MivoCardIniFile().read(mivocard::Main::EndProgram));
     EXPECT_EQ(session.ActivePeriod, 1);
     EXPECT_EQ(settings.TillId, "FC  1 - A");
     EXPECT_NE(station.readFile("C:\\QemPos\\TempData\\Sale.Log").find("Program Start up"), std::string::npos);
@@ -149,8 +151,8 @@ TEST_F(MainScreenLogic, CloseFlagIsReadAndClearedByTheClose)
 TEST_F(MainScreenLogic, ShutdownRunsOnceAndLeavesTheStopFlags)
 {
     core().FormCreate();
-    IniFile("MivoCard.Ini").writeBool("Main", "EndProgram", false);
-    IniFile("MivoSnd.Ini").writeBool("Main", "EndProgram", false);
+    MivoCardIniFile().write(mivocard::Main::EndProgram, false);
+    MivoSndIniFile().write(mivosnd::Main::EndProgram, false);
 
     core().FormCloseQuery();
     core().FormCloseQuery();  // a remote close after the flag's close
@@ -158,10 +160,10 @@ TEST_F(MainScreenLogic, ShutdownRunsOnceAndLeavesTheStopFlags)
 
     EXPECT_EQ(count(errorLogText(), "Shutdown - Date :- 2024/03/05 Time :- 02:07:09 PM ------------"), 1);
     EXPECT_TRUE(session.StopPolling);
-    EXPECT_TRUE(IniFile("MivoSnd.Ini").readBool("Main", "DoCall"));
-    EXPECT_TRUE(IniFile("MivoSnd.Ini").readBool("Main", "EndProgram"));
-    EXPECT_TRUE(IniFile("MivoCard.Ini").readBool("Main", "EndProgram"));
-    EXPECT_TRUE(IniFile("QemGaugeWatch.Ini").readBool("Main", "Endprogram"));
+    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::DoCall));
+    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::EndProgram));
+    EXPECT_TRUE(MivoCardIniFile().read(mivocard::Main::EndProgram));
+    EXPECT_TRUE(GaugeWatchIniFile().read(gaugewatch::Main::Endprogram));
     EXPECT_EQ(clock.sleeps().back(), std::chrono::milliseconds(100));
 }
 

@@ -41,11 +41,12 @@ TEST_F(SoundEventsTest, AnEventRaisesItsFlagInTheMailboxAndPlaysItsWaveFile)
     sounds.SignalSoundEvent(DoGoodScan);
     sounds.SignalSoundEvent(DoBadScan);
 
-    const IniFile mailbox("MivoSnd.Ini");
+    const IniFile mailbox(MivoSndIni::path);
     EXPECT_EQ(mailbox.path(), station.root() / "Windows" / "MivoSnd.Ini");
-    EXPECT_EQ(mailbox.readString("Main", "DoGoodScan"), "1");
-    EXPECT_EQ(mailbox.readString("Main", "DoBadScan"), "1");
-    EXPECT_EQ(mailbox.readSection("Main").size(), 2u);
+    const MivoSndIniFile flags;
+    EXPECT_EQ(flags.text(mivosnd::Main::DoGoodScan), "1");
+    EXPECT_EQ(flags.text(mivosnd::Main::DoBadScan), "1");
+    EXPECT_EQ(mailbox.readSection(mivosnd::Main::section).size(), 2u);
     EXPECT_EQ(player.played,
               (std::vector<std::filesystem::path>{media("ding.wav"), media("Windows XP Critical Stop.wav")}));
 }
@@ -54,7 +55,7 @@ TEST_F(SoundEventsTest, WithTheSoundCardOffTheFlagIsRaisedAndNoWaveFileTouched)
 {
     sounds.SignalSoundEvent(DoCall);
     sounds.PlaySoundEvent(DoSale);
-    EXPECT_TRUE(IniFile("MivoSnd.Ini").readBool("Main", "DoCall"));
+    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::DoCall));
     EXPECT_TRUE(player.played.empty());
 }
 

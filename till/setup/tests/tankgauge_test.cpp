@@ -1,5 +1,5 @@
-#include "platform/ini/inifile.h"
 #include "testing/station/tempstation.h"
+#include "common/settings/gaugewatchini.h"
 #include "till/forecourt/pacing/tests/steppacer.h"
 #include "till/setup/tankgauge.h"
 
@@ -78,9 +78,9 @@ TEST(TankGaugeRead, TheMailboxIsTheGaugeProgramsDoCall)
     qem::testing::TempStation station;
     GaugeWatchFile mailbox;
     mailbox.requestReading();
-    EXPECT_EQ(IniFile("QemGaugeWatch.Ini").readInteger("Main", "DoCall"), 1);
+    EXPECT_EQ(GaugeWatchIniFile().read(gaugewatch::Main::DoCall), 1);
     EXPECT_TRUE(mailbox.readingPending());
-    IniFile("QemGaugeWatch.Ini").writeInteger("Main", "DoCall", 0);
+    GaugeWatchIniFile().write(gaugewatch::Main::DoCall, 0);
     EXPECT_FALSE(mailbox.readingPending());
 }
 

@@ -1,7 +1,7 @@
 #include "till/shift/close/fuelsections.h"
 
+#include "common/settings/gaugewatchini.h"
 #include "platform/db/table.h"
-#include "platform/ini/inifile.h"
 #include "platform/text/numbertext.h"
 #include "till/shift/close/reportcolumns.h"
 #include "till/shift/close/sectionlookups.h"
@@ -271,17 +271,20 @@ void WriteTankInventory(ShiftCloseRun& run)
 
 void WriteGaugeTankInventory(ShiftCloseRun& run)
 {
-    namespace g = n::gauge;
+    namespace g = gaugewatch::Tank;
+    using TankKey = const SettingKey<GaugeWatchIni, double>& (*)(int tank);
     guarded([&] {
         run.report.beginSection("ELECTRONIC TANK INVENTORY", {"Tank Gross/V  Gross/mm   Net/V   Water/V"});
-        const IniFile gauge(g::File);
+        const GaugeWatchIniFile gauge;
         run.screen.resetStepBar(std::max(run.till.TankCount, 1));
         for (int tank = 1; tank <= run.till.TankCount; ++tank) {
-            const std::string section = g::TankSection(tank);
-            const auto reading = [&](std::string_view key) { return litres(gauge.readFloat(section, key, 0), 0); };
+            // The gauge program keeps readings of its twelve tanks only; any further tank has none.
+            const auto reading = [&](TankKey key) {
+                return litres(tank <= g::count ? gauge.read(key(tank)) : 0.0, 0);
+            };
             run.report.line(" " + code(tank, 2) + " " + ReportPadLeft(reading(g::Gross), 8) + " " +
-                            ReportPadLeft(reading(g::GrossMm), 10) + " " + ReportPadLeft(reading(g::Net), 7) + " " +
-                            ReportPadLeft(reading(g::WaterVol), 8));
+                            ReportPadLeft(reading(g::Gross_mm), 10) + " " + ReportPadLeft(reading(g::Net), 7) + " " +
+                            ReportPadLeft(reading(g::Water_Vol), 8));
             run.screen.stepStepBar(1);
         }
         run.report.dashes();

@@ -51,15 +51,4 @@ inline constexpr std::string_view LoginIndex = "LoggedIn";
 inline constexpr std::string_view PayTypeTable = "PayType";
 inline constexpr std::string_view CompanyTable = "Company";
 
-// The tank gauge's readings (QemGaugeWatch.Ini, in the Windows folder), which has no catalogue
-// of its keys yet.
-namespace gauge {
-inline constexpr std::string_view File = "QemGaugeWatch.ini";
-inline std::string TankSection(int tank) { return "Tank" + std::to_string(tank); }
-inline constexpr std::string_view Gross = "Gross";
-inline constexpr std::string_view GrossMm = "Gross_mm";
-inline constexpr std::string_view Net = "Net";
-inline constexpr std::string_view WaterVol = "Water_Vol";
-}  // namespace gauge
-
 }  // namespace qem::shift::names

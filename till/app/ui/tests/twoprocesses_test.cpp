@@ -2,7 +2,8 @@
 // the first through its shutdown; a start after a till died in its shift close finishes the close.
 
 #include "platform/db/transaction.h"
-#include "platform/ini/inifile.h"
+#include "common/settings/gaugewatchini.h"
+#include "common/settings/mivocardini.h"
 #include "platform/ipc/remoteclose.h"
 #include "till/app/tests/tillstation.h"
 #include "till/core/tillsettingsfile.h"
@@ -82,8 +83,8 @@ TEST_F(QemPosProcesses, SecondStartHandsOverAndRemoteCloseShutsTheFirstDown)
     const std::string log = errorLog();
     EXPECT_NE(log.find("Shutdown - Date :- "), std::string::npos);
     EXPECT_EQ(log.find("Shutdown - Date :- "), log.rfind("Shutdown - Date :- "));
-    EXPECT_TRUE(IniFile("QemGaugeWatch.Ini").readBool("Main", "Endprogram"));
-    EXPECT_TRUE(IniFile("MivoCard.Ini").readBool("Main", "EndProgram"));
+    EXPECT_TRUE(GaugeWatchIniFile().read(gaugewatch::Main::Endprogram));
+    EXPECT_TRUE(MivoCardIniFile().read(mivocard::Main::EndProgram));
 }
 
 TEST_F(QemPosProcesses, AStartFinishesTheShiftCloseTheTillDiedInBeforeItsSettingsAreRead)

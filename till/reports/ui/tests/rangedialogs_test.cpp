@@ -3,7 +3,7 @@
 
 #include "till/reports/ui/rangedialogs.h"
 
-#include "platform/ini/inifile.h"
+#include "common/settings/mivosndini.h"
 #include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
@@ -29,7 +29,7 @@ protected:
     }
 
     static void key(QLineEdit* field, Qt::Key key) { QTest::keyClick(field, key); }
-    static bool errorEventRaised() { return IniFile("MivoSnd.Ini").readBool("Main", "DoError", false); }
+    static bool errorEventRaised() { return MivoSndIniFile().read(mivosnd::Main::DoError); }
 
     RangeDialogServices dialogServices{prompter, sounds, [] { return 12; }};
 };

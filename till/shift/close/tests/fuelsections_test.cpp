@@ -1,6 +1,7 @@
 // The fuel, totaliser and tank sections, line for line, over small fixtures worked out by hand
 // from the report's rules: a 40-column frame, names cut to their column, figures never cut.
 
+#include "common/settings/gaugewatchini.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "tables/fieldnames.h"
@@ -236,6 +237,20 @@ TEST_F(FuelSections, GaugeReadingsThatAreMissingOrNoNumberReadAsZero)
                                           " 2         0          0       0        0",
                                           Dashes,
                                       }));
+}
+
+TEST_F(FuelSections, TanksBeyondTheGaugesTwelveReadAsZero)
+{
+    station.writeFile(GaugeWatchIni::path, "[Tank12]\r\nGross=900\r\n[Tank13]\r\nGross=800\r\n");
+    till.TankCount = 13;
+
+    WriteGaugeTankInventory(run);
+
+    const Lines lines = run.report.lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], " 12      900          0       0        0");
+    EXPECT_EQ(lines[lines.size() - 2], " 13        0          0       0        0");
+    EXPECT_EQ(lines.back(), Dashes);
 }
 
 TEST_F(FuelSections, WithoutTanksOrPumpsTheSectionsWriteTheirFrameAndClosingLines)
