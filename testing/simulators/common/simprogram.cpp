@@ -1,7 +1,6 @@
 #include "testing/simulators/common/simprogram.h"
 
 #include "common/comm/portmap.h"
-#include "platform/ini/inifile.h"
 #include "testing/simulators/common/ptyloopserver.h"
 
 #include <charconv>
@@ -50,11 +49,11 @@ void serve(SimulatedStation& station, const SimOptions& options)
     for (const SideLine& side : station.sideLines) {
         sidePorts.push_back(std::make_unique<MappedPtyPort>(side.port));
         servers.emplace_back(sidePorts.back()->line(), *side.device, HostReads::Concurrently);
-        std::cout << side.description << " on " << portMapKey(side.port) << " ("
+        std::cout << side.description << " on " << portMapKey(side.port).name << " ("
                   << sidePorts.back()->line().slavePath().string() << ")" << std::endl;
     }
 
-    std::cout << station.description << " on " << portMapKey(station.port) << " (" << port.line().slavePath().string()
+    std::cout << station.description << " on " << portMapKey(station.port).name << " (" << port.line().slavePath().string()
               << "); a customer about every "
               << std::chrono::duration_cast<std::chrono::seconds>(options.every).count() << " s" << std::endl;
     const auto wait = std::chrono::milliseconds(5) / static_cast<int>(servers.size());
@@ -94,17 +93,17 @@ MappedPtyPort::MappedPtyPort(tPort port) : port_(port)
     try {
         pty_.emplace(port);
     } catch (const std::exception& failure) {
-        throw SimSetupError("cannot map " + portMapKey(port) + " to a pty: " + failure.what());
+        throw SimSetupError("cannot map " + std::string(portMapKey(port).name) + " to a pty: " + failure.what());
     }
 }
 
 MappedPtyPort::~MappedPtyPort()
 {
     try {
-        IniFile map(PortMapFile);
+        SerialPortsIniFile map;
         // A port that someone pointed elsewhere meanwhile is theirs now.
-        if (map.readString(PortMapSection, portMapKey(port_)) == pty_->slavePath().string())
-            map.deleteKey(PortMapSection, portMapKey(port_));
+        if (map.read(portMapKey(port_)) == pty_->slavePath().string())
+            map.remove(portMapKey(port_));
     } catch (const std::exception&) {
         // Nothing more to do at exit; the next simulator maps the port afresh.
     }

@@ -3,7 +3,6 @@
 #include "testing/simulators/common/simprogram.h"
 
 #include "common/comm/portmap.h"
-#include "platform/ini/inifile.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
@@ -51,19 +50,19 @@ using SimPortTest = StationTest;
 
 TEST_F(SimPortTest, ThePortPointsAtThePtyOnlyWhileTheSimulatorRuns)
 {
-    const IniFile map(PortMapFile);
+    const SerialPortsIniFile map;
     {
         MappedPtyPort port(tPort::COM2);
         EXPECT_EQ(serialDevicePath(tPort::COM2), port.line().slavePath());
     }
-    EXPECT_FALSE(map.valueExists(PortMapSection, "COM2"));
+    EXPECT_FALSE(map.contains(serialports::SerialPorts::COM2));
 
     // A port pointed elsewhere meanwhile stays as it was pointed.
     {
         MappedPtyPort port(tPort::COM2);
         mapPort(tPort::COM2, "/dev/ttyUSB0");
     }
-    EXPECT_EQ(map.readString(PortMapSection, "COM2"), "/dev/ttyUSB0");
+    EXPECT_EQ(map.read(serialports::SerialPorts::COM2), "/dev/ttyUSB0");
 }
 
 }  // namespace
