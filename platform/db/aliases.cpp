@@ -28,4 +28,6 @@ std::filesystem::path aliasFolder(std::string_view alias) {
     return paths::resolve(file.readString(kAliasSection, alias));
 }
 
+std::string aliasFolderText(std::string_view alias) { return registry().readString(kAliasSection, alias); }
+
 }  // namespace qem::db

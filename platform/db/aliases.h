@@ -19,5 +19,7 @@ void deleteAlias(std::string_view alias);
 bool aliasExists(std::string_view alias);  // without regard to case
 std::vector<std::string> aliasNames();
 std::filesystem::path aliasFolder(std::string_view alias);  // resolved; NoSuchAlias
+// The folder as written, unresolved; empty when there is no such alias.
+std::string aliasFolderText(std::string_view alias);
 
 }  // namespace qem::db

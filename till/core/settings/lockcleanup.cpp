@@ -94,7 +94,7 @@ std::string tableEngineNetFileDir()
 {
     std::string permData;
     try {
-        permData = IniFile(db::kAliasFileName).readString(db::kAliasSection, "PermData");
+        permData = db::aliasFolderText("PermData");
     } catch (const IniError&) {
         // An unreadable registry leaves the station's own drive.
     }
