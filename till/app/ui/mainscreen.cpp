@@ -1,5 +1,7 @@
 #include "till/app/ui/mainscreen.h"
 
+#include "till/app/salegrid/salegridcolumns.h"
+#include "till/app/salegrid/salelinesmodel.h"
 #include "till/app/screentexts.h"
 #include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
@@ -15,7 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <chrono>
@@ -35,20 +37,6 @@ W* named(W* widget, const char* name, QRect geometry)
 }
 
 QString qText(const std::string& value) { return QString::fromStdString(value); }
-
-struct GridColumn {
-    int width;
-    const char* title;
-};
-
-// The sale grid's titles on a forecourt till.
-constexpr const char* ForecourtGridTitles[] = {"P", "H", "Description", "Attendant", "Litres", "Money", "Sub Total",
-                                               "On Hand"};
-
-// The sale grid's columns as the shop layout sizes them; column 6 is a hidden copy of the total.
-constexpr GridColumn SaleGridColumns[] = {{120, "Plu Number"}, {200, "Description"}, {60, "Quantity"},
-                                          {100, "Total Each"}, {100, "Vat Total"},   {120, "Total"},
-                                          {0, ""},             {50, "On Hand"}};
 
 }  // namespace
 
@@ -97,10 +85,7 @@ void TMainScreen::buildControls()
     Panel4 = named(new QWidget(client), "Panel4", {1, 360, 489, 89});
     QWidget* Panel49a = placeSlot(ScreenPlace::Clock) = named(new QWidget(client), "Panel49a", {492, 360, 309, 89});
 
-    DBGrid1 = named(new QTableWidget(0, static_cast<int>(std::size(SaleGridColumns)), Panel3), "DBGrid1",
-                    {5, 24, 388, 241});
-    for (int column = 0; column < DBGrid1->columnCount(); ++column)
-        DBGrid1->setHorizontalHeaderItem(column, new QTableWidgetItem(ForecourtGridTitles[column]));
+    DBGrid1 = named(new QTableView(Panel3), "DBGrid1", {5, 24, 388, 241});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     PluCode = named(new QLineEdit(Panel3), "PluCode", {236, 292, 153, 32});
@@ -138,19 +123,31 @@ void TMainScreen::applyCreationSettings()
     lblChange->setText(qText(MainScreenCore::initialChangeText()));
     lblShiftNumber->setText(qText(core_.shiftNumberText()));
     Memo1->setVisible(settings_.DebugEnable);
+    showSaleLines();
     applyScreenTexts();
     Timer2Timer();
     lblSmartCard->setVisible(settings_.SmartCards);
-    DBGrid1->setColumnHidden(7, !settings_.QtyColumnVisible);
+    DBGrid1->setColumnHidden(OnHandColumn, !settings_.QtyColumnVisible);
     if (isShopTill(settings_.TillId))
         applyShopLayout();
+}
+
+void TMainScreen::showSaleLines()
+{
+    saleLines_ = new SaleLinesModel(isShopTill(settings_.TillId) ? shopSaleColumns() : forecourtSaleColumns(), DBGrid1);
+    DBGrid1->setModel(saleLines_);
+    for (int column = 0; column < saleLines_->columnCount(); ++column)
+        if (const int width = saleLines_->columns()[static_cast<std::size_t>(column)].width; width > 0)
+            DBGrid1->setColumnWidth(column, width);
 }
 
 void TMainScreen::applyScreenTexts()
 {
     for (const auto& caption : LoadScreenTexts(settings_.LanguageName)) {
         if (caption.gridColumn >= 0) {
-            DBGrid1->horizontalHeaderItem(caption.gridColumn)->setText(qText(caption.text));
+            // The shop layout's grid keeps its own titles.
+            if (!isShopTill(settings_.TillId))
+                saleLines_->setHeaderData(caption.gridColumn, Qt::Horizontal, qText(caption.text));
             continue;
         }
         // Controls that this build does not have yet keep no caption.
@@ -179,11 +176,7 @@ void TMainScreen::applyShopLayout()
     QFont textChangeFont = lblTextChange->font();
     textChangeFont.setPointSize(22);
     lblTextChange->setFont(textChangeFont);
-    for (int column = 0; column < DBGrid1->columnCount(); ++column) {
-        DBGrid1->horizontalHeaderItem(column)->setText(SaleGridColumns[column].title);
-        DBGrid1->setColumnWidth(column, SaleGridColumns[column].width);
-    }
-    DBGrid1->setColumnHidden(6, true);
+    DBGrid1->setColumnHidden(ShopHiddenTotalColumn, true);
 }
 
 void TMainScreen::FormActivate()

@@ -14,13 +14,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QTimer;
 
 namespace qem {
@@ -33,6 +34,7 @@ class CashierDesk;
 
 namespace qem::till {
 
+class SaleLinesModel;
 class TillSaleDesk;
 class TillAccounts;
 class AccountPanel;
@@ -142,7 +144,7 @@ public:
     // null panel leaves the place empty.
     void setPanel(ScreenPlace place, std::unique_ptr<QWidget> panel);
 
-    QTableWidget* DBGrid1;
+    QTableView* DBGrid1;  // the open sale's lines
     QLineEdit* PluCode;
     QProgressBar* pbarSale;
     QLabel* lblChange;
@@ -175,10 +177,13 @@ private:
     QWidget* Panel4;   // the change
     QWidget* Panel48;  // the cashier and the shift
     std::array<QWidget*, static_cast<std::size_t>(ScreenPlace::Count)> places_{};  // the client's children
+    SaleLinesModel* saleLines_ = nullptr;  // DBGrid1's, owned by it
     QWidget*& placeSlot(ScreenPlace place) { return places_[static_cast<std::size_t>(place)]; }
 
     void buildControls();
     void applyCreationSettings();
+    // The grid's columns follow the till's layout, known once the settings are read.
+    void showSaleLines();
     void applyShopLayout();
     void applyScreenTexts();
     void buildSaleControls(QWidget* client);
@@ -196,6 +201,8 @@ private:
     void showSale();
     void showSaleInProgress(bool flashing);
     void fitSaleGrid();
+    // The Number of the sale line the grid stands on, when it stands on one.
+    std::optional<int> currentSaleLine() const;
     void quickRingOff(bool cash);
     void pickLineAttendant();
     void resumeVoidedSale();

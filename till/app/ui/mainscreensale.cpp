@@ -6,10 +6,10 @@
 #include "common/widgets/flashlabel.h"
 #include "common/widgets/gridfit.h"
 #include "common/widgets/progressdisplay.h"
-#include "platform/text/floatformat.h"
 #include "till/accounts/ui/attendantsearch.h"
 #include "till/accounts/ui/cashierdesk.h"
 #include "till/app/pumpdeauthorise.h"
+#include "till/app/salegrid/salelinesmodel.h"
 #include "till/app/tillnames.h"
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/accountwiring.h"
@@ -27,8 +27,6 @@
 #include "till/core/sale/receiptvoid.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/manual/authorisemethod.h"
-#include "till/forecourt/ui/qtcolor.h"
-#include "till/forecourt/ui/salegridbands.h"
 #include "till/shift/cash/ui/cashofficewindows.h"
 #include "till/setup/ui/stocksearchwindow.h"
 
@@ -40,7 +38,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,49 +52,6 @@ namespace {
 using accounts::Right;
 
 QString saleText(const std::string& value) { return QString::fromStdString(value); }
-
-std::string moneyCell(Currency value)
-{
-    const auto& regional = RegionalSettings::current();
-    return floatToStrF(value, FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
-}
-
-// The fields the sale grid shows, column by column, on a forecourt till and on a shop till.
-enum class SaleField { Pump, Hose, PluCode, Description, Attendant, Quantity, TotalCurr, LineVAT, LineTotal, DriverNum };
-
-constexpr SaleField ForecourtGridFields[] = {SaleField::Pump,     SaleField::Hose,      SaleField::Description,
-                                             SaleField::Attendant, SaleField::Quantity, SaleField::TotalCurr,
-                                             SaleField::LineTotal, SaleField::DriverNum};
-constexpr SaleField ShopGridFields[] = {SaleField::PluCode,  SaleField::Description, SaleField::Quantity,
-                                        SaleField::TotalCurr, SaleField::LineVAT,    SaleField::LineTotal,
-                                        SaleField::LineTotal, SaleField::DriverNum};
-
-std::string cellText(const SaleTempLine& line, SaleField field)
-{
-    switch (field) {
-    case SaleField::Pump:
-        return line.Pump;
-    case SaleField::Hose:
-        return line.Hose;
-    case SaleField::PluCode:
-        return line.PluCode == 0 ? std::string() : floatToStr(line.PluCode);
-    case SaleField::Description:
-        return line.Description;
-    case SaleField::Attendant:
-        return line.Attendant;
-    case SaleField::Quantity:
-        return floatToStr(line.Quantity);
-    case SaleField::TotalCurr:
-        return moneyCell(line.TotalCurr);
-    case SaleField::LineVAT:
-        return moneyCell(line.LineVAT);
-    case SaleField::LineTotal:
-        return moneyCell(line.LineTotal);
-    case SaleField::DriverNum:
-        return line.DriverNum;
-    }
-    return {};
-}
 
 struct PanelLayout {
     const char* name;
@@ -383,8 +338,8 @@ bool TMainScreen::PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, 
     if (text == "-") {
         if (sale.beginGridEdit()) {
             DBGrid1->setFocus();
-            if (DBGrid1->currentRow() < 0 && DBGrid1->rowCount() > 0)
-                DBGrid1->selectRow(DBGrid1->rowCount() - 1);
+            if (!DBGrid1->currentIndex().isValid() && saleLines_->rowCount() > 0)
+                DBGrid1->selectRow(saleLines_->rowCount() - 1);
         }
         showSale();
         return true;
@@ -408,10 +363,8 @@ bool TMainScreen::PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, 
 bool TMainScreen::DBGrid1KeyPress(Qt::Key key, const QString& text)
 {
     if (text == "-") {
-        const int row = DBGrid1->currentRow();
-        const auto* item = row >= 0 ? DBGrid1->item(row, 0) : nullptr;
-        if (item) {
-            sale_->sale().removeLine(item->data(Qt::UserRole).toInt());
+        if (const auto line = currentSaleLine()) {
+            sale_->sale().removeLine(*line);
             RefreshSaleGrid();
         }
         showSale();
@@ -545,29 +498,22 @@ void TMainScreen::showSale()
 
 void TMainScreen::RefreshSaleGrid()
 {
-    std::vector<SaleTempLine> lines;
     try {
-        lines = sale_->saleLines();
+        saleLines_->setLines(sale_->saleLines());
     } catch (const std::exception&) {
         return;
     }
-    const auto& fields = isShopTill(settings_.TillId) ? ShopGridFields : ForecourtGridFields;
-    DBGrid1->setRowCount(static_cast<int>(lines.size()));
-    for (int row = 0; row < DBGrid1->rowCount(); ++row) {
-        const SaleTempLine& line = lines[static_cast<std::size_t>(row)];
-        for (int column = 0; column < DBGrid1->columnCount(); ++column) {
-            auto* item = new QTableWidgetItem(saleText(cellText(line, fields[column])));
-            item->setData(Qt::UserRole, line.Number);
-            if (const auto band = saleLineBand(line.Number))
-                item->setBackground(qtColor(*band));
-            if (column == 7)
-                item->setForeground(Qt::red);
-            DBGrid1->setItem(row, column, item);
-        }
-    }
-    if (!lines.empty())
-        DBGrid1->selectRow(DBGrid1->rowCount() - 1);
+    if (saleLines_->rowCount() > 0)
+        DBGrid1->selectRow(saleLines_->rowCount() - 1);
     fitSaleGrid();
+}
+
+std::optional<int> TMainScreen::currentSaleLine() const
+{
+    const QModelIndex current = DBGrid1->currentIndex();
+    if (!current.isValid())
+        return std::nullopt;
+    return saleLines_->lineNumber(current.row());
 }
 
 void TMainScreen::fitSaleGrid()
@@ -781,14 +727,13 @@ void TMainScreen::pickLineAttendant()
     if (!desk_)
         return;
     desk_->session().AttendantSearchCaller = 4;
-    const int row = DBGrid1->currentRow();
-    const auto* item = row >= 0 ? DBGrid1->item(row, 0) : nullptr;
+    const auto line = currentSaleLine();
     accounts::TfrmAttendantSearch search(desk_->login().attendants(), this);
     search.setWindowTitle(tr("Search Attendant"));
-    if (search.exec() != QDialog::Accepted || !search.chosenText() || !item)
+    if (search.exec() != QDialog::Accepted || !search.chosenText() || !line)
         return;
     try {
-        sale_->setLineAttendant(item->data(Qt::UserRole).toInt(), *search.chosenText());
+        sale_->setLineAttendant(*line, *search.chosenText());
     } catch (const std::exception&) {
         // The line keeps its attendant.
     }

@@ -25,7 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
     auto* ring = screen_->findChild<TfrmRing*>();
     ASSERT_NE(ring, nullptr);
     ring->btnContinue->click();
-    ASSERT_EQ(screen_->DBGrid1->rowCount(), 1);
+    ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 1);
 
     // Enter on the empty code field, pay type 4 "Debtor", and the account's ring-off.
     whenModalShown<TfrmPayment>([](TfrmPayment& payment) {
@@ -133,7 +133,7 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
     });
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
 
-    EXPECT_EQ(screen_->DBGrid1->rowCount(), 0);
+    EXPECT_EQ(screen_->DBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(tillSettingsFile().read(qempos::Main::InvoiceNumber), "1042");
     db::Table report("TempData", "DebtRep");
     report.open();

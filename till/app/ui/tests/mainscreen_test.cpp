@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,6 +37,19 @@ protected:
     W* child(const char* name) const
     {
         return window_->findChild<W*>(name);
+    }
+    QString saleGridTitle(int column) const
+    {
+        return child<QTableView>("DBGrid1")->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    // Afrikaans, each line of its main screen texts reading "Line <n>".
+    void writeLanguageFile()
+    {
+        std::string file;
+        for (int line = 1; line <= 58; ++line)
+            file += "Line " + std::to_string(line) + "\r\n";
+        station.writeFile("C:\\QemPos\\Language\\Afrikaans\\Mainscreen.Txt", file);
+        tillSettingsFile().write(qempos::Main::Language, "Afrikaans");
     }
     int count(const std::string& part) const
     {
@@ -91,7 +104,7 @@ TEST_F(MainScreenWindow, SettingsShapeTheControls)
     window();
     EXPECT_FALSE(child<QPlainTextEdit>("Memo1")->isHidden());
     EXPECT_FALSE(child<QLabel>("lblSmartCard")->isHidden());
-    EXPECT_TRUE(child<QTableWidget>("DBGrid1")->isColumnHidden(7));
+    EXPECT_TRUE(child<QTableView>("DBGrid1")->isColumnHidden(7));
 }
 
 TEST_F(MainScreenWindow, ShopTillsHideThePumpPanels)
@@ -109,22 +122,30 @@ TEST_F(MainScreenWindow, ShopTillsHideThePumpPanels)
         EXPECT_EQ(child<QWidget>("Panel3")->geometry() == QRect(1, 0, 798, 361), c.shopLayout);
         if (c.shopLayout) {
             EXPECT_EQ(child<QLineEdit>("PluCode")->geometry(), QRect(624, 292, 153, 32));
-            EXPECT_EQ(child<QTableWidget>("DBGrid1")->columnWidth(1), 200);
+            EXPECT_EQ(child<QTableView>("DBGrid1")->columnWidth(1), 200);
         }
     }
 }
 
 TEST_F(MainScreenWindow, LanguageFileCaptionsTheNamedControls)
 {
-    std::string file;
-    for (int line = 1; line <= 58; ++line)
-        file += "Line " + std::to_string(line) + "\r\n";
-    station.writeFile("C:\\QemPos\\Language\\Afrikaans\\Mainscreen.Txt", file);
-    tillSettingsFile().write(qempos::Main::Language, "Afrikaans");
+    writeLanguageFile();
 
     window();
 
-    EXPECT_EQ(child<QTableWidget>("DBGrid1")->horizontalHeaderItem(0)->text(), "Line 33");
+    EXPECT_EQ(saleGridTitle(0), "Line 33");
+    EXPECT_EQ(child<QLabel>("lblTextChange")->text(), "Line 44");
+}
+
+TEST_F(MainScreenWindow, AShopTillsSaleGridKeepsItsTitlesWhateverTheLanguageFile)
+{
+    writeLanguageFile();
+    testing::setTillName("POS 4 - F");
+
+    window();
+
+    EXPECT_EQ(saleGridTitle(0), "Plu Number");
+    EXPECT_EQ(saleGridTitle(4), "Vat Total");
     EXPECT_EQ(child<QLabel>("lblTextChange")->text(), "Line 44");
 }
 

@@ -12,6 +12,8 @@
 #include "testing/pty/ptyport.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/rights.h"
+#include "till/accounts/ui/attendantsearch.h"
+#include "till/accounts/ui/cashierdesk.h"
 #include "till/app/keymap.h"
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
@@ -52,6 +54,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -68,6 +71,12 @@ using accounts::Right;
 using qem::testing::whenModalShown;
 
 constexpr const char* kSlipModel = "Epson TM - U 200";
+
+// What a grid's cell holds in `role`, as its view reads it.
+QVariant cell(const QTableView& grid, int row, int column, int role = Qt::DisplayRole)
+{
+    return grid.model()->index(row, column).data(role);
+}
 
 class MainScreenSale : public qem::testing::StationTest, protected testing::ScreenParts {
 protected:
@@ -153,9 +162,9 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     type("101");
     type("203");
 
-    ASSERT_EQ(screen_->DBGrid1->rowCount(), 2);
-    EXPECT_EQ(screen_->DBGrid1->item(0, 2)->text(), "COLA 330ML CAN");
-    EXPECT_EQ(screen_->DBGrid1->item(1, 2)->text(), "CHOCOLATE BAR 80G");
+    ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(cell(*screen_->DBGrid1, 0, 2).toString(), "COLA 330ML CAN");
+    EXPECT_EQ(cell(*screen_->DBGrid1, 1, 2).toString(), "CHOCOLATE BAR 80G");
     EXPECT_EQ(screen_->edtotal->text(), "R  24.15");
     EXPECT_FALSE(screen_->Flashing->isHidden());
 
@@ -169,7 +178,7 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     });
     QTest::keyClick(code(), Qt::Key_Return);
 
-    EXPECT_EQ(screen_->DBGrid1->rowCount(), 0);
+    EXPECT_EQ(screen_->DBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(screen_->edtotal->text(), "");
     EXPECT_TRUE(screen_->Flashing->isHidden());
     EXPECT_EQ(screen_->lblChange->text(), "R  25.85");
@@ -472,21 +481,21 @@ QStringList cutCaptions(const QWidget& window)
 }
 
 // Every column of the grid that is narrower than its title or its widest cell, and side scrolling.
-QStringList cutColumns(const QTableWidget& grid)
+QStringList cutColumns(const QTableView& grid)
 {
     QStringList cut;
-    for (int column = 0; column < grid.columnCount(); ++column) {
+    for (int column = 0; column < grid.model()->columnCount(); ++column) {
         if (grid.isColumnHidden(column))
             continue;
         int needed = grid.horizontalHeader()->sectionSizeHint(column);
         QStyleOptionViewItem option;
         option.initFrom(grid.viewport());
         option.font = grid.font();
-        for (int row = 0; row < grid.rowCount(); ++row)
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
             needed = std::max(needed, grid.itemDelegate()->sizeHint(option, grid.model()->index(row, column)).width() +
                                           (grid.showGrid() ? 1 : 0));
         if (needed > grid.columnWidth(column))
-            cut << grid.horizontalHeaderItem(column)->text();
+            cut << grid.model()->headerData(column, Qt::Horizontal).toString();
     }
     if (grid.horizontalScrollBar()->maximum() > 0)
         cut << "side scrolling";
@@ -808,11 +817,11 @@ TEST_F(MainScreenSale, CodeFieldTakesDigitsOnlyAndEndCancelsTheSale)
     EXPECT_EQ(code()->text(), "101");
     QTest::keyClick(code(), Qt::Key_Return);
     type("102");
-    ASSERT_EQ(screen_->DBGrid1->rowCount(), 2);
+    ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 2);
 
     press(Qt::Key_End);
 
-    EXPECT_EQ(screen_->DBGrid1->rowCount(), 0);
+    EXPECT_EQ(screen_->DBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(screen_->edtotal->text(), "");
     EXPECT_TRUE(screen_->Flashing->isHidden());
 }
@@ -824,7 +833,7 @@ TEST_F(MainScreenSale, AQuestionMarkInTheEmptyCodeFieldRingsTheItemChosenInTheSe
         search.okButton()->click();
     });
     QTest::keyClicks(code(), "?");
-    ASSERT_EQ(screen_->DBGrid1->rowCount(), 1);
+    ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 1);
     EXPECT_EQ(desk_->saleLines()[0].Description, "LEMONADE 330ML CAN");
     EXPECT_EQ(code()->text(), "");
 }
@@ -839,7 +848,7 @@ TEST_F(MainScreenSale, CodeOnNoFileShowsTheScanErrorAndRingsNothing)
     });
     type("999999");
     EXPECT_TRUE(shown);
-    EXPECT_EQ(screen_->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(screen_->DBGrid1->model()->rowCount(), 1);
     EXPECT_EQ(code()->text(), "");
 }
 
@@ -848,14 +857,14 @@ TEST_F(MainScreenSale, MinusRemovesTheSelectedLineAndTheTotalsFollow)
     type("101");
     type("102");
     QTest::keyClicks(code(), "-");
-    ASSERT_EQ(screen_->DBGrid1->currentRow(), 1);
+    ASSERT_EQ(screen_->DBGrid1->currentIndex().row(), 1);
     QTest::keyClicks(screen_->DBGrid1, "-");
-    ASSERT_EQ(screen_->DBGrid1->rowCount(), 1);
+    ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 1);
     EXPECT_EQ(screen_->edtotal->text(), "R  11.04");
 
     QTest::keyClicks(code(), "-");
     QTest::keyClicks(screen_->DBGrid1, "-");
-    EXPECT_EQ(screen_->DBGrid1->rowCount(), 0);
+    EXPECT_EQ(screen_->DBGrid1->model()->rowCount(), 0);
     EXPECT_EQ(screen_->edtotal->text(), "");
 }
 
@@ -863,11 +872,40 @@ TEST_F(MainScreenSale, SaleGridShadesOddAndEvenLinesInTurn)
 {
     type("101");
     type("102");
-    ASSERT_EQ(screen_->DBGrid1->rowCount(), 2);
-    for (int column = 0; column < screen_->DBGrid1->columnCount(); ++column) {
-        EXPECT_EQ(screen_->DBGrid1->item(0, column)->background().color(), qtColor(clSkyBlue)) << column;
-        EXPECT_EQ(screen_->DBGrid1->item(1, column)->background().color(), qtColor(clSilver)) << column;
+    ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 2);
+    const auto background = [this](int row, int column) {
+        return cell(*screen_->DBGrid1, row, column, Qt::BackgroundRole).value<QBrush>().color();
+    };
+    for (int column = 0; column < screen_->DBGrid1->model()->columnCount(); ++column) {
+        EXPECT_EQ(background(0, column), qtColor(clSkyBlue)) << column;
+        EXPECT_EQ(background(1, column), qtColor(clSilver)) << column;
     }
+}
+
+TEST_F(MainScreenSale, CtrlF8GivesTheLineTheGridStandsOnTheChosenAttendant)
+{
+    grant({Right::Thirteen});
+    const AttendantFile attendants{settings, errorLog};
+    accounts::CashierDesk cashierDesk(cashier, {clock, prompter, errorLog, appErrorLog, attendants, settings});
+    screen_->attachSale(*desk_, cashier, &cashierDesk);
+    type("101");
+    type("102");
+    screen_->DBGrid1->selectRow(0);
+
+    QString chosen;
+    whenModalShown<accounts::TfrmAttendantSearch>([&chosen](accounts::TfrmAttendantSearch& search) {
+        QTest::keyClick(search.grid(), Qt::Key_Down);
+        chosen = search.grid()->currentIndex().data().toString();
+        search.okButton()->click();
+    });
+    press(Qt::Key_F8, Qt::ControlModifier);
+
+    ASSERT_FALSE(chosen.isEmpty());
+    const auto lines = desk_->saleLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Attendant, chosen.toStdString());
+    EXPECT_NE(lines[1].Attendant, chosen.toStdString());
+    EXPECT_EQ(cell(*screen_->DBGrid1, 0, 3).toString(), chosen);
 }
 
 TEST_F(MainScreenSale, CtrlLInTheCodeFieldOpensTheLinkWindow)
