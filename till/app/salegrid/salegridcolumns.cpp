@@ -22,6 +22,7 @@ std::vector<tablemodel::GridColumn> shopSaleColumns()
 {
     namespace f = field::SaleTemp;
     using tablemodel::CellFormat;
+    // As text: a line without a product number shows an empty cell, where a number would show 0.
     return {{f::PluCode, "Plu Number", 120},
             {f::Description, "Description", 200},
             {f::Quantity, "Quantity", 60, CellFormat::Number},
