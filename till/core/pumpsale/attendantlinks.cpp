@@ -3,17 +3,20 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 
 namespace qem::till {
 
 std::vector<AttendantChoice> attendantChoices()
 {
+    namespace f = field::Attend;
     db::Table attend("PermData", "Attend");
     attend.open();
     std::vector<AttendantChoice> choices;
     for (attend.first(); !attend.eof(); attend.next())
-        choices.push_back({attend.fieldByName("AttendantNo").asFloat(), attend.fieldByName("AttendantName").asString()});
+        choices.push_back(
+            {attend.fieldByName(f::AttendantNo).asFloat(), attend.fieldByName(f::AttendantName).asString()});
     attend.close();
     return choices;
 }
@@ -25,7 +28,7 @@ std::optional<std::string> FindStockItem(ui::Prompter& prompter, std::string_vie
         db::Table stock("PermData", "Stock");
         stock.open();
         if (stock.findKey({*plu}))
-            description = stock.fieldByName("Description").asString();
+            description = stock.fieldByName(field::Stock::Description).asString();
         stock.close();
     }
     if (!description)
@@ -35,12 +38,13 @@ std::optional<std::string> FindStockItem(ui::Prompter& prompter, std::string_vie
 
 bool AddLink(ui::Prompter& prompter, double attNumber, std::string_view pluText, const std::string& description)
 {
+    namespace f = field::Link;
     std::optional<std::string> attName;
     {
         db::Table attend("PermData", "Attend");
         attend.open();
         if (attend.findKey({attNumber}))
-            attName = attend.fieldByName("AttendantName").asString();
+            attName = attend.fieldByName(field::Attend::AttendantName).asString();
         attend.close();
     }
     if (!attName) {
@@ -52,10 +56,10 @@ bool AddLink(ui::Prompter& prompter, double attNumber, std::string_view pluText,
     db::Table link("TempData", "Link");
     link.open();
     link.append();
-    link.fieldByName("AttNumber").setAsFloat(attNumber);
-    link.fieldByName("AttName").setValue(*attName);
-    link.fieldByName("PluNumber").setAsFloat(tryStrToFloat(pluText).value_or(0));
-    link.fieldByName("Description").setValue(description);
+    link.fieldByName(f::AttNumber).setAsFloat(attNumber);
+    link.fieldByName(f::AttName).setValue(*attName);
+    link.fieldByName(f::PluNumber).setAsFloat(tryStrToFloat(pluText).value_or(0));
+    link.fieldByName(f::Description).setValue(description);
     link.post();
     link.close();
     return true;

@@ -16,9 +16,10 @@ constexpr const char* kLinkTable = "Link";
 
 LinkedItem readLinkedItem(db::Table& link)
 {
-    return {static_cast<int>(link.fieldByName("Number").asInteger()), link.fieldByName("AttNumber").asFloat(),
-            link.fieldByName("AttName").asString(), link.fieldByName("PluNumber").asFloat(),
-            link.fieldByName("Description").asString()};
+    namespace f = field::Link;
+    return {static_cast<int>(link.fieldByName(f::Number).asInteger()), link.fieldByName(f::AttNumber).asFloat(),
+            link.fieldByName(f::AttName).asString(), link.fieldByName(f::PluNumber).asFloat(),
+            link.fieldByName(f::Description).asString()};
 }
 
 std::vector<LinkedItem> allLinkedItems()
@@ -51,7 +52,8 @@ double attendantNumberOf(std::string_view attendantName)
     db::Table attend("PermData", "Attend");
     attend.open();
     attend.setIndexName("AttName");
-    const double number = attend.findKey({attendantName}) ? attend.fieldByName("AttendantNo").asFloat() : 1;
+    const double number =
+        attend.findKey({attendantName}) ? attend.fieldByName(field::Attend::AttendantNo).asFloat() : 1;
     attend.close();
     return number;
 }
@@ -111,6 +113,7 @@ LinkRingResult ringLinkedItem(OpenSale& sale, int linkNumber)
 
 void returnLinkedItems(const std::vector<SaleTempLine>& lines)
 {
+    namespace f = field::Link;
     db::Transaction work({db::Database::fromAlias("TempData")});
     db::Table link("TempData", kLinkTable);
     link.open();
@@ -118,10 +121,10 @@ void returnLinkedItems(const std::vector<SaleTempLine>& lines)
         if (line.DriverName != kLinkSaleMarker)
             continue;
         link.append();
-        link.fieldByName("AttName").setValue(line.Attendant);
-        link.fieldByName("AttNumber").setAsFloat(attendantNumberOf(line.Attendant));
-        link.fieldByName("PluNumber").setAsFloat(line.PluCode);
-        link.fieldByName("Description").setValue(line.Description);
+        link.fieldByName(f::AttName).setValue(line.Attendant);
+        link.fieldByName(f::AttNumber).setAsFloat(attendantNumberOf(line.Attendant));
+        link.fieldByName(f::PluNumber).setAsFloat(line.PluCode);
+        link.fieldByName(f::Description).setValue(line.Description);
         link.post();
     }
     link.close();

@@ -29,37 +29,38 @@ struct TakenDelivery {
 
 TakenDelivery readDelivery(db::Table& display, const PrintReceipt& current, const std::string& cashierName)
 {
-    auto text = [&display](const char* name) { return display.fieldByName(name).asString(); };
-    auto number = [&display](const char* name) { return display.fieldByName(name).asFloat(); };
-    TakenDelivery taken{current, display.fieldByName("DATE").value(), display.fieldByName("TIME").value()};
+    namespace f = field::Display;
+    auto text = [&display](db::FieldName name) { return display.fieldByName(name).asString(); };
+    auto number = [&display](db::FieldName name) { return display.fieldByName(name).asFloat(); };
+    TakenDelivery taken{current, display.fieldByName(f::DATE).value(), display.fieldByName(f::TIME).value()};
     PrintReceipt& r = taken.receipt;
-    r.SaleDate = text("DATE");
-    r.SaleTime = text("TIME");
-    r.Description = text("FuelType");
-    r.Attendant = text("Attendant");
+    r.SaleDate = text(f::DATE);
+    r.SaleTime = text(f::TIME);
+    r.Description = text(f::FuelType);
+    r.Attendant = text(f::Attendant);
     r.Joggie = r.Attendant;
-    r.Pump = text("Pump");
-    r.Hose = text("Hose");
-    r.Quantity = text("Quantity");
-    r.PPL = moneyOf(display.fieldByName("UnitCost"));
-    r.Amount = moneyOf(display.fieldByName("TotalCurr"));
-    r.FuelSale = text("FuelSale");
+    r.Pump = text(f::Pump);
+    r.Hose = text(f::Hose);
+    r.Quantity = text(f::Quantity);
+    r.PPL = moneyOf(display.fieldByName(f::UnitCost));
+    r.Amount = moneyOf(display.fieldByName(f::TotalCurr));
+    r.FuelSale = text(f::FuelSale);
     r.SaleCashier = cashierName;
-    r.SaleType = text("SaleType");
-    r.Debtor = display.fieldByName("Debtor").asBoolean();
-    r.AccNum = text("AccNum");
-    r.AccName = text("AccName");
-    r.RegNum = text("RegNum");
+    r.SaleType = text(f::SaleType);
+    r.Debtor = display.fieldByName(f::Debtor).asBoolean();
+    r.AccNum = text(f::AccNum);
+    r.AccName = text(f::AccName);
+    r.RegNum = text(f::RegNum);
     r.GradeCost = GradeCostPrice(r.Description);
-    r.Address = text("FleetNum");
-    r.OrderNum = text("OrderNum");
-    r.OdoMeter = text("OdoNum");
-    r.DriverName = text("DriverName");
-    r.DriverNum = text("DriverNum");
-    r.MecOpen = number("MecOpen");
-    r.MecClose = number("MecClose");
-    r.ElecOpen = number("ElecOpen");
-    r.ElecClose = number("ElecClose");
+    r.Address = text(f::FleetNum);
+    r.OrderNum = text(f::OrderNum);
+    r.OdoMeter = text(f::OdoNum);
+    r.DriverName = text(f::DriverName);
+    r.DriverNum = text(f::DriverNum);
+    r.MecOpen = number(f::MecOpen);
+    r.MecClose = number(f::MecClose);
+    r.ElecOpen = number(f::ElecOpen);
+    r.ElecClose = number(f::ElecClose);
     return taken;
 }
 
@@ -118,16 +119,17 @@ std::string timeOfDelivery(const db::Field& time)
 
 std::vector<StackedDelivery> pumpStack(int pump)
 {
+    namespace f = field::Display;
     std::vector<StackedDelivery> rows;
     db::Table display("DispData", kPumpRingDisplay);
     display.open();
     for (display.first(); !display.eof(); display.next()) {
-        if (display.fieldByName("Pump").isNull() || display.fieldByName("Pump").asInteger() != pump)
+        if (display.fieldByName(f::Pump).isNull() || display.fieldByName(f::Pump).asInteger() != pump)
             continue;
-        rows.push_back({static_cast<int>(display.fieldByName("Number").asInteger()),
-                        timeOfDelivery(display.fieldByName(field::Display::TIME)), display.fieldByName("Attendant").asString(),
-                        display.fieldByName("FuelType").asString(), moneyOf(display.fieldByName("UnitCost")),
-                        display.fieldByName("Quantity").asFloat(), moneyOf(display.fieldByName("TotalCurr"))});
+        rows.push_back({static_cast<int>(display.fieldByName(f::Number).asInteger()),
+                        timeOfDelivery(display.fieldByName(f::TIME)), display.fieldByName(f::Attendant).asString(),
+                        display.fieldByName(f::FuelType).asString(), moneyOf(display.fieldByName(f::UnitCost)),
+                        display.fieldByName(f::Quantity).asFloat(), moneyOf(display.fieldByName(f::TotalCurr))});
     }
     display.close();
     return rows;
@@ -139,7 +141,8 @@ Currency GradeCostPrice(std::string_view gradeName)
         db::Table grade("ConfigData", "Grade");
         grade.open();
         grade.setIndexName("GName");
-        const Currency cost = grade.findKey({gradeName}) ? moneyOf(grade.fieldByName("Price2")) : Currency{};
+        const Currency cost =
+            grade.findKey({gradeName}) ? moneyOf(grade.fieldByName(field::Grade::Price2)) : Currency{};
         grade.close();
         return cost;
     } catch (const db::DbError&) {

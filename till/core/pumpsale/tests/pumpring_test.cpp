@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/core/pumpsale/tests/pumpsalestation.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +68,8 @@ TEST_F(PumpRingTest, TakenDeliveryBecomesAFuelLineAndOnlyItLeavesTheStack)
     {
         db::Table saleTemp("TempData", "SaleTemp");
         saleTemp.open();
-        EXPECT_EQ(saleTemp.fieldByName("Cashier").asString(), "ANNA");
-        EXPECT_EQ(saleTemp.fieldByName("Invoice").asString(), "1041");
+        EXPECT_EQ(saleTemp.fieldByName(field::SaleTemp::Cashier).asString(), "ANNA");
+        EXPECT_EQ(saleTemp.fieldByName(field::SaleTemp::Invoice).asString(), "1041");
     }
 
     EXPECT_EQ(sale.ReceiptData.Attendant, "MARY");
@@ -142,7 +143,7 @@ TEST_F(PumpRingTest, AccountSaleRuleRefusesOnlyWhileTaggingOrTheFirmsModeIsOn)
             db::Table saleTemp("TempData", "SaleTemp");
             saleTemp.open();
             saleTemp.edit();
-            saleTemp.fieldByName("Debtor").setAsBoolean(true);
+            saleTemp.fieldByName(field::SaleTemp::Debtor).setAsBoolean(true);
             saleTemp.post();
             saleTemp.close();
             break;

@@ -1,3 +1,4 @@
+#include "tables/fieldnames.h"
 #include "till/core/pumpsale/linkeditems.h"
 #include "till/core/pumpsale/tests/pumpsalestation.h"
 #include "till/core/pumpsale/ui/linkringwindow.h"
@@ -61,8 +62,8 @@ TEST_F(RingWindowTest, ListsThePumpsStackAndTakesTheSelectedDelivery)
     EXPECT_EQ(pumpStack(2).size(), 1u);
     db::Table saleTemp("TempData", "SaleTemp");
     saleTemp.open();
-    EXPECT_EQ(saleTemp.fieldByName("Attendant").asString(), "PETER");
-    EXPECT_EQ(saleTemp.fieldByName("Cashier").asString(), "ANNA");
+    EXPECT_EQ(saleTemp.fieldByName(field::SaleTemp::Attendant).asString(), "PETER");
+    EXPECT_EQ(saleTemp.fieldByName(field::SaleTemp::Cashier).asString(), "ANNA");
 }
 
 TEST_F(RingWindowTest, BackInFrontItListsTheStackAgainAndLeavingItEmptiesTheCodeField)
