@@ -1,4 +1,5 @@
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/shifttables.h"
 #include "till/forecourt/posting/postingbookings.h"
 
@@ -9,23 +10,39 @@ namespace {
 
 db::Value moneyValue(Currency amount) { return db::Value::money({amount.raw()}); }
 
-// The fields that a delivery's row carries on the stack and in the shift's lists.
-void writeDeliveryFields(db::Table& row, const CurrentPumpSale& sale, const DeliveryStamp& stamp,
-                         std::string_view saleType)
+// The fields every delivery row carries, named through each table's own constants so that the
+// build checks all three layouts have them.
+struct DeliveryFields {
+    db::FieldName DATE, TIME, Attendant, Cashier, Pump, Hose, FuelType, UnitCost, Quantity, TotalCurr, FuelSale,
+        SaleType;
+};
+
+namespace d = field::Display;
+constexpr DeliveryFields StackFields{d::DATE,      d::TIME,     d::Attendant, d::Cashier,  d::Pump,     d::Hose,
+                                     d::FuelType,  d::UnitCost, d::Quantity,  d::TotalCurr, d::FuelSale, d::SaleType};
+namespace p = field::PumpSale;
+constexpr DeliveryFields PumpSaleFields{p::DATE,     p::TIME,     p::Attendant, p::Cashier,   p::Pump,     p::Hose,
+                                        p::FuelType, p::UnitCost, p::Quantity,  p::TotalCurr, p::FuelSale, p::SaleType};
+namespace a = field::Autosale;
+constexpr DeliveryFields AutosaleFields{a::DATE,     a::TIME,     a::Attendant, a::Cashier,   a::Pump,     a::Hose,
+                                        a::FuelType, a::UnitCost, a::Quantity,  a::TotalCurr, a::FuelSale, a::SaleType};
+
+void writeDeliveryFields(db::Table& row, const DeliveryFields& f, const CurrentPumpSale& sale,
+                         const DeliveryStamp& stamp, std::string_view saleType)
 {
     const auto day = std::chrono::floor<std::chrono::days>(stamp.now);
-    row.fieldByName("DATE").setAsDate(db::Date{day});
-    row.fieldByName("TIME").setAsTime(stamp.now - day);
-    row.fieldByName("Attendant").setAsString(sale.Attendant);
-    row.fieldByName("Cashier").setAsString(stamp.cashier);
-    row.fieldByName("Pump").setAsInteger(sale.Pump);
-    row.fieldByName("Hose").setAsInteger(sale.Hose);
-    row.fieldByName("FuelType").setAsString(sale.FuelType);
-    row.fieldByName("UnitCost").setValue(moneyValue(sale.PPL));
-    row.fieldByName("Quantity").setAsFloat(sale.Litres);
-    row.fieldByName("TotalCurr").setValue(moneyValue(sale.Money));
-    row.fieldByName("FuelSale").setAsBoolean(true);
-    row.fieldByName("SaleType").setAsString(saleType);
+    row.fieldByName(f.DATE).setAsDate(db::Date{day});
+    row.fieldByName(f.TIME).setAsTime(stamp.now - day);
+    row.fieldByName(f.Attendant).setAsString(sale.Attendant);
+    row.fieldByName(f.Cashier).setAsString(stamp.cashier);
+    row.fieldByName(f.Pump).setAsInteger(sale.Pump);
+    row.fieldByName(f.Hose).setAsInteger(sale.Hose);
+    row.fieldByName(f.FuelType).setAsString(sale.FuelType);
+    row.fieldByName(f.UnitCost).setValue(moneyValue(sale.PPL));
+    row.fieldByName(f.Quantity).setAsFloat(sale.Litres);
+    row.fieldByName(f.TotalCurr).setValue(moneyValue(sale.Money));
+    row.fieldByName(f.FuelSale).setAsBoolean(true);
+    row.fieldByName(f.SaleType).setAsString(saleType);
 }
 
 template <typename Fill>
@@ -47,7 +64,7 @@ Currency GetGradePrice2(const std::string& gradeName)
     grades.setIndexName("GName");
     Currency price;
     if (grades.findKey({gradeName}))
-        price = Currency::fromRaw(grades.fieldByName("Price2").asMoney().units);
+        price = Currency::fromRaw(grades.fieldByName(field::Grade::Price2).asMoney().units);
     grades.close();
     return price;
 }
@@ -57,28 +74,28 @@ Currency GetGradePrice2(const std::string& gradeName)
 void AddStackRow(const CurrentPumpSale& sale, const PumpState& pump, const DeliveryStamp& stamp)
 {
     appendRow("DispData", "Display", [&](db::Table& row) {
-        writeDeliveryFields(row, sale, stamp, "Manual");
-        row.fieldByName("Debtor").setAsBoolean(pump.PumpDebtor);
-        row.fieldByName("AccNum").setAsString(pump.PumpAccNum);
-        row.fieldByName("AccName").setAsString(pump.PumpAccName);
-        row.fieldByName("RegNum").setAsString(pump.PumpVechNum);
-        row.fieldByName("FleetNum").setAsString(sale.FleetNum);
-        row.fieldByName("OrderNum").setAsString(sale.OrderNum);
-        row.fieldByName("OdoNum").setAsString(sale.OdoMeter);
-        row.fieldByName("DriverName").setAsString(sale.Driver);
-        row.fieldByName("DriverNum").setAsString(sale.DriverNum);
-        row.fieldByName("MecOpen").setAsFloat(sale.Mechanical);
-        row.fieldByName("MecClose").setAsFloat(sale.Mechanical + sale.Litres);
-        row.fieldByName("ElecOpen").setAsFloat(sale.Electronic);
-        row.fieldByName("ElecClose").setAsFloat(sale.Electronic + sale.Litres);
+        writeDeliveryFields(row, StackFields, sale, stamp, "Manual");
+        row.fieldByName(d::Debtor).setAsBoolean(pump.PumpDebtor);
+        row.fieldByName(d::AccNum).setAsString(pump.PumpAccNum);
+        row.fieldByName(d::AccName).setAsString(pump.PumpAccName);
+        row.fieldByName(d::RegNum).setAsString(pump.PumpVechNum);
+        row.fieldByName(d::FleetNum).setAsString(sale.FleetNum);
+        row.fieldByName(d::OrderNum).setAsString(sale.OrderNum);
+        row.fieldByName(d::OdoNum).setAsString(sale.OdoMeter);
+        row.fieldByName(d::DriverName).setAsString(sale.Driver);
+        row.fieldByName(d::DriverNum).setAsString(sale.DriverNum);
+        row.fieldByName(d::MecOpen).setAsFloat(sale.Mechanical);
+        row.fieldByName(d::MecClose).setAsFloat(sale.Mechanical + sale.Litres);
+        row.fieldByName(d::ElecOpen).setAsFloat(sale.Electronic);
+        row.fieldByName(d::ElecClose).setAsFloat(sale.Electronic + sale.Litres);
     });
 }
 
 void AddPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
     appendRow("TempData", "PumpSale", [&](db::Table& row) {
-        writeDeliveryFields(row, sale, stamp, "Manual");
-        row.fieldByName("Outstanding").setAsBoolean(true);
+        writeDeliveryFields(row, PumpSaleFields, sale, stamp, "Manual");
+        row.fieldByName(p::Outstanding).setAsBoolean(true);
     });
 }
 
@@ -86,8 +103,8 @@ void AddAutosaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
     const Currency price2 = GetGradePrice2(sale.FuelType);
     appendRow("TempData", "Autosale", [&](db::Table& row) {
-        writeDeliveryFields(row, sale, stamp, "Auto");
-        row.fieldByName("TotaliserCurr").setValue(moneyValue(price2 * sale.Litres));
+        writeDeliveryFields(row, AutosaleFields, sale, stamp, "Auto");
+        row.fieldByName(a::TotaliserCurr).setValue(moneyValue(price2 * sale.Litres));
     });
     till::AddAttendantSale(sale.Attendant, 1, sale.Litres, sale.Money);
 }
@@ -98,15 +115,15 @@ void AddAutoAttSale(const CurrentPumpSale& sale)
     autoAtt.open();
     if (autoAtt.findKey({sale.Attendant})) {
         autoAtt.edit();
-        auto count = autoAtt.fieldByName("count");
+        auto count = autoAtt.fieldByName(field::AutoAtt::count);
         count.setAsInteger(count.asInteger() + 1);
-        auto money = autoAtt.fieldByName("Sale");
+        auto money = autoAtt.fieldByName(field::AutoAtt::Sale);
         money.setAsFloat(money.asFloat() + sale.Money.toDouble());
     } else {
         autoAtt.append();
-        autoAtt.fieldByName("name").setAsString(sale.Attendant);
-        autoAtt.fieldByName("count").setAsInteger(1);
-        autoAtt.fieldByName("Sale").setAsFloat(sale.Money.toDouble());
+        autoAtt.fieldByName(field::AutoAtt::name).setAsString(sale.Attendant);
+        autoAtt.fieldByName(field::AutoAtt::count).setAsInteger(1);
+        autoAtt.fieldByName(field::AutoAtt::Sale).setAsFloat(sale.Money.toDouble());
     }
     autoAtt.post();
     autoAtt.close();

@@ -2,6 +2,8 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "till/forecourt/forecourtlimits.h"
 
 #include <charconv>
@@ -15,18 +17,18 @@ namespace {
 
 constexpr int ChainTanks = 10;
 constexpr int ChainGrades = 6;
-constexpr int PriceLevels = 6;
+constexpr int PriceLevels = field::numbered::Grade::PriceLevels;
 
 class ChainFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-std::string hoseField(int hose)
+db::FieldName hoseField(int hose)
 {
     if (hose < 1 || hose > static_cast<int>(HosesPerPump))
         throw ChainFault("hose " + std::to_string(hose) + " outside 1..4");
-    return "Hose" + std::to_string(hose);
+    return field::numbered::PumpConf::Hose(hose);
 }
 
 // A number kept as text, as the chain has always read hose fields: blank is no number.
@@ -60,7 +62,7 @@ auto firstRows(std::string_view table, int count, Read read)
 // The tank of hose h of the p-th PumpConf row.
 int tankOfPumpRow(int pump, int hose)
 {
-    const std::string field = hoseField(hose);
+    const db::FieldName field = hoseField(hose);
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     if (pumps.isEmpty())
@@ -94,13 +96,14 @@ double FuelChain::GetHosePrice(int level, int pump, int hose) const
         return firstRows("Grade", ChainGrades, [](db::Table& grade) {
             std::vector<std::int64_t> levels;
             for (int l = 1; l <= PriceLevels; ++l)
-                levels.push_back(grade.fieldByName("Price" + std::to_string(l)).asMoney().units);
+                levels.push_back(grade.fieldByName(field::numbered::Grade::Price(l)).asMoney().units);
             return levels;
         });
     });
     const auto tankGrades = readOrReport(writeErrorLog_, " Code (4) - GetHosePrice - TankConfig not set up", [] {
-        return firstRows("TankConf", ChainTanks,
-                         [](db::Table& tank) { return static_cast<int>(tank.fieldByName("GradeNu").asInteger()); });
+        return firstRows("TankConf", ChainTanks, [](db::Table& tank) {
+            return static_cast<int>(tank.fieldByName(field::TankConf::GradeNu).asInteger());
+        });
     });
     const auto tank = readOrReport(writeErrorLog_, " Code (5) - GetHosePrice - PumpConfig not set up",
                                    [&] { return tankOfPumpRow(pump, hose); });
@@ -116,7 +119,8 @@ double FuelChain::GetHosePrice(int level, int pump, int hose) const
 std::string FuelChain::GetGradeType(int pump, int hose) const
 {
     const auto names = readOrReport(writeErrorLog_, " Code (1) - GetGradeType - TankConfig not set up", [] {
-        return firstRows("TankConf", ChainTanks, [](db::Table& tank) { return tank.fieldByName("Grades").asString(); });
+        return firstRows("TankConf", ChainTanks,
+                         [](db::Table& tank) { return tank.fieldByName(field::TankConf::Grades).asString(); });
     });
     const auto tank = readOrReport(writeErrorLog_, " Code (2) - GetGradeType - PumpConfig not set up",
                                    [&] { return tankOfPumpRow(pump, hose); });

@@ -1,4 +1,6 @@
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/posting/postingbookings.h"
 
@@ -7,19 +9,21 @@
 namespace qem {
 namespace {
 
+namespace hoses = field::numbered;
+
 void checkHose(int hose)
 {
     if (hose < 1 || hose > static_cast<int>(HosesPerPump))
         throw NotBooked("hose " + std::to_string(hose) + " outside 1..4");
 }
 
-void addLitres(db::Table& row, const std::string& field, double litres)
+void addLitres(db::Table& row, db::FieldName field, double litres)
 {
     auto target = row.fieldByName(field);
     target.setAsFloat(target.asFloat() + litres);
 }
 
-void addMoney(db::Table& row, const std::string& field, Currency amount)
+void addMoney(db::Table& row, db::FieldName field, Currency amount)
 {
     auto target = row.fieldByName(field);
     target.setAsMoney({(Currency::fromRaw(target.asMoney().units) + amount).raw()});
@@ -33,25 +37,30 @@ void openRow(db::Table& table, const db::Value& key, std::string_view what)
         throw NotBooked(std::string(what) + " has no row " + key.asString());
 }
 
-// TotalLit<h> and TotalCurr<h> behind the prefix ("" for the shift, "A" for auto sales).
-void addToHoseTotals(const CurrentPumpSale& sale, const std::string& prefix)
+// The hose's litres and money on its pump's row: the shift's or the auto sales' own.
+void addToHoseTotals(const CurrentPumpSale& sale, const hoses::HoseFields& litres, const hoses::HoseFields& money)
 {
     checkHose(sale.Hose);
     db::Table pumps("ConfigData", "PumpConf");
     openRow(pumps, sale.Pump, "PumpConf");
-    const std::string hose = std::to_string(sale.Hose);
     pumps.edit();
-    addLitres(pumps, prefix + "TotalLit" + hose, sale.Litres);
-    addMoney(pumps, prefix + "TotalCurr" + hose, sale.Money);
+    addLitres(pumps, litres(sale.Hose), sale.Litres);
+    addMoney(pumps, money(sale.Hose), sale.Money);
     pumps.post();
     pumps.close();
 }
 
 }  // namespace
 
-void AddHoseTotals(const CurrentPumpSale& sale) { addToHoseTotals(sale, ""); }
+void AddHoseTotals(const CurrentPumpSale& sale)
+{
+    addToHoseTotals(sale, hoses::PumpConf::TotalLit, hoses::PumpConf::TotalCurr);
+}
 
-void AddAutoHoseTotals(const CurrentPumpSale& sale) { addToHoseTotals(sale, "A"); }
+void AddAutoHoseTotals(const CurrentPumpSale& sale)
+{
+    addToHoseTotals(sale, hoses::PumpConf::ATotalLit, hoses::PumpConf::ATotalCurr);
+}
 
 void AddGradeTotals(const CurrentPumpSale& sale)
 {
@@ -61,36 +70,36 @@ void AddGradeTotals(const CurrentPumpSale& sale)
     if (!grades.findKey({sale.FuelType}))
         throw NotBooked("no grade named '" + sale.FuelType + "'");
     grades.edit();
-    addLitres(grades, "TotalLit", sale.Litres);
-    addMoney(grades, "TotalCurr", sale.Money);
+    addLitres(grades, field::Grade::TotalLit, sale.Litres);
+    addMoney(grades, field::Grade::TotalCurr, sale.Money);
     grades.post();
     grades.close();
 }
 
-HoseTotalisers UpdateTotalisers(int pump, int hoseNumber, Currency money, double litres)
+HoseTotalisers UpdateTotalisers(int pump, int hose, Currency money, double litres)
 {
-    checkHose(hoseNumber);
+    namespace t = hoses::Totalise;
+    checkHose(hose);
     db::Table totalise("ConfigData", "Totalise");
     openRow(totalise, pump, "Totalise");
-    const std::string hose = std::to_string(hoseNumber);
     totalise.edit();
-    addLitres(totalise, "MTote" + hose, litres);
-    addLitres(totalise, "AddEToteL" + hose, litres);
-    addMoney(totalise, "AddEToteC" + hose, money);
+    addLitres(totalise, t::MTote(hose), litres);
+    addLitres(totalise, t::AddEToteL(hose), litres);
+    addMoney(totalise, t::AddEToteC(hose), money);
     totalise.post();
-    const HoseTotalisers after{totalise.fieldByName("MTote" + hose).asFloat(),
-                               totalise.fieldByName("AddEToteL" + hose).asFloat()};
+    const HoseTotalisers after{totalise.fieldByName(t::MTote(hose)).asFloat(),
+                               totalise.fieldByName(t::AddEToteL(hose)).asFloat()};
     totalise.close();
     return after;
 }
 
-HoseTotalisers readTotalisers(int pump, int hoseNumber)
+HoseTotalisers readTotalisers(int pump, int hose)
 {
-    checkHose(hoseNumber);
+    namespace t = hoses::Totalise;
+    checkHose(hose);
     db::Table totalise("ConfigData", "Totalise");
     openRow(totalise, pump, "Totalise");
-    const std::string hose = std::to_string(hoseNumber);
-    return {totalise.fieldByName("MTote" + hose).asFloat(), totalise.fieldByName("AddEToteL" + hose).asFloat()};
+    return {totalise.fieldByName(t::MTote(hose)).asFloat(), totalise.fieldByName(t::AddEToteL(hose)).asFloat()};
 }
 
 double recordedHoseTote(int pump, int hose)
@@ -99,7 +108,7 @@ double recordedHoseTote(int pump, int hose)
         return 0.0;
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();
-    return totalise.findKey({pump}) ? totalise.fieldByName("CloseEToteL" + std::to_string(hose)).asFloat() : 0.0;
+    return totalise.findKey({pump}) ? totalise.fieldByName(hoses::Totalise::CloseEToteL(hose)).asFloat() : 0.0;
 }
 
 bool UpdateTankLevel(int tank, double litres)
@@ -109,7 +118,7 @@ bool UpdateTankLevel(int tank, double litres)
     if (!tanks.findKey({tank}))
         return false;
     tanks.edit();
-    addLitres(tanks, "Level", -litres);
+    addLitres(tanks, field::TankConf::Level, -litres);
     tanks.post();
     tanks.close();
     return true;

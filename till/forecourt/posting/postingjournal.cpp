@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/catalogue.h"
+#include "tables/fieldnames.h"
 
 namespace qem {
 namespace {
@@ -34,8 +35,8 @@ void PostingJournal::markBooked(int pump, int step)
     db::Table journal = journalTable();
     journal.open();
     journal.append();
-    journal.fieldByName("Pump").setAsInteger(pump);
-    journal.fieldByName("Step").setAsInteger(step);
+    journal.fieldByName(field::PostStep::Pump).setAsInteger(pump);
+    journal.fieldByName(field::PostStep::Step).setAsInteger(step);
     journal.post();
     journal.close();
 }

@@ -79,7 +79,8 @@ protected:
 
     static Currency balance()
     {
-        return moneyOf("PermData", "DebtMast", "AccNum", db::Value::number(1001), "RunningTotalFC");
+        return moneyOf("PermData", "DebtMast", field::DebtMast::AccNum, db::Value::number(1001),
+                       field::DebtMast::RunningTotalFC);
     }
 
     void expectNothingBooked()

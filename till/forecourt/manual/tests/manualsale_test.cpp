@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/forecourt/manual/manualsale.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
@@ -12,6 +13,9 @@
 namespace qem::testing {
 namespace {
 
+namespace display = field::Display;
+namespace grade = field::Grade;
+
 namespace k = pumpkeys;
 
 const std::string NoPrice = "One of the fuel prices is not set up!\n\rPlease Run QemConfig and set up these prices";
@@ -21,7 +25,8 @@ class ManualSaleTest : public PostingTest {
 protected:
     ManualSaleTest()
     {
-        setField("ConfigData", "Grade", "GradeName", "UNLEADED 95", "Price1", db::Value::money({money("15.00").raw()}));
+        setField("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::Price1,
+                 db::Value::money({money("15.00").raw()}));
         PumpFile(2).write(k::Mechanical(1), 1000.0);
     }
 
@@ -39,11 +44,11 @@ protected:
     static Books books()
     {
         return {rowCount("DispData", "Display"),
-                numberOf("ConfigData", "Grade", "GradeName", "UNLEADED 95", "TotalLit"),
-                moneyOf("ConfigData", "Grade", "GradeName", "UNLEADED 95", "TotalCurr"),
-                numberOf("ConfigData", "PumpConf", "Number", 2, "TotalLit1"),
-                numberOf("ConfigData", "TankConf", "Number", 1, "Level"),
-                numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote1"),
+                numberOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::TotalLit),
+                moneyOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::TotalCurr),
+                numberOf("ConfigData", "PumpConf", field::PumpConf::Number, 2, field::PumpConf::TotalLit1),
+                numberOf("ConfigData", "TankConf", field::TankConf::Number, 1, field::TankConf::Level),
+                numberOf("ConfigData", "Totalise", field::Totalise::NumberHose, 2, field::Totalise::MTote1),
                 PumpFile(2).read(k::Mechanical(1))};
     }
 
@@ -71,18 +76,18 @@ TEST_F(ManualSaleTest, StacksTheShownLitresAndBooksTheQuotientEverywhereElse)
     db::Table stack("DispData", "Display");
     stack.open();
     ASSERT_EQ(stack.recordCount(), 1);
-    EXPECT_EQ(stack.fieldByName("Pump").asInteger(), 2);
-    EXPECT_EQ(stack.fieldByName("Hose").asInteger(), 1);
-    EXPECT_EQ(stack.fieldByName("Attendant").asString(), "MANAGER");
-    EXPECT_EQ(stack.fieldByName("Cashier").asString(), "MANAGER");
-    EXPECT_EQ(stack.fieldByName("FuelType").asString(), "UNLEADED 95");
-    EXPECT_EQ(stack.fieldByName("SaleType").asString(), "Manual");
-    EXPECT_TRUE(stack.fieldByName("FuelSale").asBoolean());
-    EXPECT_EQ(stack.fieldByName("UnitCost").asMoney().units, money("15.00").raw());
-    EXPECT_EQ(stack.fieldByName("TotalCurr").asMoney().units, money("100.00").raw());
-    EXPECT_DOUBLE_EQ(stack.fieldByName("Quantity").asFloat(), 6.67);
-    EXPECT_DOUBLE_EQ(stack.fieldByName("MecOpen").asFloat(), 1000.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName("MecClose").asFloat(), 1006.67);
+    EXPECT_EQ(stack.fieldByName(display::Pump).asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName(display::Hose).asInteger(), 1);
+    EXPECT_EQ(stack.fieldByName(display::Attendant).asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName(display::Cashier).asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName(display::FuelType).asString(), "UNLEADED 95");
+    EXPECT_EQ(stack.fieldByName(display::SaleType).asString(), "Manual");
+    EXPECT_TRUE(stack.fieldByName(display::FuelSale).asBoolean());
+    EXPECT_EQ(stack.fieldByName(display::UnitCost).asMoney().units, money("15.00").raw());
+    EXPECT_EQ(stack.fieldByName(display::TotalCurr).asMoney().units, money("100.00").raw());
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::Quantity).asFloat(), 6.67);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecOpen).asFloat(), 1000.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecClose).asFloat(), 1006.67);
 
     const double litres = 100.0 / 15.0;
     const Books after = books();
@@ -127,7 +132,7 @@ TEST_F(ManualSaleTest, NoPriceOrNoAmountWorksNothingOutAndOkBooksNothing)
     const Books before = books();
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "ten"));
-    setField("ConfigData", "Grade", "GradeName", "UNLEADED 95", "Price1", db::Value::money({0}));
+    setField("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::Price1, db::Value::money({0}));
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "100.00"));
     EXPECT_FALSE(sale.BitBtn2Click("2", "100.00"));

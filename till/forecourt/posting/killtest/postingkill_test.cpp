@@ -6,6 +6,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
 #include "till/core/sale/invoicecounter.h"
 #include "testing/demo/demostationcopy.h"
@@ -44,7 +45,7 @@ std::set<long long> invoiceNumbers(const char* alias)
     db::Table rows(alias, "DebTrans");
     rows.open();
     for (rows.first(); !rows.eof(); rows.next())
-        numbers.insert(std::stoll(rows.fieldByName("Number").asString()));
+        numbers.insert(std::stoll(rows.fieldByName(field::DebTrans::Number).asString()));
     return numbers;
 }
 
@@ -54,7 +55,7 @@ Currency reportedAmounts()
     db::Table rows("TempData", "DebtRep");
     rows.open();
     for (rows.first(); !rows.eof(); rows.next())
-        sum += Currency::fromRaw(rows.fieldByName("Amount").asMoney().units);
+        sum += Currency::fromRaw(rows.fieldByName(field::DebtRep::Amount).asMoney().units);
     return sum;
 }
 
@@ -63,7 +64,7 @@ Currency accountBalance()
     db::Table debtors("PermData", "DebtMast");
     debtors.open();
     EXPECT_TRUE(debtors.findKey({static_cast<double>(testing::kDemoDiscountAccount)}));
-    return Currency::fromRaw(debtors.fieldByName("RunningTotalFC").asMoney().units);
+    return Currency::fromRaw(debtors.fieldByName(field::DebtMast::RunningTotalFC).asMoney().units);
 }
 // A delivery reports about seventeen steps; a sweep that has not left the first delivery of its
 // round by this many steps never will.

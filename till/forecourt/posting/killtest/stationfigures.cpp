@@ -2,6 +2,8 @@
 
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "till/forecourt/posting/fuelchain.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "till/forecourt/posting/postingjournal.h"
@@ -17,6 +19,7 @@ namespace qem::killtest {
 namespace {
 
 namespace k = pumpkeys;
+namespace hoses = field::numbered;
 
 void forEachRow(const char* alias, const char* table, const std::function<void(db::Table&)>& visit)
 {
@@ -26,14 +29,14 @@ void forEachRow(const char* alias, const char* table, const std::function<void(d
         visit(rows);
 }
 
-double moneyField(db::Table& rows, const std::string& field)
+double moneyField(db::Table& rows, db::FieldName field)
 {
     return static_cast<double>(rows.fieldByName(field).asMoney().units);
 }
 
-std::string pumpKey(const char* table, int pump, const std::string& field)
+std::string pumpKey(const char* table, int pump, std::string_view field)
 {
-    return std::string(table) + " " + std::to_string(pump) + " " + field;
+    return std::string(table) + " " + std::to_string(pump) + " " + std::string(field);
 }
 
 FuelChain quietChain() { return FuelChain([](const std::string&) {}); }
@@ -44,30 +47,32 @@ StationFigures readStationFigures()
 {
     StationFigures figures;
     forEachRow("ConfigData", "PumpConf", [&](db::Table& rows) {
-        const int pump = static_cast<int>(rows.fieldByName("Number").asInteger());
+        namespace p = hoses::PumpConf;
+        const int pump = static_cast<int>(rows.fieldByName(field::PumpConf::Number).asInteger());
         for (int hose = 1; hose <= PlanHoses; ++hose) {
-            const auto h = std::to_string(hose);
-            figures[pumpKey("PumpConf", pump, "TotalLit" + h)] = rows.fieldByName("TotalLit" + h).asFloat();
-            figures[pumpKey("PumpConf", pump, "TotalCurr" + h)] = moneyField(rows, "TotalCurr" + h);
+            figures[pumpKey("PumpConf", pump, p::TotalLit(hose))] = rows.fieldByName(p::TotalLit(hose)).asFloat();
+            figures[pumpKey("PumpConf", pump, p::TotalCurr(hose))] = moneyField(rows, p::TotalCurr(hose));
         }
     });
     forEachRow("ConfigData", "Totalise", [&](db::Table& rows) {
-        const int pump = static_cast<int>(rows.fieldByName("NumberHose").asInteger());
+        namespace t = hoses::Totalise;
+        const int pump = static_cast<int>(rows.fieldByName(field::Totalise::NumberHose).asInteger());
         for (int hose = 1; hose <= PlanHoses; ++hose) {
-            const auto h = std::to_string(hose);
-            figures[pumpKey("Totalise", pump, "MTote" + h)] = rows.fieldByName("MTote" + h).asFloat();
-            figures[pumpKey("Totalise", pump, "AddEToteL" + h)] = rows.fieldByName("AddEToteL" + h).asFloat();
-            figures[pumpKey("Totalise", pump, "AddEToteC" + h)] = moneyField(rows, "AddEToteC" + h);
+            figures[pumpKey("Totalise", pump, t::MTote(hose))] = rows.fieldByName(t::MTote(hose)).asFloat();
+            figures[pumpKey("Totalise", pump, t::AddEToteL(hose))] = rows.fieldByName(t::AddEToteL(hose)).asFloat();
+            figures[pumpKey("Totalise", pump, t::AddEToteC(hose))] = moneyField(rows, t::AddEToteC(hose));
         }
     });
     forEachRow("ConfigData", "Grade", [&](db::Table& rows) {
-        const auto name = "Grade " + rows.fieldByName("GradeName").asString();
-        figures[name + " TotalLit"] = rows.fieldByName("TotalLit").asFloat();
-        figures[name + " TotalCurr"] = moneyField(rows, "TotalCurr");
+        namespace g = field::Grade;
+        const auto name = "Grade " + rows.fieldByName(g::GradeName).asString();
+        figures[name + " TotalLit"] = rows.fieldByName(g::TotalLit).asFloat();
+        figures[name + " TotalCurr"] = moneyField(rows, g::TotalCurr);
     });
     forEachRow("ConfigData", "TankConf", [&](db::Table& rows) {
-        figures[pumpKey("TankConf", static_cast<int>(rows.fieldByName("Number").asInteger()), "Level")] =
-            rows.fieldByName("Level").asFloat();
+        namespace t = field::TankConf;
+        figures[pumpKey("TankConf", static_cast<int>(rows.fieldByName(t::Number).asInteger()), t::Level)] =
+            rows.fieldByName(t::Level).asFloat();
     });
     // The readings that open each hose's next sale.
     for (int pump = 1; pump <= PlanPumps; ++pump)
@@ -81,20 +86,24 @@ StationFigures readStationFigures()
 
 void addDelivery(StationFigures& figures, const PlannedDelivery& sale)
 {
+    namespace p = hoses::PumpConf;
+    namespace t = hoses::Totalise;
     const FuelChain chain = quietChain();
     const auto h = std::to_string(sale.hose);
     const auto money = static_cast<double>(sale.money.raw());
-    figures[pumpKey("PumpConf", sale.pump, "TotalLit" + h)] += sale.litres;
-    figures[pumpKey("PumpConf", sale.pump, "TotalCurr" + h)] += money;
-    figures[pumpKey("Totalise", sale.pump, "MTote" + h)] += sale.litres;
-    figures[pumpKey("Totalise", sale.pump, "AddEToteL" + h)] += sale.litres;
-    figures[pumpKey("Totalise", sale.pump, "AddEToteC" + h)] += money;
+    figures[pumpKey("PumpConf", sale.pump, p::TotalLit(sale.hose))] += sale.litres;
+    figures[pumpKey("PumpConf", sale.pump, p::TotalCurr(sale.hose))] += money;
+    figures[pumpKey("Totalise", sale.pump, t::MTote(sale.hose))] += sale.litres;
+    figures[pumpKey("Totalise", sale.pump, t::AddEToteL(sale.hose))] += sale.litres;
+    figures[pumpKey("Totalise", sale.pump, t::AddEToteC(sale.hose))] += money;
     const auto grade = "Grade " + chain.GetGradeType(sale.pump, sale.hose);
     figures[grade + " TotalLit"] += sale.litres;
     figures[grade + " TotalCurr"] += money;
-    figures[pumpKey("TankConf", chain.HoseToTank(sale.pump, sale.hose), "Level")] -= sale.litres;
-    figures[pumpKey("PumpFile", sale.pump, "Mechanical" + h)] = figures[pumpKey("Totalise", sale.pump, "MTote" + h)];
-    figures[pumpKey("PumpFile", sale.pump, "Electronic" + h)] = figures[pumpKey("Totalise", sale.pump, "AddEToteL" + h)];
+    figures[pumpKey("TankConf", chain.HoseToTank(sale.pump, sale.hose), field::TankConf::Level)] -= sale.litres;
+    figures[pumpKey("PumpFile", sale.pump, "Mechanical" + h)] =
+        figures[pumpKey("Totalise", sale.pump, t::MTote(sale.hose))];
+    figures[pumpKey("PumpFile", sale.pump, "Electronic" + h)] =
+        figures[pumpKey("Totalise", sale.pump, t::AddEToteL(sale.hose))];
 }
 
 StationFigures expectedFigures(const StationFigures& before, int done)
@@ -128,11 +137,15 @@ std::vector<std::string> figureDifferences(const StationFigures& found, const St
 
 std::vector<SaleRow> readSaleRows(const char* alias, const char* table)
 {
+    // The stack and the shift's list of pump sales lay out a delivery alike.
+    namespace f = field::Display;
     std::vector<SaleRow> rows;
     forEachRow(alias, table, [&](db::Table& row) {
-        rows.emplace_back(row.fieldByName("Attendant").asString(), static_cast<int>(row.fieldByName("Pump").asInteger()),
-                          static_cast<int>(row.fieldByName("Hose").asInteger()), row.fieldByName("Quantity").asFloat(),
-                          row.fieldByName("TotalCurr").asMoney().units, row.fieldByName("UnitCost").asMoney().units);
+        rows.emplace_back(row.fieldByName(f::Attendant).asString(),
+                          static_cast<int>(row.fieldByName(f::Pump).asInteger()),
+                          static_cast<int>(row.fieldByName(f::Hose).asInteger()),
+                          row.fieldByName(f::Quantity).asFloat(), row.fieldByName(f::TotalCurr).asMoney().units,
+                          row.fieldByName(f::UnitCost).asMoney().units);
     });
     std::ranges::sort(rows);
     return rows;

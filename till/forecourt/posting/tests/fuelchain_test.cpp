@@ -1,5 +1,6 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "tables/fieldnames.h"
 #include "till/forecourt/posting/fuelchain.h"
 #include "till/forecourt/posting/postingbookings.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
@@ -10,6 +11,9 @@
 
 namespace qem::testing {
 namespace {
+
+namespace pumpConf = field::PumpConf;
+namespace totalise = field::Totalise;
 
 class FuelChainTest : public PostingTest {
 protected:
@@ -42,10 +46,10 @@ TEST_F(FuelChainTest, FollowsHoseToTankToGradeForNameAndPrice)
 TEST_F(FuelChainTest, ShortTablesRepeatTheirLastRow)
 {
     keepRows("PumpConf", 2);
-    setField("ConfigData", "PumpConf", "Number", 2, "Hose1", 3);
+    setField("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::Hose1, 3);
     keepRows("TankConf", 3);
     EXPECT_EQ(chain.GetGradeType(4, 1), "DIESEL 50PPM") << "pump 4 reads pump 2's row";
-    setField("ConfigData", "PumpConf", "Number", 2, "Hose1", 7);
+    setField("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::Hose1, 7);
     EXPECT_EQ(chain.GetGradeType(4, 1), "DIESEL 50PPM") << "tank 7 reads tank 3's row";
     EXPECT_DOUBLE_EQ(chain.GetHosePrice(1, 4, 1), 21.02);
     EXPECT_TRUE(errorLog.empty());
@@ -53,7 +57,7 @@ TEST_F(FuelChainTest, ShortTablesRepeatTheirLastRow)
 
 TEST_F(FuelChainTest, BlankHoseFieldIsReportedOnEveryCallAndGivesNothing)
 {
-    setField("ConfigData", "PumpConf", "Number", 1, "Hose2", db::Value());
+    setField("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::Hose2, db::Value());
     for (int call = 0; call < 2; ++call) {
         EXPECT_EQ(chain.GetGradeType(1, 2), "");
         EXPECT_DOUBLE_EQ(chain.GetHosePrice(1, 1, 2), 0.0);
@@ -78,19 +82,21 @@ TEST_F(HoseBookings, TotalisersGrowOnlyForAHoseOfAPumpOnFile)
     const HoseTotalisers after = UpdateTotalisers(2, 2, money("442.60"), 20.0);
     EXPECT_DOUBLE_EQ(after.mechanical, 20.0);
     EXPECT_DOUBLE_EQ(after.electronic, 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Totalise", "NumberHose", 2, "AddEToteC2"), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote1"), 0.0) << "another hose";
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 1, "MTote2"), 0.0) << "another pump";
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::AddEToteC2), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::MTote1),
+                     0.0) << "another hose";
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 1, totalise::MTote2),
+                     0.0) << "another pump";
 
     for (const auto& [pump, hose] : {std::pair{2, 0}, std::pair{2, 5}, std::pair{99, 1}})
         EXPECT_THROW(UpdateTotalisers(pump, hose, money("10"), 1.0), NotBooked) << pump << "/" << hose;
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote2"), 20.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::MTote2), 20.0);
 }
 
 TEST_F(HoseBookings, TankLevelFallsByTheLitresOfAKnownTankOnly)
 {
     EXPECT_TRUE(UpdateTankLevel(2, 20.0));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15480.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", field::TankConf::Number, 2, field::TankConf::Level), 15480.0);
     EXPECT_FALSE(UpdateTankLevel(11, 20.0));
     EXPECT_FALSE(UpdateTankLevel(0, 20.0));
 }

@@ -112,30 +112,30 @@ int PostingTest::rowCount(std::string_view alias, std::string_view table)
     return rows.recordCount();
 }
 
-db::Value PostingTest::valueOf(std::string_view alias, std::string_view table, std::string_view keyField,
-                               const db::Value& key, std::string_view field)
+db::Value PostingTest::valueOf(std::string_view alias, std::string_view table, db::FieldName keyField,
+                               const db::Value& key, db::FieldName field)
 {
     db::Table rows(alias, table);
     rows.open();
     if (!rows.locate(keyField, {key}))
-        ADD_FAILURE() << table << " has no row with " << keyField << " " << key.asString();
+        ADD_FAILURE() << table << " has no row with " << keyField.name << " " << key.asString();
     return rows.fieldByName(field).value();
 }
 
-double PostingTest::numberOf(std::string_view alias, std::string_view table, std::string_view keyField,
-                             const db::Value& key, std::string_view field)
+double PostingTest::numberOf(std::string_view alias, std::string_view table, db::FieldName keyField,
+                             const db::Value& key, db::FieldName field)
 {
     return valueOf(alias, table, keyField, key, field).asFloat();
 }
 
-Currency PostingTest::moneyOf(std::string_view alias, std::string_view table, std::string_view keyField,
-                              const db::Value& key, std::string_view field)
+Currency PostingTest::moneyOf(std::string_view alias, std::string_view table, db::FieldName keyField,
+                              const db::Value& key, db::FieldName field)
 {
     return Currency::fromRaw(valueOf(alias, table, keyField, key, field).asMoney().units);
 }
 
-void PostingTest::setField(std::string_view alias, std::string_view table, std::string_view keyField,
-                           const db::Value& key, std::string_view field, const db::Value& value)
+void PostingTest::setField(std::string_view alias, std::string_view table, db::FieldName keyField,
+                           const db::Value& key, db::FieldName field, const db::Value& value)
 {
     db::Table rows(alias, table);
     rows.open();

@@ -5,6 +5,7 @@
 
 #include "platform/clock/manualclock.h"
 #include "platform/db/value.h"
+#include "tables/fieldnames.h"
 #include "platform/log/salelog.h"
 #include "till/forecourt/posting/saleposting.h"
 #include "testing/station/tempstation.h"
@@ -75,14 +76,14 @@ protected:
 public:
     static int rowCount(std::string_view alias, std::string_view table);
     // A field of the row whose `keyField` holds `key`.
-    static db::Value valueOf(std::string_view alias, std::string_view table, std::string_view keyField,
-                             const db::Value& key, std::string_view field);
-    static double numberOf(std::string_view alias, std::string_view table, std::string_view keyField,
-                           const db::Value& key, std::string_view field);
-    static Currency moneyOf(std::string_view alias, std::string_view table, std::string_view keyField,
-                            const db::Value& key, std::string_view field);
-    static void setField(std::string_view alias, std::string_view table, std::string_view keyField,
-                         const db::Value& key, std::string_view field, const db::Value& value);
+    static db::Value valueOf(std::string_view alias, std::string_view table, db::FieldName keyField,
+                             const db::Value& key, db::FieldName field);
+    static double numberOf(std::string_view alias, std::string_view table, db::FieldName keyField,
+                           const db::Value& key, db::FieldName field);
+    static Currency moneyOf(std::string_view alias, std::string_view table, db::FieldName keyField,
+                            const db::Value& key, db::FieldName field);
+    static void setField(std::string_view alias, std::string_view table, db::FieldName keyField,
+                         const db::Value& key, db::FieldName field, const db::Value& value);
 
 protected:
     // How many Error.Log lines start with `prefix`.

@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 #include "till/forecourt/pumpfile.h"
@@ -10,6 +11,14 @@
 
 namespace qem::testing {
 namespace {
+
+namespace attend = field::Attend;
+namespace autoAtt = field::AutoAtt;
+namespace display = field::Display;
+namespace grade = field::Grade;
+namespace pumpConf = field::PumpConf;
+namespace tankConf = field::TankConf;
+namespace totalise = field::Totalise;
 
 namespace k = pumpkeys;
 
@@ -24,29 +33,29 @@ TEST_F(NormalSale, BooksStackRowShiftListTotalsTotalisersAndTankOnceThenResetsTh
     db::Table stack("DispData", "Display");
     stack.open();
     ASSERT_EQ(stack.recordCount(), 1);
-    EXPECT_EQ(stack.fieldByName("Pump").asInteger(), 2);
-    EXPECT_EQ(stack.fieldByName("Hose").asInteger(), 2);
-    EXPECT_EQ(stack.fieldByName("FuelType").asString(), "UNLEADED 93");
-    EXPECT_EQ(stack.fieldByName("Attendant").asString(), "JOHN");
-    EXPECT_EQ(stack.fieldByName("Cashier").asString(), "MANAGER");
-    EXPECT_EQ(stack.fieldByName("UnitCost").asMoney().units, money("22.13").raw());
-    EXPECT_EQ(stack.fieldByName("TotalCurr").asMoney().units, money("442.60").raw());
-    EXPECT_DOUBLE_EQ(stack.fieldByName("Quantity").asFloat(), 20.0);
-    EXPECT_TRUE(stack.fieldByName("FuelSale").asBoolean());
-    EXPECT_EQ(stack.fieldByName("SaleType").asString(), "Manual");
-    EXPECT_EQ(stack.fieldByName("DATE").asString(), "2024-01-01");
-    EXPECT_DOUBLE_EQ(stack.fieldByName("MecClose").asFloat(), 20.0);
+    EXPECT_EQ(stack.fieldByName(display::Pump).asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName(display::Hose).asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName(display::FuelType).asString(), "UNLEADED 93");
+    EXPECT_EQ(stack.fieldByName(display::Attendant).asString(), "JOHN");
+    EXPECT_EQ(stack.fieldByName(display::Cashier).asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName(display::UnitCost).asMoney().units, money("22.13").raw());
+    EXPECT_EQ(stack.fieldByName(display::TotalCurr).asMoney().units, money("442.60").raw());
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::Quantity).asFloat(), 20.0);
+    EXPECT_TRUE(stack.fieldByName(display::FuelSale).asBoolean());
+    EXPECT_EQ(stack.fieldByName(display::SaleType).asString(), "Manual");
+    EXPECT_EQ(stack.fieldByName(display::DATE).asString(), "2024-01-01");
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecClose).asFloat(), 20.0);
 
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
-    EXPECT_TRUE(valueOf("TempData", "PumpSale", "Pump", 2, "Outstanding").asBoolean());
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 2, "TotalLit2"), 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "PumpConf", "Number", 2, "TotalCurr2"), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", "GradeName", "UNLEADED 93", "TotalLit"), 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Grade", "GradeName", "UNLEADED 93", "TotalCurr"), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "MTote2"), 20.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 2, "AddEToteL2"), 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Totalise", "NumberHose", 2, "AddEToteC2"), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15480.0);
+    EXPECT_TRUE(valueOf("TempData", "PumpSale", field::PumpSale::Pump, 2, field::PumpSale::Outstanding).asBoolean());
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::TotalLit2), 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::TotalCurr2), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 93", grade::TotalLit), 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 93", grade::TotalCurr), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::MTote2), 20.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::AddEToteL2), 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::AddEToteC2), money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15480.0);
 
     const PumpFileState file = PumpFile(2).load();
     EXPECT_FALSE(file.Main.IdleToDisp);
@@ -72,12 +81,12 @@ TEST_F(NormalSale, NextSaleOnTheHoseOpensAtTheTotalisersTheLastOneLeft)
     db::Table stack("DispData", "Display");
     stack.open();
     stack.last();
-    EXPECT_DOUBLE_EQ(stack.fieldByName("MecOpen").asFloat(), 20.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName("MecClose").asFloat(), 35.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName("ElecOpen").asFloat(), 20.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName("ElecClose").asFloat(), 35.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 3, "Level"), 21000.0 - 35.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Totalise", "NumberHose", 1, "AddEToteC3"), money("735.70"));
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecOpen).asFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecClose).asFloat(), 35.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::ElecOpen).asFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(display::ElecClose).asFloat(), 35.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 3, tankConf::Level), 21000.0 - 35.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totalise::NumberHose, 1, totalise::AddEToteC3), money("735.70"));
 }
 
 TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
@@ -88,8 +97,8 @@ TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
     EXPECT_TRUE(PumpFile(3).read(k::Debtor));
     posting->CommitSale(3).result();
 
-    EXPECT_TRUE(valueOf("DispData", "Display", "Pump", 3, "Debtor").asBoolean());
-    EXPECT_EQ(valueOf("DispData", "Display", "Pump", 3, "AccNum").asString(), "ACC001");
+    EXPECT_TRUE(valueOf("DispData", "Display", display::Pump, 3, display::Debtor).asBoolean());
+    EXPECT_EQ(valueOf("DispData", "Display", display::Pump, 3, display::AccNum).asString(), "ACC001");
     EXPECT_FALSE(pumps[3].PumpDebtor) << "the reset forgets the account";
 }
 
@@ -120,8 +129,8 @@ TEST_F(NormalSale, AHoseWhoseTankDoesNotExistCompletesWithCode778)
         ASSERT_TRUE(tanks.findKey({9}));
         tanks.deleteRecord();
     }
-    setField("ConfigData", "TankConf", "Number", 10, "Grades", "UNLEADED 95");
-    setField("ConfigData", "PumpConf", "Number", 1, "Hose1", 9);
+    setField("ConfigData", "TankConf", tankConf::Number, 10, tankConf::Grades, "UNLEADED 95");
+    setField("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::Hose1, 9);
     deliver({.pump = 1, .hose = 1});
     ASSERT_TRUE(poll(1));
 
@@ -196,8 +205,8 @@ TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
     }
     EXPECT_EQ(saleLogComments(), heldUp.saleLogComments);
     // Whatever else the sale books is booked once.
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 1, "TotalLit2"), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15490.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::TotalLit2), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15490.0);
 
     heldUp.mendIt();
     ASSERT_TRUE(poll(1));
@@ -205,9 +214,9 @@ TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
     EXPECT_EQ(screen.tileErrors.back(), "1:");
     EXPECT_EQ(rowCount("DispData", "Display"), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 1, "TotalLit2"), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", "GradeName", "UNLEADED 93", "TotalLit"), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", "NumberHose", 1, "MTote2"), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::TotalLit2), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 93", grade::TotalLit), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 1, totalise::MTote2), 10.0);
 }
 
 
@@ -222,12 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Code(777) - Cannot open Pumpsale.db  Pump Nu : 1  Hose Nu : 2 Total : 221.3",
                    {"Sales per Pump/Hose.db", "Pumpsale.db"}},
         HeldUpCase{"UnknownGrade",
-                   [] { PostingTest::setField("ConfigData", "Grade", "Number", 2, "GradeName", "UNLEADED 91"); },
-                   [] { PostingTest::setField("ConfigData", "Grade", "Number", 2, "GradeName", "UNLEADED 93"); },
+                   [] { PostingTest::setField("ConfigData", "Grade", grade::Number, 2, grade::GradeName,
+                                              "UNLEADED 91"); },
+                   [] { PostingTest::setField("ConfigData", "Grade", grade::Number, 2, grade::GradeName,
+                                              "UNLEADED 93"); },
                    "Grade.Db", "", {"Grade.db"}},
         HeldUpCase{"TotaliserRowMissing",
-                   [] { PostingTest::setField("ConfigData", "Totalise", "NumberHose", 1, "NumberHose", 99); },
-                   [] { PostingTest::setField("ConfigData", "Totalise", "NumberHose", 99, "NumberHose", 1); },
+                   [] { PostingTest::setField("ConfigData", "Totalise", totalise::NumberHose, 1,
+                                              totalise::NumberHose, 99); },
+                   [] { PostingTest::setField("ConfigData", "Totalise", totalise::NumberHose, 99,
+                                              totalise::NumberHose, 1); },
                    "Totalise.Db", "", {"Add Manual Totes"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -248,16 +261,17 @@ TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
     db::Table autosale("TempData", "Autosale");
     autosale.open();
     ASSERT_EQ(autosale.recordCount(), 2);
-    EXPECT_EQ(autosale.fieldByName("SaleType").asString(), "Auto");
-    EXPECT_EQ(autosale.fieldByName("TotaliserCurr").asMoney().units, money("198.00").raw()) << "10 l at Price2 19.80";
+    EXPECT_EQ(autosale.fieldByName(field::Autosale::SaleType).asString(), "Auto");
+    EXPECT_EQ(autosale.fieldByName(field::Autosale::TotaliserCurr).asMoney().units,
+              money("198.00").raw()) << "10 l at Price2 19.80";
 
-    EXPECT_EQ(valueOf("TempData", "AutoAtt", "name", "MARY", "count").asInteger(), 2);
-    EXPECT_DOUBLE_EQ(numberOf("TempData", "AutoAtt", "name", "MARY", "Sale"), 331.95);
-    EXPECT_EQ(moneyOf("PermData", "Attend", "AttendantName", "MARY", "SaleTotal"), money("331.95"));
-    EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", "AttendantName", "MARY", "LiterTotal"), 15.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 2, "ATotalLit2"), 15.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", "Number", 2, "TotalLit2"), 15.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 2, "Level"), 15485.0);
+    EXPECT_EQ(valueOf("TempData", "AutoAtt", autoAtt::name, "MARY", autoAtt::count).asInteger(), 2);
+    EXPECT_DOUBLE_EQ(numberOf("TempData", "AutoAtt", autoAtt::name, "MARY", autoAtt::Sale), 331.95);
+    EXPECT_EQ(moneyOf("PermData", "Attend", attend::AttendantName, "MARY", attend::SaleTotal), money("331.95"));
+    EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", attend::AttendantName, "MARY", attend::LiterTotal), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::ATotalLit2), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::TotalLit2), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15485.0);
     ASSERT_EQ(screen.printedLines.size(), 2u);
     EXPECT_EQ(screen.printedLines[0], "08:00:00 AM|2|221.30|MARY");
 }
@@ -320,7 +334,7 @@ TEST_F(AutoSale, AnAccountsSaleWaitsWhileNoAccountPostingIsBuiltIn)
     ASSERT_TRUE(poll(1));
 
     EXPECT_EQ(rowCount("TempData", "Autosale"), 0) << "the step's Autosale row went back with it";
-    EXPECT_EQ(valueOf("PermData", "Attend", "AttendantName", "MARY", "SaleTotal").asMoney().units, 0);
+    EXPECT_EQ(valueOf("PermData", "Attend", attend::AttendantName, "MARY", attend::SaleTotal).asMoney().units, 0);
     EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp));
 }
 

@@ -1,3 +1,4 @@
+#include "tables/fieldnames.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -7,6 +8,8 @@
 
 namespace qem::testing {
 namespace {
+
+namespace tankConf = field::TankConf;
 
 namespace k = pumpkeys;
 
@@ -28,14 +31,14 @@ class VerifyByTotes : public PostingTest, public ::testing::WithParamInterface<T
 TEST_P(VerifyByTotes, PostsOnlyADeliveryTheTotalisersBearOut)
 {
     const auto& totes = GetParam();
-    setField("ConfigData", "Totalise", "NumberHose", 2, "CloseEToteL3", totes.recorded);
+    setField("ConfigData", "Totalise", field::Totalise::NumberHose, 2, field::Totalise::CloseEToteL3, totes.recorded);
     deliver({.pump = 2, .hose = 3, .money = "210.20", .litres = totes.litres, .ppl = "21.02"});
     PumpFile(2).write(k::LiterTote, totes.reported);
 
     EXPECT_TRUE(posting->VerifySaleByTotes(2).result());
 
     EXPECT_EQ(rowCount("DispData", "Display"), totes.posted ? 1 : 0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 3, "Level"),
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 3, tankConf::Level),
                      21000.0 - (totes.posted ? totes.litres : 0.0));
     EXPECT_EQ(errorLines("Code(777) - Update Force Sale  Pump Nu : 2  Hose Nu : 3"), totes.forced ? 1 : 0);
     EXPECT_FALSE(PumpFile(2).read(k::IdleToDisp)) << "decided either way";
@@ -61,7 +64,7 @@ TEST_F(VerifyByTotesRead, APumpFileThatCannotBeReadDecidesNothing)
 
     EXPECT_EQ(errorLines("Unable to read Pump Data from INI file for Sale Verify Pump : 2"), 1);
     EXPECT_EQ(rowCount("DispData", "Display"), 0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", "Number", 3, "Level"), 21000.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 3, tankConf::Level), 21000.0);
 }
 
 }  // namespace

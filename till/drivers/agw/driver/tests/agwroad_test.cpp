@@ -3,6 +3,7 @@
 // the delivery is stacked once and the hose cleared once.
 
 #include "platform/log/salelog.h"
+#include "tables/fieldnames.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/agw/loopsimulator.h"
 #include "testing/simulators/common/servingclock.h"
@@ -181,7 +182,8 @@ TEST_P(AgwRoadTest, TheDeliveryIsStackedOnceAndItsHoseClearedOnceWhereverTheTill
     poll(c.pump);  // one more: nothing is left to do
 
     EXPECT_EQ(stackedRowsOf(c.pump), 1);
-    EXPECT_EQ(moneyOf("DispData", "Display", "Pump", db::Value(c.pump), "TotalCurr"), testing::money(c.money));
+    EXPECT_EQ(moneyOf("DispData", "Display", field::Display::Pump, db::Value(c.pump), field::Display::TotalCurr),
+              testing::money(c.money));
     EXPECT_EQ(hosesAsked(c.pump, Command::SaleData), (Hoses{c.hose})) << "the sale is read from the pump once";
     EXPECT_EQ(hosesAsked(c.pump, Command::ClearHose), (Hoses{c.hose}));
     EXPECT_EQ(pump.hoseState(c.hose), Status::Idle);

@@ -2,6 +2,7 @@
 // PollPump and the till's own posting to the pump's stack; and the same with the till restarted
 // after every poll of the collection, which posts the sale once.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
 #include "platform/db/table.h"
@@ -122,7 +123,8 @@ TEST_F(TokheimRoad, ALiftedNozzleEndsAsOneSaleOnThePumpsStack)
     EXPECT_FALSE(PumpFile(roadPump).read(k::IdleToDisp));
     EXPECT_EQ(stacked(), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
-    EXPECT_EQ(moneyOf("DispData", "Display", "Pump", db::Value::integer(roadPump), "TotalCurr"),
+    EXPECT_EQ(moneyOf("DispData", "Display", field::Display::Pump, db::Value::integer(roadPump),
+                      field::Display::TotalCurr),
               Currency::fromDouble(449.80));
     EXPECT_EQ(PumpFile(roadPump).read(callTotal(1)), Currency::fromDouble(400449.80))
         << "the next call compares with this sale";
