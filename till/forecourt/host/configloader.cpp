@@ -1,5 +1,7 @@
 #include "till/forecourt/host/configloader.h"
 
+#include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "till/forecourt/host/configtable.h"
 #include "till/forecourt/host/protocolcodes.h"
 
@@ -30,6 +32,8 @@ int integerOr(const db::Field& field, int blank)
 }
 
 constexpr int AllPumps = static_cast<int>(MaxPumps);
+namespace numberedFields = field::numbered;
+static_assert(numberedFields::Grade::PriceLevels == static_cast<int>(PriceLevels));
 
 void loadGrades(ForecourtConfig& config, const TillSettings& settings)
 {
@@ -37,9 +41,9 @@ void loadGrades(ForecourtConfig& config, const TillSettings& settings)
     table.forRows(static_cast<int>(Grades), [&](int grade) {
         for (int level = 1; level <= static_cast<int>(PriceLevels); ++level)
             config.GradePrice[level][grade] =
-                Currency::fromRaw(table->fieldByName("Price" + std::to_string(level)).asMoney().units);
-        config.GradeNames[grade] = table->fieldByName("GradeName").asString();
-        config.GradeMaxDel[grade] = table->fieldByName("MaxDel").asFloat();
+                Currency::fromRaw(table->fieldByName(numberedFields::Grade::Price(level)).asMoney().units);
+        config.GradeNames[grade] = table->fieldByName(field::Grade::GradeName).asString();
+        config.GradeMaxDel[grade] = table->fieldByName(field::Grade::MaxDel).asFloat();
     });
 }
 
@@ -47,7 +51,7 @@ void loadTanks(ForecourtConfig& config, const TillSettings& settings)
 {
     ConfigTable table("TankConf", settings);
     table.forRows(static_cast<int>(Tanks), [&](int tank) {
-        config.TankGrade[tank] = static_cast<std::int16_t>(integerOr(table->fieldByName("GradeNu"), 0));
+        config.TankGrade[tank] = static_cast<std::int16_t>(integerOr(table->fieldByName(field::TankConf::GradeNu), 0));
     });
 }
 
@@ -57,7 +61,7 @@ void loadHoses(ForecourtConfig& config, const TillSettings& settings)
     table.forRows(AllPumps, [&](int pump) {
         for (int hose = 1; hose <= static_cast<int>(HosesPerPump); ++hose)
             config.HoseTank[pump][hose] =
-                static_cast<std::int16_t>(integerOr(table->fieldByName("Hose" + std::to_string(hose)), 0));
+                static_cast<std::int16_t>(integerOr(table->fieldByName(numberedFields::PumpConf::Hose(hose)), 0));
     });
 }
 
@@ -83,14 +87,15 @@ void LoadPriceInfo(ForecourtConfig& config, const TillSettings& settings)
 
 void LoadPumpTable(PumpStates& pumps, const TillSettings& settings, const ErrorLogWriter& writeErrorLog)
 {
+    namespace f = field::PumpConf;
     readQuietly([&] {
         ConfigTable table("PumpConf", settings);
         table.forRows(AllPumps, [&](int n) {
             auto& pump = pumps[n];
-            pump.PumpTagAddress = integerOr(table->fieldByName("Tag"), 0);
-            pump.PumpTagHead = integerOr(table->fieldByName("Head"), 1);
+            pump.PumpTagAddress = integerOr(table->fieldByName(f::Tag), 0);
+            pump.PumpTagHead = integerOr(table->fieldByName(f::Head), 1);
 
-            const std::string pumpType = table->fieldByName("PumpType").asString();
+            const std::string pumpType = table->fieldByName(f::PumpType).asString();
             if (pumpType.empty())
                 return;
             const int code = protocolCode(pumpType);
@@ -98,9 +103,9 @@ void LoadPumpTable(PumpStates& pumps, const TillSettings& settings, const ErrorL
                 writeErrorLog("Pump " + std::to_string(n) + " - unknown PumpType \"" + pumpType +
                               "\" - pump not polled");
             pump.PumpProtocol = code;
-            pump.PumpLoop = integerOr(table->fieldByName("Loop"), 0);
-            pump.PumpInterface = textAsInteger(table->fieldByName("Interface"));
-            pump.PumpHoseCount = integerOr(table->fieldByName("NumberHose"), 0);
+            pump.PumpLoop = integerOr(table->fieldByName(f::Loop), 0);
+            pump.PumpInterface = textAsInteger(table->fieldByName(f::Interface));
+            pump.PumpHoseCount = integerOr(table->fieldByName(f::NumberHose), 0);
             pump.PumpAccountOK = false;
         });
     });
@@ -108,15 +113,16 @@ void LoadPumpTable(PumpStates& pumps, const TillSettings& settings, const ErrorL
 
 void LoadTagConfig(PumpStates& pumps, const TillSettings& settings, const ErrorLogWriter& writeErrorLog)
 {
+    namespace f = field::PumpConf;
     try {
         ConfigTable table("PumpConf", settings);
         for (table->first(); !table->eof() && table->recNo() <= AllPumps; table->next()) {
             auto& pump = pumps[table->recNo()];
-            pump.PumpTagEnable = table->fieldByName("TagEnable").asBoolean();
-            const auto tagInterface = table->fieldByName("TagInterface");
+            pump.PumpTagEnable = table->fieldByName(f::TagEnable).asBoolean();
+            const auto tagInterface = table->fieldByName(f::TagInterface);
             if (!tagInterface.asString().empty())
                 pump.PumpTagInterface = textAsInteger(tagInterface);
-            pump.PumpTagType = table->fieldByName("TagType").asString().substr(0, PumpTagTypeLength);
+            pump.PumpTagType = table->fieldByName(f::TagType).asString().substr(0, PumpTagTypeLength);
         }
     } catch (const std::exception&) {
         if (writeErrorLog)
@@ -126,14 +132,15 @@ void LoadTagConfig(PumpStates& pumps, const TillSettings& settings, const ErrorL
 
 bool LoadPumpRegions(PumpStates& pumps, const TillSettings& settings)
 {
+    namespace f = field::PumpConf;
     try {
         ConfigTable table("PumpConf", settings);
         if (table->isEmpty())
             return settings.PumpCount <= 0;
         bool complete = true;
         table.forRows(std::min(settings.PumpCount, AllPumps), [&](int n) {
-            const std::string region = table->fieldByName("Region").asString();
-            const std::string commaLit = table->fieldByName("CommaLit").asString();
+            const std::string region = table->fieldByName(f::Region).asString();
+            const std::string commaLit = table->fieldByName(f::CommaLit).asString();
             if (region.empty() || commaLit.empty()) {
                 complete = false;
                 return;

@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "platform/text/currency.h"
 #include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
 
 namespace qem {
 
@@ -11,7 +12,7 @@ void forEachStackedSale(const std::function<void(int pump, db::Table& row)>& vis
     db::Table stack("DispData", "Display");
     stack.open();
     for (stack.first(); !stack.eof(); stack.next()) {
-        const auto pump = stack.fieldByName("Pump").asInteger();
+        const auto pump = stack.fieldByName(field::Display::Pump).asInteger();
         if (pump >= 1 && pump <= static_cast<int>(MaxPumps))
             visit(static_cast<int>(pump), stack);
     }
@@ -19,8 +20,8 @@ void forEachStackedSale(const std::function<void(int pump, db::Table& row)>& vis
 
 std::string stackedSaleLine(db::Table& row)
 {
-    const Currency money = Currency::fromRaw(row.fieldByName("TotalCurr").asMoney().units);
-    return currToStr(money) + " " + row.fieldByName("Attendant").asString();
+    const Currency money = Currency::fromRaw(row.fieldByName(field::Display::TotalCurr).asMoney().units);
+    return currToStr(money) + " " + row.fieldByName(field::Display::Attendant).asString();
 }
 
 }  // namespace qem

@@ -10,6 +10,9 @@
 namespace qem::testing {
 namespace {
 
+namespace gradeFields = field::Grade;
+namespace pumpConfFields = field::PumpConf;
+
 class ConfigLoading : public HostTest {
 protected:
     ConfigLoading() { settings.PumpCount = 4; }
@@ -17,8 +20,13 @@ protected:
 
 TEST_F(ConfigLoading, PumpRowsGiveProtocolLoopInterfaceHosesAndTagHead)
 {
-    setPump(1, {{"PumpType", "Gilbarco"}, {"Interface", "2"}, {"NumberHose", "3"}, {"Tag", "7"}, {"Head", "2"}});
-    setPump(2, {{"PumpType", "GilbarcoB"}, {"Interface", "1"}, {"NumberHose", "1"}});
+    setPump(1,
+            {{pumpConfFields::PumpType, "Gilbarco"}, {pumpConfFields::Interface, "2"},
+             {pumpConfFields::NumberHose, "3"},
+             {pumpConfFields::Tag, "7"}, {pumpConfFields::Head, "2"}});
+    setPump(2,
+            {{pumpConfFields::PumpType, "GilbarcoB"}, {pumpConfFields::Interface, "1"},
+             {pumpConfFields::NumberHose, "1"}});
     host().LoadPumpTable();
 
     EXPECT_EQ(pumps[1].PumpProtocol, 3);
@@ -35,8 +43,8 @@ TEST_F(ConfigLoading, PumpRowsGiveProtocolLoopInterfaceHosesAndTagHead)
 
 TEST_F(ConfigLoading, UnknownPumpTypeIsNoProtocolAndLoggedNotTheRowAbove)
 {
-    setPump(1, {{"PumpType", "Tokheim A"}});
-    setPump(2, {{"PumpType", "Tokheim B "}});
+    setPump(1, {{pumpConfFields::PumpType, "Tokheim A"}});
+    setPump(2, {{pumpConfFields::PumpType, "Tokheim B "}});
     host().LoadPumpTable();
 
     EXPECT_EQ(pumps[1].PumpProtocol, 1);
@@ -47,7 +55,7 @@ TEST_F(ConfigLoading, UnknownPumpTypeIsNoProtocolAndLoggedNotTheRowAbove)
 
 TEST_F(ConfigLoading, PumpsBeyondAShortTableTakeItsLastRow)
 {
-    setPump(2, {{"PumpType", "Wayne Dir"}, {"Interface", "3"}});
+    setPump(2, {{pumpConfFields::PumpType, "Wayne Dir"}, {pumpConfFields::Interface, "3"}});
     setRowCount("PumpConf", 2);
     host().LoadPumpTable();
 
@@ -63,22 +71,22 @@ TEST_F(ConfigLoading, PricesNamesLimitsTanksAndHoses)
         grade.open();
         grade.setRecNo(2);
         grade.edit();
-        grade.fieldByName("GradeName").setAsString("Diesel");
-        grade.fieldByName("Price1").setAsString("12.345");
-        grade.fieldByName("Price6").setAsString("13.5");
-        grade.fieldByName("MaxDel").setAsFloat(500);
+        grade.fieldByName(gradeFields::GradeName).setAsString("Diesel");
+        grade.fieldByName(gradeFields::Price1).setAsString("12.345");
+        grade.fieldByName(gradeFields::Price6).setAsString("13.5");
+        grade.fieldByName(gradeFields::MaxDel).setAsFloat(500);
         grade.post();
         grade.close();
         db::Table tank("ConfigData", "TankConf");
         tank.open();
         tank.setRecNo(3);
         tank.edit();
-        tank.fieldByName("GradeNu").setAsInteger(2);
+        tank.fieldByName(field::TankConf::GradeNu).setAsInteger(2);
         tank.post();
         tank.close();
     }
-    setPump(1, {{"Hose1", "3"}, {"Hose2", "1"}});
-    setPump(2, {{"Hose1", "2"}});
+    setPump(1, {{pumpConfFields::Hose1, "3"}, {pumpConfFields::Hose2, "1"}});
+    setPump(2, {{pumpConfFields::Hose1, "2"}});
     host().LoadPriceInfo();
 
     const auto& config = host().config();
@@ -96,7 +104,9 @@ TEST_F(ConfigLoading, PricesNamesLimitsTanksAndHoses)
 
 TEST_F(ConfigLoading, TagConfigByRowAndTagTypeCutToTwentyCharacters)
 {
-    setPump(3, {{"TagEnable", "True"}, {"TagInterface", "4"}, {"TagType", "Gilbarco Tagging Pole"}});
+    setPump(3,
+            {{pumpConfFields::TagEnable, "True"}, {pumpConfFields::TagInterface, "4"},
+             {pumpConfFields::TagType, "Gilbarco Tagging Pole"}});
     host().LoadTagConfig();
 
     EXPECT_TRUE(pumps[3].PumpTagEnable);
@@ -118,13 +128,13 @@ TEST_F(ConfigLoading, MissingPumpTableLogsTheTagErrorAndLoadsNothingElse)
 
 TEST_F(ConfigLoading, CountryCodesOfTheConfiguredPumps)
 {
-    setPump(2, {{"Region", "B"}, {"CommaLit", "2"}});
-    setPump(5, {{"Region", ""}});  // beyond PumpCount: not read
+    setPump(2, {{pumpConfFields::Region, "B"}, {pumpConfFields::CommaLit, "2"}});
+    setPump(5, {{pumpConfFields::Region, ""}});  // beyond PumpCount: not read
     ASSERT_TRUE(host().LoadPumpRegions());
     EXPECT_EQ(pumps[2].PumpRegion, 'B');
     EXPECT_EQ(pumps[2].PumpCommaLit, '2');
 
-    setPump(4, {{"CommaLit", ""}});
+    setPump(4, {{pumpConfFields::CommaLit, ""}});
     EXPECT_FALSE(host().LoadPumpRegions());
 }
 

@@ -12,6 +12,10 @@
 namespace qem::testing {
 namespace {
 
+namespace attendFields = field::Attend;
+namespace debtMastFields = field::DebtMast;
+namespace debtVechFields = field::DebtVech;
+
 using D = FakeDriverId;
 using K = TagReaderKind;
 using namespace std::chrono_literals;
@@ -46,23 +50,30 @@ protected:
         tables::CreateDebtors1();
         tables::CreateDebtors2();
         tables::CreateDrivers();
-        addRow("Attend", {{"AttendantNo", "7"}, {"AttendantName", "THABO"}, {"TagNumber", AttendantTag},
-                          {"Status", "True"}});
-        addRow("Attend", {{"AttendantNo", "8"}, {"AttendantName", "GONE"}, {"TagNumber", "A00000000008"},
-                          {"Status", "False"}});
-        addRow("Drivers", {{"EmpNu", "E7"}, {"Name", "SIPHO"}, {"TagNumber", DriverTag}});
+        addRow("Attend", {{attendFields::AttendantNo, "7"}, {attendFields::AttendantName, "THABO"},
+                          {attendFields::TagNumber, AttendantTag}, {attendFields::Status, "True"}});
+        addRow("Attend", {{attendFields::AttendantNo, "8"}, {attendFields::AttendantName, "GONE"},
+                          {attendFields::TagNumber, "A00000000008"}, {attendFields::Status, "False"}});
+        addRow("Drivers",
+               {{field::Drivers::EmpNu, "E7"}, {field::Drivers::Name, "SIPHO"},
+                {field::Drivers::TagNumber, DriverTag}});
         registerDrivers({D::Gilbarco});
         registerReaders({K::QemNetwork});
-        setPump(DepotPump, {{"PumpType", "Gilbarco"}, {"Interface", "1"}, {"TagType", "Qem Tagging"}});
+        setPump(DepotPump,
+                {{field::PumpConf::PumpType, "Gilbarco"}, {field::PumpConf::Interface, "1"},
+                 {field::PumpConf::TagType, "Qem Tagging"}});
         settings.DepoTagging = true;
     }
 
     void account(const std::string& limit, const std::string& balance, bool disabled = false)
     {
-        addRow("DebtMast", {{"AccNum", "1001"}, {"AccName", "DEMO HAULAGE"}, {"TagNumber", AccountTag},
-                            {"AccLimit", limit}, {"RunningTotalFC", balance}, {"Disable", disabled ? "True" : "False"}});
-        addRow("DebtVech", {{"VechReg", "RT001GP"}, {"AccNum", "1001"}, {"AccName", "DEMO HAULAGE"},
-                            {"TagNumber", VehicleTag}, {"FleetNum", "F12"}});
+        addRow("DebtMast", {{debtMastFields::AccNum, "1001"}, {debtMastFields::AccName, "DEMO HAULAGE"},
+                            {debtMastFields::TagNumber, AccountTag}, {debtMastFields::AccLimit, limit},
+                            {debtMastFields::RunningTotalFC, balance},
+                            {debtMastFields::Disable, disabled ? "True" : "False"}});
+        addRow("DebtVech", {{debtVechFields::VechReg, "RT001GP"}, {debtVechFields::AccNum, "1001"},
+                            {debtVechFields::AccName, "DEMO HAULAGE"}, {debtVechFields::TagNumber, VehicleTag},
+                            {debtVechFields::FleetNum, "F12"}});
     }
     void enable(Enables on)
     {

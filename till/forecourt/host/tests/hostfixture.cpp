@@ -210,8 +210,8 @@ HostTest::HostTest()
     table.open();
     for (table.first(); !table.eof(); table.next()) {
         table.edit();
-        table.fieldByName("Region").setAsString("1");
-        table.fieldByName("CommaLit").setAsString("1");
+        table.fieldByName(field::PumpConf::Region).setAsString("1");
+        table.fieldByName(field::PumpConf::CommaLit).setAsString("1");
         table.post();
     }
     table.close();

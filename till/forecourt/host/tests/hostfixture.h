@@ -8,6 +8,7 @@
 
 #include "platform/clock/manualclock.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "tables/fieldnames.h"
 #include "testing/station/tempstation.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
 #include "till/forecourt/host/mainprot.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qem::testing {
@@ -71,8 +73,8 @@ private:
     bool open_ = false;
 };
 
-// Row values of PumpConf by field name; texts go in as written.
-using Fields = std::map<std::string, std::string>;
+// Row values as (field, text) pairs; texts go in as written.
+using Fields = std::vector<std::pair<db::FieldName, std::string>>;
 
 class HostTest : public StationTest {
 protected:

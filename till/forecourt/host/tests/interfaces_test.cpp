@@ -95,7 +95,7 @@ TEST_F(StartUp, AKindWhoseDriverIsNotBuiltIsReportedOnceAndTheOthersStillOpen)
 TEST_F(StartUp, WithoutPumpsNoThreadAndNoTablesButTheInterfacesOpen)
 {
     settings.PumpCount = 0;
-    setPump(1, {{"PumpType", "Gilbarco"}});
+    setPump(1, {{field::PumpConf::PumpType, "Gilbarco"}});
     writeProtoIni("[Interface1]\nPumpType=Tokheim Direct A\nPort=COM 1\nEnabled=1\n");
     runPollThread = true;
     ASSERT_TRUE(host().FormCreate());
@@ -106,7 +106,7 @@ TEST_F(StartUp, WithoutPumpsNoThreadAndNoTablesButTheInterfacesOpen)
 
 TEST_F(StartUp, MissingCountryCodeEndsTheTillBeforeAnyPortOpens)
 {
-    setPump(2, {{"Region", ""}});
+    setPump(2, {{field::PumpConf::Region, ""}});
     writeProtoIni("[Interface1]\nPumpType=Tokheim Direct A\nPort=COM 1\nEnabled=1\n");
     runPollThread = true;
     prompter.expectError("Country Code Not Setup");

@@ -15,7 +15,7 @@ protected:
         settings.PumpCount = 3;
         registerDrivers({D::TokheimA, D::PetroTec});
         for (int pump = 1; pump <= 3; ++pump)
-            setPump(pump, {{"PumpType", "Tokheim A"}});
+            setPump(pump, {{field::PumpConf::PumpType, "Tokheim A"}});
     }
 
     PollCycle& cycle()
@@ -90,7 +90,7 @@ TEST_F(PollOrder, WithoutPumpsPollingIsSwitchedOff)
 
 TEST_F(PollOrder, ThePetroTecPollAddsItsPauseInsideTheStep)
 {
-    setPump(2, {{"PumpType", "PetroTec"}});
+    setPump(2, {{field::PumpConf::PumpType, "PetroTec"}});
     host().polling().setPollingEnabled(true);
     passes(2);
     EXPECT_EQ(clock.sleeps(), (std::vector<std::chrono::milliseconds>{5ms, 50ms, 5ms, 80ms, 50ms}));

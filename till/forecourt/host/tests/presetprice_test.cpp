@@ -26,7 +26,7 @@ protected:
         db::Table grade("ConfigData", "Grade");
         grade.open();
         for (grade.first(); !grade.eof(); grade.next())
-            prices.push_back(Currency::fromRaw(grade.fieldByName("Price1").asMoney().units));
+            prices.push_back(Currency::fromRaw(grade.fieldByName(field::Grade::Price1).asMoney().units));
         grade.close();
         return prices;
     }
@@ -84,8 +84,8 @@ TEST_F(PresetPrice, NothingHappensBeforeTheMomentOrWithoutAPendingChange)
 TEST_F(PresetPrice, ADueChangeWaitsForTheLastPumpOfTheCycle)
 {
     registerDrivers({FakeDriverId::TokheimA});
-    setPump(1, {{"PumpType", "Tokheim A"}});
-    setPump(2, {{"PumpType", "Tokheim A"}});
+    setPump(1, {{field::PumpConf::PumpType, "Tokheim A"}});
+    setPump(2, {{field::PumpConf::PumpType, "Tokheim A"}});
     ASSERT_TRUE(host().FormCreate());
     host().PollPump(1);  // the first cycle's reset
     writePreset("1", "2024/01/01", "07:00:00 AM");
@@ -102,7 +102,7 @@ TEST_F(PresetPrice, ADueChangeWaitsForTheLastPumpOfTheCycle)
 TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEveryCycle)
 {
     registerDrivers({FakeDriverId::TokheimA});
-    setPump(2, {{"PumpType", "Tokheim A"}});
+    setPump(2, {{field::PumpConf::PumpType, "Tokheim A"}});
     ASSERT_TRUE(host().FormCreate());
     host().PollPump(1);  // the first cycle's reset
     writePreset("1", "2024/01/01", "07:00:00 AM");

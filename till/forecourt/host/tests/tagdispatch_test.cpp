@@ -8,6 +8,8 @@
 namespace qem::testing {
 namespace {
 
+namespace pumpConfFields = field::PumpConf;
+
 using D = FakeDriverId;
 using K = TagReaderKind;
 using namespace std::chrono_literals;
@@ -25,11 +27,11 @@ protected:
     // Pump 1 on interface 1; its tag reader on `tagInterface`.
     void tagPump(const std::string& pumpType, const std::string& tagType, const std::string& tagInterface = "2")
     {
-        setPump(1, {{"PumpType", pumpType},
-                    {"Interface", "1"},
-                    {"TagEnable", "1"},
-                    {"TagInterface", tagInterface},
-                    {"TagType", tagType}});
+        setPump(1, {{pumpConfFields::PumpType, pumpType},
+                    {pumpConfFields::Interface, "1"},
+                    {pumpConfFields::TagEnable, "1"},
+                    {pumpConfFields::TagInterface, tagInterface},
+                    {pumpConfFields::TagType, tagType}});
         start();
         for (auto& [kind, reader] : readers)
             reader->presented = PresentedTag;
@@ -101,7 +103,10 @@ TEST_F(TagDispatch, TheWayneDirectLoopRestsAfterItsPortClosesAndOnlyThen)
     read(1).result();
     EXPECT_EQ(clock.sleeps(), (std::vector<std::chrono::milliseconds>{50ms}));
 
-    setPump(2, {{"PumpType", "Wayne DirB"}, {"Interface", "1"}, {"TagInterface", "2"}, {"TagType", "MPI Tagging"}});
+    setPump(2,
+            {{pumpConfFields::PumpType, "Wayne DirB"}, {pumpConfFields::Interface, "1"},
+             {pumpConfFields::TagInterface, "2"},
+             {pumpConfFields::TagType, "MPI Tagging"}});
     host().LoadPumpTable();
     host().LoadTagConfig();
     read(2).result();
@@ -161,8 +166,14 @@ protected:
 
 TEST_F(TagReadersMissing, AReaderThisTillLacksReadsNothingToldOnce)
 {
-    setPump(1, {{"PumpType", "Gilbarco"}, {"Interface", "1"}, {"TagInterface", "2"}, {"TagType", "MPI Tagging"}});
-    setPump(2, {{"PumpType", "Gilbarco"}, {"Interface", "1"}, {"TagInterface", "2"}, {"TagType", "Mivopos"}});
+    setPump(1,
+            {{pumpConfFields::PumpType, "Gilbarco"}, {pumpConfFields::Interface, "1"},
+             {pumpConfFields::TagInterface, "2"},
+             {pumpConfFields::TagType, "MPI Tagging"}});
+    setPump(2,
+            {{pumpConfFields::PumpType, "Gilbarco"}, {pumpConfFields::Interface, "1"},
+             {pumpConfFields::TagInterface, "2"},
+             {pumpConfFields::TagType, "Mivopos"}});
     start();
 
     EXPECT_FALSE(read(1).result());

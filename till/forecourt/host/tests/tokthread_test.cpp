@@ -80,7 +80,7 @@ protected:
         runPollThread = true;
         pollPacer = &queued;
         for (int pump = 1; pump <= 3; ++pump)
-            setPump(pump, {{"PumpType", "Tokheim A"}});
+            setPump(pump, {{field::PumpConf::PumpType, "Tokheim A"}});
         registerOneDriver(registry, {TokheimACode}, [this](DriverContext& context) {
             return std::make_unique<CountingDriver>(7, context.pacer, loop, journal);
         });

@@ -13,8 +13,8 @@
 namespace qem::testing {
 namespace {
 
-namespace display = field::Display;
-namespace grade = field::Grade;
+namespace displayFields = field::Display;
+namespace gradeFields = field::Grade;
 
 namespace k = pumpkeys;
 
@@ -25,7 +25,7 @@ class ManualSaleTest : public PostingTest {
 protected:
     ManualSaleTest()
     {
-        setField("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::Price1,
+        setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1,
                  db::Value::money({money("15.00").raw()}));
         PumpFile(2).write(k::Mechanical(1), 1000.0);
     }
@@ -44,8 +44,8 @@ protected:
     static Books books()
     {
         return {rowCount("DispData", "Display"),
-                numberOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::TotalLit),
-                moneyOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::TotalCurr),
+                numberOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::TotalLit),
+                moneyOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::TotalCurr),
                 numberOf("ConfigData", "PumpConf", field::PumpConf::Number, 2, field::PumpConf::TotalLit1),
                 numberOf("ConfigData", "TankConf", field::TankConf::Number, 1, field::TankConf::Level),
                 numberOf("ConfigData", "Totalise", field::Totalise::NumberHose, 2, field::Totalise::MTote1),
@@ -76,18 +76,18 @@ TEST_F(ManualSaleTest, StacksTheShownLitresAndBooksTheQuotientEverywhereElse)
     db::Table stack("DispData", "Display");
     stack.open();
     ASSERT_EQ(stack.recordCount(), 1);
-    EXPECT_EQ(stack.fieldByName(display::Pump).asInteger(), 2);
-    EXPECT_EQ(stack.fieldByName(display::Hose).asInteger(), 1);
-    EXPECT_EQ(stack.fieldByName(display::Attendant).asString(), "MANAGER");
-    EXPECT_EQ(stack.fieldByName(display::Cashier).asString(), "MANAGER");
-    EXPECT_EQ(stack.fieldByName(display::FuelType).asString(), "UNLEADED 95");
-    EXPECT_EQ(stack.fieldByName(display::SaleType).asString(), "Manual");
-    EXPECT_TRUE(stack.fieldByName(display::FuelSale).asBoolean());
-    EXPECT_EQ(stack.fieldByName(display::UnitCost).asMoney().units, money("15.00").raw());
-    EXPECT_EQ(stack.fieldByName(display::TotalCurr).asMoney().units, money("100.00").raw());
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::Quantity).asFloat(), 6.67);
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecOpen).asFloat(), 1000.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecClose).asFloat(), 1006.67);
+    EXPECT_EQ(stack.fieldByName(displayFields::Pump).asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName(displayFields::Hose).asInteger(), 1);
+    EXPECT_EQ(stack.fieldByName(displayFields::Attendant).asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName(displayFields::Cashier).asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName(displayFields::FuelType).asString(), "UNLEADED 95");
+    EXPECT_EQ(stack.fieldByName(displayFields::SaleType).asString(), "Manual");
+    EXPECT_TRUE(stack.fieldByName(displayFields::FuelSale).asBoolean());
+    EXPECT_EQ(stack.fieldByName(displayFields::UnitCost).asMoney().units, money("15.00").raw());
+    EXPECT_EQ(stack.fieldByName(displayFields::TotalCurr).asMoney().units, money("100.00").raw());
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::Quantity).asFloat(), 6.67);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::MecOpen).asFloat(), 1000.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::MecClose).asFloat(), 1006.67);
 
     const double litres = 100.0 / 15.0;
     const Books after = books();
@@ -132,7 +132,7 @@ TEST_F(ManualSaleTest, NoPriceOrNoAmountWorksNothingOutAndOkBooksNothing)
     const Books before = books();
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "ten"));
-    setField("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::Price1, db::Value::money({0}));
+    setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1, db::Value::money({0}));
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "100.00"));
     EXPECT_FALSE(sale.BitBtn2Click("2", "100.00"));

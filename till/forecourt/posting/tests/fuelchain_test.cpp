@@ -12,8 +12,8 @@
 namespace qem::testing {
 namespace {
 
-namespace pumpConf = field::PumpConf;
-namespace totalise = field::Totalise;
+namespace pumpConfFields = field::PumpConf;
+namespace totaliseFields = field::Totalise;
 
 class FuelChainTest : public PostingTest {
 protected:
@@ -46,10 +46,10 @@ TEST_F(FuelChainTest, FollowsHoseToTankToGradeForNameAndPrice)
 TEST_F(FuelChainTest, ShortTablesRepeatTheirLastRow)
 {
     keepRows("PumpConf", 2);
-    setField("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::Hose1, 3);
+    setField("ConfigData", "PumpConf", pumpConfFields::Number, 2, pumpConfFields::Hose1, 3);
     keepRows("TankConf", 3);
     EXPECT_EQ(chain.GetGradeType(4, 1), "DIESEL 50PPM") << "pump 4 reads pump 2's row";
-    setField("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::Hose1, 7);
+    setField("ConfigData", "PumpConf", pumpConfFields::Number, 2, pumpConfFields::Hose1, 7);
     EXPECT_EQ(chain.GetGradeType(4, 1), "DIESEL 50PPM") << "tank 7 reads tank 3's row";
     EXPECT_DOUBLE_EQ(chain.GetHosePrice(1, 4, 1), 21.02);
     EXPECT_TRUE(errorLog.empty());
@@ -57,7 +57,7 @@ TEST_F(FuelChainTest, ShortTablesRepeatTheirLastRow)
 
 TEST_F(FuelChainTest, BlankHoseFieldIsReportedOnEveryCallAndGivesNothing)
 {
-    setField("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::Hose2, db::Value());
+    setField("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::Hose2, db::Value());
     for (int call = 0; call < 2; ++call) {
         EXPECT_EQ(chain.GetGradeType(1, 2), "");
         EXPECT_DOUBLE_EQ(chain.GetHosePrice(1, 1, 2), 0.0);
@@ -82,15 +82,16 @@ TEST_F(HoseBookings, TotalisersGrowOnlyForAHoseOfAPumpOnFile)
     const HoseTotalisers after = UpdateTotalisers(2, 2, money("442.60"), 20.0);
     EXPECT_DOUBLE_EQ(after.mechanical, 20.0);
     EXPECT_DOUBLE_EQ(after.electronic, 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::AddEToteC2), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::MTote1),
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totaliseFields::NumberHose, 2, totaliseFields::AddEToteC2),
+              money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 2, totaliseFields::MTote1),
                      0.0) << "another hose";
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 1, totalise::MTote2),
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 1, totaliseFields::MTote2),
                      0.0) << "another pump";
 
     for (const auto& [pump, hose] : {std::pair{2, 0}, std::pair{2, 5}, std::pair{99, 1}})
         EXPECT_THROW(UpdateTotalisers(pump, hose, money("10"), 1.0), NotBooked) << pump << "/" << hose;
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::MTote2), 20.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 2, totaliseFields::MTote2), 20.0);
 }
 
 TEST_F(HoseBookings, TankLevelFallsByTheLitresOfAKnownTankOnly)

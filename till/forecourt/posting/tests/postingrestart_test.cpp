@@ -10,10 +10,10 @@
 namespace qem::testing {
 namespace {
 
-namespace grade = field::Grade;
-namespace pumpConf = field::PumpConf;
-namespace tankConf = field::TankConf;
-namespace totalise = field::Totalise;
+namespace gradeFields = field::Grade;
+namespace pumpConfFields = field::PumpConf;
+namespace tankConfFields = field::TankConf;
+namespace totaliseFields = field::Totalise;
 
 namespace k = pumpkeys;
 
@@ -78,18 +78,20 @@ TEST_P(CrashedPosting, RestartBooksEveryStepExactlyOnce)
         EXPECT_EQ(valueOf("TempData", "AutoAtt", field::AutoAtt::name, "MARY", field::AutoAtt::count).asInteger(), 1);
         EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", field::Attend::AttendantName, "MARY",
                                   field::Attend::LiterTotal), 10.0);
-        EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::ATotalLit2), 10.0);
+        EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::ATotalLit2),
+                         10.0);
     }
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::TotalLit2), 10.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 93", grade::TotalCurr), money("221.30"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 1, totalise::MTote2), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15490.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::TotalLit2), 10.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 93", gradeFields::TotalCurr),
+              money("221.30"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 1, totaliseFields::MTote2), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15490.0);
     EXPECT_DOUBLE_EQ(PumpFile(1).read(k::Mechanical(2)), 10.0) << "the next sale's opening reading";
 
     // The journal was cleared with the reset: the pump's next sale books in full.
     deliver({.pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"});
     ASSERT_TRUE(poll(1));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15480.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15480.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CrashedPosting,
@@ -112,10 +114,11 @@ TEST_F(Restart, AfterStepsTwoAndThreeResumesAtFour)
 
     EXPECT_EQ(rowCount("DispData", "Display"), 0);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 3, pumpConf::TotalLit1), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 95", grade::TotalLit), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 3, totalise::MTote1), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 1, tankConf::Level), 17990.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 3, pumpConfFields::TotalLit1), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::TotalLit),
+                     10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 3, totaliseFields::MTote1), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 1, tankConfFields::Level), 17990.0);
     EXPECT_FALSE(PumpFile(3).read(k::IdleToDisp));
 }
 

@@ -12,13 +12,13 @@
 namespace qem::testing {
 namespace {
 
-namespace attend = field::Attend;
-namespace autoAtt = field::AutoAtt;
-namespace display = field::Display;
-namespace grade = field::Grade;
-namespace pumpConf = field::PumpConf;
-namespace tankConf = field::TankConf;
-namespace totalise = field::Totalise;
+namespace attendFields = field::Attend;
+namespace autoAttFields = field::AutoAtt;
+namespace displayFields = field::Display;
+namespace gradeFields = field::Grade;
+namespace pumpConfFields = field::PumpConf;
+namespace tankConfFields = field::TankConf;
+namespace totaliseFields = field::Totalise;
 
 namespace k = pumpkeys;
 
@@ -33,29 +33,34 @@ TEST_F(NormalSale, BooksStackRowShiftListTotalsTotalisersAndTankOnceThenResetsTh
     db::Table stack("DispData", "Display");
     stack.open();
     ASSERT_EQ(stack.recordCount(), 1);
-    EXPECT_EQ(stack.fieldByName(display::Pump).asInteger(), 2);
-    EXPECT_EQ(stack.fieldByName(display::Hose).asInteger(), 2);
-    EXPECT_EQ(stack.fieldByName(display::FuelType).asString(), "UNLEADED 93");
-    EXPECT_EQ(stack.fieldByName(display::Attendant).asString(), "JOHN");
-    EXPECT_EQ(stack.fieldByName(display::Cashier).asString(), "MANAGER");
-    EXPECT_EQ(stack.fieldByName(display::UnitCost).asMoney().units, money("22.13").raw());
-    EXPECT_EQ(stack.fieldByName(display::TotalCurr).asMoney().units, money("442.60").raw());
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::Quantity).asFloat(), 20.0);
-    EXPECT_TRUE(stack.fieldByName(display::FuelSale).asBoolean());
-    EXPECT_EQ(stack.fieldByName(display::SaleType).asString(), "Manual");
-    EXPECT_EQ(stack.fieldByName(display::DATE).asString(), "2024-01-01");
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecClose).asFloat(), 20.0);
+    EXPECT_EQ(stack.fieldByName(displayFields::Pump).asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName(displayFields::Hose).asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName(displayFields::FuelType).asString(), "UNLEADED 93");
+    EXPECT_EQ(stack.fieldByName(displayFields::Attendant).asString(), "JOHN");
+    EXPECT_EQ(stack.fieldByName(displayFields::Cashier).asString(), "MANAGER");
+    EXPECT_EQ(stack.fieldByName(displayFields::UnitCost).asMoney().units, money("22.13").raw());
+    EXPECT_EQ(stack.fieldByName(displayFields::TotalCurr).asMoney().units, money("442.60").raw());
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::Quantity).asFloat(), 20.0);
+    EXPECT_TRUE(stack.fieldByName(displayFields::FuelSale).asBoolean());
+    EXPECT_EQ(stack.fieldByName(displayFields::SaleType).asString(), "Manual");
+    EXPECT_EQ(stack.fieldByName(displayFields::DATE).asString(), "2024-01-01");
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::MecClose).asFloat(), 20.0);
 
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
     EXPECT_TRUE(valueOf("TempData", "PumpSale", field::PumpSale::Pump, 2, field::PumpSale::Outstanding).asBoolean());
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::TotalLit2), 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::TotalCurr2), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 93", grade::TotalLit), 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 93", grade::TotalCurr), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::MTote2), 20.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::AddEToteL2), 20.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totalise::NumberHose, 2, totalise::AddEToteC2), money("442.60"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15480.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 2, pumpConfFields::TotalLit2), 20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "PumpConf", pumpConfFields::Number, 2, pumpConfFields::TotalCurr2),
+              money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 93", gradeFields::TotalLit),
+                     20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 93", gradeFields::TotalCurr),
+              money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 2, totaliseFields::MTote2), 20.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 2, totaliseFields::AddEToteL2),
+                     20.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totaliseFields::NumberHose, 2, totaliseFields::AddEToteC2),
+              money("442.60"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15480.0);
 
     const PumpFileState file = PumpFile(2).load();
     EXPECT_FALSE(file.Main.IdleToDisp);
@@ -81,12 +86,14 @@ TEST_F(NormalSale, NextSaleOnTheHoseOpensAtTheTotalisersTheLastOneLeft)
     db::Table stack("DispData", "Display");
     stack.open();
     stack.last();
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecOpen).asFloat(), 20.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::MecClose).asFloat(), 35.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::ElecOpen).asFloat(), 20.0);
-    EXPECT_DOUBLE_EQ(stack.fieldByName(display::ElecClose).asFloat(), 35.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 3, tankConf::Level), 21000.0 - 35.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totalise::NumberHose, 1, totalise::AddEToteC3), money("735.70"));
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::MecOpen).asFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::MecClose).asFloat(), 35.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::ElecOpen).asFloat(), 20.0);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::ElecClose).asFloat(), 35.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 3, tankConfFields::Level),
+                     21000.0 - 35.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Totalise", totaliseFields::NumberHose, 1, totaliseFields::AddEToteC3),
+              money("735.70"));
 }
 
 TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
@@ -97,8 +104,8 @@ TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
     EXPECT_TRUE(PumpFile(3).read(k::Debtor));
     posting->CommitSale(3).result();
 
-    EXPECT_TRUE(valueOf("DispData", "Display", display::Pump, 3, display::Debtor).asBoolean());
-    EXPECT_EQ(valueOf("DispData", "Display", display::Pump, 3, display::AccNum).asString(), "ACC001");
+    EXPECT_TRUE(valueOf("DispData", "Display", displayFields::Pump, 3, displayFields::Debtor).asBoolean());
+    EXPECT_EQ(valueOf("DispData", "Display", displayFields::Pump, 3, displayFields::AccNum).asString(), "ACC001");
     EXPECT_FALSE(pumps[3].PumpDebtor) << "the reset forgets the account";
 }
 
@@ -129,8 +136,8 @@ TEST_F(NormalSale, AHoseWhoseTankDoesNotExistCompletesWithCode778)
         ASSERT_TRUE(tanks.findKey({9}));
         tanks.deleteRecord();
     }
-    setField("ConfigData", "TankConf", tankConf::Number, 10, tankConf::Grades, "UNLEADED 95");
-    setField("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::Hose1, 9);
+    setField("ConfigData", "TankConf", tankConfFields::Number, 10, tankConfFields::Grades, "UNLEADED 95");
+    setField("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::Hose1, 9);
     deliver({.pump = 1, .hose = 1});
     ASSERT_TRUE(poll(1));
 
@@ -205,8 +212,8 @@ TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
     }
     EXPECT_EQ(saleLogComments(), heldUp.saleLogComments);
     // Whatever else the sale books is booked once.
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::TotalLit2), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15490.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::TotalLit2), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15490.0);
 
     heldUp.mendIt();
     ASSERT_TRUE(poll(1));
@@ -214,9 +221,10 @@ TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
     EXPECT_EQ(screen.tileErrors.back(), "1:");
     EXPECT_EQ(rowCount("DispData", "Display"), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::TotalLit2), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", grade::GradeName, "UNLEADED 93", grade::TotalLit), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totalise::NumberHose, 1, totalise::MTote2), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::TotalLit2), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 93", gradeFields::TotalLit),
+                     10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 1, totaliseFields::MTote2), 10.0);
 }
 
 
@@ -231,16 +239,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "Code(777) - Cannot open Pumpsale.db  Pump Nu : 1  Hose Nu : 2 Total : 221.3",
                    {"Sales per Pump/Hose.db", "Pumpsale.db"}},
         HeldUpCase{"UnknownGrade",
-                   [] { PostingTest::setField("ConfigData", "Grade", grade::Number, 2, grade::GradeName,
+                   [] { PostingTest::setField("ConfigData", "Grade", gradeFields::Number, 2, gradeFields::GradeName,
                                               "UNLEADED 91"); },
-                   [] { PostingTest::setField("ConfigData", "Grade", grade::Number, 2, grade::GradeName,
+                   [] { PostingTest::setField("ConfigData", "Grade", gradeFields::Number, 2, gradeFields::GradeName,
                                               "UNLEADED 93"); },
                    "Grade.Db", "", {"Grade.db"}},
         HeldUpCase{"TotaliserRowMissing",
-                   [] { PostingTest::setField("ConfigData", "Totalise", totalise::NumberHose, 1,
-                                              totalise::NumberHose, 99); },
-                   [] { PostingTest::setField("ConfigData", "Totalise", totalise::NumberHose, 99,
-                                              totalise::NumberHose, 1); },
+                   [] { PostingTest::setField("ConfigData", "Totalise", totaliseFields::NumberHose, 1,
+                                              totaliseFields::NumberHose, 99); },
+                   [] { PostingTest::setField("ConfigData", "Totalise", totaliseFields::NumberHose, 99,
+                                              totaliseFields::NumberHose, 1); },
                    "Totalise.Db", "", {"Add Manual Totes"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -265,13 +273,15 @@ TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
     EXPECT_EQ(autosale.fieldByName(field::Autosale::TotaliserCurr).asMoney().units,
               money("198.00").raw()) << "10 l at Price2 19.80";
 
-    EXPECT_EQ(valueOf("TempData", "AutoAtt", autoAtt::name, "MARY", autoAtt::count).asInteger(), 2);
-    EXPECT_DOUBLE_EQ(numberOf("TempData", "AutoAtt", autoAtt::name, "MARY", autoAtt::Sale), 331.95);
-    EXPECT_EQ(moneyOf("PermData", "Attend", attend::AttendantName, "MARY", attend::SaleTotal), money("331.95"));
-    EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", attend::AttendantName, "MARY", attend::LiterTotal), 15.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::ATotalLit2), 15.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 2, pumpConf::TotalLit2), 15.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15485.0);
+    EXPECT_EQ(valueOf("TempData", "AutoAtt", autoAttFields::name, "MARY", autoAttFields::count).asInteger(), 2);
+    EXPECT_DOUBLE_EQ(numberOf("TempData", "AutoAtt", autoAttFields::name, "MARY", autoAttFields::Sale), 331.95);
+    EXPECT_EQ(moneyOf("PermData", "Attend", attendFields::AttendantName, "MARY", attendFields::SaleTotal),
+              money("331.95"));
+    EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", attendFields::AttendantName, "MARY", attendFields::LiterTotal),
+                     15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 2, pumpConfFields::ATotalLit2), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 2, pumpConfFields::TotalLit2), 15.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15485.0);
     ASSERT_EQ(screen.printedLines.size(), 2u);
     EXPECT_EQ(screen.printedLines[0], "08:00:00 AM|2|221.30|MARY");
 }
@@ -334,7 +344,8 @@ TEST_F(AutoSale, AnAccountsSaleWaitsWhileNoAccountPostingIsBuiltIn)
     ASSERT_TRUE(poll(1));
 
     EXPECT_EQ(rowCount("TempData", "Autosale"), 0) << "the step's Autosale row went back with it";
-    EXPECT_EQ(valueOf("PermData", "Attend", attend::AttendantName, "MARY", attend::SaleTotal).asMoney().units, 0);
+    EXPECT_EQ(valueOf("PermData", "Attend", attendFields::AttendantName, "MARY",
+                      attendFields::SaleTotal).asMoney().units, 0);
     EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp));
 }
 

@@ -9,7 +9,7 @@
 namespace qem::testing {
 namespace {
 
-namespace tankConf = field::TankConf;
+namespace tankConfFields = field::TankConf;
 
 namespace k = pumpkeys;
 
@@ -38,7 +38,7 @@ TEST_P(VerifyByTotes, PostsOnlyADeliveryTheTotalisersBearOut)
     EXPECT_TRUE(posting->VerifySaleByTotes(2).result());
 
     EXPECT_EQ(rowCount("DispData", "Display"), totes.posted ? 1 : 0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 3, tankConf::Level),
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 3, tankConfFields::Level),
                      21000.0 - (totes.posted ? totes.litres : 0.0));
     EXPECT_EQ(errorLines("Code(777) - Update Force Sale  Pump Nu : 2  Hose Nu : 3"), totes.forced ? 1 : 0);
     EXPECT_FALSE(PumpFile(2).read(k::IdleToDisp)) << "decided either way";
@@ -64,7 +64,7 @@ TEST_F(VerifyByTotesRead, APumpFileThatCannotBeReadDecidesNothing)
 
     EXPECT_EQ(errorLines("Unable to read Pump Data from INI file for Sale Verify Pump : 2"), 1);
     EXPECT_EQ(rowCount("DispData", "Display"), 0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 3, tankConf::Level), 21000.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 3, tankConfFields::Level), 21000.0);
 }
 
 }  // namespace

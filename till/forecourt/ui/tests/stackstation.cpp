@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
 
 namespace qem::testing {
@@ -18,9 +19,9 @@ void StackStation::stackSale(int pump, const std::string& money, const std::stri
     db::Table stack("DispData", "Display");
     stack.open();
     stack.append();
-    stack.fieldByName("Pump").setAsInteger(pump);
-    stack.fieldByName("TotalCurr").setAsString(money);
-    stack.fieldByName("Attendant").setAsString(attendant);
+    stack.fieldByName(field::Display::Pump).setAsInteger(pump);
+    stack.fieldByName(field::Display::TotalCurr).setAsString(money);
+    stack.fieldByName(field::Display::Attendant).setAsString(attendant);
     stack.post();
 }
 
