@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/text/dateformat.h"
+#include "tables/fieldnames.h"
 #include "till/accounts/openedtable.h"
 #include "till/core/settings/lockcleanup.h"
 
@@ -9,6 +10,8 @@
 
 namespace qem::accounts {
 namespace {
+
+namespace f = field::Login;
 
 constexpr std::string_view kTempData = "TempData";
 constexpr std::string_view kLogin = "Login";
@@ -23,10 +26,10 @@ void LoginTable::appendLogin(std::string_view userName) const
     OpenedTable login(kTempData, kLogin, "", [this] { DeleteTempDataLocks(*settings_); });
     const LocalDateTime now = clock_->now();
     login->append();
-    login->fieldByName("Username").setAsString(userName);
-    login->fieldByName("InDate").setAsString(dateToStr(now));
-    login->fieldByName("InTime").setAsString(timeToStr(now));
-    login->fieldByName("LoggedIn").setAsBoolean(true);
+    login->fieldByName(f::Username).setAsString(userName);
+    login->fieldByName(f::InDate).setAsString(dateToStr(now));
+    login->fieldByName(f::InTime).setAsString(timeToStr(now));
+    login->fieldByName(f::LoggedIn).setAsBoolean(true);
     login->post();
 }
 
@@ -35,19 +38,19 @@ std::optional<std::string> LoginTable::loggedInCashier() const
     OpenedTable login(kTempData, kLogin, kLoggedInIndex, [this] { DeleteTempDataLocks(*settings_); });
     if (!login->findKey({true}))
         return std::nullopt;
-    return login->fieldByName("Username").asString();
+    return login->fieldByName(f::Username).asString();
 }
 
 bool LoginTable::LogOutCashier(std::string_view userName) const
 {
     OpenedTable login(kTempData, kLogin, kLoggedInIndex, [this] { DeleteTempDataLocks(*settings_); });
-    if (!login->locate("LoggedIn;Username", {true, std::string(userName)}))
+    if (!login->locate(db::fieldList({f::LoggedIn, f::Username}), {true, std::string(userName)}))
         return false;
     const LocalDateTime now = clock_->now();
     login->edit();
-    login->fieldByName("OutDate").setAsString(dateToStr(now));
-    login->fieldByName("OutTime").setAsString(timeToStr(now));
-    login->fieldByName("LoggedIn").setAsBoolean(false);
+    login->fieldByName(f::OutDate).setAsString(dateToStr(now));
+    login->fieldByName(f::OutTime).setAsString(timeToStr(now));
+    login->fieldByName(f::LoggedIn).setAsBoolean(false);
     login->post();
     return true;
 }

@@ -20,15 +20,16 @@ LoginStation::LoginStation()
 void LoginStation::addPerson(const std::string& name, const std::string& password, bool status,
                              std::initializer_list<Right> rights)
 {
+    namespace f = field::Attend;
     db::Table attend("PermData", "Attend");
     attend.open();
     attend.last();
-    const auto number = attend.isEmpty() ? 1 : attend.fieldByName("AttendantNo").asInteger() + 1;
+    const auto number = attend.isEmpty() ? 1 : attend.fieldByName(f::AttendantNo).asInteger() + 1;
     attend.append();
-    attend.fieldByName("AttendantNo").setAsInteger(number);
-    attend.fieldByName("AttendantName").setAsString(name);
-    attend.fieldByName("Password").setAsString(password::hashPassword(password, password::HashCost::testingOnly()));
-    attend.fieldByName("Status").setAsBoolean(status);
+    attend.fieldByName(f::AttendantNo).setAsInteger(number);
+    attend.fieldByName(f::AttendantName).setAsString(name);
+    attend.fieldByName(f::Password).setAsString(password::hashPassword(password, password::HashCost::testingOnly()));
+    attend.fieldByName(f::Status).setAsBoolean(status);
     for (int n = 1; n <= kRightCount; ++n)
         attend.fieldByName(tables::kAttendRights[n - 1]).setAsBoolean(false);
     for (const Right right : rights)
@@ -49,39 +50,42 @@ void LoginStation::addAccountTag(const char* tag)
 
 void LoginStation::addVehicleTag(const char* tag)
 {
+    namespace f = field::DebtVech;
     db::Table rows("PermData", "DebtVech");
     rows.open();
     rows.append();
-    rows.fieldByName(field::DebtVech::AccNum).setAsInteger(500);
-    rows.fieldByName(field::DebtVech::TagNumber).setAsString(tag);
-    rows.fieldByName(field::DebtVech::VechReg).setAsString("CA 123");
+    rows.fieldByName(f::AccNum).setAsInteger(500);
+    rows.fieldByName(f::TagNumber).setAsString(tag);
+    rows.fieldByName(f::VechReg).setAsString("CA 123");
     rows.post();
 }
 
 void LoginStation::addLoginRow(const LoginRow& row)
 {
+    namespace f = field::Login;
     db::Table login("TempData", "Login");
     login.open();
     login.append();
-    login.fieldByName("Username").setAsString(row.Username);
-    login.fieldByName("InDate").setAsString(row.InDate);
-    login.fieldByName("InTime").setAsString(row.InTime);
-    login.fieldByName("OutDate").setAsString(row.OutDate);
-    login.fieldByName("OutTime").setAsString(row.OutTime);
-    login.fieldByName("LoggedIn").setAsBoolean(row.LoggedIn);
+    login.fieldByName(f::Username).setAsString(row.Username);
+    login.fieldByName(f::InDate).setAsString(row.InDate);
+    login.fieldByName(f::InTime).setAsString(row.InTime);
+    login.fieldByName(f::OutDate).setAsString(row.OutDate);
+    login.fieldByName(f::OutTime).setAsString(row.OutTime);
+    login.fieldByName(f::LoggedIn).setAsBoolean(row.LoggedIn);
     login.post();
     login.close();
 }
 
 std::vector<LoginRow> LoginStation::loginRows() const
 {
+    namespace f = field::Login;
     db::Table login("TempData", "Login");
     login.open();
     std::vector<LoginRow> rows;
     for (; !login.eof(); login.next())
-        rows.push_back({login.fieldByName("Username").asString(), login.fieldByName("InDate").asString(),
-                        login.fieldByName("InTime").asString(), login.fieldByName("OutDate").asString(),
-                        login.fieldByName("OutTime").asString(), login.fieldByName("LoggedIn").asBoolean()});
+        rows.push_back({login.fieldByName(f::Username).asString(), login.fieldByName(f::InDate).asString(),
+                        login.fieldByName(f::InTime).asString(), login.fieldByName(f::OutDate).asString(),
+                        login.fieldByName(f::OutTime).asString(), login.fieldByName(f::LoggedIn).asBoolean()});
     login.close();
     return rows;
 }

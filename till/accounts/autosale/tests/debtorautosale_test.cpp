@@ -106,17 +106,17 @@ protected:
         db::Table report("TempData", "DebtRep");
         report.open();
         ASSERT_EQ(report.recordCount(), 1);
-        EXPECT_EQ(report.fieldByName("AccNum").asFloat(), 1001.0);
-        EXPECT_EQ(report.fieldByName("AccName").asString(), "DEMO HAULAGE");
-        EXPECT_EQ(report.fieldByName("Amount").asMoney().units, money("440.60").raw());
-        EXPECT_EQ(report.fieldByName("Description").asString(), "AutoSale");
+        EXPECT_EQ(report.fieldByName(field::DebtRep::AccNum).asFloat(), 1001.0);
+        EXPECT_EQ(report.fieldByName(field::DebtRep::AccName).asString(), "DEMO HAULAGE");
+        EXPECT_EQ(report.fieldByName(field::DebtRep::Amount).asMoney().units, money("440.60").raw());
+        EXPECT_EQ(report.fieldByName(field::DebtRep::Description).asString(), "AutoSale");
 
         for (const char* alias : {"PermData", "TempData"}) {
             SCOPED_TRACE(alias);
             db::Table rows(alias, "DebTrans");
             rows.open();
             ASSERT_EQ(rows.recordCount(), 1);
-            const auto text = [&](std::string_view name) { return rows.fieldByName(name).asString(); };
+            const auto text = [&](db::FieldName name) { return rows.fieldByName(name).asString(); };
             EXPECT_EQ(text(dt::Number), invoice);
             EXPECT_EQ(text(dt::ReceiptNumber), invoice);
             EXPECT_EQ(rows.fieldByName(dt::AccNum).asFloat(), 1001.0);
