@@ -4,6 +4,7 @@
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
+#include "tables/fieldnames.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ std::vector<std::string> AutoAttDrops::names()
     db::Table attendants("TempData", "AutoAtt");
     attendants.open();
     for (attendants.first(); !attendants.eof(); attendants.next()) {
-        std::string name = attendants.fieldByName("name").asString();
+        std::string name = attendants.fieldByName(field::AutoAtt::name).asString();
         if (std::ranges::find(all, name) == all.end())
             all.push_back(std::move(name));
     }
@@ -38,8 +39,8 @@ std::optional<AttendantBalance> AutoAttDrops::ShowAttendantBalance(const std::st
     attendants.open();
     if (!attendants.findKey({name}))
         return std::nullopt;
-    const double sales = attendants.fieldByName("Sale").asFloat();
-    const double drops = attendants.fieldByName("Drop").asFloat();
+    const double sales = attendants.fieldByName(field::AutoAtt::Sale).asFloat();
+    const double drops = attendants.fieldByName(field::AutoAtt::Drop).asFloat();
     return AttendantBalance{fixedMoney(sales), fixedMoney(drops), fixedMoney(sales - drops)};
 }
 
@@ -65,7 +66,7 @@ AutoAttDrops::DropResult AutoAttDrops::AddDrop(const std::string& name, const st
     if (!attendants.findKey({name}))
         return DropResult::NoAttendant;
     attendants.edit();
-    auto drop = attendants.fieldByName("Drop");
+    auto drop = attendants.fieldByName(field::AutoAtt::Drop);
     drop.setAsFloat(drop.asFloat() + amount->toDouble());
     attendants.post();
     attendants.close();

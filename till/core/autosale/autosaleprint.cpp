@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/padding.h"
+#include "tables/fieldnames.h"
 #include "till/core/tillsettingsfile.h"
 
 namespace qem::till {
@@ -30,6 +31,7 @@ std::string autoSaleLine(const std::string& time, const std::string& pump, const
 
 std::vector<std::string> dropSheetLines(const DropSheetHead& head)
 {
+    namespace f = field::AutoAtt;
     std::vector<std::string> lines{
         "              DROP Sheet ",
         Rule,
@@ -48,9 +50,9 @@ std::vector<std::string> dropSheetLines(const DropSheetHead& head)
     // The end is tested after each line, so an empty table still gives a line of blanks.
     do {
         const bool row = !attendants.eof();
-        const std::string name = row ? attendants.fieldByName("name").asString() : std::string();
-        const std::string sales = row ? floatToStr(attendants.fieldByName("Sale").asFloat()) : std::string();
-        const std::string drops = row ? floatToStr(attendants.fieldByName("Drop").asFloat()) : std::string();
+        const std::string name = row ? attendants.fieldByName(f::name).asString() : std::string();
+        const std::string sales = row ? floatToStr(attendants.fieldByName(f::Sale).asFloat()) : std::string();
+        const std::string drops = row ? floatToStr(attendants.fieldByName(f::Drop).asFloat()) : std::string();
         lines.push_back(PadRight(name.substr(0, SheetNameLength), SheetNameLength) + PadLeft(sales, 8) + "    " +
                         PadLeft(drops, 8));
         if (row)
@@ -66,6 +68,7 @@ std::vector<std::string> dropSheetLines(const DropSheetHead& head)
 
 std::vector<std::string> shiftSlipLines()
 {
+    namespace f = field::Login;
     const QemPosIniFile settings = tillSettingsFile();
     std::vector<std::string> lines{Blank, Blank, "SHIFT NUMBER # " + settings.text(qempos::Main::ShiftNumber), Blank,
                                    settings.read(qempos::Company::Company), Blank};
@@ -76,9 +79,9 @@ std::vector<std::string> shiftSlipLines()
     db::Table logins("TempData", "Login");
     logins.open();
     for (logins.first(); !logins.eof(); logins.next())
-        visits.push_back({logins.fieldByName("Username").asString(), logins.fieldByName("InDate").asString(),
-                          logins.fieldByName("InTime").asString(), logins.fieldByName("OutDate").asString(),
-                          logins.fieldByName("OutTime").asString()});
+        visits.push_back({logins.fieldByName(f::Username).asString(), logins.fieldByName(f::InDate).asString(),
+                          logins.fieldByName(f::InTime).asString(), logins.fieldByName(f::OutDate).asString(),
+                          logins.fieldByName(f::OutTime).asString()});
     logins.close();
     const Visit none;
     const Visit& first = visits.empty() ? none : visits.front();

@@ -1,6 +1,7 @@
 #include "till/core/payment/paytypes.h"
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 
 namespace qem::till {
 
@@ -8,8 +9,9 @@ namespace {
 
 PayTypeRow payTypeRowOf(db::Table& table)
 {
-    return {static_cast<int>(table.fieldByName("Number").asInteger()), table.fieldByName("Description").asString(),
-            table.fieldByName("CDrop").asBoolean()};
+    namespace f = field::PayType;
+    return {static_cast<int>(table.fieldByName(f::Number).asInteger()), table.fieldByName(f::Description).asString(),
+            table.fieldByName(f::CDrop).asBoolean()};
 }
 
 }  // namespace

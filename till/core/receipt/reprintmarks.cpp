@@ -1,6 +1,7 @@
 #include "till/core/receipt/reprintmarks.h"
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ public:
     }
 
     bool found() const { return found_; }
-    db::Field reprint() { return table_.fieldByName("Reprint"); }
+    db::Field reprint() { return table_.fieldByName(field::RepRec::Reprint); }
     void setPrinted()
     {
         table_.edit();

@@ -1,5 +1,6 @@
 // The auto-sale records byte for byte as the spooler gets them.
 
+#include "tables/fieldnames.h"
 #include "till/core/autosale/autosaleprint.h"
 #include "till/core/autosale/tests/autosalestation.h"
 
@@ -66,6 +67,7 @@ TEST_F(AutoSalePrint, AutoSaleLineIsOneLineInFourColumnsWithoutFeedOrCode)
 
 TEST_F(AutoSalePrint, ShiftSlipListsEveryLogInAndOut)
 {
+    namespace f = field::Login;
     db::Database::fromAlias("TempData").emptyTable("Login");
     {
         db::Table logins("TempData", "Login");
@@ -73,11 +75,11 @@ TEST_F(AutoSalePrint, ShiftSlipListsEveryLogInAndOut)
         for (const auto& [user, in, out] : {std::tuple{"ANNA", "06:00:00 AM", "10:00:00 AM"},
                                             std::tuple{"MANAGER", "10:01:00 AM", ""}}) {
             logins.append();
-            logins.fieldByName("Username").setAsString(user);
-            logins.fieldByName("InDate").setAsString("2026/03/01");
-            logins.fieldByName("InTime").setAsString(in);
-            logins.fieldByName("OutDate").setAsString(*out ? "2026/03/01" : "");
-            logins.fieldByName("OutTime").setAsString(out);
+            logins.fieldByName(f::Username).setAsString(user);
+            logins.fieldByName(f::InDate).setAsString("2026/03/01");
+            logins.fieldByName(f::InTime).setAsString(in);
+            logins.fieldByName(f::OutDate).setAsString(*out ? "2026/03/01" : "");
+            logins.fieldByName(f::OutTime).setAsString(out);
             logins.post();
         }
     }

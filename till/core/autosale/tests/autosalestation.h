@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/text/regionalsettings.h"
+#include "tables/fieldnames.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
 #include "till/core/cashdraw.h"
@@ -38,10 +39,10 @@ protected:
         db::Table rows("TempData", "AutoAtt");
         rows.open();
         rows.append();
-        rows.fieldByName("name").setAsString(name);
-        rows.fieldByName("count").setAsInteger(1);
-        rows.fieldByName("Sale").setAsFloat(sale);
-        rows.fieldByName("Drop").setAsFloat(drop);
+        rows.fieldByName(field::AutoAtt::name).setAsString(name);
+        rows.fieldByName(field::AutoAtt::count).setAsInteger(1);
+        rows.fieldByName(field::AutoAtt::Sale).setAsFloat(sale);
+        rows.fieldByName(field::AutoAtt::Drop).setAsFloat(drop);
         rows.post();
     }
 
@@ -50,7 +51,7 @@ protected:
         db::Table rows("TempData", "AutoAtt");
         rows.open();
         EXPECT_TRUE(rows.findKey({name})) << name;
-        return rows.fieldByName("Drop").asFloat();
+        return rows.fieldByName(field::AutoAtt::Drop).asFloat();
     }
 
     ScopedRegionalSettings regional{RegionalSettings{}};

@@ -1,6 +1,7 @@
 // Ringing a sale off on the demo station: the tables the completion writes, the receipt file,
 // the drawer kick through a capture spooler and the pole display's change.
 
+#include "tables/fieldnames.h"
 #include "till/core/payment/salepayment.h"
 
 #include "common/printer/tests/capturespooler.h"
@@ -46,20 +47,22 @@ struct PayTypeTotal {
 
 PayTypeTotal payTypeTotal(const std::string& description)
 {
+    namespace f = field::PayType;
     db::Table t("TempData", "PayType");
     t.open();
-    EXPECT_TRUE(t.locate("Description", {db::Value::text(description)})) << description;
-    return {moneyOf(t.fieldByName("Amount")), t.fieldByName("Count").asInteger()};
+    EXPECT_TRUE(t.locate(f::Description, {db::Value::text(description)})) << description;
+    return {moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
 }
 
 void addSitePayType(int number, const std::string& description, bool cashDrop)
 {
+    namespace f = field::PayType;
     db::Table t("TempData", "PayType");
     t.open();
     t.append();
-    t.fieldByName("Number").setAsInteger(number);
-    t.fieldByName("Description").setAsString(description);
-    t.fieldByName("CDrop").setAsBoolean(cashDrop);
+    t.fieldByName(f::Number).setAsInteger(number);
+    t.fieldByName(f::Description).setAsString(description);
+    t.fieldByName(f::CDrop).setAsBoolean(cashDrop);
     t.post();
 }
 
@@ -118,6 +121,7 @@ protected:
 
 TEST_F(SalePaymentTest, CashPaymentRecordsTheSaleWritesTheReceiptKicksTheDrawerAndShowsTheChange)
 {
+    namespace f = field::RepRec;
     SalePayment payment(sale, paymentDevices, hooks);
     const auto request = payment.RingOff(1);
     ASSERT_TRUE(request);
@@ -134,9 +138,9 @@ TEST_F(SalePaymentTest, CashPaymentRecordsTheSaleWritesTheReceiptKicksTheDrawerA
     db::Table repRec("TempData", "RepRec");
     repRec.open();
     ASSERT_EQ(repRec.recordCount(), 1);
-    EXPECT_EQ(repRec.fieldByName("Invoice").asString(), "1041");
-    EXPECT_EQ(moneyOf(repRec.fieldByName("Tendered")), money("50.00"));
-    EXPECT_EQ(moneyOf(repRec.fieldByName("Change")), money("25.85"));
+    EXPECT_EQ(repRec.fieldByName(f::Invoice).asString(), "1041");
+    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Tendered)), money("50.00"));
+    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Change)), money("25.85"));
     repRec.close();
     EXPECT_EQ(rowCount("TempData", "SaleMast"), 2);
     EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
@@ -329,7 +333,7 @@ TEST_F(SalePaymentTest, QuickKeysCompleteWithTheWholeTotalTenderedAndNeverAskDet
     EXPECT_EQ(payTypeTotal("Card").amount, total);
     db::Table repRec("TempData", "RepRec");
     repRec.open();
-    EXPECT_EQ(moneyOf(repRec.fieldByName("Tendered")), total);
+    EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Tendered)), total);
     repRec.close();
     EXPECT_FALSE(receiptFile("1041").empty());
     EXPECT_EQ(drawerKicks().size(), 1u);
@@ -344,7 +348,7 @@ TEST_F(SalePaymentTest, QuickCashHandsAnAccountSaleToTheAccountRingOffOnlyWithTa
     saleTemp.open();
     saleTemp.last();
     saleTemp.edit();
-    saleTemp.fieldByName("Debtor").setAsBoolean(true);
+    saleTemp.fieldByName(field::SaleTemp::Debtor).setAsBoolean(true);
     saleTemp.post();
     saleTemp.close();
     SalePayment payment(sale, paymentDevices, hooks);

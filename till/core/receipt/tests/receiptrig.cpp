@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "tables/create.h"
+#include "tables/fieldnames.h"
 
 namespace qem::testing {
 
@@ -22,17 +23,18 @@ ReceiptRig::ReceiptRig()
 
 void ReceiptRig::addReceiptRecord(const std::string& invoice, const std::string& time, Currency total)
 {
+    namespace f = field::RepRec;
     db::Table repRec("TempData", "RepRec");
     repRec.open();
     repRec.append();
-    repRec.fieldByName("Invoice").setAsString(invoice);
-    repRec.fieldByName("Time").setAsString(time);
-    repRec.fieldByName("Pump").setAsString("5");
-    repRec.fieldByName("Attendant").setAsString("JOHN");
-    repRec.fieldByName("Total").setAsMoney({total.raw()});
-    repRec.fieldByName("Tendered").setAsMoney({total.raw()});
-    repRec.fieldByName("PayType").setAsString("Cash");
-    repRec.fieldByName("Reprint").setAsBoolean(false);
+    repRec.fieldByName(f::Invoice).setAsString(invoice);
+    repRec.fieldByName(f::Time).setAsString(time);
+    repRec.fieldByName(f::Pump).setAsString("5");
+    repRec.fieldByName(f::Attendant).setAsString("JOHN");
+    repRec.fieldByName(f::Total).setAsMoney({total.raw()});
+    repRec.fieldByName(f::Tendered).setAsMoney({total.raw()});
+    repRec.fieldByName(f::PayType).setAsString("Cash");
+    repRec.fieldByName(f::Reprint).setAsBoolean(false);
     repRec.post();
     repRec.close();
 }
@@ -42,7 +44,7 @@ bool ReceiptRig::recordedAsPrinted(const std::string& invoice)
     db::Table repRec("TempData", "RepRec");
     repRec.setIndexName("Inv");
     repRec.open();
-    return repRec.findKey({db::Value::text(invoice)}) && repRec.fieldByName("Reprint").asBoolean();
+    return repRec.findKey({db::Value::text(invoice)}) && repRec.fieldByName(field::RepRec::Reprint).asBoolean();
 }
 
 }  // namespace qem::testing

@@ -2,6 +2,7 @@
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "tables/catalogue.h"
+#include "tables/fieldnames.h"
 #include "tables/folder.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
@@ -29,10 +30,11 @@ struct PayTypeRow {
 
 PayTypeRow payType(const char* description)
 {
+    namespace f = field::PayType;
     db::Table t("TempData", "PayType");
     t.open();
-    EXPECT_TRUE(t.locate("Description", {description}));
-    return {moneyOf(t.fieldByName("Amount")), t.fieldByName("Count").asInteger()};
+    EXPECT_TRUE(t.locate(f::Description, {description}));
+    return {moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
 }
 
 double stockOnHand(int plu)
@@ -40,7 +42,7 @@ double stockOnHand(int plu)
     db::Table t("PermData", "Stock");
     t.open();
     EXPECT_TRUE(t.findKey({static_cast<double>(plu)}));
-    return t.fieldByName("Quantity").asFloat();
+    return t.fieldByName(field::Stock::Quantity).asFloat();
 }
 
 // One fuel line of JOHN's and two shop items (one of them three times), paid in cash.
@@ -65,6 +67,7 @@ protected:
 
 TEST_F(RecordedSaleTest, PayTypeReceiptRecordAndInvoiceCounterAreRaisedOnce)
 {
+    namespace f = field::RepRec;
     // 100.00 + 3 x 11.04 + 13.11
     const Currency total = money("146.23");
     EXPECT_EQ(payType("Cash").amount, total);
@@ -74,20 +77,21 @@ TEST_F(RecordedSaleTest, PayTypeReceiptRecordAndInvoiceCounterAreRaisedOnce)
     db::Table repRec("TempData", "RepRec");
     repRec.open();
     ASSERT_EQ(repRec.recordCount(), 1);
-    EXPECT_EQ(repRec.fieldByName("Invoice").asString(), "1041");
-    EXPECT_EQ(moneyOf(repRec.fieldByName("Total")), total);
-    EXPECT_EQ(moneyOf(repRec.fieldByName("Tendered")), total);
-    EXPECT_EQ(moneyOf(repRec.fieldByName("VAT")), money("6.03"));  // 3 x 1.44 + 1.71
-    EXPECT_EQ(repRec.fieldByName("PayType").asString(), "Cash");
-    EXPECT_EQ(repRec.fieldByName("Attendant").asString(), "JOHN");
-    EXPECT_EQ(repRec.fieldByName("Cashier").asString(), "MANAGER");
-    EXPECT_FALSE(repRec.fieldByName("Reprint").asBoolean());
+    EXPECT_EQ(repRec.fieldByName(f::Invoice).asString(), "1041");
+    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Total)), total);
+    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Tendered)), total);
+    EXPECT_EQ(moneyOf(repRec.fieldByName(f::VAT)), money("6.03"));  // 3 x 1.44 + 1.71
+    EXPECT_EQ(repRec.fieldByName(f::PayType).asString(), "Cash");
+    EXPECT_EQ(repRec.fieldByName(f::Attendant).asString(), "JOHN");
+    EXPECT_EQ(repRec.fieldByName(f::Cashier).asString(), "MANAGER");
+    EXPECT_FALSE(repRec.fieldByName(f::Reprint).asBoolean());
 
     EXPECT_EQ(ReadInvoiceNumber(), "1042");
 }
 
 TEST_F(RecordedSaleTest, EveryLineMovesIntoSaleMastUnderOneInvoiceAndAttendant)
 {
+    namespace f = field::SaleMast;
     EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
     db::Table saleMast("TempData", "SaleMast");
     saleMast.open();
@@ -105,14 +109,14 @@ TEST_F(RecordedSaleTest, EveryLineMovesIntoSaleMastUnderOneInvoiceAndAttendant)
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.description);
-        EXPECT_EQ(saleMast.fieldByName("Description").asString(), e.description);
-        EXPECT_EQ(saleMast.fieldByName("Invoice").asString(), "1041");
-        EXPECT_EQ(saleMast.fieldByName("PayType").asString(), "Cash");
-        EXPECT_EQ(saleMast.fieldByName("Attendant").asString(), "JOHN");
-        EXPECT_EQ(moneyOf(saleMast.fieldByName("TotalCur")), money(e.totalCur));
-        EXPECT_EQ(moneyOf(saleMast.fieldByName("UnitCost")), money(e.unitCost));
-        EXPECT_DOUBLE_EQ(saleMast.fieldByName("Quantity").asFloat(), e.quantity);
-        EXPECT_EQ(saleMast.fieldByName("FuelSale").asBoolean(), e.fuel);
+        EXPECT_EQ(saleMast.fieldByName(f::Description).asString(), e.description);
+        EXPECT_EQ(saleMast.fieldByName(f::Invoice).asString(), "1041");
+        EXPECT_EQ(saleMast.fieldByName(f::PayType).asString(), "Cash");
+        EXPECT_EQ(saleMast.fieldByName(f::Attendant).asString(), "JOHN");
+        EXPECT_EQ(moneyOf(saleMast.fieldByName(f::TotalCur)), money(e.totalCur));
+        EXPECT_EQ(moneyOf(saleMast.fieldByName(f::UnitCost)), money(e.unitCost));
+        EXPECT_DOUBLE_EQ(saleMast.fieldByName(f::Quantity).asFloat(), e.quantity);
+        EXPECT_EQ(saleMast.fieldByName(f::FuelSale).asBoolean(), e.fuel);
         saleMast.next();
     }
 
@@ -130,52 +134,54 @@ TEST_F(RecordedSaleTest, EveryLineMovesIntoSaleMastUnderOneInvoiceAndAttendant)
 
 TEST_F(RecordedSaleTest, ShopLinesReduceStockAndFillTheShopTables)
 {
+    namespace f = field::SunTemp;
     EXPECT_DOUBLE_EQ(stockOnHand(101), 21);
     EXPECT_DOUBLE_EQ(stockOnHand(203), 23);
 
     db::Table sundry("TempData", "Sundry");
     sundry.open();
     ASSERT_TRUE(sundry.findKey({101.0}));
-    EXPECT_DOUBLE_EQ(sundry.fieldByName("Quantity").asFloat(), 3);
-    EXPECT_EQ(moneyOf(sundry.fieldByName("Totals")), money("33.12"));
+    EXPECT_DOUBLE_EQ(sundry.fieldByName(field::Sundry::Quantity).asFloat(), 3);
+    EXPECT_EQ(moneyOf(sundry.fieldByName(field::Sundry::Totals)), money("33.12"));
 
     const auto sunTemp = rows("TempData", "SunTemp");
     ASSERT_EQ(sunTemp.size(), 2u);
     db::Table sunTempTable("TempData", "SunTemp");
     sunTempTable.open();
-    EXPECT_EQ(sunTempTable.fieldByName("PluCode").asString(), "101");
-    EXPECT_EQ(sunTempTable.fieldByName("Quantity").asString(), "3");
-    EXPECT_EQ(moneyOf(sunTempTable.fieldByName("Totals")), money("11.04"));  // the unit price
-    EXPECT_EQ(sunTempTable.fieldByName("Attendant").asString(), "JOHN");
+    EXPECT_EQ(sunTempTable.fieldByName(f::PluCode).asString(), "101");
+    EXPECT_EQ(sunTempTable.fieldByName(f::Quantity).asString(), "3");
+    EXPECT_EQ(moneyOf(sunTempTable.fieldByName(f::Totals)), money("11.04"));  // the unit price
+    EXPECT_EQ(sunTempTable.fieldByName(f::Attendant).asString(), "JOHN");
 
     db::Table sunHist("History", "SunHist");
     sunHist.open();
     EXPECT_EQ(sunHist.recordCount(), 2);
-    EXPECT_EQ(sunHist.fieldByName("Shift").asInteger(), 7);
+    EXPECT_EQ(sunHist.fieldByName(field::SunHist::Shift).asInteger(), 7);
 
     EXPECT_EQ(rowCount("TempData", "SpecSun"), 0);  // special groups are off
 }
 
 TEST_F(RecordedSaleTest, FuelLineRaisesTheAttendantAndBothPumpHistories)
 {
+    namespace f = field::PumpHist;
     db::Table attend("PermData", "Attend");
     attend.setIndexName("AttName");
     attend.open();
     ASSERT_TRUE(attend.findKey({"JOHN"}));
-    EXPECT_EQ(moneyOf(attend.fieldByName("Saletotal")), money("100.00"));
-    EXPECT_EQ(moneyOf(attend.fieldByName("CarTotal")), money("1"));
-    EXPECT_DOUBLE_EQ(attend.fieldByName("LiterTotal").asFloat(), 15.92);
+    EXPECT_EQ(moneyOf(attend.fieldByName(field::Attend::SaleTotal)), money("100.00"));
+    EXPECT_EQ(moneyOf(attend.fieldByName(field::Attend::CarTotal)), money("1"));
+    EXPECT_DOUBLE_EQ(attend.fieldByName(field::Attend::LiterTotal).asFloat(), 15.92);
 
     for (const char* alias : {"History", "TempData"}) {
         SCOPED_TRACE(alias);
         db::Table hist(alias, "PumpHist");
         hist.open();
         ASSERT_EQ(hist.recordCount(), 1);
-        EXPECT_EQ(hist.fieldByName("Pump").asInteger(), 2);
-        EXPECT_EQ(hist.fieldByName("Shift").asInteger(), 7);
-        EXPECT_DOUBLE_EQ(hist.fieldByName("LHose1").asFloat(), 15.92);
-        EXPECT_EQ(moneyOf(hist.fieldByName("MHose1")), money("100.00"));
-        EXPECT_TRUE(hist.fieldByName("LHose2").isNull());
+        EXPECT_EQ(hist.fieldByName(f::Pump).asInteger(), 2);
+        EXPECT_EQ(hist.fieldByName(f::Shift).asInteger(), 7);
+        EXPECT_DOUBLE_EQ(hist.fieldByName(f::LHose1).asFloat(), 15.92);
+        EXPECT_EQ(moneyOf(hist.fieldByName(f::MHose1)), money("100.00"));
+        EXPECT_TRUE(hist.fieldByName(f::LHose2).isNull());
     }
 }
 
@@ -311,8 +317,8 @@ TEST_F(CompletionTest, TenderWindowRecordsItsTenderAndChange)
     EXPECT_EQ(done->receipt.Change, money("8.96"));
     db::Table repRec("TempData", "RepRec");
     repRec.open();
-    EXPECT_EQ(moneyOf(repRec.fieldByName("Tendered")), money("20.00"));
-    EXPECT_EQ(moneyOf(repRec.fieldByName("Change")), money("8.96"));
+    EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Tendered)), money("20.00"));
+    EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Change)), money("8.96"));
     EXPECT_EQ(sale.ReceiptData.Change, Currency{});
 }
 
@@ -339,7 +345,7 @@ TEST_F(CompletionTest, DecreaseStockHonoursNegativeCostAndLogsUnknownItems)
     stock.open();
     ASSERT_TRUE(stock.findKey({102.0}));
     stock.edit();
-    stock.fieldByName("CostPrice").setValue(moneyValue(money("-1.00")));
+    stock.fieldByName(field::Stock::CostPrice).setValue(moneyValue(money("-1.00")));
     stock.post();
     stock.close();
     DecreaseStock(environment.errorLog, "Stock", "102", "2");
@@ -363,8 +369,8 @@ TEST_F(CompletionTest, SpecialGroupTablesTakeOnlyTheirGroupWhenSwitchedOn)
     db::Table specialSundry("TempData", "SpecSun");
     specialSundry.open();
     ASSERT_EQ(specialSundry.recordCount(), 1);
-    EXPECT_DOUBLE_EQ(specialSundry.fieldByName("Quantity").asFloat(), 1);
-    EXPECT_EQ(moneyOf(specialSundry.fieldByName("Totals")), money("11.04"));
+    EXPECT_DOUBLE_EQ(specialSundry.fieldByName(field::SpecSun::Quantity).asFloat(), 1);
+    EXPECT_EQ(moneyOf(specialSundry.fieldByName(field::SpecSun::Totals)), money("11.04"));
 }
 
 TEST_F(CompletionTest, WarehouseNameChoosesTheStockTable)
@@ -372,8 +378,8 @@ TEST_F(CompletionTest, WarehouseNameChoosesTheStockTable)
     db::Table warehouses("PermData", "StoWH");
     warehouses.open();
     warehouses.append();
-    warehouses.fieldByName("Number").setAsInteger(3);
-    warehouses.fieldByName("Name").setValue("Back Store");
+    warehouses.fieldByName(field::StoWH::Number).setAsInteger(3);
+    warehouses.fieldByName(field::StoWH::Name).setValue("Back Store");
     warehouses.post();
     warehouses.close();
     EXPECT_EQ(StockSuffixOfWarehouse("Back Store"), "2");

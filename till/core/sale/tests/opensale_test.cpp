@@ -24,8 +24,8 @@ void setCashTakings(const char* amount, const char* dropped)
     payType.open();
     payType.first();
     payType.edit();
-    payType.fieldByName("Amount").setValue(moneyValue(money(amount)));
-    payType.fieldByName("Drop").setValue(moneyValue(money(dropped)));
+    payType.fieldByName(field::PayType::Amount).setValue(moneyValue(money(amount)));
+    payType.fieldByName(field::PayType::Drop).setValue(moneyValue(money(dropped)));
     payType.post();
     payType.close();
 }
@@ -287,6 +287,7 @@ TEST_F(OpenSaleTest, RemovingTheLastLineClearsTheSaleAndItsTotalsOnScreen)
 
 TEST_F(OpenSaleTest, RemovedOrCancelledFuelLinesGoBackOnTheirPumpStack)
 {
+    namespace f = field::Display;
     addFuelLine(2, 1, "15.92", "100.00", "6.28", "JOHN");
     addFuelLine(3, 2, "10.00", "62.80", "6.28", "MARY");
     sale.BitBtn1Click("101");
@@ -304,13 +305,13 @@ TEST_F(OpenSaleTest, RemovedOrCancelledFuelLinesGoBackOnTheirPumpStack)
     db::Table stack("DispData", "Display");
     stack.open();
     stack.last();
-    EXPECT_EQ(stack.fieldByName("Pump").asInteger(), 3);
-    EXPECT_EQ(stack.fieldByName("Hose").asInteger(), 2);
-    EXPECT_EQ(stack.fieldByName("FuelType").asString(), "UNLEADED 95");
-    EXPECT_EQ(stack.fieldByName("Attendant").asString(), "MARY");
-    EXPECT_EQ(moneyOf(stack.fieldByName("UnitCost")), money("6.28"));
-    EXPECT_EQ(moneyOf(stack.fieldByName("TotalCurr")), money("62.80"));
-    EXPECT_TRUE(stack.fieldByName("FuelSale").asBoolean());
+    EXPECT_EQ(stack.fieldByName(f::Pump).asInteger(), 3);
+    EXPECT_EQ(stack.fieldByName(f::Hose).asInteger(), 2);
+    EXPECT_EQ(stack.fieldByName(f::FuelType).asString(), "UNLEADED 95");
+    EXPECT_EQ(stack.fieldByName(f::Attendant).asString(), "MARY");
+    EXPECT_EQ(moneyOf(stack.fieldByName(f::UnitCost)), money("6.28"));
+    EXPECT_EQ(moneyOf(stack.fieldByName(f::TotalCurr)), money("62.80"));
+    EXPECT_TRUE(stack.fieldByName(f::FuelSale).asBoolean());
 }
 
 TEST_F(OpenSaleTest, LcoLockGuardsRemoval)
@@ -371,6 +372,7 @@ TEST_F(OpenSaleTest, FloatIsTakenOffTheDrawerAsAnAmountAndNoAmountCountsAsNoFloa
 
 TEST_F(OpenSaleTest, TwoDrawerPayTypesLessTheirDropsAndTheFloatAgainstTheLimit)
 {
+    namespace f = field::PayType;
     // Two pay types go into the drawer: 300 with 100 dropped, and 200; the others do not count.
     db::Table payType("TempData", "PayType");
     payType.open();
@@ -378,9 +380,9 @@ TEST_F(OpenSaleTest, TwoDrawerPayTypesLessTheirDropsAndTheFloatAgainstTheLimit)
     int row = 0;
     for (payType.first(); !payType.eof(); payType.next(), ++row) {
         payType.edit();
-        payType.fieldByName(field::PayType::CDrop).setAsBoolean(row < 2);
-        payType.fieldByName(field::PayType::Amount).setValue(moneyValue(money(row < 2 ? drawer[row].first : "999.00")));
-        payType.fieldByName(field::PayType::Drop).setValue(moneyValue(money(row < 2 ? drawer[row].second : "0.00")));
+        payType.fieldByName(f::CDrop).setAsBoolean(row < 2);
+        payType.fieldByName(f::Amount).setValue(moneyValue(money(row < 2 ? drawer[row].first : "999.00")));
+        payType.fieldByName(f::Drop).setValue(moneyValue(money(row < 2 ? drawer[row].second : "0.00")));
         payType.post();
     }
     payType.close();

@@ -4,8 +4,10 @@
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/convert.h"
+#include "tables/fieldnames.h"
 #include "testing/demo/demostationcopy.h"
 #include "till/core/sale/moneyfield.h"
+#include "till/core/sale/packitemfields.h"
 
 namespace qem::till::testing {
 
@@ -50,7 +52,7 @@ std::vector<Currency> SaleStationTest::voidAmounts(std::string_view table)
     db::Table t("TempData", table);
     t.open();
     for (t.first(); !t.eof(); t.next())
-        amounts.push_back(moneyOf(t.fieldByName("Amount")));
+        amounts.push_back(moneyOf(t.fieldByName(field::Void::Amount)));  // SaleVoid's Amount too
     t.close();
     return amounts;
 }
@@ -73,25 +75,26 @@ std::map<std::string, std::vector<std::vector<db::Value>>> SaleStationTest::snap
 void SaleStationTest::addFuelLine(int pump, int hose, const char* litres, const char* amount, const char* ppl,
                                   const std::string& attendant, const std::string& grade)
 {
+    namespace f = field::SaleTemp;
     db::Table saleTemp("TempData", "SaleTemp");
     saleTemp.open();
     saleTemp.append();
-    saleTemp.fieldByName("DATE").setAsString("2026-03-01");
-    saleTemp.fieldByName("TIME").setAsString("13:58:00");
-    saleTemp.fieldByName("PumpTime").setAsString("13:58:00");
-    saleTemp.fieldByName("Pump").setAsInteger(pump);
-    saleTemp.fieldByName("Hose").setAsInteger(hose);
-    saleTemp.fieldByName("Description").setValue(grade);
-    saleTemp.fieldByName("Quantity").setAsFloat(strToFloat(litres));
-    saleTemp.fieldByName("UnitCost").setValue(moneyValue(money(amount)));
-    saleTemp.fieldByName("TotalCurr").setValue(moneyValue(money(amount)));
-    saleTemp.fieldByName("VAT").setValue(moneyValue(Currency{}));
-    saleTemp.fieldByName("PPL").setValue(moneyValue(money(ppl)));
-    saleTemp.fieldByName("PurcCost").setValue(moneyValue(money("5.50")));
-    saleTemp.fieldByName("FuelSale").setAsBoolean(true);
-    saleTemp.fieldByName("SaleType").setValue("Cash");
-    saleTemp.fieldByName("Attendant").setValue(attendant);
-    saleTemp.fieldByName("Cashier").setValue("MANAGER");
+    saleTemp.fieldByName(f::DATE).setAsString("2026-03-01");
+    saleTemp.fieldByName(f::TIME).setAsString("13:58:00");
+    saleTemp.fieldByName(f::PumpTime).setAsString("13:58:00");
+    saleTemp.fieldByName(f::Pump).setAsInteger(pump);
+    saleTemp.fieldByName(f::Hose).setAsInteger(hose);
+    saleTemp.fieldByName(f::Description).setValue(grade);
+    saleTemp.fieldByName(f::Quantity).setAsFloat(strToFloat(litres));
+    saleTemp.fieldByName(f::UnitCost).setValue(moneyValue(money(amount)));
+    saleTemp.fieldByName(f::TotalCurr).setValue(moneyValue(money(amount)));
+    saleTemp.fieldByName(f::VAT).setValue(moneyValue(Currency{}));
+    saleTemp.fieldByName(f::PPL).setValue(moneyValue(money(ppl)));
+    saleTemp.fieldByName(f::PurcCost).setValue(moneyValue(money("5.50")));
+    saleTemp.fieldByName(f::FuelSale).setAsBoolean(true);
+    saleTemp.fieldByName(f::SaleType).setValue("Cash");
+    saleTemp.fieldByName(f::Attendant).setValue(attendant);
+    saleTemp.fieldByName(f::Cashier).setValue("MANAGER");
     saleTemp.post();
     saleTemp.close();
 }
@@ -101,20 +104,20 @@ void SaleStationTest::addPack(int plu, const std::vector<int>& itemPlus)
     db::Table packs("PermData", "StockCom");
     packs.open();
     packs.append();
-    packs.fieldByName("Plunumber").setAsFloat(plu);
-    packs.fieldByName("Description").setValue("PARTY PACK");
+    packs.fieldByName(field::StockCom::Plunumber).setAsFloat(plu);
+    packs.fieldByName(field::StockCom::Description).setValue("PARTY PACK");
     for (std::size_t i = 0; i < itemPlus.size(); ++i) {
-        const std::string k = std::to_string(i + 1);
-        packs.fieldByName(k + "Plunumber").setAsFloat(itemPlus[i]);
+        const PackItemFields& item = packItemFields.at(i);
+        packs.fieldByName(item.plu).setAsFloat(itemPlus[i]);
         if (itemPlus[i] == 0)
             continue;
-        packs.fieldByName(k + "Description").setValue("PACK ITEM " + std::to_string(itemPlus[i]));
-        packs.fieldByName(k + "Group").setValue("COLD");
-        packs.fieldByName(k + "Quantity").setAsFloat(2);
-        packs.fieldByName(k + "CostPrice").setValue(moneyValue(money("8.00")));
-        packs.fieldByName(k + "UnitPrice").setValue(moneyValue(money("10.00")));
-        packs.fieldByName(k + "Vat").setValue(moneyValue(money("1.50")));
-        packs.fieldByName(k + "SellingPrice").setValue(moneyValue(money("11.50")));
+        packs.fieldByName(item.description).setValue("PACK ITEM " + std::to_string(itemPlus[i]));
+        packs.fieldByName(item.group).setValue("COLD");
+        packs.fieldByName(item.quantity).setAsFloat(2);
+        packs.fieldByName(item.costPrice).setValue(moneyValue(money("8.00")));
+        packs.fieldByName(item.unitPrice).setValue(moneyValue(money("10.00")));
+        packs.fieldByName(item.vat).setValue(moneyValue(money("1.50")));
+        packs.fieldByName(item.sellingPrice).setValue(moneyValue(money("11.50")));
     }
     packs.post();
     packs.close();
@@ -122,16 +125,17 @@ void SaleStationTest::addPack(int plu, const std::vector<int>& itemPlus)
 
 void SaleStationTest::addWeighedItem(int plu)
 {
+    namespace f = field::Stock;
     db::Table stock("PermData", "Stock");
     stock.open();
     stock.append();
-    stock.fieldByName("Plunumber").setAsFloat(plu);
-    stock.fieldByName("Description").setValue("BILTONG PER KG");
-    stock.fieldByName("Group").setValue("SNAC");
-    stock.fieldByName("CostPrice").setValue(moneyValue(money("80.00")));
-    stock.fieldByName("Markup").setAsFloat(25);
-    stock.fieldByName("VATRate").setAsInteger(15);
-    stock.fieldByName("Quantity").setAsFloat(5);
+    stock.fieldByName(f::Plunumber).setAsFloat(plu);
+    stock.fieldByName(f::Description).setValue("BILTONG PER KG");
+    stock.fieldByName(f::Group).setValue("SNAC");
+    stock.fieldByName(f::CostPrice).setValue(moneyValue(money("80.00")));
+    stock.fieldByName(f::Markup).setAsFloat(25);
+    stock.fieldByName(f::VATRate).setAsInteger(15);
+    stock.fieldByName(f::Quantity).setAsFloat(5);
     stock.post();
     stock.close();
 }

@@ -2,6 +2,7 @@
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
 #include "tables/catalogue.h"
+#include "tables/fieldnames.h"
 #include "tables/folder.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
@@ -37,43 +38,44 @@ struct RunningFigures {
 
 RunningFigures runningFigures(const char* payType)
 {
+    namespace f = field::PayType;
     RunningFigures r;
     db::Table pay("TempData", "PayType");
     pay.open();
-    EXPECT_TRUE(pay.locate("Description", {payType}));
-    r.payTypeAmount = moneyOf(pay.fieldByName("Amount"));
-    r.payTypeCount = pay.fieldByName("Count").asInteger();
+    EXPECT_TRUE(pay.locate(f::Description, {payType}));
+    r.payTypeAmount = moneyOf(pay.fieldByName(f::Amount));
+    r.payTypeCount = pay.fieldByName(f::Count).asInteger();
 
     db::Table stock("PermData", "Stock");
     stock.open();
     EXPECT_TRUE(stock.findKey({101.0}));
-    r.stock101 = stock.fieldByName("Quantity").asFloat();
+    r.stock101 = stock.fieldByName(field::Stock::Quantity).asFloat();
 
     db::Table sundry("TempData", "Sundry");
     sundry.open();
     if (sundry.findKey({101.0})) {
-        r.sundryQuantity101 = sundry.fieldByName("Quantity").asFloat();
-        r.sundryTotals101 = moneyOf(sundry.fieldByName("Totals"));
+        r.sundryQuantity101 = sundry.fieldByName(field::Sundry::Quantity).asFloat();
+        r.sundryTotals101 = moneyOf(sundry.fieldByName(field::Sundry::Totals));
     }
 
     db::Table attend("PermData", "Attend");
     attend.setIndexName("AttName");
     attend.open();
     EXPECT_TRUE(attend.findKey({"JOHN"}));
-    r.attendantSales = moneyOf(attend.fieldByName("Saletotal"));
-    r.attendantCars = moneyOf(attend.fieldByName("CarTotal"));
-    r.attendantLitres = attend.fieldByName("LiterTotal").asFloat();
+    r.attendantSales = moneyOf(attend.fieldByName(field::Attend::SaleTotal));
+    r.attendantCars = moneyOf(attend.fieldByName(field::Attend::CarTotal));
+    r.attendantLitres = attend.fieldByName(field::Attend::LiterTotal).asFloat();
 
     db::Table sunTemp("TempData", "SunTemp");
     sunTemp.open();
     for (sunTemp.first(); !sunTemp.eof(); sunTemp.next())
-        r.sunTempQuantity += std::stod(sunTemp.fieldByName("Quantity").asString());
+        r.sunTempQuantity += std::stod(sunTemp.fieldByName(field::SunTemp::Quantity).asString());
     for (const char* alias : {"TempData", "History"}) {
         db::Table hist(alias, "PumpHist");
         hist.open();
         for (hist.first(); !hist.eof(); hist.next()) {
-            r.pumpHistLitres += hist.fieldByName("LHose1").asFloat();
-            r.pumpHistMoney += moneyOf(hist.fieldByName("MHose1"));
+            r.pumpHistLitres += hist.fieldByName(field::PumpHist::LHose1).asFloat();
+            r.pumpHistMoney += moneyOf(hist.fieldByName(field::PumpHist::MHose1));
         }
     }
     return r;
@@ -95,7 +97,7 @@ protected:
     {
         db::Table repRec("TempData", "RepRec");
         repRec.open();
-        EXPECT_TRUE(repRec.locate("Invoice", {invoice}));
+        EXPECT_TRUE(repRec.locate(field::RepRec::Invoice, {invoice}));
         return repRec.fieldByName(name).asString();
     }
 
@@ -103,8 +105,8 @@ protected:
     {
         db::Table repRec("TempData", "RepRec");
         repRec.open();
-        EXPECT_TRUE(repRec.locate("Invoice", {invoice}));
-        return moneyOf(repRec.fieldByName("VAT"));
+        EXPECT_TRUE(repRec.locate(field::RepRec::Invoice, {invoice}));
+        return moneyOf(repRec.fieldByName(field::RepRec::VAT));
     }
 
     static int counter(const QemPosKey<int>& key) { return tillSettingsFile().read(key); }
@@ -114,7 +116,7 @@ protected:
         db::Table saleTemp("TempData", "SaleTemp");
         saleTemp.open();
         saleTemp.last();
-        return static_cast<int>(saleTemp.fieldByName("Number").asInteger());
+        return static_cast<int>(saleTemp.fieldByName(field::SaleTemp::Number).asInteger());
     }
 };
 
@@ -178,6 +180,7 @@ TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSa
 
 TEST_F(VoidTest, VoidRowsAreNumberedFromOneInTheirOwnTable)
 {
+    namespace f = field::Void;
     tillSettingsFile().write(qempos::Main::TillNumber, std::string("FC  1 - A"));
     sale.BitBtn1Click("101");
     sale.BitBtn1Click("203");
@@ -191,11 +194,11 @@ TEST_F(VoidTest, VoidRowsAreNumberedFromOneInTheirOwnTable)
     lineVoids.open();
     ASSERT_EQ(lineVoids.recordCount(), 2);
     for (int number : {1, 2}) {
-        EXPECT_EQ(lineVoids.fieldByName("Number").asInteger(), number);
-        EXPECT_EQ(lineVoids.fieldByName("Till").asString(), "FC  1 - A");
-        EXPECT_EQ(lineVoids.fieldByName("Cashier").asString(), "MANAGER");
-        EXPECT_EQ(lineVoids.fieldByName("Date").asString(), dateToStr(clock.now()));
-        EXPECT_EQ(lineVoids.fieldByName("Time").asString(), timeToStr(clock.now()));
+        EXPECT_EQ(lineVoids.fieldByName(f::Number).asInteger(), number);
+        EXPECT_EQ(lineVoids.fieldByName(f::Till).asString(), "FC  1 - A");
+        EXPECT_EQ(lineVoids.fieldByName(f::Cashier).asString(), "MANAGER");
+        EXPECT_EQ(lineVoids.fieldByName(f::Date).asString(), dateToStr(clock.now()));
+        EXPECT_EQ(lineVoids.fieldByName(f::Time).asString(), timeToStr(clock.now()));
         lineVoids.next();
     }
     EXPECT_EQ(voidAmounts("Void"), (std::vector<Currency>{money("13.11"), money("11.04")}));
@@ -204,7 +207,7 @@ TEST_F(VoidTest, VoidRowsAreNumberedFromOneInTheirOwnTable)
     db::Table receiptVoids("TempData", "SaleVoid");
     receiptVoids.open();
     ASSERT_EQ(receiptVoids.recordCount(), 1);
-    EXPECT_EQ(receiptVoids.fieldByName("Number").asInteger(), 1);
+    EXPECT_EQ(receiptVoids.fieldByName(field::SaleVoid::Number).asInteger(), 1);
     EXPECT_EQ(counter(qempos::Main::SaleEndCount), 2);
 }
 
@@ -229,9 +232,9 @@ TEST_F(VoidTest, RefusedOrUnknownReceiptChangesNothing)
         if (c.payType) {
             db::Table repRec("TempData", "RepRec");
             repRec.open();
-            ASSERT_TRUE(repRec.locate("Invoice", {cash}));
+            ASSERT_TRUE(repRec.locate(field::RepRec::Invoice, {cash}));
             repRec.edit();
-            repRec.fieldByName("PayType").setValue(c.payType);
+            repRec.fieldByName(field::RepRec::PayType).setValue(c.payType);
             repRec.post();
             invoice = cash;
         }
@@ -313,8 +316,8 @@ TEST_F(VoidTest, PayTypeSummaryNamesTheFirstFourRowsByTheirPlace)
             payType.append();
         else
             payType.edit();
-        payType.fieldByName("Description").setValue(std::string("ROW ") + amount);
-        payType.fieldByName("Amount").setValue(moneyValue(money(amount)));
+        payType.fieldByName(field::PayType::Description).setValue(std::string("ROW ") + amount);
+        payType.fieldByName(field::PayType::Amount).setValue(moneyValue(money(amount)));
         payType.post();
         payType.next();
     }

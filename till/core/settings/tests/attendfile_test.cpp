@@ -1,3 +1,4 @@
+#include "tables/fieldnames.h"
 #include "till/core/settings/attendfile.h"
 
 #include "platform/clock/manualclock.h"
@@ -30,15 +31,16 @@ db::TableLayout attendWithout(std::string_view index)
 
 void addAttendant(const db::Database& folder, int number, const std::string& name, std::int64_t total = 0)
 {
+    namespace f = field::Attend;
     db::Table t(folder, "Attend");
     t.open();
     t.append();
-    t.fieldByName("AttendantNo").setAsInteger(number);
-    t.fieldByName("AttendantName").setAsString(name);
-    t.fieldByName("TagNumber").setAsString("00A1B2C3D4E" + std::to_string(number));
-    t.fieldByName("SaleTotal").setAsInteger(total);
-    t.fieldByName("CarTotal").setAsInteger(total);
-    t.fieldByName("LiterTotal").setAsInteger(total);
+    t.fieldByName(f::AttendantNo).setAsInteger(number);
+    t.fieldByName(f::AttendantName).setAsString(name);
+    t.fieldByName(f::TagNumber).setAsString("00A1B2C3D4E" + std::to_string(number));
+    t.fieldByName(f::SaleTotal).setAsInteger(total);
+    t.fieldByName(f::CarTotal).setAsInteger(total);
+    t.fieldByName(f::LiterTotal).setAsInteger(total);
     t.post();
     t.close();
 }

@@ -1,6 +1,7 @@
 // The auto-sale window and the drop dialog offscreen: the list as it stands at each activation,
 // a drop typed and taken when the cursor leaves the box, and Close that ends the mode only on Yes.
 
+#include "tables/fieldnames.h"
 #include "till/core/autosale/ui/autoattdropwindow.h"
 #include "till/core/autosale/ui/autosalewindow.h"
 
@@ -35,11 +36,11 @@ protected:
         db::Table sales("TempData", "Autosale");
         sales.open();
         sales.append();
-        sales.fieldByName("Pump").setAsInteger(pump);
-        sales.fieldByName("Hose").setAsInteger(1);
-        sales.fieldByName("FuelType").setAsString("UNLEADED 95");
-        sales.fieldByName("Attendant").setAsString(attendant);
-        sales.fieldByName("Quantity").setAsFloat(10);
+        sales.fieldByName(field::Autosale::Pump).setAsInteger(pump);
+        sales.fieldByName(field::Autosale::Hose).setAsInteger(1);
+        sales.fieldByName(field::Autosale::FuelType).setAsString("UNLEADED 95");
+        sales.fieldByName(field::Autosale::Attendant).setAsString(attendant);
+        sales.fieldByName(field::Autosale::Quantity).setAsFloat(10);
         sales.post();
     }
 

@@ -1,6 +1,7 @@
 // The payment, cash and tender windows offscreen on the demo station: captions, the keys the
 // cashier works them with, and that each hands its input to the ring-off.
 
+#include "tables/fieldnames.h"
 #include "till/core/payment/ui/cardetails.h"
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/payment/ui/tenderdialog.h"
@@ -34,8 +35,8 @@ std::int64_t payTypeCount(const char* description)
 {
     db::Table t("TempData", "PayType");
     t.open();
-    EXPECT_TRUE(t.locate("Description", {db::Value::text(description)}));
-    return t.fieldByName("Count").asInteger();
+    EXPECT_TRUE(t.locate(field::PayType::Description, {db::Value::text(description)}));
+    return t.fieldByName(field::PayType::Count).asInteger();
 }
 
 QStringList labelTexts(const QWidget& window)
