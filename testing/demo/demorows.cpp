@@ -1,6 +1,8 @@
 #include "testing/demo/demorows.h"
 
 #include "tables/attendrights.h"
+#include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demopumps.h"
 #include "testing/demo/demostation.h"
@@ -74,23 +76,24 @@ const std::array<DemoGroup, 2> kShop{{
 
 DemoRow staffRow(const DemoLogin& login, const std::string& passwordHash)
 {
+    namespace f = field::Attend;
     DemoRow row{
-        {"AttendantNo", db::Value::number(login.number)},
-        {"AttendantName", login.name},
-        {"AttendantSurname", login.allRights ? "Owner" : "Demo"},
-        {"Password", passwordHash},
-        {"Description", login.allRights ? "Cashier and manager" : "Forecourt attendant"},
-        {"TagNumber", login.allRights ? std::string(kNoTag) : demoAttendantTag(login.number)},
-        {"Status", true},
-        {"LogOk", false},
-        {"SaleTotal", money("0")},
-        {"CarTotal", money("0")},
-        {"LiterTotal", 0.0},
+        {f::AttendantNo, db::Value::number(login.number)},
+        {f::AttendantName, login.name},
+        {f::AttendantSurname, login.allRights ? "Owner" : "Demo"},
+        {f::Password, passwordHash},
+        {f::Description, login.allRights ? "Cashier and manager" : "Forecourt attendant"},
+        {f::TagNumber, login.allRights ? std::string(kNoTag) : demoAttendantTag(login.number)},
+        {f::Status, true},
+        {f::LogOk, false},
+        {f::SaleTotal, money("0")},
+        {f::CarTotal, money("0")},
+        {f::LiterTotal, 0.0},
     };
     // Attendants ring up and print their own sales and log in and out; nothing else.
     for (std::size_t right = 0; right < tables::kAttendRights.size(); ++right) {
         const bool attendantRight = right < 3 || right == 12;
-        row.emplace_back(std::string(tables::kAttendRights[right]), login.allRights || attendantRight);
+        row.emplace_back(db::FieldName{tables::kAttendRights[right]}, login.allRights || attendantRight);
     }
     return row;
 }
@@ -100,39 +103,40 @@ void seedGrades()
 {
     for (std::size_t g = 0; g < kGrades.size(); ++g)
         editRow("ConfigData", "Grade", static_cast<int>(g + 1),
-                {{"GradeName", kGrades[g].name}, {"Price1", money(kGrades[g].pumpPrice)},
-                 {"Price2", money(kGrades[g].costPrice)}});
+                {{field::Grade::GradeName, kGrades[g].name}, {field::Grade::Price1, money(kGrades[g].pumpPrice)},
+                 {field::Grade::Price2, money(kGrades[g].costPrice)}});
 }
 
 void seedTanks()
 {
     for (std::size_t t = 0; t < kGrades.size(); ++t)
         editRow("ConfigData", "TankConf", static_cast<int>(t + 1),
-                {{"Grades", kGrades[t].name},
-                 {"GradeNu", static_cast<int>(t + 1)},
-                 {"Level", kGrades[t].tankLevel},
-                 {"OpLevel", kGrades[t].tankLevel},
-                 {"Volume", 23000.0},
-                 {"Reorder", 3000.0}});
+                {{field::TankConf::Grades, kGrades[t].name},
+                 {field::TankConf::GradeNu, static_cast<int>(t + 1)},
+                 {field::TankConf::Level, kGrades[t].tankLevel},
+                 {field::TankConf::OpLevel, kGrades[t].tankLevel},
+                 {field::TankConf::Volume, 23000.0},
+                 {field::TankConf::Reorder, 3000.0}});
 }
 
 void seedPumps(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
 {
+    namespace f = field::PumpConf;
     for (int pump = 1; pump <= kDemoPumps; ++pump) {
         const DemoPump& demo = forecourt.pumps[static_cast<std::size_t>(pump - 1)];
-        DemoRow row{{"PumpType", std::string(demo.pumpType)},
-                    {"Interface", "1"},
-                    {"NumberHose", demo.hoses},
-                    {"TagEnable", tags.has_value()},
-                    {"TagType", tags ? std::string(tags->tagType) : std::string()},
-                    {"TagInterface", std::to_string(tags ? kDemoTagInterface : 0)},
-                    {"Tag", tags ? kDemoTagReaderNumber : 0},
-                    {"Head", pump},
-                    {"MaxDel", forecourt.maxDel},
-                    {"Region", std::string(forecourt.region)},
-                    {"CommaLit", "1-XXX,XXX"}};
+        DemoRow row{{f::PumpType, std::string(demo.pumpType)},
+                    {f::Interface, "1"},
+                    {f::NumberHose, demo.hoses},
+                    {f::TagEnable, tags.has_value()},
+                    {f::TagType, tags ? std::string(tags->tagType) : std::string()},
+                    {f::TagInterface, std::to_string(tags ? kDemoTagInterface : 0)},
+                    {f::Tag, tags ? kDemoTagReaderNumber : 0},
+                    {f::Head, pump},
+                    {f::MaxDel, forecourt.maxDel},
+                    {f::Region, std::string(forecourt.region)},
+                    {f::CommaLit, "1-XXX,XXX"}};
         for (int hose = 1; hose <= demo.hoses; ++hose)
-            row.emplace_back("Hose" + std::to_string(hose), hose);
+            row.emplace_back(field::numbered::PumpConf::Hose(hose), hose);
         editRow("ConfigData", "PumpConf", pump, row);
     }
 }
@@ -143,24 +147,25 @@ DemoRow itemRow(const DemoItem& item, const char* group)
     const auto unit = db::parseMoney(item.unitPrice).units;
     const auto cost = unit * 4 / 5;
     const auto vat = unit * kVatPercent / 100;
-    return {{"Plunumber", db::Value::number(item.plu)},
-            {"Description", item.description},
-            {"Group", group},
-            {"CostPrice", db::MoneyUnits{cost}},
-            {"Markup", 25.0},
-            {"Profit", db::MoneyUnits{unit - cost}},
-            {"UnitPrice", db::MoneyUnits{unit}},
-            {"VATRate", kVatPercent},
-            {"Vat", db::MoneyUnits{vat}},
-            {"SellingPrice", db::MoneyUnits{unit + vat}},
-            {"Quantity", 24.0},
-            {"Opening", 0},
-            {"Minimum", 6},
-            {"Maximum", 0},
-            {"Barcode", false},
-            {"BarCount", 0},
-            {"VATGroup", "1"},
-            {"Supplier", "DEMO WHOLESALE"}};
+    namespace f = field::Stock;
+    return {{f::Plunumber, db::Value::number(item.plu)},
+            {f::Description, item.description},
+            {f::Group, group},
+            {f::CostPrice, db::MoneyUnits{cost}},
+            {f::Markup, 25.0},
+            {f::Profit, db::MoneyUnits{unit - cost}},
+            {f::UnitPrice, db::MoneyUnits{unit}},
+            {f::VATRate, kVatPercent},
+            {f::Vat, db::MoneyUnits{vat}},
+            {f::SellingPrice, db::MoneyUnits{unit + vat}},
+            {f::Quantity, 24.0},
+            {f::Opening, 0},
+            {f::Minimum, 6},
+            {f::Maximum, 0},
+            {f::Barcode, false},
+            {f::BarCount, 0},
+            {f::VATGroup, "1"},
+            {f::Supplier, "DEMO WHOLESALE"}};
 }
 
 }  // namespace
@@ -180,23 +185,23 @@ const std::vector<DemoLogin>& demoLogins()
 void seedCompany()
 {
     appendRows("PermData", "Company",
-               {{{"Name", kDemoCompany},
-                 {"SAdress1", "1 Main Road"},
-                 {"SAdress2", "Centretown"},
-                 {"SCode", "0001"},
-                 {"BAdress1", "PO Box 1"},
-                 {"BAdress2", "Centretown"},
-                 {"BCode", "0001"},
-                 {"TelNumber", "011 555 0100"},
-                 {"VatNo", "4000000001"},
-                 {"VAT", kVatPercent},
-                 {"Period", 1},
-                 {"MonthE", false},
-                 {"OpenDebtors", false},
-                 {"InvoiceNumber", 1.0},
-                 {"DebtorInvoice", 0.0},
-                 {"DebtorReceipt", 0.0},
-                 {"ShiftNumber", 1.0}}});
+               {{{field::Company::Name, kDemoCompany},
+                 {field::Company::SAdress1, "1 Main Road"},
+                 {field::Company::SAdress2, "Centretown"},
+                 {field::Company::SCode, "0001"},
+                 {field::Company::BAdress1, "PO Box 1"},
+                 {field::Company::BAdress2, "Centretown"},
+                 {field::Company::BCode, "0001"},
+                 {field::Company::TelNumber, "011 555 0100"},
+                 {field::Company::VatNo, "4000000001"},
+                 {field::Company::VAT, kVatPercent},
+                 {field::Company::Period, 1},
+                 {field::Company::MonthE, false},
+                 {field::Company::OpenDebtors, false},
+                 {field::Company::InvoiceNumber, 1.0},
+                 {field::Company::DebtorInvoice, 0.0},
+                 {field::Company::DebtorReceipt, 0.0},
+                 {field::Company::ShiftNumber, 1.0}}});
 }
 
 void seedStaff(std::string_view password, password::HashCost cost)
@@ -219,11 +224,11 @@ void seedForecourt(const DemoForecourt& forecourt, const std::optional<DemoTagRe
 
 void seedShop()
 {
-    appendRows("PermData", "StoWH", {{{"Number", 1}, {"Name", kDemoWarehouse}}});
+    appendRows("PermData", "StoWH", {{{field::StoWH::Number, 1}, {field::StoWH::Name, kDemoWarehouse}}});
     std::vector<DemoRow> groups;
     std::vector<DemoRow> items;
     for (const auto& group : kShop) {
-        groups.push_back({{"Group", group.code}, {"Description", group.description}});
+        groups.push_back({{field::StoGrp::Group, group.code}, {field::StoGrp::Description, group.description}});
         for (const auto& item : group.items)
             items.push_back(itemRow(item, group.code));
     }

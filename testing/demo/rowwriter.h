@@ -4,24 +4,14 @@
 #include "platform/db/fieldname.h"
 #include "platform/db/value.h"
 
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace qem::testing {
 
-// A field of a row, named by its generated constant (or by text, where a name is put together).
-struct DemoField {
-    DemoField(db::FieldName field) : name(field.name) {}
-    DemoField(const char* text) : name(text) {}
-    DemoField(std::string text) : name(std::move(text)) {}
-    operator std::string_view() const { return name; }
-
-    std::string name;
-};
-
-using DemoRow = std::vector<std::pair<DemoField, db::Value>>;
+// A row as (field, value) pairs.
+using DemoRow = std::vector<std::pair<db::FieldName, db::Value>>;
 
 // Appends the rows to a table of the alias.
 void appendRows(std::string_view alias, std::string_view table, const std::vector<DemoRow>& rows);

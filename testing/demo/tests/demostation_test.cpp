@@ -1,3 +1,5 @@
+#include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "testing/demo/demostation.h"
 
 #include "common/settings/protoini.h"
@@ -124,22 +126,24 @@ TEST_F(DemoStation, ShiftTablesStartEmptyWithTheFixedPayTypes)
     db::Table payTypes("TempData", "PayType");
     payTypes.open();
     ASSERT_EQ(payTypes.recordCount(), 6);
-    EXPECT_EQ(payTypes.fieldByName("Description").asString(), "Cash");
+    EXPECT_EQ(payTypes.fieldByName(field::PayType::Description).asString(), "Cash");
 }
 
 TEST_F(DemoStation, CompanyRecordOpensTheFirstShiftOfTheFirstPeriod)
 {
+    namespace f = field::Company;
     db::Table company("PermData", "Company");
     company.open();
     ASSERT_EQ(company.recordCount(), 1);
-    EXPECT_EQ(company.fieldByName("Name").asString(), "Demo Fuel Station");
-    EXPECT_EQ(company.fieldByName("Period").asInteger(), 1);
-    EXPECT_EQ(company.fieldByName("ShiftNumber").asInteger(), 1);
-    EXPECT_EQ(company.fieldByName("VAT").asInteger(), 15);
+    EXPECT_EQ(company.fieldByName(f::Name).asString(), "Demo Fuel Station");
+    EXPECT_EQ(company.fieldByName(f::Period).asInteger(), 1);
+    EXPECT_EQ(company.fieldByName(f::ShiftNumber).asInteger(), 1);
+    EXPECT_EQ(company.fieldByName(f::VAT).asInteger(), 15);
 }
 
 TEST_F(DemoStation, OwnerHoldsEveryRightAndAttendantsNoManagerMenu)
 {
+    namespace f = field::Attend;
     db::Table attend("PermData", "Attend");
     attend.open();
     ASSERT_EQ(attend.recordCount(), static_cast<int>(demoLogins().size()));
@@ -147,14 +151,14 @@ TEST_F(DemoStation, OwnerHoldsEveryRightAndAttendantsNoManagerMenu)
     for (const auto& login : demoLogins()) {
         SCOPED_TRACE(login.name);
         ASSERT_TRUE(attend.findKey({db::Value::number(login.number)}));
-        EXPECT_EQ(attend.fieldByName("AttendantName").asString(), login.name);
-        EXPECT_TRUE(attend.fieldByName("Status").asBoolean());
+        EXPECT_EQ(attend.fieldByName(f::AttendantName).asString(), login.name);
+        EXPECT_TRUE(attend.fieldByName(f::Status).asBoolean());
         if (login.allRights) {
             for (const auto right : tables::kAttendRights)
                 EXPECT_TRUE(attend.fieldByName(right).asBoolean()) << right;
         }
-        EXPECT_EQ(attend.fieldByName("Seven").asBoolean(), login.allRights);
-        const auto tag = attend.fieldByName("TagNumber").asString();
+        EXPECT_EQ(attend.fieldByName(f::Seven).asBoolean(), login.allRights);
+        const auto tag = attend.fieldByName(f::TagNumber).asString();
         EXPECT_EQ(tag.size(), 12u);
         EXPECT_TRUE(tags.insert(tag).second) << "tag used twice: " << tag;
     }
@@ -167,12 +171,12 @@ TEST_F(DemoStation, PasswordsAreStoredAsHashesThatVerifyWithoutRegardToCase)
     db::Table attend("PermData", "Attend");
     attend.open();
     for (attend.first(); !attend.eof(); attend.next()) {
-        const auto stored = attend.fieldByName("Password").asString();
+        const auto stored = attend.fieldByName(field::Attend::Password).asString();
         EXPECT_TRUE(password::isPasswordHash(stored));
         EXPECT_EQ(stored.find(kPassword), std::string::npos);
     }
     ASSERT_TRUE(attend.findKey({db::Value::number(1)}));
-    const auto owners = attend.fieldByName("Password").asString();
+    const auto owners = attend.fieldByName(field::Attend::Password).asString();
     EXPECT_TRUE(password::verifyPassword(owners, "DEMO"));
     EXPECT_FALSE(password::verifyPassword(owners, "demo1"));
 }
@@ -180,6 +184,7 @@ TEST_F(DemoStation, PasswordsAreStoredAsHashesThatVerifyWithoutRegardToCase)
 // Each hose of each pump leads through its tank to a priced, named grade.
 TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks)
 {
+    namespace f = field::PumpConf;
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     db::Table tanks("ConfigData", "TankConf");
@@ -189,29 +194,31 @@ TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks
     for (int pump = 1; pump <= 4; ++pump) {
         SCOPED_TRACE("pump " + std::to_string(pump));
         ASSERT_TRUE(pumps.findKey({pump}));
-        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "Gilbarco");
-        EXPECT_EQ(pumps.fieldByName("Interface").asString(), "1");
-        EXPECT_EQ(pumps.fieldByName("Loop").asInteger(), 1);
+        EXPECT_EQ(pumps.fieldByName(f::PumpType).asString(), "Gilbarco");
+        EXPECT_EQ(pumps.fieldByName(f::Interface).asString(), "1");
+        EXPECT_EQ(pumps.fieldByName(f::Loop).asInteger(), 1);
         // Counting in hundredths, the pump's four price digits hold every demo price.
         EXPECT_TRUE(PumpFile(pump).read(pumpkeys::GilbarcoNew));
-        EXPECT_FALSE(pumps.fieldByName("Region").asString().empty());
-        EXPECT_FALSE(pumps.fieldByName("CommaLit").asString().empty());
-        const auto hoses = pumps.fieldByName("NumberHose").asInteger();
+        EXPECT_FALSE(pumps.fieldByName(f::Region).asString().empty());
+        EXPECT_FALSE(pumps.fieldByName(f::CommaLit).asString().empty());
+        const auto hoses = pumps.fieldByName(f::NumberHose).asInteger();
         ASSERT_GE(hoses, 1);
         for (int hose = 1; hose <= hoses; ++hose) {
-            ASSERT_TRUE(tanks.findKey({pumps.fieldByName("Hose" + std::to_string(hose)).asInteger()}));
-            ASSERT_TRUE(grades.findKey({tanks.fieldByName("GradeNu").asInteger()}));
-            EXPECT_EQ(tanks.fieldByName("Grades").asString(), grades.fieldByName("GradeName").asString());
-            EXPECT_GT(grades.fieldByName("Price1").asMoney().units, 0);
-            EXPECT_GT(tanks.fieldByName("Level").asFloat(), 0.0);
+            ASSERT_TRUE(tanks.findKey({pumps.fieldByName(field::numbered::PumpConf::Hose(hose)).asInteger()}));
+            ASSERT_TRUE(grades.findKey({tanks.fieldByName(field::TankConf::GradeNu).asInteger()}));
+            EXPECT_EQ(tanks.fieldByName(field::TankConf::Grades).asString(),
+                      grades.fieldByName(field::Grade::GradeName).asString());
+            EXPECT_GT(grades.fieldByName(field::Grade::Price1).asMoney().units, 0);
+            EXPECT_GT(tanks.fieldByName(field::TankConf::Level).asFloat(), 0.0);
         }
     }
     EXPECT_TRUE(pumps.findKey({5}));
-    EXPECT_TRUE(pumps.fieldByName("PumpType").asString().empty());
+    EXPECT_TRUE(pumps.fieldByName(f::PumpType).asString().empty());
 }
 
 TEST_F(DemoStation, TwentyShopItemsInTwoGroupsWithConsistentPrices)
 {
+    namespace f = field::Stock;
     db::Table groups("PermData", "StoGrp");
     groups.open();
     EXPECT_EQ(groups.recordCount(), 2);
@@ -219,20 +226,20 @@ TEST_F(DemoStation, TwentyShopItemsInTwoGroupsWithConsistentPrices)
     items.open();
     ASSERT_EQ(items.recordCount(), 20);
     for (items.first(); !items.eof(); items.next()) {
-        SCOPED_TRACE(items.fieldByName("Description").asString());
-        EXPECT_GT(items.fieldByName("Plunumber").asInteger(), 32);
-        EXPECT_TRUE(groups.findKey({items.fieldByName("Group").asString()}));
-        const auto unit = items.fieldByName("UnitPrice").asMoney().units;
-        const auto vat = items.fieldByName("Vat").asMoney().units;
-        EXPECT_EQ(vat * 100, unit * items.fieldByName("VATRate").asInteger());
-        EXPECT_EQ(items.fieldByName("SellingPrice").asMoney().units, unit + vat);
-        EXPECT_EQ(items.fieldByName("CostPrice").asMoney().units + items.fieldByName("Profit").asMoney().units, unit);
+        SCOPED_TRACE(items.fieldByName(f::Description).asString());
+        EXPECT_GT(items.fieldByName(f::Plunumber).asInteger(), 32);
+        EXPECT_TRUE(groups.findKey({items.fieldByName(f::Group).asString()}));
+        const auto unit = items.fieldByName(f::UnitPrice).asMoney().units;
+        const auto vat = items.fieldByName(f::Vat).asMoney().units;
+        EXPECT_EQ(vat * 100, unit * items.fieldByName(f::VATRate).asInteger());
+        EXPECT_EQ(items.fieldByName(f::SellingPrice).asMoney().units, unit + vat);
+        EXPECT_EQ(items.fieldByName(f::CostPrice).asMoney().units + items.fieldByName(f::Profit).asMoney().units, unit);
     }
     // The till sells from the warehouse its settings name.
     db::Table warehouses("PermData", "StoWH");
     warehouses.open();
     ASSERT_TRUE(warehouses.findKey({1}));
-    EXPECT_EQ(warehouses.fieldByName("Name").asString(),
+    EXPECT_EQ(warehouses.fieldByName(field::StoWH::Name).asString(),
               IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "Warehouse"));
 }
 
@@ -257,6 +264,7 @@ TEST_F(DemoStationRebuild, ReplacesAnEarlierStationAndLeavesFoldersOutsideAlone)
 // Each account's vehicles and transactions name an account that exists, in the active period.
 TEST_F(DemoStation, AccountsWithVehiclesAndTransactionsOfTheActivePeriod)
 {
+    namespace f = field::DebTrans;
     db::Table accounts("PermData", "DebtMast");
     accounts.open();
     EXPECT_EQ(accounts.recordCount(), 4);
@@ -264,14 +272,14 @@ TEST_F(DemoStation, AccountsWithVehiclesAndTransactionsOfTheActivePeriod)
     vehicles.open();
     ASSERT_EQ(vehicles.recordCount(), 6);
     for (vehicles.first(); !vehicles.eof(); vehicles.next())
-        EXPECT_TRUE(accounts.findKey({vehicles.fieldByName("AccNum").asFloat()}));
+        EXPECT_TRUE(accounts.findKey({vehicles.fieldByName(field::DebtVech::AccNum).asFloat()}));
     db::Table transactions("PermData", "DebTrans");
     transactions.open();
     EXPECT_GE(transactions.recordCount(), 3);
     for (transactions.first(); !transactions.eof(); transactions.next()) {
-        EXPECT_TRUE(accounts.findKey({transactions.fieldByName("AccNum").asFloat()}));
-        EXPECT_EQ(transactions.fieldByName("Period").asInteger(), 1);
-        EXPECT_NE(transactions.fieldByName("Receipt").isNull(), transactions.fieldByName("Payment").isNull());
+        EXPECT_TRUE(accounts.findKey({transactions.fieldByName(f::AccNum).asFloat()}));
+        EXPECT_EQ(transactions.fieldByName(f::Period).asInteger(), 1);
+        EXPECT_NE(transactions.fieldByName(f::Receipt).isNull(), transactions.fieldByName(f::Payment).isNull());
     }
 }
 
@@ -285,6 +293,7 @@ namespace {
 // hold the demo prices, with a delivery limit.
 TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
 {
+    namespace f = field::PumpConf;
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("tokheim"));
     const ProtoIniFile interfaces;
@@ -294,11 +303,11 @@ TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
     std::vector<std::int64_t> hoses;
     for (int pump = 1; pump <= 4; ++pump) {
         ASSERT_TRUE(pumps.findKey({pump}));
-        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "Tokheim A");
-        EXPECT_EQ(pumps.fieldByName("Region").asString().front(), '1');
-        EXPECT_GT(pumps.fieldByName("MaxDel").asInteger(), 0);
+        EXPECT_EQ(pumps.fieldByName(f::PumpType).asString(), "Tokheim A");
+        EXPECT_EQ(pumps.fieldByName(f::Region).asString().front(), '1');
+        EXPECT_GT(pumps.fieldByName(f::MaxDel).asInteger(), 0);
         EXPECT_FALSE(PumpFile(pump).read(pumpkeys::GilbarcoNew));
-        hoses.push_back(pumps.fieldByName("NumberHose").asInteger());
+        hoses.push_back(pumps.fieldByName(f::NumberHose).asInteger());
     }
     EXPECT_EQ(hoses, (std::vector<std::int64_t>{1, 4, 1, 4}));
     EXPECT_THROW(demoForecourt("acme"), std::invalid_argument);
@@ -315,8 +324,8 @@ TEST(DemoStationPumps, AgwPumpsAreTwoSingleHoseAndTwoMultiHosePumpsOnAnAgwLoop)
     std::vector<std::int64_t> hoses;
     for (int pump = 1; pump <= 4; ++pump) {
         ASSERT_TRUE(pumps.findKey({pump}));
-        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "AGWSPD/MPD");
-        hoses.push_back(pumps.fieldByName("NumberHose").asInteger());
+        EXPECT_EQ(pumps.fieldByName(field::PumpConf::PumpType).asString(), "AGWSPD/MPD");
+        hoses.push_back(pumps.fieldByName(field::PumpConf::NumberHose).asInteger());
     }
     EXPECT_EQ(hoses, (std::vector<std::int64_t>{1, 1, 4, 4}));
 }
@@ -324,6 +333,7 @@ TEST(DemoStationPumps, AgwPumpsAreTwoSingleHoseAndTwoMultiHosePumpsOnAnAgwLoop)
 // The PetroTec demo: four pumps of four hoses behind one multiplexer box.
 TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
 {
+    namespace f = field::PumpConf;
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("petrotec"));
     EXPECT_EQ(ProtoIniFile().read(proto::Interface::PumpType(1)), "PetroTec Multiplexer");
@@ -331,9 +341,9 @@ TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
     pumps.open();
     for (int pump = 1; pump <= 4; ++pump) {
         ASSERT_TRUE(pumps.findKey({pump}));
-        EXPECT_EQ(pumps.fieldByName("PumpType").asString(), "PetroTec");
-        EXPECT_EQ(pumps.fieldByName("NumberHose").asInteger(), 4);
-        EXPECT_EQ(pumps.fieldByName("Region").asString().front(), 'A');
+        EXPECT_EQ(pumps.fieldByName(f::PumpType).asString(), "PetroTec");
+        EXPECT_EQ(pumps.fieldByName(f::NumberHose).asInteger(), 4);
+        EXPECT_EQ(pumps.fieldByName(f::Region).asString().front(), 'A');
     }
 }
 
@@ -341,6 +351,7 @@ TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
 // depot mode without a driver's tag; the tags the customers show are on the rows they name.
 TEST(DemoStationTags, TheNetworksPumpsHeadsAndTaggedRows)
 {
+    namespace f = field::PumpConf;
     TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt(), demoTagReader("qem"));
     const ProtoIniFile interfaces;
@@ -359,28 +370,32 @@ TEST(DemoStationTags, TheNetworksPumpsHeadsAndTaggedRows)
     for (int pump = 1; pump <= 4; ++pump) {
         SCOPED_TRACE("pump " + std::to_string(pump));
         ASSERT_TRUE(pumps.findKey({pump}));
-        EXPECT_TRUE(pumps.fieldByName("TagEnable").asBoolean());
-        EXPECT_EQ(pumps.fieldByName("TagType").asString(), "Qem Tagging");
-        EXPECT_EQ(pumps.fieldByName("TagInterface").asString(), "2");
-        EXPECT_EQ(pumps.fieldByName("Tag").asInteger(), 1);
-        EXPECT_EQ(pumps.fieldByName("Head").asInteger(), pump);
+        EXPECT_TRUE(pumps.fieldByName(f::TagEnable).asBoolean());
+        EXPECT_EQ(pumps.fieldByName(f::TagType).asString(), "Qem Tagging");
+        EXPECT_EQ(pumps.fieldByName(f::TagInterface).asString(), "2");
+        EXPECT_EQ(pumps.fieldByName(f::Tag).asInteger(), 1);
+        EXPECT_EQ(pumps.fieldByName(f::Head).asInteger(), pump);
     }
 
     struct TaggedRow {
         const char* table;
+        db::FieldName tagNumber;
         db::Value key;
         std::string tag;
     };
-    for (const TaggedRow& row : {TaggedRow{"Attend", db::Value::number(2), "000000000012"},
-                                 TaggedRow{"Attend", db::Value::number(4), "000000000014"},
-                                 TaggedRow{"DebtMast", db::Value::number(kDemoDiscountAccount), kDemoAccountTag},
-                                 TaggedRow{"DebtVech", db::Value("RT001GP"), kDemoVehicleTag},
-                                 TaggedRow{"DebtVech", db::Value("RT002GP"), ""}}) {
+    namespace attend = field::Attend;
+    namespace vehicle = field::DebtVech;
+    for (const TaggedRow& row :
+         {TaggedRow{"Attend", attend::TagNumber, db::Value::number(2), "000000000012"},
+          TaggedRow{"Attend", attend::TagNumber, db::Value::number(4), "000000000014"},
+          TaggedRow{"DebtMast", field::DebtMast::TagNumber, db::Value::number(kDemoDiscountAccount), kDemoAccountTag},
+          TaggedRow{"DebtVech", vehicle::TagNumber, db::Value("RT001GP"), kDemoVehicleTag},
+          TaggedRow{"DebtVech", vehicle::TagNumber, db::Value("RT002GP"), ""}}) {
         SCOPED_TRACE(std::string(row.table) + " " + row.tag);
         db::Table rows("PermData", row.table);
         rows.open();
         ASSERT_TRUE(rows.findKey({row.key}));
-        EXPECT_EQ(rows.fieldByName("TagNumber").asString(), row.tag);
+        EXPECT_EQ(rows.fieldByName(row.tagNumber).asString(), row.tag);
     }
     EXPECT_THROW(demoTagReader("acme"), std::invalid_argument);
 }
@@ -396,13 +411,14 @@ TEST(DemoStationTags, WithoutTagsNoPumpReadsATag)
     pumps.open();
     for (int pump = 1; pump <= 4; ++pump) {
         ASSERT_TRUE(pumps.findKey({pump}));
-        EXPECT_FALSE(pumps.fieldByName("TagEnable").asBoolean());
-        EXPECT_TRUE(pumps.fieldByName("TagType").asString().empty());
+        EXPECT_FALSE(pumps.fieldByName(field::PumpConf::TagEnable).asBoolean());
+        EXPECT_TRUE(pumps.fieldByName(field::PumpConf::TagType).asString().empty());
     }
     db::Table vehicles("PermData", "DebtVech");
     vehicles.open();
     ASSERT_TRUE(vehicles.findKey({"RT001GP"}));
-    EXPECT_TRUE(vehicles.fieldByName("TagNumber").asString().empty()) << "the account's tags come with --tags";
+    EXPECT_TRUE(vehicles.fieldByName(field::DebtVech::TagNumber).asString().empty())
+        << "the account's tags come with --tags";
 }
 
 }  // namespace

@@ -52,15 +52,16 @@ std::optional<tPort> networkPort()
 // The heads of the pumps customers come to that read on the network.
 std::map<int, HeadAddress> networkHeads(const std::vector<int>& pumps)
 {
+    namespace f = field::PumpConf;
     std::map<int, HeadAddress> heads;
     db::Table conf("ConfigData", "PumpConf");
     conf.open();
     for (const int pump : pumps) {
-        if (!conf.findKey({pump}) || !conf.fieldByName("TagEnable").asBoolean() ||
-            conf.fieldByName("TagType").asString() != kNetworkTagType)
+        if (!conf.findKey({pump}) || !conf.fieldByName(f::TagEnable).asBoolean() ||
+            conf.fieldByName(f::TagType).asString() != kNetworkTagType)
             continue;
-        heads[pump] = HeadAddress{static_cast<int>(conf.fieldByName("Tag").asInteger()),
-                                  static_cast<int>(conf.fieldByName("Head").asInteger())};
+        heads[pump] = HeadAddress{static_cast<int>(conf.fieldByName(f::Tag).asInteger()),
+                                  static_cast<int>(conf.fieldByName(f::Head).asInteger())};
     }
     return heads;
 }

@@ -1,6 +1,7 @@
 #include "testing/simulators/agw/traffic/simsetup.h"
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "testing/simulators/common/simstation.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ std::vector<int> configuredHoses(int count)
         db::Table pumps("ConfigData", "PumpConf");
         pumps.open();
         for (pumps.first(); !pumps.eof() && static_cast<int>(hoses.size()) < count; pumps.next())
-            hoses.push_back(
-                static_cast<int>(std::clamp<std::int64_t>(pumps.fieldByName("NumberHose").asInteger(), 1, 4)));
+            hoses.push_back(static_cast<int>(
+                std::clamp<std::int64_t>(pumps.fieldByName(field::PumpConf::NumberHose).asInteger(), 1, 4)));
     } catch (const std::exception& failure) {
         throw SimSetupError(std::string("ConfigData PumpConf cannot be read: ") + failure.what());
     }

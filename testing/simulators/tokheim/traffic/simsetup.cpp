@@ -2,6 +2,7 @@
 
 #include "common/comm/portsetting.h"
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/protoini.h"
 
@@ -21,6 +22,7 @@ constexpr int tokSingleHoseType = 156;
 
 SimLoop readSimLoop()
 {
+    namespace f = field::PumpConf;
     const InterfaceSection section = readInterfaceSection(tokSimInterface);
     SimLoop loop;
     if (section.PumpType == "Tokheim Direct A")
@@ -38,10 +40,10 @@ SimLoop readSimLoop()
     db::Table pumpConf("ConfigData", "PumpConf");
     pumpConf.open();
     for (int number = 1; number <= pumpCount; ++number) {
-        if (!pumpConf.findKey({number}) || pumpConf.fieldByName("PumpType").asString() != pumpType) continue;
-        const std::string region = pumpConf.fieldByName("Region").asString();
-        const std::string comma = pumpConf.fieldByName("CommaLit").asString();
-        const bool multiHose = pumpConf.fieldByName("NumberHose").asInteger() > 1;
+        if (!pumpConf.findKey({number}) || pumpConf.fieldByName(f::PumpType).asString() != pumpType) continue;
+        const std::string region = pumpConf.fieldByName(f::Region).asString();
+        const std::string comma = pumpConf.fieldByName(f::CommaLit).asString();
+        const bool multiHose = pumpConf.fieldByName(f::NumberHose).asInteger() > 1;
         loop.pumps.push_back({number, multiHose ? tokMultiHoseType : tokSingleHoseType,
                               region.empty() ? '\0' : region.front(), comma.empty() ? '\0' : comma.front()});
     }
