@@ -6,6 +6,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/regionalsettings.h"
+#include "tables/fieldnames.h"
 #include "till/accounts/ledger/permtotals.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/lockcleanup.h"
@@ -179,7 +180,7 @@ std::optional<int> MainScreenCore::readActivePeriod()
         db::Table company("PermData", "Company");
         company.setAfterClose([this] { DeletePermDataLocks(settings_); });
         company.open();
-        const auto period = static_cast<int>(company.fieldByName("Period").asInteger());
+        const auto period = static_cast<int>(company.fieldByName(field::Company::Period).asInteger());
         company.close();
         return period;
     } catch (const db::DbError&) {

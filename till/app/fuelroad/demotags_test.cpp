@@ -4,6 +4,7 @@
 // carries the attendant, and the account when one was shown; an unknown tag is refused.
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
 #include "testing/demo/demotags.h"
 #include "testing/pty/ptyport.h"
@@ -62,6 +63,7 @@ protected:
 
 TEST_P(DemoTagRoad, TheCustomersTagsDecideTheSale)
 {
+    namespace f = field::Display;
     const DemoCustomer& customer = GetParam();
     startTill(&serving);
     pollRoadPump();
@@ -83,10 +85,10 @@ TEST_P(DemoTagRoad, TheCustomersTagsDecideTheSale)
     db::Table stacked("DispData", "Display");
     stacked.open();
     ASSERT_EQ(stacked.recordCount(), 1);
-    EXPECT_EQ(stacked.fieldByName("Attendant").asString(), customer.attendant);
-    EXPECT_EQ(stacked.fieldByName("Debtor").asBoolean(), *customer.account != '\0');
-    EXPECT_EQ(stacked.fieldByName("AccNum").asString(), customer.account);
-    EXPECT_EQ(stacked.fieldByName("RegNum").asString(), customer.vehicle);
+    EXPECT_EQ(stacked.fieldByName(f::Attendant).asString(), customer.attendant);
+    EXPECT_EQ(stacked.fieldByName(f::Debtor).asBoolean(), *customer.account != '\0');
+    EXPECT_EQ(stacked.fieldByName(f::AccNum).asString(), customer.account);
+    EXPECT_EQ(stacked.fieldByName(f::RegNum).asString(), customer.vehicle);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoCustomers, DemoTagRoad, ::testing::ValuesIn(demoCustomers),

@@ -4,6 +4,7 @@
 
 #include "platform/db/table.h"
 #include "common/settings/protoini.h"
+#include "tables/fieldnames.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/qemtag/tagnetwork.h"
@@ -73,23 +74,25 @@ protected:
             file.write(key, true);
 
         editRow("PumpConf", {RoadPump}, [](db::Table& row) {
-            row.fieldByName("TagEnable").setAsBoolean(true);
-            row.fieldByName("TagType").setAsString("Qem Tagging");
-            row.fieldByName("Tag").setAsInteger(PumpHead.reader);
-            row.fieldByName("Head").setAsInteger(PumpHead.head);
+            row.fieldByName(field::PumpConf::TagEnable).setAsBoolean(true);
+            row.fieldByName(field::PumpConf::TagType).setAsString("Qem Tagging");
+            row.fieldByName(field::PumpConf::Tag).setAsInteger(PumpHead.reader);
+            row.fieldByName(field::PumpConf::Head).setAsInteger(PumpHead.head);
         });
         editRow("Attend", {2}, [](db::Table& row) {
-            row.fieldByName("TagNumber").setAsString(AttendantTag);
-            row.fieldByName("Status").setAsBoolean(true);
+            row.fieldByName(field::Attend::TagNumber).setAsString(AttendantTag);
+            row.fieldByName(field::Attend::Status).setAsBoolean(true);
         });
-        editRow("DebtVech", {"RT001GP"}, [](db::Table& row) { row.fieldByName("TagNumber").setAsString(VehicleTag); });
-        editRow("DebtMast", {1001}, [](db::Table& row) { row.fieldByName("AccLimit").setAsString("0"); });
+        editRow("DebtVech", {"RT001GP"},
+                [](db::Table& row) { row.fieldByName(field::DebtVech::TagNumber).setAsString(VehicleTag); });
+        editRow("DebtMast", {1001},
+                [](db::Table& row) { row.fieldByName(field::DebtMast::AccLimit).setAsString("0"); });
         db::Table drivers("PermData", "Drivers");
         drivers.open();
         drivers.append();
-        drivers.fieldByName("EmpNu").setAsString("E7");
-        drivers.fieldByName("Name").setAsString("SIPHO");
-        drivers.fieldByName("TagNumber").setAsString(DriverTag);
+        drivers.fieldByName(field::Drivers::EmpNu).setAsString("E7");
+        drivers.fieldByName(field::Drivers::Name).setAsString("SIPHO");
+        drivers.fieldByName(field::Drivers::TagNumber).setAsString(DriverTag);
         drivers.post();
     }
 
@@ -107,6 +110,7 @@ protected:
 
 TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
 {
+    namespace f = field::Display;
     startTill(&serving);
     pollRoadPump();
     pump.liftNozzle();
@@ -127,11 +131,11 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     db::Table stacked("DispData", "Display");
     stacked.open();
     ASSERT_EQ(stacked.recordCount(), 1);
-    EXPECT_TRUE(stacked.fieldByName("Debtor").asBoolean());
-    EXPECT_EQ(stacked.fieldByName("AccNum").asString(), "1001");
-    EXPECT_EQ(stacked.fieldByName("RegNum").asString(), "RT001GP");
-    EXPECT_EQ(stacked.fieldByName("DriverName").asString(), "SIPHO");
-    EXPECT_EQ(stacked.fieldByName("Attendant").asString(), "JOHN");
+    EXPECT_TRUE(stacked.fieldByName(f::Debtor).asBoolean());
+    EXPECT_EQ(stacked.fieldByName(f::AccNum).asString(), "1001");
+    EXPECT_EQ(stacked.fieldByName(f::RegNum).asString(), "RT001GP");
+    EXPECT_EQ(stacked.fieldByName(f::DriverName).asString(), "SIPHO");
+    EXPECT_EQ(stacked.fieldByName(f::Attendant).asString(), "JOHN");
 
     EXPECT_FALSE(state.PumpDepoTagDone) << "the pump is Idle: the next customer's tags are read";
     EXPECT_FALSE(state.depotTagsUnderWay());

@@ -3,6 +3,7 @@
 // pump number, rings it up and takes cash, and the receipt is filed and printed.
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "testing/qtapp/whenmodal.h"
 #include "testing/simulators/common/servingclock.h"
 #include "till/forecourt/pacing/tests/queuedclockpacer.h"
@@ -83,6 +84,7 @@ int rowsOf(const char* alias, const char* table)
 
 TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
 {
+    namespace f = field::SaleMast;
     const auto before = killtest::readStationFigures();
     startTill(&serving);
 
@@ -110,11 +112,11 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     db::Table sold("TempData", "SaleMast");
     sold.open();
     ASSERT_EQ(sold.recordCount(), 1);
-    EXPECT_EQ(sold.fieldByName("Invoice").asString(), std::to_string(FirstInvoice));
-    EXPECT_TRUE(sold.fieldByName("FuelSale").asBoolean());
-    EXPECT_EQ(sold.fieldByName("Pump").asString(), "1");
-    EXPECT_DOUBLE_EQ(sold.fieldByName("Quantity").asFloat(), 20.0);
-    EXPECT_EQ(sold.fieldByName("TotalCur").asMoney().units, Currency::fromDouble(449.80).raw());
+    EXPECT_EQ(sold.fieldByName(f::Invoice).asString(), std::to_string(FirstInvoice));
+    EXPECT_TRUE(sold.fieldByName(f::FuelSale).asBoolean());
+    EXPECT_EQ(sold.fieldByName(f::Pump).asString(), "1");
+    EXPECT_DOUBLE_EQ(sold.fieldByName(f::Quantity).asFloat(), 20.0);
+    EXPECT_EQ(sold.fieldByName(f::TotalCur).asMoney().units, Currency::fromDouble(449.80).raw());
 
     const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + std::to_string(FirstInvoice) + ".Rec");
     EXPECT_NE(receipt.find(" 1  1  UNLEADE-22.49 20.00        449.80\r\n"), std::string::npos) << receipt;
@@ -131,15 +133,16 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
 // Autosale and AutoAtt and printed on its line, an attendant hands in a drop, Close ends the mode.
 TEST_F(FuelRoad, CtrlHomeRunsThePumpsInAutoSaleModeUntilTheWindowCloses)
 {
+    namespace f = field::AutoAtt;
     startTill(&serving);
     poll();
     {
         db::Table autoAtt("TempData", "AutoAtt");
         autoAtt.open();
         autoAtt.append();
-        autoAtt.fieldByName("name").setAsString("MARY");
-        autoAtt.fieldByName("Sale").setAsFloat(300);
-        autoAtt.fieldByName("Drop").setAsFloat(0);
+        autoAtt.fieldByName(f::name).setAsString("MARY");
+        autoAtt.fieldByName(f::Sale).setAsFloat(300);
+        autoAtt.fieldByName(f::Drop).setAsFloat(0);
         autoAtt.post();
     }
 
@@ -174,7 +177,7 @@ TEST_F(FuelRoad, CtrlHomeRunsThePumpsInAutoSaleModeUntilTheWindowCloses)
     db::Table autoAtt("TempData", "AutoAtt");
     autoAtt.open();
     ASSERT_TRUE(autoAtt.findKey({"MARY"}));
-    EXPECT_DOUBLE_EQ(autoAtt.fieldByName("Drop").asFloat(), 120.5);
+    EXPECT_DOUBLE_EQ(autoAtt.fieldByName(f::Drop).asFloat(), 120.5);
     EXPECT_FALSE(tillSettingsFile().read(qempos::Main::AutoActive));
 }
 

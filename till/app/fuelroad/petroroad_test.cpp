@@ -4,6 +4,7 @@
 // takes cash. The till's screen keeps running meanwhile: the driver reads the box on its timer.
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/petrotec/multiplexerbox.h"
@@ -91,8 +92,8 @@ TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
     db::Table sold("TempData", "SaleMast");
     sold.open();
     ASSERT_EQ(sold.recordCount(), 1);
-    EXPECT_TRUE(sold.fieldByName("FuelSale").asBoolean());
-    EXPECT_DOUBLE_EQ(sold.fieldByName("Quantity").asFloat(), 20.0);
+    EXPECT_TRUE(sold.fieldByName(field::SaleMast::FuelSale).asBoolean());
+    EXPECT_DOUBLE_EQ(sold.fieldByName(field::SaleMast::Quantity).asFloat(), 20.0);
     const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + std::to_string(FirstInvoice) + ".Rec");
     EXPECT_NE(receipt.find(" 1  1  UNLEADE-22.49 20.00        449.80\r\n"), std::string::npos) << receipt;
 }

@@ -5,6 +5,7 @@
 // calling.
 
 #include "platform/db/table.h"
+#include "tables/fieldnames.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/common/sharedline.h"
 #include "testing/simulators/gilbarcotag/tagpole.h"
@@ -38,18 +39,18 @@ protected:
         pumpConf.open();
         EXPECT_TRUE(pumpConf.findKey({RoadPump}));
         pumpConf.edit();
-        pumpConf.fieldByName("TagEnable").setAsBoolean(true);
-        pumpConf.fieldByName("TagType").setAsString("Gilbarco");
-        pumpConf.fieldByName("TagInterface").setAsString("1");  // the loop's own interface
-        pumpConf.fieldByName("Tag").setAsInteger(3);
-        pumpConf.fieldByName("Head").setAsInteger(1);
+        pumpConf.fieldByName(field::PumpConf::TagEnable).setAsBoolean(true);
+        pumpConf.fieldByName(field::PumpConf::TagType).setAsString("Gilbarco");
+        pumpConf.fieldByName(field::PumpConf::TagInterface).setAsString("1");  // the loop's own interface
+        pumpConf.fieldByName(field::PumpConf::Tag).setAsInteger(3);
+        pumpConf.fieldByName(field::PumpConf::Head).setAsInteger(1);
         pumpConf.post();
         db::Table attendants("PermData", "Attend");
         attendants.open();
         EXPECT_TRUE(attendants.findKey({PoleAttendant}));
         attendants.edit();
-        attendants.fieldByName("TagNumber").setAsString(PoleAttendantTag);
-        attendants.fieldByName("Status").setAsBoolean(true);
+        attendants.fieldByName(field::Attend::TagNumber).setAsString(PoleAttendantTag);
+        attendants.fieldByName(field::Attend::Status).setAsBoolean(true);
         attendants.post();
 
         line.add(loop, LoopRate);
@@ -88,8 +89,8 @@ TEST_F(PoleOnTheRoad, AnAttendantsTagAuthorisesThePumpAndTheStackedSaleCarriesTh
     db::Table stacked("DispData", "Display");
     stacked.open();
     ASSERT_EQ(stacked.recordCount(), 1);
-    EXPECT_EQ(stacked.fieldByName("Attendant").asString(), PoleAttendantName);
-    EXPECT_FALSE(stacked.fieldByName("Debtor").asBoolean());
+    EXPECT_EQ(stacked.fieldByName(field::Display::Attendant).asString(), PoleAttendantName);
+    EXPECT_FALSE(stacked.fieldByName(field::Display::Debtor).asBoolean());
 }
 
 TEST_F(PoleOnTheRoad, AnUnknownTagIsRefusedAndThePumpWaits)

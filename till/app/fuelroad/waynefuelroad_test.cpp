@@ -3,6 +3,7 @@
 
 #include "platform/db/table.h"
 #include "common/settings/protoini.h"
+#include "tables/fieldnames.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/wayne/loopsimulator.h"
 #include "till/app/fuelroad/fuelroadfixture.h"
@@ -44,8 +45,8 @@ protected:
             if (!conf.findKey({pump.number}))
                 throw std::logic_error("the demo station has no pump " + std::to_string(pump.number));
             conf.edit();
-            conf.fieldByName("PumpType").setAsString(pump.pumpType);
-            conf.fieldByName("NumberHose").setAsInteger(1);
+            conf.fieldByName(field::PumpConf::PumpType).setAsString(pump.pumpType);
+            conf.fieldByName(field::PumpConf::NumberHose).setAsInteger(1);
             conf.post();
             wayne.addPump(pump.number, pump.family, 1, {'1', 'A'});
         }
@@ -63,7 +64,7 @@ int stackedFor(int pump)
     stack.open();
     int rows = 0;
     for (stack.first(); !stack.eof(); stack.next())
-        rows += stack.fieldByName("Pump").asInteger() == pump ? 1 : 0;
+        rows += stack.fieldByName(field::Display::Pump).asInteger() == pump ? 1 : 0;
     return rows;
 }
 

@@ -116,7 +116,7 @@ protected:
         stack.open();
         int count = 0;
         for (stack.first(); !stack.eof(); stack.next())
-            count += stack.fieldByName("Pump").asInteger() == pump ? 1 : 0;
+            count += stack.fieldByName(field::Display::Pump).asInteger() == pump ? 1 : 0;
         return count;
     }
 
@@ -330,12 +330,13 @@ TEST_F(TagsOnTheMainScreen, AnAccountAtItsLimitIsRefusedInSight)
 
 TEST_F(TagsOnTheMainScreen, AnAttendantNotClockedInIsFlashed)
 {
+    namespace f = field::Attend;
     db::Table attendants("PermData", "Attend");
     attendants.open();
     attendants.edit();
-    attendants.fieldByName(field::Attend::TagNumber).setAsString("0000000C0007");
-    attendants.fieldByName(field::Attend::Status).setAsBoolean(true);
-    attendants.fieldByName(field::Attend::LogOk).setAsBoolean(false);
+    attendants.fieldByName(f::TagNumber).setAsString("0000000C0007");
+    attendants.fieldByName(f::Status).setAsBoolean(true);
+    attendants.fieldByName(f::LogOk).setAsBoolean(false);
     attendants.post();
     auto& forecourt = startWithTags();
 
