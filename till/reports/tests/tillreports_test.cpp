@@ -195,8 +195,8 @@ TEST_F(TillReportsTest, ThePrintedTankInventoryStartsTheNextPeriod)
     EXPECT_NE(printedOn("ReportQueue")[0].find(" 1    10,000     12,000   5,000    3,000\n\r"), std::string::npos);
     db::Table tanks("ConfigData", "TankConf");
     tanks.open();
-    EXPECT_EQ(tanks.fieldByName("OpLevel").asFloat(), 12000);
-    EXPECT_EQ(tanks.fieldByName("FuelDrops").asFloat(), 0);
+    EXPECT_EQ(tanks.fieldByName(field::TankConf::OpLevel).asFloat(), 12000);
+    EXPECT_EQ(tanks.fieldByName(field::TankConf::FuelDrops).asFloat(), 0);
 }
 
 TEST_F(TillReportsTest, ReadErrorLogShowsTheSaleLogOnlyForTheOpenShift)

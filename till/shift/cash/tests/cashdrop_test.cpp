@@ -1,6 +1,7 @@
 // Cash drops from the window's logic to the tables: what may leave the drawer, cash or cheque,
 // typed or counted, and what a refusal leaves behind.
 
+#include "tables/fieldnames.h"
 #include "till/shift/cash/cashdrop.h"
 
 #include "platform/db/database.h"
@@ -184,6 +185,7 @@ protected:
 
 TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
 {
+    namespace f = field::DropLog;
     for (const DropCase& c : dropCases()) {
         SCOPED_TRACE(c.name);
         startShiftAgain();
@@ -202,14 +204,14 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
         dropLog.open();
         ASSERT_EQ(dropLog.recordCount(), c.logged ? 1 : 0);
         if (c.logged) {
-            EXPECT_EQ(dropLog.fieldByName("Till").asString(), c.loggedTill);
-            EXPECT_EQ(dropLog.fieldByName("Shift").asFloat(), 7);
-            EXPECT_EQ(dropLog.fieldByName("Cashier").asString(), "B1");
-            EXPECT_EQ(dropLog.fieldByName("Date").asDate(),
+            EXPECT_EQ(dropLog.fieldByName(f::Till).asString(), c.loggedTill);
+            EXPECT_EQ(dropLog.fieldByName(f::Shift).asFloat(), 7);
+            EXPECT_EQ(dropLog.fieldByName(f::Cashier).asString(), "B1");
+            EXPECT_EQ(dropLog.fieldByName(f::Date).asDate(),
                       std::chrono::year_month_day(std::chrono::year(2026) / 3 / 1));
-            EXPECT_EQ(dropLog.fieldByName("Time").asTime(), std::chrono::hours(14) + std::chrono::minutes(5) +
+            EXPECT_EQ(dropLog.fieldByName(f::Time).asTime(), std::chrono::hours(14) + std::chrono::minutes(5) +
                                                                  std::chrono::seconds(9));
-            EXPECT_EQ(moneyOf(dropLog.fieldByName("Amount")), money(c.logged));
+            EXPECT_EQ(moneyOf(dropLog.fieldByName(f::Amount)), money(c.logged));
         }
 
         db::Table dropType("TempData", "DropType");
@@ -217,12 +219,12 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
         ASSERT_EQ(dropType.recordCount(), c.dropType.empty() ? 0 : 1);
         for (const CountedColumn& counted : c.dropType) {
             const std::string type = "Type" + std::to_string(counted.column);
-            EXPECT_EQ(dropType.fieldByName("description").asString(), "B1");
+            EXPECT_EQ(dropType.fieldByName(field::DropType::description).asString(), "B1");
             EXPECT_EQ(moneyOf(dropType.fieldByName(type)), money(counted.money)) << type;
             EXPECT_EQ(dropType.fieldByName(type + "Count").asInteger(), counted.count) << type;
         }
         if (!c.dropType.empty()) {
-            EXPECT_TRUE(dropType.fieldByName("Type20").isNull());
+            EXPECT_TRUE(dropType.fieldByName(field::DropType::Type20).isNull());
         }
     }
 }

@@ -1,5 +1,6 @@
 // Cash payouts: what may be paid out, what is booked, and what a refusal or a failure leaves.
 
+#include "tables/fieldnames.h"
 #include "till/shift/cash/cashpayout.h"
 
 #include "platform/db/database.h"
@@ -28,6 +29,7 @@ protected:
 
 TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefused)
 {
+    namespace f = field::CashPay;
     const struct {
         const char* name;
         const char* typed;
@@ -61,14 +63,14 @@ TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefus
 
     db::Table cashPay("TempData", "CashPay");
     cashPay.open();
-    EXPECT_EQ(cashPay.fieldByName("Number").asInteger(), 1);
-    EXPECT_EQ(cashPay.fieldByName("Till").asString(), "FC  1 - A");
-    EXPECT_EQ(cashPay.fieldByName("Description").asString(), "BREAD ROLLS FOR THE ");
-    EXPECT_EQ(cashPay.fieldByName("Type").asString(), "Expenses");
-    EXPECT_EQ(cashPay.fieldByName("Cashier").asString(), "MANAGER");
-    EXPECT_EQ(cashPay.fieldByName("Date").asString(), "2026-03-01");
-    EXPECT_EQ(cashPay.fieldByName("Time").asString(), "14:05:09");
-    EXPECT_EQ(moneyOf(cashPay.fieldByName("Amount")), money("1500.00"));
+    EXPECT_EQ(cashPay.fieldByName(f::Number).asInteger(), 1);
+    EXPECT_EQ(cashPay.fieldByName(f::Till).asString(), "FC  1 - A");
+    EXPECT_EQ(cashPay.fieldByName(f::Description).asString(), "BREAD ROLLS FOR THE ");
+    EXPECT_EQ(cashPay.fieldByName(f::Type).asString(), "Expenses");
+    EXPECT_EQ(cashPay.fieldByName(f::Cashier).asString(), "MANAGER");
+    EXPECT_EQ(cashPay.fieldByName(f::Date).asString(), "2026-03-01");
+    EXPECT_EQ(cashPay.fieldByName(f::Time).asString(), "14:05:09");
+    EXPECT_EQ(moneyOf(cashPay.fieldByName(f::Amount)), money("1500.00"));
 }
 
 // Drops and payouts both take from the cash row, so each opening sees what the others left.

@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "common/settings/qemposini.h"
 #include "platform/text/convert.h"
+#include "tables/fieldnames.h"
 #include "testing/demo/demostationcopy.h"
 #include "till/core/sale/moneyfield.h"
 
@@ -10,6 +11,7 @@ namespace qem::till::cash::testing {
 
 void seedShiftPayTypes()
 {
+    namespace f = field::PayType;
     db::Table payType("TempData", "PayType");
     payType.open();
     const struct {
@@ -20,16 +22,16 @@ void seedShiftPayTypes()
     for (const auto& row : money) {
         payType.setRecNo(row.position);
         payType.edit();
-        payType.fieldByName("Amount").setValue(moneyValue(strToCurr(row.amount)));
-        payType.fieldByName("Drop").setValue(moneyValue(strToCurr(row.drop)));
+        payType.fieldByName(f::Amount).setValue(moneyValue(strToCurr(row.amount)));
+        payType.fieldByName(f::Drop).setValue(moneyValue(strToCurr(row.drop)));
         payType.post();
     }
     payType.append();
-    payType.fieldByName("Number").setAsInteger(7);
-    payType.fieldByName("Description").setAsString("Voucher");
-    payType.fieldByName("CDrop").setAsBoolean(true);
-    payType.fieldByName("Amount").setValue(moneyValue(strToCurr("50.00")));
-    payType.fieldByName("Drop").setValue(moneyValue({}));
+    payType.fieldByName(f::Number).setAsInteger(7);
+    payType.fieldByName(f::Description).setAsString("Voucher");
+    payType.fieldByName(f::CDrop).setAsBoolean(true);
+    payType.fieldByName(f::Amount).setValue(moneyValue(strToCurr("50.00")));
+    payType.fieldByName(f::Drop).setValue(moneyValue({}));
     payType.post();
     payType.close();
 }
@@ -39,7 +41,7 @@ PayTypeMoney payTypeMoney(int position)
     db::Table payType("TempData", "PayType");
     payType.open();
     payType.setRecNo(position);
-    return {moneyOf(payType.fieldByName("Amount")), moneyOf(payType.fieldByName("Drop"))};
+    return {moneyOf(payType.fieldByName(field::PayType::Amount)), moneyOf(payType.fieldByName(field::PayType::Drop))};
 }
 
 std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::string_view table)

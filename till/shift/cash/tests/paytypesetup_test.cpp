@@ -1,5 +1,6 @@
 // The configured pay types: fixed rows, the limit of fifteen, and numbers kept unique.
 
+#include "tables/fieldnames.h"
 #include "till/shift/cash/paytypesetup.h"
 
 #include "platform/db/table.h"
@@ -19,8 +20,8 @@ protected:
         payType.open();
         for (const int number : numbers) {
             payType.append();
-            payType.fieldByName("Number").setAsInteger(number);
-            payType.fieldByName("Description").setAsString("Site " + std::to_string(number));
+            payType.fieldByName(field::PayType::Number).setAsInteger(number);
+            payType.fieldByName(field::PayType::Description).setAsString("Site " + std::to_string(number));
             payType.post();
         }
     }

@@ -1,6 +1,7 @@
 // The drop and payout slips, byte for byte as the spooler gets them, and a slip that does not
 // print.
 
+#include "tables/fieldnames.h"
 #include "till/shift/cash/cashdrop.h"
 #include "till/shift/cash/cashpayout.h"
 
@@ -189,7 +190,7 @@ TEST_F(CashSlipTest, SlipsGoToThePrinterInTheStationsCharacterSet)
     EXPECT_NE(printed.find("Company : CAF\xc9 AU LAIT \xc9" "CLAIRS\n\r"), std::string::npos);
     db::Table cashPay("TempData", "CashPay");
     cashPay.open();
-    EXPECT_EQ(cashPay.fieldByName("Description").asString(), "CAF\u00c9 AU LAIT \u00c9CLAIRS");
+    EXPECT_EQ(cashPay.fieldByName(field::CashPay::Description).asString(), "CAF\u00c9 AU LAIT \u00c9CLAIRS");
 }
 
 TEST_F(CashSlipTest, ASlipThatDoesNotPrintLeavesTheDropRecordedAndIsLoggedAndTold)

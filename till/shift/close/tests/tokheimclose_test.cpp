@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/log/errorlog.h"
 #include "platform/log/salelog.h"
+#include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
@@ -34,7 +35,7 @@ protected:
         for (int pump = 1; pump <= 4; ++pump) {
             pumpConf.setRecNo(pump);
             pumpConf.edit();
-            pumpConf.fieldByName("PumpType").setAsString("Tokheim A");
+            pumpConf.fieldByName(field::PumpConf::PumpType).setAsString("Tokheim A");
             pumpConf.post();
         }
         QemPosIniFile file = tillSettingsFile();

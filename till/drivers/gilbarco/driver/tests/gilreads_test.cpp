@@ -1,5 +1,6 @@
 // The sale and totaliser answers: a corrupted answer is asked again and never used.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
 #include "platform/db/table.h"
@@ -136,8 +137,8 @@ TEST_F(GilReadTest, ShiftTotalisersGoIntoTheTotaliseRowOfThePump)
         db::Table totalise("ConfigData", "Totalise");
         totalise.open();
         ASSERT_TRUE(totalise.findKey({number}));
-        EXPECT_NEAR(totalise.fieldByName("CloseEToteL1").asFloat(), 12345.6, 0.051);
-        EXPECT_EQ(totalise.fieldByName("CloseEToteC1").asMoney().units, money(98765.40).raw());
+        EXPECT_NEAR(totalise.fieldByName(field::Totalise::CloseEToteL1).asFloat(), 12345.6, 0.051);
+        EXPECT_EQ(totalise.fieldByName(field::Totalise::CloseEToteC1).asMoney().units, money(98765.40).raw());
         // The debug lines show the answer's bytes waiting and its digits as the pump sent them.
         const std::string n = std::to_string(number) + ": ";
         const std::vector<std::string> expected{n + "Shift Tote Inque Count", n + "94",
@@ -155,7 +156,7 @@ TEST_F(GilReadTest, CorruptedShiftTotalisersStoreNothing)
         totalise.open();
         ASSERT_TRUE(totalise.findKey({1}));
         totalise.edit();
-        totalise.fieldByName("CloseEToteL1").setAsFloat(7.0);
+        totalise.fieldByName(field::Totalise::CloseEToteL1).setAsFloat(7.0);
         totalise.post();
     }
     auto& pump = addPump(1, money(12.34));
@@ -167,7 +168,7 @@ TEST_F(GilReadTest, CorruptedShiftTotalisersStoreNothing)
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();
     ASSERT_TRUE(totalise.findKey({1}));
-    EXPECT_DOUBLE_EQ(totalise.fieldByName("CloseEToteL1").asFloat(), 7.0);
+    EXPECT_DOUBLE_EQ(totalise.fieldByName(field::Totalise::CloseEToteL1).asFloat(), 7.0);
 }
 
 }  // namespace

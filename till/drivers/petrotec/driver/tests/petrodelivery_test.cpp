@@ -1,6 +1,7 @@
 // Deliveries through the box: the call, the authorisation at the hose's price, the sale stored
 // and handed to the posting before the box hears "!", and the faults of the line and the box.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/petrotec/driver/tests/petroboxfixture.h"
 
 #include "platform/db/table.h"
@@ -253,8 +254,8 @@ TEST_F(PetroDelivery, AShiftTotaliserGoesIntoTheHoseOfThePumpsTotaliseRow)
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();
     ASSERT_TRUE(totalise.findKey({1}));
-    EXPECT_DOUBLE_EQ(totalise.fieldByName("CloseEToteL3").asFloat(), 12345.67);
-    EXPECT_EQ(totalise.fieldByName("CloseEToteC3").asMoney().units, 0);
+    EXPECT_DOUBLE_EQ(totalise.fieldByName(field::Totalise::CloseEToteL3).asFloat(), 12345.67);
+    EXPECT_EQ(totalise.fieldByName(field::Totalise::CloseEToteC3).asMoney().units, 0);
 }
 
 TEST_F(PetroDelivery, TheBoxCheckCanBeSwitchedOffAndTheDriverSaysSoOnce)

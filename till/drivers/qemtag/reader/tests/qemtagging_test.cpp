@@ -2,6 +2,7 @@
 // network: the line, the frames of a read and its lights, the depot commands, and replies that
 // are short, spoiled or missing. The clock stands still and serves the network at each pause.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/qemtag/reader/qemtagging.h"
 
 #include "tables/files.h"
@@ -143,8 +144,8 @@ TEST_F(QemTagReaderTest, APumpWithoutReaderNumberTakesItsPumpConfRowWhileTheLine
         table.open();
         ASSERT_TRUE(table.findKey({5}));
         table.edit();
-        table.fieldByName("Tag").setAsInteger(7);
-        table.fieldByName("Head").setAsInteger(2);
+        table.fieldByName(field::PumpConf::Tag).setAsInteger(7);
+        table.fieldByName(field::PumpConf::Head).setAsInteger(2);
         table.post();
     }
     network.present(Reader7HeadB, SomeTag);

@@ -1,6 +1,7 @@
 // Loop B over a pty: its addresses and totals request, the delivery marked by F0, the sale read
 // twice, the timer that reaches the last pump, its error count, and its shift totals.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
 #include "platform/db/table.h"
@@ -149,8 +150,8 @@ TEST_F(TokBLoop, ShiftTotalsAskWithA9And00AndFileEveryReadHoseOfAMultiHosePump)
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();
     ASSERT_TRUE(totalise.findKey({17}));
-    EXPECT_DOUBLE_EQ(totalise.fieldByName("CloseEToteL3").asFloat(), 700.0);
-    EXPECT_EQ(totalise.fieldByName("CloseEToteC1").asMoney().units, money(18000.00).raw());
+    EXPECT_DOUBLE_EQ(totalise.fieldByName(field::Totalise::CloseEToteL3).asFloat(), 700.0);
+    EXPECT_EQ(totalise.fieldByName(field::Totalise::CloseEToteC1).asMoney().units, money(18000.00).raw());
 }
 
 }  // namespace

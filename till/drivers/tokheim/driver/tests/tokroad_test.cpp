@@ -47,9 +47,9 @@ protected:
         pumpConf.open();
         pumpConf.setRecNo(roadPump);
         pumpConf.edit();
-        pumpConf.fieldByName("PumpType").setAsString("Tokheim A");
+        pumpConf.fieldByName(field::PumpConf::PumpType).setAsString("Tokheim A");
         // A 4-digit pump holds 22.49 in hundredths.
-        pumpConf.fieldByName("Region").setAsString("1 - S.A. OVER R10 (Standard)");
+        pumpConf.fieldByName(field::PumpConf::Region).setAsString("1 - S.A. OVER R10 (Standard)");
         pumpConf.post();
         station.writeFile("Proto.Ini", "[Interface1]\nPumpType=Tokheim Direct A\nPort=COM 2\nEnabled=1\n");
         QemPosIniFile file = tillSettingsFile();

@@ -2,6 +2,7 @@
 // download and their log, stand-alone spells, failed polls, and an M70 and a Dir pump taking
 // turns on one port.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/wayne/driver/tests/wayneloopfixture.h"
 
 #include "platform/db/table.h"
@@ -23,12 +24,13 @@ struct ToteLogRow {
 
 std::vector<ToteLogRow> toteLog()
 {
+    namespace f = field::ToteLog;
     db::Table log("TempData", "ToteLog");
     log.open();
     std::vector<ToteLogRow> rows;
     for (log.first(); !log.eof(); log.next())
-        rows.push_back({static_cast<int>(log.fieldByName("Pump").asInteger()), log.fieldByName("NewTote").asFloat(),
-                        log.fieldByName("oldTote").asFloat(), log.fieldByName("LitresDiff").asFloat()});
+        rows.push_back({static_cast<int>(log.fieldByName(f::Pump).asInteger()), log.fieldByName(f::NewTote).asFloat(),
+                        log.fieldByName(f::oldTote).asFloat(), log.fieldByName(f::LitresDiff).asFloat()});
     return rows;
 }
 

@@ -2,6 +2,7 @@
 // history for Dir and iGem pumps, hose 1 and the log for M70 pumps; nothing stored without a
 // reading.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/wayne/driver/tests/wayneloopfixture.h"
 
 #include "platform/db/table.h"
@@ -22,14 +23,16 @@ struct HistRow {
 
 std::vector<HistRow> history()
 {
+    namespace f = field::ToteHist;
     db::Table rows("ConfigData", "ToteHist");
     rows.open();
     std::vector<HistRow> found;
     for (rows.first(); !rows.eof(); rows.next())
-        found.push_back({static_cast<int>(rows.fieldByName("Period").asInteger()), rows.fieldByName("Shift").asString(),
-                         static_cast<int>(rows.fieldByName("Pump").asInteger()),
-                         static_cast<int>(rows.fieldByName("Hose").asInteger()), rows.fieldByName("OpenLit").asFloat(),
-                         rows.fieldByName("OpenCurr").asFloat()});
+        found.push_back({static_cast<int>(rows.fieldByName(f::Period).asInteger()),
+                         rows.fieldByName(f::Shift).asString(),
+                         static_cast<int>(rows.fieldByName(f::Pump).asInteger()),
+                         static_cast<int>(rows.fieldByName(f::Hose).asInteger()), rows.fieldByName(f::OpenLit).asFloat(),
+                         rows.fieldByName(f::OpenCurr).asFloat()});
     return found;
 }
 

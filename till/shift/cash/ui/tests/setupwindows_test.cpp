@@ -1,6 +1,7 @@
 // The manager's cash office windows offscreen: the pay types, the float, the receipt message
 // and the shift options.
 
+#include "tables/fieldnames.h"
 #include "till/shift/cash/ui/cashfloatwindow.h"
 #include "till/shift/cash/ui/receiptmessagewindow.h"
 #include "till/shift/cash/ui/setpaywindow.h"
@@ -42,7 +43,7 @@ TEST_F(SetupWindowsTest, PayTypeGridLocksTheFixedRowsAndAddsUpToFifteen)
         payType.open();
         for (int number = 7; number <= 13; ++number) {
             payType.append();
-            payType.fieldByName("Number").setAsInteger(number);
+            payType.fieldByName(field::PayType::Number).setAsInteger(number);
             payType.post();
         }
     }
@@ -72,10 +73,10 @@ TEST_F(SetupWindowsTest, AClickStoresAnEmptyCashFlagAsFalseAndAClashKeepsTheEdit
         db::Table payType("ConfigData", "PayType");
         payType.open();
         payType.append();
-        payType.fieldByName("Number").setAsInteger(7);
+        payType.fieldByName(field::PayType::Number).setAsInteger(7);
         payType.post();
         payType.append();
-        payType.fieldByName("Number").setAsInteger(8);
+        payType.fieldByName(field::PayType::Number).setAsInteger(8);
         payType.post();
     }
     PayTypeSetup setup(prompter);
