@@ -1,5 +1,6 @@
 #pragma once
-// Fields that come in numbered runs (a pump's four hoses, a grade's six prices) as arrays of the
+// Fields that come in numbered runs (a pump's four hoses, a grade's six prices, a cash drop's
+// nineteen denominations) as arrays of the
 // generated constants, so code picks a field by its number instead of putting a name together:
 // `field::numbered::Totalise::MTote(2)` is `field::Totalise::MTote2`.
 
@@ -48,5 +49,18 @@ namespace f = field::Grade;
 inline constexpr int PriceLevels = 6;
 inline constexpr NumberedFields<PriceLevels> Price{{f::Price1, f::Price2, f::Price3, f::Price4, f::Price5, f::Price6}};
 }  // namespace Grade
+
+namespace DropType {
+namespace f = field::DropType;
+inline constexpr int Denominations = 19;
+inline constexpr NumberedFields<Denominations> Type{{f::Type1, f::Type2, f::Type3, f::Type4, f::Type5, f::Type6,
+                                                     f::Type7, f::Type8, f::Type9, f::Type10, f::Type11, f::Type12,
+                                                     f::Type13, f::Type14, f::Type15, f::Type16, f::Type17,
+                                                     f::Type18, f::Type19}};
+inline constexpr NumberedFields<Denominations> TypeCount{
+    {f::Type1Count, f::Type2Count, f::Type3Count, f::Type4Count, f::Type5Count, f::Type6Count, f::Type7Count,
+     f::Type8Count, f::Type9Count, f::Type10Count, f::Type11Count, f::Type12Count, f::Type13Count, f::Type14Count,
+     f::Type15Count, f::Type16Count, f::Type17Count, f::Type18Count, f::Type19Count}};
+}  // namespace DropType
 
 }  // namespace qem::field::numbered

@@ -33,7 +33,7 @@ protected:
         clear("ConfigData", "Totalise");
     }
 
-    static double tankField(int number, const char* field)
+    static double tankField(int number, db::FieldName field)
     {
         db::Table tanks("ConfigData", "TankConf");
         tanks.open();
@@ -91,12 +91,12 @@ TEST_F(TankReportsTest, TankInventoryShowsWhatEachTankSoldAndTheNextPeriodStarts
                            "Totals                             3,001"}));
 
     startNextInventoryPeriod(inventory);
-    EXPECT_EQ(tankField(1, "OpLevel"), 12000);
-    EXPECT_EQ(tankField(1, "FuelDrops"), 0);
-    EXPECT_EQ(tankField(3, "OpLevel"), 14999.6);
+    EXPECT_EQ(tankField(1, field::TankConf::OpLevel), 12000);
+    EXPECT_EQ(tankField(1, field::TankConf::FuelDrops), 0);
+    EXPECT_EQ(tankField(3, field::TankConf::OpLevel), 14999.6);
     // An empty tank is neither printed nor rolled.
-    EXPECT_EQ(tankField(2, "OpLevel"), 500);
-    EXPECT_EQ(tankField(2, "FuelDrops"), 100);
+    EXPECT_EQ(tankField(2, field::TankConf::OpLevel), 500);
+    EXPECT_EQ(tankField(2, field::TankConf::FuelDrops), 100);
 }
 
 TEST_F(TankReportsTest, ADeliveryBookedAfterTheInventoryWasReadStaysForTheNextPeriod)
@@ -106,8 +106,8 @@ TEST_F(TankReportsTest, ADeliveryBookedAfterTheInventoryWasReadStaysForTheNextPe
     qem::testing::editRow("ConfigData", "TankConf", 1, {{tc::FuelDrops, 5200.0}, {tc::Level, 12150.0}});
 
     startNextInventoryPeriod(inventory);
-    EXPECT_EQ(tankField(1, "OpLevel"), 12000);
-    EXPECT_EQ(tankField(1, "FuelDrops"), 200);
+    EXPECT_EQ(tankField(1, field::TankConf::OpLevel), 12000);
+    EXPECT_EQ(tankField(1, field::TankConf::FuelDrops), 200);
     EXPECT_EQ(tankInventory().lines[7], " 1    12,000     12,150     200       50");
 }
 

@@ -5,9 +5,9 @@
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "till/core/sale/moneyfield.h"
 
-#include <array>
 #include <chrono>
 
 namespace qem::till::cash {
@@ -16,19 +16,8 @@ namespace {
 
 constexpr const char* kShiftFolder = "TempData";
 
-namespace denomination = field::DropType;
-// The money and the count of each denomination, 1 to 19.
-constexpr std::array<db::FieldName, kDenominations> kCountedMoney{
-    denomination::Type1,  denomination::Type2,  denomination::Type3,  denomination::Type4,  denomination::Type5,
-    denomination::Type6,  denomination::Type7,  denomination::Type8,  denomination::Type9,  denomination::Type10,
-    denomination::Type11, denomination::Type12, denomination::Type13, denomination::Type14, denomination::Type15,
-    denomination::Type16, denomination::Type17, denomination::Type18, denomination::Type19};
-constexpr std::array<db::FieldName, kDenominations> kCountedPieces{
-    denomination::Type1Count,  denomination::Type2Count,  denomination::Type3Count,  denomination::Type4Count,
-    denomination::Type5Count,  denomination::Type6Count,  denomination::Type7Count,  denomination::Type8Count,
-    denomination::Type9Count,  denomination::Type10Count, denomination::Type11Count, denomination::Type12Count,
-    denomination::Type13Count, denomination::Type14Count, denomination::Type15Count, denomination::Type16Count,
-    denomination::Type17Count, denomination::Type18Count, denomination::Type19Count};
+namespace denomination = field::numbered::DropType;
+static_assert(denomination::Denominations == kDenominations);
 
 void raisePayTypeDrop(int position, Currency amount)
 {
@@ -75,10 +64,11 @@ void appendDropType(const std::string& bagNumber, const DenominationCount& count
     db::Table dropType(kShiftFolder, "DropType");
     dropType.open();
     dropType.append();
-    dropType.fieldByName(denomination::description).setAsString(bagNumber);
+    dropType.fieldByName(field::DropType::description).setAsString(bagNumber);
     for (std::size_t k = 0; k < count.size(); ++k) {
-        dropType.fieldByName(kCountedMoney[k]).setValue(moneyValue(count[k].total()));
-        dropType.fieldByName(kCountedPieces[k]).setAsInteger(count[k].count().value_or(0));
+        const int column = static_cast<int>(k) + 1;
+        dropType.fieldByName(denomination::Type(column)).setValue(moneyValue(count[k].total()));
+        dropType.fieldByName(denomination::TypeCount(column)).setAsInteger(count[k].count().value_or(0));
     }
     dropType.post();
     dropType.close();

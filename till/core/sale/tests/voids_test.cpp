@@ -93,7 +93,7 @@ protected:
         return invoice;
     }
 
-    static std::string repRecField(const std::string& invoice, const char* name)
+    static std::string repRecField(const std::string& invoice, db::FieldName name)
     {
         db::Table repRec("TempData", "RepRec");
         repRec.open();
@@ -159,7 +159,7 @@ TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSa
         EXPECT_EQ(VoidSale(sale, invoice), ReceiptVoidOutcome::Voided);
 
         EXPECT_EQ(runningFigures(c.payType), before);
-        EXPECT_EQ(repRecField(invoice, "PayType"), "Void");
+        EXPECT_EQ(repRecField(invoice, field::RepRec::PayType), "Void");
         EXPECT_EQ(rowCount("TempData", "SaleMast"), 0);
         const auto voids = rows("TempData", "SaleVoid");
         ASSERT_EQ(static_cast<int>(voids.size()), saleVoidsBefore + 1);
@@ -173,7 +173,7 @@ TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSa
         const std::string again = completeSale(c.payType);
         EXPECT_NE(again, invoice);
         EXPECT_EQ(repRecVat(again), soldVat);
-        EXPECT_EQ(money(repRecField(again, "Total").c_str()), money(c.total));
+        EXPECT_EQ(money(repRecField(again, field::RepRec::Total).c_str()), money(c.total));
         db::Database::fromAlias("TempData").emptyTable("SaleMast");
     }
 }

@@ -45,7 +45,7 @@ void addAttendant(const db::Database& folder, int number, const std::string& nam
     t.close();
 }
 
-std::vector<std::string> column(const db::Database& folder, std::string_view field)
+std::vector<std::string> column(const db::Database& folder, db::FieldName field)
 {
     db::Table t(folder, "Attend");
     t.open();
@@ -130,11 +130,11 @@ TEST_F(AttendantFileTest, EachIndexThatFailsIsLoggedAndAllAreTried)
 TEST_F(AttendantFileTest, ClearingZeroesEveryAttendantsTotalsOnly)
 {
     attendant.ClearAttendantTotals();
-    for (const char* total : {"SaleTotal", "CarTotal", "LiterTotal"}) {
-        SCOPED_TRACE(total);
+    for (const db::FieldName total : {field::Attend::SaleTotal, field::Attend::CarTotal, field::Attend::LiterTotal}) {
+        SCOPED_TRACE(total.name);
         EXPECT_EQ(column(permData(), total), (std::vector<std::string>{"0", "0"}));
     }
-    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"ANNA", "BEN"}));
+    EXPECT_EQ(column(permData(), field::Attend::AttendantName), (std::vector<std::string>{"ANNA", "BEN"}));
     EXPECT_EQ(station.readFile(kErrorLog), "");
 }
 
@@ -185,7 +185,7 @@ TEST_F(AttendantFileTest, HealthyTableIsNotRestored)
     writeBackup(1, attendLayout());
     setBackupCount(2);
     attendant.CheckAttendFile();
-    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"ANNA", "BEN"}));
+    EXPECT_EQ(column(permData(), field::Attend::AttendantName), (std::vector<std::string>{"ANNA", "BEN"}));
     EXPECT_EQ(logCount("Restore Att File"), 0u);
 }
 
@@ -196,7 +196,7 @@ TEST_F(AttendantFileTest, DamagedTableComesBackFromTheNewestSet)
     setBackupCount(2);
     damage("TagNum");
     attendant.CheckAttendFile();
-    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"SLOT2"}));
+    EXPECT_EQ(column(permData(), field::Attend::AttendantName), (std::vector<std::string>{"SLOT2"}));
     EXPECT_TRUE(attendant.TestAttendFile());
 }
 
@@ -208,7 +208,7 @@ TEST_F(AttendantFileTest, MissingAndBrokenSetsArePassedOverToAnOlderOne)
     setBackupCount(2);
     damage("TagNum");
     attendant.CheckAttendFile();
-    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"SLOT7"}));
+    EXPECT_EQ(column(permData(), field::Attend::AttendantName), (std::vector<std::string>{"SLOT7"}));
     EXPECT_EQ(logCount("Restore Att File"), 3u);
 }
 
@@ -218,7 +218,7 @@ TEST_F(AttendantFileTest, WithoutAUsableSetTheLiveTableIsKept)
     damage("AttName");
     attendant.CheckAttendFile();
     EXPECT_EQ(logCount("Restore Att File"), 4u);
-    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"LIVE"}));
+    EXPECT_EQ(column(permData(), field::Attend::AttendantName), (std::vector<std::string>{"LIVE"}));
 }
 
 TEST_F(AttendantFileTest, MissingBackupRecordStartsAtSlotOne)
@@ -227,7 +227,7 @@ TEST_F(AttendantFileTest, MissingBackupRecordStartsAtSlotOne)
     writeBackup(7, attendLayout());
     damage("TagNum");
     attendant.CheckAttendFile();
-    EXPECT_EQ(column(permData(), "AttendantName"), (std::vector<std::string>{"SLOT1"}));
+    EXPECT_EQ(column(permData(), field::Attend::AttendantName), (std::vector<std::string>{"SLOT1"}));
 }
 
 }  // namespace

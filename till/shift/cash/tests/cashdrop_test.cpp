@@ -2,6 +2,7 @@
 // typed or counted, and what a refusal leaves behind.
 
 #include "tables/fieldnames.h"
+#include "tables/fieldnames/numberedfields.h"
 #include "till/shift/cash/cashdrop.h"
 
 #include "platform/db/database.h"
@@ -218,10 +219,12 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
         dropType.open();
         ASSERT_EQ(dropType.recordCount(), c.dropType.empty() ? 0 : 1);
         for (const CountedColumn& counted : c.dropType) {
-            const std::string type = "Type" + std::to_string(counted.column);
+            namespace denomination = field::numbered::DropType;
             EXPECT_EQ(dropType.fieldByName(field::DropType::description).asString(), "B1");
-            EXPECT_EQ(moneyOf(dropType.fieldByName(type)), money(counted.money)) << type;
-            EXPECT_EQ(dropType.fieldByName(type + "Count").asInteger(), counted.count) << type;
+            EXPECT_EQ(moneyOf(dropType.fieldByName(denomination::Type(counted.column))), money(counted.money))
+                << counted.column;
+            EXPECT_EQ(dropType.fieldByName(denomination::TypeCount(counted.column)).asInteger(), counted.count)
+                << counted.column;
         }
         if (!c.dropType.empty()) {
             EXPECT_TRUE(dropType.fieldByName(field::DropType::Type20).isNull());

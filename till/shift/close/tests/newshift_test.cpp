@@ -124,22 +124,23 @@ TEST_F(NewShift, TheOpenLogInGetsTheTimeOfTheCloseAndTheLogInsAreEmptied)
 TEST_F(NewShift, TheCompanyRecordKeepsEachTillsShiftInItsOwnField)
 {
     qem::testing::appendRows("PermData", "Company", {{{field::Company::Period, 1}}});
-    const std::vector<std::pair<const char*, const char*>> tills{
-        {"FC  1 - A", "ShiftNumber"},          {"FC  2 - B", "ShiftNumberFC2"},     {"POS 1 - C", "ShiftNumberPos1"},
-        {"POS 2 - D", "ShiftNumberPos2"},      {"POS 3 - E", "ShiftNumberPos3"},    {"POS 4 - F", "ShiftNumberPos4"},
-        {"POS 5 - G", "ShiftNumberPos5"},      {"POS 6 - H", "ShiftNumberPos6"},    {"POS 7 - I", "ShiftNumberPos7"},
-        {"POS 8 - J", "ShiftNumberPos8"},      {"POS 9 - K", "ShiftNumberPos9"},    {"POS 10 - L", "ShiftNumberPos10"},
+    namespace c = field::Company;
+    const std::vector<std::pair<const char*, db::FieldName>> tills{
+        {"FC  1 - A", c::ShiftNumber},         {"FC  2 - B", c::ShiftNumberFC2},    {"POS 1 - C", c::ShiftNumberPos1},
+        {"POS 2 - D", c::ShiftNumberPos2},     {"POS 3 - E", c::ShiftNumberPos3},   {"POS 4 - F", c::ShiftNumberPos4},
+        {"POS 5 - G", c::ShiftNumberPos5},     {"POS 6 - H", c::ShiftNumberPos6},   {"POS 7 - I", c::ShiftNumberPos7},
+        {"POS 8 - J", c::ShiftNumberPos8},     {"POS 9 - K", c::ShiftNumberPos9},   {"POS 10 - L", c::ShiftNumberPos10},
     };
     int shift = 100;
-    for (const auto& [till, field] : tills)
+    for (const auto& [till, shiftField] : tills)
         StoreTillShiftNumber(till, ++shift);
     StoreTillShiftNumber("FC 1 - A", 999);  // one blank short of the main till's name
 
     db::Table company("PermData", "Company");
     company.open();
     shift = 100;
-    for (const auto& [till, field] : tills)
-        EXPECT_EQ(company.fieldByName(field).asFloat(), ++shift) << till;
+    for (const auto& [till, shiftField] : tills)
+        EXPECT_EQ(company.fieldByName(shiftField).asFloat(), ++shift) << till;
 }
 
 TEST_F(NewShift, TheFolderAndReportFiveHundredShiftsBackAreDeletedWhole)

@@ -2,6 +2,7 @@
 // with its limits, the sale and the reading after it, the test's three verdicts, bulk and Mod87
 // pumps, a multi-hose pump, damaged replies that store nothing, and the shift totals.
 
+#include "tables/fieldnames.h"
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
 #include "platform/db/table.h"
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, TokADamage,
                                            DamageCase{"DisplayData", Command::DisplayData}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-double totaliseLitres(int pump, const char* field)
+double totaliseLitres(int pump, db::FieldName field)
 {
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();
@@ -248,11 +249,11 @@ TEST_F(TokADelivery, ShiftTotalsAreFiledSoundOrNotAtAll)
     pump.failNext(Command::Totals, Fault::BadComplement);
     EXPECT_FALSE(driver().ReadShiftTotalisers(1).result());
     EXPECT_FALSE(rig.pumps[1].PumpTotesRead);
-    EXPECT_EQ(totaliseLitres(1, "CloseEToteL1"), 0);
+    EXPECT_EQ(totaliseLitres(1, field::Totalise::CloseEToteL1), 0);
 
     EXPECT_TRUE(driver().ReadShiftTotalisers(1).result());
     EXPECT_TRUE(rig.pumps[1].PumpTotesRead);
-    EXPECT_DOUBLE_EQ(totaliseLitres(1, "CloseEToteL1"), 1234567.8);
+    EXPECT_DOUBLE_EQ(totaliseLitres(1, field::Totalise::CloseEToteL1), 1234567.8);
 
     {
         db::Table totalise("ConfigData", "Totalise");

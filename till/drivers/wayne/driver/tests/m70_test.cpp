@@ -51,8 +51,8 @@ TEST_F(M70Test, APriceDownloadIsFollowedByAReadingLoggedAgainstTheOneStoredBefor
     poll(6);
     EXPECT_EQ(pump->price(1), money(15.5));
     EXPECT_FALSE(pumps[6].PumpPriceChange);
-    EXPECT_DOUBLE_EQ(totaliseField(6, "CloseEToteL1"), 5000.0);
-    EXPECT_DOUBLE_EQ(totaliseField(6, "CloseEToteC1"), 77500.0);
+    EXPECT_DOUBLE_EQ(totaliseField(6, field::Totalise::CloseEToteL1), 5000.0);
+    EXPECT_DOUBLE_EQ(totaliseField(6, field::Totalise::CloseEToteC1), 77500.0);
 
     pumps[6].PumpPriceChange = true;
     poll(6);

@@ -56,8 +56,8 @@ TEST_F(ShiftReadsTest, AThreeHoseDirPumpIsReadOnceAndFilesAHistoryRowPerHose)
     EXPECT_FALSE(family.direct().portOpen()) << "closed after the reading";
     EXPECT_EQ(history(), (std::vector<HistRow>{{4, "1234", 2, 1, 100, 1000}, {4, "1234", 2, 2, 200, 2000},
                                                {4, "1234", 2, 3, 300, 3000}}));
-    EXPECT_DOUBLE_EQ(totaliseField(2, "CloseEToteL3"), 300);
-    EXPECT_DOUBLE_EQ(totaliseField(2, "CloseEToteC2"), 2000);
+    EXPECT_DOUBLE_EQ(totaliseField(2, field::Totalise::CloseEToteL3), 300);
+    EXPECT_DOUBLE_EQ(totaliseField(2, field::Totalise::CloseEToteC2), 2000);
 
     const auto asked = pump.requests().size();
     EXPECT_TRUE(readShift(family.direct(), 2));
@@ -70,7 +70,7 @@ TEST_F(ShiftReadsTest, ASilentPumpStoresNothingAndIsTriedAgain)
     pump.failNext(Fault::Silent, 100);
     EXPECT_FALSE(readShift(family.direct(), 3));
     EXPECT_TRUE(history().empty());
-    EXPECT_DOUBLE_EQ(totaliseField(3, "CloseEToteL1"), 0);
+    EXPECT_DOUBLE_EQ(totaliseField(3, field::Totalise::CloseEToteL1), 0);
     EXPECT_FALSE(pumps[3].HoseTotesRead[1]);
     // Each hose's litre halves only: without its litres a hose's money is not asked.
     EXPECT_EQ(pump.requests().size(), 4u);
@@ -86,7 +86,7 @@ TEST_F(ShiftReadsTest, ALitreReadingThatIsNotDecimalStoresNothingAndLeavesTheHos
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(errorsWith("Code - 219 - Update Problem"), 1);
     EXPECT_TRUE(readShift(family.direct(), 5)) << "read in the next pass";
-    EXPECT_DOUBLE_EQ(totaliseField(5, "CloseEToteL1"), 250.0);
+    EXPECT_DOUBLE_EQ(totaliseField(5, field::Totalise::CloseEToteL1), 250.0);
 }
 
 TEST_F(ShiftReadsTest, AMissingMoneyReplyKeepsTheLitresAndTheStoredMoney)
@@ -96,8 +96,8 @@ TEST_F(ShiftReadsTest, AMissingMoneyReplyKeepsTheLitresAndTheStoredMoney)
     // The litre reading's two replies come; the money's first does not.
     pump.failNext(Fault::Silent, 1, 2);
     EXPECT_TRUE(readShift(family.direct(), 4)) << "the hose counts as read";
-    EXPECT_DOUBLE_EQ(totaliseField(4, "CloseEToteL1"), 4321.5);
-    EXPECT_DOUBLE_EQ(totaliseField(4, "CloseEToteC1"), 0) << "the stored money stays";
+    EXPECT_DOUBLE_EQ(totaliseField(4, field::Totalise::CloseEToteL1), 4321.5);
+    EXPECT_DOUBLE_EQ(totaliseField(4, field::Totalise::CloseEToteC1), 0) << "the stored money stays";
     EXPECT_EQ(history(), (std::vector<HistRow>{{4, "1234", 4, 1, 4321.5, 0}}));
 }
 
@@ -121,12 +121,12 @@ TEST_F(ShiftReadsTest, AnM70ReadingClosesTheDirectPortAndLogsAgainstTheStoredRea
     EXPECT_TRUE(readShift(family.m70(), 6));
     EXPECT_FALSE(family.direct().portOpen());
     EXPECT_FALSE(family.m70().portOpen());
-    EXPECT_DOUBLE_EQ(totaliseField(6, "CloseEToteL1"), 800);
+    EXPECT_DOUBLE_EQ(totaliseField(6, field::Totalise::CloseEToteL1), 800);
     EXPECT_EQ(clock.manual.sleeps().front(), std::chrono::milliseconds(78));
 
     pump.failNext(Fault::Silent, 1);
     EXPECT_FALSE(readShift(family.m70(), 6));
-    EXPECT_DOUBLE_EQ(totaliseField(6, "CloseEToteL1"), 800);
+    EXPECT_DOUBLE_EQ(totaliseField(6, field::Totalise::CloseEToteL1), 800);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void WayneLoopTest::poll(int pump)
     ASSERT_TRUE(polled.done());
 }
 
-double WayneLoopTest::totaliseField(int pump, const std::string& field)
+double WayneLoopTest::totaliseField(int pump, db::FieldName field)
 {
     db::Table totalise("ConfigData", "Totalise");
     totalise.open();

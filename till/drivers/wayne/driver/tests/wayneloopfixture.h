@@ -3,6 +3,7 @@
 // other end. The drivers' clock stands still and serves the loop whenever they pause, so the
 // pumps answer as they would during the wait and no test sleeps.
 
+#include "platform/db/fieldname.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/wayne/loopsimulator.h"
@@ -37,7 +38,7 @@ protected:
     // connected on the pump's interface, then its poll.
     void poll(int pump);
     // A field of the pump's Totalise row.
-    static double totaliseField(int pump, const std::string& field);
+    static double totaliseField(int pump, db::FieldName field);
     std::string tile(int pump) { return screen.statuses[pump]; }
 
     testing::PtyPort device{tPort::COM2};
