@@ -7,11 +7,12 @@ without touching its rows; they are listed below with what they do. Tests, test 
 benchmarks lay out and inspect tables as another program would, and are not looked at.
 """
 
-import argparse
 import os
 import pathlib
 import re
 import sys
+
+import sourcecheck
 
 WRITER = "till/core/sale/saletemptable.cpp"
 
@@ -70,14 +71,5 @@ def faults(root):
     return found
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent)
-    found = faults(parser.parse_args().root)
-    for fault in found:
-        print(fault)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sourcecheck.run(__doc__.splitlines()[0], faults))

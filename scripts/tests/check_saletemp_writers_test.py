@@ -3,23 +3,17 @@
 
 import pathlib
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import check_saletemp_writers as check  # noqa: E402
+import sourcetree  # noqa: E402
 
 WRITER_SOURCE = 'constexpr const char* kOpenSaleTable = "SaleTemp";\n'
 
 
 def faults_in(files):
-    with tempfile.TemporaryDirectory() as folder:
-        root = pathlib.Path(folder)
-        for relative, text in {check.WRITER: WRITER_SOURCE, **files}.items():
-            path = root / relative
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
-        return check.faults(root)
+    return sourcetree.faults_in(check.faults, {check.WRITER: WRITER_SOURCE, **files})
 
 
 class OtherWriters(unittest.TestCase):
