@@ -8,11 +8,11 @@ namespace qem::tables {
 
 namespace {
 
-std::vector<TableEntry> allGroups()
+std::vector<layouts::TableEntry> allGroups()
 {
-    std::vector<TableEntry> entries;
-    for (auto group : {saleLayouts, forecourtLayouts, shiftLayouts, accountLayouts, officeLayouts, stockLayouts,
-                       debtorLayouts, configLayouts, supportLayouts}) {
+    std::vector<layouts::TableEntry> entries;
+    for (auto group : {layouts::saleLayouts, layouts::forecourtLayouts, layouts::shiftLayouts, layouts::accountLayouts, layouts::officeLayouts, layouts::stockLayouts,
+                       layouts::debtorLayouts, layouts::configLayouts, layouts::supportLayouts}) {
         auto layouts = group();
         entries.insert(entries.end(), std::make_move_iterator(layouts.begin()),
                        std::make_move_iterator(layouts.end()));
@@ -22,13 +22,13 @@ std::vector<TableEntry> allGroups()
 
 }  // namespace
 
-const std::vector<TableEntry>& catalogue()
+const std::vector<layouts::TableEntry>& catalogue()
 {
-    static const std::vector<TableEntry> entries = allGroups();
+    static const std::vector<layouts::TableEntry> entries = allGroups();
     return entries;
 }
 
-const TableEntry* findTable(Folder folder, std::string_view table)
+const layouts::TableEntry* findTable(Folder folder, std::string_view table)
 {
     const auto name = withoutDbExtension(table);
     for (const auto& entry : catalogue())

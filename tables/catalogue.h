@@ -19,10 +19,10 @@ public:
 };
 
 // All groups together, each table once per folder it lives in.
-const std::vector<TableEntry>& catalogue();
+const std::vector<layouts::TableEntry>& catalogue();
 
 // Names compare without regard to case, with or without ".db" ("STOGRP.DB" finds StoGrp).
-const TableEntry* findTable(Folder folder, std::string_view table);
+const layouts::TableEntry* findTable(Folder folder, std::string_view table);
 const db::TableLayout& layoutOf(Folder folder, std::string_view table);  // UnknownTable
 
 // The field count a folder check expects of a table found in the folder; none for a file the

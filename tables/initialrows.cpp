@@ -78,7 +78,7 @@ db::Value wholeNumberAs(db::FieldKind kind, std::int64_t value)
 
 std::vector<InitialRow> configRows(std::string_view table)
 {
-    const auto seeds = configSeedRows(table);
+    const auto seeds = layouts::configSeedRows(table);
     if (seeds.empty())
         return {};
     const auto& layout = layoutOf(Folder::ConfigData, table);

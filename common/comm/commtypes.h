@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace qem {
+namespace qem::comm {
 
 enum class TBaud {
     b110, b300, b1200, b2400, b4800,
@@ -35,4 +35,4 @@ constexpr std::uint32_t baudRate(TBaud baud)
 
 constexpr int portNumber(tPort port) { return static_cast<int>(port) + 1; }
 
-}  // namespace qem
+}  // namespace qem::comm

@@ -1,6 +1,6 @@
 #include "common/comm/escapefunction.h"
 
-namespace qem {
+namespace qem::comm {
 
 std::optional<EscapeAction> escapeAction(int function)
 {
@@ -17,4 +17,4 @@ std::optional<EscapeAction> escapeAction(int function)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::comm

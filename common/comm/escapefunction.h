@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace qem {
+namespace qem::comm {
 
 inline constexpr int SETXOFF = 1;
 inline constexpr int SETXON = 2;
@@ -28,4 +28,4 @@ enum class EscapeAction {
 // Nothing for a number the port does not know.
 std::optional<EscapeAction> escapeAction(int function);
 
-}  // namespace qem
+}  // namespace qem::comm

@@ -1,6 +1,6 @@
 #include "common/comm/linecounters.h"
 
-namespace qem {
+namespace qem::comm {
 
 int lineErrorMask(const LineCounters& before, const LineCounters& now)
 {
@@ -13,4 +13,4 @@ int lineErrorMask(const LineCounters& before, const LineCounters& now)
     return mask;
 }
 
-}  // namespace qem
+}  // namespace qem::comm

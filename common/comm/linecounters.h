@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace qem {
+namespace qem::comm {
 
 // The line-error mask bits a port reports, numbered as the owners have always seen them.
 inline constexpr int CE_RXOVER = 0x0001;
@@ -23,4 +23,4 @@ struct LineCounters {
 // The mask of the errors counted between two readings of the counters.
 int lineErrorMask(const LineCounters& before, const LineCounters& now);
 
-}  // namespace qem
+}  // namespace qem::comm

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace qem {
+namespace qem::comm {
 
 struct LineSettings {
     std::uint32_t rate = 9600;
@@ -17,4 +17,4 @@ struct LineSettings {
     char xoff = 19;
 };
 
-}  // namespace qem
+}  // namespace qem::comm

@@ -4,18 +4,18 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::comm {
 
-const SettingKey<SerialPortsIni, std::string>& portMapKey(tPort port)
+const ini::SettingKey<settings::SerialPortsIni, std::string>& portMapKey(tPort port)
 {
-    return serialports::SerialPorts::COM(portNumber(port));
+    return settings::serialports::SerialPorts::COM(portNumber(port));
 }
 
 std::filesystem::path serialDevicePath(tPort port)
 {
-    const std::string mapped = SerialPortsIniFile().read(portMapKey(port));
+    const std::string mapped = settings::SerialPortsIniFile().read(portMapKey(port));
     if (mapped.empty()) return "/dev/ttyS" + std::to_string(portNumber(port) - 1);
     return paths::resolve(mapped);
 }
 
-}  // namespace qem
+}  // namespace qem::comm

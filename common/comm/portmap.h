@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <string>
 
-namespace qem {
+namespace qem::comm {
 
 // The port's key in the map, named as the port: [SerialPorts] COM1 to COM8.
-const SettingKey<SerialPortsIni, std::string>& portMapKey(tPort port);
+const ini::SettingKey<settings::SerialPortsIni, std::string>& portMapKey(tPort port);
 
 std::filesystem::path serialDevicePath(tPort port);
 
-}  // namespace qem
+}  // namespace qem::comm

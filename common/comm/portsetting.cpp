@@ -1,6 +1,6 @@
 #include "common/comm/portsetting.h"
 
-namespace qem {
+namespace qem::comm {
 
 std::optional<tPort> portFromSetting(std::string_view text)
 {
@@ -11,4 +11,4 @@ std::optional<tPort> portFromSetting(std::string_view text)
     return static_cast<tPort>(digit - '1');
 }
 
-}  // namespace qem
+}  // namespace qem::comm

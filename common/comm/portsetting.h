@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-namespace qem {
+namespace qem::comm {
 
 // Nothing when the fifth character is missing or is not a digit of COM1 to COM8.
 std::optional<tPort> portFromSetting(std::string_view text);
 
-}  // namespace qem
+}  // namespace qem::comm

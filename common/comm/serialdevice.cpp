@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::comm {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -161,4 +161,4 @@ int SerialDevice::write(std::string_view bytes, std::chrono::milliseconds wait)
     return 0;
 }
 
-}  // namespace qem
+}  // namespace qem::comm

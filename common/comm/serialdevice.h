@@ -3,7 +3,7 @@
 
 #include "common/comm/serialline.h"
 
-namespace qem {
+namespace qem::comm {
 
 class SerialDevice final : public SerialLine {
 public:
@@ -32,4 +32,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace qem
+}  // namespace qem::comm

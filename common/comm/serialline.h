@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::comm {
 
 class SerialLine {
 public:
@@ -38,4 +38,4 @@ public:
     virtual int write(std::string_view bytes, std::chrono::milliseconds wait) = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::comm

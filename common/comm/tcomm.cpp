@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace qem {
+namespace qem::comm {
 
 TComm::TComm() : device_(std::make_unique<SerialDevice>()) {}
 
@@ -161,4 +161,4 @@ void TComm::SetEscCode(int function)
     SetError(device_->escape(*action));
 }
 
-}  // namespace qem
+}  // namespace qem::comm

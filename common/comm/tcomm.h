@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::comm {
 
 class TComm {
 public:
@@ -80,4 +80,4 @@ private:
     LineCounters counters_;
 };
 
-}  // namespace qem
+}  // namespace qem::comm

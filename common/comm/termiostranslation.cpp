@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace qem {
+namespace qem::comm {
 namespace {
 
 std::optional<tcflag_t> characterSize(tDataBit dataBits)
@@ -81,4 +81,4 @@ std::uint16_t dcbFlagWord(const termios2& tio)
     return word;
 }
 
-}  // namespace qem
+}  // namespace qem::comm

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace qem {
+namespace qem::comm {
 
 // Puts the settings into `tio`, keeping the flags a Windows-style port leaves alone (hardware
 // handshake, parity checking). The line is made raw: bytes pass unchanged both ways.
@@ -18,4 +18,4 @@ bool applyLineSettings(termios2& tio, const LineSettings& settings);
 // The port's flag word as the original DCB laid it out, bit 0 the binary-mode flag.
 std::uint16_t dcbFlagWord(const termios2& tio);
 
-}  // namespace qem
+}  // namespace qem::comm

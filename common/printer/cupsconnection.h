@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace qem {
+namespace qem::printer {
 
 struct HttpCloser {
     void operator()(http_t* http) const { httpClose(http); }
@@ -17,4 +17,4 @@ using HttpConnection = std::unique_ptr<http_t, HttpCloser>;
 // Null when the scheduler does not answer.
 HttpConnection connectToScheduler(const CupsSpooler::Server& server);
 
-}  // namespace qem
+}  // namespace qem::printer

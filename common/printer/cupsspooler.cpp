@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::printer {
 
 namespace {
 
@@ -137,4 +137,4 @@ bool isValidQueueName(std::string_view name)
     });
 }
 
-}  // namespace qem
+}  // namespace qem::printer

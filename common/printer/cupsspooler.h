@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::printer {
 
 class CupsSpooler : public RawSpooler {
 public:
@@ -34,4 +34,4 @@ RawSpooler& systemSpooler();
 // quotes or '#', at most 127 bytes. Other names never reach the scheduler.
 bool isValidQueueName(std::string_view name);
 
-}  // namespace qem
+}  // namespace qem::printer

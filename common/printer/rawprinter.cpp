@@ -1,6 +1,6 @@
 #include "common/printer/rawprinter.h"
 
-namespace qem {
+namespace qem::printer {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::string printerNameFromEntry(std::string_view entry)
     return std::string(entry.substr(0, entry.find(',')));
 }
 
-}  // namespace qem
+}  // namespace qem::printer

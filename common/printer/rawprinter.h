@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::printer {
 
 enum class TSpoolType { stPrinter, stFile };
 
@@ -69,4 +69,4 @@ private:
 // The name part of a default printer entry: leading blanks dropped, text before the first comma.
 std::string printerNameFromEntry(std::string_view entry);
 
-}  // namespace qem
+}  // namespace qem::printer

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::printer {
 
 // An open printer; destroying it closes the printer.
 class RawPrinterHandle {
@@ -35,4 +35,4 @@ public:
     virtual std::string defaultPrinterEntry() = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::printer

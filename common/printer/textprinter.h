@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace qem {
+namespace qem::printer {
 
 // An input/output failure of the text document; raised to the caller of the printer.
 class PrinterIoError : public std::runtime_error {
@@ -25,4 +25,4 @@ public:
     virtual void abort() = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::printer

@@ -2,11 +2,11 @@
 
 #include "common/settings/numberedsettings.h"
 
-namespace qem::backup {
+namespace qem::settings::backup {
 
 #define QEM_SETTINGS_FILE BackupIni
 #define QEM_SETTINGS_DEF "common/settings/backupini.def"
 #define QEM_SETTINGS_NAMESPACE "backup"
 #include "common/settings/settingdefinitions.inc"
 
-}  // namespace qem::backup
+}  // namespace qem::settings::backup

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 struct BackupIni {
     static constexpr std::string_view path = "C:\\QemPos\\Backup.Ini";
 };
 
-using BackupIniFile = SettingsFile<BackupIni>;
+using BackupIniFile = ini::SettingsFile<BackupIni>;
 
 namespace backup {
 
@@ -25,4 +25,4 @@ namespace backup {
 #include "common/settings/settingconstants.inc"
 
 }  // namespace backup
-}  // namespace qem
+}  // namespace qem::settings

@@ -2,11 +2,11 @@
 
 #include "common/settings/numberedsettings.h"
 
-namespace qem::gaugewatch {
+namespace qem::settings::gaugewatch {
 
 #define QEM_SETTINGS_FILE GaugeWatchIni
 #define QEM_SETTINGS_DEF "common/settings/gaugewatchini.def"
 #define QEM_SETTINGS_NAMESPACE "gaugewatch"
 #include "common/settings/settingdefinitions.inc"
 
-}  // namespace qem::gaugewatch
+}  // namespace qem::settings::gaugewatch

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 struct GaugeWatchIni {
     static constexpr std::string_view path = "QemGaugeWatch.Ini";
 };
 
-using GaugeWatchIniFile = SettingsFile<GaugeWatchIni>;
+using GaugeWatchIniFile = ini::SettingsFile<GaugeWatchIni>;
 
 namespace gaugewatch {
 
@@ -25,4 +25,4 @@ namespace gaugewatch {
 #include "common/settings/settingconstants.inc"
 
 }  // namespace gaugewatch
-}  // namespace qem
+}  // namespace qem::settings

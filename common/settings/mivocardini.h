@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 struct MivoCardIni {
     static constexpr std::string_view path = "MivoCard.Ini";
 };
 
-using MivoCardIniFile = SettingsFile<MivoCardIni>;
+using MivoCardIniFile = ini::SettingsFile<MivoCardIni>;
 
 namespace mivocard {
 
@@ -24,4 +24,4 @@ namespace mivocard {
 #include "common/settings/settingconstants.inc"
 
 }  // namespace mivocard
-}  // namespace qem
+}  // namespace qem::settings

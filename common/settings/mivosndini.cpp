@@ -2,11 +2,11 @@
 
 #include "common/settings/numberedsettings.h"
 
-namespace qem::mivosnd {
+namespace qem::settings::mivosnd {
 
 #define QEM_SETTINGS_FILE MivoSndIni
 #define QEM_SETTINGS_DEF "common/settings/mivosndini.def"
 #define QEM_SETTINGS_NAMESPACE "mivosnd"
 #include "common/settings/settingdefinitions.inc"
 
-}  // namespace qem::mivosnd
+}  // namespace qem::settings::mivosnd

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 struct MivoSndIni {
     static constexpr std::string_view path = "MivoSnd.Ini";
 };
 
-using MivoSndIniFile = SettingsFile<MivoSndIni>;
+using MivoSndIniFile = ini::SettingsFile<MivoSndIni>;
 
 namespace mivosnd {
 
@@ -24,4 +24,4 @@ namespace mivosnd {
 #include "common/settings/settingconstants.inc"
 
 }  // namespace mivosnd
-}  // namespace qem
+}  // namespace qem::settings

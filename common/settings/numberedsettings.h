@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 // The index of `number` among `count` things numbered from 1; std::out_of_range outside 1..count.
 inline std::size_t settingNumberIndex(int number, std::size_t count)
@@ -30,10 +30,10 @@ const Key& numberedKey(const std::array<const Key*, N>& keys, int number)
 }
 
 // One key of each of the sections <prefix>1 .. <prefix><count>.
-template <typename File, SettingValue T>
+template <typename File, ini::SettingValue T>
 class NumberedSectionKey {
 public:
-    NumberedSectionKey(std::string_view prefix, int count, std::string_view name, SettingDefault<T> def)
+    NumberedSectionKey(std::string_view prefix, int count, std::string_view name, ini::SettingDefault<T> def)
     {
         for (int number = 1; number <= count; ++number)
             sections_.push_back(std::string(prefix) + std::to_string(number));
@@ -44,11 +44,11 @@ public:
     NumberedSectionKey(const NumberedSectionKey&) = delete;
     NumberedSectionKey& operator=(const NumberedSectionKey&) = delete;
 
-    const SettingKey<File, T>& at(int number) const { return keys_[settingNumberIndex(number, keys_.size())]; }
+    const ini::SettingKey<File, T>& at(int number) const { return keys_[settingNumberIndex(number, keys_.size())]; }
 
 private:
     std::vector<std::string> sections_;
-    std::vector<SettingKey<File, T>> keys_;
+    std::vector<ini::SettingKey<File, T>> keys_;
 };
 
-}  // namespace qem
+}  // namespace qem::settings

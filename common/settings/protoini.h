@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 struct ProtoIni {
     static constexpr std::string_view path = "Proto.Ini";
 };
 
-using ProtoIniFile = SettingsFile<ProtoIni>;
+using ProtoIniFile = ini::SettingsFile<ProtoIni>;
 
 namespace proto {
 
@@ -24,4 +24,4 @@ namespace proto {
 #include "common/settings/settingconstants.inc"
 
 }  // namespace proto
-}  // namespace qem
+}  // namespace qem::settings

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace qem::qempos {
+namespace qem::settings::qempos {
 
 namespace Printers {
 const QemPosKey<std::string>& PType(int slot)
@@ -42,4 +42,4 @@ const QemPosKey<std::string>& Type(int denomination)
 #define QEM_SETTINGS_NAMESPACE "qempos"
 #include "common/settings/settingdefinitions.inc"
 
-}  // namespace qem::qempos
+}  // namespace qem::settings::qempos

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 struct QemPosIni {
     static constexpr std::string_view path = "C:\\QemPos\\QemPos.Ini";
 };
 
-using QemPosIniFile = SettingsFile<QemPosIni>;
-template <SettingValue T>
-using QemPosKey = SettingKey<QemPosIni, T>;
+using QemPosIniFile = ini::SettingsFile<QemPosIni>;
+template <ini::SettingValue T>
+using QemPosKey = ini::SettingKey<QemPosIni, T>;
 
 namespace qempos {
 
@@ -44,4 +44,4 @@ const QemPosKey<std::string>& Type(int denomination);
 }  // namespace Drop
 
 }  // namespace qempos
-}  // namespace qem
+}  // namespace qem::settings

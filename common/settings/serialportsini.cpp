@@ -4,9 +4,9 @@
 
 #include <array>
 
-namespace qem::serialports {
+namespace qem::settings::serialports {
 
-const SettingKey<SerialPortsIni, std::string>& SerialPorts::COM(int number)
+const ini::SettingKey<SerialPortsIni, std::string>& SerialPorts::COM(int number)
 {
     return numberedKey(std::to_array({&COM1, &COM2, &COM3, &COM4, &COM5, &COM6, &COM7, &COM8}), number);
 }
@@ -16,4 +16,4 @@ const SettingKey<SerialPortsIni, std::string>& SerialPorts::COM(int number)
 #define QEM_SETTINGS_NAMESPACE "serialports"
 #include "common/settings/settingdefinitions.inc"
 
-}  // namespace qem::serialports
+}  // namespace qem::settings::serialports

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::settings {
 
 struct SerialPortsIni {
     static constexpr std::string_view path = "SerialPorts.Ini";
 };
 
-using SerialPortsIniFile = SettingsFile<SerialPortsIni>;
+using SerialPortsIniFile = ini::SettingsFile<SerialPortsIni>;
 
 namespace serialports {
 
@@ -26,8 +26,8 @@ namespace serialports {
 
 namespace SerialPorts {
 // The device of port COM<number>; std::out_of_range outside 1..8.
-const SettingKey<SerialPortsIni, std::string>& COM(int number);
+const ini::SettingKey<SerialPortsIni, std::string>& COM(int number);
 }  // namespace SerialPorts
 
 }  // namespace serialports
-}  // namespace qem
+}  // namespace qem::settings

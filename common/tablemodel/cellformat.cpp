@@ -9,20 +9,20 @@ namespace {
 // Wide enough that no amount the station handles turns to scientific notation.
 constexpr int moneyPrecision = 18;
 
-Currency moneyOf(const db::Value& value) { return Currency::fromRaw(value.asMoney().units); }
+text::Currency moneyOf(const db::Value& value) { return text::Currency::fromRaw(value.asMoney().units); }
 
 std::string formatted(const db::Value& value, CellFormat format)
 {
-    const RegionalSettings& regional = RegionalSettings::current();
+    const text::RegionalSettings& regional = text::RegionalSettings::current();
     switch (format) {
     case CellFormat::Text:
         return value.asString();
     case CellFormat::Number:
         return floatToStr(value.asFloat(), regional);
     case CellFormat::Amount:
-        return floatToStrF(moneyOf(value), FloatFormat::Fixed, moneyPrecision, regional.currencyDecimals, regional);
+        return floatToStrF(moneyOf(value), text::FloatFormat::Fixed, moneyPrecision, regional.currencyDecimals, regional);
     case CellFormat::Currency:
-        return floatToStrF(moneyOf(value), FloatFormat::Currency, moneyPrecision, regional.currencyDecimals, regional);
+        return floatToStrF(moneyOf(value), text::FloatFormat::Currency, moneyPrecision, regional.currencyDecimals, regional);
     }
     return {};
 }

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::widgets {
 
 namespace {
 
@@ -334,4 +334,4 @@ bool TDSCollapsePanel::event(QEvent* event)
     return true;
 }
 
-}  // namespace qem
+}  // namespace qem::widgets

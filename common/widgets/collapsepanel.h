@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace qem {
+namespace qem::widgets {
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
@@ -102,4 +102,4 @@ private:
 // The built-in button picture: 20 by 32 pixels, an open and a shut cell of 10 pixels each.
 QPixmap builtInCollapseGlyph();
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -1,6 +1,6 @@
 #include "common/widgets/colorpanel.h"
 
-namespace qem {
+namespace qem::widgets {
 
 namespace {
 
@@ -47,4 +47,4 @@ void TColorPanel::assign(QColor& field, const QColor& color)
     emit changed();
 }
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QObject>
 
-namespace qem {
+namespace qem::widgets {
 
 class TColorPanel : public QObject {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     QColor inactiveBorder_;
 };
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace qem {
+namespace qem::widgets {
 
 namespace {
 
@@ -35,4 +35,4 @@ void onEnterKey(QWidget* widget, std::function<void()> action)
     widget->installEventFilter(new EnterKeyFilter(widget, std::move(action)));
 }
 
-}  // namespace qem
+}  // namespace qem::widgets

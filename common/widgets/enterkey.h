@@ -6,9 +6,9 @@
 
 class QWidget;
 
-namespace qem {
+namespace qem::widgets {
 
 // Runs `action` when Enter or Return is pressed in `widget`; the key goes no further.
 void onEnterKey(QWidget* widget, std::function<void()> action);
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-namespace qem {
+namespace qem::widgets {
 
 TCustomLabel1::TCustomLabel1(QWidget* parent) : QLabel(parent), Beep(&QApplication::beep)
 {
@@ -55,4 +55,4 @@ void TCustomLabel1::mouseReleaseEvent(QMouseEvent* event)
         Click();
 }
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace qem {
+namespace qem::widgets {
 
 class TCustomLabel1 : public QLabel {
     Q_OBJECT
@@ -48,4 +48,4 @@ private:
     int flashRate_ = 800;
 };
 
-}  // namespace qem
+}  // namespace qem::widgets

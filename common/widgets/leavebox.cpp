@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QWidget>
 
-namespace qem {
+namespace qem::widgets {
 
 namespace {
 
@@ -40,4 +40,4 @@ void onLeaveBox(QWidget* box, const QWidget* cancel, std::function<void()> actio
     box->installEventFilter(new LeaveBoxFilter(box, cancel, std::move(action)));
 }
 
-}  // namespace qem
+}  // namespace qem::widgets

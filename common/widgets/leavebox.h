@@ -7,8 +7,8 @@
 
 class QWidget;
 
-namespace qem {
+namespace qem::widgets {
 
 void onLeaveBox(QWidget* box, const QWidget* cancel, std::function<void()> action);
 
-}  // namespace qem
+}  // namespace qem::widgets

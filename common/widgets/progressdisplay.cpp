@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::widgets {
 
 void StepBy(QProgressBar& bar, int step)
 {
@@ -14,7 +14,7 @@ void StepBy(QProgressBar& bar, int step)
     bar.setValue(std::clamp(from + step, bar.minimum(), bar.maximum()));
 }
 
-TfrmDisplay::TfrmDisplay(TextPrinter* printer, QWidget* parent)
+TfrmDisplay::TfrmDisplay(printer::TextPrinter* printer, QWidget* parent)
     : QDialog(parent),
       lblResult(new QLabel(QStringLiteral("Starting..."), this)),
       Bar1(new QProgressBar(this)),
@@ -44,4 +44,4 @@ void TfrmDisplay::BitBtn1Click()
         printer_->abort();
 }
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -10,7 +10,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace qem {
+namespace qem::widgets {
 
 class TfrmDisplay : public QDialog {
     Q_OBJECT
@@ -18,7 +18,7 @@ class TfrmDisplay : public QDialog {
 public:
     // Cancel abandons the document in progress on `printer` when one is given; the printer
     // must outlive the window.
-    explicit TfrmDisplay(TextPrinter* printer = nullptr, QWidget* parent = nullptr);
+    explicit TfrmDisplay(printer::TextPrinter* printer = nullptr, QWidget* parent = nullptr);
 
     QLabel* lblResult;
     QProgressBar* Bar1;
@@ -28,11 +28,11 @@ public slots:
     void BitBtn1Click();
 
 private:
-    TextPrinter* printer_;
+    printer::TextPrinter* printer_;
 };
 
 // Advances a progress bar by `step` as the original's StepBy does: from its minimum when it shows
 // no value yet, and never past its maximum.
 void StepBy(QProgressBar& bar, int step);
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::widgets {
 
 namespace {
 
@@ -56,4 +56,4 @@ void attachUpDownKeys(QLineEdit* box, int minimum, std::function<int()> maximum,
     box->installEventFilter(new UpDownFilter(box, minimum, std::move(maximum), ends));
 }
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -6,11 +6,11 @@
 
 class QLineEdit;
 
-namespace qem {
+namespace qem::widgets {
 
 enum class UpDownEnds { Stop, Wrap };
 
 // `maximum` is asked at each step; a range whose maximum is below `minimum` does not step.
 void attachUpDownKeys(QLineEdit* box, int minimum, std::function<int()> maximum, UpDownEnds ends);
 
-}  // namespace qem
+}  // namespace qem::widgets

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace qem {
+namespace qem::clock {
 
 class Clock {
 public:
@@ -19,4 +19,4 @@ public:
 // The machine's clock; one per process.
 Clock& systemClock();
 
-}  // namespace qem
+}  // namespace qem::clock

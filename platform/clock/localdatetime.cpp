@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace qem {
+namespace qem::clock {
 
 using namespace std::chrono;
 
@@ -32,4 +32,4 @@ DateTimeParts splitLocalDateTime(LocalDateTime value)
                          static_cast<int>(time.subseconds().count())};
 }
 
-}  // namespace qem
+}  // namespace qem::clock

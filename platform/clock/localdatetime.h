@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-namespace qem {
+namespace qem::clock {
 
 using LocalDateTime = std::chrono::local_time<std::chrono::milliseconds>;
 
@@ -22,4 +22,4 @@ struct DateTimeParts {
 LocalDateTime makeLocalDateTime(const DateTimeParts& parts);
 DateTimeParts splitLocalDateTime(LocalDateTime value);
 
-}  // namespace qem
+}  // namespace qem::clock

@@ -1,6 +1,6 @@
 #include "platform/clock/manualclock.h"
 
-namespace qem {
+namespace qem::clock {
 
 ManualClock::ManualClock(LocalDateTime start) : now_(start) {}
 
@@ -35,4 +35,4 @@ std::vector<std::chrono::milliseconds> ManualClock::sleeps() const
     return sleeps_;
 }
 
-}  // namespace qem
+}  // namespace qem::clock

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-namespace qem {
+namespace qem::clock {
 
 class ManualClock final : public Clock {
 public:
@@ -28,4 +28,4 @@ private:
     std::vector<std::chrono::milliseconds> sleeps_;
 };
 
-}  // namespace qem
+}  // namespace qem::clock

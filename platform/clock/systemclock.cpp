@@ -3,7 +3,7 @@
 #include <ctime>
 #include <thread>
 
-namespace qem {
+namespace qem::clock {
 
 using namespace std::chrono;
 
@@ -28,4 +28,4 @@ Clock& systemClock()
     return clock;
 }
 
-}  // namespace qem
+}  // namespace qem::clock

@@ -2,7 +2,7 @@
 
 #include "platform/clock/clock.h"
 
-namespace qem {
+namespace qem::clock {
 
 // The machine's local time; sleeping blocks the calling thread.
 class SystemClock final : public Clock {
@@ -11,4 +11,4 @@ public:
     void sleepFor(std::chrono::milliseconds duration) override;
 };
 
-}  // namespace qem
+}  // namespace qem::clock

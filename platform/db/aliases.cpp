@@ -7,7 +7,7 @@
 namespace qem::db {
 namespace {
 
-IniFile registry() { return IniFile(kAliasFileName); }
+ini::IniFile registry() { return ini::IniFile(kAliasFileName); }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ bool aliasExists(std::string_view alias) { return registry().valueExists(kAliasS
 std::vector<std::string> aliasNames() { return registry().readSection(kAliasSection); }
 
 std::filesystem::path aliasFolder(std::string_view alias) {
-    const IniFile file = registry();
+    const ini::IniFile file = registry();
     if (!file.valueExists(kAliasSection, alias)) throw NoSuchAlias("Unknown alias: " + std::string(alias));
     return paths::resolve(file.readString(kAliasSection, alias));
 }

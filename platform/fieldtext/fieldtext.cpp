@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-namespace qem {
+namespace qem::fieldtext {
 
 std::string fieldText(const db::Field& field)
 {
@@ -14,16 +14,16 @@ std::string fieldText(const db::Field& field)
         case db::Value::Kind::Null:
             return {};
         case db::Value::Kind::Date:
-            return dateToStr(LocalDateTime(std::chrono::local_days(value.asDate())));
+            return text::dateToStr(clock::LocalDateTime(std::chrono::local_days(value.asDate())));
         case db::Value::Kind::Time:
-            return timeToStr(LocalDateTime(value.asTime()));
+            return text::timeToStr(clock::LocalDateTime(value.asTime()));
         case db::Value::Kind::DateTime:
-            return dateToStr(value.asDateTime()) + " " + timeToStr(value.asDateTime());
+            return text::dateToStr(value.asDateTime()) + " " + text::timeToStr(value.asDateTime());
         case db::Value::Kind::Float:
-            return floatToStr(value.asFloat());
+            return text::floatToStr(value.asFloat());
         default:
             return value.asString();
     }
 }
 
-}  // namespace qem
+}  // namespace qem::fieldtext

@@ -7,8 +7,8 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::fieldtext {
 
 std::string fieldText(const db::Field& field);
 
-}  // namespace qem
+}  // namespace qem::fieldtext

@@ -5,7 +5,7 @@
 #include "platform/ini/sharedfile.h"
 #include "platform/paths/paths.h"
 
-namespace qem {
+namespace qem::ini {
 namespace {
 
 ini::IniDocument load(const std::filesystem::path& file)
@@ -103,4 +103,4 @@ std::vector<std::string> IniFile::readSection(std::string_view section) const
     return load(path_).keys(section);
 }
 
-}  // namespace qem
+}  // namespace qem::ini

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::ini {
 
 // A settings file that cannot be read or written, or a name or value that cannot be stored in one.
 class IniError : public std::runtime_error {
@@ -47,4 +47,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace qem
+}  // namespace qem::ini

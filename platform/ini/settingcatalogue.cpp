@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::ini {
 namespace {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -53,4 +53,4 @@ std::vector<std::string> settingCatalogueFaults(std::span<const SettingEntry> en
     return faults;
 }
 
-}  // namespace qem
+}  // namespace qem::ini

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::ini {
 
 // One line per fault, naming the constants concerned; empty when the catalogue is sound.
 std::vector<std::string> settingCatalogueFaults(std::span<const SettingEntry> entries);
 
-}  // namespace qem
+}  // namespace qem::ini

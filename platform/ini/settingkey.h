@@ -8,7 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace qem {
+namespace qem::ini {
 
 // How a key's value is spelled in the file: a flag as an integer (any but 0 is true), an integer
 // in decimal or hexadecimal, a real with '.', or text as it stands.
@@ -41,4 +41,4 @@ SettingEntry settingEntry(const SettingKey<File, T>& key, std::string_view const
     return {File::path, key.section, key.name, constant};
 }
 
-}  // namespace qem
+}  // namespace qem::ini

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace qem {
+namespace qem::ini {
 
 template <typename File>
 class SettingsFile {
@@ -79,4 +79,4 @@ private:
     IniFile file_;
 };
 
-}  // namespace qem
+}  // namespace qem::ini

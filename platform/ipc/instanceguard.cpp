@@ -10,7 +10,7 @@
 
 namespace qem::ipc {
 
-InstanceGuard::InstanceGuard(std::string program, GuardHandlers handlers, Clock& clock)
+InstanceGuard::InstanceGuard(std::string program, GuardHandlers handlers, clock::Clock& clock)
     : program_(std::move(program)), handlers_(std::move(handlers)), clock_(clock),
       handlerContext_(std::make_unique<QObject>())
 {

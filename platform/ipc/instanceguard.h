@@ -40,7 +40,7 @@ public:
     static constexpr std::chrono::milliseconds startLockWait{5000};
     static constexpr std::chrono::milliseconds answerWait{5000};
 
-    explicit InstanceGuard(std::string program, GuardHandlers handlers = {}, Clock& clock = systemClock());
+    explicit InstanceGuard(std::string program, GuardHandlers handlers = {}, clock::Clock& clock = clock::systemClock());
     ~InstanceGuard();
     InstanceGuard(const InstanceGuard&) = delete;
     InstanceGuard& operator=(const InstanceGuard&) = delete;
@@ -57,7 +57,7 @@ private:
 
     const std::string program_;
     const GuardHandlers handlers_;
-    Clock& clock_;
+    clock::Clock& clock_;
     std::unique_ptr<QObject> handlerContext_;  // lives in the creating thread; handlers are queued to it
     mutable std::mutex textMutex_;
     std::string lastText_;

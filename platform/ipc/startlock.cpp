@@ -29,16 +29,16 @@ bool tryLock(int fd)
 
 }  // namespace
 
-std::optional<StartLock> StartLock::acquire(const std::filesystem::path& file, Clock& clock,
+std::optional<StartLock> StartLock::acquire(const std::filesystem::path& file, clock::Clock& clock,
                                             std::chrono::milliseconds wait)
 {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         throw GuardError("cannot open " + file.string() + ": " + std::strerror(errno));
     StartLock lock(fd);
-    const LocalDateTime deadline = clock.now() + wait;
+    const clock::LocalDateTime deadline = clock.now() + wait;
     while (!tryLock(fd)) {
-        const LocalDateTime now = clock.now();
+        const clock::LocalDateTime now = clock.now();
         if (now >= deadline)
             return std::nullopt;
         clock.sleepFor(std::min(retryStep, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now)));

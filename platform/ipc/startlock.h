@@ -14,7 +14,7 @@ class StartLock {
 public:
     // Waits at most `wait` on `clock`; nothing when another start holds the lock that long.
     // Throws GuardError when the lock file cannot be opened.
-    static std::optional<StartLock> acquire(const std::filesystem::path& file, Clock& clock,
+    static std::optional<StartLock> acquire(const std::filesystem::path& file, clock::Clock& clock,
                                             std::chrono::milliseconds wait);
 
     StartLock(StartLock&& other) noexcept;

@@ -15,7 +15,7 @@ std::vector<std::string> captionLines(std::string_view text)
 {
     if (text.starts_with(utf8ByteOrderMark))
         text.remove_prefix(utf8ByteOrderMark.size());
-    const auto lines = splitLines(text);
+    const auto lines = text::splitLines(text);
     return {lines.begin(), lines.end()};
 }
 

@@ -11,13 +11,13 @@
 #include <typeinfo>
 #include <vector>
 
-namespace qem {
+namespace qem::log {
 namespace {
 
 
 }  // namespace
 
-AppErrorLog::AppErrorLog(const Clock& clock, std::string stationPath)
+AppErrorLog::AppErrorLog(const clock::Clock& clock, std::string stationPath)
     : clock_(&clock), stationPath_(std::move(stationPath))
 {
 }
@@ -29,13 +29,13 @@ void AppErrorLog::WriteAppErrorLog(std::string_view errorClass, std::string_view
     const std::string existing = logfile::read(file).value_or(std::string());
 
     std::string text;
-    for (std::string_view line : splitLines(existing)) {
+    for (std::string_view line : text::splitLines(existing)) {
         text += line;
         text += logfile::LineEnd;
     }
-    const LocalDateTime now = clock_->now();
+    const clock::LocalDateTime now = clock_->now();
     const std::string record[] = {
-        "Error Time Stamp: " + formatDateTime("hh:nn am/pm", now) + " on " + formatDateTime("mm/dd/yy", now),
+        "Error Time Stamp: " + text::formatDateTime("hh:nn am/pm", now) + " on " + text::formatDateTime("mm/dd/yy", now),
         "Error Class    : " + std::string(errorClass),
         "Error Message  : " + std::string(message),
         "Error Procedure: " + std::string(procedure),
@@ -65,4 +65,4 @@ std::string errorClassName(const std::exception& error)
     return separator == std::string::npos ? name : name.substr(separator + 2);
 }
 
-}  // namespace qem
+}  // namespace qem::log

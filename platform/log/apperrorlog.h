@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::log {
 
 class AppErrorLog {
 public:
     static constexpr std::string_view TillPath = "C:\\QemPos\\AppError.log";
 
-    explicit AppErrorLog(const Clock& clock, std::string stationPath = std::string(TillPath));
+    explicit AppErrorLog(const clock::Clock& clock, std::string stationPath = std::string(TillPath));
 
     // Adds the record; `procedure` names the routine and the table that failed
     // ("TMainScreen.GetHosePrice,tabGrade"). Throws LogError.
@@ -23,11 +23,11 @@ public:
     void WriteAppErrorLog(const std::exception& error, std::string_view procedure) const;
 
 private:
-    const Clock* clock_;
+    const clock::Clock* clock_;
     std::string stationPath_;
 };
 
 // The class of a caught error without its namespaces ("DatabaseError").
 std::string errorClassName(const std::exception& error);
 
-}  // namespace qem
+}  // namespace qem::log

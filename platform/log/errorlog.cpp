@@ -5,17 +5,17 @@
 
 #include <system_error>
 
-namespace qem {
+namespace qem::log {
 
-ErrorLog::ErrorLog(const Clock& clock, std::string stationPath)
+ErrorLog::ErrorLog(const clock::Clock& clock, std::string stationPath)
     : clock_(&clock), stationPath_(std::move(stationPath))
 {
 }
 
 void ErrorLog::WriteErrorLog(std::string_view message) const
 {
-    const LocalDateTime now = clock_->now();
-    std::string line = dateToStr(now) + "  " + timeToStr(now) + "  ";
+    const clock::LocalDateTime now = clock_->now();
+    std::string line = text::dateToStr(now) + "  " + text::timeToStr(now) + "  ";
     line += message;
     line += logfile::LineEnd;
     logfile::append(paths::resolve(stationPath_), line);
@@ -40,4 +40,4 @@ std::function<void(const std::string&)> ErrorLog::writer() const
     return [log = *this](const std::string& line) { log.WriteErrorLog(line); };
 }
 
-}  // namespace qem
+}  // namespace qem::log

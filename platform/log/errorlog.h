@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::log {
 
 class ErrorLog {
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr std::uintmax_t TrimSize = 30'000'000;
 
     // `stationPath` is resolved at every write, so the log follows the station root.
-    explicit ErrorLog(const Clock& clock, std::string stationPath = std::string(TillPath));
+    explicit ErrorLog(const clock::Clock& clock, std::string stationPath = std::string(TillPath));
 
     // Appends one line, creating the file when missing. Throws LogError: callers write from their
     // own failure paths and decide what a failed log write means there.
@@ -33,8 +33,8 @@ public:
     std::function<void(const std::string&)> writer() const;
 
 private:
-    const Clock* clock_;
+    const clock::Clock* clock_;
     std::string stationPath_;
 };
 
-}  // namespace qem
+}  // namespace qem::log

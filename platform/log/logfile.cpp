@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace qem::logfile {
+namespace qem::log::logfile {
 namespace {
 
 [[noreturn]] void fail(std::string_view action, const std::filesystem::path& file, int error)
@@ -87,4 +87,4 @@ void replace(const std::filesystem::path& file, std::string_view text)
     temporary.placed();
 }
 
-}  // namespace qem::logfile
+}  // namespace qem::log::logfile

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::log {
 
 class LogError : public std::runtime_error {
 public:
@@ -31,4 +31,4 @@ std::optional<std::string> read(const std::filesystem::path& file);
 void replace(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace logfile
-}  // namespace qem
+}  // namespace qem::log

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::log {
 
 inline void WriteProtocolTrace(std::string_view, std::string_view, int) {}
 
-}  // namespace qem
+}  // namespace qem::log

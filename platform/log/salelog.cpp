@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-namespace qem {
+namespace qem::log {
 namespace {
 
 constexpr int Precision = 10;
@@ -16,12 +16,12 @@ constexpr int LitreDecimals = 2;
 
 std::string fixed(double value, int decimals)
 {
-    return floatToStrF(value, FloatFormat::Fixed, Precision, decimals);
+    return floatToStrF(value, text::FloatFormat::Fixed, Precision, decimals);
 }
 
 }  // namespace
 
-SaleLog::SaleLog(const Clock& clock, std::string stationPath)
+SaleLog::SaleLog(const clock::Clock& clock, std::string stationPath)
     : clock_(&clock), stationPath_(std::move(stationPath))
 {
 }
@@ -30,11 +30,11 @@ void SaleLog::WriteSaleLog(int pump, std::string_view comment, double amount, do
                            double pricePerLitre) const noexcept
 {
     writeLine([&] {
-        const int currencyDecimals = RegionalSettings::current().currencyDecimals;
-        return " PUMP NU :" + PadLeft(std::to_string(pump), 2) +
-               " AMOUNT :" + PadLeft(fixed(amount, currencyDecimals), 8) +
-               "  LITERS :" + PadLeft(fixed(litres, LitreDecimals), 8) +
-               " PPL :" + PadLeft(fixed(pricePerLitre, currencyDecimals), 6) +
+        const int currencyDecimals = text::RegionalSettings::current().currencyDecimals;
+        return " PUMP NU :" + text::PadLeft(std::to_string(pump), 2) +
+               " AMOUNT :" + text::PadLeft(fixed(amount, currencyDecimals), 8) +
+               "  LITERS :" + text::PadLeft(fixed(litres, LitreDecimals), 8) +
+               " PPL :" + text::PadLeft(fixed(pricePerLitre, currencyDecimals), 6) +
                " COMMENT : " + std::string(comment);
     });
 }
@@ -42,7 +42,7 @@ void SaleLog::WriteSaleLog(int pump, std::string_view comment, double amount, do
 void SaleLog::WritePumpHoseLog(int pump, int hose, std::string_view text) const noexcept
 {
     writeLine([&] {
-        return " PUMP NU : " + PadLeft(std::to_string(pump), 2) + " HOSE NU : " + PadLeft(std::to_string(hose), 2) +
+        return " PUMP NU : " + text::PadLeft(std::to_string(pump), 2) + " HOSE NU : " + text::PadLeft(std::to_string(hose), 2) +
                "   " + std::string(text);
     });
 }
@@ -65,11 +65,11 @@ void SaleLog::ClearSaleLog() const noexcept
 void SaleLog::writeLine(const std::function<std::string()>& afterTime) const noexcept
 {
     try {
-        std::string line = timeToStr(clock_->now()) + afterTime();
+        std::string line = text::timeToStr(clock_->now()) + afterTime();
         line += logfile::LineEnd;
         logfile::append(paths::resolve(stationPath_), line);
     } catch (...) {
     }
 }
 
-}  // namespace qem
+}  // namespace qem::log

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::log {
 
 class SaleLog {
 public:
     static constexpr std::string_view TillPath = "C:\\QemPos\\TempData\\Sale.Log";
 
-    explicit SaleLog(const Clock& clock, std::string stationPath = std::string(TillPath));
+    explicit SaleLog(const clock::Clock& clock, std::string stationPath = std::string(TillPath));
 
     // "time PUMP NU : 12 AMOUNT :   123.45  LITERS :    15.20 PPL :   8.12 COMMENT : text";
     // amount and price with the regional currency decimals, litres with two.
@@ -32,8 +32,8 @@ private:
     // Builds the line after the time stamp and appends it; any failure is swallowed.
     void writeLine(const std::function<std::string()>& afterTime) const noexcept;
 
-    const Clock* clock_;
+    const clock::Clock* clock_;
     std::string stationPath_;
 };
 
-}  // namespace qem
+}  // namespace qem::log

@@ -1,6 +1,6 @@
 #include "platform/text/characters.h"
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
@@ -27,4 +27,4 @@ std::string_view leadingCharacters(std::string_view text, std::size_t count)
     return text.substr(0, at);
 }
 
-}  // namespace qem
+}  // namespace qem::text

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace qem {
+namespace qem::text {
 
 // The number of characters (code points) of a UTF-8 text; a stray byte counts as one.
 std::size_t characterCount(std::string_view text);
@@ -13,4 +13,4 @@ std::size_t characterCount(std::string_view text);
 // The first `count` characters of the text, never ending inside a character.
 std::string_view leadingCharacters(std::string_view text, std::size_t count);
 
-}  // namespace qem
+}  // namespace qem::text

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 // A number text taken apart: value = ±digits × 10^exponent.
@@ -166,4 +166,4 @@ Currency strToCurr(std::string_view text, const RegionalSettings& settings)
     throw ConvertError(quoted(text) + " is not a valid floating point value");
 }
 
-}  // namespace qem
+}  // namespace qem::text

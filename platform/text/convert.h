@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace qem {
+namespace qem::text {
 
 class ConvertError : public std::runtime_error {
 public:
@@ -32,4 +32,4 @@ std::optional<Currency> tryStrToCurr(std::string_view text,
                                      const RegionalSettings& settings = RegionalSettings::current());
 Currency strToCurr(std::string_view text, const RegionalSettings& settings = RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::text

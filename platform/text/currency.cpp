@@ -6,7 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 __extension__ using Wide = __int128;
@@ -131,4 +131,4 @@ std::ostream& operator<<(std::ostream& out, Currency value)
     return out << (raw < 0 ? "-" : "") << units << '.' << decimals;
 }
 
-}  // namespace qem
+}  // namespace qem::text

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-namespace qem {
+namespace qem::text {
 
 class Currency {
 public:
@@ -49,4 +49,4 @@ private:
 // Plain decimal text with four decimals ("-12.3400"), for diagnostics and test output.
 std::ostream& operator<<(std::ostream& out, Currency value);
 
-}  // namespace qem
+}  // namespace qem::text

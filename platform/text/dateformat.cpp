@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 char upper(char c)
@@ -50,8 +50,8 @@ bool twelveHourMarkerFollows(std::string_view rest)
 
 class DateTimeWriter {
 public:
-    DateTimeWriter(LocalDateTime value, const RegionalSettings& settings)
-        : parts_(splitLocalDateTime(value)), settings_(settings)
+    DateTimeWriter(clock::LocalDateTime value, const RegionalSettings& settings)
+        : parts_(clock::splitLocalDateTime(value)), settings_(settings)
     {
     }
 
@@ -132,7 +132,7 @@ private:
         return 1;
     }
 
-    DateTimeParts parts_;
+    clock::DateTimeParts parts_;
     const RegionalSettings& settings_;
     std::string out_;
     char lastToken_ = 0;
@@ -140,19 +140,19 @@ private:
 
 }  // namespace
 
-std::string formatDateTime(std::string_view pattern, LocalDateTime value, const RegionalSettings& settings)
+std::string formatDateTime(std::string_view pattern, clock::LocalDateTime value, const RegionalSettings& settings)
 {
     return DateTimeWriter(value, settings).write(pattern);
 }
 
-std::string dateToStr(LocalDateTime value, const RegionalSettings& settings)
+std::string dateToStr(clock::LocalDateTime value, const RegionalSettings& settings)
 {
     return formatDateTime(settings.shortDateFormat, value, settings);
 }
 
-std::string timeToStr(LocalDateTime value, const RegionalSettings& settings)
+std::string timeToStr(clock::LocalDateTime value, const RegionalSettings& settings)
 {
     return formatDateTime(settings.longTimeFormat, value, settings);
 }
 
-}  // namespace qem
+}  // namespace qem::text

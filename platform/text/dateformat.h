@@ -15,13 +15,13 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::text {
 
-std::string formatDateTime(std::string_view pattern, LocalDateTime value,
+std::string formatDateTime(std::string_view pattern, clock::LocalDateTime value,
                            const RegionalSettings& settings = RegionalSettings::current());
 
 // The short date and long time texts of the regional settings.
-std::string dateToStr(LocalDateTime value, const RegionalSettings& settings = RegionalSettings::current());
-std::string timeToStr(LocalDateTime value, const RegionalSettings& settings = RegionalSettings::current());
+std::string dateToStr(clock::LocalDateTime value, const RegionalSettings& settings = RegionalSettings::current());
+std::string timeToStr(clock::LocalDateTime value, const RegionalSettings& settings = RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::text

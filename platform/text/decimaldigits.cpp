@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 constexpr int MaxDoubleDigits = 18;
@@ -84,4 +84,4 @@ void DecimalDigits::round(int precision, int decimals)
     trimZeros(*this);
 }
 
-}  // namespace qem
+}  // namespace qem::text

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::text {
 
 struct DecimalDigits {
     // A double carries at most 18 significant digits into formatting; it must be finite.
@@ -24,4 +24,4 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::text

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 constexpr int MaxPrecision = 18;
@@ -164,4 +164,4 @@ Currency roundToCurrencyDecimals(Currency value, const RegionalSettings& setting
     return value.roundedTo(settings.currencyDecimals);
 }
 
-}  // namespace qem
+}  // namespace qem::text

@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::text {
 
 enum class FloatFormat { General, Fixed, Number, Currency };
 
@@ -33,4 +33,4 @@ std::string currToStr(Currency value, const RegionalSettings& settings = Regiona
 // decimals and reading it back gives.
 Currency roundToCurrencyDecimals(Currency value, const RegionalSettings& settings = RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::text

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 std::optional<int> parseHex(std::string_view text)
@@ -61,4 +61,4 @@ int StrHexToInt(std::string_view text)
 
 }  // namespace ProtHelp
 
-}  // namespace qem
+}  // namespace qem::text

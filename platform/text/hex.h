@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::text {
 
 // 0 when the text is empty or not hexadecimal.
 int HexToInt(std::string_view text);
@@ -17,4 +17,4 @@ int StrHexToInt(std::string_view text);
 
 }  // namespace ProtHelp
 
-}  // namespace qem
+}  // namespace qem::text

@@ -1,6 +1,6 @@
 #include "platform/text/lines.h"
 
-namespace qem {
+namespace qem::text {
 
 std::vector<std::string_view> splitLines(std::string_view text)
 {
@@ -15,4 +15,4 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
-}  // namespace qem
+}  // namespace qem::text

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::text {
 
 std::vector<std::string_view> splitLines(std::string_view text);
 
-}  // namespace qem
+}  // namespace qem::text

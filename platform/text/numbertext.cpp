@@ -2,7 +2,7 @@
 
 #include "platform/text/floatformat.h"
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 // Enough significant digits for any amount the tables hold.
@@ -25,4 +25,4 @@ std::string cashierAmountText(Currency value, const RegionalSettings& settings)
     return settings.currencySymbol + "  " + moneyText(value, AllMoneyDigits, settings);
 }
 
-}  // namespace qem
+}  // namespace qem::text

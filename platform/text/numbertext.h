@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::text {
 
 // Reports round to 8 significant digits unless a report names another precision.
 inline constexpr int ReportPrecision = 8;
@@ -23,4 +23,4 @@ std::string moneyText(Currency value, int precision = ReportPrecision,
 // An amount shown to the cashier: the currency symbol, two blanks and every digit of the money.
 std::string cashierAmountText(Currency value, const RegionalSettings& settings = RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::text

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 // Blanks that fill the text to `target` characters, at least `least`.
@@ -38,4 +38,4 @@ std::string ReportPadRight(std::string_view text, int width)
     return std::string(text).append(blanksFor(text, widthOf(width), 0), ' ');
 }
 
-}  // namespace qem
+}  // namespace qem::text

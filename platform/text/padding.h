@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::text {
 
 std::string PadLeft(std::string_view text, int width);   // blanks in front: right-aligned
 std::string PadRight(std::string_view text, int width);  // blanks behind: left-aligned
@@ -15,4 +15,4 @@ std::string PadRight(std::string_view text, int width);  // blanks behind: left-
 std::string ReportPadLeft(std::string_view text, int width);   // blanks in front: right-aligned
 std::string ReportPadRight(std::string_view text, int width);  // blanks behind: left-aligned
 
-}  // namespace qem
+}  // namespace qem::text

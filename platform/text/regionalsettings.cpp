@@ -1,6 +1,6 @@
 #include "platform/text/regionalsettings.h"
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 RegionalSettings& currentSettings()
@@ -32,4 +32,4 @@ ScopedRegionalSettings::~ScopedRegionalSettings()
     RegionalSettings::setCurrent(previous_);
 }
 
-}  // namespace qem
+}  // namespace qem::text

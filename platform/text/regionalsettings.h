@@ -7,9 +7,12 @@
 
 #include <string>
 
-namespace qem {
-
+namespace qem::ini {
 class IniFile;
+}
+
+namespace qem::text {
+
 
 struct RegionalSettings {
     std::string currencySymbol = "R";
@@ -34,7 +37,7 @@ struct RegionalSettings {
 
     // Section [Regional], one key per field named as the field ("CurrencySymbol", "ShortDateFormat");
     // a missing key or file keeps the default.
-    static RegionalSettings load(const IniFile& file);
+    static RegionalSettings load(const ini::IniFile& file);
     static RegionalSettings loadStationFile();  // FileName in the Windows folder
     static constexpr const char* FileName = "Regional.Ini";
 };
@@ -51,4 +54,4 @@ private:
     RegionalSettings previous_;
 };
 
-}  // namespace qem
+}  // namespace qem::text

@@ -1,9 +1,9 @@
 #include "platform/ini/inifile.h"
 #include "platform/text/regionalsettings.h"
 
-namespace qem {
+namespace qem::text {
 
-RegionalSettings RegionalSettings::load(const IniFile& file)
+RegionalSettings RegionalSettings::load(const ini::IniFile& file)
 {
     constexpr const char* section = "Regional";
     RegionalSettings settings;
@@ -27,7 +27,7 @@ RegionalSettings RegionalSettings::load(const IniFile& file)
 
 RegionalSettings RegionalSettings::loadStationFile()
 {
-    return load(IniFile(FileName));
+    return load(ini::IniFile(FileName));
 }
 
-}  // namespace qem
+}  // namespace qem::text

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 // One conversion descriptor, closed whatever happens.
@@ -55,4 +55,4 @@ std::string toStationCharset(std::string_view utf8, int codePage)
     return out;
 }
 
-}  // namespace qem
+}  // namespace qem::text

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::text {
 
 class CharsetError : public std::runtime_error {
 public:
@@ -19,4 +19,4 @@ public:
 // cannot convert to.
 std::string toStationCharset(std::string_view utf8, int codePage);
 
-}  // namespace qem
+}  // namespace qem::text

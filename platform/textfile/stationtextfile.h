@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::textfile {
 
 class TextFileError : public std::runtime_error {
 public:
@@ -21,12 +21,12 @@ public:
 
 // Throws TextFileError when the file cannot be written or the code page is unknown.
 void writeStationTextFile(const std::filesystem::path& file, const std::vector<std::string>& lines,
-                          const RegionalSettings& regional = RegionalSettings::current());
+                          const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // The same after the file's first `keep` bytes (the whole file when it is shorter, nothing when it
 // is missing): a file that later runs add to, written again the same way when a run is repeated.
 void writeStationTextFileAfter(const std::filesystem::path& file, std::uintmax_t keep,
                                const std::vector<std::string>& lines,
-                               const RegionalSettings& regional = RegionalSettings::current());
+                               const text::RegionalSettings& regional = text::RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::textfile

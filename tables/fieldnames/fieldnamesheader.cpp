@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::tables {
+namespace qem::field {
 namespace {
 
 bool isWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -37,13 +37,13 @@ std::string_view withoutNumber(std::string_view name)
 
 struct TableGroup {
     std::string name;
-    std::vector<const TableEntry*> entries;  // one per folder the table lives in
+    std::vector<const tables::layouts::TableEntry*> entries;  // one per folder the table lives in
 };
 
-std::vector<TableGroup> groupByName(std::span<const TableEntry> tables)
+std::vector<TableGroup> groupByName(std::span<const tables::layouts::TableEntry> tables)
 {
     std::vector<TableGroup> groups;
-    for (const TableEntry& entry : tables) {
+    for (const tables::layouts::TableEntry& entry : tables) {
         auto group = std::ranges::find(groups, entry.layout.name, &TableGroup::name);
         if (group == groups.end())
             group = groups.insert(groups.end(), TableGroup{entry.layout.name, {}});
@@ -59,7 +59,7 @@ bool isNumberedCopy(const TableGroup& group, const std::vector<TableGroup>& grou
         return false;
     const auto original = std::ranges::find(groups, base, &TableGroup::name);
     return original != groups.end() &&
-           std::ranges::all_of(group.entries, [&](const TableEntry* copy) {
+           std::ranges::all_of(group.entries, [&](const tables::layouts::TableEntry* copy) {
                return sameFields(copy->layout, original->entries.front()->layout);
            });
 }
@@ -80,13 +80,13 @@ void appendGroup(std::string& out, const TableGroup& group)
 {
     const auto inEveryLayout = [&](const db::FieldDef& field) {
         return std::ranges::all_of(group.entries,
-                                   [&](const TableEntry* entry) { return hasField(entry->layout, field.name); });
+                                   [&](const tables::layouts::TableEntry* entry) { return hasField(entry->layout, field.name); });
     };
     out += "namespace " + identifier(group.name) + " {\n";
     for (const db::FieldDef& field : group.entries.front()->layout.fields)
         if (inEveryLayout(field))
             appendField(out, field);
-    for (const TableEntry* entry : group.entries) {
+    for (const tables::layouts::TableEntry* entry : group.entries) {
         if (std::ranges::all_of(entry->layout.fields, inEveryLayout))
             continue;
         const std::string folder(aliasName(entry->folder));
@@ -101,7 +101,7 @@ void appendGroup(std::string& out, const TableGroup& group)
 
 }  // namespace
 
-std::string fieldNamesHeader(std::span<const TableEntry> tables)
+std::string fieldNamesHeader(std::span<const tables::layouts::TableEntry> tables)
 {
     std::string out =
         "#pragma once\n"
@@ -117,4 +117,4 @@ std::string fieldNamesHeader(std::span<const TableEntry> tables)
     return out;
 }
 
-}  // namespace qem::tables
+}  // namespace qem::field

@@ -11,8 +11,8 @@
 #include <span>
 #include <string>
 
-namespace qem::tables {
+namespace qem::field {
 
-std::string fieldNamesHeader(std::span<const TableEntry> tables);
+std::string fieldNamesHeader(std::span<const tables::layouts::TableEntry> tables);
 
-}  // namespace qem::tables
+}  // namespace qem::field

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     }
     try {
         const std::filesystem::path output = argv[1];
-        const std::string text = qem::tables::fieldNamesHeader(qem::tables::catalogue());
+        const std::string text = qem::field::fieldNamesHeader(qem::tables::catalogue());
         if (std::filesystem::exists(output) && readFile(output) == text)
             return 0;
         std::filesystem::create_directories(output.parent_path());

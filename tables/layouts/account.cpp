@@ -3,7 +3,7 @@
 #include "tables/layouts/fields.h"
 #include "tables/layouts/fieldlist.h"
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 namespace {
 
@@ -172,4 +172,4 @@ std::vector<TableEntry> accountLayouts()
     };
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 namespace {
 
@@ -144,4 +144,4 @@ std::vector<SeedRow> configSeedRows(std::string_view table)
     return {};
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

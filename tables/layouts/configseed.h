@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 // A whole-number value of one field (keys, loop numbers and the running totals that start at 0;
 // a money field takes it in whole currency units).
@@ -22,4 +22,4 @@ using SeedRow = std::vector<SeedValue>;
 // (grades 1..6), in key order; no rows for any other table. The name is compared without regard to case.
 std::vector<SeedRow> configSeedRows(std::string_view table);
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

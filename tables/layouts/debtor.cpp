@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 namespace {
 
@@ -202,4 +202,4 @@ std::vector<TableEntry> debtorLayouts()
     };
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

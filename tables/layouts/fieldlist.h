@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::tables::fields {
+namespace qem::tables::layouts::fields {
 
 inline constexpr int kReserveWidth = 20;
 
@@ -26,4 +26,4 @@ inline std::vector<db::FieldDef> withReserves(std::vector<db::FieldDef> fields, 
     return fields;
 }
 
-}  // namespace qem::tables::fields
+}  // namespace qem::tables::layouts::fields

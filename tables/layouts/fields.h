@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace qem::tables::fields {
+namespace qem::tables::layouts::fields {
 
 // Widths the till's tables share for free text, names and codes.
 inline constexpr int kTextWidth = 40;
@@ -32,4 +32,4 @@ inline db::IndexDef index(std::string name, std::vector<std::string> fields, boo
     return {std::move(name), std::move(fields), caseInsensitive};
 }
 
-}  // namespace qem::tables::fields
+}  // namespace qem::tables::layouts::fields

@@ -2,7 +2,7 @@
 #include "tables/layouts/groups.h"
 #include "tables/layouts/fieldlist.h"
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 using namespace fields;
 
@@ -66,4 +66,4 @@ std::vector<TableEntry> forecourtLayouts()
     };
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 struct TableEntry {
     Folder folder;
@@ -25,4 +25,4 @@ std::vector<TableEntry> debtorLayouts();     // debtors, vehicles, drivers, agei
 std::vector<TableEntry> configLayouts();     // pumps, grades, tanks
 std::vector<TableEntry> supportLayouts();    // clock-in log, the firm's accounts and vehicles
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

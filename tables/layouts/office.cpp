@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::vector<TableEntry> officeLayouts()
     };
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

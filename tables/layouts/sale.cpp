@@ -2,7 +2,7 @@
 #include "tables/layouts/groups.h"
 #include "tables/layouts/fieldlist.h"
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 using namespace fields;
 
@@ -148,4 +148,4 @@ std::vector<TableEntry> saleLayouts()
     };
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

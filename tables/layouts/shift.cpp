@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 using namespace fields;
 
@@ -144,4 +144,4 @@ std::vector<TableEntry> shiftLayouts()
     };
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 namespace {
 
@@ -137,4 +137,4 @@ std::vector<TableEntry> stockLayouts()
     return entries;
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

@@ -3,7 +3,7 @@
 #include "tables/layouts/fieldlist.h"
 #include "tables/layouts/fields.h"
 
-namespace qem::tables {
+namespace qem::tables::layouts {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::vector<TableEntry> supportLayouts()
     };
 }
 
-}  // namespace qem::tables
+}  // namespace qem::tables::layouts

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace qem::password {
+namespace qem::tables::password {
 
 static_assert(kStoredHashWidth >= crypto_pwhash_STRBYTES, "a stored hash must fit its field");
 
@@ -64,4 +64,4 @@ bool verifyPassword(std::string_view stored, std::string_view plain)
     return crypto_pwhash_str_verify(terminated.c_str(), folded.data(), folded.size()) == 0;
 }
 
-}  // namespace qem::password
+}  // namespace qem::tables::password

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::password {
+namespace qem::tables::password {
 
 // Width of a text field that holds a stored hash (the hash text plus room for its terminator).
 inline constexpr int kStoredHashWidth = 128;
@@ -35,4 +35,4 @@ bool isPasswordHash(std::string_view stored);
 // `plain` with the letters a-z in upper case; every other character unchanged.
 std::string foldPasswordCase(std::string_view plain);
 
-}  // namespace qem::password
+}  // namespace qem::tables::password

@@ -10,7 +10,7 @@
 namespace qem::tables {
 namespace {
 
-std::string describe(const TableEntry& entry)
+std::string describe(const layouts::TableEntry& entry)
 {
     return std::string(aliasName(entry.folder)) + " " + entry.layout.name;
 }
@@ -66,7 +66,7 @@ TEST(Catalogue, SeededConfigurationRowsAreNumberedInOrderAndNameLayoutFields)
     for (const auto& [table, rows] : {Seeded{"PumpConf", 32}, Seeded{"TankConf", 10}, Seeded{"Grade", 6}}) {
         SCOPED_TRACE(table);
         const auto& layout = layoutOf(Folder::ConfigData, table);
-        const auto seeds = configSeedRows(table);
+        const auto seeds = layouts::configSeedRows(table);
         ASSERT_EQ(seeds.size(), rows);
         for (std::size_t n = 0; n < seeds.size(); ++n) {
             ASSERT_FALSE(seeds[n].empty());
@@ -76,8 +76,8 @@ TEST(Catalogue, SeededConfigurationRowsAreNumberedInOrderAndNameLayoutFields)
                 EXPECT_TRUE(hasField(layout, value.field)) << value.field;
         }
     }
-    EXPECT_TRUE(configSeedRows("PayType").empty());
-    EXPECT_EQ(configSeedRows("pumpconf").size(), 32u);
+    EXPECT_TRUE(layouts::configSeedRows("PayType").empty());
+    EXPECT_EQ(layouts::configSeedRows("pumpconf").size(), 32u);
 }
 
 TEST(Catalogue, LooksTablesUpWithoutRegardToCaseOrExtension)

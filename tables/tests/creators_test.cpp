@@ -169,7 +169,7 @@ void expectSameShape(const db::TableLayout& made, const db::TableLayout& expecte
             << "index " << index.name;
 }
 
-class FolderCreators : public qem::testing::StationTest {};
+class FolderCreators : public qem::testing::station::StationTest {};
 
 TEST_F(FolderCreators, MakeTheTillFoldersAndTheirAliases)
 {
@@ -210,7 +210,7 @@ TEST_F(FolderCreators, LeaveAnAliasThatPointsElsewhere)
     EXPECT_FALSE(std::filesystem::exists(station.path("C:\\QemPos\\PermData")));
 }
 
-class TableCreators : public qem::testing::StationTest {
+class TableCreators : public qem::testing::station::StationTest {
 protected:
     void SetUp() override { createAllFolders(); }
 };

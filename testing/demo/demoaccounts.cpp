@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 namespace {
 
@@ -183,9 +183,9 @@ void seedAccounts()
 
 void seedFirmMode()
 {
-    QemPosIniFile till;
-    till.write(qempos::Main::Ulmaq, true);
-    till.write(qempos::Ulmaq::BranchCode, "01");
+    settings::QemPosIniFile till;
+    till.write(settings::qempos::Main::Ulmaq, true);
+    till.write(settings::qempos::Ulmaq::BranchCode, "01");
 
     namespace a = field::DebMAZUB;
     namespace r = field::ZubRek;
@@ -206,4 +206,4 @@ void seedFirmMode()
                 record("20450007", "KAROO VERVOER", "100458", "4470001122")});
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

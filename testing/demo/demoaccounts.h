@@ -3,7 +3,7 @@
 // period (one with grade discounts, one that pays at the till, one disabled, one at its credit
 // limit) and COD customers; and, for the firm's mode, the firm's clients and their records.
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 void seedAccounts();
 // Switches the till to the firm's mode and gives it the firm's clients, as its import leaves them.
@@ -17,4 +17,4 @@ inline constexpr int kDemoAtLimitAccount = 1004;
 inline constexpr int kDemoCodAccount = 501;
 inline constexpr int kDemoCodAutoPayAccount = 502;
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

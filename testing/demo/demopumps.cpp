@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string demoPumpMakers()
     return makers;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

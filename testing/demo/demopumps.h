@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 struct DemoPump {
     std::string_view pumpType;  // PumpConf PumpType
@@ -31,4 +31,4 @@ const DemoForecourt& demoForecourt(std::string_view maker = DefaultDemoMaker);
 // "gilbarco, tokheim, agw, wayne, petrotec": the makers `--pumps` takes.
 std::string demoPumpMakers();
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

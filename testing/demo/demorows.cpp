@@ -13,7 +13,7 @@
 #include <array>
 #include <string>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 namespace {
 
@@ -204,11 +204,11 @@ void seedCompany()
                  {field::Company::ShiftNumber, 1.0}}});
 }
 
-void seedStaff(std::string_view password, password::HashCost cost)
+void seedStaff(std::string_view password, tables::password::HashCost cost)
 {
     // Every demo log-in shares the one password, so one hash serves them all: a hash costs a
     // noticeable fraction of a second by design.
-    const auto passwordHash = password::hashPassword(password, cost);
+    const auto passwordHash = tables::password::hashPassword(password, cost);
     std::vector<DemoRow> rows;
     for (const auto& login : demoLogins())
         rows.push_back(staffRow(login, passwordHash));
@@ -236,4 +236,4 @@ void seedShop()
     appendRows("PermData", "Stock", items);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 void seedCompany();
-void seedStaff(std::string_view password, password::HashCost cost);
+void seedStaff(std::string_view password, tables::password::HashCost cost);
 struct DemoForecourt;
 struct DemoTagReader;
 
@@ -17,4 +17,4 @@ struct DemoTagReader;
 void seedForecourt(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
 void seedShop();       // warehouse, groups and items
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

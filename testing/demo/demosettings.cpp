@@ -9,24 +9,24 @@
 
 #include <string>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 namespace {
 
 // The notes and coins a cash drop is counted in, as the configuration program writes them.
-void writeDropDenominations(QemPosIniFile& till)
+void writeDropDenominations(settings::QemPosIniFile& till)
 {
     const char* const values[] = {".01", ".02", ".05", ".10", ".20", ".50", "1",
                                   "2",   "5",   "10",  "20",  "50",  "100", "200"};
     int denomination = 0;
     for (const char* value : values)
-        till.write(qempos::Drop::Type(++denomination), value);
+        till.write(settings::qempos::Drop::Type(++denomination), value);
 }
 
 void writeTillSettings()
 {
-    namespace k = qempos;
-    QemPosIniFile till;
+    namespace k = settings::qempos;
+    settings::QemPosIniFile till;
     till.write(k::Main::TillNumber, kDemoTill);
     till.write(k::Main::PumpNumber, kDemoPumps);
     till.write(k::Main::TankNumber, kDemoTanks);
@@ -59,9 +59,9 @@ void writeTillSettings()
 }
 
 // An interface in use, on the port of its own number.
-void writeEnabledInterface(ProtoIniFile& interfaces, int interface, std::string_view kind)
+void writeEnabledInterface(settings::ProtoIniFile& interfaces, int interface, std::string_view kind)
 {
-    namespace k = proto::Interface;
+    namespace k = settings::proto::Interface;
     interfaces.write(k::PumpType(interface), kind);
     interfaces.write(k::Port(interface), "COM " + std::to_string(interface));
     interfaces.write(k::Enabled(interface), true);
@@ -70,8 +70,8 @@ void writeEnabledInterface(ProtoIniFile& interfaces, int interface, std::string_
 // The four pumps answer on one line behind interface 1; the others stay off.
 void writeProtocolSettings(const DemoForecourt& forecourt)
 {
-    namespace k = proto::Interface;
-    ProtoIniFile interfaces;
+    namespace k = settings::proto::Interface;
+    settings::ProtoIniFile interfaces;
     writeEnabledInterface(interfaces, 1, forecourt.interfaceKind);
     interfaces.write(k::BRate(1), k::BRate(1).def);
     for (int interface = 2; interface <= k::count; ++interface)
@@ -82,11 +82,11 @@ void writeProtocolSettings(const DemoForecourt& forecourt)
 // vehicle's followed by an attendant's; no driver's tag is asked for.
 void writeTagSettings(const DemoTagReader& tags)
 {
-    ProtoIniFile interfaces;
+    settings::ProtoIniFile interfaces;
     writeEnabledInterface(interfaces, kDemoTagInterface, tags.interfaceKind);
 
-    namespace k = qempos;
-    QemPosIniFile till;
+    namespace k = settings::qempos;
+    settings::QemPosIniFile till;
     till.write(k::Depo::Tagging, true);
     till.write(k::Depo::FirstTagEnable, false);
     till.write(k::Depo::SecondTagEnable, true);
@@ -98,7 +98,7 @@ void writePumpSettings(const DemoForecourt& forecourt)
 {
     for (int pump = 1; pump <= kDemoPumps; ++pump)
         if (forecourt.gilbarcoNew)
-            PumpFile(pump).write(pumpkeys::GilbarcoNew, true);
+            till::forecourt::PumpFile(pump).write(till::forecourt::pumpkeys::GilbarcoNew, true);
 }
 
 }  // namespace
@@ -112,4 +112,4 @@ void writeDemoSettings(const DemoForecourt& forecourt, const std::optional<DemoT
     writePumpSettings(forecourt);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

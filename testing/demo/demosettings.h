@@ -3,7 +3,7 @@
 
 #include <optional>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 inline constexpr int kDemoPumps = 4;
 inline constexpr int kDemoTanks = 4;
@@ -18,4 +18,4 @@ struct DemoTagReader;
 // the tag reader, with `tags`), and the pump files.
 void writeDemoSettings(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

@@ -13,7 +13,7 @@
 
 #include <array>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 namespace {
 
@@ -39,7 +39,7 @@ void createTillTables()
 
 }  // namespace
 
-void buildDemoStation(const std::filesystem::path& root, std::string_view password, password::HashCost cost,
+void buildDemoStation(const std::filesystem::path& root, std::string_view password, tables::password::HashCost cost,
                       const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
 {
     paths::setDrive('C', root);
@@ -63,4 +63,4 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
     transaction.commit();
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 struct DemoLogin {
     std::string name;
@@ -28,11 +28,11 @@ struct DemoLogin {
 // an earlier station in `root` is replaced and nothing outside it is touched. With `tags` the
 // pumps read tags at their calls on that reader and authorise only for a tag the till accepts.
 void buildDemoStation(const std::filesystem::path& root, std::string_view password,
-                      password::HashCost cost = password::HashCost::interactive(),
+                      tables::password::HashCost cost = tables::password::HashCost::interactive(),
                       const DemoForecourt& forecourt = demoForecourt(),
                       const std::optional<DemoTagReader>& tags = std::nullopt);
 
 // The staff rows the builder writes: the owner (a cashier with every right) and attendants.
 const std::vector<DemoLogin>& demoLogins();
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

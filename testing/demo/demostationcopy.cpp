@@ -11,7 +11,7 @@
 #include <system_error>
 #include <tuple>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 namespace {
 
 using TemplateKey = std::tuple<std::string, std::string, std::string>;
@@ -40,7 +40,7 @@ public:
             return found->second;
         const auto root = base() / std::to_string(folders_.size());
         std::filesystem::create_directories(root);
-        buildDemoStation(root, password, password::HashCost::testingOnly(), forecourt, tags);
+        buildDemoStation(root, password, tables::password::HashCost::testingOnly(), forecourt, tags);
         return folders_.emplace(std::move(key), root).first->second;
     }
 
@@ -73,4 +73,4 @@ void copyDemoStation(const std::filesystem::path& root, std::string_view passwor
     paths::setDrive('C', root);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 // As buildDemoStation at the cheapest hash cost: lays the station out in `root` and makes drive
 // C: stand for `root`. Files in `root` that the station has too are replaced. A template is known
@@ -20,4 +20,4 @@ void copyDemoStation(const std::filesystem::path& root, std::string_view passwor
                      const DemoForecourt& forecourt = demoForecourt(),
                      const std::optional<DemoTagReader>& tags = std::nullopt);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

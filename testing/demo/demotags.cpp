@@ -7,7 +7,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 namespace {
 
@@ -45,4 +45,4 @@ void seedDemoTags()
     editRow("PermData", "DebtVech", kDemoTaggedVehicle, {{field::DebtVech::TagNumber, kDemoVehicleTag}});
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 struct DemoTagReader {
     std::string_view name;           // as `--tags` names it
@@ -32,4 +32,4 @@ inline constexpr const char* kDemoTaggedVehicle = "RT001GP";
 // Gives the account and the vehicle their tags (the attendants have theirs on any demo station).
 void seedDemoTags();
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 namespace {
 
@@ -44,4 +44,4 @@ db::Value money(std::string_view amount)
     return db::Value::money(db::parseMoney(amount));
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::demo {
 
 // A row as (field, value) pairs.
 using DemoRow = std::vector<std::pair<db::FieldName, db::Value>>;
@@ -22,4 +22,4 @@ void editRow(std::string_view alias, std::string_view table, const db::Value& ke
 // An amount written as text ("22.49") as the tables store money.
 db::Value money(std::string_view amount);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::demo

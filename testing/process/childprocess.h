@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace qem::testing {
+namespace qem::testing::process {
 
 class ChildProcess {
 public:
@@ -56,4 +56,4 @@ private:
     bool reaped_ = false;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::process

@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace qem::testing {
+namespace qem::testing::process {
 namespace {
 
 constexpr int ChildProgressFd = 3;
@@ -114,4 +114,4 @@ void reportProgress()
     [[maybe_unused]] const auto written = ::write(ChildProgressFd, &mark, 1);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::process

@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::process {
 
 class KillableChild {
 public:
@@ -53,4 +53,4 @@ KilledRun runKilledAfter(int steps, StartChild&& start)
 // listening is no reason for the child to stop.
 void reportProgress();
 
-}  // namespace qem::testing
+}  // namespace qem::testing::process

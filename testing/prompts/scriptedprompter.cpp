@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::testing::prompts {
 namespace {
 
 std::string visible(std::string_view text)
@@ -201,4 +201,4 @@ std::optional<std::string> ScriptedPrompter::input(const ui::InputRequest& reque
     return step ? step->inputAnswer : std::nullopt;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::prompts

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::prompts {
 
 class ScriptedPrompter final : public ui::Prompter {
 public:
@@ -74,4 +74,4 @@ private:
 std::string describe(const ui::Message& message);
 std::string describe(const ui::InputRequest& request);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::prompts

@@ -9,7 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace qem::testing {
+namespace qem::testing::pty {
 namespace {
 
 [[noreturn]] void fail(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
@@ -96,4 +96,4 @@ std::size_t PtyPair::waitingAtSlave() const
     return static_cast<std::size_t>(count);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::pty

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::testing {
+namespace qem::testing::pty {
 
 class PtyPair {
 public:
@@ -42,4 +42,4 @@ private:
     std::filesystem::path slavePath_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::pty

@@ -2,13 +2,13 @@
 
 #include "common/comm/portmap.h"
 
-namespace qem::testing {
+namespace qem::testing::pty {
 
-void mapPort(tPort port, const std::filesystem::path& device)
+void mapPort(comm::tPort port, const std::filesystem::path& device)
 {
-    SerialPortsIniFile().write(portMapKey(port), device.string());
+    settings::SerialPortsIniFile().write(portMapKey(port), device.string());
 }
 
-PtyPort::PtyPort(tPort port) { mapPort(port, slavePath()); }
+PtyPort::PtyPort(comm::tPort port) { mapPort(port, slavePath()); }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::pty

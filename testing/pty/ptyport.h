@@ -5,15 +5,15 @@
 #include "common/comm/commtypes.h"
 #include "testing/pty/ptypair.h"
 
-namespace qem::testing {
+namespace qem::testing::pty {
 
 class PtyPort : public PtyPair {
 public:
     // Needs a station (testing/station) for the port map to live in.
-    explicit PtyPort(tPort port);
+    explicit PtyPort(comm::tPort port);
 };
 
 // Points a port of the station at any device path.
-void mapPort(tPort port, const std::filesystem::path& device);
+void mapPort(comm::tPort port, const std::filesystem::path& device);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::pty

@@ -13,7 +13,7 @@ public:
     void SetUp() override
     {
         app_ = std::make_unique<QCoreApplication>(argc_, argv_);
-        qem::testing::watchTransactionPlaces();
+        qem::testing::qtapp::watchTransactionPlaces();
     }
     void TearDown() override { app_.reset(); }
 

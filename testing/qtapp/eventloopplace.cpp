@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::testing::qtapp {
 
 void watchTransactionPlaces()
 {
@@ -14,4 +14,4 @@ void watchTransactionPlaces()
     db::setMisuseReporter([](const std::string& what) { ADD_FAILURE() << what; });
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::qtapp

@@ -3,8 +3,8 @@
 // the running test when the engine refuses a write from a window's loop inside another
 // operation's open transaction, even where a catch on the way swallows the refusal.
 
-namespace qem::testing {
+namespace qem::testing::qtapp {
 
 void watchTransactionPlaces();
 
-}  // namespace qem::testing
+}  // namespace qem::testing::qtapp

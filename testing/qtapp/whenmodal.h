@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace qem::testing {
+namespace qem::testing::qtapp {
 
 // Runs `act` on the modal window of type W that the next event loop shows.
 template <typename W>
@@ -21,4 +21,4 @@ void whenModalShown(std::function<void(W&)> act)
     });
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::qtapp

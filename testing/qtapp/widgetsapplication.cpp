@@ -14,8 +14,8 @@ class WidgetsApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        app_ = std::make_unique<qem::ui::GuardedApplication>(argc_, argv_);
-        qem::testing::watchTransactionPlaces();
+        app_ = std::make_unique<qem::ui::qt::GuardedApplication>(argc_, argv_);
+        qem::testing::qtapp::watchTransactionPlaces();
     }
     void TearDown() override { app_.reset(); }
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace qem::testing {
+namespace qem::testing::station {
 namespace {
 
 constexpr const char* driveCVariable = "QEM_DRIVE_C";
@@ -97,4 +97,4 @@ std::filesystem::path TempStation::mapDrive(char letter) const
     return folder;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::station

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::station {
 
 class TempStation {
 public:
@@ -50,4 +50,4 @@ protected:
     TempStation station;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::station

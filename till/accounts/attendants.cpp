@@ -6,7 +6,7 @@
 
 #include <exception>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 namespace {
 
 constexpr std::string_view kPermData = "PermData";
@@ -33,7 +33,7 @@ RightFlags rightsOfRow(db::Table& row)
     return rights;
 }
 
-Attendants::Attendants(const TillSettings& settings, const AppErrorLog& appErrorLog)
+Attendants::Attendants(const core::settings::TillSettings& settings, const log::AppErrorLog& appErrorLog)
     : settings_(&settings), appErrorLog_(&appErrorLog)
 {
 }
@@ -79,11 +79,11 @@ bool Attendants::AssignUserRights(std::string_view name, RightFlags& rights) con
     } catch (const std::exception& error) {
         try {
             appErrorLog_->WriteAppErrorLog(error, "TMainScreen.AssignUserRights,tblAttendRights");
-        } catch (const LogError&) {
+        } catch (const log::LogError&) {
             // The answer stays false whether or not the failure could be recorded.
         }
         return false;
     }
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

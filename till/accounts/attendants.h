@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 struct AttendantRecord {
     std::int64_t number = 0;
@@ -29,7 +29,7 @@ RightFlags rightsOfRow(db::Table& row);
 class Attendants {
 public:
     // Both must outlive this object.
-    Attendants(const TillSettings& settings, const AppErrorLog& appErrorLog);
+    Attendants(const core::settings::TillSettings& settings, const log::AppErrorLog& appErrorLog);
 
     // The row whose `AttendantName` is `name` as the `AttName` index compares it (exactly).
     // Throws the engine's errors.
@@ -50,8 +50,8 @@ public:
     bool AssignUserRights(std::string_view name, RightFlags& rights) const;
 
 private:
-    const TillSettings* settings_;
-    const AppErrorLog* appErrorLog_;
+    const core::settings::TillSettings* settings_;
+    const log::AppErrorLog* appErrorLog_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr const char* DeleteQuestion =
 
 std::optional<std::int64_t> attendantNumber(std::string_view text)
 {
-    const auto number = tryStrToInt(text);
+    const auto number = text::tryStrToInt(text);
     if (!number || *number < 1 || *number > HighestAttendantNumber)
         return std::nullopt;
     return number;
@@ -56,7 +56,7 @@ bool isTextField(db::FieldName field)
 
 }  // namespace
 
-AttendantUpkeep::AttendantUpkeep(const TillSettings& settings, ui::Prompter& prompter, password::HashCost hashCost)
+AttendantUpkeep::AttendantUpkeep(const core::settings::TillSettings& settings, ui::Prompter& prompter, tables::password::HashCost hashCost)
     : settings_(settings), prompter_(prompter), hashCost_(hashCost)
 {
 }
@@ -140,7 +140,7 @@ void AttendantUpkeep::storePassword(std::string_view typed)
 {
     if (typed.empty())
         return;
-    const std::string stored = password::hashPassword(typed, hashCost_);
+    const std::string stored = tables::password::hashPassword(typed, hashCost_);
     attendants_.change([&](db::Table& attendants) { attendants.fieldByName(attend::Password).setAsString(stored); });
 }
 
@@ -162,4 +162,4 @@ bool AttendantUpkeep::storeTag(std::string_view tag)
     return true;
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

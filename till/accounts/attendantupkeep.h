@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 // The attendant who cannot be deleted, and whose rights the window changes only when he is
 // chosen by his number.
@@ -49,8 +49,8 @@ enum class Deletion { Declined, Owner, Deleted };
 class AttendantUpkeep {
 public:
     // Both must outlive the object. `hashCost` is what each stored password costs to hash.
-    AttendantUpkeep(const TillSettings& settings, ui::Prompter& prompter,
-                    password::HashCost hashCost = password::HashCost::interactive());
+    AttendantUpkeep(const core::settings::TillSettings& settings, ui::Prompter& prompter,
+                    tables::password::HashCost hashCost = tables::password::HashCost::interactive());
 
     // Activation and deactivation; open() stands on the first attendant. Throws the engine's errors.
     void open();
@@ -81,10 +81,10 @@ public:
 private:
     bool ownerIsCurrent();
 
-    const TillSettings& settings_;
+    const core::settings::TillSettings& settings_;
     ui::Prompter& prompter_;
-    password::HashCost hashCost_;
+    tables::password::HashCost hashCost_;
     WindowTable attendants_{"PermData", "Attend"};
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -5,9 +5,9 @@
 
 #include <utility>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
-WaitingAccount takeWaitingAccount(CurrentPumpSale& sale)
+WaitingAccount takeWaitingAccount(forecourt::posting::CurrentPumpSale& sale)
 {
     return {std::exchange(sale.AccNum, {}), std::exchange(sale.AccName, {}), std::exchange(sale.VechNum, {})};
 }
@@ -15,11 +15,11 @@ WaitingAccount takeWaitingAccount(CurrentPumpSale& sale)
 bool AuthoriseDebtor(const std::string& attendant, CashierAuthTarget& target)
 {
     const int pump = target.waiting.CashierAuthPump;
-    if (pump < 1 || pump > static_cast<int>(MaxPumps))
+    if (pump < 1 || pump > static_cast<int>(forecourt::MaxPumps))
         return false;
-    PumpFile(pump).write(pumpkeys::Attendant, attendant);
+    forecourt::PumpFile(pump).write(forecourt::pumpkeys::Attendant, attendant);
     target.sale.Attendant = attendant;
-    target.pumps[pump].PumpAttendant = attendant.substr(0, PumpAttendantLength);
+    target.pumps[pump].PumpAttendant = attendant.substr(0, forecourt::PumpAttendantLength);
     if (target.repaintPumps)
         target.repaintPumps();
     target.pumps[pump].PumpCashierAuth = true;
@@ -27,4 +27,4 @@ bool AuthoriseDebtor(const std::string& attendant, CashierAuthTarget& target)
     return true;
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 // Set by the tag handling when an account tag waits for the cashier (F9 with right 19).
 struct DebtorAuthorisation {
@@ -24,19 +24,19 @@ struct WaitingAccount {
 };
 
 struct CashierAuthTarget {
-    PumpStates& pumps;
-    CurrentPumpSale& sale;  // the tag handling left the account here
+    forecourt::PumpStates& pumps;
+    forecourt::posting::CurrentPumpSale& sale;  // the tag handling left the account here
     DebtorAuthorisation& waiting;
     // Repaints the main screen's pump grid.
     std::function<void()> repaintPumps;
 };
 
 // The window's activation: the account it shows, taken out of CurrentPumpSale.
-WaitingAccount takeWaitingAccount(CurrentPumpSale& sale);
+WaitingAccount takeWaitingAccount(forecourt::posting::CurrentPumpSale& sale);
 
 // OK: with a pump waiting, `attendant` serves it (in the sale, the pump's state and its file) and
 // the pump is authorised for the cashier; nothing changes when no pump waits. True when a pump
 // was authorised. Throws IniError when the pump's file cannot be written, having changed nothing.
 bool AuthoriseDebtor(const std::string& attendant, CashierAuthTarget& target);
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 namespace {
 
 CheckOutcome refused(Focus field, bool clearField = false)
@@ -36,7 +36,7 @@ void CashierLogin::note(std::string_view line) const
 {
     try {
         services_->errorLog.WriteErrorLog(line);
-    } catch (const LogError&) {
+    } catch (const log::LogError&) {
         // A log that cannot be written must not keep a cashier out.
     }
 }
@@ -66,7 +66,7 @@ std::optional<CheckOutcome> CashierLogin::refusal(std::string_view userName, std
         prompter.information(ui::joinLines({"User not on file !", "Please check attendant file !"}));
         return refused(field, true);
     }
-    if (!password::verifyPassword(person->password, password)) {
+    if (!tables::password::verifyPassword(person->password, password)) {
         prompter.show({ui::MessageKind::Confirmation,
                        ui::joinLines({"Your username or Password is wrong.", "Please try Again !"}), ui::Buttons::Yes});
         return refused(field);
@@ -190,7 +190,7 @@ bool CashierLogin::ExitPasswordAccepted(std::string_view password) const
 {
     try {
         for (const auto& person : attendants_.holding(Right::Sixteen))
-            if (password::verifyPassword(person.password, password))
+            if (tables::password::verifyPassword(person.password, password))
                 return true;
     } catch (const std::exception&) {
         // The till stays open when the attendants cannot be read.
@@ -198,4 +198,4 @@ bool CashierLogin::ExitPasswordAccepted(std::string_view password) const
     return false;
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -17,16 +17,16 @@
 #include <string>
 #include <string_view>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 // What the till's log-in needs of the rest of the program; all must outlive the users.
 struct LoginServices {
-    const Clock& clock;
+    const clock::Clock& clock;
     ui::Prompter& prompter;
-    const ErrorLog& errorLog;
-    const AppErrorLog& appErrorLog;
-    const AttendantFile& attendantFile;
-    const TillSettings& settings;
+    const log::ErrorLog& errorLog;
+    const log::AppErrorLog& appErrorLog;
+    const core::settings::AttendantFile& attendantFile;
+    const core::settings::TillSettings& settings;
 };
 
 enum class Focus { Unchanged, UserName, Password };
@@ -105,4 +105,4 @@ private:
     LoginTable login_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 struct CashierSession {
     CashierSession() = default;
@@ -43,4 +43,4 @@ struct CashierSession {
     }
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

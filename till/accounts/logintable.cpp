@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 namespace {
 
 namespace f = field::Login;
@@ -19,16 +19,16 @@ constexpr std::string_view kLoggedInIndex = "LoggedIn";
 
 }  // namespace
 
-LoginTable::LoginTable(const Clock& clock, const TillSettings& settings) : clock_(&clock), settings_(&settings) {}
+LoginTable::LoginTable(const clock::Clock& clock, const core::settings::TillSettings& settings) : clock_(&clock), settings_(&settings) {}
 
 void LoginTable::appendLogin(std::string_view userName) const
 {
     OpenedTable login(kTempData, kLogin, "", [this] { DeleteTempDataLocks(*settings_); });
-    const LocalDateTime now = clock_->now();
+    const clock::LocalDateTime now = clock_->now();
     login->append();
     login->fieldByName(f::Username).setAsString(userName);
-    login->fieldByName(f::InDate).setAsString(dateToStr(now));
-    login->fieldByName(f::InTime).setAsString(timeToStr(now));
+    login->fieldByName(f::InDate).setAsString(text::dateToStr(now));
+    login->fieldByName(f::InTime).setAsString(text::timeToStr(now));
     login->fieldByName(f::LoggedIn).setAsBoolean(true);
     login->post();
 }
@@ -46,10 +46,10 @@ bool LoginTable::LogOutCashier(std::string_view userName) const
     OpenedTable login(kTempData, kLogin, kLoggedInIndex, [this] { DeleteTempDataLocks(*settings_); });
     if (!login->locate(db::fieldList({f::LoggedIn, f::Username}), {true, std::string(userName)}))
         return false;
-    const LocalDateTime now = clock_->now();
+    const clock::LocalDateTime now = clock_->now();
     login->edit();
-    login->fieldByName(f::OutDate).setAsString(dateToStr(now));
-    login->fieldByName(f::OutTime).setAsString(timeToStr(now));
+    login->fieldByName(f::OutDate).setAsString(text::dateToStr(now));
+    login->fieldByName(f::OutTime).setAsString(text::timeToStr(now));
     login->fieldByName(f::LoggedIn).setAsBoolean(false);
     login->post();
     return true;
@@ -64,4 +64,4 @@ void LoginTable::ClearLoginTable() const noexcept
     }
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class LoginTable {
 public:
     // Both must outlive this object.
-    LoginTable(const Clock& clock, const TillSettings& settings);
+    LoginTable(const clock::Clock& clock, const core::settings::TillSettings& settings);
 
     // Appends the log-in of `userName`: InDate and InTime now, LoggedIn true. Throws the
     // engine's errors.
@@ -32,8 +32,8 @@ public:
     void ClearLoginTable() const noexcept;
 
 private:
-    const Clock* clock_;
-    const TillSettings* settings_;
+    const clock::Clock* clock_;
+    const core::settings::TillSettings* settings_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

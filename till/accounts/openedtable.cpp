@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 OpenedTable::OpenedTable(std::string_view alias, std::string_view table, std::string_view index,
                          std::function<void()> afterClose)
@@ -23,4 +23,4 @@ OpenedTable::~OpenedTable()
     }
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

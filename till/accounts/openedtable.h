@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class OpenedTable {
 public:
@@ -26,4 +26,4 @@ private:
     db::Table table_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

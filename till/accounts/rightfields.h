@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 inline constexpr std::array<db::FieldName, kRightCount> RightFields = {
     field::Attend::One,      field::Attend::Two,      field::Attend::Three,     field::Attend::Four,
@@ -18,4 +18,4 @@ inline constexpr std::array<db::FieldName, kRightCount> RightFields = {
 
 inline db::FieldName rightField(Right right) { return RightFields[static_cast<std::size_t>(right) - 1]; }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

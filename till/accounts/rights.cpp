@@ -2,7 +2,7 @@
 
 #include "platform/ui/messagetext.h"
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 bool selfGranted(Right right)
 {
@@ -27,4 +27,4 @@ std::string noRightsWarningText()
                           "Your supervisor for information."});
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

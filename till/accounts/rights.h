@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 // Right n is the `Attend` field named n in words (`One` .. `Nineteen`).
 enum class Right {
@@ -33,4 +33,4 @@ bool selfGranted(Right right);
 // The text of the no-rights box shown when a guarded function is refused.
 std::string noRightsWarningText();
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -6,16 +6,16 @@
 #include <exception>
 #include <utility>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
-TagEnrolment::TagEnrolment(TillSettings& settings) : settings_(settings), tagReaderPump_(settings.DebugPumpNumTag) {}
+TagEnrolment::TagEnrolment(core::settings::TillSettings& settings) : settings_(settings), tagReaderPump_(settings.DebugPumpNumTag) {}
 
 void TagEnrolment::await(EnrolmentFor who, TagEnrolmentSink& sink)
 {
     try {
-        tagReaderPump_ = tillSettingsFile().read(qempos::Debug::PumpNumTag);
+        tagReaderPump_ = core::tillSettingsFile().read(settings::qempos::Debug::PumpNumTag);
     } catch (const std::exception&) {
-        tagReaderPump_ = qempos::Debug::PumpNumTag.def;
+        tagReaderPump_ = settings::qempos::Debug::PumpNumTag.def;
     }
     switch (who) {
     case EnrolmentFor::Attendant:
@@ -93,4 +93,4 @@ EnrolmentOffer TagEnrolment::offer(int pump, const std::string& tag)
     return offer;
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

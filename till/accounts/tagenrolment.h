@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 // The window that waits for a tag.
 class TagEnrolmentSink {
@@ -29,7 +29,7 @@ struct EnrolmentOffer {
 class TagEnrolment {
 public:
     // The settings must outlive the object: DepoTagging, DebugPumpNumTag and TaggingEnabled.
-    explicit TagEnrolment(TillSettings& settings);
+    explicit TagEnrolment(core::settings::TillSettings& settings);
 
     // Pumps are not authorised by depot tags until end(): the debtors window holds this while open.
     void holdDepotTagging();
@@ -50,7 +50,7 @@ public:
     EnrolmentOffer offer(int pump, const std::string& tag);
 
 private:
-    TillSettings& settings_;
+    core::settings::TillSettings& settings_;
     int tagReaderPump_ = 1;
     TagEnrolmentSink* attendantSink_ = nullptr;
     TagEnrolmentSink* accountSink_ = nullptr;
@@ -59,4 +59,4 @@ private:
     bool depoTaggingSaved_ = false;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

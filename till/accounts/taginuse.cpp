@@ -7,7 +7,7 @@
 #include <exception>
 #include <functional>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 namespace {
 
@@ -35,7 +35,7 @@ bool holdsTag(const TagHolder& holder, std::string_view tag, const std::function
             if (!counts(rows))
                 continue;
             if (attendantNo)
-                *attendantNo = floatToStr(rows.fieldByName(field::Attend::AttendantNo).asFloat());
+                *attendantNo = text::floatToStr(rows.fieldByName(field::Attend::AttendantNo).asFloat());
             return true;
         }
     } catch (const std::exception&) {
@@ -72,4 +72,4 @@ std::optional<std::string> attendantOfTag(std::string_view tag)
     return number;
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

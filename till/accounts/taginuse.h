@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 // TMainScreen.TagInUse: false for an empty tag; otherwise looks for the tag on the attendants
 // (other than `exceptAttendant`, who may keep his own tag), then the accounts, then the vehicles,
@@ -21,4 +21,4 @@ bool TagInUse(std::string_view tag, ui::Prompter& prompter, std::optional<std::i
 // none does or `Attend` cannot be read.
 std::optional<std::string> attendantOfTag(std::string_view tag);
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 WindowTable::WindowTable(std::string alias, std::string table) : alias_(std::move(alias)), name_(std::move(table)) {}
 
@@ -70,4 +70,4 @@ void WindowTable::change(const std::function<void(db::Table&)>& apply)
     }
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

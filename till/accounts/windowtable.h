@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class WindowTable {
 public:
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<db::Table> table_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-namespace qem::till {
+namespace qem::till::app {
 
 using ActivationLogin = std::function<void()>;
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -1,6 +1,6 @@
 #include "till/app/keymap.h"
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -97,4 +97,4 @@ bool dispatchKey(Qt::Key key, Qt::KeyboardModifiers modifiers, accounts::Cashier
     return false;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

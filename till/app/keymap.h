@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-namespace qem::till {
+namespace qem::till::app {
 
 enum class KeyAction {
     AutoSaleMode,       // Ctrl+Home
@@ -78,4 +78,4 @@ bool dispatchKey(Qt::Key key, Qt::KeyboardModifiers modifiers, accounts::Cashier
 // FormKeyUp: Page Down opens or closes the pump sale lists.
 inline bool isSaleListKey(Qt::Key key) { return key == Qt::Key_PageDown; }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

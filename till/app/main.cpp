@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[])
 {
-    qem::ui::GuardedApplication application(argc, argv);
-    qem::till::TillApplication till;
+    qem::ui::qt::GuardedApplication application(argc, argv);
+    qem::till::app::TillApplication till;
     return till.run(argc > 1 ? argv[1] : "");
 }

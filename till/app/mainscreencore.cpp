@@ -17,31 +17,31 @@
 #include <exception>
 #include <utility>
 
-namespace qem::till {
+namespace qem::till::app {
 
 using namespace std::chrono_literals;
 
 namespace {
 
 struct CompanionProgram {
-    bool TillSettings::*enabled;
+    bool core::settings::TillSettings::*enabled;
     std::string_view path;
 };
 
 // Started in this order when switched on.
 constexpr CompanionProgram CompanionPrograms[] = {
-    {&TillSettings::ClockInEnabled, "C:\\QemPos\\QemClockIn.exe"},
-    {&TillSettings::Sound, "C:\\QemPos\\Tonette.exe"},
-    {&TillSettings::SoundNT, "C:\\QemPos\\ChimeSetup.exe"},
-    {&TillSettings::SmartCards, "C:\\QemPos\\MivoCard.exe"},
-    {&TillSettings::MivoLog, "C:\\QemPos\\MivoLog.exe"},
-    {&TillSettings::Tankora, "C:\\QemPos\\Tankora.exe"},
-    {&TillSettings::TankGaugeEnabled, "C:\\QemPos\\GaugeWatch.exe"},
+    {&core::settings::TillSettings::ClockInEnabled, "C:\\QemPos\\QemClockIn.exe"},
+    {&core::settings::TillSettings::Sound, "C:\\QemPos\\Tonette.exe"},
+    {&core::settings::TillSettings::SoundNT, "C:\\QemPos\\ChimeSetup.exe"},
+    {&core::settings::TillSettings::SmartCards, "C:\\QemPos\\MivoCard.exe"},
+    {&core::settings::TillSettings::MivoLog, "C:\\QemPos\\MivoLog.exe"},
+    {&core::settings::TillSettings::Tankora, "C:\\QemPos\\Tankora.exe"},
+    {&core::settings::TillSettings::TankGaugeEnabled, "C:\\QemPos\\GaugeWatch.exe"},
 };
 
 }  // namespace
 
-MainScreenCore::MainScreenCore(TillSettings& settings, TillSession& session, accounts::CashierSession& cashier,
+MainScreenCore::MainScreenCore(core::settings::TillSettings& settings, TillSession& session, accounts::CashierSession& cashier,
                                MainScreenServices services)
     : settings_(settings), session_(session), cashier_(cashier), services_(services)
 {
@@ -53,7 +53,7 @@ void MainScreenCore::note(std::string_view line) const
 {
     try {
         services_.errorLog.WriteErrorLog(line);
-    } catch (const LogError&) {
+    } catch (const log::LogError&) {
         // A log line is never worth stopping the till for.
     }
 }
@@ -61,7 +61,7 @@ void MainScreenCore::note(std::string_view line) const
 std::string MainScreenCore::stampedLine(std::string_view event) const
 {
     const auto now = services_.clock.now();
-    return std::string(event) + " - Date :- " + dateToStr(now) + " Time :- " + timeToStr(now) + " ------------";
+    return std::string(event) + " - Date :- " + text::dateToStr(now) + " Time :- " + text::timeToStr(now) + " ------------";
 }
 
 bool MainScreenCore::openCompany()
@@ -75,7 +75,7 @@ bool MainScreenCore::openCompany()
     } catch (const db::DbError& error) {
         try {
             services_.appErrorLog.WriteAppErrorLog(error, "MainScreen.FormCreate,tabCompany");
-        } catch (const LogError&) {
+        } catch (const log::LogError&) {
             // The close below still happens.
         }
         company.close();
@@ -93,7 +93,7 @@ bool MainScreenCore::openSaleTemp()
     } catch (const db::DbError& error) {
         try {
             services_.appErrorLog.WriteAppErrorLog(error, "TMainScreen.FormCreate,TabSaleTempData");
-        } catch (const LogError&) {
+        } catch (const log::LogError&) {
             // The close below still happens.
         }
         saleTemp_.reset();
@@ -121,24 +121,24 @@ CreationOutcome MainScreenCore::FormCreate()
         session_.CloseAllowed = true;
         outcome.closeAtOnce = true;
     }
-    settings_.NetFileDirPrefix = tableEngineNetFileDir();
+    settings_.NetFileDirPrefix = core::settings::tableEngineNetFileDir();
     if (!openSaleTemp()) {
         session_.CloseAllowed = true;
         outcome.closeAtOnce = true;
     }
     try {
         services_.errorLog.TrimErrorLog();
-    } catch (const LogError&) {
+    } catch (const log::LogError&) {
         // An oversized log is only kept a little longer.
     }
 
-    QemPosIniFile settingsFile = tillSettingsFile();
+    settings::QemPosIniFile settingsFile = core::tillSettingsFile();
     loadTillSettings(settingsFile, settings_);
     cashier_.PasswordRequired = settings_.PasswordRequired;
     cashier_.RightsEnforced = settings_.RightsEnforced;
     note(stampedLine("Start up"));
     // Copies of the sound and card programs still running from an earlier start end first.
-    services_.sounds.SignalSoundEvent(EndProgram);
+    services_.sounds.SignalSoundEvent(core::EndProgram);
     SetCardProgramStop(1);
     services_.sounds.setSoundCardEnabled(settings_.SoundCardEnabled);
     startCompanionPrograms();
@@ -147,9 +147,9 @@ CreationOutcome MainScreenCore::FormCreate()
     session_.ActivePeriod = period.value_or(0);
     outcome.quitRequested = !period;
     if (period)
-        ledger::RecalcPermTotals(*period);
+        accounts::ledger::RecalcPermTotals(*period);
     try {
-        settings_.StockTableSuffix = StockSuffixOfWarehouse(settings_.WarehouseName);
+        settings_.StockTableSuffix = core::sale::StockSuffixOfWarehouse(settings_.WarehouseName);
     } catch (const std::exception&) {
         // Without the warehouse table the till sells from the first warehouse's stock.
         settings_.StockTableSuffix.clear();
@@ -194,8 +194,8 @@ void MainScreenCore::SetCardProgramStop(int value)
     if (value != 1)
         return;
     try {
-        MivoCardIniFile().write(mivocard::Main::EndProgram, true);
-    } catch (const IniError& error) {
+        settings::MivoCardIniFile().write(settings::mivocard::Main::EndProgram, true);
+    } catch (const ini::IniError& error) {
         note(error.what());
     }
 }
@@ -204,7 +204,7 @@ void MainScreenCore::FormActivate(const ActivationLogin& login)
 {
     if (settings_.CheckAttFile) {
         note("Test Att file Startup");
-        const bool passed = AttendantFile(settings_, services_.errorLog).TestAttendFile();
+        const bool passed = core::settings::AttendantFile(settings_, services_.errorLog).TestAttendFile();
         note(passed ? "Test Att file Startup Passed" : "Test Att file Startup Failed");
     }
     if (login)
@@ -215,23 +215,23 @@ void MainScreenCore::FormActivate(const ActivationLogin& login)
 
 std::string MainScreenCore::ShowStatusCaption() const
 {
-    const QemPosIniFile settingsFile = tillSettingsFile();
-    const bool priceChangePending = settingsFile.read(qempos::PreSet::OK);
+    const settings::QemPosIniFile settingsFile = core::tillSettingsFile();
+    const bool priceChangePending = settingsFile.read(settings::qempos::PreSet::OK);
     const std::string marker = priceChangePending ? "Auto Fuel Price Change Active" : "";
-    return "QemPos Version -> " + settingsFile.read(qempos::Version::Number) + " " +
-           settingsFile.read(qempos::Company::Company) + " Cashier -> " + cashier_.CashierName + " Shift -> " +
+    return "QemPos Version -> " + settingsFile.read(settings::qempos::Version::Number) + " " +
+           settingsFile.read(settings::qempos::Company::Company) + " Cashier -> " + cashier_.CashierName + " Shift -> " +
            settings_.ShiftNumberText + " -> " + marker + " <- ";
 }
 
 ClockTexts MainScreenCore::Timer2Timer() const
 {
     const auto now = services_.clock.now();
-    return {timeToStr(now), dateToStr(now)};
+    return {text::timeToStr(now), text::dateToStr(now)};
 }
 
 bool MainScreenCore::tmr1Timer() const
 {
-    return tillSettingsFile().read(qempos::Main::CloseProgram);
+    return core::tillSettingsFile().read(settings::qempos::Main::CloseProgram);
 }
 
 void MainScreenCore::FormCloseQuery()
@@ -240,10 +240,10 @@ void MainScreenCore::FormCloseQuery()
         return;
     closed_ = true;
     try {
-        QemPosIniFile settingsFile = tillSettingsFile();
-        if (settingsFile.read(qempos::Main::CloseProgram))
-            settingsFile.write(qempos::Main::CloseProgram, false);
-    } catch (const IniError& error) {
+        settings::QemPosIniFile settingsFile = core::tillSettingsFile();
+        if (settingsFile.read(settings::qempos::Main::CloseProgram))
+            settingsFile.write(settings::qempos::Main::CloseProgram, false);
+    } catch (const ini::IniError& error) {
         note(error.what());
     }
     ShutDownPos();
@@ -253,12 +253,12 @@ void MainScreenCore::ShutDownPos()
 {
     try {
         services_.errorLog.WriteErrorLog(stampedLine("Shutdown"));
-        services_.sounds.SignalSoundEvent(DoCall);
+        services_.sounds.SignalSoundEvent(core::DoCall);
         session_.StopPolling = true;
         if (saleTemp_)
             saleTemp_->close();
         services_.clock.sleepFor(100ms);
-        services_.sounds.SignalSoundEvent(EndProgram);
+        services_.sounds.SignalSoundEvent(core::EndProgram);
         SetCardProgramStop(1);
     } catch (const std::exception&) {
         // Best effort: the till is going away whatever failed.
@@ -268,15 +268,15 @@ void MainScreenCore::ShutDownPos()
 void MainScreenCore::FormDestroy()
 {
     try {
-        GaugeWatchIniFile().write(gaugewatch::Main::Endprogram, true);
-    } catch (const IniError& error) {
+        settings::GaugeWatchIniFile().write(settings::gaugewatch::Main::Endprogram, true);
+    } catch (const ini::IniError& error) {
         note(error.what());
     }
 }
 
 std::string MainScreenCore::initialChangeText()
 {
-    return RegionalSettings::current().currencySymbol + " 0.00  ";
+    return text::RegionalSettings::current().currencySymbol + " 0.00  ";
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

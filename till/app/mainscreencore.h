@@ -20,16 +20,16 @@
 #include <optional>
 #include <string>
 
-namespace qem::till {
+namespace qem::till::app {
 
 struct MainScreenServices {
     ui::Prompter& prompter;
-    const ErrorLog& errorLog;
-    const AppErrorLog& appErrorLog;
-    const SaleLog& saleLog;
-    Clock& clock;
+    const log::ErrorLog& errorLog;
+    const log::AppErrorLog& appErrorLog;
+    const log::SaleLog& saleLog;
+    clock::Clock& clock;
     ProgramLauncher& launcher;
-    SoundEvents& sounds;
+    core::SoundEvents& sounds;
 };
 
 struct CreationOutcome {
@@ -47,7 +47,7 @@ struct ClockTexts {
 class MainScreenCore {
 public:
     // All must outlive the core.
-    MainScreenCore(TillSettings& settings, TillSession& session, accounts::CashierSession& cashier,
+    MainScreenCore(core::settings::TillSettings& settings, TillSession& session, accounts::CashierSession& cashier,
                    MainScreenServices services);
     ~MainScreenCore();
     MainScreenCore(const MainScreenCore&) = delete;
@@ -89,7 +89,7 @@ private:
     void note(std::string_view line) const;
     std::string stampedLine(std::string_view event) const;
 
-    TillSettings& settings_;
+    core::settings::TillSettings& settings_;
     TillSession& session_;
     accounts::CashierSession& cashier_;
     MainScreenServices services_;
@@ -97,4 +97,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -1,6 +1,6 @@
 #include "till/app/programblock.h"
 
-namespace qem::till {
+namespace qem::till::app {
 
 const std::vector<WindowRow>& windowRows()
 {
@@ -61,4 +61,4 @@ void runProgramBlock(Splash& splash, SplashView& view, StartUpWindows& windows)
     view.hideSplash();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 
 // One row of the window creation: the progress text shown before its windows (none when empty),
 // the window classes in order, and a text shown after them.
@@ -32,4 +32,4 @@ public:
 // hides the splash again.
 void runProgramBlock(Splash& splash, SplashView& view, StartUpWindows& windows);
 
-}  // namespace qem::till
+}  // namespace qem::till::app

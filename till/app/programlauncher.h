@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::app {
 
 class ProgramLauncher {
 public:
@@ -29,4 +29,4 @@ private:
     std::set<std::string> noted_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace qem::till {
+namespace qem::till::app {
 
 std::optional<int> askPumpToDeauthorise(ui::Prompter& prompter, int pumpCount)
 {
@@ -12,7 +12,7 @@ std::optional<int> askPumpToDeauthorise(ui::Prompter& prompter, int pumpCount)
         prompter.inputBox("De-Authorise Pump", "Type pump number to De-Authorise and press ENTER !", "");
     if (answer.empty())
         return std::nullopt;
-    const auto value = tryStrToFloat(answer);
+    const auto value = text::tryStrToFloat(answer);
     if (!value || *value != std::trunc(*value))
         return std::nullopt;
     if (*value > pumpCount) {
@@ -24,4 +24,4 @@ std::optional<int> askPumpToDeauthorise(ui::Prompter& prompter, int pumpCount)
     return static_cast<int>(*value);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

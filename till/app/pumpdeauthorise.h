@@ -5,10 +5,10 @@
 
 #include <optional>
 
-namespace qem::till {
+namespace qem::till::app {
 
 // Asks for the pump number. A pump above `pumpCount` is refused with its message; an empty
 // answer, one that is no number and a number of 0 or below do nothing.
 std::optional<int> askPumpToDeauthorise(ui::Prompter& prompter, int pumpCount);
 
-}  // namespace qem::till
+}  // namespace qem::till::app

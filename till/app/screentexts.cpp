@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace qem::till {
+namespace qem::till::app {
 
 const std::vector<ScreenCaption>& screenCaptionTargets()
 {
@@ -40,4 +40,4 @@ std::vector<ScreenCaption> LoadScreenTexts(std::string_view languageName)
     return captions;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 
 struct ScreenCaption {
     std::string control;  // object name of the control, or "DBGrid1" for a grid column title
@@ -22,4 +22,4 @@ const std::vector<ScreenCaption>& screenCaptionTargets();
 // the controls it reaches.
 std::vector<ScreenCaption> LoadScreenTexts(std::string_view languageName);
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -13,11 +13,11 @@
 #include <chrono>
 #include <exception>
 
-namespace qem::till {
+namespace qem::till::app {
 
 using namespace std::chrono_literals;
 
-Splash::Splash(TillSettings& settings, SplashServices services) : settings_(settings), services_(services) {}
+Splash::Splash(core::settings::TillSettings& settings, SplashServices services) : settings_(settings), services_(services) {}
 
 bool Splash::companyOpens() const
 {
@@ -39,18 +39,18 @@ bool Splash::companyOpens() const
 
 void Splash::FormCreate()
 {
-    QemPosIniFile settingsFile = tillSettingsFile();
+    settings::QemPosIniFile settingsFile = core::tillSettingsFile();
     if (!companyOpens()) {
         services_.prompter.error("Network Error!! Please Check Network Connections");
         try {
-            settingsFile.write(qempos::Main::CloseProgram, true);
-        } catch (const IniError&) {
+            settingsFile.write(settings::qempos::Main::CloseProgram, true);
+        } catch (const ini::IniError&) {
             // The main screen's own company test still closes the till.
         }
         return;
     }
     services_.launcher.open("C:\\qempos\\DelLCK.Bat");
-    settings_.TillId = settingsFile.read(qempos::Main::TillNumber);
+    settings_.TillId = settingsFile.read(settings::qempos::Main::TillNumber);
     try {
         runStartupUpkeep(settingsFile, settings_.TillId, services_.prompter);
     } catch (const std::exception&) {
@@ -79,11 +79,11 @@ void Splash::FormActivate()
 {
     if (!companyOpens())
         return;
-    QemPosIniFile settingsFile = tillSettingsFile();
-    services_.view.setCompany(settingsFile.read(qempos::Company::Company));
-    const std::string languageName = settingsFile.read(qempos::Main::Language);
-    settingsFile.write(qempos::Version::Number, ProgramVersion);
-    settings_.TillId = settingsFile.read(qempos::Main::TillNumber);
+    settings::QemPosIniFile settingsFile = core::tillSettingsFile();
+    services_.view.setCompany(settingsFile.read(settings::qempos::Company::Company));
+    const std::string languageName = settingsFile.read(settings::qempos::Main::Language);
+    settingsFile.write(settings::qempos::Version::Number, ProgramVersion);
+    settings_.TillId = settingsFile.read(settings::qempos::Main::TillNumber);
 
     loadSplashTexts(languageName);
     CheckDataTables({settings_, services_.prompter, services_.errorLog});
@@ -114,4 +114,4 @@ void Splash::runFieldChecks()
     }
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::app {
 
 // The program's version, shown on the splash and written to [Version] Number at every start.
 inline constexpr std::string_view ProgramVersion = "20090623";
@@ -19,8 +19,8 @@ inline constexpr std::string_view ProgramVersion = "20090623";
 struct SplashServices {
     SplashView& view;
     ui::Prompter& prompter;
-    const ErrorLog& errorLog;
-    Clock& clock;
+    const log::ErrorLog& errorLog;
+    clock::Clock& clock;
     ProgramLauncher& launcher;
 };
 
@@ -28,7 +28,7 @@ class Splash {
 public:
     // `settings` receives the till name (TillId); its lock clean-up switch governs the clean-up
     // after the splash's tables.
-    Splash(TillSettings& settings, SplashServices services);
+    Splash(core::settings::TillSettings& settings, SplashServices services);
 
     // Company test, batch file, till name, upkeep.
     void FormCreate();
@@ -43,9 +43,9 @@ private:
     void loadSplashTexts(std::string_view languageName);
     void runFieldChecks();
 
-    TillSettings& settings_;
+    core::settings::TillSettings& settings_;
     SplashServices services_;
     bool quitRequested_ = false;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

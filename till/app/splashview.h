@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 
 class SplashView {
 public:
@@ -27,4 +27,4 @@ public:
     virtual void repaint() = 0;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -93,10 +93,10 @@ void deleteMatching(std::string_view stationFolder, std::string_view extension, 
     }
 }
 
-void runStartupUpkeep(const QemPosIniFile& settings, std::string_view tillId, ui::Prompter& prompter)
+void runStartupUpkeep(const settings::QemPosIniFile& settings, std::string_view tillId, ui::Prompter& prompter)
 {
-    namespace k = qempos::Startup;
-    const auto switched = [&](const QemPosKey<int>& key) { return settings.read(key) == 1; };
+    namespace k = settings::qempos::Startup;
+    const auto switched = [&](const settings::QemPosKey<int>& key) { return settings.read(key) == 1; };
     const bool mainTill = isMainForecourtTill(tillId);
     const bool lckPerm = switched(k::LckPerm);
     const bool indexFiles = switched(k::IndexFiles);
@@ -123,4 +123,4 @@ void runStartupUpkeep(const QemPosIniFile& settings, std::string_view tillId, ui
     rebuild(TempDataRebuilds, prompter);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::app {
 
 // Deletes up to `limit` files of the folder whose extension is `extension` (without regard to
 // case), in the order the folder lists them; every failure is ignored.
@@ -16,6 +16,6 @@ void deleteMatching(std::string_view stationFolder, std::string_view extension, 
 
 // Runs the steps that the settings switch on, for the till named `tillId`. A failed index rebuild
 // shows its own error box and the next one follows.
-void runStartupUpkeep(const QemPosIniFile& settings, std::string_view tillId, ui::Prompter& prompter);
+void runStartupUpkeep(const settings::QemPosIniFile& settings, std::string_view tillId, ui::Prompter& prompter);
 
-}  // namespace qem::till
+}  // namespace qem::till::app

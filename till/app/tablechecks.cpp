@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -77,11 +77,11 @@ constexpr std::string_view ReportedConfigData[] = {"PumpConf", "TankConf", "Tota
 
 constexpr std::string_view CreationFailure = " Code - 1001 - Error Creating Files";
 
-void writeLog(const ErrorLog& log, std::string_view line)
+void writeLog(const log::ErrorLog& log, std::string_view line)
 {
     try {
         log.WriteErrorLog(line);
-    } catch (const LogError&) {
+    } catch (const log::LogError&) {
         // The start-up goes on without its log line.
     }
 }
@@ -91,7 +91,7 @@ bool tableExists(Folder folder, std::string_view table)
     return db::Table(tables::aliasName(folder), table).exists();
 }
 
-void createWhenMissing(const Creator& creator, const ErrorLog& log)
+void createWhenMissing(const Creator& creator, const log::ErrorLog& log)
 {
     try {
         if (!tableExists(creator.folder, creator.table))
@@ -149,7 +149,7 @@ const FolderCheck& folderCheck(FieldCheck check)
 }
 
 // The lock clean-up that runs when one of the splash's tables of the folder is closed.
-std::function<void()> afterCloseOf(FieldCheck check, const TillSettings& settings)
+std::function<void()> afterCloseOf(FieldCheck check, const core::settings::TillSettings& settings)
 {
     switch (check) {
     case FieldCheck::ConfigData:
@@ -171,7 +171,7 @@ bool isCompared(const FolderCheck& check, std::string_view table)
 
 std::string findingLine(std::size_t position, const std::string& fileName, std::string_view finding)
 {
-    return PadRight(std::to_string(position), 5) + PadRight(fileName, 15) + std::string(finding);
+    return text::PadRight(std::to_string(position), 5) + text::PadRight(fileName, 15) + std::string(finding);
 }
 
 }  // namespace
@@ -288,4 +288,4 @@ std::string_view upgradeWarning(FieldCheck check)
     return "Please run upgrade on TempData Files";
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

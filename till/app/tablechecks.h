@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 
 // Everything the checks need; the settings give the till name and the lock clean-up switch that
 // runs after each table is closed.
 struct TableCheckContext {
-    const TillSettings& settings;
+    const core::settings::TillSettings& settings;
     ui::Prompter& prompter;
-    const ErrorLog& errorLog;
+    const log::ErrorLog& errorLog;
 };
 
 void CheckDataTables(const TableCheckContext& context);
@@ -41,4 +41,4 @@ std::vector<std::string> checkFieldCounts(FieldCheck check, const TableCheckCont
 std::string_view progressText(FieldCheck check);
 std::string_view upgradeWarning(FieldCheck check);
 
-}  // namespace qem::till
+}  // namespace qem::till::app

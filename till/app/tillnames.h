@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::app {
 
 inline constexpr std::string_view MainForecourtTill = "FC  1 - A";
 
@@ -12,4 +12,4 @@ inline bool isMainForecourtTill(std::string_view tillId) { return tillId == Main
 inline bool isForecourtTill(std::string_view tillId) { return tillId.starts_with("FC"); }
 inline bool isShopTill(std::string_view tillId) { return tillId.starts_with("POS"); }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

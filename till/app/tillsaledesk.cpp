@@ -4,13 +4,13 @@
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/saletemptable.h"
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
-SaleSettings saleSettingsOf(const TillSettings& settings, bool poleDisplayEnabled)
+core::sale::SaleSettings saleSettingsOf(const core::settings::TillSettings& settings, bool poleDisplayEnabled)
 {
-    SaleSettings sale;
+    core::sale::SaleSettings sale;
     sale.PumpCount = settings.PumpCount;
     sale.StockTableSuffix = settings.StockTableSuffix;
     sale.PoleDisplayEnabled = poleDisplayEnabled;
@@ -25,7 +25,7 @@ SaleSettings saleSettingsOf(const TillSettings& settings, bool poleDisplayEnable
 
 }  // namespace
 
-TillSaleDesk::TillSaleDesk(const TillSettings& settings, SaleDeskServices services)
+TillSaleDesk::TillSaleDesk(const core::settings::TillSettings& settings, SaleDeskServices services)
     : RPrn_(services.spooler),
       cashDraw_(services.errorLog.writer()),
       drawer_(RPrn_, cashDraw_),
@@ -47,7 +47,7 @@ TillSaleDesk::TillSaleDesk(const TillSettings& settings, SaleDeskServices servic
 bool TillSaleDesk::printLastReceipt(const std::function<void(int step)>& advance)
 {
     advance(40);
-    const auto invoice = lastReceiptInvoice(ReadInvoiceNumber());
+    const auto invoice = lastReceiptInvoice(core::sale::ReadInvoiceNumber());
     advance(20);
     advance(20);
     if (!invoice)
@@ -71,22 +71,22 @@ void TillSaleDesk::reopenPole()
 
 bool TillSaleDesk::setLineAttendant(int number, const std::string& attendant)
 {
-    SaleTempTable saleTemp;
+    core::sale::SaleTempTable saleTemp;
     const auto line = saleTemp.line(number);
     if (!line || line->FuelSale)
         return false;
-    return saleTemp.change(number, {{field::SaleTemp::Attendant, typedText(attendant)}});
+    return saleTemp.change(number, {{field::SaleTemp::Attendant, core::sale::typedText(attendant)}});
 }
 
-std::vector<SaleTempLine> TillSaleDesk::saleLines() const { return SaleTempTable().lines(); }
+std::vector<core::sale::SaleTempLine> TillSaleDesk::saleLines() const { return core::sale::SaleTempTable().lines(); }
 
 std::optional<std::string> lastReceiptInvoice(std::string_view counter)
 {
     try {
-        return std::to_string(nextInvoiceNumber(counter) - 2);
-    } catch (const InvoiceNumberError&) {
+        return std::to_string(core::sale::nextInvoiceNumber(counter) - 2);
+    } catch (const core::sale::InvoiceNumberError&) {
         return std::nullopt;
     }
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -26,32 +26,32 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 
 struct SaleDeskServices {
-    RawSpooler& spooler;
-    Clock& clock;
+    printer::RawSpooler& spooler;
+    clock::Clock& clock;
     ui::Prompter& prompter;
-    SoundEvents& sounds;
-    const ErrorLog& errorLog;
-    const AppErrorLog& appErrorLog;
+    core::SoundEvents& sounds;
+    const log::ErrorLog& errorLog;
+    const log::AppErrorLog& appErrorLog;
 };
 
 class TillSaleDesk {
 public:
     // Call after the main screen's creation has read the settings. All must outlive the desk.
-    TillSaleDesk(const TillSettings& settings, SaleDeskServices services);
+    TillSaleDesk(const core::settings::TillSettings& settings, SaleDeskServices services);
     TillSaleDesk(const TillSaleDesk&) = delete;
     TillSaleDesk& operator=(const TillSaleDesk&) = delete;
 
-    OpenSale& sale() { return sale_; }
-    SalePayment& payment() { return payment_; }
-    ReceiptPrinter& receiptPrinter() { return receiptPrinter_; }
-    DrawerAndCutter& drawer() { return drawer_; }
-    TRAWPrinter& RPrn() { return RPrn_; }
-    SaleHooks& hooks() { return environment_.hooks; }
+    core::sale::OpenSale& sale() { return sale_; }
+    core::payment::SalePayment& payment() { return payment_; }
+    core::receipt::ReceiptPrinter& receiptPrinter() { return receiptPrinter_; }
+    core::DrawerAndCutter& drawer() { return drawer_; }
+    printer::TRAWPrinter& RPrn() { return RPrn_; }
+    core::sale::SaleHooks& hooks() { return environment_.hooks; }
     // What the cash drop and payout windows work with.
-    cash::CashOfficeServices& cashOffice() { return cashOffice_; }
+    shift::cash::CashOfficeServices& cashOffice() { return cashOffice_; }
 
     // F3: prints the receipt before [Main] InvoiceNumber (the number of the next sale), stepping
     // the progress window on by 40, 20, 20 and 20 on the way. A counter that is no number prints
@@ -69,24 +69,24 @@ public:
     bool setLineAttendant(int number, const std::string& attendant);
 
     // The lines the sale grid shows, in the table's order.
-    std::vector<SaleTempLine> saleLines() const;
+    std::vector<core::sale::SaleTempLine> saleLines() const;
 
 private:
-    TRAWPrinter RPrn_;
-    TfrmCashDraw cashDraw_;
-    DrawerAndCutter drawer_;
-    TfrmPoleDisplay pole_;
-    TillSaleDevices saleDevices_;
-    TillPaymentDevices paymentDevices_;
-    ReprintMarks marks_;
-    ReceiptPrinter receiptPrinter_;
-    SaleEnvironment environment_;
-    OpenSale sale_;
-    SalePayment payment_;
-    cash::CashOfficeServices cashOffice_;
+    printer::TRAWPrinter RPrn_;
+    core::TfrmCashDraw cashDraw_;
+    core::DrawerAndCutter drawer_;
+    core::TfrmPoleDisplay pole_;
+    core::sale::TillSaleDevices saleDevices_;
+    core::payment::TillPaymentDevices paymentDevices_;
+    core::receipt::ReprintMarks marks_;
+    core::receipt::ReceiptPrinter receiptPrinter_;
+    core::sale::SaleEnvironment environment_;
+    core::sale::OpenSale sale_;
+    core::payment::SalePayment payment_;
+    shift::cash::CashOfficeServices cashOffice_;
 };
 
 // The invoice printed by F3: one below the counter's text, or nothing when it is no number.
 std::optional<std::string> lastReceiptInvoice(std::string_view counter);
 
-}  // namespace qem::till
+}  // namespace qem::till::app

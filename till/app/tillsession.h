@@ -3,7 +3,7 @@
 // thread must stop, whether the main screen may close, whether a shift close is armed, the
 // accounting period.
 
-namespace qem::till {
+namespace qem::till::app {
 
 struct TillSession {
     // Set by the shutdown so that the poll thread leaves its loop.
@@ -14,4 +14,4 @@ struct TillSession {
     int ActivePeriod = 0;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

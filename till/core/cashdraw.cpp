@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 constexpr int KicksPerOpening = 14;
@@ -33,8 +33,8 @@ void TfrmCashDraw::OpenDrawer()
 {
     std::string port;
     try {
-        namespace k = qempos::CashDraw;
-        const QemPosIniFile settings = tillSettingsFile();
+        namespace k = qem::settings::qempos::CashDraw;
+        const qem::settings::QemPosIniFile settings = tillSettingsFile();
         if (!settings.read(k::Enable)) return;
         port = settings.read(k::Port);
         // Checked before the port is opened, so a bad setting leaves no port open.
@@ -52,5 +52,5 @@ void TfrmCashDraw::OpenDrawer()
     if (writeErrorLog_) writeErrorLog_("Cash drawer not opening on Port " + port);
 }
 
-}  // namespace qem
+}  // namespace qem::till::core
 

@@ -5,7 +5,7 @@
 #include "common/comm/tcomm.h"
 #include "till/core/errorlogwriter.h"
 
-namespace qem {
+namespace qem::till::core {
 
 class TfrmCashDraw {
 public:
@@ -14,7 +14,7 @@ public:
     TfrmCashDraw(const TfrmCashDraw&) = delete;
     TfrmCashDraw& operator=(const TfrmCashDraw&) = delete;
 
-    TComm CommDraw;  // 9600 baud, 8 data bits, no parity, one stop bit
+    comm::TComm CommDraw;  // 9600 baud, 8 data bits, no parity, one stop bit
 
     void OpenDrawer();
 
@@ -22,4 +22,4 @@ private:
     ErrorLogWriter writeErrorLog_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core

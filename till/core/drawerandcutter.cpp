@@ -3,26 +3,26 @@
 #include "till/core/printercodes.h"
 #include "till/core/tillsettingsfile.h"
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 constexpr int ControllerDrawerCommand = 9;
 
 }  // namespace
 
-DrawerAndCutter::DrawerAndCutter(TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw)
+DrawerAndCutter::DrawerAndCutter(printer::TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw)
     : printer_(RPrn), cashDraw_(frmCashDraw)
 {
 }
 
-void DrawerAndCutter::OpenCashDrawer(int slot, const QemPosKey<std::string>& printer)
+void DrawerAndCutter::OpenCashDrawer(int slot, const qem::settings::QemPosKey<std::string>& printer)
 {
-    namespace k = qempos::Printers;
-    const QemPosIniFile settings = tillSettingsFile();
+    namespace k = qem::settings::qempos::Printers;
+    const qem::settings::QemPosIniFile settings = tillSettingsFile();
     const PrinterCodes codes = printerCodes(settings.read(k::PType(slot)));
     const bool printerDrawer = settings.read(k::CDrawer(slot));
     const bool controllerDrawer = settings.read(k::GilDrawer);
-    const bool serialDrawer = settings.read(qempos::CashDraw::Enable);
+    const bool serialDrawer = settings.read(qem::settings::qempos::CashDraw::Enable);
 
     if (printerDrawer && codes.drawerKick) {
         printer_.DocumentTitle = "Draw";
@@ -35,10 +35,10 @@ void DrawerAndCutter::OpenCashDrawer(int slot, const QemPosKey<std::string>& pri
     if (serialDrawer) cashDraw_.OpenDrawer();
 }
 
-void DrawerAndCutter::SendPrinterCodes(int slot, const QemPosKey<std::string>& printer)
+void DrawerAndCutter::SendPrinterCodes(int slot, const qem::settings::QemPosKey<std::string>& printer)
 {
-    namespace k = qempos::Printers;
-    const QemPosIniFile settings = tillSettingsFile();
+    namespace k = qem::settings::qempos::Printers;
+    const qem::settings::QemPosIniFile settings = tillSettingsFile();
     const PrinterCodes codes = printerCodes(settings.read(k::PType(slot)));
     const bool cutter = settings.read(k::SPrn(slot));
     printer_.PrinterName = settings.read(printer);
@@ -51,4 +51,4 @@ void DrawerAndCutter::SendPrinterCodes(int slot, const QemPosKey<std::string>& p
 
 void DrawerAndCutter::SendControllerCommand(int) {}
 
-}  // namespace qem
+}  // namespace qem::till::core

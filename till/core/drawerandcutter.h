@@ -10,23 +10,23 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::core {
 
 class DrawerAndCutter {
 public:
     // RPrn is the main screen's slip printer; both must outlive this object.
-    DrawerAndCutter(TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw);
+    DrawerAndCutter(printer::TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw);
 
     // Opens every drawer the settings name for the slot; a till may open two for one sale.
-    void OpenCashDrawer(int slot, const QemPosKey<std::string>& printer);
+    void OpenCashDrawer(int slot, const qem::settings::QemPosKey<std::string>& printer);
     // Cuts the paper after a slip or report when the slot's printer has a cutter to drive.
-    void SendPrinterCodes(int slot, const QemPosKey<std::string>& printer);
+    void SendPrinterCodes(int slot, const qem::settings::QemPosKey<std::string>& printer);
     // No command to the pump controller is defined; callers still make the call at its place.
     void SendControllerCommand(int command);
 
 private:
-    TRAWPrinter& printer_;
+    printer::TRAWPrinter& printer_;
     TfrmCashDraw& cashDraw_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-namespace qem {
+namespace qem::till::core {
 
 using ErrorLogWriter = std::function<void(const std::string& line)>;
 
-}  // namespace qem
+}  // namespace qem::till::core

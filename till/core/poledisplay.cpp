@@ -11,7 +11,7 @@
 #include <exception>
 #include <optional>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 using namespace std::chrono_literals;
@@ -24,31 +24,31 @@ constexpr std::size_t DescriptionWidth = 8;
 constexpr auto PauseBetweenLines = 100ms;
 
 // The rates the display can be set to; any other number leaves the rate as it was.
-std::optional<TBaud> poleRate(int rate)
+std::optional<comm::TBaud> poleRate(int rate)
 {
     switch (rate) {
-    case 1200: return TBaud::b1200;
-    case 2400: return TBaud::b2400;
-    case 4800: return TBaud::b4800;
-    case 9600: return TBaud::b9600;
-    case 38400: return TBaud::b38400;
+    case 1200: return comm::TBaud::b1200;
+    case 2400: return comm::TBaud::b2400;
+    case 4800: return comm::TBaud::b4800;
+    case 9600: return comm::TBaud::b9600;
+    case 38400: return comm::TBaud::b38400;
     default: return std::nullopt;
     }
 }
 
-std::string amount(Currency value)
+std::string amount(text::Currency value)
 {
-    const RegionalSettings& settings = RegionalSettings::current();
-    return floatToStrF(value, FloatFormat::Number, 18, settings.currencyDecimals, settings);
+    const text::RegionalSettings& settings = text::RegionalSettings::current();
+    return floatToStrF(value, text::FloatFormat::Number, 18, settings.currencyDecimals, settings);
 }
 
-std::string money(Currency value) { return RegionalSettings::current().currencySymbol + " " + amount(value); }
+std::string money(text::Currency value) { return text::RegionalSettings::current().currencySymbol + " " + amount(value); }
 
 }  // namespace
 
-TfrmPoleDisplay::TfrmPoleDisplay(Clock& clock) : clock_(clock)
+TfrmPoleDisplay::TfrmPoleDisplay(clock::Clock& clock) : clock_(clock)
 {
-    Comm1.OnComError = [this](TComm& sender, int code) { Comm1ComError(sender, code); };
+    Comm1.OnComError = [this](comm::TComm& sender, int code) { Comm1ComError(sender, code); };
     Timer1.setInterval(5000);
     Timer2.setInterval(80000);
     QObject::connect(&Timer1, &QTimer::timeout, [this] { Timer1Timer(); });
@@ -59,8 +59,8 @@ TfrmPoleDisplay::TfrmPoleDisplay(Clock& clock) : clock_(clock)
 void TfrmPoleDisplay::OpenPole()
 {
     try {
-        namespace k = qempos::PoleDisplay;
-        const QemPosIniFile settings = tillSettingsFile();
+        namespace k = qem::settings::qempos::PoleDisplay;
+        const qem::settings::QemPosIniFile settings = tillSettingsFile();
         PoleDisplayEnabled = settings.read(k::Enabled);
         if (!PoleDisplayEnabled) return;
         const std::string port = settings.read(k::Port);
@@ -79,23 +79,23 @@ void TfrmPoleDisplay::ClearPole()
     Comm1.SendString(ClearSequence);
 }
 
-void TfrmPoleDisplay::ShowItem(std::string_view description, Currency lineAmount, Currency runningTotal)
+void TfrmPoleDisplay::ShowItem(std::string_view description, text::Currency lineAmount, text::Currency runningTotal)
 {
     if (!PoleDisplayEnabled) return;
     Timer1.stop();
     Timer2.stop();
     ClearPole();
     const std::string_view shown = description.substr(0, DescriptionWidth);
-    Comm1.SendString(PadRight(shown, static_cast<int>(DescriptionWidth)) + " :  " + PadRight(amount(lineAmount), 6));
+    Comm1.SendString(text::PadRight(shown, static_cast<int>(DescriptionWidth)) + " :  " + text::PadRight(amount(lineAmount), 6));
     clock_.sleepFor(PauseBetweenLines);
     Comm1.SendString("Total : " + money(runningTotal));
 }
 
-void TfrmPoleDisplay::ShowChange(Currency tendered, Currency change)
+void TfrmPoleDisplay::ShowChange(text::Currency tendered, text::Currency change)
 {
     if (!PoleDisplayEnabled) return;
     ClearPole();
-    Comm1.SendString("Tend : " + RegionalSettings::current().currencySymbol + " " + PadRight(amount(tendered), 10));
+    Comm1.SendString("Tend : " + text::RegionalSettings::current().currencySymbol + " " + text::PadRight(amount(tendered), 10));
     Comm1.SendString(NextLine);
     Comm1.SendString("Change : " + money(change));
     Timer2.start();
@@ -114,7 +114,7 @@ void TfrmPoleDisplay::Timer1Timer()
 {
     if (!PoleDisplayEnabled) return;
     ClearPole();
-    Comm1.SendString("   " + timeToStr(clock_.now()) + "      " + "Next Customer Please");
+    Comm1.SendString("   " + text::timeToStr(clock_.now()) + "      " + "Next Customer Please");
 }
 
 void TfrmPoleDisplay::Timer2Timer()
@@ -123,6 +123,6 @@ void TfrmPoleDisplay::Timer2Timer()
     Timer2.stop();
 }
 
-void TfrmPoleDisplay::Comm1ComError(TComm&, int ECode) { Caption = std::to_string(ECode); }
+void TfrmPoleDisplay::Comm1ComError(comm::TComm&, int ECode) { Caption = std::to_string(ECode); }
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -13,16 +13,16 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core {
 
 class TfrmPoleDisplay {
 public:
     // Reads the settings and opens the display, as the window's creation does.
-    explicit TfrmPoleDisplay(Clock& clock);
+    explicit TfrmPoleDisplay(clock::Clock& clock);
     TfrmPoleDisplay(const TfrmPoleDisplay&) = delete;
     TfrmPoleDisplay& operator=(const TfrmPoleDisplay&) = delete;
 
-    TComm Comm1;
+    comm::TComm Comm1;
     QTimer Timer1;  // the idle text, every 5 s
     QTimer Timer2;  // brings the idle text back 80 s after a change display
     bool PoleDisplayEnabled = false;
@@ -31,17 +31,17 @@ public:
     // Reads section "Pole Display" again and opens the port (after a shift close).
     void OpenPole();
     void ClearPole();
-    void ShowItem(std::string_view description, Currency lineAmount, Currency runningTotal);
-    void ShowChange(Currency tendered, Currency change);
+    void ShowItem(std::string_view description, text::Currency lineAmount, text::Currency runningTotal);
+    void ShowChange(text::Currency tendered, text::Currency change);
     // Leaves the closing text on the display and closes the port.
     void ShowTillClosed();
 
     void Timer1Timer();
     void Timer2Timer();
-    void Comm1ComError(TComm& Sender, int ECode);
+    void Comm1ComError(comm::TComm& Sender, int ECode);
 
 private:
-    Clock& clock_;
+    clock::Clock& clock_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core

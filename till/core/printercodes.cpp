@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 using namespace std::string_view_literals;
@@ -36,4 +36,4 @@ PrinterCodes printerCodes(std::string_view model)
     return found == Models.end() ? PrinterCodes{} : found->codes;
 }
 
-}  // namespace qem
+}  // namespace qem::till::core

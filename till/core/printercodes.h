@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core {
 
 struct PrinterCodes {
     std::optional<std::string_view> drawerKick;  // sent as it stands
@@ -15,4 +15,4 @@ struct PrinterCodes {
 // No codes for a model outside the table.
 PrinterCodes printerCodes(std::string_view model);
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::till::core {
 
 std::string printerBeforeOn(std::string_view entry)
 {
@@ -15,22 +15,22 @@ std::string printerBeforeOn(std::string_view entry)
 
 PrintJob printJobFor(const PrinterSlot& printer, std::string title)
 {
-    const QemPosIniFile settings = tillSettingsFile();
+    const qem::settings::QemPosIniFile settings = tillSettingsFile();
     return {printer, settings.read(printer.printer), std::move(title),
             settings.read(printer.feeds, printer.defaultFeeds)};
 }
 
-PrintFrame::PrintFrame(TRAWPrinter& printer, DrawerAndCutter& cutter) : printer_(printer), cutter_(cutter) {}
+PrintFrame::PrintFrame(printer::TRAWPrinter& printer, DrawerAndCutter& cutter) : printer_(printer), cutter_(cutter) {}
 
 bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& lines)
 {
     std::vector<std::string> bytes;
     bytes.reserve(lines.size());
     for (const std::string& line : lines)
-        bytes.push_back(job.text == LineText::Utf8 ? toStationCharset(line, RegionalSettings::current().codePage)
+        bytes.push_back(job.text == LineText::Utf8 ? text::toStationCharset(line, text::RegionalSettings::current().codePage)
                                                    : line);
     // A job an earlier print could not end would swallow this one.
-    if (printer_.jobState() != TRAWPrinter::JobState::Closed)
+    if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
         printer_.Abort();
     printer_.PrinterName = job.printerName;
     printer_.DocumentTitle = job.title;
@@ -41,11 +41,11 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
     for (int feed = 0; feed < feeds; ++feed)
         printer_.NewLine();
     whole = printer_.EndDoc() && whole;
-    if (printer_.jobState() != TRAWPrinter::JobState::Closed)
+    if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
         printer_.Abort();
     if (job.end == JobEnd::FeedAndCut)
         cutter_.SendPrinterCodes(job.printer.slot, job.printer.printer);
     return whole;
 }
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -14,23 +14,23 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core {
 
 // A printer of the till: its slot (1 "Receipt", 2 "Report", 3 "Shift", 4 "Drop"), the [Printers]
 // key naming it, and the key of its feed count with the count its reader takes when it is missing.
 struct PrinterSlot {
     int slot;
-    const QemPosKey<std::string>& printer;
-    const QemPosKey<int>& feeds;
+    const qem::settings::QemPosKey<std::string>& printer;
+    const qem::settings::QemPosKey<int>& feeds;
     int defaultFeeds;
 };
 
-inline constexpr PrinterSlot ReceiptPrinterSlot{1, qempos::Printers::Receipt, qempos::Printers::Line1,
-                                                qempos::Printers::Line1.def};
-inline constexpr PrinterSlot ReportPrinterSlot{2, qempos::Printers::Report, qempos::Printers::Line2,
-                                               qempos::Printers::Line2.def};
-inline constexpr PrinterSlot DropPrinterSlot{4, qempos::Printers::Drop, qempos::Printers::Line4,
-                                             qempos::Printers::Line4.def};
+inline constexpr PrinterSlot ReceiptPrinterSlot{1, qem::settings::qempos::Printers::Receipt, qem::settings::qempos::Printers::Line1,
+                                                qem::settings::qempos::Printers::Line1.def};
+inline constexpr PrinterSlot ReportPrinterSlot{2, qem::settings::qempos::Printers::Report, qem::settings::qempos::Printers::Line2,
+                                               qem::settings::qempos::Printers::Line2.def};
+inline constexpr PrinterSlot DropPrinterSlot{4, qem::settings::qempos::Printers::Drop, qem::settings::qempos::Printers::Line4,
+                                             qem::settings::qempos::Printers::Line4.def};
 
 // How the lines are written: as the programs hold texts, or as bytes read back from a file the
 // station wrote (a stored shift report), which are in its character set already.
@@ -59,7 +59,7 @@ PrintJob printJobFor(const PrinterSlot& printer, std::string title);
 class PrintFrame {
 public:
     // Both must outlive the frame: `printer` prints the lines, `cutter` sends the cut code.
-    PrintFrame(TRAWPrinter& printer, DrawerAndCutter& cutter);
+    PrintFrame(printer::TRAWPrinter& printer, DrawerAndCutter& cutter);
 
     // True when the spooler took the whole job. A printer that cannot be opened takes nothing
     // and says nothing; the cut code is sent in any case. Throws CharsetError, printing nothing,
@@ -67,8 +67,8 @@ public:
     bool print(const PrintJob& job, const std::vector<std::string>& lines);
 
 private:
-    TRAWPrinter& printer_;
+    printer::TRAWPrinter& printer_;
     DrawerAndCutter& cutter_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core

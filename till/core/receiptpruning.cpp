@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-namespace qem {
+namespace qem::till::core {
 
 void DeleteOldReceipt(std::string_view invoiceNumber)
 {
@@ -27,4 +27,4 @@ void DeleteOldReceipt(std::string_view invoiceNumber)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::core

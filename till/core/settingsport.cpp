@@ -2,14 +2,14 @@
 
 #include "common/comm/portsetting.h"
 
-namespace qem {
+namespace qem::till::core {
 
-bool connectSettingPort(TComm& comm, std::string_view portSetting)
+bool connectSettingPort(comm::TComm& comm, std::string_view portSetting)
 {
-    const auto port = portFromSetting(portSetting);
+    const auto port = comm::portFromSetting(portSetting);
     if (!port) return false;
     comm.Port = *port;
     return comm.Connect();
 }
 
-}  // namespace qem
+}  // namespace qem::till::core

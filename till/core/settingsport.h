@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core {
 
 // Points `comm` at the port named by `portSetting` and connects. False when the text names no
 // port (nothing is opened) or the port cannot be opened (TComm has reported why).
-bool connectSettingPort(TComm& comm, std::string_view portSetting);
+bool connectSettingPort(comm::TComm& comm, std::string_view portSetting);
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -7,18 +7,18 @@
 #include <string>
 #include <utility>
 
-namespace qem {
+namespace qem::till::core {
 
 std::optional<SoundEvent> soundEvent(int event)
 {
     static constexpr std::array<SoundEvent, 7> events{{
-        {&mivosnd::Main::DoSale, "C:\\WINDOWS\\Media\\ding.wav"},
-        {&mivosnd::Main::DoCall, "C:\\WINDOWS\\Media\\chimes.wav"},
-        {&mivosnd::Main::DoError, "C:\\WINDOWS\\Media\\chord.wav"},
-        {&mivosnd::Main::EndProgram, "C:\\WINDOWS\\Media\\tada.wav"},
-        {&mivosnd::Main::DoDebtor, "C:\\WINDOWS\\Media\\chimes.wav"},
-        {&mivosnd::Main::DoGoodScan, "C:\\WINDOWS\\Media\\ding.wav"},
-        {&mivosnd::Main::DoBadScan, "C:\\WINDOWS\\Media\\Windows XP Critical Stop.wav"},
+        {&qem::settings::mivosnd::Main::DoSale, "C:\\WINDOWS\\Media\\ding.wav"},
+        {&qem::settings::mivosnd::Main::DoCall, "C:\\WINDOWS\\Media\\chimes.wav"},
+        {&qem::settings::mivosnd::Main::DoError, "C:\\WINDOWS\\Media\\chord.wav"},
+        {&qem::settings::mivosnd::Main::EndProgram, "C:\\WINDOWS\\Media\\tada.wav"},
+        {&qem::settings::mivosnd::Main::DoDebtor, "C:\\WINDOWS\\Media\\chimes.wav"},
+        {&qem::settings::mivosnd::Main::DoGoodScan, "C:\\WINDOWS\\Media\\ding.wav"},
+        {&qem::settings::mivosnd::Main::DoBadScan, "C:\\WINDOWS\\Media\\Windows XP Critical Stop.wav"},
     }};
     if (event < 1 || event > static_cast<int>(events.size())) return std::nullopt;
     return events[static_cast<std::size_t>(event - 1)];
@@ -34,8 +34,8 @@ void SoundEvents::SignalSoundEvent(int event)
     const auto sound = soundEvent(event);
     if (!sound) return;
     try {
-        MivoSndIniFile().write(*sound->flag, true);
-    } catch (const IniError& error) {
+        qem::settings::MivoSndIniFile().write(*sound->flag, true);
+    } catch (const ini::IniError& error) {
         // The sound program misses one flag; the sale in progress must not.
         if (writeErrorLog_) writeErrorLog_(error.what());
     }
@@ -54,4 +54,4 @@ void SoundEvents::PlaySoundEvent(int event)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::core

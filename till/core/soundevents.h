@@ -10,10 +10,10 @@
 #include <optional>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core {
 
 struct SoundEvent {
-    const SettingKey<MivoSndIni, bool>* flag;
+    const ini::SettingKey<qem::settings::MivoSndIni, bool>* flag;
     std::string_view waveFile;  // a station path
 };
 
@@ -40,4 +40,4 @@ private:
     bool soundCardEnabled_ = false;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -4,10 +4,10 @@
 
 #include "common/settings/qemposini.h"
 
-namespace qem {
+namespace qem::till::core {
 
-inline constexpr std::string_view TillSettingsPath = QemPosIni::path;
+inline constexpr std::string_view TillSettingsPath = qem::settings::QemPosIni::path;
 
-inline QemPosIniFile tillSettingsFile() { return {}; }
+inline qem::settings::QemPosIniFile tillSettingsFile() { return {}; }
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace qem {
+namespace qem::till::core {
 
 void SoundEffectPlayer::play(const std::filesystem::path& file)
 {
@@ -14,4 +14,4 @@ void SoundEffectPlayer::play(const std::filesystem::path& file)
 
 void SoundEffectPlayer::stop() { effect_.stop(); }
 
-}  // namespace qem
+}  // namespace qem::till::core

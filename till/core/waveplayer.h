@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace qem {
+namespace qem::till::core {
 
 class WavePlayer {
 public:
@@ -31,4 +31,4 @@ private:
     QSoundEffect effect_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<DispenserState> stateOfWord(std::string_view word)
     return std::nullopt;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

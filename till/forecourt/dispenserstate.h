@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 enum class DispenserState {
     None,      // no status yet, or an answer that gives none
@@ -32,4 +32,4 @@ std::string_view stateWord(DispenserState state);
 // The state of a stored or shown word; nothing for a word no state has.
 std::optional<DispenserState> stateOfWord(std::string_view word);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 ini::IniDocument loadDocument(const std::filesystem::path& file)
@@ -96,13 +96,13 @@ void PumpFile::save(const PumpFileState& state)
     apply(changes);
 }
 
-PumpFileChanges saleDataChanges(Currency money, double liter, Currency ppl)
+PumpFileChanges saleDataChanges(text::Currency money, double liter, text::Currency ppl)
 {
     namespace k = pumpkeys;
     return PumpFileChanges().set(k::Money, money).set(k::Liter, liter).set(k::PPL, ppl).set(k::Step(1), true);
 }
 
-void PumpFile::storeSaleData(Currency money, double liter, Currency ppl)
+void PumpFile::storeSaleData(text::Currency money, double liter, text::Currency ppl)
 {
     apply(saleDataChanges(money, liter, ppl));
 }
@@ -120,9 +120,9 @@ void PumpFile::resetAfterSale()
             .set(k::SaleOK, true)
             .set(k::ForceSale, false)
             .set(k::HoseCall(1), hose1Call)
-            .set(k::Money, Currency())
+            .set(k::Money, text::Currency())
             .set(k::Liter, 0.0)
-            .set(k::PPL, Currency());
+            .set(k::PPL, text::Currency());
         for (int step = 1; step <= static_cast<int>(SaleSteps); ++step)
             changes.set(k::Step(step), false);
         changes.set(k::Status, "Idle").set(k::TagNumber, "").set(k::Debtor, false);
@@ -134,4 +134,4 @@ void PumpFile::resetAfterSale()
     });
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 // Values to be written to a pump file in one step, in the order they are set.
 class PumpFileChanges {
@@ -100,7 +100,7 @@ public:
 
     // The driver has read the finished sale from the pump: [Sale] Money, Liter and PPL, then
     // step `One`, so that the sale is never read twice and never marked read without its data.
-    void storeSaleData(Currency money, double liter, Currency ppl);
+    void storeSaleData(text::Currency money, double liter, text::Currency ppl);
 
     // Back to idle after the posting: the sale, its account and its step flags are cleared
     // and [Totes] Hose1Call takes Hose1Sale, in one step.
@@ -115,6 +115,6 @@ private:
 };
 
 // A driver's read of a finished sale from the pump: the sale's values and step One together.
-PumpFileChanges saleDataChanges(Currency money, double liter, Currency ppl);
+PumpFileChanges saleDataChanges(text::Currency money, double liter, text::Currency ppl);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

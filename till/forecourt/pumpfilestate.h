@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 struct PumpFileState {
     struct MainSection {
@@ -30,9 +30,9 @@ struct PumpFileState {
         friend bool operator==(const MainSection&, const MainSection&) = default;
     };
     struct SaleSection {
-        Currency Money;
+        text::Currency Money;
         double Liter = 0.0;
-        Currency PPL;
+        text::Currency PPL;
         double LiterTote = 0.0;
         std::string Attendant;
         bool SaleOK = true;  // 1: no sale pending
@@ -147,4 +147,4 @@ void forEachPumpFileValue(State& state, Visit&& visit)
     visit(k::GilbarcoNew, state.Gilbarco.New);
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

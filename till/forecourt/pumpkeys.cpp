@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-namespace qem::pumpkeys {
+namespace qem::till::forecourt::pumpkeys {
 namespace {
 
 using HoseNames = std::array<std::string_view, HosesPerPump>;
@@ -38,4 +38,4 @@ PumpKey<double> HoseCall(int hose) { return {"Totes", numbered(hoseCallNames, ho
 PumpKey<double> HoseInit(int hose) { return {"Totes", numbered(hoseInitNames, hose)}; }
 PumpKey<double> HoseSale(int hose) { return {"Totes", numbered(hoseSaleNames, hose)}; }
 
-}  // namespace qem::pumpkeys
+}  // namespace qem::till::forecourt::pumpkeys

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 template <typename T>
 struct PumpKey {
@@ -35,9 +35,9 @@ inline constexpr PumpKey<int> SaleLoop{"Main", "SaleLoop"};
 inline constexpr PumpKey<int> HoseToClear{"Main", "HoseToClear"};
 
 // [Sale]
-inline constexpr PumpKey<Currency> Money{"Sale", "Money"};
+inline constexpr PumpKey<text::Currency> Money{"Sale", "Money"};
 inline constexpr PumpKey<double> Liter{"Sale", "Liter"};
-inline constexpr PumpKey<Currency> PPL{"Sale", "PPL"};
+inline constexpr PumpKey<text::Currency> PPL{"Sale", "PPL"};
 inline constexpr PumpKey<double> LiterTote{"Sale", "LiterTote"};
 inline constexpr PumpKey<std::string> Attendant{"Sale", "Attendant"};
 inline constexpr PumpKey<bool> SaleOK{"Sale", "SaleOK"};
@@ -72,4 +72,4 @@ PumpKey<double> HoseInit(int hose);     // [Totes] Hose1Init ..
 PumpKey<double> HoseSale(int hose);     // [Totes] Hose1Sale ..
 
 }  // namespace pumpkeys
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 bool AllPumpsIdle(int pumpCount)
 {
@@ -23,4 +23,4 @@ bool AllPumpsIdle(int pumpCount)
     return true;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

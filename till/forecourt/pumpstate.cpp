@@ -1,6 +1,6 @@
 #include "till/forecourt/pumpstate.h"
 
-namespace qem {
+namespace qem::till::forecourt {
 
 void PumpState::clearSale()
 {
@@ -32,4 +32,4 @@ bool PumpState::depotTagsUnderWay() const
     return false;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 // Indexes of PumpState::TagRequirement.
 enum TagRequirementIndex : int {
@@ -98,4 +98,4 @@ struct PumpState {
 
 using PumpStates = OneBasedArray<PumpState, MaxPumps>;
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

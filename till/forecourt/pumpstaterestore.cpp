@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 void restorePumpStates(PumpStates& pumps, int pumpCount)
 {
@@ -17,4 +17,4 @@ void restorePumpStates(PumpStates& pumps, int pumpCount)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -6,10 +6,10 @@
 
 #include "till/forecourt/pumpstate.h"
 
-namespace qem {
+namespace qem::till::forecourt {
 
 // A pump count above 32 restores pumps 1..32. Throws IniError when a pump file exists but cannot
 // be read.
 void restorePumpStates(PumpStates& pumps, int pumpCount);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 template <>
 std::optional<bool> parsePumpValue<bool>(std::string_view text)
@@ -27,13 +27,13 @@ std::optional<double> parsePumpValue<double>(std::string_view text)
 }
 
 template <>
-std::optional<Currency> parsePumpValue<Currency>(std::string_view text)
+std::optional<text::Currency> parsePumpValue<text::Currency>(std::string_view text)
 {
     const auto number = ini::parseFloat(text);
     if (!number)
         return std::nullopt;
     try {
-        return Currency::fromDouble(*number);
+        return text::Currency::fromDouble(*number);
     } catch (const std::overflow_error&) {
         return std::nullopt;
     }
@@ -60,7 +60,7 @@ std::string formatPumpValue(double value)
     return ini::formatFloat(value);
 }
 
-std::string formatPumpValue(Currency value)
+std::string formatPumpValue(text::Currency value)
 {
     std::ostringstream out;
     out << value;  // always four decimals
@@ -76,4 +76,4 @@ std::string formatPumpValue(const std::string& value)
     return value;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 template <typename T>
 std::optional<T> parsePumpValue(std::string_view text);
@@ -23,14 +23,14 @@ template <>
 std::optional<double> parsePumpValue<double>(std::string_view text);
 // Rounded to four decimals, halves to even; an amount out of range reads as nothing.
 template <>
-std::optional<Currency> parsePumpValue<Currency>(std::string_view text);
+std::optional<text::Currency> parsePumpValue<text::Currency>(std::string_view text);
 template <>
 std::optional<std::string> parsePumpValue<std::string>(std::string_view text);
 
 std::string formatPumpValue(bool value);
 std::string formatPumpValue(int value);
 std::string formatPumpValue(double value);
-std::string formatPumpValue(Currency value);  // exact: "12.5", "-0.0001", "0"
+std::string formatPumpValue(text::Currency value);  // exact: "12.5", "-0.0001", "0"
 std::string formatPumpValue(const std::string& value);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -1,6 +1,6 @@
 #include "till/forecourt/tagnumber.h"
 
-namespace qem {
+namespace qem::till::forecourt {
 
 std::string maskedTag(std::string_view tag)
 {
@@ -10,4 +10,4 @@ std::string maskedTag(std::string_view tag)
     return masked;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

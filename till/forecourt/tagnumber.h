@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 inline constexpr std::size_t VisibleTagCharacters = 4;
 
 // "0000000B0003" becomes "********0003"; a tag of four characters or fewer stays as it is.
 std::string maskedTag(std::string_view tag);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 namespace dm = field::DebtMast;
@@ -37,14 +37,14 @@ void forEachTransaction(double account, int period, const std::function<void(db:
 
 // Lists the period's transactions of the account that hold an amount in `amountField`, one line
 // each, and returns the amounts' sum.
-Currency listTransactions(double account, int period, db::FieldName amountField, ReportLines& lines,
-                          const std::function<std::string(db::Table& row, Currency amount)>& lineOf)
+text::Currency listTransactions(double account, int period, db::FieldName amountField, ReportLines& lines,
+                          const std::function<std::string(db::Table& row, text::Currency amount)>& lineOf)
 {
-    Currency sum;
+    text::Currency sum;
     forEachTransaction(account, period, [&](db::Table& row) {
         if (row.fieldByName(amountField).isNull())
             return;
-        const Currency amount = till::moneyOf(row.fieldByName(amountField));
+        const text::Currency amount = core::sale::moneyOf(row.fieldByName(amountField));
         sum += amount;
         lines.push_back(lineOf(row, amount));
     });
@@ -60,35 +60,35 @@ ReportLines accountStatement(db::Table& debtor, int period)
                       "Address        : " + debtor.fieldByName(dm::PAdress1).asString(),
                       "               : " + debtor.fieldByName(dm::PAdress2).asString(),
                       "Code           : " + debtor.fieldByName(dm::Pcode).asString(),
-                      "Deposit        : - " + RegionalSettings::current().currencySymbol + " " +
-                          money(till::moneyOf(debtor.fieldByName(dm::Deposit))),
+                      "Deposit        : - " + text::RegionalSettings::current().currencySymbol + " " +
+                          money(core::sale::moneyOf(debtor.fieldByName(dm::Deposit))),
                       std::string(ReportRule),
                       "INVOICES",
                       "Description Reg No  O/N  Rec No   Amount",
                       std::string(ReportGap)};
-    const Currency invoices =
-        listTransactions(account, period, dt::Receipt, lines, [](db::Table& row, Currency amount) {
+    const text::Currency invoices =
+        listTransactions(account, period, dt::Receipt, lines, [](db::Table& row, text::Currency amount) {
             return joinColumns(
-                {ReportPadRight(cutTo(row.fieldByName(dt::Description).asString(), InvoiceDescriptionWidth), 11),
-                 ReportPadLeft(row.fieldByName(dt::Registration).asString(), 7),
-                 ReportPadLeft(row.fieldByName(dt::OrderNum).asString(), 4),
-                 ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6), ReportPadLeft(money(amount), 8)});
+                {text::ReportPadRight(cutTo(row.fieldByName(dt::Description).asString(), InvoiceDescriptionWidth), 11),
+                 text::ReportPadLeft(row.fieldByName(dt::Registration).asString(), 7),
+                 text::ReportPadLeft(row.fieldByName(dt::OrderNum).asString(), 4),
+                 text::ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6), text::ReportPadLeft(money(amount), 8)});
         });
     append(lines,
            {std::string(ReportGap), "PAYMENTS", "Date       Description     Inv No Amount", std::string(ReportGap)});
-    const Currency payments =
-        listTransactions(account, period, dt::Payment, lines, [](db::Table& row, Currency amount) {
-            return joinColumns({ReportPadRight(row.fieldByName(dt::Date).asString(), 10),
-                                ReportPadRight(row.fieldByName(dt::Description).asString(), 14),
-                                ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
-                                ReportPadLeft(money(amount), 7)});
+    const text::Currency payments =
+        listTransactions(account, period, dt::Payment, lines, [](db::Table& row, text::Currency amount) {
+            return joinColumns({text::ReportPadRight(row.fieldByName(dt::Date).asString(), 10),
+                                text::ReportPadRight(row.fieldByName(dt::Description).asString(), 14),
+                                text::ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
+                                text::ReportPadLeft(money(amount), 7)});
         });
-    const Currency opening = LoadOpeningBalance(account);
+    const text::Currency opening = LoadOpeningBalance(account);
     append(lines,
-           {std::string(ReportGap), std::string(TotalsRule), "Opening Balance " + ReportPadLeft(money(opening), 24),
-            "Total Payments (-) " + ReportPadLeft(money(payments), 21),
-            "Total Invoices (+) " + ReportPadLeft(money(invoices), 21),
-            "Account Balance" + ReportPadLeft(money(invoices - payments + opening), 25), std::string(TotalsRule),
+           {std::string(ReportGap), std::string(TotalsRule), "Opening Balance " + text::ReportPadLeft(money(opening), 24),
+            "Total Payments (-) " + text::ReportPadLeft(money(payments), 21),
+            "Total Invoices (+) " + text::ReportPadLeft(money(invoices), 21),
+            "Account Balance" + text::ReportPadLeft(money(invoices - payments + opening), 25), std::string(TotalsRule),
             std::string(ReportGap)});
     return lines;
 }
@@ -101,10 +101,10 @@ ReportLines debtorList()
                       "Number Name              Curr  Open Date", std::string(ReportRule)};
     db::Table debtors("PermData", "DebtMast");
     forEachRow(debtors, [&](db::Table& debtor) {
-        lines.push_back(joinColumns({ReportPadRight(whole(debtor.fieldByName(dm::AccNum).asFloat()), 6),
-                                     ReportPadRight(debtor.fieldByName(dm::AccName).asString(), 16),
-                                     ReportPadRight(fieldText(debtor.fieldByName(dm::Disable)), 5),
-                                     ReportPadLeft(fieldText(debtor.fieldByName(dm::OpenDate)), 10)}));
+        lines.push_back(joinColumns({text::ReportPadRight(whole(debtor.fieldByName(dm::AccNum).asFloat()), 6),
+                                     text::ReportPadRight(debtor.fieldByName(dm::AccName).asString(), 16),
+                                     text::ReportPadRight(fieldtext::fieldText(debtor.fieldByName(dm::Disable)), 5),
+                                     text::ReportPadLeft(fieldtext::fieldText(debtor.fieldByName(dm::OpenDate)), 10)}));
     });
     return lines;
 }
@@ -116,9 +116,9 @@ ReportLines vehicleList()
                       "Number      Name               Account  ", std::string(ReportRule)};
     db::Table vehicles("PermData", "DebtVech");
     forEachRow(vehicles, [&](db::Table& vehicle) {
-        lines.push_back(joinColumns({ReportPadRight(vehicle.fieldByName(dv::VechReg).asString(), 11),
-                                     ReportPadRight(vehicle.fieldByName(dv::Driver).asString(), 16),
-                                     ReportPadLeft(fieldText(vehicle.fieldByName(dv::AccNum)), 10)}));
+        lines.push_back(joinColumns({text::ReportPadRight(vehicle.fieldByName(dv::VechReg).asString(), 11),
+                                     text::ReportPadRight(vehicle.fieldByName(dv::Driver).asString(), 16),
+                                     text::ReportPadLeft(fieldtext::fieldText(vehicle.fieldByName(dv::AccNum)), 10)}));
     });
     return lines;
 }
@@ -129,11 +129,11 @@ UnreadableTransactions::UnreadableTransactions(double account, const std::string
 {
 }
 
-ReportLines statements(const ReportRange& range, LocalDateTime now)
+ReportLines statements(const ReportRange& range, clock::LocalDateTime now)
 {
     ReportLines lines{
         std::string(ReportGap),  "DEBTORS STATEMENTS",
-        std::string(ReportRule), dateToStr(now) + "   " + timeToStr(now) + "  Period " + whole(range.RangePeriod),
+        std::string(ReportRule), text::dateToStr(now) + "   " + text::timeToStr(now) + "  Period " + whole(range.RangePeriod),
         std::string(ReportRule), std::string(ReportGap),
         std::string(ReportGap)};
     db::Table debtors("PermData", "DebtMast");
@@ -144,16 +144,16 @@ ReportLines statements(const ReportRange& range, LocalDateTime now)
     return lines;
 }
 
-Currency LoadOpeningBalance(double account)
+text::Currency LoadOpeningBalance(double account)
 {
     db::Table debtors("PermData", "DebtMast");
     debtors.open();
-    Currency opening;
+    text::Currency opening;
     if (debtors.findKey({account}))
         for (const db::FieldName bucket : {dm::_30Days, dm::_60Days, dm::_90Days})
-            opening += till::moneyOf(debtors.fieldByName(bucket));
+            opening += core::sale::moneyOf(debtors.fieldByName(bucket));
     debtors.close();
     return opening;
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -10,7 +10,7 @@
 #include "till/reports/reportrange.h"
 
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 // "DEBTORS LISTING": number, name, whether disabled and the opening date of every account.
 ReportLines debtorList();
@@ -27,9 +27,9 @@ public:
 
 // "DEBTORS STATEMENTS" of the accounts in the range for the range's period. Throws
 // UnreadableTransactions.
-ReportLines statements(const ReportRange& range, LocalDateTime now);
+ReportLines statements(const ReportRange& range, clock::LocalDateTime now);
 
 // The account's 30, 60 and 90 day balances together; 0 for an account without a row.
-Currency LoadOpeningBalance(double account);
+text::Currency LoadOpeningBalance(double account);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

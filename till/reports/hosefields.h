@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 inline constexpr std::array<db::FieldName, 4> HistoryLitres{field::PumpHist::LHose1, field::PumpHist::LHose2,
                                                             field::PumpHist::LHose3, field::PumpHist::LHose4};
@@ -14,4 +14,4 @@ inline constexpr std::array<db::FieldName, 4> HistoryMoney{field::PumpHist::MHos
 inline constexpr std::array<db::FieldName, 4> MechanicalTotaliser{field::Totalise::MTote1, field::Totalise::MTote2,
                                                                   field::Totalise::MTote3, field::Totalise::MTote4};
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -3,7 +3,7 @@
 #include "platform/db/table.h"
 #include "till/reports/reportlines.h"
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 RangeBrowser::RangeBrowser(std::string_view alias, std::string_view table, std::string_view numberField)
 {
@@ -34,4 +34,4 @@ RangeBrowser::Move RangeBrowser::prior()
     return Move::Moved;
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 class RangeBrowser {
 public:
@@ -27,4 +27,4 @@ private:
     std::size_t position_ = 0;
 };
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

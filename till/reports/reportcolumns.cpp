@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 // Significant digits enough for a whole number any table holds.
@@ -27,32 +27,32 @@ std::string joinColumns(std::initializer_list<std::string> columns)
 
 std::string cutTo(std::string_view text, int count)
 {
-    return std::string(leadingCharacters(text, static_cast<std::size_t>(std::max(count, 0))));
+    return std::string(text::leadingCharacters(text, static_cast<std::size_t>(std::max(count, 0))));
 }
 
 std::string grouped(double value, int precision, int decimals)
 {
-    return floatToStrF(value, FloatFormat::Number, precision, decimals);
+    return floatToStrF(value, text::FloatFormat::Number, precision, decimals);
 }
 
 std::string fixed(double value, int precision, int decimals)
 {
-    return floatToStrF(value, FloatFormat::Fixed, precision, decimals);
+    return floatToStrF(value, text::FloatFormat::Fixed, precision, decimals);
 }
 
-std::string money(Currency value)
+std::string money(text::Currency value)
 {
     return moneyText(value);
 }
 
 std::string plain(double value)
 {
-    return floatToStr(value);
+    return text::floatToStr(value);
 }
 
 std::string whole(double value)
 {
-    return floatToStrF(value, FloatFormat::Fixed, WholeDigits, 0);
+    return floatToStrF(value, text::FloatFormat::Fixed, WholeDigits, 0);
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

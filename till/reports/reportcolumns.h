@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 inline constexpr std::string_view ReportRule = "----------------------------------------";
 inline constexpr std::string_view ReportGap = "  ";
@@ -35,10 +35,10 @@ std::string grouped(double value, int precision, int decimals);
 // The same without grouping.
 std::string fixed(double value, int precision, int decimals);
 // Money grouped with the regional currency decimals.
-std::string money(Currency value);
+std::string money(text::Currency value);
 // The shortest text of the value: 12 as "12", 12.5 as "12.5".
 std::string plain(double value);
 // Rounded to the nearest whole number.
 std::string whole(double value);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

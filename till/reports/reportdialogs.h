@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 class ReportDialogs {
 public:
@@ -30,4 +30,4 @@ public:
     virtual void ShowSaleLog() = 0;
 };
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -3,7 +3,7 @@
 #include "platform/text/dateformat.h"
 #include "till/reports/reportcolumns.h"
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 void forEachRow(db::Table& table, const std::function<void(db::Table&)>& visit)
 {
@@ -23,9 +23,9 @@ std::string shiftRangeLine(const ReportRange& range)
     return "Shift " + plain(range.RangeFrom) + " - " + plain(range.RangeTo);
 }
 
-std::string printedAtLine(LocalDateTime now)
+std::string printedAtLine(clock::LocalDateTime now)
 {
-    return dateToStr(now) + "  " + timeToStr(now);
+    return text::dateToStr(now) + "  " + text::timeToStr(now);
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

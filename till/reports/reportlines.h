@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 using ReportLines = std::vector<std::string>;
 
@@ -30,6 +30,6 @@ void append(ReportLines& lines, const ReportLines& more);
 // "Shift " + from + " - " + to: the shifts a report covers.
 std::string shiftRangeLine(const ReportRange& range);
 // Today's date and the time, two blanks between.
-std::string printedAtLine(LocalDateTime now);
+std::string printedAtLine(clock::LocalDateTime now);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

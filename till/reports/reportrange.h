@@ -3,7 +3,7 @@
 // numbers from RangeFrom to RangeTo, both included, and the accounting period of the statements.
 // One object serves every dialog and report of the reports window.
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 struct ReportRange {
     double RangeFrom = 0;
@@ -15,4 +15,4 @@ struct ReportRange {
     bool contains(double number) const { return RangeFrom <= number && number <= RangeTo; }
 };
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 namespace sh = field::SunHist;
@@ -58,8 +58,8 @@ void BuildSundrySalesTable(const ReportRange& range)
             const double quantity = line.fieldByName(sh::Quantity).asFloat();
             work.fieldByName(pt::description).setValue(line.fieldByName(sh::Description).value());
             work.fieldByName(pt::Quantity).setAsFloat(work.fieldByName(pt::Quantity).asFloat() + quantity);
-            work.fieldByName(pt::Total).setValue(till::moneyValue(
-                till::moneyOf(work.fieldByName(pt::Total)) + till::moneyOf(line.fieldByName(sh::Totals)) * quantity));
+            work.fieldByName(pt::Total).setValue(core::sale::moneyValue(
+                core::sale::moneyOf(work.fieldByName(pt::Total)) + core::sale::moneyOf(line.fieldByName(sh::Totals)) * quantity));
         });
 }
 
@@ -75,15 +75,15 @@ void AddAttendantFuelSales(const ReportRange& range)
         [](db::Table& line) { return db::Value::text(line.fieldByName(ph::Attendant).asString()); },
         [](db::Table& line, db::Table& work) {
             double litres = 0;
-            Currency amount;
+            text::Currency amount;
             for (std::size_t hose = 0; hose < HistoryLitres.size(); ++hose) {
                 litres += line.fieldByName(HistoryLitres[hose]).asFloat();
-                amount += till::moneyOf(line.fieldByName(HistoryMoney[hose]));
+                amount += core::sale::moneyOf(line.fieldByName(HistoryMoney[hose]));
             }
             work.fieldByName(at::Car).setAsInteger(work.fieldByName(at::Car).asInteger() + 1);
             work.fieldByName(at::Liters).setAsFloat(work.fieldByName(at::Liters).asFloat() + litres);
             work.fieldByName(at::FuelTotal)
-                .setValue(till::moneyValue(till::moneyOf(work.fieldByName(at::FuelTotal)) + amount));
+                .setValue(core::sale::moneyValue(core::sale::moneyOf(work.fieldByName(at::FuelTotal)) + amount));
         });
 }
 
@@ -94,11 +94,11 @@ void AddAttendantSundrySales(const ReportRange& range)
         [](db::Table& line) { return db::Value::text(line.fieldByName(sh::Attendant).asString()); },
         [](db::Table& line, db::Table& work) {
             const double quantity = line.fieldByName(sh::Quantity).asFloat();
-            const Currency value = till::moneyOf(line.fieldByName(sh::Totals)) * quantity;
+            const text::Currency value = core::sale::moneyOf(line.fieldByName(sh::Totals)) * quantity;
             work.fieldByName(at::SundryQty).setAsFloat(work.fieldByName(at::SundryQty).asFloat() + quantity);
             work.fieldByName(at::SundryTotal)
                 .setAsFloat(work.fieldByName(at::SundryTotal).asFloat() + value.toDouble());
         });
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -4,7 +4,7 @@
 
 #include "till/reports/reportrange.h"
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 // PumpTemp made empty and filled from the shop sales history of the shifts in the range:
 // quantity and quantity times the history's unit money summed per product; a refund lowers both.
@@ -17,4 +17,4 @@ void AddAttendantFuelSales(const ReportRange& range);
 // Per attendant: the shop quantity and quantity times the unit money (shop history of the range).
 void AddAttendantSundrySales(const ReportRange& range);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -15,7 +15,7 @@
 #include <map>
 #include <utility>
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 namespace ph = field::PumpHist;
@@ -41,7 +41,7 @@ double historyLitres(db::Table& row, int hose)
 
 double historyMoney(db::Table& row, int hose)
 {
-    return till::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)])).toDouble();
+    return core::sale::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)])).toDouble();
 }
 
 // What a pump hose or a grade sold.
@@ -74,18 +74,18 @@ std::array<GradeSlot, GradeSlots> gradeSlots()
 }
 
 void appendDeliveries(ReportLines& lines, const db::Database& folder, std::string_view table, double& litres,
-                      Currency& total)
+                      text::Currency& total)
 {
     namespace d = field::PumpSale;
     db::Table deliveries(folder, table);
     forEachRow(deliveries, [&](db::Table& row) {
         const double quantity = row.fieldByName(d::Quantity).asFloat();
-        const Currency amount = till::moneyOf(row.fieldByName(d::TotalCurr));
+        const text::Currency amount = core::sale::moneyOf(row.fieldByName(d::TotalCurr));
         lines.push_back(
-            joinColumns({ReportPadRight(fieldText(row.fieldByName(d::Pump)), 2),
-                         ReportPadLeft(fieldText(row.fieldByName(d::TIME)), 11) +
-                             ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
-                         ReportPadLeft(fixed(quantity, FullPrecision, 2), 5), ReportPadLeft(money(amount), 7)}));
+            joinColumns({text::ReportPadRight(fieldtext::fieldText(row.fieldByName(d::Pump)), 2),
+                         text::ReportPadLeft(fieldtext::fieldText(row.fieldByName(d::TIME)), 11) +
+                             text::ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
+                         text::ReportPadLeft(fixed(quantity, FullPrecision, 2), 5), text::ReportPadLeft(money(amount), 7)}));
         litres += quantity;
         total += amount;
     });
@@ -101,7 +101,7 @@ NoSuchShift::NoSuchShift(std::string_view typedShift)
 int shiftNumberOf(std::string_view typedShift)
 {
     const bool digitsOnly = std::ranges::all_of(typedShift, [](char c) { return c >= '0' && c <= '9'; });
-    const std::optional<int> shift = digitsOnly ? tryStrToInt(typedShift) : std::nullopt;
+    const std::optional<int> shift = digitsOnly ? text::tryStrToInt(typedShift) : std::nullopt;
     if (!shift || *shift < 1)
         throw NoSuchShift(typedShift);
     return *shift;
@@ -112,13 +112,13 @@ ReportLines storedShiftReport(std::string_view typedShift)
     const int shift = shiftNumberOf(typedShift);
     std::optional<std::string> text;
     try {
-        text = logfile::read(shift::shiftReportPath(shift));
-    } catch (const LogError&) {
+        text = log::logfile::read(shift::close::shiftReportPath(shift));
+    } catch (const log::LogError&) {
         // A report that cannot be read is as good as none.
     }
     if (!text)
         throw NoSuchShift(typedShift);
-    const auto lines = splitLines(*text);
+    const auto lines = text::splitLines(*text);
     return {lines.begin(), lines.end()};
 }
 
@@ -149,14 +149,14 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
             total.add(hoseSold.litres, hoseSold.money);
             if (hoseSold.litres > 0)
                 lines.push_back(
-                    joinColumns({ReportPadRight(whole(pump), 2), ReportPadRight(std::to_string(hose + 1), 2),
-                                 ReportPadLeft(grouped(hoseSold.litres, 10, 3), 15),
-                                 ReportPadLeft(grouped(hoseSold.money, 10, 2), 16)}));
+                    joinColumns({text::ReportPadRight(whole(pump), 2), text::ReportPadRight(std::to_string(hose + 1), 2),
+                                 text::ReportPadLeft(grouped(hoseSold.litres, 10, 3), 15),
+                                 text::ReportPadLeft(grouped(hoseSold.money, 10, 2), 16)}));
         }
     }
     lines.emplace_back(ReportRule);
-    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(total.litres, 10, 3), 14),
-                                             ReportPadLeft(grouped(total.money, 10, 2), 16)}));
+    lines.push_back("Totals " + joinColumns({text::ReportPadLeft(grouped(total.litres, 10, 3), 14),
+                                             text::ReportPadLeft(grouped(total.money, 10, 2), 16)}));
     return lines;
 }
 
@@ -188,12 +188,12 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
     for (const GradeSlot& slot : slots) {
         total.add(slot.sold.litres, slot.sold.money);
         if (!slot.name.empty())
-            lines.push_back(ReportPadRight(slot.name, 8) + ReportPadLeft(grouped(slot.sold.litres, 10, 2), 15) + " " +
-                            ReportPadLeft(grouped(slot.sold.money, 10, 2), 15));
+            lines.push_back(text::ReportPadRight(slot.name, 8) + text::ReportPadLeft(grouped(slot.sold.litres, 10, 2), 15) + " " +
+                            text::ReportPadLeft(grouped(slot.sold.money, 10, 2), 15));
     }
     lines.emplace_back(ReportRule);
-    lines.push_back("Totals " + joinColumns({ReportPadLeft(grouped(total.litres, 10, 3), 16),
-                                             ReportPadLeft(grouped(total.money, 10, 2), 16)}));
+    lines.push_back("Totals " + joinColumns({text::ReportPadLeft(grouped(total.litres, 10, 3), 16),
+                                             text::ReportPadLeft(grouped(total.money, 10, 2), 16)}));
     return lines;
 }
 
@@ -203,13 +203,13 @@ db::Database shiftDeliveries(int shift, int currentShift)
         throw NoSuchShift(std::to_string(shift));
     if (shift == currentShift)
         return db::Database::fromAlias("TempData");
-    const auto folder = shift::shiftFolderPath(shift);
+    const auto folder = shift::close::shiftFolderPath(shift);
     if (!std::filesystem::is_directory(folder))
         throw NoSuchShift(std::to_string(shift));
     return db::Database::fromPath(folder);
 }
 
-ReportLines pumpTransactions(int shift, const db::Database& folder, LocalDateTime now)
+ReportLines pumpTransactions(int shift, const db::Database& folder, clock::LocalDateTime now)
 {
     ReportLines lines{std::string(ReportGap),           std::string(ReportGap),
                       std::string(ReportGap),           "Pump Transaction Listing",
@@ -217,14 +217,14 @@ ReportLines pumpTransactions(int shift, const db::Database& folder, LocalDateTim
                       std::string(ReportRule),          "P Time           Att.     Litres   Money",
                       std::string(ReportRule),          "********* Day Shift Sales **************"};
     double litres = 0;
-    Currency total;
+    text::Currency total;
     appendDeliveries(lines, folder, "PumpSale", litres, total);
     lines.emplace_back("********* Auto Shift Sales *************");
     appendDeliveries(lines, folder, "Autosale", litres, total);
     lines.emplace_back(ReportRule);
-    lines.push_back("Liters " + ReportPadLeft(fixed(litres, FullPrecision, 2), 32));
-    lines.push_back("Total  " + ReportPadLeft(money(total), 32));
+    lines.push_back("Liters " + text::ReportPadLeft(fixed(litres, FullPrecision, 2), 32));
+    lines.push_back("Total  " + text::ReportPadLeft(money(total), 32));
     return lines;
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

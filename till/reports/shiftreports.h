@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 // A shift the reports cannot read: no such number, a shift not closed yet, no folder or file.
 class NoSuchShift : public ReportRefusal {
@@ -45,6 +45,6 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf);
 db::Database shiftDeliveries(int shift, int currentShift);
 
 // "Pump Transaction Listing": every delivery of the shift whose tables are in `folder`.
-ReportLines pumpTransactions(int shift, const db::Database& folder, LocalDateTime now);
+ReportLines pumpTransactions(int shift, const db::Database& folder, clock::LocalDateTime now);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -7,7 +7,7 @@
 #include "till/reports/reportcolumns.h"
 #include "till/reports/reportworktables.h"
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 namespace st = field::Stock;
@@ -32,11 +32,11 @@ ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable
     ReportLines lines{std::string(ReportGap), "SUNDRY ON-HAND LISTING", std::string(ReportRule),
                       "Description    Sel/P  Quant  VRate  MU %", std::string(ReportRule)};
     forEachItemInRange(range, stockTable, [&](db::Table& item) {
-        lines.push_back(joinColumns({ReportPadRight(item.fieldByName(st::Description).asString(), 14),
-                                     ReportPadLeft(money(till::moneyOf(item.fieldByName(st::SellingPrice))), 6),
-                                     ReportPadLeft(whole(item.fieldByName(st::Quantity).asFloat()), 6),
-                                     ReportPadLeft(whole(item.fieldByName(st::VATRate).asFloat()), 5),
-                                     ReportPadLeft(whole(item.fieldByName(st::Markup).asFloat()), 5)}));
+        lines.push_back(joinColumns({text::ReportPadRight(item.fieldByName(st::Description).asString(), 14),
+                                     text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 6),
+                                     text::ReportPadLeft(whole(item.fieldByName(st::Quantity).asFloat()), 6),
+                                     text::ReportPadLeft(whole(item.fieldByName(st::VATRate).asFloat()), 5),
+                                     text::ReportPadLeft(whole(item.fieldByName(st::Markup).asFloat()), 5)}));
     });
     return lines;
 }
@@ -46,9 +46,9 @@ ReportLines sundryListing(const ReportRange& range, std::string_view stockTable)
     ReportLines lines{std::string(ReportGap), "SUNDRY LISTING", std::string(ReportRule),
                       "Plu Code      Description          Sel/P", std::string(ReportRule)};
     forEachItemInRange(range, stockTable, [&](db::Table& item) {
-        lines.push_back(joinColumns({ReportPadRight(plain(item.fieldByName(st::Plunumber).asFloat()), 13),
-                                     ReportPadRight(cutTo(item.fieldByName(st::Description).asString(), 17), 17),
-                                     ReportPadLeft(money(till::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
+        lines.push_back(joinColumns({text::ReportPadRight(plain(item.fieldByName(st::Plunumber).asFloat()), 13),
+                                     text::ReportPadRight(cutTo(item.fieldByName(st::Description).asString(), 17), 17),
+                                     text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
     });
     return lines;
 }
@@ -63,21 +63,21 @@ ReportLines payTypes()
         const std::string description = payType.fieldByName(pt::Description).asString();
         if (description.empty())
             return;
-        lines.push_back(joinColumns({ReportPadRight(whole(payType.fieldByName(pt::Number).asFloat()), 4),
-                                     ReportPadRight(description, 10),
-                                     ReportPadLeft(money(till::moneyOf(payType.fieldByName(pt::Amount))), 10),
-                                     ReportPadLeft(money(till::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
+        lines.push_back(joinColumns({text::ReportPadRight(whole(payType.fieldByName(pt::Number).asFloat()), 4),
+                                     text::ReportPadRight(description, 10),
+                                     text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Amount))), 10),
+                                     text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
     });
     return lines;
 }
 
 std::string maskedTag(std::string_view tag)
 {
-    const std::size_t characters = characterCount(tag);
+    const std::size_t characters = text::characterCount(tag);
     if (characters <= ShownTagCharacters)
         return std::string(tag);
     const std::size_t hidden = characters - ShownTagCharacters;
-    return std::string(hidden, '*').append(tag.substr(leadingCharacters(tag, hidden).size()));
+    return std::string(hidden, '*').append(tag.substr(text::leadingCharacters(tag, hidden).size()));
 }
 
 ReportLines attendants(const ReportRange& range)
@@ -91,9 +91,9 @@ ReportLines attendants(const ReportRange& range)
         const std::string name = person.fieldByName(a::AttendantName).asString();
         if (!range.contains(number) || name.empty())
             return;
-        lines.push_back(joinColumns({ReportPadRight(whole(number), 6), ReportPadRight(name, 14),
-                                     ReportPadRight(fieldText(person.fieldByName(a::Status)), 5),
-                                     ReportPadLeft(maskedTag(person.fieldByName(a::TagNumber).asString()), 8)}));
+        lines.push_back(joinColumns({text::ReportPadRight(whole(number), 6), text::ReportPadRight(name, 14),
+                                     text::ReportPadRight(fieldtext::fieldText(person.fieldByName(a::Status)), 5),
+                                     text::ReportPadLeft(maskedTag(person.fieldByName(a::TagNumber).asString()), 8)}));
     });
     return lines;
 }
@@ -110,22 +110,22 @@ ReportLines sundrySales(const ReportRange& range)
                       std::string(ReportRule),
                       "Code          Description    Quan Totals",
                       std::string(ReportRule)};
-    Currency sum;
+    text::Currency sum;
     db::Table products("TempData", "PumpTemp");
     forEachRow(products, [&](db::Table& product) {
-        const Currency total = till::moneyOf(product.fieldByName(pt::Total));
-        lines.push_back(joinColumns({ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
-                                     ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
-                                     ReportPadLeft(fixed(product.fieldByName(pt::Quantity).asFloat(), 3, 0), 4),
-                                     ReportPadLeft(money(total), 7)}));
+        const text::Currency total = core::sale::moneyOf(product.fieldByName(pt::Total));
+        lines.push_back(joinColumns({text::ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
+                                     text::ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
+                                     text::ReportPadLeft(fixed(product.fieldByName(pt::Quantity).asFloat(), 3, 0), 4),
+                                     text::ReportPadLeft(money(total), 7)}));
         sum += total;
     });
     lines.emplace_back(ReportRule);
-    lines.push_back("Total " + ReportPadLeft(money(sum), 34));
+    lines.push_back("Total " + text::ReportPadLeft(money(sum), 34));
     return lines;
 }
 
-ReportLines attendantSales(const ReportRange& range, LocalDateTime now)
+ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
 {
     namespace at = field::AttTemp;
     CreateAttendantWorkTable();
@@ -148,28 +148,28 @@ ReportLines attendantSales(const ReportRange& range, LocalDateTime now)
     db::Table sellers("TempData", "AttTemp");
     forEachRow(sellers, [&](db::Table& seller) {
         const double sellerLitres = seller.fieldByName(at::Liters).asFloat();
-        const double sellerFuel = till::moneyOf(seller.fieldByName(at::FuelTotal)).toDouble();
+        const double sellerFuel = core::sale::moneyOf(seller.fieldByName(at::FuelTotal)).toDouble();
         const double sellerQuantity = seller.fieldByName(at::SundryQty).asFloat();
         const double sellerShop = seller.fieldByName(at::SundryTotal).asFloat();
-        lines.push_back(ReportPadRight(cutTo(seller.fieldByName(at::Attendant).asString(), 12), 12) +
-                        ReportPadLeft(whole(seller.fieldByName(at::Car).asFloat()), 4) +
-                        ReportPadLeft(fixed(sellerLitres, 10, 2), 12) + ReportPadLeft(fixed(sellerFuel, 10, 2), 12));
-        lines.push_back(std::string(16, ' ') + ReportPadLeft(fixed(sellerQuantity, 10, 2), 12) +
-                        ReportPadLeft(fixed(sellerShop, 10, 2), 12));
+        lines.push_back(text::ReportPadRight(cutTo(seller.fieldByName(at::Attendant).asString(), 12), 12) +
+                        text::ReportPadLeft(whole(seller.fieldByName(at::Car).asFloat()), 4) +
+                        text::ReportPadLeft(fixed(sellerLitres, 10, 2), 12) + text::ReportPadLeft(fixed(sellerFuel, 10, 2), 12));
+        lines.push_back(std::string(16, ' ') + text::ReportPadLeft(fixed(sellerQuantity, 10, 2), 12) +
+                        text::ReportPadLeft(fixed(sellerShop, 10, 2), 12));
         lines.emplace_back(" ");
         litres += sellerLitres;
         fuel += sellerFuel;
         quantity += sellerQuantity;
         shop += sellerShop;
     });
-    const int currencyDecimals = RegionalSettings::current().currencyDecimals;
+    const int currencyDecimals = text::RegionalSettings::current().currencyDecimals;
     lines.emplace_back(ReportRule);
-    lines.push_back(" Fuel Liters  :" + ReportPadLeft(fixed(litres, 10, 2), 12));
-    lines.push_back(" Fuel Total   :" + ReportPadLeft(fixed(fuel, 10, currencyDecimals), 12));
-    lines.push_back(" Sundry Qty   :" + ReportPadLeft(fixed(quantity, 10, 2), 12));
-    lines.push_back(" Sundry Total :" + ReportPadLeft(fixed(shop, 10, currencyDecimals), 12));
-    lines.push_back(" Attendant Sales Total :" + ReportPadLeft(fixed(fuel + shop, 10, currencyDecimals), 12));
+    lines.push_back(" Fuel Liters  :" + text::ReportPadLeft(fixed(litres, 10, 2), 12));
+    lines.push_back(" Fuel Total   :" + text::ReportPadLeft(fixed(fuel, 10, currencyDecimals), 12));
+    lines.push_back(" Sundry Qty   :" + text::ReportPadLeft(fixed(quantity, 10, 2), 12));
+    lines.push_back(" Sundry Total :" + text::ReportPadLeft(fixed(shop, 10, currencyDecimals), 12));
+    lines.push_back(" Attendant Sales Total :" + text::ReportPadLeft(fixed(fuel + shop, 10, currencyDecimals), 12));
     return lines;
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 // "SUNDRY ON-HAND LISTING": the items of the range with price, quantity, VAT rate and mark-up.
 ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable);
@@ -32,6 +32,6 @@ ReportLines sundrySales(const ReportRange& range);
 
 // "ATTENDANT DETAILS": per attendant the deliveries, litres and fuel money, and the shop quantity
 // and money, in the shifts of the range.
-ReportLines attendantSales(const ReportRange& range, LocalDateTime now);
+ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -7,7 +7,7 @@
 
 #include <exception>
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 namespace tc = field::TankConf;
@@ -37,15 +37,15 @@ ReportLines fuelTankListing(const GradePrice& priceOf)
                       " T Grade         PPL   Liters      Rands", std::string(ReportRule)};
     db::Table tanks("ConfigData", "TankConf");
     forEachRow(tanks, [&](db::Table& tank) {
-        const Currency price =
-            Currency::fromDouble(priceOf(static_cast<int>(tank.fieldByName(tc::GradeNu).asInteger())));
+        const text::Currency price =
+            text::Currency::fromDouble(priceOf(static_cast<int>(tank.fieldByName(tc::GradeNu).asInteger())));
         const double level = tank.fieldByName(tc::Level).asFloat();
         if (tank.fieldByName(tc::OpLevel).isNull())
             return;
         lines.push_back(
-            joinColumns({ReportPadLeft(whole(tank.fieldByName(tc::Number).asFloat()), 2),
-                         ReportPadRight(tank.fieldByName(tc::Grades).asString(), 12), ReportPadLeft(money(price), 5),
-                         ReportPadLeft(grouped(level, 7, 0), 7), ReportPadLeft(money(price * level), 10)}));
+            joinColumns({text::ReportPadLeft(whole(tank.fieldByName(tc::Number).asFloat()), 2),
+                         text::ReportPadRight(tank.fieldByName(tc::Grades).asString(), 12), text::ReportPadLeft(money(price), 5),
+                         text::ReportPadLeft(grouped(level, 7, 0), 7), text::ReportPadLeft(money(price * level), 10)}));
     });
     return lines;
 }
@@ -56,12 +56,12 @@ ReportLines mechanicalTotalisers()
                       "Pump Hose  Number                       ", std::string(ReportRule)};
     db::Table totalisers("ConfigData", "Totalise");
     forEachRow(totalisers, [&](db::Table& pump) {
-        const std::string number = ReportPadLeft(whole(pump.fieldByName(field::Totalise::NumberHose).asFloat()), 3);
+        const std::string number = text::ReportPadLeft(whole(pump.fieldByName(field::Totalise::NumberHose).asFloat()), 3);
         for (std::size_t hose = 0; hose < MechanicalTotaliser.size(); ++hose) {
             const double reading = pump.fieldByName(MechanicalTotaliser[hose]).asFloat();
             if (reading > LeastTotaliser)
                 lines.push_back(number + "  " + " " + std::to_string(hose + 1) + "   " +
-                                ReportPadLeft(fixed(reading, 8, 1), 10) + std::string(WriteOnLine));
+                                text::ReportPadLeft(fixed(reading, 8, 1), 10) + std::string(WriteOnLine));
         }
     });
     return lines;
@@ -84,13 +84,13 @@ TankInventory tankInventory()
         const double sold = opening + drops - closing;
         totalSold += sold;
         inventory.lines.push_back(
-            " " + joinColumns({ReportPadRight(tank.fieldByName(tc::Number).asString(), 2),
-                               ReportPadLeft(grouped(opening, 8, 0), 8), ReportPadLeft(grouped(closing, 8, 0), 10),
-                               ReportPadLeft(grouped(drops, 8, 0), 7), ReportPadLeft(grouped(sold, 8, 0), 8)}));
+            " " + joinColumns({text::ReportPadRight(tank.fieldByName(tc::Number).asString(), 2),
+                               text::ReportPadLeft(grouped(opening, 8, 0), 8), text::ReportPadLeft(grouped(closing, 8, 0), 10),
+                               text::ReportPadLeft(grouped(drops, 8, 0), 7), text::ReportPadLeft(grouped(sold, 8, 0), 8)}));
         inventory.printed.push_back({tank.fieldByName(tc::Number).asInteger(), closing, drops});
     });
     inventory.lines.emplace_back(ReportRule);
-    inventory.lines.push_back("Totals" + ReportPadLeft(grouped(totalSold, 8, 0), 34));
+    inventory.lines.push_back("Totals" + text::ReportPadLeft(grouped(totalSold, 8, 0), 34));
     return inventory;
 }
 
@@ -112,4 +112,4 @@ void startNextInventoryPeriod(const TankInventory& inventory)
     transaction.commit();
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

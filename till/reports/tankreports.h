@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 // The price of price level 1 of a grade; 1 when the grade has no row. A Grade table that cannot
 // be read is told ("Please set up Grades.") and prices at 1 too.
@@ -42,4 +42,4 @@ TankInventory tankInventory();
 // deliveries (a delivery booked since the report was read stays for the next period).
 void startNextInventoryPeriod(const TankInventory& inventory);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -8,11 +8,11 @@
 #include "till/reports/tankreports.h"
 
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 // The shift printer when a stored shift report is printed again: one feed unless set.
-constexpr PrinterSlot ShiftReprintSlot{3, qempos::Printers::Shift, qempos::Printers::Line3, 1};
+constexpr core::PrinterSlot ShiftReprintSlot{3, settings::qempos::Printers::Shift, settings::qempos::Printers::Line3, 1};
 
 }  // namespace
 
@@ -38,14 +38,14 @@ void TillReports::RunReport(int index)
         (this->*Reports[static_cast<std::size_t>(index)])();
     } catch (const ReportRefusal& refusal) {
         services_.prompter.error(refusal.what());
-    } catch (const ConvertError& notANumber) {
+    } catch (const text::ConvertError& notANumber) {
         services_.prompter.error(notANumber.what());
     }
 }
 
 bool TillReports::print(std::string title, const ReportLines& lines)
 {
-    return frame_.print(printJobFor(ReportPrinterSlot, std::move(title)), lines);
+    return frame_.print(printJobFor(core::ReportPrinterSlot, std::move(title)), lines);
 }
 
 bool TillReports::chooseShifts()
@@ -62,9 +62,9 @@ void TillReports::ReprintShift()
     if (!answer || answer->empty())
         return;
     const ReportLines lines = storedShiftReport(*answer);
-    PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
-    job.printerName = printerBeforeOn(job.printerName);
-    job.text = LineText::StationBytes;
+    core::PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
+    job.printerName = core::printerBeforeOn(job.printerName);
+    job.text = core::LineText::StationBytes;
     frame_.print(job, lines);
 }
 
@@ -78,7 +78,7 @@ void TillReports::printStockItems(ReportLines (*report)(const ReportRange&, std:
     dialogs_.SelectSundries(services_.range);
     if (!services_.range.RangeChosen)
         return;
-    print("Stock Level", report(services_.range, stockTableName(services_.settings.StockTableSuffix)));
+    print("Stock Level", report(services_.range, core::settings::stockTableName(services_.settings.StockTableSuffix)));
     services_.range.RangeChosen = false;
 }
 
@@ -127,7 +127,7 @@ void TillReports::ReadErrorLog()
         services_.prompter.input({"Please Type Shift Number", "Please type the correct shift number.", ""});
     if (!answer || answer->empty())
         return;
-    if (strToInt(*answer) == services_.settings.CurrentShift)
+    if (text::strToInt(*answer) == services_.settings.CurrentShift)
         dialogs_.ShowSaleLog();
 }
 
@@ -146,7 +146,7 @@ void TillReports::PrintSalesPerGrade()
 {
     if (!chooseShifts())
         return;
-    const FuelChain chain(services_.writeErrorLog);
+    const forecourt::posting::FuelChain chain(services_.writeErrorLog);
     print("Stock Level",
           salesPerGrade(services_.range, [&chain](int pump, int hose) { return chain.GetGradeType(pump, hose); }));
 }
@@ -187,4 +187,4 @@ void TillReports::PrintPumpTransactions()
     print("Transaction listing", pumpTransactions(shift, folder, services_.clock.now()));
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

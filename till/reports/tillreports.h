@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 inline constexpr std::array<std::string_view, 18> ReportCaptions{
     "Reprint Shift",
@@ -46,15 +46,15 @@ inline constexpr std::array<std::string_view, 18> ReportCaptions{
 
 // What the reports work with; all must outlive the reports.
 struct TillReportsServices {
-    RawSpooler& spooler;
+    printer::RawSpooler& spooler;
     // The main screen's cutter, which sends a printer's cut code after a report.
-    DrawerAndCutter& cutter;
-    ReceiptPrinter& receipts;
+    core::DrawerAndCutter& cutter;
+    core::receipt::ReceiptPrinter& receipts;
     ui::Prompter& prompter;
-    const Clock& clock;
+    const clock::Clock& clock;
     // PumpCount, CurrentShift and StockTableSuffix as the till holds them now.
-    const TillSettings& settings;
-    ErrorLogWriter writeErrorLog;
+    const core::settings::TillSettings& settings;
+    core::ErrorLogWriter writeErrorLog;
     // Survives the window, as the dialogs leave it.
     ReportRange& range;
 };
@@ -97,8 +97,8 @@ private:
     TillReportsServices services_;
     ReportDialogs& dialogs_;
     // The window's printer, which every report of it prints on.
-    TRAWPrinter RPrint;
-    PrintFrame frame_;
+    printer::TRAWPrinter RPrint;
+    core::PrintFrame frame_;
 };
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

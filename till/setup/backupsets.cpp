@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -67,7 +67,7 @@ void backUpFolder(const FolderTexts& folder, int slot, BackupProgress& progress,
 
 }  // namespace
 
-int readBackupCount() { return BackupIniFile().read(backup::BackUpNu::Count); }
+int readBackupCount() { return settings::BackupIniFile().read(settings::backup::BackUpNu::Count); }
 
 int nextBackupSlot(int count) { return count >= 1 && count < BackupSlotCount ? count + 1 : 1; }
 
@@ -76,7 +76,7 @@ std::string backupSetFolder(std::string_view folderWord, int slot)
     return "C:\\ShiftBackUp\\" + std::string(folderWord) + std::to_string(slot);
 }
 
-BackupOutcome makeBackupSet(const Clock& clock, std::string_view shiftLabel, BackupProgress& progress)
+BackupOutcome makeBackupSet(const clock::Clock& clock, std::string_view shiftLabel, BackupProgress& progress)
 {
     BackupOutcome outcome;
     int count = 1;
@@ -96,12 +96,12 @@ BackupOutcome makeBackupSet(const Clock& clock, std::string_view shiftLabel, Bac
     if (!outcome.complete())
         return outcome;
     const auto now = clock.now();
-    BackupIniFile record;
-    record.write(backup::Slot::Date(outcome.slot), dateToStr(now));
-    record.write(backup::Slot::Time(outcome.slot), timeToStr(now));
-    record.write(backup::Slot::Shift(outcome.slot), shiftLabel);
+    settings::BackupIniFile record;
+    record.write(settings::backup::Slot::Date(outcome.slot), text::dateToStr(now));
+    record.write(settings::backup::Slot::Time(outcome.slot), text::timeToStr(now));
+    record.write(settings::backup::Slot::Shift(outcome.slot), shiftLabel);
     // Last: only now does the slot hold a whole set that the restorers may take.
-    record.write(backup::BackUpNu::Count, outcome.slot);
+    record.write(settings::backup::BackUpNu::Count, outcome.slot);
     return outcome;
 }
 
@@ -120,4 +120,4 @@ std::vector<std::string> backupFailureMessages(const BackupOutcome& outcome)
     return messages;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
-inline constexpr int BackupSlotCount = backup::Slot::count;
+inline constexpr int BackupSlotCount = settings::backup::Slot::count;
 
 // The folder words in the order a backup copies them.
 inline constexpr std::array<std::string_view, 3> BackedUpFolders = {"PERMDATA", "TEMPDATA", "CONFIGDATA"};
@@ -48,9 +48,9 @@ struct BackupOutcome {
 // TfrmBackup's work: copies the three data folders into the slot after Count. Only a complete set
 // moves Count on to it, with the set's date, time and `shiftLabel`, so Count always names a set
 // that holds all three folders whole. Throws IniError when the record cannot be written.
-BackupOutcome makeBackupSet(const Clock& clock, std::string_view shiftLabel, BackupProgress& progress);
+BackupOutcome makeBackupSet(const clock::Clock& clock, std::string_view shiftLabel, BackupProgress& progress);
 
 // The lines that tell the person at the till what a backup could not do; empty for a complete one.
 std::vector<std::string> backupFailureMessages(const BackupOutcome& outcome);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

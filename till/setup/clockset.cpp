@@ -5,13 +5,13 @@
 #include <exception>
 #include <string>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
-bool setComputerClock(LocalDateTime chosen, ClockSetter& setter, ui::Prompter& prompter, const ErrorLog& errorLog,
+bool setComputerClock(clock::LocalDateTime chosen, clock::setting::ClockSetter& setter, ui::Prompter& prompter, const log::ErrorLog& errorLog,
                       const QTimeZone& zone)
 {
     try {
-        setter.setUtc(utcOfLocal(chosen, zone));
+        setter.setUtc(clock::setting::utcOfLocal(chosen, zone));
         return true;
     } catch (const std::exception& error) {
         try {
@@ -24,4 +24,4 @@ bool setComputerClock(LocalDateTime chosen, ClockSetter& setter, ui::Prompter& p
     }
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -9,11 +9,11 @@
 
 #include <QTimeZone>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // True when the clock was set; otherwise "Error setting time" has been shown and the service's
 // reason written to Error.Log.
-bool setComputerClock(LocalDateTime chosen, ClockSetter& setter, ui::Prompter& prompter, const ErrorLog& errorLog,
+bool setComputerClock(clock::LocalDateTime chosen, clock::setting::ClockSetter& setter, ui::Prompter& prompter, const log::ErrorLog& errorLog,
                       const QTimeZone& zone = QTimeZone::systemTimeZone());
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -3,12 +3,12 @@
 #include "platform/text/convert.h"
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
-namespace debug = qempos::Debug;
-namespace protocol = qempos::Protocol;
+namespace debug = settings::qempos::Debug;
+namespace protocol = settings::qempos::Protocol;
 
 constexpr std::string_view MainGroup = "Main Settings";
 constexpr std::string_view TokheimGroup = "Tokheim Debug Info";
@@ -55,31 +55,31 @@ std::span<const DebugGroup> debugGroups() { return Groups; }
 
 std::string loadSwitch(const DebugSwitch& control)
 {
-    const QemPosIniFile file = tillSettingsFile();
-    if (const auto* flag = std::get_if<QemPosKey<bool>>(&control.key))
+    const settings::QemPosIniFile file = core::tillSettingsFile();
+    if (const auto* flag = std::get_if<settings::QemPosKey<bool>>(&control.key))
         return control.loaded && file.read(*flag) ? "1" : "0";
-    if (const auto* number = std::get_if<QemPosKey<int>>(&control.key))
+    if (const auto* number = std::get_if<settings::QemPosKey<int>>(&control.key))
         return std::to_string(file.read(*number));
-    return file.read(std::get<QemPosKey<std::string>>(control.key));
+    return file.read(std::get<settings::QemPosKey<std::string>>(control.key));
 }
 
 void storeSwitch(const DebugSwitch& control, bool ticked)
 {
-    tillSettingsFile().write(std::get<QemPosKey<bool>>(control.key), ticked);
+    core::tillSettingsFile().write(std::get<settings::QemPosKey<bool>>(control.key), ticked);
 }
 
 bool storeSwitch(const DebugSwitch& control, const std::string& text)
 {
-    QemPosIniFile file = tillSettingsFile();
-    if (const auto* number = std::get_if<QemPosKey<int>>(&control.key)) {
-        const auto value = tryStrToInt(text);
+    settings::QemPosIniFile file = core::tillSettingsFile();
+    if (const auto* number = std::get_if<settings::QemPosKey<int>>(&control.key)) {
+        const auto value = text::tryStrToInt(text);
         if (!value)
             return false;
         file.write(*number, *value);
         return true;
     }
-    file.write(std::get<QemPosKey<std::string>>(control.key), text);
+    file.write(std::get<settings::QemPosKey<std::string>>(control.key), text);
     return true;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <variant>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // A check box's key is a flag; a text box's key is a text or a number.
-using SwitchKey = std::variant<QemPosKey<bool>, QemPosKey<std::string>, QemPosKey<int>>;
+using SwitchKey = std::variant<settings::QemPosKey<bool>, settings::QemPosKey<std::string>, settings::QemPosKey<int>>;
 
 struct DebugSwitch {
     std::string_view control;
@@ -22,7 +22,7 @@ struct DebugSwitch {
     bool loaded;
     std::string_view group;
 
-    bool isCheckBox() const { return std::holds_alternative<QemPosKey<bool>>(key); }
+    bool isCheckBox() const { return std::holds_alternative<settings::QemPosKey<bool>>(key); }
 };
 
 struct DebugGroup {
@@ -45,4 +45,4 @@ void storeSwitch(const DebugSwitch& control, bool ticked);
 // was none. Throws IniError.
 bool storeSwitch(const DebugSwitch& control, const std::string& text);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

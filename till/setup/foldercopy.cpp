@@ -6,7 +6,7 @@
 #include <exception>
 #include <system_error>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::vector<std::string> copyDataFolder(const fs::path& source, const fs::path& 
     return failed;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // The names of the files `copyDataFolder` would copy from `source`, the tables first.
 std::vector<std::string> dataFolderEntries(const std::filesystem::path& source);
@@ -21,4 +21,4 @@ std::vector<std::string> dataFolderEntries(const std::filesystem::path& source);
 std::vector<std::string> copyDataFolder(const std::filesystem::path& source, const std::filesystem::path& target,
                                         WorkProgress& progress);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -8,30 +8,30 @@
 #include "till/forecourt/host/configtable.h"
 #include "till/forecourt/host/presetprice.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
-std::vector<GradePrice> readGradePrices(const TillSettings& settings)
+std::vector<GradePrice> readGradePrices(const core::settings::TillSettings& settings)
 {
     std::vector<GradePrice> grades;
-    ConfigTable table("Grade", settings);
+    forecourt::host::ConfigTable table("Grade", settings);
     for (table->first(); !table->eof() && grades.size() < PriceGrades; table->next())
         grades.push_back({table->fieldByName(field::Grade::GradeName).asString(),
-                          till::moneyOf(table->fieldByName(field::Grade::Price1))});
+                          core::sale::moneyOf(table->fieldByName(field::Grade::Price1))});
     return grades;
 }
 
-std::string priceBoxText(Currency price)
+std::string priceBoxText(text::Currency price)
 {
-    const auto& regional = RegionalSettings::current();
-    return floatToStrF(price, FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
+    const auto& regional = text::RegionalSettings::current();
+    return floatToStrF(price, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
 }
 
-std::string oldPriceText(Currency price) { return RegionalSettings::current().currencySymbol + "  " + priceBoxText(price); }
+std::string oldPriceText(text::Currency price) { return text::RegionalSettings::current().currencySymbol + "  " + priceBoxText(price); }
 
-std::optional<Currency> boxPrice(std::string_view box)
+std::optional<text::Currency> boxPrice(std::string_view box)
 {
-    const auto amount = tryStrToCurr(box);
-    if (!amount || *amount < Currency())
+    const auto amount = text::tryStrToCurr(box);
+    if (!amount || *amount < text::Currency())
         return std::nullopt;
     return amount;
 }
@@ -48,40 +48,40 @@ PriceBoxes readPriceBoxes(std::span<const std::string> boxes)
     return read;
 }
 
-void changeFuelPrices(std::span<const Currency> prices, const TillSettings& settings, PriceReload* forecourt)
+void changeFuelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings, PriceReload* forecourt)
 {
-    writeFirstLevelPrices(prices, settings);
+    forecourt::host::writeFirstLevelPrices(prices, settings);
     if (!forecourt)
         return;
     forecourt->LoadPriceInfo();
     forecourt->FlagPriceChange();
 }
 
-void storePresetChange(LocalDateTime moment, std::span<const Currency> prices)
+void storePresetChange(clock::LocalDateTime moment, std::span<const text::Currency> prices)
 {
-    storePresetPriceChange(dateToStr(moment), timeToStr(moment), prices);
+    forecourt::host::storePresetPriceChange(text::dateToStr(moment), text::timeToStr(moment), prices);
 }
 
-std::string presetQuestion(LocalDateTime moment)
+std::string presetQuestion(clock::LocalDateTime moment)
 {
-    return "Do you wish to send these Prices \n\r on " + dateToStr(moment) + "\n\r" + " at " + timeToStr(moment) +
+    return "Do you wish to send these Prices \n\r on " + text::dateToStr(moment) + "\n\r" + " at " + text::timeToStr(moment) +
            "\n\r" + " to the Pumps ! ";
 }
 
-std::string presetLogLine(LocalDateTime moment)
+std::string presetLogLine(clock::LocalDateTime moment)
 {
-    return "Preset Price Change Loaded bu User ->  Date : " + dateToStr(moment) + " Time : " + timeToStr(moment);
+    return "Preset Price Change Loaded bu User ->  Date : " + text::dateToStr(moment) + " Time : " + text::timeToStr(moment);
 }
 
 std::optional<PendingPreset> pendingPreset(std::size_t grades)
 {
-    const PresetPriceChange change = readPresetPriceChange();
+    const forecourt::host::PresetPriceChange change = forecourt::host::readPresetPriceChange();
     if (!change.OK)
         return std::nullopt;
     PendingPreset pending{"Pre Set set for  " + change.Date + "  " + change.Time, {}};
-    for (std::size_t grade = 1; grade <= grades && grade <= Grades; ++grade)
-        pending.boxes.push_back(priceBoxText(Currency::fromDouble(change.Price[grade])));
+    for (std::size_t grade = 1; grade <= grades && grade <= forecourt::driverkit::Grades; ++grade)
+        pending.boxes.push_back(priceBoxText(text::Currency::fromDouble(change.Price[grade])));
     return pending;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -13,32 +13,32 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 inline constexpr int PriceGrades = 6;
 inline constexpr std::string_view NotAValidPrice = "Not a valid Price";
 
 struct GradePrice {
     std::string name;  // Gradename
-    Currency price;    // Price1, the pump price
+    text::Currency price;    // Price1, the pump price
 };
 
 // The first six Grade rows in table order; fewer when the table has fewer. Throws the engine's
 // errors.
-std::vector<GradePrice> readGradePrices(const TillSettings& settings);
+std::vector<GradePrice> readGradePrices(const core::settings::TillSettings& settings);
 
 // The old-price label: the currency symbol, two blanks and the price in fixed notation with the
 // currency decimals.
-std::string oldPriceText(Currency price);
+std::string oldPriceText(text::Currency price);
 // A price box's text: fixed notation with the currency decimals.
-std::string priceBoxText(Currency price);
+std::string priceBoxText(text::Currency price);
 
 // The price a box holds: an amount, not below zero (a grade the site does not sell keeps 0).
 // Nothing for any other text.
-std::optional<Currency> boxPrice(std::string_view box);
+std::optional<text::Currency> boxPrice(std::string_view box);
 
 struct PriceBoxes {
-    std::vector<Currency> prices;       // one per box, when all are prices
+    std::vector<text::Currency> prices;       // one per box, when all are prices
     std::optional<std::size_t> badBox;  // else the first box (0 for Edit1) that is not
 };
 PriceBoxes readPriceBoxes(std::span<const std::string> boxes);
@@ -56,14 +56,14 @@ public:
 // TfrmPrice's OK once confirmed: grade k takes prices[k - 1], all grades or none, then the engine
 // reloads (when the till has one) and every pump is flagged. Throws the engine's errors, having
 // changed nothing.
-void changeFuelPrices(std::span<const Currency> prices, const TillSettings& settings, PriceReload* forecourt);
+void changeFuelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings, PriceReload* forecourt);
 
 // TfrmPrePrice's OK once confirmed: the change pending at `moment`.
-void storePresetChange(LocalDateTime moment, std::span<const Currency> prices);
+void storePresetChange(clock::LocalDateTime moment, std::span<const text::Currency> prices);
 
 // TfrmPrePrice's texts.
-std::string presetQuestion(LocalDateTime moment);  // "Do you wish to send these Prices \n\r on ..."
-std::string presetLogLine(LocalDateTime moment);   // "Preset Price Change Loaded bu User ->  Date : ..."
+std::string presetQuestion(clock::LocalDateTime moment);  // "Do you wish to send these Prices \n\r on ..."
+std::string presetLogLine(clock::LocalDateTime moment);   // "Preset Price Change Loaded bu User ->  Date : ..."
 
 // A pending change as TfrmPrePrice shows it on opening: "Pre Set set for  " with its moment, and
 // the box texts of its prices for the grades there are. Nothing when none is pending.
@@ -73,4 +73,4 @@ struct PendingPreset {
 };
 std::optional<PendingPreset> pendingPreset(std::size_t grades);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

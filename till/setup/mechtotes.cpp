@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -22,7 +22,7 @@ bool findPump(db::Table& table, int pump)
     return table.findKey({db::Value::integer(pump)});
 }
 
-void note(const ErrorLog& errorLog, const std::string& line)
+void note(const log::ErrorLog& errorLog, const std::string& line)
 {
     try {
         errorLog.WriteErrorLog(line);
@@ -35,33 +35,33 @@ void note(const ErrorLog& errorLog, const std::string& line)
 
 int hoseBoxCount(int hoseCount) { return std::clamp(hoseCount, 1, TotaliserHoses); }
 
-std::optional<HoseBoxes> readMechanicalTotals(int pump, const TillSettings& settings)
+std::optional<HoseBoxes> readMechanicalTotals(int pump, const core::settings::TillSettings& settings)
 {
-    ConfigTable table("Totalise", settings);
+    forecourt::host::ConfigTable table("Totalise", settings);
     if (!findPump(*table, pump))
         return std::nullopt;
     HoseBoxes boxes;
     for (int hose = 1; hose <= TotaliserHoses; ++hose) {
         const auto reading = table->fieldByName(readingField(hose));
         if (!reading.isNull())
-            boxes[hose - 1] = floatToStrF(reading.asFloat(), FloatFormat::Fixed, 15, 3);
+            boxes[hose - 1] = floatToStrF(reading.asFloat(), text::FloatFormat::Fixed, 15, 3);
     }
     return boxes;
 }
 
-SaveTotalsResult saveMechanicalTotals(int pump, const HoseBoxes& boxes, const TillSettings& settings,
-                                      const ErrorLog& errorLog)
+SaveTotalsResult saveMechanicalTotals(int pump, const HoseBoxes& boxes, const core::settings::TillSettings& settings,
+                                      const log::ErrorLog& errorLog)
 {
     std::array<std::optional<double>, TotaliserHoses> readings;
     for (int hose = 1; hose <= TotaliserHoses; ++hose) {
         const std::string& box = boxes[hose - 1];
         if (box.empty())
             continue;
-        readings[hose - 1] = tryStrToFloat(box);
+        readings[hose - 1] = text::tryStrToFloat(box);
         if (!readings[hose - 1])
             return {TotalsSaved::NotANumber, hose};
     }
-    ConfigTable table("Totalise", settings);
+    forecourt::host::ConfigTable table("Totalise", settings);
     if (!findPump(*table, pump))
         return {TotalsSaved::NoRow, 0};
     const std::string pumpText = "Pump Nu : " + std::to_string(pump) + " ";
@@ -70,7 +70,7 @@ SaveTotalsResult saveMechanicalTotals(int pump, const HoseBoxes& boxes, const Ti
             continue;
         const auto stored = table->fieldByName(readingField(hose));
         const std::string hoseText = "Hose" + std::to_string(hose);
-        note(errorLog, pumpText + hoseText + " Old Tote : " + (stored.isNull() ? "" : floatToStr(stored.asFloat())));
+        note(errorLog, pumpText + hoseText + " Old Tote : " + (stored.isNull() ? "" : text::floatToStr(stored.asFloat())));
         note(errorLog, pumpText + hoseText + " New Tote : " + boxes[hose - 1]);
     }
     table->edit();
@@ -85,4 +85,4 @@ SaveTotalsResult saveMechanicalTotals(int pump, const HoseBoxes& boxes, const Ti
     return {TotalsSaved::Saved, 0};
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

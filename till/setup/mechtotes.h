@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 inline constexpr int TotaliserHoses = 4;
 using HoseBoxes = std::array<std::string, TotaliserHoses>;
@@ -20,7 +20,7 @@ int hoseBoxCount(int hoseCount);
 
 // The pump's readings in fixed notation with three decimals (an empty reading stays empty);
 // nothing when Totalise has no row for the pump. Throws the engine's errors.
-std::optional<HoseBoxes> readMechanicalTotals(int pump, const TillSettings& settings);
+std::optional<HoseBoxes> readMechanicalTotals(int pump, const core::settings::TillSettings& settings);
 
 enum class TotalsSaved { Saved, NoRow, NotANumber };
 
@@ -32,7 +32,7 @@ struct SaveTotalsResult {
 // TfrmMechTote.SaveHoseTotals: for each filled box the old and the new reading go to Error.Log,
 // then the four readings take the boxes (an empty box stores an empty reading). Throws the
 // engine's errors.
-SaveTotalsResult saveMechanicalTotals(int pump, const HoseBoxes& boxes, const TillSettings& settings,
-                                      const ErrorLog& errorLog);
+SaveTotalsResult saveMechanicalTotals(int pump, const HoseBoxes& boxes, const core::settings::TillSettings& settings,
+                                      const log::ErrorLog& errorLog);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -70,4 +70,4 @@ EntryDecision chooseTechnicalEntry(int entry, Choice how)
     return EntryDecision::Open;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

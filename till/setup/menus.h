@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 struct MenuEntry {
     int number;
@@ -59,4 +59,4 @@ enum ManagerMenuEntry { SetFuelPrice = 1, PresetFuelPrice, AutoSale, PaymentType
 enum TechnicalMenuEntry { ExitToWindows = 1, RestartWindows, DateAndTime, BackupData, MechanicalTotals, DebugInfo,
                           ClearPump };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

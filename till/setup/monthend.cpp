@@ -16,12 +16,12 @@
 #include <string>
 #include <system_error>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
-using till::moneyOf;
-using till::moneyValue;
+using core::sale::moneyOf;
+using core::sale::moneyValue;
 
 std::int64_t accountKey(const db::Field& field) { return std::llround(field.asFloat()); }
 
@@ -49,7 +49,7 @@ bool copyPermanentTables(int period, const MonthEndServices& services)
 }
 
 // Step 6: one DebTemp row per account, in DebtMast's order, with its movement of the period.
-void createOpenings(const std::map<std::int64_t, Currency>& movements, WorkProgress& progress)
+void createOpenings(const std::map<std::int64_t, text::Currency>& movements, WorkProgress& progress)
 {
     tables::CreateDebTemp();
     db::Table accounts("PermData", "DebtMast");
@@ -62,7 +62,7 @@ void createOpenings(const std::map<std::int64_t, Currency>& movements, WorkProgr
         openings.append();
         openings.fieldByName(field::DebTemp::AccNum).setValue(accounts.fieldByName(field::DebtMast::AccNum).value());
         openings.fieldByName(field::DebTemp::AccName).setValue(accounts.fieldByName(field::DebtMast::AccName).value());
-        openings.fieldByName(field::DebTemp::Opening).setValue(moneyValue(found == movements.end() ? Currency() : found->second));
+        openings.fieldByName(field::DebTemp::Opening).setValue(moneyValue(found == movements.end() ? text::Currency() : found->second));
         openings.post();
         progress.step();
     }
@@ -71,13 +71,13 @@ void createOpenings(const std::map<std::int64_t, Currency>& movements, WorkProgr
 }
 
 // Step 8: every account's 30-day balance grows by its movement of the period.
-void ageOpenings(const std::map<std::int64_t, Currency>& movements)
+void ageOpenings(const std::map<std::int64_t, text::Currency>& movements)
 {
     db::Table accounts("PermData", "DebtMast");
     accounts.open();
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const auto found = movements.find(accountKey(accounts.fieldByName(field::DebtMast::AccNum)));
-        const Currency opening = found == movements.end() ? Currency() : found->second;
+        const text::Currency opening = found == movements.end() ? text::Currency() : found->second;
         accounts.edit();
         auto balance = accounts.fieldByName(field::DebtMast::_30Days);
         balance.setValue(moneyValue(moneyOf(balance) + opening));
@@ -127,17 +127,17 @@ void changePeriod(int period, int next, WorkProgress& progress)
 
 int nextPeriod(int period) { return period >= 12 ? 1 : period + 1; }
 
-std::map<std::int64_t, Currency> periodMovements(int period)
+std::map<std::int64_t, text::Currency> periodMovements(int period)
 {
     namespace f = field::DebTrans;
-    std::map<std::int64_t, Currency> movements;
+    std::map<std::int64_t, text::Currency> movements;
     db::Table lines("PermData", "DebTrans");
     lines.open();
     for (lines.first(); !lines.eof(); lines.next()) {
         const auto linePeriod = lines.fieldByName(f::Period);
         if (linePeriod.isNull() || linePeriod.asInteger() != period)
             continue;
-        Currency& movement = movements[accountKey(lines.fieldByName(f::AccNum))];
+        text::Currency& movement = movements[accountKey(lines.fieldByName(f::AccNum))];
         if (const auto receipt = lines.fieldByName(f::Receipt); !receipt.isNull())
             movement += moneyOf(receipt);
         if (const auto payment = lines.fieldByName(f::Payment); !payment.isNull())
@@ -171,4 +171,4 @@ MonthEndResult runTillMonthEnd(int period, const MonthEndServices& services)
     }
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <map>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 struct MonthEndServices {
     ui::Prompter& prompter;
-    const ErrorLog& errorLog;
+    const log::ErrorLog& errorLog;
     WorkProgress& progress;
 };
 
@@ -38,10 +38,10 @@ int nextPeriod(int period);
 
 // Each account's receipts less its payments over the permanent DebTrans rows of `period`, in one
 // pass over the table; blank amounts count nothing. Keyed by the whole account number.
-std::map<std::int64_t, Currency> periodMovements(int period);
+std::map<std::int64_t, text::Currency> periodMovements(int period);
 
 // The end of month of `period` (the till's active period), as the manager menu's entry 8 runs it.
 // Every refusal and failure is told through the prompter.
 MonthEndResult runTillMonthEnd(int period, const MonthEndServices& services);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::int32_t UnknownDispenserType = 255;
 bool salePending(int pump)
 {
     try {
-        return PumpFile(pump).read(pumpkeys::IdleToDisp);
+        return forecourt::PumpFile(pump).read(forecourt::pumpkeys::IdleToDisp);
     } catch (const std::exception&) {
         return true;  // a file that cannot be read may still hold the sale
     }
@@ -27,7 +27,7 @@ bool salePending(int pump)
 double pendingLitres(int pump)
 {
     try {
-        return PumpFile(pump).read(pumpkeys::Liter);
+        return forecourt::PumpFile(pump).read(forecourt::pumpkeys::Liter);
     } catch (const std::exception&) {
         return 0.0;
     }
@@ -35,27 +35,27 @@ double pendingLitres(int pump)
 
 }  // namespace
 
-PumpClear::PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const ErrorLog& errorLog,
-                     const SaleLog& saleLog)
+PumpClear::PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const log::ErrorLog& errorLog,
+                     const log::SaleLog& saleLog)
     : forecourt_(std::move(forecourt)), prompter_(prompter), errorLog_(errorLog), saleLog_(saleLog)
 {
 }
 
-Task<PumpClearOutcome> PumpClear::run()
+forecourt::pacing::Task<PumpClearOutcome> PumpClear::run()
 {
     const auto entry = prompter_.input({" Reset Pump ", "Please type Pump number to be Reset", ""});
     if (!entry || entry->empty())
         co_return PumpClearOutcome::Cancelled;
-    const auto pump = tryStrToInt(*entry);
-    if (!pump || *pump < 1 || *pump > static_cast<std::int64_t>(MaxPumps)) {
+    const auto pump = text::tryStrToInt(*entry);
+    if (!pump || *pump < 1 || *pump > static_cast<std::int64_t>(forecourt::MaxPumps)) {
         prompter_.error("There is no pump " + *entry + ". Please type a pump number from 1 to " +
-                        std::to_string(MaxPumps) + ".");
+                        std::to_string(forecourt::MaxPumps) + ".");
         co_return PumpClearOutcome::NotAPump;
     }
     co_return co_await clear(static_cast<int>(*pump));
 }
 
-Task<PumpClearOutcome> PumpClear::clear(int pump)
+forecourt::pacing::Task<PumpClearOutcome> PumpClear::clear(int pump)
 {
     const std::string number = std::to_string(pump);
     note("Pump Cleared for Technical Menu Pump Nu : " + number);
@@ -69,16 +69,16 @@ Task<PumpClearOutcome> PumpClear::clear(int pump)
                             " could not be posted.\n\rThe pump was not cleared; its sale is kept.");
             co_return PumpClearOutcome::SaleNotPosted;
         }
-        forecourt_.screen.ShowPumpStatus(DispenserState::Money, ">", pump);
+        forecourt_.screen.ShowPumpStatus(forecourt::DispenserState::Money, ">", pump);
     }
     forecourt_.pumps[pump].PumpDispenserType = UnknownDispenserType;
     co_await ResetPumpState(pump);
     co_return PumpClearOutcome::Cleared;
 }
 
-Task<> PumpClear::ResetPumpState(int pump)
+forecourt::pacing::Task<> PumpClear::ResetPumpState(int pump)
 {
-    if (PumpDriver* driver = forecourt_.driverOf ? forecourt_.driverOf(pump) : nullptr) {
+    if (forecourt::driverkit::PumpDriver* driver = forecourt_.driverOf ? forecourt_.driverOf(pump) : nullptr) {
         try {
             co_await driver->ResetHoses(pump);
         } catch (const std::exception&) {
@@ -88,7 +88,7 @@ Task<> PumpClear::ResetPumpState(int pump)
     for (auto& done : forecourt_.pumps[pump].SaleStepDone)
         done = false;
     std::error_code error;
-    std::filesystem::remove(PumpFile(pump).path(), error);
+    std::filesystem::remove(forecourt::PumpFile(pump).path(), error);
     note("Reset Pump Nu : " + std::to_string(pump));
 }
 
@@ -101,4 +101,4 @@ void PumpClear::note(const std::string& line) const
     }
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

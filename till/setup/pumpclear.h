@@ -15,14 +15,14 @@
 
 #include <functional>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 struct PumpClearForecourt {
-    PumpStates& pumps;
-    SaleHandOver& sales;
-    ForecourtScreen& screen;
+    forecourt::PumpStates& pumps;
+    forecourt::driverkit::SaleHandOver& sales;
+    forecourt::driverkit::ForecourtScreen& screen;
     // The driver that polls the pump; nothing when this till has none for it.
-    std::function<PumpDriver*(int pump)> driverOf;
+    std::function<forecourt::driverkit::PumpDriver*(int pump)> driverOf;
 };
 
 enum class PumpClearOutcome {
@@ -35,21 +35,21 @@ enum class PumpClearOutcome {
 class PumpClear {
 public:
     // All must outlive the object.
-    PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const ErrorLog& errorLog, const SaleLog& saleLog);
+    PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const log::ErrorLog& errorLog, const log::SaleLog& saleLog);
 
     // Asks " Reset Pump " for the pump, then clears it.
-    Task<PumpClearOutcome> run();
-    Task<PumpClearOutcome> clear(int pump);
+    forecourt::pacing::Task<PumpClearOutcome> run();
+    forecourt::pacing::Task<PumpClearOutcome> clear(int pump);
 
 private:
     void note(const std::string& line) const;
     // The pump's seven step flags, its file and, on the controller, its hoses.
-    Task<> ResetPumpState(int pump);
+    forecourt::pacing::Task<> ResetPumpState(int pump);
 
     PumpClearForecourt forecourt_;
     ui::Prompter& prompter_;
-    const ErrorLog& errorLog_;
-    const SaleLog& saleLog_;
+    const log::ErrorLog& errorLog_;
+    const log::SaleLog& saleLog_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -9,7 +9,7 @@
 
 #include <exception>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -91,7 +91,7 @@ void ShiftEnd::F5Click()
 // same shift again: the number moves on before anything else.
 void ShiftEnd::repairShiftNumber()
 {
-    TillSettings& settings = services_.settings;
+    core::settings::TillSettings& settings = services_.settings;
     bool filed = false;
     ignoringFailures([&] { filed = parts_.shiftArchiveExists && parts_.shiftArchiveExists(settings.ShiftCounter); });
     if (!filed)
@@ -99,7 +99,7 @@ void ShiftEnd::repairShiftNumber()
     settings.ShiftCounter += 1;
     settings.CurrentShift = settings.ShiftCounter;
     settings.ShiftNumberText = std::to_string(settings.ShiftCounter);
-    ignoringFailures([&] { tillSettingsFile().write(qempos::Main::ShiftNumber, settings.ShiftCounter); });
+    ignoringFailures([&] { core::tillSettingsFile().write(settings::qempos::Main::ShiftNumber, settings.ShiftCounter); });
     screen_.showShiftNumber(settings.ShiftNumberText);
 }
 
@@ -173,8 +173,8 @@ void ShiftEnd::ClockOutAttendants()
         clockLog.append();
         clockLog.fieldByName(field::AttLog::AttendNo).setAsString("999");
         clockLog.fieldByName(field::AttLog::Attendant).setAsString("End Of Shift");
-        clockLog.fieldByName(field::AttLog::DateOut).setAsString(dateToStr(now));
-        clockLog.fieldByName(field::AttLog::TimeOut).setAsString(timeToStr(now));
+        clockLog.fieldByName(field::AttLog::DateOut).setAsString(text::dateToStr(now));
+        clockLog.fieldByName(field::AttLog::TimeOut).setAsString(text::timeToStr(now));
         clockLog.post();
     }
     transaction.commit();
@@ -182,9 +182,9 @@ void ShiftEnd::ClockOutAttendants()
 
 void ShiftEnd::RequestShiftExport()
 {
-    QemPosIniFile file = tillSettingsFile();
-    file.write(qempos::Ulmaq::Export, true);
-    file.write(qempos::Ulmaq::ShiftNu, std::to_string(services_.settings.CurrentShift - 1));
+    settings::QemPosIniFile file = core::tillSettingsFile();
+    file.write(settings::qempos::Ulmaq::Export, true);
+    file.write(settings::qempos::Ulmaq::ShiftNu, std::to_string(services_.settings.CurrentShift - 1));
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

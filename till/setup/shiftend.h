@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // What the shift's end asks of the main screen.
 class ShiftEndScreen {
@@ -54,14 +54,14 @@ struct ShiftEndParts {
 };
 
 struct ShiftEndServices {
-    TillSettings& settings;  // ShiftCounter, CurrentShift and the switches
+    core::settings::TillSettings& settings;  // ShiftCounter, CurrentShift and the switches
     accounts::CashierSession& cashier;
-    PumpStates* pumps;  // nothing on a till without pumps
+    forecourt::PumpStates* pumps;  // nothing on a till without pumps
     bool mainForecourtTill;
     ui::Prompter& prompter;
-    const ErrorLog& errorLog;
-    const AttendantFile& attendantFile;
-    const Clock& clock;
+    const log::ErrorLog& errorLog;
+    const core::settings::AttendantFile& attendantFile;
+    const clock::Clock& clock;
 };
 
 class ShiftEnd {
@@ -93,4 +93,4 @@ private:
     ShiftEndScreen& screen_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -9,13 +9,13 @@
 
 #include <cmath>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
 namespace stock = field::Stock;
-using till::moneyOf;
-using till::moneyValue;
+using core::sale::moneyOf;
+using core::sale::moneyValue;
 
 ShopItem itemOf(db::Table& table)
 {
@@ -36,17 +36,17 @@ ShopItem itemOf(db::Table& table)
     return item;
 }
 
-std::optional<Currency> enteredMoney(std::string_view text) { return tryStrToCurr(text); }
+std::optional<text::Currency> enteredMoney(std::string_view text) { return text::tryStrToCurr(text); }
 
 // A box the run time's conversion refuses, told in its words.
 void tellNotANumber(ui::Prompter& prompter, std::string_view text, bool whole)
 {
     try {
         if (whole)
-            strToInt(text);
+            text::strToInt(text);
         else
-            strToFloat(text);
-    } catch (const ConvertError& error) {
+            text::strToFloat(text);
+    } catch (const text::ConvertError& error) {
         prompter.error(error.what());
     }
 }
@@ -62,12 +62,12 @@ std::optional<db::Value> valueOf(const db::FieldDef& field, std::string_view tex
             return moneyValue(*amount);
         return std::nullopt;
     case db::FieldKind::Number:
-        if (const auto number = tryStrToFloat(text))
+        if (const auto number = text::tryStrToFloat(text))
             return db::Value::number(*number);
         return std::nullopt;
     case db::FieldKind::Short:
     case db::FieldKind::Long:
-        if (const auto number = tryStrToInt(text))
+        if (const auto number = text::tryStrToInt(text))
             return db::Value::integer(*number);
         return std::nullopt;
     default:
@@ -77,8 +77,8 @@ std::optional<db::Value> valueOf(const db::FieldDef& field, std::string_view tex
 
 }  // namespace
 
-ShopItems::ShopItems(const TillSettings& settings, ui::Prompter& prompter)
-    : settings_(settings), prompter_(prompter), items_("PermData", stockTableName(settings.StockTableSuffix))
+ShopItems::ShopItems(const core::settings::TillSettings& settings, ui::Prompter& prompter)
+    : settings_(settings), prompter_(prompter), items_("PermData", core::settings::stockTableName(settings.StockTableSuffix))
 {
 }
 
@@ -96,7 +96,7 @@ std::optional<ShopItem> ShopItems::current()
 
 ItemOpening ShopItems::openItem(std::string_view pluText)
 {
-    const auto number = tryStrToFloat(pluText);
+    const auto number = text::tryStrToFloat(pluText);
     if (!number) {
         tellNotANumber(prompter_, pluText, false);
         return ItemOpening::NotANumber;
@@ -106,7 +106,7 @@ ItemOpening ShopItems::openItem(std::string_view pluText)
         return ItemOpening::PumpNumber;
     }
     db::Table& items = *items_;
-    const std::string numberText = floatToStr(*number);
+    const std::string numberText = text::floatToStr(*number);
     if (items.findKey({db::Value::number(*number)})) {
         const bool edit = prompter_.askYesNo(ui::MessageKind::Information, "Number  " + numberText + "  is already used." +
                                                                                 "\n\r" + "Would you like to Edit this Record ?");
@@ -136,10 +136,10 @@ bool ShopItems::storeText(db::FieldName field, std::string_view text)
 void ShopItems::pricesFromUnitPrice(std::string_view unitPriceText, std::string_view vatRateText)
 {
     const auto unit = enteredMoney(unitPriceText);
-    const auto rate = tryStrToFloat(vatRateText);
+    const auto rate = text::tryStrToFloat(vatRateText);
     if (!unit || !rate)
         return;
-    const Currency vat = (*unit * *rate) / 100.0;
+    const text::Currency vat = (*unit * *rate) / 100.0;
     items_.change([&](db::Table& items) {
         items.fieldByName(stock::UnitPrice).setValue(moneyValue(*unit));
         items.fieldByName(stock::Vat).setValue(moneyValue(vat));
@@ -150,30 +150,30 @@ void ShopItems::pricesFromUnitPrice(std::string_view unitPriceText, std::string_
 void ShopItems::pricesFromSellingPrice(std::string_view sellingPriceText, std::string_view vatRateText)
 {
     const auto selling = enteredMoney(sellingPriceText);
-    const auto rate = tryStrToFloat(vatRateText);
+    const auto rate = text::tryStrToFloat(vatRateText);
     if (!selling || !rate || *rate == -100.0)
         return;
-    const Currency vat = (*selling * *rate) / (*rate + 100.0);
-    const Currency unit = *selling - vat;
+    const text::Currency vat = (*selling * *rate) / (*rate + 100.0);
+    const text::Currency unit = *selling - vat;
     items_.change([&](db::Table& items) {
-        const Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
-        const Currency profit = unit - cost;
+        const text::Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
+        const text::Currency profit = unit - cost;
         items.fieldByName(stock::SellingPrice).setValue(moneyValue(*selling));
         items.fieldByName(stock::Vat).setValue(moneyValue(vat));
         items.fieldByName(stock::UnitPrice).setValue(moneyValue(unit));
         items.fieldByName(stock::Profit).setValue(moneyValue(profit));
-        if (cost != Currency())
+        if (cost != text::Currency())
             items.fieldByName(stock::Markup).setAsFloat(std::nearbyint(profit.toDouble() / cost.toDouble() * 100.0));
     });
 }
 
 void ShopItems::pricesFromMarkup(std::string_view markupText)
 {
-    const auto markup = tryStrToInt(markupText);
+    const auto markup = text::tryStrToInt(markupText);
     if (!markup)
         return;
     items_.change([&](db::Table& items) {
-        const Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
+        const text::Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
         items.fieldByName(stock::Markup).setAsFloat(static_cast<double>(*markup));
         items.fieldByName(stock::UnitPrice).setValue(moneyValue(cost + (cost * static_cast<double>(*markup)) / 100.0));
     });
@@ -183,12 +183,12 @@ void ShopItems::costEntered(std::string_view costText, std::string_view markupTe
 {
     if (!storeText(stock::CostPrice, costText) || markupText.empty())
         return;
-    const auto markup = tryStrToFloat(markupText);
+    const auto markup = text::tryStrToFloat(markupText);
     if (!markup)
         return;
     items_.change([&](db::Table& items) {
-        const Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
-        const Currency unit = (cost * *markup) / 100.0 + cost;
+        const text::Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
+        const text::Currency unit = (cost * *markup) / 100.0 + cost;
         items.fieldByName(stock::UnitPrice).setValue(moneyValue(unit));
         items.fieldByName(stock::Profit).setValue(moneyValue(unit - cost));
     });
@@ -198,7 +198,7 @@ void ShopItems::addStock()
 {
     const std::string entered = prompter_.inputBox("Please input the stock received!",
                                                    "The new Quantity will automatically be added", "0");
-    const auto received = tryStrToFloat(entered);
+    const auto received = text::tryStrToFloat(entered);
     if (!received) {
         tellNotANumber(prompter_, entered, false);
         return;
@@ -224,4 +224,4 @@ bool ShopItems::deleteCurrent()
     return true;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

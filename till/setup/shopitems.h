@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // Product numbers up to this one are pump numbers.
 inline constexpr double HighestPumpNumber = 32;
@@ -22,13 +22,13 @@ struct ShopItem {
     double Plunumber = 0;
     std::string Description;
     std::string Size;
-    Currency CostPrice;
+    text::Currency CostPrice;
     double Markup = 0;
-    Currency Profit;
-    Currency UnitPrice;  // without VAT
+    text::Currency Profit;
+    text::Currency UnitPrice;  // without VAT
     double VATRate = 0;
-    Currency Vat;
-    Currency SellingPrice;  // with VAT
+    text::Currency Vat;
+    text::Currency SellingPrice;  // with VAT
     double Quantity = 0;
     bool Barcode = false;
     int BarCount = 0;
@@ -45,7 +45,7 @@ enum class ItemOpening {
 class ShopItems {
 public:
     // Both must outlive the object.
-    ShopItems(const TillSettings& settings, ui::Prompter& prompter);
+    ShopItems(const core::settings::TillSettings& settings, ui::Prompter& prompter);
 
     // Activation and deactivation. open() stands on the first item. Throws the engine's errors.
     void open();
@@ -82,9 +82,9 @@ public:
     bool deleteCurrent();
 
 private:
-    const TillSettings& settings_;
+    const core::settings::TillSettings& settings_;
     ui::Prompter& prompter_;
     accounts::WindowTable items_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

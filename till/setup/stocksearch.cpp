@@ -4,7 +4,7 @@
 #include "tables/fieldnames.h"
 #include "till/core/settings/lockcleanup.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 std::vector<tablemodel::GridColumn> stockSearchColumns()
 {
@@ -15,9 +15,9 @@ std::vector<tablemodel::GridColumn> stockSearchColumns()
             {f::SellingPrice, "SellingPrice", 0, CellFormat::Amount}};
 }
 
-void listStock(const TillSettings& settings, tablemodel::TableModel& rows)
+void listStock(const core::settings::TillSettings& settings, tablemodel::TableModel& rows)
 {
-    db::Table stock("PermData", stockTableName(settings.StockTableSuffix));
+    db::Table stock("PermData", core::settings::stockTableName(settings.StockTableSuffix));
     stock.setAfterClose([&settings] { DeletePermDataLocks(settings); });
     stock.setIndexName("Desc");
     stock.open();
@@ -25,4 +25,4 @@ void listStock(const TillSettings& settings, tablemodel::TableModel& rows)
     stock.close();
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // "Plunumber", "Description", "SellingPrice".
 std::vector<tablemodel::GridColumn> stockSearchColumns();
@@ -14,6 +14,6 @@ inline constexpr int StockDescriptionColumn = 1;
 
 // Every item of the till's stock table into `rows`, by description without regard to case.
 // Throws the engine's errors.
-void listStock(const TillSettings& settings, tablemodel::TableModel& rows);
+void listStock(const core::settings::TillSettings& settings, tablemodel::TableModel& rows);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
-void GaugeWatchFile::requestReading() { GaugeWatchIniFile().write(gaugewatch::Main::DoCall, 1); }
+void GaugeWatchFile::requestReading() { settings::GaugeWatchIniFile().write(settings::gaugewatch::Main::DoCall, 1); }
 
-bool GaugeWatchFile::readingPending() const { return GaugeWatchIniFile().read(gaugewatch::Main::DoCall) != 0; }
+bool GaugeWatchFile::readingPending() const { return settings::GaugeWatchIniFile().read(settings::gaugewatch::Main::DoCall) != 0; }
 
-Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, Pacer& pacer, ErrorLogWriter writeErrorLog,
+forecourt::pacing::Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, forecourt::pacing::Pacer& pacer, core::ErrorLogWriter writeErrorLog,
                                     std::function<void()> checked)
 {
     mailbox.requestReading();
@@ -27,4 +27,4 @@ Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, Pacer& pacer, ErrorLo
     co_return false;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -20,9 +20,9 @@ TankRow rowOf(db::Table& table)
 }
 
 template <typename Change>
-std::optional<TankRow> changeTank(int tank, const TillSettings& settings, Change change)
+std::optional<TankRow> changeTank(int tank, const core::settings::TillSettings& settings, Change change)
 {
-    ConfigTable table("TankConf", settings);
+    forecourt::host::ConfigTable table("TankConf", settings);
     if (!table->findKey({db::Value::integer(tank)}))
         return std::nullopt;
     table->edit();
@@ -33,17 +33,17 @@ std::optional<TankRow> changeTank(int tank, const TillSettings& settings, Change
 
 }  // namespace
 
-std::string litresText(double litres) { return floatToStrF(litres, FloatFormat::Number, 15, 0); }
+std::string litresText(double litres) { return floatToStrF(litres, text::FloatFormat::Number, 15, 0); }
 
-std::optional<TankRow> findTank(int tank, const TillSettings& settings)
+std::optional<TankRow> findTank(int tank, const core::settings::TillSettings& settings)
 {
-    ConfigTable table("TankConf", settings);
+    forecourt::host::ConfigTable table("TankConf", settings);
     if (!table->findKey({db::Value::integer(tank)}))
         return std::nullopt;
     return rowOf(*table);
 }
 
-std::optional<TankRow> bookFuelDrop(int tank, double litres, const TillSettings& settings)
+std::optional<TankRow> bookFuelDrop(int tank, double litres, const core::settings::TillSettings& settings)
 {
     return changeTank(tank, settings, [litres](db::Table& row) {
         row.fieldByName(tank::Level).setAsFloat(row.fieldByName(tank::Level).asFloat() + litres);
@@ -51,7 +51,7 @@ std::optional<TankRow> bookFuelDrop(int tank, double litres, const TillSettings&
     });
 }
 
-std::optional<TankRow> amendTankLevel(int tank, double level, const TillSettings& settings)
+std::optional<TankRow> amendTankLevel(int tank, double level, const core::settings::TillSettings& settings)
 {
     return changeTank(tank, settings, [level](db::Table& row) {
         row.fieldByName(tank::Level).setAsFloat(level);
@@ -63,10 +63,10 @@ int previousTank(int shown) { return std::max(shown - 1, 1); }
 
 int nextTank(int shown, int tankCount) { return std::min(shown + 1, std::max(tankCount, 1)); }
 
-std::vector<TankBar> tankBars(int tankCount, const TillSettings& settings)
+std::vector<TankBar> tankBars(int tankCount, const core::settings::TillSettings& settings)
 {
     std::vector<TankBar> bars;
-    ConfigTable table("TankConf", settings);
+    forecourt::host::ConfigTable table("TankConf", settings);
     const int wanted = std::min(tankCount, MaxTanks);
     for (table->first(); !table->eof() && static_cast<int>(bars.size()) < wanted; table->next()) {
         const int label = static_cast<int>(bars.size()) + 1;
@@ -75,4 +75,4 @@ std::vector<TankBar> tankBars(int tankCount, const TillSettings& settings)
     return bars;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 inline constexpr int MaxTanks = 10;
 
@@ -25,14 +25,14 @@ struct TankRow {
 std::string litresText(double litres);
 
 // The TankConf row of the tank; nothing when there is none. Throws the engine's errors.
-std::optional<TankRow> findTank(int tank, const TillSettings& settings);
+std::optional<TankRow> findTank(int tank, const core::settings::TillSettings& settings);
 
 // A delivery of `litres` into the tank: its level and its drops since the shift close both grow.
 // The tank's row afterwards; nothing when there is no such tank. Throws the engine's errors.
-std::optional<TankRow> bookFuelDrop(int tank, double litres, const TillSettings& settings);
+std::optional<TankRow> bookFuelDrop(int tank, double litres, const core::settings::TillSettings& settings);
 
 // A level found by a dip replaces the book level; the drops since the shift close start again.
-std::optional<TankRow> amendTankLevel(int tank, double level, const TillSettings& settings);
+std::optional<TankRow> amendTankLevel(int tank, double level, const core::settings::TillSettings& settings);
 
 // "&Back" and "&Next": the tank before and after the one shown, within 1 and `tankCount`.
 int previousTank(int shown);
@@ -45,6 +45,6 @@ struct TankBar {
 };
 
 // One bar per TankConf row in table order, for the first `tankCount` rows (at most ten).
-std::vector<TankBar> tankBars(int tankCount, const TillSettings& settings);
+std::vector<TankBar> tankBars(int tankCount, const core::settings::TillSettings& settings);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -1,6 +1,6 @@
 #include "till/setup/workprogress.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 WorkProgress& noProgress()
 {
@@ -8,4 +8,4 @@ WorkProgress& noProgress()
     return silent;
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

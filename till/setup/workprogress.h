@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class WorkProgress {
 public:
@@ -19,4 +19,4 @@ public:
 // Listens to nothing.
 WorkProgress& noProgress();
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::comm {
 namespace {
 
 TEST(PortSetting, TheFifthCharacterNamesThePort)
@@ -54,4 +54,4 @@ TEST(EscapeFunction, FunctionNumbersMapToLineActionsAndOthersAreRefused)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::comm

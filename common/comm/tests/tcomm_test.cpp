@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-namespace qem {
+namespace qem::comm {
 namespace {
 
-class TCommTest : public testing::StationTest {
+class TCommTest : public testing::station::StationTest {
 protected:
     TCommTest()
     {
@@ -36,7 +36,7 @@ protected:
         return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
     }
 
-    testing::PtyPort device{tPort::COM3};
+    testing::pty::PtyPort device{tPort::COM3};
     TComm comm;
     std::vector<int> errors;
 };
@@ -100,7 +100,7 @@ TEST_F(TCommTest, ReadsAskingForMoreThanIsWaitingReturnWithinTheTimeout)
 
 TEST_F(TCommTest, AFailedOpenIsReportedOnceStoredAndLeavesThePortClosed)
 {
-    testing::mapPort(tPort::COM5, station.root() / "no-such-device");
+    testing::pty::mapPort(tPort::COM5, station.root() / "no-such-device");
     comm.Port = tPort::COM5;
 
     EXPECT_FALSE(comm.Connect());
@@ -169,4 +169,4 @@ TEST_F(TCommTest, AnUnknownEscapeFunctionIsRefused)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::comm

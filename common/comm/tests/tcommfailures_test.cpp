@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-namespace qem {
+namespace qem::comm {
 namespace {
 
 struct LineScript {
@@ -57,7 +57,7 @@ private:
     LineScript& script_;
 };
 
-class TCommFailureTest : public testing::StationTest {
+class TCommFailureTest : public testing::station::StationTest {
 protected:
     TCommFailureTest() : comm(std::make_unique<ScriptedLine>(line))
     {
@@ -123,4 +123,4 @@ TEST_F(TCommFailureTest, AFailedSettingOfTheLineLeavesThePortOpenAndTheFailureSt
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::comm

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace qem {
+namespace qem::comm {
 namespace {
 
 termios2 cookedPort()
@@ -155,4 +155,4 @@ TEST(TermiosTranslation, FlagWordShowsBinaryModeFlowControlAndHandshakeAtTheirBi
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::comm

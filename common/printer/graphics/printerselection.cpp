@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <QString>
 
-namespace qem {
+namespace qem::printer::graphics {
 
 namespace {
 
@@ -40,4 +40,4 @@ bool selectPrinter(QPrinter& printer, std::string_view target)
     return true;
 }
 
-}  // namespace qem
+}  // namespace qem::printer::graphics

@@ -6,7 +6,7 @@
 
 class QPrinter;
 
-namespace qem {
+namespace qem::printer::graphics {
 
 // Empty: the printer is left as it is (CUPS's default unless chosen otherwise).
 // A path (holding '/', '\' or a drive colon): a PDF file at the resolved path.
@@ -14,4 +14,4 @@ namespace qem {
 // False, with the printer unchanged, for a queue CUPS does not know.
 bool selectPrinter(QPrinter& printer, std::string_view target);
 
-}  // namespace qem
+}  // namespace qem::printer::graphics

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace qem {
+namespace qem::printer::graphics {
 
 namespace {
 
@@ -120,4 +120,4 @@ void QtTextPrinter::draw()
         throw PrinterIoError("the document could not be finished on " + describe(printer_));
 }
 
-}  // namespace qem
+}  // namespace qem::printer::graphics

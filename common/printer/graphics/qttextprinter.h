@@ -11,7 +11,7 @@
 
 class QPrinter;
 
-namespace qem {
+namespace qem::printer::graphics {
 
 class QtTextPrinter : public TextPrinter {
 public:
@@ -36,4 +36,4 @@ private:
     std::string text_;
 };
 
-}  // namespace qem
+}  // namespace qem::printer::graphics

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::printer::graphics {
 
 namespace {
 
@@ -77,4 +77,4 @@ void TextPageFlow::flush()
     piece_.clear();
 }
 
-}  // namespace qem
+}  // namespace qem::printer::graphics

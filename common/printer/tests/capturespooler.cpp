@@ -1,6 +1,6 @@
 #include "common/printer/tests/capturespooler.h"
 
-namespace qem::testing {
+namespace qem::printer::testing {
 
 class CapturedHandle : public RawPrinterHandle {
 public:
@@ -64,4 +64,4 @@ std::string CaptureSpooler::allBytes() const
     return bytes;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::printer::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::printer::testing {
 
 struct CapturedJob {
     std::string printer;
@@ -49,4 +49,4 @@ private:
     std::vector<CapturedJob> jobs_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::printer::testing

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace qem {
+namespace qem::printer {
 namespace {
 
 using namespace std::string_literals;
@@ -146,4 +146,4 @@ TEST_F(PrivateCupsdTest, EmptyPrinterNamePrintsOnTheSchedulersDefault)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::printer

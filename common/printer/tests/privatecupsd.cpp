@@ -22,7 +22,7 @@
 
 extern char** environ;
 
-namespace qem::testing {
+namespace qem::printer::testing {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -333,4 +333,4 @@ std::string PrivateCupsd::errorLogTail() const
     return log.size() > tail ? log.substr(log.size() - tail) : log;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::printer::testing

@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-namespace qem::testing {
+namespace qem::printer::testing {
 
 class PrivateCupsd {
 public:
@@ -83,4 +83,4 @@ private:
     std::set<std::string> taken_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::printer::testing

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace qem {
+namespace qem::printer {
 namespace {
 
 using testing::CaptureSpooler;
@@ -252,4 +252,4 @@ TEST(RawPrinterFileMode, APrinterThatCannotOpenRaisesAnIoError)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::printer

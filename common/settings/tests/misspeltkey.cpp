@@ -3,7 +3,7 @@
 #include "common/settings/qemposini.h"
 
 #ifdef QEM_COMPILE_FAIL
-[[maybe_unused]] constexpr auto pumpCount = qem::qempos::Main::PumpNumbe;
+[[maybe_unused]] constexpr auto pumpCount = qem::settings::qempos::Main::PumpNumbe;
 #else
-[[maybe_unused]] constexpr auto pumpCount = qem::qempos::Main::PumpNumber;
+[[maybe_unused]] constexpr auto pumpCount = qem::settings::qempos::Main::PumpNumber;
 #endif

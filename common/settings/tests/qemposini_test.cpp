@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace qem {
+namespace qem::settings {
 namespace {
 
 using ::testing::IsEmpty;
@@ -36,7 +36,7 @@ TEST(QemPosIniCatalogueTest, NumberedKeysNameTheirSlot)
     EXPECT_THROW(qempos::Drop::Type(20), std::out_of_range);
 }
 
-class QemPosIniFileTest : public testing::StationTest {};
+class QemPosIniFileTest : public testing::station::StationTest {};
 
 // The spellings other programs write: sections and keys in any case, [StartUp] beside [Startup].
 TEST_F(QemPosIniFileTest, ReadsTheFileAsTheOtherProgramsWriteIt)
@@ -51,4 +51,4 @@ TEST_F(QemPosIniFileTest, ReadsTheFileAsTheOtherProgramsWriteIt)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::settings

@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem {
+namespace qem::settings {
 namespace {
 
 using ::testing::IsEmpty;
@@ -24,7 +24,7 @@ TEST(SettingsFileCataloguesTest, EveryKeyIsDeclaredOnceAndCanBeStored)
 {
     const struct {
         std::string_view file;
-        const std::vector<SettingEntry>& entries;
+        const std::vector<ini::SettingEntry>& entries;
     } catalogues[] = {
         {ProtoIni::path, proto::catalogue()},           {BackupIni::path, backup::catalogue()},
         {MivoSndIni::path, mivosnd::catalogue()},       {MivoCardIni::path, mivocard::catalogue()},
@@ -38,7 +38,7 @@ TEST(SettingsFileCataloguesTest, EveryKeyIsDeclaredOnceAndCanBeStored)
 }
 
 template <typename File, typename T>
-std::string where(const SettingKey<File, T>& key)
+std::string where(const ini::SettingKey<File, T>& key)
 {
     return "[" + std::string(key.section) + "] " + std::string(key.name);
 }
@@ -66,7 +66,7 @@ TEST(SettingsFileCataloguesTest, NumberedKeysPickTheirSectionWithinTheirRange)
     }
 }
 
-class SettingsFilesTest : public testing::StationTest {};
+class SettingsFilesTest : public testing::station::StationTest {};
 
 // A numbered section as the configuration program writes it, in its own spelling.
 TEST_F(SettingsFilesTest, ReadsANumberedSectionAsAnotherProgramWroteIt)
@@ -83,4 +83,4 @@ TEST_F(SettingsFilesTest, ReadsANumberedSectionAsAnotherProgramWroteIt)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::settings

@@ -13,7 +13,7 @@ db::Value money(std::int64_t tenThousandths) { return db::Value::money({tenThous
 
 TEST(CellFormat, EachFormatReadsTheValueAsTheStationShowsIt)
 {
-    RegionalSettings commaDecimals;
+    text::RegionalSettings commaDecimals;
     commaDecimals.decimalSeparator = ",";
     commaDecimals.thousandSeparator = " ";
     commaDecimals.currencyDecimals = 3;
@@ -43,10 +43,10 @@ TEST(CellFormat, EachFormatReadsTheValueAsTheStationShowsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         {
-            ScopedRegionalSettings regional{RegionalSettings{}};
+            text::ScopedRegionalSettings regional{text::RegionalSettings{}};
             EXPECT_EQ(cellText(c.value, c.format), c.shown);
         }
-        ScopedRegionalSettings regional{commaDecimals};
+        text::ScopedRegionalSettings regional{commaDecimals};
         EXPECT_EQ(cellText(c.value, c.format), c.withCommaDecimals);
     }
 }

@@ -15,7 +15,7 @@ struct Receipt {
     std::string total;  // money as typed; "" leaves it blank
 };
 
-class ReceiptStation : public qem::testing::StationTest {
+class ReceiptStation : public qem::testing::station::StationTest {
 protected:
     ReceiptStation();
     static void addReceipts(const std::vector<Receipt>& receipts);

@@ -39,7 +39,7 @@ protected:
         return rows;
     }
 
-    ScopedRegionalSettings regional{RegionalSettings{}};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     TableModel model{receiptColumns()};
 };
 

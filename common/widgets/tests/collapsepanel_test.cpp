@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace qem {
+namespace qem::widgets {
 namespace {
 
 class CollapsePanelTest : public ::testing::Test {
@@ -260,4 +260,4 @@ TEST_F(CollapsePanelTest, ChildrenKeepTheirPlaceWhileShutAndAreLaidOutAgainWhenO
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::widgets

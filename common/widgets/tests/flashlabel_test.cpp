@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::widgets {
 namespace {
 
 class FlashLabelTest : public ::testing::Test {
@@ -57,4 +57,4 @@ TEST_F(FlashLabelTest, AClickBeepsBeforeTheClickHandlerRuns)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::widgets

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::widgets {
 namespace {
 
 TEST(ProgressDisplay, ShowsItsTextBarAndCancelButtonWhereTheWindowPlacesThem)
@@ -25,7 +25,7 @@ TEST(ProgressDisplay, ShowsItsTextBarAndCancelButtonWhereTheWindowPlacesThem)
     EXPECT_EQ(display.BitBtn1->geometry(), QRect(144, 72, 75, 25));
 }
 
-class CountingPrinter : public TextPrinter {
+class CountingPrinter : public printer::TextPrinter {
 public:
     void open() override {}
     void write(std::string_view) override {}
@@ -47,4 +47,4 @@ TEST(ProgressDisplay, CancelAbandonsTheDocumentOnItsPrinter)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::widgets

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace qem {
+namespace qem::clock::setting {
 
 using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
 
@@ -23,4 +23,4 @@ public:
     virtual void setUtc(UtcTime utc) = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::clock::setting

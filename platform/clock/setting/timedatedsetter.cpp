@@ -3,7 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-namespace qem {
+namespace qem::clock::setting {
 
 namespace {
 
@@ -27,4 +27,4 @@ void TimedatedClockSetter::setUtc(UtcTime utc)
         throw ClockSetError(reply.errorMessage().toStdString());
 }
 
-}  // namespace qem
+}  // namespace qem::clock::setting

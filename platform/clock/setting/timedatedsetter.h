@@ -5,11 +5,11 @@
 
 #include "platform/clock/setting/clocksetter.h"
 
-namespace qem {
+namespace qem::clock::setting {
 
 class TimedatedClockSetter final : public ClockSetter {
 public:
     void setUtc(UtcTime utc) override;
 };
 
-}  // namespace qem
+}  // namespace qem::clock::setting

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-namespace qem {
+namespace qem::clock::setting {
 
 UtcTime utcOfLocal(LocalDateTime local, const QTimeZone& zone)
 {
@@ -12,4 +12,4 @@ UtcTime utcOfLocal(LocalDateTime local, const QTimeZone& zone)
     return UtcTime(std::chrono::milliseconds(wallClock.toMSecsSinceEpoch()));
 }
 
-}  // namespace qem
+}  // namespace qem::clock::setting

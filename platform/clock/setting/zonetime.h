@@ -7,10 +7,10 @@
 
 #include <QTimeZone>
 
-namespace qem {
+namespace qem::clock::setting {
 
 // A local time that falls into a gap of the zone (the hour skipped when summer time begins) is
 // taken as the zone's offset before the gap; one that falls twice takes the first.
 UtcTime utcOfLocal(LocalDateTime local, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
-}  // namespace qem
+}  // namespace qem::clock::setting

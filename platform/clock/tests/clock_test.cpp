@@ -6,7 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
-namespace qem {
+namespace qem::clock {
 namespace {
 
 using namespace std::chrono_literals;
@@ -61,4 +61,4 @@ TEST(SystemClock, NowIsTheMachinesLocalTime)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::clock

@@ -19,19 +19,19 @@ using namespace qem::db;
 
 constexpr int kRows = 100000;
 
-TableLayout itemLayout() {
+qem::db::TableLayout itemLayout() {
     return {"Items",
             1,
-            {{"PluNumber", FieldKind::Long},
-             {"Description", FieldKind::Alpha, 30},
-             {"Quantity", FieldKind::Number},
-             {"CostPrice", FieldKind::Money},
-             {"SellPrice", FieldKind::Money},
-             {"StoGroup", FieldKind::Alpha, 10},
-             {"Changed", FieldKind::Date},
-             {"Active", FieldKind::Logical},
-             {"Counted", FieldKind::Long},
-             {"Note", FieldKind::Alpha, 40}},
+            {{"PluNumber", qem::db::FieldKind::Long},
+             {"Description", qem::db::FieldKind::Alpha, 30},
+             {"Quantity", qem::db::FieldKind::Number},
+             {"CostPrice", qem::db::FieldKind::Money},
+             {"SellPrice", qem::db::FieldKind::Money},
+             {"StoGroup", qem::db::FieldKind::Alpha, 10},
+             {"Changed", qem::db::FieldKind::Date},
+             {"Active", qem::db::FieldKind::Logical},
+             {"Counted", qem::db::FieldKind::Long},
+             {"Note", qem::db::FieldKind::Alpha, 40}},
             {"PluNumber"},
             {}};
 }
@@ -121,7 +121,7 @@ void readRow(sqlite3_stmt* s) {
     }
 }
 
-Database engineFolder() { return Database::fromPath(place().root / "Engine"); }
+qem::db::Database engineFolder() { return qem::db::Database::fromPath(place().root / "Engine"); }
 
 // A fresh, empty table; a new file each time, as the plain side gets.
 void freshEngineTable() {
@@ -131,10 +131,10 @@ void freshEngineTable() {
 }
 
 void fillEngine() {
-    Database db = engineFolder();
-    Table t(db, "Items");
+    qem::db::Database db = engineFolder();
+    qem::db::Table t(db, "Items");
     t.open();
-    Transaction work({db});
+    qem::db::Transaction work({db});
     for (int i = 0; i < kRows; ++i) {
         const int key = keyAt(i);
         t.append();
@@ -175,7 +175,7 @@ void AppendPlain(benchmark::State& state) {
 void FindKeyEngine(benchmark::State& state) {
     freshEngineTable();
     fillEngine();
-    Table t(engineFolder(), "Items");
+    qem::db::Table t(engineFolder(), "Items");
     t.open();
     for (auto _ : state) {
         double sum = 0;
@@ -210,7 +210,7 @@ void FindKeyPlain(benchmark::State& state) {
 void ScanEngine(benchmark::State& state) {
     freshEngineTable();
     fillEngine();
-    Table t(engineFolder(), "Items");
+    qem::db::Table t(engineFolder(), "Items");
     t.open();
     for (auto _ : state) {
         double sum = 0;

@@ -29,7 +29,7 @@ inline TableLayout logLayout(std::string name = "SunTemp") {
     return {std::move(name), 1, {{"Attendant", FieldKind::Alpha, 20}, {"Totals", FieldKind::Money}}, {}, {}};
 }
 
-class DbTest : public qem::testing::StationTest {
+class DbTest : public qem::testing::station::StationTest {
 protected:
     Database folder(std::string_view name) const {
         const auto path = station.root() / "QemPos" / std::string(name);

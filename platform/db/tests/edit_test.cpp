@@ -168,7 +168,7 @@ TEST_F(Editing, ReopeningAfterTheTableWasRecreatedUsesItsNewLayout) {
 }
 
 TEST(AutoIncrement, NumbersAreNeverReusedNorLostToAFailedPost) {
-    qem::testing::TempStation station;
+    qem::testing::station::TempStation station;
     std::filesystem::create_directories(station.root() / "Data");
     Database db = Database::fromPath(station.root() / "Data");
     db.createTable({"Receipt", 1, {{"Id", FieldKind::AutoInc}, {"Code", FieldKind::Alpha, 5}}, {"Code"}, {}});

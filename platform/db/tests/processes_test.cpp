@@ -13,7 +13,7 @@ namespace {
 
 using Processes = DbTest;
 
-using qem::testing::ChildProcess;
+using qem::testing::process::ChildProcess;
 
 TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     Database db = folder("TempData");

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::fieldtext {
 namespace {
 
 TEST(FieldText, FieldsReadAsTextInTheRegionalFormats)
 {
-    const ScopedRegionalSettings regional{RegionalSettings{}};
-    const testing::TempStation station;
+    const text::ScopedRegionalSettings regional{text::RegionalSettings{}};
+    const testing::station::TempStation station;
     db::Database folder = db::Database::fromPath(station.root());
     folder.createTable({"Sample",
                         1,
@@ -46,4 +46,4 @@ TEST(FieldText, FieldsReadAsTextInTheRegionalFormats)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::fieldtext

@@ -7,13 +7,13 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::ini {
 namespace {
 
 constexpr const char* sharedPath = "C:\\QemPos\\QemPos.Ini";
 constexpr int rounds = 150;
 
-using qem::testing::ChildProcess;
+using qem::testing::process::ChildProcess;
 
 void writeKeys(const char* section)
 {
@@ -22,7 +22,7 @@ void writeKeys(const char* section)
         ini.writeInteger(section, "Key" + std::to_string(i), i);
 }
 
-class IniConcurrency : public qem::testing::StationTest {};
+class IniConcurrency : public qem::testing::station::StationTest {};
 
 TEST_F(IniConcurrency, WritersInTwoProcessesLoseNoWrite)
 {
@@ -71,4 +71,4 @@ TEST_F(IniConcurrency, AReaderNeverSeesAHalfWrittenFile)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::ini

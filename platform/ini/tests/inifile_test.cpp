@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-namespace qem {
+namespace qem::ini {
 namespace {
 
 using ::testing::HasSubstr;
 
 constexpr const char* settingsPath = "C:\\QemPos\\QemPos.Ini";
 
-class IniFileTest : public qem::testing::StationTest {
+class IniFileTest : public qem::testing::station::StationTest {
 protected:
     IniFile settingsWith(const std::string& text)
     {
@@ -169,4 +169,4 @@ TEST_F(IniFileTest, AnUnreadableFileIsAnErrorAndIsNeverOverwritten)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::ini

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace qem {
+namespace qem::ini {
 namespace {
 
 using ::testing::ElementsAre;
@@ -60,4 +60,4 @@ TEST(SettingCatalogueTest, EachFaultIsNamedWithItsConstants)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::ini

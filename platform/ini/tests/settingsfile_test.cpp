@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::ini {
 namespace {
 
 struct SampleIni {
@@ -18,7 +18,7 @@ constexpr SettingKey<SampleIni, int> Count{"Main", "Count", 7};
 constexpr SettingKey<SampleIni, double> Rate{"Company", "VATRate", 1.5};
 constexpr SettingKey<SampleIni, std::string> Name{"Main", "Name", "C-Store/Fc"};
 
-class SettingsFileTest : public testing::StationTest {
+class SettingsFileTest : public testing::station::StationTest {
 protected:
     SettingsFile<SampleIni> fileWith(std::string_view text)
     {
@@ -99,4 +99,4 @@ TEST_F(SettingsFileTest, AFileThatCannotBeReadIsAnError)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::ini

@@ -11,7 +11,7 @@
 
 namespace qem::ipc::testing {
 
-class GuardTest : public qem::testing::StationTest {
+class GuardTest : public qem::testing::station::StationTest {
 protected:
     GuardTest();
     ~GuardTest() override;

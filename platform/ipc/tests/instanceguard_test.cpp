@@ -53,10 +53,10 @@ TEST_F(InstanceGuardTest, LaterStartHandsItsArgumentToTheRunningCopyAndGetsOne)
 TEST_F(InstanceGuardTest, LaterStartEndsWithoutSendingWhenAnotherStartHoldsTheLockFiveSeconds)
 {
     startOwner();
-    const auto held = StartLock::acquire(guardAddress("QemPos").lockFile, systemClock(), 0ms);
+    const auto held = StartLock::acquire(guardAddress("QemPos").lockFile, clock::systemClock(), 0ms);
     ASSERT_TRUE(held);
 
-    ManualClock clock;
+    clock::ManualClock clock;
     InstanceGuard later("QemPos", {}, clock);
     EXPECT_EQ(later.claim("/restore"), StartOutcome::Busy);
     const auto sleeps = clock.sleeps();
@@ -79,7 +79,7 @@ TEST_F(InstanceGuardTest, NamesOfOneStationDoNotMeetThoseOfAnother)
 {
     startOwner();
     {
-        qem::testing::TempStation otherStation;
+        qem::testing::station::TempStation otherStation;
         InstanceGuard otherTill("QemPos");
         EXPECT_EQ(otherTill.claim(""), StartOutcome::Owner);
     }

@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class CaptionFileTest : public qem::testing::StationTest {
+class CaptionFileTest : public qem::testing::station::StationTest {
 protected:
     void writeCaptions(std::string_view language, std::string_view file, std::string_view text)
     {

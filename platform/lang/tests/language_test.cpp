@@ -8,7 +8,7 @@
 namespace qem::lang {
 namespace {
 
-using LanguageSetting = qem::testing::StationTest;
+using LanguageSetting = qem::testing::station::StationTest;
 
 TEST_F(LanguageSetting, EmptyOrEnglishMeansTheBuiltInCaptions)
 {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace qem {
+namespace qem::log {
 namespace db {
 struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -18,25 +18,25 @@ struct DatabaseError : std::runtime_error {
 
 namespace {
 
-RegionalSettings separatorsOfAnotherRegion()
+text::RegionalSettings separatorsOfAnotherRegion()
 {
-    RegionalSettings region;
+    text::RegionalSettings region;
     region.dateSeparator = "-";
     region.timeSeparator = ".";
     return region;
 }
 
-class AppErrorLogTest : public testing::StationTest {
+class AppErrorLogTest : public testing::station::StationTest {
 protected:
     AppErrorLogTest() { std::filesystem::create_directories(station.root() / "QemPos"); }
 
-    ManualClock clock{makeLocalDateTime({2009, 6, 22, 14, 5, 9, 0})};
+    clock::ManualClock clock{clock::makeLocalDateTime({2009, 6, 22, 14, 5, 9, 0})};
     AppErrorLog log{clock};
 };
 
 TEST_F(AppErrorLogTest, RecordIsFourLinesWithTwelveHourStampAndRegionalSeparators)
 {
-    const ScopedRegionalSettings region(separatorsOfAnotherRegion());
+    const text::ScopedRegionalSettings region(separatorsOfAnotherRegion());
     log.WriteAppErrorLog(db::DatabaseError("Table is busy"), "MainScreen.FormCreate,tabCompany");
     EXPECT_EQ(station.readFile("C:\\QemPos\\AppError.log"),
               "Error Time Stamp: 02.05 pm on 06-22-09\r\n"
@@ -48,7 +48,7 @@ TEST_F(AppErrorLogTest, RecordIsFourLinesWithTwelveHourStampAndRegionalSeparator
 TEST_F(AppErrorLogTest, EarlierRecordsStayAndTheirLineEndsAreMadeUniform)
 {
     station.writeFile("C:\\QemPos\\AppError.log", "old one\nold two\rold three");
-    clock.set(makeLocalDateTime({2010, 1, 2, 0, 30, 0, 0}));
+    clock.set(clock::makeLocalDateTime({2010, 1, 2, 0, 30, 0, 0}));
     log.WriteAppErrorLog("EAccessViolation", "Access violation", "TMainScreen.GetCurrentStack,tabStack");
     EXPECT_EQ(station.readFile("C:\\QemPos\\AppError.log"),
               "old one\r\nold two\r\nold three\r\n"
@@ -86,4 +86,4 @@ TEST(ErrorClassName, IsTheClassWithoutItsNamespaces)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::log

@@ -9,24 +9,24 @@
 #include <filesystem>
 #include <string>
 
-namespace qem {
+namespace qem::log {
 namespace {
 
-RegionalSettings stationRegion()
+text::RegionalSettings stationRegion()
 {
-    RegionalSettings region;
+    text::RegionalSettings region;
     region.shortDateFormat = "dd/mm/yyyy";
     region.dateSeparator = "-";
     region.longTimeFormat = "hh:nn:ss";
     return region;
 }
 
-class ErrorLogTest : public testing::StationTest {
+class ErrorLogTest : public testing::station::StationTest {
 protected:
     ErrorLogTest() { std::filesystem::create_directories(station.root() / "QemPos"); }
 
-    ScopedRegionalSettings region{stationRegion()};
-    ManualClock clock{makeLocalDateTime({2009, 6, 22, 14, 5, 9, 0})};
+    text::ScopedRegionalSettings region{stationRegion()};
+    clock::ManualClock clock{clock::makeLocalDateTime({2009, 6, 22, 14, 5, 9, 0})};
     ErrorLog log{clock};
 };
 
@@ -44,10 +44,10 @@ TEST_F(ErrorLogTest, FirstWriteCreatesTheFileAndLaterWritesAppend)
 
 TEST_F(ErrorLogTest, FollowsTheRegionalDateAndTimeFormats)
 {
-    RegionalSettings other;
+    text::RegionalSettings other;
     other.shortDateFormat = "yyyy/mm/dd";
     other.longTimeFormat = "hh:nn:ss AMPM";
-    ScopedRegionalSettings scoped(other);
+    text::ScopedRegionalSettings scoped(other);
 
     log.WriteErrorLog("Shutdown");
     EXPECT_EQ(station.readFile("C:\\QemPos\\Error.Log"), "2009/06/22  02:05:09 PM  Shutdown\r\n");
@@ -112,4 +112,4 @@ TEST_F(ErrorLogTest, TillLimitKeepsThirtyMillionBytesAndDeletesOneMore)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::log

@@ -9,28 +9,28 @@
 #include <filesystem>
 #include <string>
 
-namespace qem {
+namespace qem::log {
 namespace {
 
 constexpr const char* SaleLogPath = "C:\\QemPos\\TempData\\Sale.Log";
 
-RegionalSettings region(int currencyDecimals, std::string decimalSeparator = ".")
+text::RegionalSettings region(int currencyDecimals, std::string decimalSeparator = ".")
 {
-    RegionalSettings settings;
+    text::RegionalSettings settings;
     settings.longTimeFormat = "hh:nn:ss";
     settings.currencyDecimals = currencyDecimals;
     settings.decimalSeparator = std::move(decimalSeparator);
     return settings;
 }
 
-class SaleLogTest : public testing::StationTest {
+class SaleLogTest : public testing::station::StationTest {
 protected:
     SaleLogTest() { std::filesystem::create_directories(station.root() / "QemPos" / "TempData"); }
 
     std::string contents() const { return station.readFile(SaleLogPath); }
 
-    ScopedRegionalSettings twoDecimals{region(2)};
-    ManualClock clock{makeLocalDateTime({2009, 6, 22, 14, 5, 9, 0})};
+    text::ScopedRegionalSettings twoDecimals{region(2)};
+    clock::ManualClock clock{clock::makeLocalDateTime({2009, 6, 22, 14, 5, 9, 0})};
     SaleLog log{clock};
 };
 
@@ -55,7 +55,7 @@ TEST_F(SaleLogTest, SaleLinePadsEachFieldToItsColumn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const ScopedRegionalSettings scoped(region(c.currencyDecimals, c.decimalSeparator));
+        const text::ScopedRegionalSettings scoped(region(c.currencyDecimals, c.decimalSeparator));
         std::filesystem::remove(station.path(SaleLogPath));
         log.WriteSaleLog(c.pump, c.comment, c.amount, c.litres, c.price);
         EXPECT_EQ(contents(), std::string(c.line) + "\r\n");
@@ -99,4 +99,4 @@ TEST_F(SaleLogTest, ClearEmptiesAnExistingLogAndLeavesAMissingOneMissing)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::log

@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Resolve : public qem::testing::StationTest {
+class Resolve : public qem::testing::station::StationTest {
 protected:
     Resolve()
     {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 RegionalSettings commaDecimals()
@@ -121,4 +121,4 @@ TEST(StrToCurr, AgreesWithTheFloatReadingForMoneyTexts)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 constexpr std::int64_t MaxRaw = std::numeric_limits<std::int64_t>::max();
@@ -110,4 +110,4 @@ TEST(Currency, PrintsAsPlainDecimalText)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

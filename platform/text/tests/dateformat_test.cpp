@@ -2,17 +2,17 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
-LocalDateTime at(int year, int month, int day, int hour, int minute, int second = 0, int millisecond = 0)
+clock::LocalDateTime at(int year, int month, int day, int hour, int minute, int second = 0, int millisecond = 0)
 {
-    return makeLocalDateTime({year, month, day, hour, minute, second, millisecond});
+    return clock::makeLocalDateTime({year, month, day, hour, minute, second, millisecond});
 }
 
 struct PatternCase {
     const char* pattern;
-    LocalDateTime value;
+    clock::LocalDateTime value;
     const char* text;
 };
 
@@ -55,7 +55,7 @@ TEST(FormatDateTime, SlashAndColonAreTheRegionalSeparators)
     RegionalSettings settings;
     settings.dateSeparator = "-";
     settings.timeSeparator = ".";
-    const LocalDateTime value = at(2009, 6, 22, 13, 7);
+    const clock::LocalDateTime value = at(2009, 6, 22, 13, 7);
     EXPECT_EQ(formatDateTime("mm/dd/yy", value, settings), "06-22-09");
     EXPECT_EQ(formatDateTime("hh:nn am/pm", value, settings), "01.07 pm");
     EXPECT_EQ(formatDateTime("'a/b:c'", value, settings), "a/b:c");
@@ -82,4 +82,4 @@ TEST(DateToStr, ShortDateAndLongTimeFollowTheRegionalFormats)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 RegionalSettings continental()
@@ -132,4 +132,4 @@ TEST(RoundToCurrencyDecimals, FollowsTheRegionalCurrencyDecimals)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

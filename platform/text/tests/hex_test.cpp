@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 struct HexCase {
@@ -56,4 +56,4 @@ TEST(HexToInt, FailureNamesTheTextAsTheParserSawIt)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 struct NumberCase {
@@ -53,4 +53,4 @@ TEST(CashierAmountText, IsTheSymbolTwoBlanksAndEveryDigitOfTheAmount)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 struct PadCase {
@@ -60,4 +60,4 @@ TEST(Padding, ReportColumnsFillToExactlyTheWidthAndNeverCut)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

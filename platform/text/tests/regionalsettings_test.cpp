@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
-const LocalDateTime morning = makeLocalDateTime({2009, 6, 22, 8, 15, 32, 0});
+const clock::LocalDateTime morning = clock::makeLocalDateTime({2009, 6, 22, 8, 15, 32, 0});
 
 TEST(RegionalSettings, DefaultsAreThoseOfTheStationsTheSuiteWasMadeFor)
 {
@@ -37,7 +37,7 @@ TEST(RegionalSettings, ScopedSettingsAreWhatTheRoutinesUseUntilTheScopeEnds)
     EXPECT_EQ(floatToStrF(12.5, FloatFormat::Fixed, 15, 2), "12.50");
 }
 
-using RegionalSettingsFile = testing::StationTest;
+using RegionalSettingsFile = testing::station::StationTest;
 
 TEST_F(RegionalSettingsFile, KeysOfTheFileReplaceTheDefaultsAndMissingOnesStay)
 {
@@ -58,7 +58,7 @@ TEST_F(RegionalSettingsFile, KeysOfTheFileReplaceTheDefaultsAndMissingOnesStay)
     EXPECT_EQ(settings.negativeCurrencyFormat, 1);
     EXPECT_EQ(floatToStrF(-1234.5, FloatFormat::Currency, 15, 3, settings), "-EUR1.234,500");
     EXPECT_EQ(dateToStr(morning, settings), "22.06.2009");
-    EXPECT_EQ(timeToStr(makeLocalDateTime({2009, 6, 22, 20, 15, 32, 0}), settings), "20:15:32");
+    EXPECT_EQ(timeToStr(clock::makeLocalDateTime({2009, 6, 22, 20, 15, 32, 0}), settings), "20:15:32");
     EXPECT_EQ(settings.timeSeparator, ":");
     EXPECT_EQ(settings.currencyFormat, RegionalSettings{}.currencyFormat);
     EXPECT_EQ(settings.codePage, 1250);
@@ -80,4 +80,4 @@ TEST_F(RegionalSettingsFile, ATextWhereANumberBelongsKeepsTheDefault)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::text {
 namespace {
 
 TEST(Characters, CountAndCutByCharacterNeverInsideOne)
@@ -50,4 +50,4 @@ TEST(StationCharset, ACodePageTheSystemDoesNotKnowIsRefused)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::text

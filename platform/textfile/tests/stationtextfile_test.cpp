@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::textfile {
 namespace {
 
-using StationTextFile = testing::StationTest;
+using StationTextFile = testing::station::StationTest;
 
 TEST_F(StationTextFile, LinesGoOutInTheStationsCodePageEndedByCrLf)
 {
     station.writeFile("C:\\QemPos\\slip.txt", "");
-    RegionalSettings regional;
+    text::RegionalSettings regional;
     writeStationTextFile(station.path("C:\\QemPos\\slip.txt"), {"JOS\u00c9", "", "R 10.00"}, regional);
     EXPECT_EQ(station.readFile("C:\\QemPos\\slip.txt"), "JOS\xc9\r\n\r\nR 10.00\r\n");
 
@@ -24,7 +24,7 @@ TEST_F(StationTextFile, LinesGoOutInTheStationsCodePageEndedByCrLf)
 TEST_F(StationTextFile, AFileThatCannotBeWrittenKeepsWhatItHeld)
 {
     station.writeFile("C:\\QemPos\\slip.txt", "old\r\n");
-    RegionalSettings unknown;
+    text::RegionalSettings unknown;
     unknown.codePage = 99999;
     EXPECT_THROW(writeStationTextFile(station.path("C:\\QemPos\\slip.txt"), {"new"}, unknown), TextFileError);
     EXPECT_EQ(station.readFile("C:\\QemPos\\slip.txt"), "old\r\n");
@@ -46,4 +46,4 @@ TEST_F(StationTextFile, LinesAfterTheKeptPartReplaceWhatFollowedIt)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::textfile

@@ -7,7 +7,7 @@
 #include <exception>
 #include <iostream>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -63,4 +63,4 @@ void GuardedApplication::report(const std::string& what)
     reporting_ = false;
 }
 
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 
 class GuardedApplication final : public QApplication {
 public:
@@ -41,4 +41,4 @@ private:
     bool reporting_ = false;
 };
 
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

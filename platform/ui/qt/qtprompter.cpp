@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 namespace {
 
 QMessageBox::Icon iconOf(MessageKind kind)
@@ -107,4 +107,4 @@ QString displayText(std::string_view text)
     return result;
 }
 
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 
 class QtPrompter final : public Prompter {
 public:
@@ -36,4 +36,4 @@ std::unique_ptr<QInputDialog> buildInputDialog(const InputRequest& request, QWid
 // return in either order, or either alone) becomes one new line.
 QString displayText(std::string_view text);
 
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

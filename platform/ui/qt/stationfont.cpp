@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 
 std::filesystem::path stationFontFile() { return "/usr/share/wine/fonts/tahoma.ttf"; }
 
@@ -18,4 +18,4 @@ bool useStationFont()
     return true;
 }
 
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 
 inline constexpr const char* StationFontFamily = "Tahoma";
 inline constexpr int StationFontPixels = 11;
@@ -17,4 +17,4 @@ std::filesystem::path stationFontFile();
 // not installed. Needs the application object.
 bool useStationFont();
 
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::field {
 namespace {
 
 // The generated names of the real layouts, as the code spells them.
@@ -19,4 +19,4 @@ TEST(FieldNames, SeveralFieldsJoinAsTheEngineTakesThem)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::field

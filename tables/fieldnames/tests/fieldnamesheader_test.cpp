@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <vector>
 
-namespace qem::tables {
+namespace qem::field {
 namespace {
 
-using namespace fields;
+using namespace tables::layouts::fields;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-TableEntry table(Folder folder, std::string name, std::vector<db::FieldDef> fieldDefs)
+tables::layouts::TableEntry table(tables::Folder folder, std::string name, std::vector<db::FieldDef> fieldDefs)
 {
     return {folder, {std::move(name), 1, std::move(fieldDefs), {}, {}}};
 }
@@ -27,9 +27,9 @@ std::string constant(const std::string& identifier, const std::string& field)
 
 TEST(FieldNamesHeader, EachFieldIsAConstantInItsTablesNamespace)
 {
-    const std::vector<TableEntry> tables{
-        table(Folder::TempData, "SaleTemp", {autoInc("Number"), number("PluCode")}),
-        table(Folder::PermData, "DebtAge", {alpha("AccNum", 20), money("30Days")}),
+    const std::vector<tables::layouts::TableEntry> tables{
+        table(tables::Folder::TempData, "SaleTemp", {autoInc("Number"), number("PluCode")}),
+        table(tables::Folder::PermData, "DebtAge", {alpha("AccNum", 20), money("30Days")}),
     };
     const std::string header = fieldNamesHeader(tables);
     EXPECT_THAT(header, HasSubstr("namespace qem::field {"));
@@ -41,11 +41,11 @@ TEST(FieldNamesHeader, EachFieldIsAConstantInItsTablesNamespace)
 
 TEST(FieldNamesHeader, ANumberedCopyWithTheSameFieldsSharesItsOriginalsNamespace)
 {
-    const std::vector<TableEntry> tables{
-        table(Folder::PermData, "Stock", {number("PluCode")}),
-        table(Folder::PermData, "Stock1", {number("PluCode")}),
-        table(Folder::TempData, "SpecSun1", {number("PluCode"), money("Totals")}),
-        table(Folder::TempData, "SpecSun", {number("PluCode")}),
+    const std::vector<tables::layouts::TableEntry> tables{
+        table(tables::Folder::PermData, "Stock", {number("PluCode")}),
+        table(tables::Folder::PermData, "Stock1", {number("PluCode")}),
+        table(tables::Folder::TempData, "SpecSun1", {number("PluCode"), money("Totals")}),
+        table(tables::Folder::TempData, "SpecSun", {number("PluCode")}),
     };
     const std::string header = fieldNamesHeader(tables);
     EXPECT_THAT(header, Not(HasSubstr("namespace Stock1 ")));
@@ -56,11 +56,11 @@ TEST(FieldNamesHeader, ANumberedCopyWithTheSameFieldsSharesItsOriginalsNamespace
 
 TEST(FieldNamesHeader, FieldsThatOnlySomeFoldersHaveAreInANamespaceOfEachSuchFolder)
 {
-    const std::vector<TableEntry> tables{
-        table(Folder::PermData, "DebTrans", {alpha("AccNum", 20), logical("Import"), alpha("Reserve2", 20)}),
-        table(Folder::TempData, "DebTrans", {alpha("AccNum", 20), alpha("Reserve2", 20), alpha("Invoice", 20)}),
-        table(Folder::ConfigData, "PayType", {alpha("PayType", 20)}),
-        table(Folder::TempData, "PayType", {alpha("PayType", 20)}),
+    const std::vector<tables::layouts::TableEntry> tables{
+        table(tables::Folder::PermData, "DebTrans", {alpha("AccNum", 20), logical("Import"), alpha("Reserve2", 20)}),
+        table(tables::Folder::TempData, "DebTrans", {alpha("AccNum", 20), alpha("Reserve2", 20), alpha("Invoice", 20)}),
+        table(tables::Folder::ConfigData, "PayType", {alpha("PayType", 20)}),
+        table(tables::Folder::TempData, "PayType", {alpha("PayType", 20)}),
     };
     const std::string header = fieldNamesHeader(tables);
     EXPECT_THAT(header, HasSubstr("namespace DebTrans {\n" + constant("AccNum", "AccNum") +
@@ -77,10 +77,10 @@ TEST(FieldNamesHeader, AFieldNameTheCodeCannotSpellStopsTheGeneration)
 {
     for (const char* name : {"Pump No", "Odo-Meter", ""}) {
         SCOPED_TRACE(name);
-        const std::vector<TableEntry> tables{table(Folder::TempData, "SaleTemp", {number(name)})};
+        const std::vector<tables::layouts::TableEntry> tables{table(tables::Folder::TempData, "SaleTemp", {number(name)})};
         EXPECT_THROW(fieldNamesHeader(tables), std::invalid_argument);
     }
 }
 
 }  // namespace
-}  // namespace qem::tables
+}  // namespace qem::field

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qem::password {
+namespace qem::tables::password {
 namespace {
 
 std::string quickHash(std::string_view plain)
@@ -88,4 +88,4 @@ TEST(PasswordHash, DamagedHashMatchesNothing)
 }
 
 }  // namespace
-}  // namespace qem::password
+}  // namespace qem::tables::password

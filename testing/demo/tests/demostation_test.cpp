@@ -22,20 +22,20 @@
 #include <set>
 #include <string>
 
-namespace qem::testing {
+namespace qem::testing::demo::testing {
 namespace {
 
 constexpr std::string_view kPassword = "demo";
 // A password hash at the interactive cost takes a deliberate fraction of a second of its own;
 // the time bound is on laying out the station.
-const auto kCheapHash = password::HashCost::testingOnly();
+const auto kCheapHash = tables::password::HashCost::testingOnly();
 
 // One station for the whole suite: it is only read after it was built.
 class DemoStation : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        station_ = std::make_unique<TempStation>();
+        station_ = std::make_unique<station::TempStation>();
         const auto start = std::chrono::steady_clock::now();
         const auto startWork = threadProcessorTime();
         buildDemoStation(station_->root(), kPassword, kCheapHash);
@@ -51,7 +51,7 @@ protected:
     }
     static void TearDownTestSuite() { station_.reset(); }
 
-    static inline std::unique_ptr<TempStation> station_;
+    static inline std::unique_ptr<station::TempStation> station_;
     static inline std::chrono::steady_clock::duration buildTime_{};
     static inline std::chrono::nanoseconds buildWork_{};
 };
@@ -66,23 +66,23 @@ TEST_F(DemoStation, BuildsInUnderASecondOfWork)
 
 TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
 {
-    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    const ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     EXPECT_EQ(till.readString("Main", "TillNumber"), "FC  1 - A");
     EXPECT_EQ(till.readInteger("Main", "PumpNumber"), 4);
     EXPECT_TRUE(till.readBool("Main", "Password"));
     EXPECT_TRUE(till.readBool("Protocol", "AutoAuth"));
 
-    const ProtoIniFile interfaces;
-    EXPECT_EQ(IniFile(ProtoIni::path).path().parent_path(), station_->path("C:\\Windows"));
-    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), "Gilbarco");
-    EXPECT_EQ(interfaces.read(proto::Interface::Port(1)), "COM 1");
-    EXPECT_TRUE(interfaces.read(proto::Interface::Enabled(1)));
-    EXPECT_FALSE(interfaces.read(proto::Interface::Enabled(2)));
+    const settings::ProtoIniFile interfaces;
+    EXPECT_EQ(ini::IniFile(settings::ProtoIni::path).path().parent_path(), station_->path("C:\\Windows"));
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::PumpType(1)), "Gilbarco");
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::Port(1)), "COM 1");
+    EXPECT_TRUE(interfaces.read(settings::proto::Interface::Enabled(1)));
+    EXPECT_FALSE(interfaces.read(settings::proto::Interface::Enabled(2)));
 }
 
 TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
 {
-    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    const ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     EXPECT_EQ(till.readString("Drop", "Type1"), ".01");
     EXPECT_EQ(till.readString("Drop", "Type4"), ".10");
     EXPECT_EQ(till.readString("Drop", "Type14"), "200");
@@ -91,7 +91,7 @@ TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
 
 TEST_F(DemoStation, ItsShiftReportHoldsTheFuelShopAndMoneySections)
 {
-    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    const ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     for (const char* section :
          {"LitersPerGrade", "LitersPerPump", "ManualLiters", "Totalisers", "TankSales", "ClosingStock", "ComboSales",
           "SundryLong", "SundrySalesShort", "Attendants", "Attendants1", "Attendants2", "DebtorTrans", "CCodSales",
@@ -172,13 +172,13 @@ TEST_F(DemoStation, PasswordsAreStoredAsHashesThatVerifyWithoutRegardToCase)
     attend.open();
     for (attend.first(); !attend.eof(); attend.next()) {
         const auto stored = attend.fieldByName(field::Attend::Password).asString();
-        EXPECT_TRUE(password::isPasswordHash(stored));
+        EXPECT_TRUE(tables::password::isPasswordHash(stored));
         EXPECT_EQ(stored.find(kPassword), std::string::npos);
     }
     ASSERT_TRUE(attend.findKey({db::Value::number(1)}));
     const auto owners = attend.fieldByName(field::Attend::Password).asString();
-    EXPECT_TRUE(password::verifyPassword(owners, "DEMO"));
-    EXPECT_FALSE(password::verifyPassword(owners, "demo1"));
+    EXPECT_TRUE(tables::password::verifyPassword(owners, "DEMO"));
+    EXPECT_FALSE(tables::password::verifyPassword(owners, "demo1"));
 }
 
 // Each hose of each pump leads through its tank to a priced, named grade.
@@ -198,7 +198,7 @@ TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks
         EXPECT_EQ(pumps.fieldByName(f::Interface).asString(), "1");
         EXPECT_EQ(pumps.fieldByName(f::Loop).asInteger(), 1);
         // Counting in hundredths, the pump's four price digits hold every demo price.
-        EXPECT_TRUE(PumpFile(pump).read(pumpkeys::GilbarcoNew));
+        EXPECT_TRUE(till::forecourt::PumpFile(pump).read(till::forecourt::pumpkeys::GilbarcoNew));
         EXPECT_FALSE(pumps.fieldByName(f::Region).asString().empty());
         EXPECT_FALSE(pumps.fieldByName(f::CommaLit).asString().empty());
         const auto hoses = pumps.fieldByName(f::NumberHose).asInteger();
@@ -240,10 +240,10 @@ TEST_F(DemoStation, TwentyShopItemsInTwoGroupsWithConsistentPrices)
     warehouses.open();
     ASSERT_TRUE(warehouses.findKey({1}));
     EXPECT_EQ(warehouses.fieldByName(field::StoWH::Name).asString(),
-              IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "Warehouse"));
+              ini::IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "Warehouse"));
 }
 
-class DemoStationRebuild : public StationTest {};
+class DemoStationRebuild : public station::StationTest {};
 
 TEST_F(DemoStationRebuild, ReplacesAnEarlierStationAndLeavesFoldersOutsideAlone)
 {
@@ -284,9 +284,9 @@ TEST_F(DemoStation, AccountsWithVehiclesAndTransactionsOfTheActivePeriod)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::demo::testing
 
-namespace qem::testing {
+namespace qem::testing::demo::testing {
 namespace {
 
 // The Tokheim demo: single- and multi-hose pumps on loop A, in a region whose four price digits
@@ -294,10 +294,10 @@ namespace {
 TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
 {
     namespace f = field::PumpConf;
-    TempStation station;
+    station::TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("tokheim"));
-    const ProtoIniFile interfaces;
-    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), "Tokheim Direct A");
+    const settings::ProtoIniFile interfaces;
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::PumpType(1)), "Tokheim Direct A");
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     std::vector<std::int64_t> hoses;
@@ -306,7 +306,7 @@ TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
         EXPECT_EQ(pumps.fieldByName(f::PumpType).asString(), "Tokheim A");
         EXPECT_EQ(pumps.fieldByName(f::Region).asString().front(), '1');
         EXPECT_GT(pumps.fieldByName(f::MaxDel).asInteger(), 0);
-        EXPECT_FALSE(PumpFile(pump).read(pumpkeys::GilbarcoNew));
+        EXPECT_FALSE(till::forecourt::PumpFile(pump).read(till::forecourt::pumpkeys::GilbarcoNew));
         hoses.push_back(pumps.fieldByName(f::NumberHose).asInteger());
     }
     EXPECT_EQ(hoses, (std::vector<std::int64_t>{1, 4, 1, 4}));
@@ -316,9 +316,9 @@ TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
 // The AGW demo: two single-hose and two multi-hose pumps on an AGW loop.
 TEST(DemoStationPumps, AgwPumpsAreTwoSingleHoseAndTwoMultiHosePumpsOnAnAgwLoop)
 {
-    TempStation station;
+    station::TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("agw"));
-    EXPECT_EQ(ProtoIniFile().read(proto::Interface::PumpType(1)), "AGW - SPD/MPD");
+    EXPECT_EQ(settings::ProtoIniFile().read(settings::proto::Interface::PumpType(1)), "AGW - SPD/MPD");
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     std::vector<std::int64_t> hoses;
@@ -334,9 +334,9 @@ TEST(DemoStationPumps, AgwPumpsAreTwoSingleHoseAndTwoMultiHosePumpsOnAnAgwLoop)
 TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
 {
     namespace f = field::PumpConf;
-    TempStation station;
+    station::TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt("petrotec"));
-    EXPECT_EQ(ProtoIniFile().read(proto::Interface::PumpType(1)), "PetroTec Multiplexer");
+    EXPECT_EQ(settings::ProtoIniFile().read(settings::proto::Interface::PumpType(1)), "PetroTec Multiplexer");
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     for (int pump = 1; pump <= 4; ++pump) {
@@ -352,14 +352,14 @@ TEST(DemoStationPumps, PetroTecPumpsAreFourPumpsBehindAMultiplexerInterface)
 TEST(DemoStationTags, TheNetworksPumpsHeadsAndTaggedRows)
 {
     namespace f = field::PumpConf;
-    TempStation station;
+    station::TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash, demoForecourt(), demoTagReader("qem"));
-    const ProtoIniFile interfaces;
-    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(2)), "Tagging - Qem");
-    EXPECT_EQ(interfaces.read(proto::Interface::Port(2)), "COM 2");
-    EXPECT_TRUE(interfaces.read(proto::Interface::Enabled(2)));
-    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), "Gilbarco") << "the loop stays where it was";
-    const IniFile till("C:\\QemPos\\QemPos.Ini");
+    const settings::ProtoIniFile interfaces;
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::PumpType(2)), "Tagging - Qem");
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::Port(2)), "COM 2");
+    EXPECT_TRUE(interfaces.read(settings::proto::Interface::Enabled(2)));
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::PumpType(1)), "Gilbarco") << "the loop stays where it was";
+    const ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     EXPECT_TRUE(till.readBool("Depo", "Tagging"));
     EXPECT_FALSE(till.readBool("Depo", "FirstTagEnable"));
     EXPECT_TRUE(till.readBool("Depo", "SecondTagEnable"));
@@ -403,10 +403,10 @@ TEST(DemoStationTags, TheNetworksPumpsHeadsAndTaggedRows)
 // Without `--tags` the pumps read no tag, a call is authorised at once, and only attendants have tags.
 TEST(DemoStationTags, WithoutTagsNoPumpReadsATag)
 {
-    TempStation station;
+    station::TempStation station;
     buildDemoStation(station.root(), kPassword, kCheapHash);
-    EXPECT_FALSE(ProtoIniFile().read(proto::Interface::Enabled(2)));
-    EXPECT_FALSE(IniFile("C:\\QemPos\\QemPos.Ini").readBool("Depo", "Tagging"));
+    EXPECT_FALSE(settings::ProtoIniFile().read(settings::proto::Interface::Enabled(2)));
+    EXPECT_FALSE(ini::IniFile("C:\\QemPos\\QemPos.Ini").readBool("Depo", "Tagging"));
     db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     for (int pump = 1; pump <= 4; ++pump) {
@@ -422,4 +422,4 @@ TEST(DemoStationTags, WithoutTagsNoPumpReadsATag)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::demo::testing

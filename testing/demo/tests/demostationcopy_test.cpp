@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::testing {
+namespace qem::testing::demo::testing {
 namespace {
 
 constexpr std::string_view kCopiedPassword = "demo";
@@ -30,27 +30,27 @@ TEST(DemoStationCopy, ChangesToACopyStayInIt)
 {
     int demoStaff = 0;
     {
-        TempStation first;
+        station::TempStation first;
         copyDemoStation(first.root(), kCopiedPassword);
         demoStaff = staffRows();
         ASSERT_GT(demoStaff, 0);
         db::Table staff("PermData", "Attend");
         staff.open();
         staff.deleteRecord();
-        IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "TillNumber", "CHANGED");
+        ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "TillNumber", "CHANGED");
         ASSERT_EQ(staffRows(), demoStaff - 1);
     }
-    TempStation second;
+    station::TempStation second;
     copyDemoStation(second.root(), kCopiedPassword);
     EXPECT_EQ(staffRows(), demoStaff);
-    EXPECT_EQ(IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "TillNumber"), "FC  1 - A");
+    EXPECT_EQ(ini::IniFile("C:\\QemPos\\QemPos.Ini").readString("Main", "TillNumber"), "FC  1 - A");
 }
 
 // The copy's drive C: is its own folder and its aliases name folders in it, not the template's,
 // also when the copy's template is made first (no other test here lays out AGW pumps).
 TEST(DemoStationCopy, TheCopyIsWhereDriveCPoints)
 {
-    TempStation station;
+    station::TempStation station;
     copyDemoStation(station.root(), kCopiedPassword, demoForecourt("agw"));
     EXPECT_EQ(paths::stationRoot(), station.root());
     const auto permData = db::aliasFolder("PermData");
@@ -74,11 +74,11 @@ TEST_P(DemoStationCopyOptions, EachCopyHasTheOptionsAskedFor)
     std::optional<DemoTagReader> tags;
     if (options.tagReader)
         tags = demoTagReader(*options.tagReader);
-    TempStation station;
+    station::TempStation station;
     copyDemoStation(station.root(), kCopiedPassword, demoForecourt(options.maker), tags);
-    const ProtoIniFile interfaces;
-    EXPECT_EQ(interfaces.read(proto::Interface::PumpType(1)), options.pumpInterface);
-    EXPECT_EQ(interfaces.read(proto::Interface::Enabled(2)), options.tagInterfaceEnabled);
+    const settings::ProtoIniFile interfaces;
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::PumpType(1)), options.pumpInterface);
+    EXPECT_EQ(interfaces.read(settings::proto::Interface::Enabled(2)), options.tagInterfaceEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DemoStationCopyOptions,
@@ -89,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(, DemoStationCopyOptions,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::demo::testing

@@ -5,7 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::testing::prompts::testing {
 namespace {
 
 using ui::Answer;
@@ -94,4 +94,4 @@ TEST(ScriptedPrompter, AnswerTheBoxDoesNotOfferFailsAtOnce)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::prompts::testing

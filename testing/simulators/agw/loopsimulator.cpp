@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::agw {
+namespace qem::testing::simulators::agw {
 
 SimulatedPump& LoopSimulator::addPump(int number, int hoses)
 {
-    const std::uint8_t digit = qem::agw::pumpDigit(number);
+    const std::uint8_t digit = qem::till::drivers::agw::pumpDigit(number);
     if (pumps_.contains(digit))
         throw std::invalid_argument("pump " + std::to_string(number) + " shares its digit with pump " +
                                     std::to_string(pumps_.at(digit)->number()));
@@ -18,7 +18,7 @@ SimulatedPump& LoopSimulator::addPump(int number, int hoses)
 
 SimulatedPump& LoopSimulator::pump(int number)
 {
-    const auto found = pumps_.find(qem::agw::pumpDigit(number));
+    const auto found = pumps_.find(qem::till::drivers::agw::pumpDigit(number));
     if (found == pumps_.end() || found->second->number() != number)
         throw std::out_of_range("pump " + std::to_string(number) + " is not on this loop");
     return *found->second;
@@ -29,7 +29,7 @@ Bytes LoopSimulator::exchange(ByteView written)
     Bytes back;
     for (const std::uint8_t byte : written) {
         frame_.push_back(byte);
-        if (byte == qem::agw::FrameEnd)
+        if (byte == qem::till::drivers::agw::FrameEnd)
             exchangeFrame(back);
     }
     return back;
@@ -39,7 +39,7 @@ void LoopSimulator::exchangeFrame(Bytes& back)
 {
     const Bytes frame = std::move(frame_);
     frame_.clear();
-    const auto request = qem::agw::readRequest(frame);
+    const auto request = qem::till::drivers::agw::readRequest(frame);
     if (!request) {
         ++unreadFrames_;
         return;
@@ -51,4 +51,4 @@ void LoopSimulator::exchangeFrame(Bytes& back)
     back.insert(back.end(), answer.begin(), answer.end());
 }
 
-}  // namespace qem::testing::agw
+}  // namespace qem::testing::simulators::agw

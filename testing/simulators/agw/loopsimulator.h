@@ -12,13 +12,13 @@
 #include <map>
 #include <memory>
 
-namespace qem::testing::agw {
+namespace qem::testing::simulators::agw {
 
 // The driver pauses 50 ms or more before it reads any reply (the serving clock's threshold);
 // the frames it does not wait after get no reply.
 inline constexpr std::chrono::milliseconds ServeThreshold{50};
 
-class LoopSimulator final : public SimulatedLoop, public CustomerPumps {
+class LoopSimulator final : public common::SimulatedLoop, public common::CustomerPumps {
 public:
     // Adds a pump with `hoses` hoses. A loop addresses its pumps by number modulo 16, so two pumps
     // on it may not share a digit (pump 1 and pump 17); throws std::invalid_argument then.
@@ -27,7 +27,7 @@ public:
     SimulatedPump& pump(int number);
 
     Bytes exchange(ByteView written) override;
-    CustomerPump& customerPump(int number) override { return pump(number); }
+    common::CustomerPump& customerPump(int number) override { return pump(number); }
 
     // Frames the loop could not read as requests.
     int unreadFrames() const { return unreadFrames_; }
@@ -40,4 +40,4 @@ private:
     int unreadFrames_ = 0;
 };
 
-}  // namespace qem::testing::agw
+}  // namespace qem::testing::simulators::agw

@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::agw {
+namespace qem::testing::simulators::agw {
 
-namespace protocol = qem::agw;
+namespace protocol = qem::till::drivers::agw;
 
 namespace {
 
@@ -90,8 +90,8 @@ void SimulatedPump::deliver(int number, double litres)
         refuseEvent(number, "deliver");
     const double before = hose.volume;
     double volume = std::round((hose.volume + litres) * HundredthsPerLitre) / HundredthsPerLitre;
-    Currency money = Currency::fromDouble(std::round(volume * hose.price.toDouble() * 100.0) / 100.0);
-    if (preset_ && money > *preset_ && hose.price > Currency()) {
+    text::Currency money = text::Currency::fromDouble(std::round(volume * hose.price.toDouble() * 100.0) / 100.0);
+    if (preset_ && money > *preset_ && hose.price > text::Currency()) {
         // The pump closes its valve on the preset amount.
         money = *preset_;
         volume = std::floor(preset_->toDouble() / hose.price.toDouble() * HundredthsPerLitre) / HundredthsPerLitre;
@@ -121,7 +121,7 @@ bool SimulatedPump::readyForCustomer() const
     if (standAlone_)
         return false;
     for (int number = 1; number <= hoses(); ++number)
-        if (hose_(number).state != Status::Idle || hose_(number).price <= Currency())
+        if (hose_(number).state != Status::Idle || hose_(number).price <= text::Currency())
             return false;
     return true;
 }
@@ -137,7 +137,7 @@ void SimulatedPump::liftNozzle()
     liftNozzle(customerHose_);
 }
 
-void SimulatedPump::setPrice(int hose, Currency price)
+void SimulatedPump::setPrice(int hose, text::Currency price)
 {
     if (!protocol::priceText(price))
         throw std::invalid_argument("the pump's four price digits cannot hold this price");
@@ -179,7 +179,7 @@ void SimulatedPump::authorise(int number)
         return;  // an authorisation for a hose that does not call is ignored
     hose.state = Status::Disp;
     hose.volume = 0;
-    hose.money = Currency();
+    hose.money = text::Currency();
 }
 
 void SimulatedPump::clear(int number)
@@ -253,4 +253,4 @@ Bytes SimulatedPump::answer(const Request& request, ByteView frame)
     return protocol::replyTo(frame, body);
 }
 
-}  // namespace qem::testing::agw
+}  // namespace qem::testing::simulators::agw

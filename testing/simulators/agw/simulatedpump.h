@@ -23,13 +23,13 @@
 #include <optional>
 #include <vector>
 
-namespace qem::testing::agw {
+namespace qem::testing::simulators::agw {
 
-using qem::agw::Bytes;
-using qem::agw::ByteView;
-using qem::agw::Command;
-using qem::agw::Request;
-using qem::agw::Status;
+using qem::till::drivers::agw::Bytes;
+using qem::till::drivers::agw::ByteView;
+using qem::till::drivers::agw::Command;
+using qem::till::drivers::agw::Request;
+using qem::till::drivers::agw::Status;
 
 // Faults a pump can show in its replies.
 enum class Fault {
@@ -40,27 +40,27 @@ enum class Fault {
     WrongTagHeader,  // a tag reply that opens with 0xF0 + the pump digit instead of 0xD0 + it
 };
 
-class SimulatedPump final : public CustomerPump {
+class SimulatedPump final : public common::CustomerPump {
 public:
     // `hoses`: 1 for a single-hose pump, 2 to 4 for a multi-hose pump.
     SimulatedPump(int number, int hoses);
 
     int number() const override { return number_; }
     int hoses() const { return hoseCount_; }
-    qem::agw::Dispenser dispenser() const { return qem::agw::dispenserOf(hoses()); }
+    qem::till::drivers::agw::Dispenser dispenser() const { return qem::till::drivers::agw::dispenserOf(hoses()); }
 
     // What happens at the pump, on a hose.
     void liftNozzle(int hose);
     void deliver(int hose, double litres);  // at the hose's price, up to a preset
     void hangUp(int hose);
-    void presentTag(qem::agw::TagCode tag) { tag_ = tag; }
+    void presentTag(qem::till::drivers::agw::TagCode tag) { tag_ = tag; }
     void setStandAlone(bool standAlone) { standAlone_ = standAlone; }
 
     // As a customer sees it: the customer takes the next hose in turn, and returns to it.
     bool readyForCustomer() const override;
     bool authorised() const override { return hoseState(customerHose_) == Status::Disp; }
     double metered() const override { return hose_(customerHose_).volume; }
-    Currency meteredMoney() const override { return hose_(customerHose_).money; }
+    text::Currency meteredMoney() const override { return hose_(customerHose_).money; }
     double meterStep() const override { return 0.01; }
     bool saleRead() const override;
     void liftNozzle() override;
@@ -69,19 +69,19 @@ public:
     void returnToIdle() override {}  // the host's clear-hose frame returns a hose to Idle
 
     // Set-up and what the test looks at.
-    void setPrice(int hose, Currency price);
+    void setPrice(int hose, text::Currency price);
     void setTotaliser(int hose, double litres);
     // The next `times` replies to `command` show `fault`; throws std::invalid_argument for a fault
     // that reply cannot show.
     void failNext(Command command, Fault fault, int times = 1);
 
     Status hoseState(int hose) const;
-    Currency price(int hose) const { return hose_(hose).price; }
-    std::optional<Currency> preset() const { return preset_; }
+    text::Currency price(int hose) const { return hose_(hose).price; }
+    std::optional<text::Currency> preset() const { return preset_; }
     double totaliser(int hose) const { return static_cast<double>(hose_(hose).totalHundredths) / 100.0; }
     // The last delivery of the hose: litres and money.
     double volume(int hose) const { return hose_(hose).volume; }
-    Currency money(int hose) const { return hose_(hose).money; }
+    text::Currency money(int hose) const { return hose_(hose).money; }
     const std::vector<Request>& requests() const { return requests_; }  // all addressed to it
 
     // The loop's side: the bytes the pump sends for a request addressed to it (the request's
@@ -91,9 +91,9 @@ public:
 private:
     struct Hose {
         Status state = Status::Idle;
-        Currency price;
+        text::Currency price;
         double volume = 0;  // litres, in hundredths
-        Currency money;
+        text::Currency money;
         std::int64_t totalHundredths = 0;
         bool nozzleUp = false;
         bool saleCleared = true;  // the last delivery's sale was read and cleared
@@ -114,8 +114,8 @@ private:
     // A multi-hose pump's electronics answer for all four hose places, fitted or not.
     std::vector<Hose> hoses_;
     int customerHose_ = 1;
-    std::optional<Currency> preset_;
-    std::optional<qem::agw::TagCode> tag_;
+    std::optional<text::Currency> preset_;
+    std::optional<qem::till::drivers::agw::TagCode> tag_;
     bool standAlone_ = false;
     struct PendingFault {
         Fault fault;
@@ -125,4 +125,4 @@ private:
     std::vector<Request> requests_;
 };
 
-}  // namespace qem::testing::agw
+}  // namespace qem::testing::simulators::agw

@@ -4,7 +4,7 @@
 
 #include "platform/text/currency.h"
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 class CustomerPump {
 public:
@@ -17,7 +17,7 @@ public:
     virtual bool authorised() const = 0;
     // Litres and money counted for the current (or last) delivery.
     virtual double metered() const = 0;
-    virtual Currency meteredMoney() const = 0;
+    virtual text::Currency meteredMoney() const = 0;
     // The smallest volume the meter counts.
     virtual double meterStep() const = 0;
     // The delivery has ended and the till has read its sale since.
@@ -36,4 +36,4 @@ public:
     virtual CustomerPump& customerPump(int number) = 0;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <utility>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 namespace {
 
-std::string moneyText(Currency money)
+std::string moneyText(text::Currency money)
 {
-    const std::int64_t cents = (money.raw() + Currency::Scale / 200) / (Currency::Scale / 100);
+    const std::int64_t cents = (money.raw() + text::Currency::Scale / 200) / (text::Currency::Scale / 100);
     char text[32];
     std::snprintf(text, sizeof text, "%lld.%02lld", static_cast<long long>(cents / 100),
                   static_cast<long long>(cents % 100));
@@ -149,7 +149,7 @@ bool ForecourtTraffic::waitForSaleRead(CustomerPump& pump)
 void ForecourtTraffic::report(const CustomerPump& pump, TrafficEventKind kind)
 {
     if (!report_) return;
-    TrafficEvent event{pump.number(), kind, 0, Currency()};
+    TrafficEvent event{pump.number(), kind, 0, text::Currency()};
     if (kind == TrafficEventKind::HungUp || kind == TrafficEventKind::SaleRead) {
         event.litres = pump.metered();
         event.money = pump.meteredMoney();
@@ -157,4 +157,4 @@ void ForecourtTraffic::report(const CustomerPump& pump, TrafficEventKind kind)
     report_(event);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 struct TrafficSettings {
     // Customers arrive between half and one and a half times this apart.
@@ -41,7 +41,7 @@ struct TrafficEvent {
     int pump = 0;
     TrafficEventKind kind = TrafficEventKind::NozzleLifted;
     double litres = 0;  // HungUp and SaleRead
-    Currency money;     // HungUp and SaleRead
+    text::Currency money;     // HungUp and SaleRead
 
     friend bool operator==(const TrafficEvent&, const TrafficEvent&) = default;
 };
@@ -91,4 +91,4 @@ private:
     std::map<int, Customer> customers_;  // by pump number
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

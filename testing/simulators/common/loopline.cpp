@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
-LoopLine::LoopLine(SimulatedLoop& loop, const Clock& clock, WireRecord& wire) : loop_(loop), clock_(clock), wire_(wire)
+LoopLine::LoopLine(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire) : loop_(loop), clock_(clock), wire_(wire)
 {
 }
 
@@ -15,7 +15,7 @@ int LoopLine::open(const std::filesystem::path&)
     return 0;
 }
 
-int LoopLine::configure(const LineSettings&)
+int LoopLine::configure(const comm::LineSettings&)
 {
     return open_ ? 0 : EBADF;
 }
@@ -36,13 +36,13 @@ int LoopLine::queueCounts(int& input, int& output) const
     return 0;
 }
 
-int LoopLine::lineCounters(LineCounters& counters) const
+int LoopLine::lineCounters(comm::LineCounters& counters) const
 {
     counters = {};
     return open_ ? 0 : EBADF;
 }
 
-int LoopLine::escape(EscapeAction)
+int LoopLine::escape(comm::EscapeAction)
 {
     return open_ ? 0 : EBADF;
 }
@@ -79,9 +79,9 @@ void LoopLine::listen() const
     input_.insert(input_.end(), unasked.begin(), unasked.end());
 }
 
-std::function<std::unique_ptr<SerialLine>()> loopLines(SimulatedLoop& loop, const Clock& clock, WireRecord& wire)
+std::function<std::unique_ptr<comm::SerialLine>()> loopLines(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire)
 {
     return [&loop, &clock, &wire] { return std::make_unique<LoopLine>(loop, clock, wire); };
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -14,30 +14,30 @@
 #include <memory>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 struct WireByte {
     enum Way { Sent, Taken } way;  // written by the host, or taken by it from the input queue
     std::uint8_t byte;
-    LocalDateTime at;
+    clock::LocalDateTime at;
 
     friend bool operator==(const WireByte&, const WireByte&) = default;
 };
 using WireRecord = std::vector<WireByte>;
 
-class LoopLine final : public SerialLine {
+class LoopLine final : public comm::SerialLine {
 public:
-    LoopLine(SimulatedLoop& loop, const Clock& clock, WireRecord& wire);
+    LoopLine(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire);
 
     int open(const std::filesystem::path& device) override;
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
 
-    int configure(const LineSettings& settings) override;
+    int configure(const comm::LineSettings& settings) override;
     int readFlagWord(std::uint16_t& word) const override;
     int queueCounts(int& input, int& output) const override;
-    int lineCounters(LineCounters& counters) const override;
-    int escape(EscapeAction action) override;
+    int lineCounters(comm::LineCounters& counters) const override;
+    int escape(comm::EscapeAction action) override;
 
     int read(std::size_t count, std::chrono::milliseconds wait, std::string& into) override;
     int write(std::string_view bytes, std::chrono::milliseconds wait) override;
@@ -47,13 +47,13 @@ private:
     void listen() const;
 
     SimulatedLoop& loop_;
-    const Clock& clock_;
+    const clock::Clock& clock_;
     WireRecord& wire_;
     mutable std::deque<std::uint8_t> input_;
     bool open_ = false;
 };
 
 // The lines of a driver context (DriverContext::serialLines): each one serves `loop`.
-std::function<std::unique_ptr<SerialLine>()> loopLines(SimulatedLoop& loop, const Clock& clock, WireRecord& wire);
+std::function<std::unique_ptr<comm::SerialLine>()> loopLines(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

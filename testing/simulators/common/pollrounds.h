@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 struct RoundCost {
     std::chrono::nanoseconds hostCpu{0};
@@ -76,4 +76,4 @@ void measurePollRounds(benchmark::State& state, Forecourt& forecourt, double wir
     }
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

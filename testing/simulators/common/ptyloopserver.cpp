@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 std::size_t PtyLoopServer::serve(std::chrono::milliseconds firstByteWait)
 {
@@ -25,4 +25,4 @@ void PtyLoopServer::pass(const Bytes& bytes)
         line_.sendToComponent(text);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

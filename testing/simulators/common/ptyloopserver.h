@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstddef>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 // When the host reads the loop's answer: after `serve` returned, in the same thread (serve then
 // waits until the answer is readable), or on its own meanwhile.
@@ -19,7 +19,7 @@ enum class HostReads { AfterServe, Concurrently };
 
 class PtyLoopServer {
 public:
-    PtyLoopServer(PtyPair& line, SimulatedLoop& loop, HostReads hostReads = HostReads::AfterServe)
+    PtyLoopServer(pty::PtyPair& line, SimulatedLoop& loop, HostReads hostReads = HostReads::AfterServe)
         : line_(line), loop_(loop), hostReads_(hostReads)
     {
     }
@@ -32,9 +32,9 @@ public:
 private:
     void pass(const Bytes& bytes);
 
-    PtyPair& line_;
+    pty::PtyPair& line_;
     SimulatedLoop& loop_;
     HostReads hostReads_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

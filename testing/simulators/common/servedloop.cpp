@@ -2,9 +2,9 @@
 
 #include "testing/simulators/common/threadcpu.h"
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
-ServedLoop::ServedLoop(tPort port, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
+ServedLoop::ServedLoop(comm::tPort port, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
     : device_(port), serving_(device_, loop, serveThreshold)
 {
 }
@@ -16,4 +16,4 @@ void ServedLoop::sleepFor(std::chrono::milliseconds duration)
     simulatorCpu_ += threadCpuTime() - start;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -10,13 +10,13 @@
 #include <chrono>
 #include <cstddef>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
-class ServedLoop final : public Clock {
+class ServedLoop final : public clock::Clock {
 public:
-    ServedLoop(tPort port, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold);
+    ServedLoop(comm::tPort port, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold);
 
-    LocalDateTime now() const override { return serving_.now(); }
+    clock::LocalDateTime now() const override { return serving_.now(); }
     void sleepFor(std::chrono::milliseconds duration) override;
 
     // CPU time of the pty's device end and the simulator, spent inside pauses.
@@ -27,9 +27,9 @@ public:
     std::size_t hostBytes() const { return serving_.wire.size(); }
 
 private:
-    PtyPort device_;
+    pty::PtyPort device_;
     ServingClock serving_;
     std::chrono::nanoseconds simulatorCpu_{0};
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
-void ServingClock::serveAlso(PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
+void ServingClock::serveAlso(pty::PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
 {
     others_.push_back({line, loop, serveThreshold});
 }
@@ -42,4 +42,4 @@ Bytes ServingClock::serve(const ServedLine& served, bool waitForByte)
     return written;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

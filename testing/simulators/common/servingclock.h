@@ -14,32 +14,32 @@
 #include <cstddef>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
-class ServingClock final : public Clock {
+class ServingClock final : public clock::Clock {
 public:
-    ServingClock(PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
+    ServingClock(pty::PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold)
         : first_{line, loop, serveThreshold}
     {
     }
 
     // Serves another line at the same pauses, with its own threshold (a tag reader beside the
     // pump loop); its bytes are not kept in `wire`. Both must outlive the clock.
-    void serveAlso(PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold);
+    void serveAlso(pty::PtyPair& line, SimulatedLoop& loop, std::chrono::milliseconds serveThreshold);
 
-    LocalDateTime now() const override { return manual.now(); }
+    clock::LocalDateTime now() const override { return manual.now(); }
     void sleepFor(std::chrono::milliseconds duration) override;
     // Serves what the host wrote after its last pause, for a protocol whose exchange ends on a
     // byte sent without one.
     void serveLastBytes();
 
-    ManualClock manual;
+    clock::ManualClock manual;
     Bytes wire;                     // what the host wrote, in order
     std::size_t carriedBack = 0;  // bytes the loop carried back: echoes and answers
 
 private:
     struct ServedLine {
-        PtyPair& line;
+        pty::PtyPair& line;
         SimulatedLoop& loop;
         std::chrono::milliseconds serveThreshold;
     };
@@ -50,4 +50,4 @@ private:
     std::vector<ServedLine> others_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

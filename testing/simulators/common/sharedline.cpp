@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 Bytes SharedLine::exchange(ByteView written)
 {
@@ -27,7 +27,7 @@ Bytes SharedLine::unasked()
     return back;
 }
 
-unsigned ptyLineRate(const PtyPair& line)
+unsigned ptyLineRate(const pty::PtyPair& line)
 {
     termios2 settings{};
     if (::ioctl(line.slaveDescriptor(), TCGETS2, &settings) != 0)
@@ -35,4 +35,4 @@ unsigned ptyLineRate(const PtyPair& line)
     return settings.c_ospeed;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 class SharedLine final : public SimulatedLoop {
 public:
@@ -33,6 +33,6 @@ private:
 };
 
 // The rate the component has set on the pty's line.
-unsigned ptyLineRate(const PtyPair& line);
+unsigned ptyLineRate(const pty::PtyPair& line);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <random>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 namespace {
 
@@ -88,7 +88,7 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments)
     return options;
 }
 
-MappedPtyPort::MappedPtyPort(tPort port) : port_(port)
+MappedPtyPort::MappedPtyPort(comm::tPort port) : port_(port)
 {
     try {
         pty_.emplace(port);
@@ -100,7 +100,7 @@ MappedPtyPort::MappedPtyPort(tPort port) : port_(port)
 MappedPtyPort::~MappedPtyPort()
 {
     try {
-        SerialPortsIniFile map;
+        settings::SerialPortsIniFile map;
         // A port that someone pointed elsewhere meanwhile is theirs now.
         if (map.read(portMapKey(port_)) == pty_->slavePath().string())
             map.remove(portMapKey(port_));
@@ -126,4 +126,4 @@ int runSimulator(const std::string& program, const std::vector<std::string>& arg
     }
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

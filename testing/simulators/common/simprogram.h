@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 // A setting or an option the simulator cannot run with; the text says which and why.
 class SimSetupError : public std::runtime_error {
@@ -38,28 +38,28 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments);
 // so a till started later does not open a dead pty. Throws SimSetupError when it cannot be mapped.
 class MappedPtyPort {
 public:
-    explicit MappedPtyPort(tPort port);
+    explicit MappedPtyPort(comm::tPort port);
     ~MappedPtyPort();
     MappedPtyPort(const MappedPtyPort&) = delete;
     MappedPtyPort& operator=(const MappedPtyPort&) = delete;
 
-    PtyPair& line() { return *pty_; }
+    pty::PtyPair& line() { return *pty_; }
 
 private:
-    tPort port_;
-    std::optional<PtyPort> pty_;
+    comm::tPort port_;
+    std::optional<pty::PtyPort> pty_;
 };
 
 // A device on a port of its own beside the loop, as a tag-reader network.
 struct SideLine {
-    tPort port = tPort::COM2;
+    comm::tPort port = comm::tPort::COM2;
     std::unique_ptr<SimulatedLoop> device;
     std::string description;  // "tag-reader network", for the console
 };
 
 // A maker's loop as the program serves it.
 struct SimulatedStation {
-    tPort port = tPort::COM1;
+    comm::tPort port = comm::tPort::COM1;
     std::unique_ptr<SimulatedLoop> loop;
     std::vector<SideLine> sideLines;
     CustomerPumps* pumps = nullptr;  // the loop's pumps, as customers use them
@@ -75,4 +75,4 @@ struct SimulatedStation {
 int runSimulator(const std::string& program, const std::vector<std::string>& arguments,
                  const std::function<SimulatedStation()>& prepare);
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 namespace {
 
@@ -16,17 +16,17 @@ constexpr int simInterface = 1;
 
 StationLoop readStationLoop(std::string_view kind, std::string_view maker, int mostPumps)
 {
-    const InterfaceSection section = readInterfaceSection(simInterface);
+    const till::forecourt::host::InterfaceSection section = till::forecourt::host::readInterfaceSection(simInterface);
     if (section.PumpType != kind)
         throw SimSetupError("interface 1 of Proto.Ini is no loop of " + std::string(maker) + " pumps (PumpType \"" +
                             section.PumpType + "\")");
-    const auto port = portFromSetting(section.Port);
+    const auto port = comm::portFromSetting(section.Port);
     if (!port)
         throw SimSetupError("interface 1 of Proto.Ini names no port COM 1 to COM 8 (\"" + section.Port + "\")");
-    const int pumpCount = tillSettingsFile().read(qempos::Main::PumpNumber);
+    const int pumpCount = till::core::tillSettingsFile().read(settings::qempos::Main::PumpNumber);
     if (pumpCount < 1)
         throw SimSetupError("C:\\QemPos\\QemPos.Ini [Main] PumpNumber names no pump");
     return {*port, std::min(pumpCount, mostPumps)};
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 // The pumps one Gilbarco or AGW loop addresses.
 inline constexpr int PumpsOnOneLoop = 16;
 
 struct StationLoop {
-    tPort port = tPort::COM1;
+    comm::tPort port = comm::tPort::COM1;
     int pumpCount = 0;  // pumps 1 to this on the loop
 };
 
@@ -25,7 +25,7 @@ StationLoop readStationLoop(std::string_view kind, std::string_view maker, int m
 
 // The program's station: `loop`, whose pumps 1 to `pumpCount` customers use.
 template <class Loop>
-SimulatedStation servedStation(tPort port, std::unique_ptr<Loop> loop, int pumpCount, std::string_view maker)
+SimulatedStation servedStation(comm::tPort port, std::unique_ptr<Loop> loop, int pumpCount, std::string_view maker)
 {
     SimulatedStation station;
     station.port = port;
@@ -37,4 +37,4 @@ SimulatedStation servedStation(tPort port, std::unique_ptr<Loop> loop, int pumpC
     return station;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -5,10 +5,10 @@
 
 #include "till/drivers/common/linebytes.h"
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
-using drivers::Bytes;
-using drivers::ByteView;
+using till::drivers::common::Bytes;
+using till::drivers::common::ByteView;
 
 class SimulatedLoop {
 public:
@@ -20,4 +20,4 @@ public:
     virtual Bytes unasked() { return {}; }
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 class TaggingCustomers::Pump final : public CustomerPump {
 public:
@@ -11,7 +11,7 @@ public:
     int number() const override { return pump_.number(); }
     bool readyForCustomer() const override { return pump_.readyForCustomer(); }
     double metered() const override { return pump_.metered(); }
-    Currency meteredMoney() const override { return pump_.meteredMoney(); }
+    text::Currency meteredMoney() const override { return pump_.meteredMoney(); }
     double meterStep() const override { return pump_.meterStep(); }
     bool saleRead() const override { return pump_.saleRead(); }
     void deliver(double litres) override { pump_.deliver(litres); }
@@ -93,4 +93,4 @@ CustomerPump& TaggingCustomers::customerPump(int number)
 
 const TagSet& TaggingCustomers::nextSet() { return sets_[arrivals_++ % sets_.size()]; }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 // The reader's heads as the customers meet them, by pump.
 class TagPresenter {
@@ -49,4 +49,4 @@ private:
     std::map<int, std::unique_ptr<Pump>> wrapped_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -1,14 +1,14 @@
 #include "testing/simulators/common/tagheads.h"
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
-std::optional<drivers::Bytes> TagHeads::presented(int head) const
+std::optional<till::drivers::common::Bytes> TagHeads::presented(int head) const
 {
     const auto found = presented_.find(head);
     return found == presented_.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<drivers::Bytes> TagHeads::read(int head)
+std::optional<till::drivers::common::Bytes> TagHeads::read(int head)
 {
     auto tag = presented(head);
     if (tag)
@@ -39,4 +39,4 @@ std::optional<TagFault> TagHeads::takeFault(int head)
     return fault;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

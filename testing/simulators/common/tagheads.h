@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 enum class TagFault {
     Short,     // the reply stops before its end
@@ -19,11 +19,11 @@ enum class TagFault {
 
 class TagHeads {
 public:
-    void present(int head, drivers::Bytes tag) { presented_[head] = std::move(tag); }
+    void present(int head, till::drivers::common::Bytes tag) { presented_[head] = std::move(tag); }
     void takeAway(int head) { presented_.erase(head); }
-    std::optional<drivers::Bytes> presented(int head) const;
+    std::optional<till::drivers::common::Bytes> presented(int head) const;
     // What a read of the head answers with; counts the read when a tag is there.
-    std::optional<drivers::Bytes> read(int head);
+    std::optional<till::drivers::common::Bytes> read(int head);
     // Reads that found a tag at the head.
     int reads(int head) const;
 
@@ -37,9 +37,9 @@ private:
         TagFault fault;
         int times;
     };
-    std::map<int, drivers::Bytes> presented_;
+    std::map<int, till::drivers::common::Bytes> presented_;
     std::map<int, PendingFault> faults_;
     std::map<int, int> reads_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

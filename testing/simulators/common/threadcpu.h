@@ -4,7 +4,7 @@
 #include <chrono>
 #include <ctime>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common {
 
 inline std::chrono::nanoseconds threadCpuTime()
 {
@@ -13,4 +13,4 @@ inline std::chrono::nanoseconds threadCpuTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 
 SimulatedPump& LoopSimulator::addPump(int number, bool newFormat)
 {
-    const std::uint8_t address = qem::gilbarco::addressNibble(number);
+    const std::uint8_t address = qem::till::drivers::gilbarco::addressNibble(number);
     if (pumps_.contains(address))
         throw std::invalid_argument("pump " + std::to_string(number) + " shares its address with pump " +
                                     std::to_string(pumps_.at(address)->number()));
@@ -16,7 +16,7 @@ SimulatedPump& LoopSimulator::addPump(int number, bool newFormat)
 
 SimulatedPump& LoopSimulator::pump(int number)
 {
-    const auto found = pumps_.find(qem::gilbarco::addressNibble(number));
+    const auto found = pumps_.find(qem::till::drivers::gilbarco::addressNibble(number));
     if (found == pumps_.end() || found->second->number() != number)
         throw std::out_of_range("pump " + std::to_string(number) + " is not on this loop");
     return *found->second;
@@ -32,11 +32,11 @@ Bytes LoopSimulator::exchange(ByteView written)
 void LoopSimulator::exchangeByte(std::uint8_t byte, Bytes& back)
 {
     back.push_back(byte);
-    if (blockReceiver_ && byte >= qem::gilbarco::DigitHigh) {
+    if (blockReceiver_ && byte >= qem::till::drivers::gilbarco::DigitHigh) {
         if (!blockReceiver_->takeBlockByte(byte)) blockReceiver_ = nullptr;
         return;
     }
-    const auto command = qem::gilbarco::readCommandByte(byte);
+    const auto command = qem::till::drivers::gilbarco::readCommandByte(byte);
     if (!command) return;
     if (blockReceiver_) {
         blockReceiver_->abandonBlock();
@@ -50,4 +50,4 @@ void LoopSimulator::exchangeByte(std::uint8_t byte, Bytes& back)
     if (addressed.awaitsBlock()) blockReceiver_ = &addressed;
 }
 
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

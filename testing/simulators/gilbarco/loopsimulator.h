@@ -13,12 +13,12 @@
 #include <map>
 #include <memory>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 
 // The driver pauses 20 ms or more after every byte it sends (the serving clock's threshold).
 inline constexpr std::chrono::milliseconds ServeThreshold{20};
 
-class LoopSimulator final : public SimulatedLoop, public CustomerPumps {
+class LoopSimulator final : public common::SimulatedLoop, public common::CustomerPumps {
 public:
     // Adds a pump. A loop addresses its pumps by number modulo 16, so two pumps on it may not share
     // an address (pump 1 and pump 17); throws std::invalid_argument then.
@@ -28,7 +28,7 @@ public:
 
     // Takes the bytes the host wrote, in order, and returns what the host reads back.
     Bytes exchange(ByteView written) override;
-    CustomerPump& customerPump(int number) override { return pump(number); }
+    common::CustomerPump& customerPump(int number) override { return pump(number); }
 
 private:
     void exchangeByte(std::uint8_t byte, Bytes& back);
@@ -37,4 +37,4 @@ private:
     SimulatedPump* blockReceiver_ = nullptr;  // the pump that accepted the last data request
 };
 
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

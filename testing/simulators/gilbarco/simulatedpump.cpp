@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 
-namespace protocol = qem::gilbarco;
+namespace protocol = qem::till::drivers::gilbarco;
 
 namespace {
 
@@ -115,18 +115,18 @@ void SimulatedPump::returnToIdle()
     state_ = State::Idle;
 }
 
-void SimulatedPump::setPrice(Currency price)
+void SimulatedPump::setPrice(text::Currency price)
 {
-    const std::int64_t rawPerUnit = Currency::Scale / unitsPerWhole_;
+    const std::int64_t rawPerUnit = text::Currency::Scale / unitsPerWhole_;
     if (price.raw() < 0 || price.raw() % rawPerUnit != 0 || price.raw() / rawPerUnit > 9999)
         throw std::invalid_argument("the pump's four price digits cannot hold this price");
     priceUnits_ = price.raw() / rawPerUnit;
 }
 
-void SimulatedPump::setTotalisers(double litres, Currency money)
+void SimulatedPump::setTotalisers(double litres, text::Currency money)
 {
     volumeTotalUnits_ = std::llround(litres * static_cast<double>(unitsPerWhole_));
-    moneyTotalUnits_ = money.raw() / (Currency::Scale / unitsPerWhole_);
+    moneyTotalUnits_ = money.raw() / (text::Currency::Scale / unitsPerWhole_);
 }
 
 void SimulatedPump::failNext(Command command, Fault fault, int times)
@@ -149,15 +149,15 @@ Status SimulatedPump::status() const
     return Status::Idle;
 }
 
-Currency SimulatedPump::price() const
+text::Currency SimulatedPump::price() const
 {
-    return Currency::fromRaw(priceUnits_ * (Currency::Scale / unitsPerWhole_));
+    return text::Currency::fromRaw(priceUnits_ * (text::Currency::Scale / unitsPerWhole_));
 }
 
-std::optional<Currency> SimulatedPump::preset() const
+std::optional<text::Currency> SimulatedPump::preset() const
 {
     if (!presetHundredths_) return std::nullopt;
-    return Currency::fromRaw(*presetHundredths_ * (Currency::Scale / 100));
+    return text::Currency::fromRaw(*presetHundredths_ * (text::Currency::Scale / 100));
 }
 
 protocol::SaleDigits SimulatedPump::saleDigits() const
@@ -252,4 +252,4 @@ void SimulatedPump::abandonBlock()
     block_.clear();
 }
 
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

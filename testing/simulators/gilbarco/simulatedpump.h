@@ -20,12 +20,12 @@
 #include <optional>
 #include <vector>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 
-using qem::gilbarco::Bytes;
-using qem::gilbarco::ByteView;
-using qem::gilbarco::Command;
-using qem::gilbarco::Status;
+using qem::till::drivers::gilbarco::Bytes;
+using qem::till::drivers::gilbarco::ByteView;
+using qem::till::drivers::gilbarco::Command;
+using qem::till::drivers::gilbarco::Status;
 
 // Faults a pump can show in its answers.
 enum class Fault {
@@ -36,7 +36,7 @@ enum class Fault {
     Short,         // sale or totals answer that stops half-way
 };
 
-class SimulatedPump final : public CustomerPump {
+class SimulatedPump final : public common::CustomerPump {
 public:
     // `newFormat`: the pump counts prices and sales in hundredths ([Gilbarco] New), else thousandths.
     SimulatedPump(int number, bool newFormat);
@@ -52,24 +52,24 @@ public:
     void returnToIdle() override;  // a pump whose delivery has ended goes back to Idle on its own
 
     // As a customer sees it.
-    bool readyForCustomer() const override { return status() == Status::Idle && price() > Currency(); }
+    bool readyForCustomer() const override { return status() == Status::Idle && price() > text::Currency(); }
     bool authorised() const override { return status() == Status::PPay; }
     double metered() const override { return sale().volume; }
-    Currency meteredMoney() const override { return sale().money; }
+    text::Currency meteredMoney() const override { return sale().money; }
     double meterStep() const override { return newFormat_ ? 0.01 : 0.001; }
 
     // Set-up: the price and totalisers the pump holds before the test starts.
-    void setPrice(Currency price);  // throws std::invalid_argument when the pump cannot hold it
-    void setTotalisers(double litres, Currency money);
+    void setPrice(text::Currency price);  // throws std::invalid_argument when the pump cannot hold it
+    void setTotalisers(double litres, text::Currency money);
     // The next `times` answers to `command` show `fault`; throws std::invalid_argument for a
     // fault that answer cannot show.
     void failNext(Command command, Fault fault, int times = 1);
 
     Status status() const;
-    Currency price() const;
-    std::optional<Currency> preset() const;
-    qem::gilbarco::Sale sale() const;  // the current or last sale, as the host scales it
-    qem::gilbarco::TotalsDigits totals() const;
+    text::Currency price() const;
+    std::optional<text::Currency> preset() const;
+    qem::till::drivers::gilbarco::Sale sale() const;  // the current or last sale, as the host scales it
+    qem::till::drivers::gilbarco::TotalsDigits totals() const;
     const std::vector<Command>& commands() const { return commands_; }  // all addressed to it
     // Once a delivery has ended: whether the host has asked for its sale since.
     bool saleRead() const override { return saleRead_; }
@@ -89,7 +89,7 @@ private:
     std::optional<Fault> takeFault(Command command);
     void authorise();
     void takeBlock();
-    qem::gilbarco::SaleDigits saleDigits() const;
+    qem::till::drivers::gilbarco::SaleDigits saleDigits() const;
     [[noreturn]] void refuseEvent(const char* event) const;
 
     int number_;
@@ -117,4 +117,4 @@ private:
     bool saleRead_ = false;
 };
 
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

@@ -2,9 +2,9 @@
 
 #include "till/drivers/tagreaders/poleframes.h"
 
-namespace qem::testing::gilbarcotag {
+namespace qem::testing::simulators::gilbarcotag {
 
-namespace pole = tagframes::pole;
+namespace pole = till::drivers::tagreaders::pole;
 
 namespace {
 
@@ -13,13 +13,13 @@ int poleHead(int head, int reader)
     return pole::addressByte(head, reader).value();
 }
 
-constexpr std::size_t poleShortReply = tagframes::SixTagBytes;
+constexpr std::size_t poleShortReply = till::drivers::tagreaders::SixTagBytes;
 
 }  // namespace
 
 void TagPole::present(int head, int reader, std::string_view tag)
 {
-    heads_.present(poleHead(head, reader), tagframes::sixByteTagBytes(tag));
+    heads_.present(poleHead(head, reader), till::drivers::tagreaders::sixByteTagBytes(tag));
 }
 
 void TagPole::takeAway(int head, int reader)
@@ -27,29 +27,29 @@ void TagPole::takeAway(int head, int reader)
     heads_.takeAway(poleHead(head, reader));
 }
 
-void TagPole::failNext(int head, int reader, TagFault fault, int times)
+void TagPole::failNext(int head, int reader, common::TagFault fault, int times)
 {
     heads_.failNext(poleHead(head, reader), fault, times);
 }
 
-Bytes TagPole::exchange(ByteView written)
+common::Bytes TagPole::exchange(common::ByteView written)
 {
-    Bytes back;
+    common::Bytes back;
     for (std::uint8_t address : written) {
         const auto tag = heads_.presented(address);
         if (!tag)
             continue;
-        Bytes reply = pole::reply(*tag);
-        const std::optional<TagFault> fault = heads_.takeFault(address);
-        if (fault == TagFault::Silent)
+        common::Bytes reply = pole::reply(*tag);
+        const std::optional<common::TagFault> fault = heads_.takeFault(address);
+        if (fault == common::TagFault::Silent)
             continue;
-        if (fault == TagFault::Short)
+        if (fault == common::TagFault::Short)
             reply.resize(poleShortReply);
-        if (fault == TagFault::BadCheck)
+        if (fault == common::TagFault::BadCheck)
             ++reply.back();
         back.insert(back.end(), reply.begin(), reply.end());
     }
     return back;
 }
 
-}  // namespace qem::testing::gilbarcotag
+}  // namespace qem::testing::simulators::gilbarcotag

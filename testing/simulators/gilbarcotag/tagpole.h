@@ -9,22 +9,22 @@
 #include <chrono>
 #include <string_view>
 
-namespace qem::testing::gilbarcotag {
+namespace qem::testing::simulators::gilbarcotag {
 
 // The till waits at least 110 ms after its address byte (the serving clock's threshold).
 inline constexpr std::chrono::milliseconds ServeThreshold{20};
 
-class TagPole final : public SimulatedLoop {
+class TagPole final : public common::SimulatedLoop {
 public:
     // `tag`: twelve hex digits, as the till hands the number on.
     void present(int head, int reader, std::string_view tag);
     void takeAway(int head, int reader);
-    void failNext(int head, int reader, TagFault fault, int times = 1);
+    void failNext(int head, int reader, common::TagFault fault, int times = 1);
 
-    Bytes exchange(ByteView written) override;
+    common::Bytes exchange(common::ByteView written) override;
 
 private:
-    TagHeads heads_;
+    common::TagHeads heads_;
 };
 
-}  // namespace qem::testing::gilbarcotag
+}  // namespace qem::testing::simulators::gilbarcotag

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-namespace qem::testing::imdtag {
+namespace qem::testing::simulators::imdtag {
 
-namespace imd = tagframes::imd;
+namespace imd = till::drivers::tagreaders::imd;
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr std::size_t imdLetGoBytes = imd::LetGo.size() - 1;
 
 }  // namespace
 
-void ImdReader::present(int tag, Bytes data)
+void ImdReader::present(int tag, common::Bytes data)
 {
     const int head = imdHead(tag);
     held_[head] = data;
@@ -32,9 +32,9 @@ void ImdReader::takeAway(int tag)
     heads_.takeAway(imdHead(tag));
 }
 
-void ImdReader::failNext(int tag, TagFault fault, int times)
+void ImdReader::failNext(int tag, common::TagFault fault, int times)
 {
-    if (fault == TagFault::BadCheck)
+    if (fault == common::TagFault::BadCheck)
         throw std::invalid_argument("an IMD reply has no check");
     heads_.failNext(imdHead(tag), fault, times);
 }
@@ -44,14 +44,14 @@ bool ImdReader::holdsNumber(int tag) const
     return held_.contains(imdHead(tag));
 }
 
-Bytes ImdReader::exchange(ByteView written)
+common::Bytes ImdReader::exchange(common::ByteView written)
 {
-    Bytes back;
+    common::Bytes back;
     for (std::uint8_t byte : written) take(byte, back);
     return back;
 }
 
-void ImdReader::take(std::uint8_t byte, Bytes& back)
+void ImdReader::take(std::uint8_t byte, common::Bytes& back)
 {
     if (byte == imd::Attention) {
         stage_ = Stage::Awake;
@@ -62,7 +62,7 @@ void ImdReader::take(std::uint8_t byte, Bytes& back)
     case Stage::Awake: nameHead(byte, back); return;
     case Stage::Answered:
         if (byte == imd::SendNumber && !sendsNoData_) {
-            const Bytes& data = held_.at(head_);
+            const common::Bytes& data = held_.at(head_);
             back.insert(back.end(), data.begin(), data.end());
         }
         letGoBytes_ = byte == imd::LetGo[letGoBytes_] ? letGoBytes_ + 1 : 0;
@@ -74,17 +74,17 @@ void ImdReader::take(std::uint8_t byte, Bytes& back)
     }
 }
 
-void ImdReader::nameHead(int head, Bytes& back)
+void ImdReader::nameHead(int head, common::Bytes& back)
 {
     stage_ = Stage::Asleep;
     if (!held_.contains(head))
         return;
-    const std::optional<TagFault> fault = heads_.takeFault(head);
-    if (fault == TagFault::Silent)
+    const std::optional<common::TagFault> fault = heads_.takeFault(head);
+    if (fault == common::TagFault::Silent)
         return;
     back.push_back(imd::NumberHeld);
     head_ = head;
-    sendsNoData_ = fault == TagFault::Short;
+    sendsNoData_ = fault == common::TagFault::Short;
     letGoBytes_ = 0;
     stage_ = Stage::Answered;
 }
@@ -97,4 +97,4 @@ void ImdReader::letGo(int head)
         held_.erase(head);
 }
 
-}  // namespace qem::testing::imdtag
+}  // namespace qem::testing::simulators::imdtag

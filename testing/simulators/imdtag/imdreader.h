@@ -13,34 +13,34 @@
 #include <map>
 #include <optional>
 
-namespace qem::testing::imdtag {
+namespace qem::testing::simulators::imdtag {
 
 // The till waits at least 10 ms after each byte it sends (the serving clock's threshold).
 inline constexpr std::chrono::milliseconds ServeThreshold{10};
 
-class ImdReader final : public SimulatedLoop {
+class ImdReader final : public common::SimulatedLoop {
 public:
     // `data`: the tag's data bytes; the till reads 1024 × their sum. `tag`: the pump's Tag.
-    void present(int tag, Bytes data);
+    void present(int tag, common::Bytes data);
     void takeAway(int tag);
     // Throws std::invalid_argument for a bad check.
-    void failNext(int tag, TagFault fault, int times = 1);
+    void failNext(int tag, common::TagFault fault, int times = 1);
     bool holdsNumber(int tag) const;
 
-    Bytes exchange(ByteView written) override;
+    common::Bytes exchange(common::ByteView written) override;
 
 private:
-    void take(std::uint8_t byte, Bytes& back);
-    void nameHead(int head, Bytes& back);
+    void take(std::uint8_t byte, common::Bytes& back);
+    void nameHead(int head, common::Bytes& back);
     void letGo(int head);
 
     enum class Stage { Asleep, Awake, Answered };
-    TagHeads heads_;
-    std::map<int, Bytes> held_;  // by head
+    common::TagHeads heads_;
+    std::map<int, common::Bytes> held_;  // by head
     Stage stage_ = Stage::Asleep;
     int head_ = 0;              // the head named last
     bool sendsNoData_ = false;  // a short reply is under way
     std::size_t letGoBytes_ = 0;  // closing bytes seen in order so far
 };
 
-}  // namespace qem::testing::imdtag
+}  // namespace qem::testing::simulators::imdtag

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-namespace qem::testing::mivotag {
+namespace qem::testing::simulators::mivotag {
 
-namespace mivo = tagframes::mivo;
+namespace mivo = till::drivers::tagreaders::mivo;
 
 namespace {
 
@@ -25,28 +25,28 @@ void MivoReader::takeAway(int tag)
     heads_.takeAway(mivo::requestByte(tag));
 }
 
-void MivoReader::failNext(int tag, TagFault fault, int times)
+void MivoReader::failNext(int tag, common::TagFault fault, int times)
 {
-    if (fault == TagFault::BadCheck)
+    if (fault == common::TagFault::BadCheck)
         throw std::invalid_argument("a Mivotag reply has no check");
     heads_.failNext(mivo::requestByte(tag), fault, times);
 }
 
-Bytes MivoReader::exchange(ByteView written)
+common::Bytes MivoReader::exchange(common::ByteView written)
 {
-    Bytes back;
+    common::Bytes back;
     for (std::uint8_t address : written) {
         auto reply = heads_.presented(address);
         if (!reply)
             continue;
-        const std::optional<TagFault> fault = heads_.takeFault(address);
-        if (fault == TagFault::Silent)
+        const std::optional<common::TagFault> fault = heads_.takeFault(address);
+        if (fault == common::TagFault::Silent)
             continue;
-        if (fault == TagFault::Short)
+        if (fault == common::TagFault::Short)
             reply->resize(mivoShortReply);
         back.insert(back.end(), reply->begin(), reply->end());
     }
     return back;
 }
 
-}  // namespace qem::testing::mivotag
+}  // namespace qem::testing::simulators::mivotag

@@ -9,22 +9,22 @@
 #include <chrono>
 #include <cstdint>
 
-namespace qem::testing::mivotag {
+namespace qem::testing::simulators::mivotag {
 
 // The till waits 100 ms after its request (the serving clock's threshold).
 inline constexpr std::chrono::milliseconds ServeThreshold{20};
 
-class MivoReader final : public SimulatedLoop {
+class MivoReader final : public common::SimulatedLoop {
 public:
     void present(int tag, std::int32_t number);
     void takeAway(int tag);
     // Throws std::invalid_argument for a bad check.
-    void failNext(int tag, TagFault fault, int times = 1);
+    void failNext(int tag, common::TagFault fault, int times = 1);
 
-    Bytes exchange(ByteView written) override;
+    common::Bytes exchange(common::ByteView written) override;
 
 private:
-    TagHeads heads_;
+    common::TagHeads heads_;
 };
 
-}  // namespace qem::testing::mivotag
+}  // namespace qem::testing::simulators::mivotag

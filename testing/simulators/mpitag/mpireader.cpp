@@ -2,9 +2,9 @@
 
 #include "till/drivers/tagreaders/mpiframes.h"
 
-namespace qem::testing::mpitag {
+namespace qem::testing::simulators::mpitag {
 
-namespace mpi = tagframes::mpi;
+namespace mpi = till::drivers::tagreaders::mpi;
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr std::size_t mpiEchoCheckAt = 2;
 
 void MpiReader::present(int reader, int head, std::string_view tag)
 {
-    heads_.present(mpiHead(reader, head), tagframes::sixByteTagBytes(tag));
+    heads_.present(mpiHead(reader, head), till::drivers::tagreaders::sixByteTagBytes(tag));
 }
 
 void MpiReader::takeAway(int reader, int head)
@@ -28,14 +28,14 @@ void MpiReader::takeAway(int reader, int head)
     heads_.takeAway(mpiHead(reader, head));
 }
 
-void MpiReader::failNext(int reader, int head, TagFault fault, int times)
+void MpiReader::failNext(int reader, int head, common::TagFault fault, int times)
 {
     heads_.failNext(mpiHead(reader, head), fault, times);
 }
 
-Bytes MpiReader::exchange(ByteView written)
+common::Bytes MpiReader::exchange(common::ByteView written)
 {
-    Bytes back;
+    common::Bytes back;
     for (std::uint8_t byte : written) {
         if (request_.empty() && byte != mpi::Start)
             continue;
@@ -46,23 +46,23 @@ Bytes MpiReader::exchange(ByteView written)
     return back;
 }
 
-void MpiReader::answer(Bytes& back)
+void MpiReader::answer(common::Bytes& back)
 {
-    const Bytes request = std::exchange(request_, {});
+    const common::Bytes request = std::exchange(request_, {});
     const auto address = mpi::readRequest(request);
-    const std::optional<TagFault> fault = address ? heads_.takeFault(*address) : std::nullopt;
-    if (fault == TagFault::Silent)
+    const std::optional<common::TagFault> fault = address ? heads_.takeFault(*address) : std::nullopt;
+    if (fault == common::TagFault::Silent)
         return;
-    Bytes echo = request;
-    if (fault == TagFault::BadCheck)
+    common::Bytes echo = request;
+    if (fault == common::TagFault::BadCheck)
         ++echo[mpiEchoCheckAt];
     back.insert(back.end(), echo.begin(), echo.end());
     if (!address)
         return;
-    Bytes reply = mpi::reply(heads_.presented(*address).value_or(Bytes(tagframes::SixTagBytes, 0)));
-    if (fault == TagFault::Short)
+    common::Bytes reply = mpi::reply(heads_.presented(*address).value_or(common::Bytes(till::drivers::tagreaders::SixTagBytes, 0)));
+    if (fault == common::TagFault::Short)
         reply.resize(mpiShortReply);
     back.insert(back.end(), reply.begin(), reply.end());
 }
 
-}  // namespace qem::testing::mpitag
+}  // namespace qem::testing::simulators::mpitag

@@ -10,25 +10,25 @@
 #include <chrono>
 #include <string_view>
 
-namespace qem::testing::mpitag {
+namespace qem::testing::simulators::mpitag {
 
 // The till waits 500 ms after its request (the serving clock's threshold).
 inline constexpr std::chrono::milliseconds ServeThreshold{20};
 
-class MpiReader final : public SimulatedLoop {
+class MpiReader final : public common::SimulatedLoop {
 public:
     // `tag`: twelve hex digits, as the till hands the number on; `head` 1 to 4.
     void present(int reader, int head, std::string_view tag);
     void takeAway(int reader, int head);
-    void failNext(int reader, int head, TagFault fault, int times = 1);
+    void failNext(int reader, int head, common::TagFault fault, int times = 1);
 
-    Bytes exchange(ByteView written) override;
+    common::Bytes exchange(common::ByteView written) override;
 
 private:
-    void answer(Bytes& back);
+    void answer(common::Bytes& back);
 
-    TagHeads heads_;
-    Bytes request_;  // the request so far
+    common::TagHeads heads_;
+    common::Bytes request_;  // the request so far
 };
 
-}  // namespace qem::testing::mpitag
+}  // namespace qem::testing::simulators::mpitag

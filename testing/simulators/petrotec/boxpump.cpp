@@ -7,19 +7,19 @@
 #include <stdexcept>
 #include <utility>
 
-namespace qem::testing::petrotec {
+namespace qem::testing::simulators::petrotec {
 
-namespace pt = qem::petrotec;
+namespace pt = qem::till::drivers::petrotec;
 
 namespace {
 
-constexpr std::int64_t boxMoneyStep = Currency::Scale / 100;
+constexpr std::int64_t boxMoneyStep = text::Currency::Scale / 100;
 // What a disagreeing sale adds to its money: well beyond the one unit the till allows.
-constexpr std::int64_t boxDisagreement = 5 * Currency::Scale;
+constexpr std::int64_t boxDisagreement = 5 * text::Currency::Scale;
 
-Currency toCents(Currency money)
+text::Currency toCents(text::Currency money)
 {
-    return Currency::fromRaw(std::llround(static_cast<double>(money.raw()) / boxMoneyStep) * boxMoneyStep);
+    return text::Currency::fromRaw(std::llround(static_cast<double>(money.raw()) / boxMoneyStep) * boxMoneyStep);
 }
 
 MessageKind saleKind(SaleForm form, PumpDigits digits)
@@ -48,7 +48,7 @@ void BoxPump::liftNozzle(int hose)
         refuseEvent("nozzle lift");
     hose_ = hose;
     litres_ = 0;
-    money_ = Currency();
+    money_ = text::Currency();
     state_ = State::Calling;
     report_(pt::callMessage(number_, hose, counting_.digits));
 }
@@ -62,7 +62,7 @@ void BoxPump::deliver(double litres)
         report_(pt::boxMessage(pt::letter::DeliveryStart, number_));
     }
     litres_ = std::round((litres_ + litres) * 100) / 100;
-    money_ = toCents(price_.value_or(Currency()) * litres_);
+    money_ = toCents(price_.value_or(text::Currency()) * litres_);
 }
 
 void BoxPump::hangUp()
@@ -94,7 +94,7 @@ int BoxPump::stops() const
 std::string BoxPump::saleFrame() const
 {
     const MessageKind kind = saleKind(saleForm_, counting_.digits);
-    const Currency money = saleForm_ == SaleForm::DisagreeingAmounts ? money_ + Currency::fromRaw(boxDisagreement) : money_;
+    const text::Currency money = saleForm_ == SaleForm::DisagreeingAmounts ? money_ + text::Currency::fromRaw(boxDisagreement) : money_;
     const auto frame = pt::saleMessage(kind, number_, hose_, pt::litreCount(counting_.commaLit, litres_),
                                        pt::moneyCount(counting_.region, money));
     if (!frame)
@@ -137,4 +137,4 @@ void BoxPump::refuseEvent(const char* event) const
     throw std::logic_error("pump " + std::to_string(number_) + " cannot take a " + event + " in its state");
 }
 
-}  // namespace qem::testing::petrotec
+}  // namespace qem::testing::simulators::petrotec

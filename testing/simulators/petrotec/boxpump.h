@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing::petrotec {
+namespace qem::testing::simulators::petrotec {
 
-using qem::petrotec::Command;
-using qem::petrotec::CommandKind;
-using qem::petrotec::MessageKind;
-using qem::petrotec::PumpDigits;
+using qem::till::drivers::petrotec::Command;
+using qem::till::drivers::petrotec::CommandKind;
+using qem::till::drivers::petrotec::MessageKind;
+using qem::till::drivers::petrotec::PumpDigits;
 
 // How the pump reports its next sale.
 enum class SaleForm {
@@ -40,7 +40,7 @@ struct PumpCounting {
     char commaLit = '1';  // PumpConf CommaLit: how litres travel
 };
 
-class BoxPump final : public CustomerPump {
+class BoxPump final : public common::CustomerPump {
 public:
     enum class State { Idle, Calling, Authorised, Delivering, HungUp, SaleSent, SaleRead };
     using Report = std::function<void(std::string frame)>;
@@ -61,7 +61,7 @@ public:
     bool readyForCustomer() const override { return state_ == State::Idle; }
     bool authorised() const override { return state_ == State::Authorised || state_ == State::Delivering; }
     double metered() const override { return litres_; }
-    Currency meteredMoney() const override { return money_; }
+    text::Currency meteredMoney() const override { return money_; }
     double meterStep() const override { return 0.01; }
     bool saleRead() const override { return state_ == State::SaleRead; }
 
@@ -70,7 +70,7 @@ public:
     State state() const { return state_; }
     int hose() const { return hose_; }
     // The price of the last authorisation, as the box read its text.
-    std::optional<Currency> price() const { return price_; }
+    std::optional<text::Currency> price() const { return price_; }
     const std::vector<Command>& commands() const { return commands_; }  // all addressed to it
     int stops() const;
     // The sale frame as the pump reports it now.
@@ -87,12 +87,12 @@ private:
     Report report_;
     State state_ = State::Idle;
     int hose_ = 0;
-    std::optional<Currency> price_;
+    std::optional<text::Currency> price_;
     double litres_ = 0;
-    Currency money_;
+    text::Currency money_;
     SaleForm nextSaleForm_ = SaleForm::AsItsDigits;
     SaleForm saleForm_ = SaleForm::AsItsDigits;
     std::vector<Command> commands_;
 };
 
-}  // namespace qem::testing::petrotec
+}  // namespace qem::testing::simulators::petrotec

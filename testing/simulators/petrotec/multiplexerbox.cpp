@@ -6,20 +6,20 @@
 #include <stdexcept>
 #include <utility>
 
-namespace qem::testing::petrotec {
+namespace qem::testing::simulators::petrotec {
 
-namespace pt = qem::petrotec;
+namespace pt = qem::till::drivers::petrotec;
 
 namespace {
 
 // The check characters sit before CR LF.
 constexpr std::size_t boxCheckFromEnd = 4;
 
-Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+common::Bytes bytesOf(const std::string& text) { return common::Bytes(text.begin(), text.end()); }
 
 }  // namespace
 
-MultiplexerBox::MultiplexerBox(const Clock& clock) : clock_(clock) {}
+MultiplexerBox::MultiplexerBox(const clock::Clock& clock) : clock_(clock) {}
 
 BoxPump& MultiplexerBox::addPump(int number, PumpCounting counting)
 {
@@ -54,7 +54,7 @@ std::string MultiplexerBox::withBadCheck(std::string frame)
     return frame;
 }
 
-Bytes MultiplexerBox::exchange(ByteView written)
+common::Bytes MultiplexerBox::exchange(common::ByteView written)
 {
     for (const pt::LineItem& item : reader_.read(std::string(written.begin(), written.end()))) {
         switch (item.kind) {
@@ -67,7 +67,7 @@ Bytes MultiplexerBox::exchange(ByteView written)
     return unasked();
 }
 
-Bytes MultiplexerBox::unasked()
+common::Bytes MultiplexerBox::unasked()
 {
     if (!burst_.empty())
         return bytesOf(std::exchange(burst_, {}));
@@ -117,4 +117,4 @@ void MultiplexerBox::takeCommand(const std::string& frame)
     found->second->take(*command);
 }
 
-}  // namespace qem::testing::petrotec
+}  // namespace qem::testing::simulators::petrotec

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing::petrotec {
+namespace qem::testing::simulators::petrotec {
 
 // The box waits this long for the answer to a frame before it sends the frame again.
 inline constexpr std::chrono::milliseconds SilenceBeforeRepeat{500};
@@ -30,16 +30,16 @@ inline constexpr std::chrono::milliseconds SilenceBeforeRepeat{500};
 // clock's threshold).
 inline constexpr std::chrono::milliseconds ServeThreshold{20};
 
-class MultiplexerBox final : public SimulatedLoop, public CustomerPumps {
+class MultiplexerBox final : public common::SimulatedLoop, public common::CustomerPumps {
 public:
     // `clock`: the time line on which silence is measured.
-    explicit MultiplexerBox(const Clock& clock);
+    explicit MultiplexerBox(const clock::Clock& clock);
 
     // Throws std::invalid_argument for a pump outside 1 to 32 or one the box has already.
     BoxPump& addPump(int number, PumpCounting counting = {});
     // Throws std::out_of_range for a pump the box does not have.
     BoxPump& pump(int number);
-    CustomerPump& customerPump(int number) override { return pump(number); }
+    common::CustomerPump& customerPump(int number) override { return pump(number); }
 
     // Queues a frame as the box sends it.
     void report(std::string frame);
@@ -49,8 +49,8 @@ public:
     // The frame with its check characters spoiled.
     static std::string withBadCheck(std::string frame);
 
-    Bytes exchange(ByteView written) override;
-    Bytes unasked() override;
+    common::Bytes exchange(common::ByteView written) override;
+    common::Bytes unasked() override;
 
     // Every frame the box sent, repeats included, in order.
     const std::vector<std::string>& sent() const { return sent_; }
@@ -67,14 +67,14 @@ private:
     void takeCommand(const std::string& frame);
     void answered(bool acknowledged);
 
-    const Clock& clock_;
+    const clock::Clock& clock_;
     std::map<int, std::unique_ptr<BoxPump>> pumps_;
-    qem::petrotec::FrameReader reader_;
+    qem::till::drivers::petrotec::FrameReader reader_;
     std::deque<std::string> queue_;  // front: the frame out or next to go
     std::string burst_;
     bool awaitingAnswer_ = false;
     bool repeatNow_ = false;
-    LocalDateTime sentAt_{};
+    clock::LocalDateTime sentAt_{};
     std::vector<std::string> sent_;
     std::string answers_;
     int repeats_ = 0;
@@ -82,4 +82,4 @@ private:
     std::vector<std::string> refused_;
 };
 
-}  // namespace qem::testing::petrotec
+}  // namespace qem::testing::simulators::petrotec

@@ -8,7 +8,7 @@
 
 #include <map>
 
-namespace qem::testing::qemtag {
+namespace qem::testing::simulators::qemtag {
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::string_view kNetworkTagType = "Qem Tagging";
 
 bool isTag(const std::string& text)
 {
-    return text.size() == qem::qemtag::TagBytes * 2 &&
+    return text.size() == qem::till::drivers::qemtag::TagBytes * 2 &&
            text.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos && text != "FFFFFFFFFFFF";
 }
 
@@ -35,15 +35,15 @@ std::vector<std::string> tagsOf(const char* table, db::FieldName tagField, db::F
     return tags;
 }
 
-std::optional<tPort> networkPort()
+std::optional<comm::tPort> networkPort()
 {
     for (int number = 1; number <= kInterfaces; ++number) {
-        const InterfaceSection section = readInterfaceSection(number);
+        const till::forecourt::host::InterfaceSection section = till::forecourt::host::readInterfaceSection(number);
         if (!section.Enabled || section.PumpType != kNetworkKind)
             continue;
-        const auto port = portFromSetting(section.Port);
+        const auto port = comm::portFromSetting(section.Port);
         if (!port)
-            throw SimSetupError("interface " + std::to_string(number) + " of Proto.Ini, the tag-reader network, names no port COM 1 to COM 8 (\"" + section.Port + "\")");
+            throw common::SimSetupError("interface " + std::to_string(number) + " of Proto.Ini, the tag-reader network, names no port COM 1 to COM 8 (\"" + section.Port + "\")");
         return port;
     }
     return std::nullopt;
@@ -66,7 +66,7 @@ std::map<int, HeadAddress> networkHeads(const std::vector<int>& pumps)
     return heads;
 }
 
-class NetworkHeads final : public TagPresenter {
+class NetworkHeads final : public common::TagPresenter {
 public:
     NetworkHeads(TagNetwork& network, std::map<int, HeadAddress> heads) : network_(network), heads_(std::move(heads))
     {
@@ -102,27 +102,27 @@ private:
 };
 
 // The station's customers meet the pumps through the heads; the presenter lives as long as they do.
-class NetworkCustomers final : public CustomerPumps {
+class NetworkCustomers final : public common::CustomerPumps {
 public:
-    NetworkCustomers(CustomerPumps& pumps, TagNetwork& network, std::map<int, HeadAddress> heads,
-                     TaggingCustomers::Shown shown)
+    NetworkCustomers(common::CustomerPumps& pumps, TagNetwork& network, std::map<int, HeadAddress> heads,
+                     common::TaggingCustomers::Shown shown)
         : heads_(network, std::move(heads)), customers_(pumps, heads_, stationTagSets(), std::move(shown))
     {
     }
-    CustomerPump& customerPump(int number) override { return customers_.customerPump(number); }
+    common::CustomerPump& customerPump(int number) override { return customers_.customerPump(number); }
 
 private:
     NetworkHeads heads_;
-    TaggingCustomers customers_;
+    common::TaggingCustomers customers_;
 };
 
 }  // namespace
 
-std::vector<TagSet> stationTagSets()
+std::vector<common::TagSet> stationTagSets()
 {
     namespace f = field;
     const auto attendants = tagsOf("Attend", f::Attend::TagNumber, f::Attend::Status);
-    std::vector<TagSet> sets;
+    std::vector<common::TagSet> sets;
     for (const auto& attendant : attendants) {
         sets.push_back({attendant});
         sets.push_back({UnknownTag});
@@ -138,14 +138,14 @@ std::vector<TagSet> stationTagSets()
     return sets;
 }
 
-void addTagNetwork(SimulatedStation& station, TaggingCustomers::Shown shown)
+void addTagNetwork(common::SimulatedStation& station, common::TaggingCustomers::Shown shown)
 {
     auto heads = networkHeads(station.numbers);
     if (heads.empty())
         return;
     const auto port = networkPort();
     if (!port)
-        throw SimSetupError("pumps read tags on the reader network, but no enabled interface of Proto.Ini is \"" +
+        throw common::SimSetupError("pumps read tags on the reader network, but no enabled interface of Proto.Ini is \"" +
                             std::string(kNetworkKind) + "\"");
     auto network = std::make_unique<TagNetwork>();
     station.customers = std::make_unique<NetworkCustomers>(*station.pumps, *network, std::move(heads), std::move(shown));
@@ -153,4 +153,4 @@ void addTagNetwork(SimulatedStation& station, TaggingCustomers::Shown shown)
     station.sideLines.push_back({*port, std::move(network), "Tag-reader network"});
 }
 
-}  // namespace qem::testing::qemtag
+}  // namespace qem::testing::simulators::qemtag

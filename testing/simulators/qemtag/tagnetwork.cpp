@@ -4,19 +4,19 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::qemtag {
+namespace qem::testing::simulators::qemtag {
 
 namespace {
 
-namespace frames = qem::qemtag;
+namespace frames = qem::till::drivers::qemtag;
 
 int keyOf(HeadAddress address) { return address.reader * 10 + address.head; }
 
-Bytes tagFromHex(std::string_view hex)
+common::Bytes tagFromHex(std::string_view hex)
 {
     if (hex.size() != frames::TagBytes * 2 || hex.find_first_not_of("0123456789ABCDEFabcdef") != std::string_view::npos)
         throw std::invalid_argument("a tag is twelve hex digits: " + std::string(hex));
-    Bytes tag;
+    common::Bytes tag;
     for (std::size_t at = 0; at < hex.size(); at += 2)
         tag.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
     return tag;
@@ -40,31 +40,31 @@ void TagNetwork::takeAway(HeadAddress head) { heads_.takeAway(known(head)); }
 
 Light TagNetwork::light(HeadAddress head) const { return lights_.at(known(head)); }
 
-void TagNetwork::failNext(HeadAddress head, TagFault fault, int times) { heads_.failNext(known(head), fault, times); }
+void TagNetwork::failNext(HeadAddress head, common::TagFault fault, int times) { heads_.failNext(known(head), fault, times); }
 
-Bytes TagNetwork::exchange(ByteView written)
+common::Bytes TagNetwork::exchange(common::ByteView written)
 {
     pending_.insert(pending_.end(), written.begin(), written.end());
-    Bytes back;
+    common::Bytes back;
     // Frames are taken from each "T"; bytes that start no whole frame are dropped.
     while (true) {
         pending_.erase(pending_.begin(), std::find(pending_.begin(), pending_.end(), 'T'));
         if (pending_.size() < frames::CommandLength)
             break;
-        const auto command = frames::parseCommand(ByteView(pending_).first(frames::CommandLength));
+        const auto command = frames::parseCommand(common::ByteView(pending_).first(frames::CommandLength));
         if (!command) {
             pending_.erase(pending_.begin());
             continue;
         }
         pending_.erase(pending_.begin(), pending_.begin() + frames::CommandLength);
         commands_.push_back(*command);
-        const Bytes reply = answer(*command);
+        const common::Bytes reply = answer(*command);
         back.insert(back.end(), reply.begin(), reply.end());
     }
     return back;
 }
 
-Bytes TagNetwork::answer(const frames::Command& command)
+common::Bytes TagNetwork::answer(const frames::Command& command)
 {
     const auto found = lights_.find(keyOf(command.address));
     if (found == lights_.end())
@@ -78,23 +78,23 @@ Bytes TagNetwork::answer(const frames::Command& command)
     }
 }
 
-Bytes TagNetwork::readReply(HeadAddress address, int key)
+common::Bytes TagNetwork::readReply(HeadAddress address, int key)
 {
     std::optional<frames::TagCode> tag;
     if (const auto bytes = heads_.read(key)) {
         tag.emplace();
         std::copy(bytes->begin(), bytes->end(), tag->begin());
     }
-    Bytes reply = frames::readReply(address, tag);
+    common::Bytes reply = frames::readReply(address, tag);
     const auto fault = heads_.takeFault(key);
     if (!fault)
         return reply;
     switch (*fault) {
-    case TagFault::Short: reply.resize(frames::ReplyLength - 1); break;
-    case TagFault::BadCheck: reply[frames::ReplyLength - 2] ^= 0x55; break;
-    case TagFault::Silent: reply.clear(); break;
+    case common::TagFault::Short: reply.resize(frames::ReplyLength - 1); break;
+    case common::TagFault::BadCheck: reply[frames::ReplyLength - 2] ^= 0x55; break;
+    case common::TagFault::Silent: reply.clear(); break;
     }
     return reply;
 }
 
-}  // namespace qem::testing::qemtag
+}  // namespace qem::testing::simulators::qemtag

@@ -14,16 +14,16 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::testing::qemtag {
+namespace qem::testing::simulators::qemtag {
 
-using qem::qemtag::HeadAddress;
+using qem::till::drivers::qemtag::HeadAddress;
 
 // The reader pauses 50 ms or more after a frame it expects an answer to.
 inline constexpr std::chrono::milliseconds ServeThreshold{50};
 
 enum class Light { None, Red, Green };
 
-class TagNetwork final : public SimulatedLoop {
+class TagNetwork final : public common::SimulatedLoop {
 public:
     void addHead(HeadAddress head);
     // Throws std::out_of_range for a head the network lacks, std::invalid_argument for a tag
@@ -32,25 +32,25 @@ public:
     void takeAway(HeadAddress head);
     Light light(HeadAddress head) const;
     // The head's next `times` read replies carry the fault.
-    void failNext(HeadAddress head, TagFault fault, int times = 1);
+    void failNext(HeadAddress head, common::TagFault fault, int times = 1);
     // Reads of the head that found a tag there.
     int reads(HeadAddress head) const { return heads_.reads(known(head)); }
 
     // Every whole command taken, in order.
-    const std::vector<qem::qemtag::Command>& commands() const { return commands_; }
+    const std::vector<qem::till::drivers::qemtag::Command>& commands() const { return commands_; }
 
-    Bytes exchange(ByteView written) override;
+    common::Bytes exchange(common::ByteView written) override;
 
 private:
     // The head's key among the kit's heads; throws std::out_of_range for one the network lacks.
     int known(HeadAddress head) const;
-    Bytes answer(const qem::qemtag::Command& command);
-    Bytes readReply(HeadAddress address, int key);
+    common::Bytes answer(const qem::till::drivers::qemtag::Command& command);
+    common::Bytes readReply(HeadAddress address, int key);
 
-    TagHeads heads_;
+    common::TagHeads heads_;
     std::map<int, Light> lights_;  // by key: every head the network has
-    Bytes pending_;
-    std::vector<qem::qemtag::Command> commands_;
+    common::Bytes pending_;
+    std::vector<qem::till::drivers::qemtag::Command> commands_;
 };
 
-}  // namespace qem::testing::qemtag
+}  // namespace qem::testing::simulators::qemtag

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 
-namespace protocol = qem::tokheim;
+namespace protocol = qem::till::drivers::tokheim;
 
 namespace {
 
@@ -38,7 +38,7 @@ SimulatedPump& LoopSimulator::pump(int number)
     return *found->second;
 }
 
-Bytes LoopSimulator::exchange(ByteView written)
+Bytes LoopSimulator::exchange(common::ByteView written)
 {
     pending_.insert(pending_.end(), written.begin(), written.end());
     Bytes back;
@@ -68,4 +68,4 @@ void LoopSimulator::answerRequests(Bytes& back)
     }
 }
 
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

@@ -14,13 +14,13 @@
 #include <map>
 #include <memory>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 
 // The shortest pause each driver makes after the bytes it sends (the serving clock's threshold).
 inline constexpr std::chrono::milliseconds LoopAServeThreshold{10};
 inline constexpr std::chrono::milliseconds LoopBServeThreshold{37};
 
-class LoopSimulator final : public SimulatedLoop, public CustomerPumps {
+class LoopSimulator final : public common::SimulatedLoop, public common::CustomerPumps {
 public:
     explicit LoopSimulator(Loop loop) : loop_(loop) {}
 
@@ -35,8 +35,8 @@ public:
     // Throws std::out_of_range for a pump that is not on this loop.
     SimulatedPump& pump(int number);
 
-    Bytes exchange(ByteView written) override;
-    CustomerPump& customerPump(int number) override { return pump(number); }
+    Bytes exchange(common::ByteView written) override;
+    common::CustomerPump& customerPump(int number) override { return pump(number); }
 
 private:
     struct Listener {
@@ -52,4 +52,4 @@ private:
     Bytes pending_;                               // host bytes not yet a whole request
 };
 
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

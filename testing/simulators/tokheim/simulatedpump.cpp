@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 
-namespace protocol = qem::tokheim;
+namespace protocol = qem::till::drivers::tokheim;
 
 namespace {
 
@@ -67,7 +67,7 @@ void SimulatedPump::refuseEvent(const char* event) const
     throw std::logic_error("pump " + std::to_string(setup_.number) + " cannot " + event + " now");
 }
 
-std::uint64_t SimulatedPump::moneyDigitsOf(Currency money) const
+std::uint64_t SimulatedPump::moneyDigitsOf(text::Currency money) const
 {
     const auto digits = scaling_.formatMoney(money);
     return digits ? *digits : 0;
@@ -81,7 +81,7 @@ double SimulatedPump::meterStep() const { return setup_.commaLit == '2' ? 0.01 :
 
 double SimulatedPump::metered() const { return static_cast<double>(saleVolume_) * meterStep(); }
 
-Currency SimulatedPump::meteredMoney() const { return scaling_.parseMoney(saleMoney_); }
+text::Currency SimulatedPump::meteredMoney() const { return scaling_.parseMoney(saleMoney_); }
 
 void SimulatedPump::liftNozzle(int hose)
 {
@@ -98,12 +98,12 @@ void SimulatedPump::deliver(double litres)
     if (state_ != State::Authorised && state_ != State::Delivering) refuseEvent("deliver");
     state_ = State::Delivering;
     const std::uint64_t before = saleVolume_;
-    const Currency price = scaling_.parsePrice(salePrice_);
+    const text::Currency price = scaling_.parsePrice(salePrice_);
     std::uint64_t volume = saleVolume_ + static_cast<std::uint64_t>(std::llround(litres / meterStep()));
     if (volumeLimit_ > 0) volume = std::min(volume, volumeLimit_);
-    Currency money = Currency::fromDouble(static_cast<double>(volume) * meterStep() * price.toDouble());
-    const Currency limit = scaling_.parseMoney(moneyLimit_);
-    if (moneyLimit_ > 0 && money > limit && price > Currency()) {
+    text::Currency money = text::Currency::fromDouble(static_cast<double>(volume) * meterStep() * price.toDouble());
+    const text::Currency limit = scaling_.parseMoney(moneyLimit_);
+    if (moneyLimit_ > 0 && money > limit && price > text::Currency()) {
         // The pump closes its valve on the preset amount.
         money = limit;
         volume = static_cast<std::uint64_t>(std::floor(limit.toDouble() / price.toDouble() / meterStep()));
@@ -135,14 +135,14 @@ void SimulatedPump::returnToIdle()
     state_ = State::Idle;
 }
 
-void SimulatedPump::setPrice(Currency price, int hose)
+void SimulatedPump::setPrice(text::Currency price, int hose)
 {
     const auto digits = scaling_.formatPrice(price);
     if (!digits) throw std::invalid_argument("the pump's price field cannot hold this price");
     priceDigits_[hoseIndex(hose)] = *digits;
 }
 
-void SimulatedPump::setTotals(int hose, double litres, Currency money)
+void SimulatedPump::setTotals(int hose, double litres, text::Currency money)
 {
     auto& totals = totals_[hoseIndex(hose)];
     totals.volume = static_cast<std::uint64_t>(std::llround(litres * ThousandthsPerLitre));
@@ -156,7 +156,7 @@ void SimulatedPump::failNext(Command command, Fault fault, int times)
     faults_[command] = PendingFault{fault, times};
 }
 
-std::optional<Currency> SimulatedPump::price(int hose) const
+std::optional<text::Currency> SimulatedPump::price(int hose) const
 {
     const auto& digits = priceDigits_[hoseIndex(hose)];
     if (!digits) return std::nullopt;
@@ -165,11 +165,11 @@ std::optional<Currency> SimulatedPump::price(int hose) const
 
 protocol::HoseTotals SimulatedPump::totals(int hose) const { return totals_[hoseIndex(hose)]; }
 
-Currency SimulatedPump::moneyLimit() const { return scaling_.parseMoney(moneyLimit_); }
+text::Currency SimulatedPump::moneyLimit() const { return scaling_.parseMoney(moneyLimit_); }
 
 double SimulatedPump::volumeLimit() const { return static_cast<double>(volumeLimit_) * meterStep(); }
 
-Currency SimulatedPump::authorisedPrice() const { return scaling_.parsePrice(authorisedPrice_); }
+text::Currency SimulatedPump::authorisedPrice() const { return scaling_.parsePrice(authorisedPrice_); }
 
 std::optional<Fault> SimulatedPump::takeFault(Command command)
 {
@@ -263,4 +263,4 @@ Bytes SimulatedPump::answer(const protocol::Request& request, bool atSecondAddre
     return {};
 }
 
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

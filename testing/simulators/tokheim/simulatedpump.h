@@ -22,11 +22,11 @@
 #include <optional>
 #include <vector>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 
-using qem::tokheim::Bytes;
-using qem::tokheim::Command;
-using qem::tokheim::Loop;
+using qem::till::drivers::tokheim::Bytes;
+using qem::till::drivers::tokheim::Command;
+using qem::till::drivers::tokheim::Loop;
 
 // Faults a pump can show in its answers.
 enum class Fault {
@@ -47,13 +47,13 @@ struct PumpSetup {
     friend bool operator==(const PumpSetup&, const PumpSetup&) = default;
 };
 
-class SimulatedPump final : public CustomerPump {
+class SimulatedPump final : public common::CustomerPump {
 public:
     SimulatedPump(Loop loop, const PumpSetup& setup);
 
     int number() const override { return setup_.number; }
     const PumpSetup& setup() const { return setup_; }
-    const qem::tokheim::DispenserLayout& layout() const { return layout_; }
+    const qem::till::drivers::tokheim::DispenserLayout& layout() const { return layout_; }
 
     // What happens at the pump.
     void liftNozzle() override { liftNozzle(1); }
@@ -67,31 +67,31 @@ public:
     bool readyForCustomer() const override;
     bool authorised() const override { return state_ == State::Authorised; }
     double metered() const override;
-    Currency meteredMoney() const override;
+    text::Currency meteredMoney() const override;
     double meterStep() const override;
     bool saleRead() const override { return saleRead_; }
 
     // Set-up: the prices and totalisers the pump holds before the test starts.
-    void setPrice(Currency price, int hose = 1);
-    void setTotals(int hose, double litres, Currency money);
+    void setPrice(text::Currency price, int hose = 1);
+    void setTotals(int hose, double litres, text::Currency money);
     // The next `times` answers to `command` show `fault`; throws std::invalid_argument for a
     // fault that answer cannot show.
     void failNext(Command command, Fault fault, int times = 1);
 
     // What the pump holds, as the host would read it.
-    std::optional<Currency> price(int hose = 1) const;
-    qem::tokheim::HoseTotals totals(int hose) const;
+    std::optional<text::Currency> price(int hose = 1) const;
+    qem::till::drivers::tokheim::HoseTotals totals(int hose) const;
     int liftedHose() const { return hose_; }
     bool delivering() const { return state_ == State::Delivering; }
     // The limits of the last authorisation, as the pump reads them.
-    Currency moneyLimit() const;
+    text::Currency moneyLimit() const;
     double volumeLimit() const;
-    Currency authorisedPrice() const;
+    text::Currency authorisedPrice() const;
     std::uint8_t slowDown() const { return slowDown_; }
     const std::vector<Command>& commands() const { return commands_; }
 
     // The loop's side: the answer to a request at the pump's own address or its second one.
-    Bytes answer(const qem::tokheim::Request& request, bool atSecondAddress);
+    Bytes answer(const qem::till::drivers::tokheim::Request& request, bool atSecondAddress);
 
 private:
     enum class State { Idle, Call, Authorised, Delivering, Finished };
@@ -100,20 +100,20 @@ private:
     Bytes withFault(Bytes reply, std::optional<Fault> fault) const;
     std::uint8_t statusByte() const;
     Bytes displayReply() const;
-    void authorise(const qem::tokheim::Request& request);
+    void authorise(const qem::till::drivers::tokheim::Request& request);
     bool priced() const;
-    std::uint64_t moneyDigitsOf(Currency money) const;
+    std::uint64_t moneyDigitsOf(text::Currency money) const;
     [[noreturn]] void refuseEvent(const char* event) const;
 
     Loop loop_;
     PumpSetup setup_;
-    qem::tokheim::DispenserLayout layout_;
-    qem::tokheim::PumpScaling scaling_;
+    qem::till::drivers::tokheim::DispenserLayout layout_;
+    qem::till::drivers::tokheim::PumpScaling scaling_;
 
     State state_ = State::Idle;
     int hose_ = 0;
     std::array<std::optional<std::uint64_t>, 4> priceDigits_{};
-    std::array<qem::tokheim::HoseTotals, 4> totals_{};
+    std::array<qem::till::drivers::tokheim::HoseTotals, 4> totals_{};
     std::uint64_t saleVolume_ = 0;  // in the display's volume unit
     std::uint64_t saleMoney_ = 0;   // money field digits
     std::uint64_t salePrice_ = 0;
@@ -132,4 +132,4 @@ private:
     std::vector<Command> commands_;
 };
 
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

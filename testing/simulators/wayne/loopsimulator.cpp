@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 
-namespace w = qem::wayne;
+namespace w = qem::till::drivers::wayne;
 
 namespace {
 
@@ -31,7 +31,7 @@ SimulatedPump& LoopSimulator::pump(int number)
     return *found->second;
 }
 
-Bytes LoopSimulator::exchange(ByteView written)
+Bytes LoopSimulator::exchange(common::ByteView written)
 {
     Bytes back;
     for (const std::uint8_t byte : written) takeFrameByte(byte, back);
@@ -64,4 +64,4 @@ void LoopSimulator::takeFrameByte(std::uint8_t byte, Bytes& back)
         back.insert(back.end(), reply->begin(), reply->end());
 }
 
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

@@ -13,20 +13,20 @@
 #include <map>
 #include <memory>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 
 // The driver pauses 10 ms or more after every byte it sends (the serving clock's threshold).
 inline constexpr std::chrono::milliseconds ServeThreshold{10};
 
-class LoopSimulator final : public SimulatedLoop, public CustomerPumps {
+class LoopSimulator final : public common::SimulatedLoop, public common::CustomerPumps {
 public:
     // Throws std::invalid_argument for a number the line cannot address or already taken.
     SimulatedPump& addPump(int number, Family family, int hoses = 1, PumpCounting counting = {});
     // Throws std::out_of_range for a pump that is not on this loop.
     SimulatedPump& pump(int number);
 
-    Bytes exchange(ByteView written) override;
-    CustomerPump& customerPump(int number) override { return pump(number); }
+    Bytes exchange(common::ByteView written) override;
+    common::CustomerPump& customerPump(int number) override { return pump(number); }
 
 private:
     void takeFrameByte(std::uint8_t byte, Bytes& back);
@@ -35,4 +35,4 @@ private:
     Bytes frame_;  // the request being received
 };
 
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

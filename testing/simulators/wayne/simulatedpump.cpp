@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 
-namespace w = qem::wayne;
+namespace w = qem::till::drivers::wayne;
 
 namespace {
 
@@ -86,7 +86,7 @@ void SimulatedPump::deliver(double litres)
     state_ = State::Delivering;
     deliveredLitres_ += litres;
     delivering.litreHundredths += hundredths(litres);
-    delivering.moneyHundredths += hundredths(litres * delivering.price.value_or(Currency()).toDouble());
+    delivering.moneyHundredths += hundredths(litres * delivering.price.value_or(text::Currency()).toDouble());
 }
 
 void SimulatedPump::hangUp()
@@ -123,10 +123,10 @@ double SimulatedPump::metered() const
     return volumeCount() / divisorOf(family_);
 }
 
-Currency SimulatedPump::meteredMoney() const
+text::Currency SimulatedPump::meteredMoney() const
 {
     const int sold = authorisedHose_ == 0 ? 1 : authorisedHose_;
-    return Currency::fromDouble(metered() * price(sold).value_or(Currency()).toDouble()).roundedTo(2);
+    return text::Currency::fromDouble(metered() * price(sold).value_or(text::Currency()).toDouble()).roundedTo(2);
 }
 
 double SimulatedPump::meterStep() const
@@ -134,12 +134,12 @@ double SimulatedPump::meterStep() const
     return 1 / divisorOf(family_);
 }
 
-void SimulatedPump::setPrice(int number, Currency value)
+void SimulatedPump::setPrice(int number, text::Currency value)
 {
     hose(number).price = value;
 }
 
-void SimulatedPump::setTotalisers(int number, double litres, Currency money)
+void SimulatedPump::setTotalisers(int number, double litres, text::Currency money)
 {
     Hose& set = hose(number);
     set.litreHundredths = hundredths(litres);
@@ -152,7 +152,7 @@ void SimulatedPump::failNext(Fault fault, int times, int after)
     faults_.insert(faults_.end(), static_cast<std::size_t>(times), fault);
 }
 
-std::optional<Currency> SimulatedPump::price(int number) const
+std::optional<text::Currency> SimulatedPump::price(int number) const
 {
     const auto found = hoseData_.find(number);
     return found == hoseData_.end() ? std::nullopt : found->second.price;
@@ -163,9 +163,9 @@ double SimulatedPump::litreTotaliser(int number) const
     return hose(number).litreHundredths / 100.0;
 }
 
-Currency SimulatedPump::moneyTotaliser(int number) const
+text::Currency SimulatedPump::moneyTotaliser(int number) const
 {
-    return Currency::fromRaw(hose(number).moneyHundredths * (Currency::Scale / 100));
+    return text::Currency::fromRaw(hose(number).moneyHundredths * (text::Currency::Scale / 100));
 }
 
 std::uint32_t SimulatedPump::volumeCount() const
@@ -261,7 +261,7 @@ std::optional<FrameValues> SimulatedPump::values(const Request& request)
     case w::Selector::SaleMoney: {
         if (family_ != Family::IGem)
             return std::nullopt;
-        const Currency unit = w::igemSaleMoney(1, counting_.region);
+        const text::Currency unit = w::igemSaleMoney(1, counting_.region);
         return w::igemSaleValues(static_cast<std::uint32_t>(meteredMoney().raw() / unit.raw()));
     }
     }
@@ -311,4 +311,4 @@ std::optional<Bytes> SimulatedPump::withFault(std::uint8_t address, FrameValues 
     return std::nullopt;
 }
 
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

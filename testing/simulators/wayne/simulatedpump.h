@@ -17,12 +17,12 @@
 #include <optional>
 #include <vector>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 
-using qem::wayne::Bytes;
-using qem::wayne::Family;
-using qem::wayne::FrameValues;
-using qem::wayne::Request;
+using qem::till::drivers::wayne::Bytes;
+using qem::till::drivers::wayne::Family;
+using qem::till::drivers::wayne::FrameValues;
+using qem::till::drivers::wayne::Request;
 
 // Faults a pump can show in its replies.
 enum class Fault {
@@ -43,7 +43,7 @@ struct PumpCounting {
 
 inline constexpr int MostHoses = 3;
 
-class SimulatedPump final : public CustomerPump {
+class SimulatedPump final : public common::CustomerPump {
 public:
     SimulatedPump(int number, Family family, int hoses = 1, PumpCounting counting = {});
 
@@ -64,20 +64,20 @@ public:
     bool readyForCustomer() const override;
     bool authorised() const override { return state_ == State::Authorised || state_ == State::Delivering; }
     double metered() const override;
-    Currency meteredMoney() const override;
+    text::Currency meteredMoney() const override;
     double meterStep() const override;
     bool saleRead() const override { return state_ == State::Idle && saleRead_; }
 
     // Set-up and faults.
-    void setPrice(int hose, Currency price);
-    void setTotalisers(int hose, double litres, Currency money);
+    void setPrice(int hose, text::Currency price);
+    void setTotalisers(int hose, double litres, text::Currency money);
     // After `after` sound replies, the next `times` replies show `fault` (behind faults already
     // queued).
     void failNext(Fault fault, int times = 1, int after = 0);
 
-    std::optional<Currency> price(int hose) const;
+    std::optional<text::Currency> price(int hose) const;
     double litreTotaliser(int hose) const;
-    Currency moneyTotaliser(int hose) const;
+    text::Currency moneyTotaliser(int hose) const;
     int authorisedHose() const { return authorisedHose_; }
     int authorisations() const { return authorisations_; }
     const std::vector<Request>& requests() const { return requests_; }  // all addressed to it
@@ -89,7 +89,7 @@ private:
     enum class State { Idle, Call, Authorised, Delivering, Finished };
 
     struct Hose {
-        std::optional<Currency> price;
+        std::optional<text::Currency> price;
         std::int64_t litreHundredths = 0;
         std::int64_t moneyHundredths = 0;
     };
@@ -121,4 +121,4 @@ private:
     std::vector<Request> requests_;
 };
 
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

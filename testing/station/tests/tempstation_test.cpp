@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace qem::testing {
+namespace qem::testing::station::testing {
 namespace {
 
 TEST(TempStation, PointsDriveCAtAFreshRootWithAWindowsFolderAndRemovesItAfterwards)
@@ -68,4 +68,4 @@ TEST_F(StationTest, MappedDriveIsAFolderOfItsOwn)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::station::testing

@@ -8,16 +8,16 @@
 
 #include <stdexcept>
 
-namespace qem::debtors {
+namespace qem::till::accounts::autosale {
 
 namespace {
 
-using till::moneyValue;
+using core::sale::moneyValue;
 namespace dt = field::DebTrans;
 
 constexpr std::string_view AutoSaleOrder = "AutoSale";
 
-double accountNumberOfSale(const CurrentPumpSale& sale)
+double accountNumberOfSale(const forecourt::posting::CurrentPumpSale& sale)
 {
     const auto accNum = ledger::accountNumberOf(sale.AccNum);
     if (!accNum)
@@ -28,9 +28,9 @@ double accountNumberOfSale(const CurrentPumpSale& sale)
 }  // namespace
 
 AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
-                              const std::optional<ledger::GradeBase>& grade, Currency pumpMoney, double litres)
+                              const std::optional<ledger::GradeBase>& grade, text::Currency pumpMoney, double litres)
 {
-    AutoSaleCharge charge{pumpMoney, pumpMoney, Currency{}};
+    AutoSaleCharge charge{pumpMoney, pumpMoney, text::Currency{}};
     if (!account)
         return charge;
     charge.discountedPumpTotal = ledger::chargeFuelLine(*account, grade, pumpMoney, litres).charged;
@@ -39,9 +39,9 @@ AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& accoun
     return charge;
 }
 
-till::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, const CurrentPumpSale& sale)
+core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, const forecourt::posting::CurrentPumpSale& sale)
 {
-    const std::string invoice = till::ReadInvoiceNumber();
+    const std::string invoice = core::sale::ReadInvoiceNumber();
     const double accNum = accountNumberOfSale(sale);
     const auto account = ledger::findDebtorAccount(accNum);
     const auto grade = ledger::gradeNamed(ledger::readGradeBases(), sale.FuelType);
@@ -55,9 +55,9 @@ till::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, const C
     report.emplace_back(field::DebtRep::Description, AutoSaleOrder);
     ledger::appendRow("TempData", "DebtRep", report);
 
-    const LocalDateTime now = env_.clock.now();
+    const clock::LocalDateTime now = env_.clock.now();
     ledger::FieldValues transaction =
-        ledger::documentFields({invoice, accNum, accName, dateToStr(now), timeToStr(now), env_.GetActivePeriod()});
+        ledger::documentFields({invoice, accNum, accName, text::dateToStr(now), text::timeToStr(now), env_.GetActivePeriod()});
     const ledger::FieldValues own{
         {dt::Registration, sale.VechNum},
         {dt::Description, ledger::saleDescription(ledger::LedgerTable::Permanent, invoice, sale.VechNum, "")},
@@ -65,7 +65,7 @@ till::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, const C
         {dt::Receipt, moneyValue(charge.amount())},
         {dt::Pump, db::Value::integer(pump)},
         // Litres to four decimals, as money keeps them.
-        {dt::Liters, Currency::fromDouble(sale.Litres).toDouble()},
+        {dt::Liters, text::Currency::fromDouble(sale.Litres).toDouble()},
         {dt::Hose, db::Value::integer(sale.Hose)},
         {dt::OrderNum, AutoSaleOrder},
         {dt::Shift, db::Value::integer(env_.CurrentShift())},
@@ -79,7 +79,7 @@ till::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, const C
     transaction.emplace_back(dt::DiscountTotal, moneyValue(charge.discount()));
     transaction.emplace_back(dt::PPLDiscount, moneyValue(charge.pplDiscount));
     ledger::appendRow("PermData", "DebTrans", transaction);
-    return till::invoiceAdvance(invoice);
+    return core::sale::invoiceAdvance(invoice);
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::autosale

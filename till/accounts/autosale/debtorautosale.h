@@ -13,38 +13,38 @@
 #include <functional>
 #include <optional>
 
-namespace qem::debtors {
+namespace qem::till::accounts::autosale {
 
 // What the account is charged for the delivery. An account that allows discount pays the
 // grade's base price less its discount per litre; any other, and a sale whose grade or account
 // is not on file, pays the pump's money. The discount per litre is the account's for the grade
 // whether or not the account may have it, as the transaction records it.
 struct AutoSaleCharge {
-    Currency pumpTotal;
-    Currency discountedPumpTotal;
-    Currency pplDiscount;
-    Currency amount() const { return discountedPumpTotal; }
-    Currency discount() const { return pumpTotal - discountedPumpTotal; }
+    text::Currency pumpTotal;
+    text::Currency discountedPumpTotal;
+    text::Currency pplDiscount;
+    text::Currency amount() const { return discountedPumpTotal; }
+    text::Currency discount() const { return pumpTotal - discountedPumpTotal; }
 };
 AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
-                              const std::optional<ledger::GradeBase>& grade, Currency pumpMoney, double litres);
+                              const std::optional<ledger::GradeBase>& grade, text::Currency pumpMoney, double litres);
 
 struct DebtorAutoSaleEnvironment {
-    Clock& clock;
+    clock::Clock& clock;
     std::function<int()> GetActivePeriod;
     std::function<int()> CurrentShift;
 };
 
-class DebtorAutoSalePosting final : public AccountAutoSale {
+class DebtorAutoSalePosting final : public forecourt::posting::AccountAutoSale {
 public:
     explicit DebtorAutoSalePosting(DebtorAutoSaleEnvironment environment) : env_(std::move(environment)) {}
 
     // An account no longer on file keeps its balance; the rows name it as the pump's tag gave it.
     // Throws when the pump's account number is not a number, and the engine's errors.
-    till::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override;
+    core::sale::CounterAdvance PostDebtorAutoSale(int pump, const forecourt::posting::CurrentPumpSale& sale) override;
 
 private:
     DebtorAutoSaleEnvironment env_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::autosale

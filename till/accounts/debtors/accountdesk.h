@@ -15,17 +15,17 @@
 #include <functional>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 struct AccountDesk {
-    till::OpenSale& sale;
-    till::SalePayment& payment;
+    core::sale::OpenSale& sale;
+    core::payment::SalePayment& payment;
     ui::Prompter& prompter;
-    Clock& clock;
-    RawSpooler& spooler;
+    clock::Clock& clock;
+    printer::RawSpooler& spooler;
     // The receipt printer's drawer and cut codes.
-    DrawerAndCutter& drawer;
-    const TillSettings& settings;
+    core::DrawerAndCutter& drawer;
+    const core::settings::TillSettings& settings;
     // TillActivePeriod: the period the till read at its start.
     int TillActivePeriod = 0;
     // TMainScreen.GetActivePeriod: the company record's period, read now.
@@ -37,7 +37,7 @@ struct AccountDesk {
     // TryReprintReceipt: prints a receipt file, failures ignored.
     std::function<void(const std::string& invoice)> tryReprintReceipt;
 
-    void errorSound() const { sale.environment().devices.SignalSoundEvent(DoError); }
+    void errorSound() const { sale.environment().devices.SignalSoundEvent(core::DoError); }
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

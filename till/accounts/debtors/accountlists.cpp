@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
@@ -89,7 +89,7 @@ RowList codVehicleRows(const std::string& accountNumber)
 RowList payTypeRows(std::optional<int> lastNumber)
 {
     namespace p = field::PayType;
-    return {{{p::Description, "Description"}}, [lastNumber](TableModel& rows) { till::listPayTypes(rows, lastNumber); }};
+    return {{{p::Description, "Description"}}, [lastNumber](TableModel& rows) { core::payment::listPayTypes(rows, lastNumber); }};
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

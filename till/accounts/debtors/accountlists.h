@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 struct RowList {
     std::vector<tablemodel::GridColumn> columns;
@@ -33,4 +33,4 @@ RowList codVehicleRows(const std::string& accountNumber);
 // "Description": the shift's pay types; with `lastNumber`, those numbered 1 to it.
 RowList payTypeRows(std::optional<int> lastNumber = std::nullopt);
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -3,18 +3,18 @@
 #include "platform/text/floatformat.h"
 #include "platform/text/regionalsettings.h"
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
-std::string amountText(Currency amount)
+std::string amountText(text::Currency amount)
 {
-    const auto& regional = RegionalSettings::current();
-    return floatToStrF(amount, FloatFormat::Number, 18, regional.currencyDecimals, regional);
+    const auto& regional = text::RegionalSettings::current();
+    return floatToStrF(amount, text::FloatFormat::Number, 18, regional.currencyDecimals, regional);
 }
 
-std::string fixedAmount(Currency amount)
+std::string fixedAmount(text::Currency amount)
 {
-    const auto& regional = RegionalSettings::current();
-    return floatToStrF(amount, FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
+    const auto& regional = text::RegionalSettings::current();
+    return floatToStrF(amount, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
 }
 
 ShownAccount shownAccountOf(const ledger::DebtorAccount& account)
@@ -23,4 +23,4 @@ ShownAccount shownAccountOf(const ledger::DebtorAccount& account)
             amountText(account.RunningTotalFC), amountText(account.balance())};
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

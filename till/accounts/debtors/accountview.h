@@ -7,11 +7,11 @@
 
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
-std::string amountText(Currency amount);
+std::string amountText(text::Currency amount);
 // Fixed notation with the currency's decimals, as the ring-offs show amounts.
-std::string fixedAmount(Currency amount);
+std::string fixedAmount(text::Currency amount);
 
 struct ShownAccount {
     std::string number;
@@ -23,4 +23,4 @@ struct ShownAccount {
 
 ShownAccount shownAccountOf(const ledger::DebtorAccount& account);
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -5,31 +5,31 @@
 #include "tables/fieldnames.h"
 #include "till/accounts/ledger/accountwriters.h"
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
 // The COD row of the sale, booked inside its completion.
-class CodSaleBooking final : public till::SaleBooking {
+class CodSaleBooking final : public core::sale::SaleBooking {
 public:
     explicit CodSaleBooking(ledger::CodSale row) : row_(std::move(row)) {}
 
-    till::BookedSale book(const std::vector<till::SaleTempLine>& lines, till::PrintReceipt& receipt,
-                          till::ReceiptTexts&) override
+    core::sale::BookedSale book(const std::vector<core::sale::SaleTempLine>& lines, core::sale::PrintReceipt& receipt,
+                          core::sale::ReceiptTexts&) override
     {
         row_.date = receipt.SaleDate;
         row_.time = receipt.SaleTime;
         row_.invoice = receipt.Invoice;
         row_.invtotal = receipt.Amount;
         // The pump sale taken into the sale last.
-        for (const till::SaleTempLine& line : lines) {
+        for (const core::sale::SaleTempLine& line : lines) {
             if (!line.FuelSale)
                 continue;
             row_.description = line.Description;
-            row_.liters = floatToStr(line.Quantity);
+            row_.liters = text::floatToStr(line.Quantity);
         }
         ledger::bookCodSale(row_);
-        return {receipt.PayType, receipt.Amount, completionReceiptKind(receipt.PayType)};
+        return {receipt.PayType, receipt.Amount, core::sale::completionReceiptKind(receipt.PayType)};
     }
 
 private:
@@ -40,7 +40,7 @@ private:
 
 void CodRingOff::FormActivate()
 {
-    till::PrintReceipt& r = desk_.sale.ReceiptData;
+    core::sale::PrintReceipt& r = desk_.sale.ReceiptData;
     for (std::string* field : {&r.CodAccNum, &r.CodAccName, &r.CodVehicleReg, &r.CodDeliverTo, &r.CodAddress1,
                                &r.CodAddress2, &r.CodTel, &r.CodRefNum})
         field->clear();
@@ -69,8 +69,8 @@ bool CodRingOff::BitBtn2Click(const CodFields& fields)
 {
     if (fields.accountNumber.empty())
         return false;
-    till::PrintReceipt& r = desk_.sale.ReceiptData;
-    const till::PrintReceipt before = r;
+    core::sale::PrintReceipt& r = desk_.sale.ReceiptData;
+    const core::sale::PrintReceipt before = r;
     r.CodAccNum = fields.accountNumber;
     r.CodAccName = fields.customerName;
     r.CodDeliverTo = fields.address1;
@@ -98,4 +98,4 @@ bool CodRingOff::BitBtn2Click(const CodFields& fields)
     return false;
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

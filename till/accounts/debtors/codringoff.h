@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 // The window's boxes.
 struct CodFields {
@@ -52,4 +52,4 @@ private:
     bool autoPay_ = false;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -9,13 +9,13 @@
 #include "till/core/payment/paytypes.h"
 #include "till/core/sale/shifttables.h"
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
 constexpr std::string_view ReceiptCounterName = "receipt number";
 
-std::string receiptNumberNow() { return till::readCounter(qempos::Main::DebReceipt, qempos::Main::DebReceipt.def); }
+std::string receiptNumberNow() { return core::sale::readCounter(settings::qempos::Main::DebReceipt, settings::qempos::Main::DebReceipt.def); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ DebtorPayments::DebtorPayments(AccountDesk& desk) : desk_(desk), receiptShown_(r
         numbers_.push_back(ledger::accountNumberText(account.AccNum));
         names_.push_back(account.AccName);
     }
-    for (const till::PayTypeRow& row : till::readPayTypes())
+    for (const core::payment::PayTypeRow& row : core::payment::readPayTypes())
         tenders_.push_back(row.Description);
 }
 
@@ -61,7 +61,7 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
 {
     if (amountText.empty() || !found_)
         return false;
-    const auto amount = tryStrToCurr(amountText);
+    const auto amount = text::tryStrToCurr(amountText);
     if (!amount) {
         desk_.prompter.error("\"" + amountText + "\" is not an amount. Nothing was booked.");
         return false;
@@ -70,17 +70,17 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
     const std::string receiptNumber = receiptNumberNow();
     const auto now = desk_.clock.now();
     const ledger::AccountPayment payment{
-        {receiptNumber, found_->AccNum, found_->AccName, dateToStr(now), timeToStr(now), desk_.TillActivePeriod},
+        {receiptNumber, found_->AccNum, found_->AccName, text::dateToStr(now), text::timeToStr(now), desk_.TillActivePeriod},
         PaymentDescription,
         *amount,
         tender,
         desk_.settings.CurrentShift};
-    const ErrorLog& log = desk_.sale.environment().errorLog;
+    const log::ErrorLog& log = desk_.sale.environment().errorLog;
     const bool booked = bookDocument(desk_.prompter, log, {"PermData", "TempData"},
-                                     {qempos::Main::DebReceipt, std::string(ReceiptCounterName), receiptNumber},
+                                     {settings::qempos::Main::DebReceipt, std::string(ReceiptCounterName), receiptNumber},
                                      "payment", [&] {
                                          ledger::bookDebtorPayment(payment);
-                                         till::UpdatePayType(log, tender, *amount);
+                                         core::sale::UpdatePayType(log, tender, *amount);
                                      });
     if (!booked)
         return false;
@@ -96,8 +96,8 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
                                     desk_.cashierShown ? desk_.cashierShown() : std::string(),
                                     desk_.settings.ShiftNumberText};
     const auto lines = debtorReceiptLines(receipt);
-    TRAWPrinter printer(desk_.spooler);
-    PrintFrame frame(printer, desk_.drawer);
+    printer::TRAWPrinter printer(desk_.spooler);
+    core::PrintFrame frame(printer, desk_.drawer);
     printCopies(slips, desk_.clock, [&] {
         if (!frame.print(debtorReceiptJob(), lines))
             desk_.prompter.information(PrintFailedMessage);
@@ -105,4 +105,4 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
     return true;
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

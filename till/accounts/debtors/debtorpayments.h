@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class DebtorPayments {
 public:
@@ -52,4 +52,4 @@ private:
     std::optional<ShownAccount> shown_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -3,19 +3,19 @@
 #include "till/core/tillsettingsfile.h"
 
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 std::vector<std::string> debtorReceiptLines(const DebtorReceiptData& r)
 {
-    const QemPosIniFile till = tillSettingsFile();
+    const settings::QemPosIniFile till = core::tillSettingsFile();
     const std::string rule(36, '-');
     return {
         "--------***DEBTOR RECEIPT***--------",
         "    RECEIPT NUMBER : " + r.receiptNumber,
         " ",
-        "    VAT Number : " + till.read(qempos::Company::VAT),
-        "    " + till.read(qempos::Company::Company),
-        "    " + till.read(qempos::Company::Telephone),
+        "    VAT Number : " + till.read(settings::qempos::Company::VAT),
+        "    " + till.read(settings::qempos::Company::Company),
+        "    " + till.read(settings::qempos::Company::Telephone),
         " ",
         rule,
         "  Account Number  : " + r.accountNumber,
@@ -34,6 +34,6 @@ std::vector<std::string> debtorReceiptLines(const DebtorReceiptData& r)
     };
 }
 
-PrintJob debtorReceiptJob() { return printJobFor(ReceiptPrinterSlot, " DebtorRec "); }
+core::PrintJob debtorReceiptJob() { return printJobFor(core::ReceiptPrinterSlot, " DebtorRec "); }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

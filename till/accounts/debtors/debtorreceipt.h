@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 struct DebtorReceiptData {
     std::string receiptNumber;
@@ -27,6 +27,6 @@ struct DebtorReceiptData {
 std::vector<std::string> debtorReceiptLines(const DebtorReceiptData& receipt);
 
 // The receipt printer's job the debtor receipt goes out as, with the settings as they are now.
-PrintJob debtorReceiptJob();
+core::PrintJob debtorReceiptJob();
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

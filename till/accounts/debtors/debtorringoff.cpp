@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
@@ -54,15 +54,15 @@ std::optional<CardMatch> lastWithCard(std::string_view table, db::FieldName tagF
 }
 
 // The account side of a debtor sale, booked inside the sale's completion.
-class DebtorSaleBooking final : public till::SaleBooking {
+class DebtorSaleBooking final : public core::sale::SaleBooking {
 public:
-    DebtorSaleBooking(till::OpenSale& sale, double accNum, ledger::AccountSaleHeader header, std::string tender)
+    DebtorSaleBooking(core::sale::OpenSale& sale, double accNum, ledger::AccountSaleHeader header, std::string tender)
         : sale_(sale), accNum_(accNum), header_(std::move(header)), tender_(std::move(tender))
     {
     }
 
-    till::BookedSale book(const std::vector<till::SaleTempLine>& lines, till::PrintReceipt& receipt,
-                          till::ReceiptTexts& texts) override
+    core::sale::BookedSale book(const std::vector<core::sale::SaleTempLine>& lines, core::sale::PrintReceipt& receipt,
+                          core::sale::ReceiptTexts& texts) override
     {
         const auto account = ledger::findDebtorAccount(accNum_);
         if (!account)
@@ -93,11 +93,11 @@ public:
         texts.ReceiptAccNum = ledger::accountNumberText(account->AccNum);
         texts.ReceiptAccName = account->AccName;
         return {paysAtTill ? tender_ : receipt.PayType, totals.charged,
-                {totals.discountAllowed ? ReceiptClosing::Debtor : ReceiptClosing::Sale, true}};
+                {totals.discountAllowed ? core::sale::ReceiptClosing::Debtor : core::sale::ReceiptClosing::Sale, true}};
     }
 
 private:
-    till::OpenSale& sale_;
+    core::sale::OpenSale& sale_;
     double accNum_;
     ledger::AccountSaleHeader header_;
     std::string tender_;
@@ -200,7 +200,7 @@ std::optional<CardMatch> DebtorRingOff::edcardExit(const std::string& card)
 
 bool DebtorRingOff::registrationMayBeLeft(const std::string& registration) const
 {
-    return !registration.empty() || !tillSettingsFile().read(qempos::Main::ForceReg);
+    return !registration.empty() || !core::tillSettingsFile().read(settings::qempos::Main::ForceReg);
 }
 
 std::optional<VehicleOdometers> DebtorRingOff::ShowVehicleOdometers(const std::string& registration)
@@ -247,11 +247,11 @@ bool DebtorRingOff::BitBtn2Click(const DebtorRingFields& fields)
         desk_.prompter.information(OrderNumberMessage);
         return false;
     }
-    till::OpenSale& sale = desk_.sale;
-    till::PrintReceipt& r = sale.ReceiptData;
-    const till::PrintReceipt receiptBefore = r;
-    const till::ReceiptTexts textsBefore = sale.receiptTexts;
-    r.DiscountedPumpTotal = r.SundryTotal = Currency{};
+    core::sale::OpenSale& sale = desk_.sale;
+    core::sale::PrintReceipt& r = sale.ReceiptData;
+    const core::sale::PrintReceipt receiptBefore = r;
+    const core::sale::ReceiptTexts textsBefore = sale.receiptTexts;
+    r.DiscountedPumpTotal = r.SundryTotal = text::Currency{};
     r.AllowDiscount = false;
     r.Attendant = fields.attendant;
     r.AccNum = ledger::accountNumberText(*number);
@@ -279,7 +279,7 @@ bool DebtorRingOff::BitBtn2Click(const DebtorRingFields& fields)
         sale.receiptTexts = textsBefore;
         return false;
     }
-    if (tillSettingsFile().read(qempos::Main::PrintDebtRing))
+    if (core::tillSettingsFile().read(settings::qempos::Main::PrintDebtRing))
         printDebtorSlips();
     return true;
 }
@@ -297,4 +297,4 @@ void DebtorRingOff::printDebtorSlips()
     });
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

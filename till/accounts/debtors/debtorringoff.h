@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 // What the window's fields hold.
 struct DebtorRingFields {
@@ -82,7 +82,7 @@ public:
     bool BitBtn2Click(const DebtorRingFields& fields);
 
     // The sale total, for the amount to book; whether swiped cards are in use.
-    Currency saleTotal() const { return desk_.sale.totals.runningTotal; }
+    text::Currency saleTotal() const { return desk_.sale.totals.runningTotal; }
     bool cardsEnabled() const { return desk_.settings.DebtorCardsEnabled; }
 
     // The account last found, as shown.
@@ -103,4 +103,4 @@ private:
     std::string previousOdometer_ = "0";
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -13,14 +13,14 @@
 #include <algorithm>
 #include <vector>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
 namespace dm = field::DebtMast;
 namespace dv = field::DebtVech;
-using till::moneyOf;
-using till::moneyValue;
+using core::sale::moneyOf;
+using core::sale::moneyValue;
 
 DebtorFields readDebtor(db::Table& t)
 {
@@ -178,7 +178,7 @@ DebtorUpkeep::~DebtorUpkeep() { enrolment_.end(); }
 
 std::string DebtorUpkeep::caption()
 {
-    return "Add/Delete/Update Debtors Period :- " + tillSettingsFile().read(qempos::Company::Period);
+    return "Add/Delete/Update Debtors Period :- " + core::tillSettingsFile().read(settings::qempos::Company::Period);
 }
 
 void DebtorUpkeep::FormActivate() { showAccount(firstDebtor()); }
@@ -245,7 +245,7 @@ DebtorUpkeep::Entry DebtorUpkeep::edDebNumEnter(const std::string& number)
     }
     DebtorFields added;
     added.AccNum = *accNum;
-    added.OpenDate = dateToStr(desk_.clock.now());
+    added.OpenDate = text::dateToStr(desk_.clock.now());
     db::Table debtors("PermData", "DebtMast");
     debtors.open();
     debtors.append();
@@ -419,4 +419,4 @@ bool DebtorUpkeep::postVehicleTag()
     return true;
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -12,17 +12,17 @@
 #include <optional>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 // The account fields the window edits.
 struct DebtorFields {
     double AccNum = 0;
     std::string AccName;
-    Currency Deposit;
+    text::Currency Deposit;
     std::string PAdress1;
     std::string PAdress2;
     std::string Pcode;  // at most 4 characters
-    Currency AccLimit;
+    text::Currency AccLimit;
     bool ForceOrder = false;
     bool Disable = false;
     std::string TagNumber;
@@ -136,4 +136,4 @@ private:
     TagSink vehicleSink_{*this, lblMessage1_, vehicleTagField};
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

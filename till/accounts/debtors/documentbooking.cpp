@@ -3,10 +3,10 @@
 #include <exception>
 #include <vector>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
-bool bookDocument(ui::Prompter& prompter, const ErrorLog& log, std::initializer_list<std::string_view> aliases,
-                  const till::CounterAdvance& counter, std::string_view what, const std::function<void()>& book)
+bool bookDocument(ui::Prompter& prompter, const log::ErrorLog& log, std::initializer_list<std::string_view> aliases,
+                  const core::sale::CounterAdvance& counter, std::string_view what, const std::function<void()>& book)
 {
     std::string failure;
     try {
@@ -15,7 +15,7 @@ bool bookDocument(ui::Prompter& prompter, const ErrorLog& log, std::initializer_
             folders.push_back(db::Database::fromAlias(alias));
         db::Transaction work(folders);
         book();
-        till::commitWithCounters(work, {counter});
+        core::sale::commitWithCounters(work, {counter});
         return true;
     } catch (const std::exception& error) {
         failure = error.what();
@@ -29,4 +29,4 @@ bool bookDocument(ui::Prompter& prompter, const ErrorLog& log, std::initializer_
     return false;
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 // `what` names the document in the message ("payment", "invoice"). True when committed.
-bool bookDocument(ui::Prompter& prompter, const ErrorLog& log, std::initializer_list<std::string_view> aliases,
-                  const till::CounterAdvance& counter, std::string_view what, const std::function<void()>& book);
+bool bookDocument(ui::Prompter& prompter, const log::ErrorLog& log, std::initializer_list<std::string_view> aliases,
+                  const core::sale::CounterAdvance& counter, std::string_view what, const std::function<void()>& book);
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

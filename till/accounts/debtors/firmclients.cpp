@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 std::optional<FirmClient> findFirmClient(const std::string& number)
 {
@@ -23,7 +23,7 @@ std::optional<FirmClient> findFirmClient(const std::string& number)
     return found;
 }
 
-std::string firmCashAccount() { return tillSettingsFile().read(qempos::Ulmaq::CashAccount); }
+std::string firmCashAccount() { return core::tillSettingsFile().read(settings::qempos::Ulmaq::CashAccount); }
 
 double firmClientAccountNumber(const std::string& client)
 {
@@ -65,4 +65,4 @@ std::optional<FirmClient> FirmClientEntry::accepted(const std::string& client) c
     return std::nullopt;
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 struct FirmClient {
     std::string number;
@@ -49,4 +49,4 @@ private:
     std::optional<FirmClient> client_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

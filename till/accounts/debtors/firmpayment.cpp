@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
@@ -36,20 +36,20 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
         client = edAccountNumExit(fields.client);
     if (!client)
         return false;
-    const auto amount = tryStrToCurr(fields.amount);
+    const auto amount = text::tryStrToCurr(fields.amount);
     if (!amount) {
         desk_.errorSound();
-        desk_.prompter.error(till::SalePayment::NoAmountMessage);
+        desk_.prompter.error(core::payment::SalePayment::NoAmountMessage);
         return false;
     }
-    const std::string receiptNumber = till::readCounter(qempos::Main::DebReceipt, "1");
+    const std::string receiptNumber = core::sale::readCounter(settings::qempos::Main::DebReceipt, "1");
     const auto now = desk_.clock.now();
 
-    till::CompletedSale invoice;
-    till::PrintReceipt& r = invoice.receipt;
+    core::sale::CompletedSale invoice;
+    core::sale::PrintReceipt& r = invoice.receipt;
     r.Invoice = receiptNumber;
-    r.SaleDate = dateToStr(now);
-    r.SaleTime = timeToStr(now);
+    r.SaleDate = text::dateToStr(now);
+    r.SaleTime = text::timeToStr(now);
     r.PayType = tender_;
     r.InvPayMethod = tender_ + HeadingTail;
     r.Amount = r.Tendered = r.InvSubTotal = r.InvAmountDue = r.InvTendered = *amount;
@@ -65,20 +65,20 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
     invoice.lines.push_back({{}, {}, ReceivedLine, {}, {}, *amount, {}, *amount, {}});
     invoice.ulmaqMode = true;
 
-    const ErrorLog& log = desk_.sale.environment().errorLog;
+    const log::ErrorLog& log = desk_.sale.environment().errorLog;
     const bool booked = bookDocument(
-        desk_.prompter, log, {"TempData"}, {qempos::Main::DebReceipt, "receipt number", receiptNumber}, "payment", [&] {
-            till::UpdatePayType(log, tender_, *amount);
-            till::WriteRepRec(r, Currency{});
+        desk_.prompter, log, {"TempData"}, {settings::qempos::Main::DebReceipt, "receipt number", receiptNumber}, "payment", [&] {
+            core::sale::UpdatePayType(log, tender_, *amount);
+            core::sale::WriteRepRec(r, text::Currency{});
             ledger::bookFirmPayment({firmClientAccountNumber(client->number), fields.clientName, "Payment POS", receiptNumber, r.SaleDate, r.SaleTime,
                                      *amount, std::to_string(desk_.TillActivePeriod), desk_.settings.ShiftNumberText,
                                      tender_});
         });
     if (!booked)
         return false;
-    desk_.drawer.OpenCashDrawer(1, qempos::Printers::Receipt);
+    desk_.drawer.OpenCashDrawer(1, settings::qempos::Printers::Receipt);
     try {
-        writeTaxInvoiceAfr(invoice, now, loadReceiptSettings(tillSettingsFile()));
+        writeTaxInvoiceAfr(invoice, now, core::receipt::loadReceiptSettings(core::tillSettingsFile()));
     } catch (const std::exception& failure) {
         desk_.prompter.error("The payment is booked, but its tax invoice could not be written.\n\r" +
                              std::string(failure.what()));
@@ -89,4 +89,4 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
     return true;
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 struct FirmPaymentFields {
     std::string client;      // edAccountNum
@@ -48,4 +48,4 @@ private:
     std::string vatNumber_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

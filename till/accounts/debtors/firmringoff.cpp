@@ -8,20 +8,20 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
 // The sale's lines in the shift's account tables, booked inside the sale's completion.
-class FirmSaleBooking final : public till::SaleBooking {
+class FirmSaleBooking final : public core::sale::SaleBooking {
 public:
     FirmSaleBooking(ledger::AccountSaleHeader header, std::string client, std::string name)
         : header_(std::move(header)), client_(std::move(client)), name_(std::move(name))
     {
     }
 
-    till::BookedSale book(const std::vector<till::SaleTempLine>& lines, till::PrintReceipt& receipt,
-                          till::ReceiptTexts& texts) override
+    core::sale::BookedSale book(const std::vector<core::sale::SaleTempLine>& lines, core::sale::PrintReceipt& receipt,
+                          core::sale::ReceiptTexts& texts) override
     {
         header_.invoice = receipt.Invoice;
         header_.date = receipt.SaleDate;
@@ -30,7 +30,7 @@ public:
         texts.ReceiptAccNum = client_;
         texts.ReceiptAccName = name_;
         receipt.InvAmountDue = receipt.Amount;
-        return {receipt.PayType, receipt.Amount, completionReceiptKind(receipt.PayType)};
+        return {receipt.PayType, receipt.Amount, core::sale::completionReceiptKind(receipt.PayType)};
     }
 
 private:
@@ -56,7 +56,7 @@ std::optional<FirmClient> FirmRingOff::edAccountNumExit(const std::string& clien
 {
     const auto found = client_.leave(client);
     if (found) {
-        till::PrintReceipt& r = desk_.sale.ReceiptData;
+        core::sale::PrintReceipt& r = desk_.sale.ReceiptData;
         r.CodTel = found->tel;
         r.InvDriverNum = found->tagNumber;
         r.InvDriverName = found->contact;
@@ -86,10 +86,10 @@ std::optional<std::string> FirmRingOff::tenderedShortcut(const std::string& type
 
 std::optional<std::string> FirmRingOff::edtenderdEnter(const std::string& tendered)
 {
-    const till::TenderCheck check =
-        till::checkTender(tendered, desk_.sale.totals.runningTotal, till::TenderComparison::Rounded);
-    if (check.verdict != till::TenderVerdict::Accepted) {
-        desk_.prompter.show({ui::MessageKind::Confirmation, till::SalePayment::TooSmallMessage, ui::Buttons::Yes});
+    const core::payment::TenderCheck check =
+        core::payment::checkTender(tendered, desk_.sale.totals.runningTotal, core::payment::TenderComparison::Rounded);
+    if (check.verdict != core::payment::TenderVerdict::Accepted) {
+        desk_.prompter.show({ui::MessageKind::Confirmation, core::payment::SalePayment::TooSmallMessage, ui::Buttons::Yes});
         return std::nullopt;
     }
     const std::string change = fixedAmount(check.change);
@@ -102,7 +102,7 @@ bool FirmRingOff::tenderedMayBeLeft(const std::string& tendered)
     if (!tendered.empty())
         return true;
     desk_.errorSound();
-    desk_.prompter.error(till::SalePayment::NoAmountMessage);
+    desk_.prompter.error(core::payment::SalePayment::NoAmountMessage);
     return false;
 }
 
@@ -111,28 +111,28 @@ bool FirmRingOff::BitBtn1Click(const FirmRingFields& fields)
     if (!client_.accepted(fields.client) && !edAccountNumExit(fields.client))
         return false;
     const int payType = std::clamp(fields.payType, 1, static_cast<int>(Headings.size()));
-    const auto row = till::findPayType(payType);
+    const auto row = core::payment::findPayType(payType);
     if (!row)
         return false;
-    till::OpenSale& sale = desk_.sale;
+    core::sale::OpenSale& sale = desk_.sale;
     sale.CalCulateSales();
-    const Currency total = sale.totals.runningTotal;
-    till::TenderCheck tender{till::TenderVerdict::Accepted, total, Currency{}};
+    const text::Currency total = sale.totals.runningTotal;
+    core::payment::TenderCheck tender{core::payment::TenderVerdict::Accepted, total, text::Currency{}};
     if (!tenderIsTheTotal(payType)) {
-        tender = till::checkTender(fields.tendered, total, till::TenderComparison::Rounded);
-        if (tender.verdict == till::TenderVerdict::NoAmount) {
+        tender = core::payment::checkTender(fields.tendered, total, core::payment::TenderComparison::Rounded);
+        if (tender.verdict == core::payment::TenderVerdict::NoAmount) {
             tenderedMayBeLeft({});
             return false;
         }
-        if (tender.verdict == till::TenderVerdict::TooSmall) {
+        if (tender.verdict == core::payment::TenderVerdict::TooSmall) {
             edtenderdEnter(fields.tendered);
             return false;
         }
     }
 
-    till::PrintReceipt& r = sale.ReceiptData;
-    const till::PrintReceipt before = r;
-    r.SundryTotal = Currency{};
+    core::sale::PrintReceipt& r = sale.ReceiptData;
+    const core::sale::PrintReceipt before = r;
+    r.SundryTotal = text::Currency{};
     r.AllowDiscount = false;
     r.Attendant.clear();
     r.Debtor = true;
@@ -164,4 +164,4 @@ bool FirmRingOff::BitBtn1Click(const FirmRingFields& fields)
     return true;
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

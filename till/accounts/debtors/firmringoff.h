@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 struct FirmRingFields {
     std::string client;        // edAccountNum
@@ -69,4 +69,4 @@ private:
     FirmClientEntry client_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

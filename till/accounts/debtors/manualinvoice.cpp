@@ -6,11 +6,11 @@
 #include "till/accounts/debtors/documentbooking.h"
 #include "till/accounts/ledger/accountwriters.h"
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 std::string ManualInvoices::invoiceNumberShown() const
 {
-    return till::readCounter(qempos::Main::DebInvoice, qempos::Main::DebInvoice.def);
+    return core::sale::readCounter(settings::qempos::Main::DebInvoice, settings::qempos::Main::DebInvoice.def);
 }
 
 bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::string& description,
@@ -22,7 +22,7 @@ bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::s
         desk_.prompter.error("Account " + accountNumber + " is not on file. Nothing was booked.");
         return false;
     }
-    const auto amount = tryStrToCurr(amountText);
+    const auto amount = text::tryStrToCurr(amountText);
     if (!amount) {
         desk_.prompter.error("\"" + amountText + "\" is not an amount. Nothing was booked.");
         return false;
@@ -30,12 +30,12 @@ bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::s
     const std::string invoice = invoiceNumberShown();
     const auto now = desk_.clock.now();
     const ledger::ManualInvoice booking{
-        {invoice, account->AccNum, account->AccName, dateToStr(now), timeToStr(now), desk_.TillActivePeriod},
-        std::string(leadingCharacters(description, DescriptionLength)),
+        {invoice, account->AccNum, account->AccName, text::dateToStr(now), text::timeToStr(now), desk_.TillActivePeriod},
+        std::string(text::leadingCharacters(description, DescriptionLength)),
         *amount};
     return bookDocument(desk_.prompter, desk_.sale.environment().errorLog, {"PermData"},
-                        {qempos::Main::DebInvoice, "invoice number", invoice}, "invoice",
+                        {settings::qempos::Main::DebInvoice, "invoice number", invoice}, "invoice",
                         [&] { ledger::bookManualInvoice(booking); });
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

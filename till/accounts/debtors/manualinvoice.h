@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class ManualInvoices {
 public:
@@ -28,4 +28,4 @@ private:
     AccountDesk& desk_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

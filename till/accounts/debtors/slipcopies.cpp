@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 SlipCopies readSlipCopies()
 {
-    const QemPosIniFile till = tillSettingsFile();
-    return {till.read(qempos::Main::DebtSlips), std::chrono::milliseconds(till.read(qempos::Main::DebtSlipsDelay))};
+    const settings::QemPosIniFile till = core::tillSettingsFile();
+    return {till.read(settings::qempos::Main::DebtSlips), std::chrono::milliseconds(till.read(settings::qempos::Main::DebtSlipsDelay))};
 }
 
-void printCopies(const SlipCopies& slips, Clock& clock, const std::function<void()>& printOne)
+void printCopies(const SlipCopies& slips, clock::Clock& clock, const std::function<void()>& printOne)
 {
     const int copies = std::max(1, slips.copies);
     for (int copy = 1; copy <= copies; ++copy) {
@@ -22,4 +22,4 @@ void printCopies(const SlipCopies& slips, Clock& clock, const std::function<void
     }
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

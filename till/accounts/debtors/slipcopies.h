@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 struct SlipCopies {
     int copies = 1;
@@ -18,6 +18,6 @@ struct SlipCopies {
 SlipCopies readSlipCopies();
 
 // Runs `printOne` once per copy, pausing between copies.
-void printCopies(const SlipCopies& slips, Clock& clock, const std::function<void()>& printOne);
+void printCopies(const SlipCopies& slips, clock::Clock& clock, const std::function<void()>& printOne);
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

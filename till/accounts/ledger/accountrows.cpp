@@ -6,11 +6,11 @@
 #include "till/accounts/ledger/debtoraccount.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 namespace {
 
-using till::moneyValue;
+using core::sale::moneyValue;
 namespace dt = field::DebTrans;
 
 }  // namespace
@@ -43,7 +43,7 @@ FieldValues documentFields(const AccountDocument& document)
 
 FieldValues saleLineFields(const AccountSaleTexts& sale, const AccountSaleLine& line)
 {
-    const Currency zero;
+    const text::Currency zero;
     FieldValues fields{
         {dt::Registration, sale.registration},
         {dt::Description, sale.description},
@@ -52,7 +52,7 @@ FieldValues saleLineFields(const AccountSaleTexts& sale, const AccountSaleLine& 
         {dt::Shift, db::Value::integer(sale.shift)},
         {dt::ItemDescription, line.description},
         {dt::Receipt, moneyValue(line.charged)},
-        {dt::StardOD, line.fuel ? floatToStr(line.quantity) : std::string("0")},
+        {dt::StardOD, line.fuel ? text::floatToStr(line.quantity) : std::string("0")},
         {dt::PluTotal, moneyValue(line.fuel ? zero : line.charged)},
         {dt::FuelTotal, moneyValue(line.fuel ? line.charged : zero)},
         {dt::PumpTotal, moneyValue(line.fuel ? line.pumpTotal : zero)},
@@ -91,7 +91,7 @@ std::string saleDescription(LedgerTable table, std::string_view invoice, std::st
     return "Inv - " + i + " - " + r + " " + o;
 }
 
-FieldValues saleReportFields(double accNum, std::string_view accName, std::string_view invoice, Currency amount)
+FieldValues saleReportFields(double accNum, std::string_view accName, std::string_view invoice, text::Currency amount)
 {
     namespace dr = field::DebtRep;
     return {
@@ -119,7 +119,7 @@ FieldValues paymentReportFields(const PaymentReport& report)
     };
 }
 
-void addToRunningTotalFC(double accNum, Currency amount)
+void addToRunningTotalFC(double accNum, text::Currency amount)
 {
     namespace dm = field::DebtMast;
     db::Table debtors("PermData", "DebtMast");
@@ -127,9 +127,9 @@ void addToRunningTotalFC(double accNum, Currency amount)
     if (!debtors.findKey({accNum}))
         throw AccountMissing(accNum);
     debtors.edit();
-    debtors.fieldByName(dm::RunningTotalFC).setValue(moneyValue(till::moneyOf(debtors.fieldByName(dm::RunningTotalFC)) + amount));
+    debtors.fieldByName(dm::RunningTotalFC).setValue(moneyValue(core::sale::moneyOf(debtors.fieldByName(dm::RunningTotalFC)) + amount));
     debtors.post();
     debtors.close();
 }
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 using FieldValues = std::vector<std::pair<db::FieldName, db::Value>>;
 
@@ -44,9 +44,9 @@ struct AccountSaleLine {
     double pluCode = 0;  // shop
     std::string description;
     double quantity = 0;  // litres of a fuel line, the count (or weight) of a shop line
-    Currency charged;     // booked to the account: a fuel line after discount, a shop line's counted amount
-    Currency pumpTotal;   // fuel: the line's money before discount
-    Currency pplDiscount;
+    text::Currency charged;     // booked to the account: a fuel line after discount, a shop line's counted amount
+    text::Currency pumpTotal;   // fuel: the line's money before discount
+    text::Currency pplDiscount;
     std::string fleetNum;
     std::string odoNum;
     std::string driverName;
@@ -77,7 +77,7 @@ std::string saleDescription(LedgerTable table, std::string_view invoice, std::st
                             std::string_view odometer);
 
 // A DebtRep row of a sale: the account, the amount booked and the invoice.
-FieldValues saleReportFields(double accNum, std::string_view accName, std::string_view invoice, Currency amount);
+FieldValues saleReportFields(double accNum, std::string_view accName, std::string_view invoice, text::Currency amount);
 
 // A DebtRep row of a payment: "ACCOUNT PAYMENTS" of the shift report groups them by tender (StardOd).
 struct PaymentReport {
@@ -87,7 +87,7 @@ struct PaymentReport {
     std::string receiptNumber;
     std::string date;
     std::string time;
-    Currency payment;
+    text::Currency payment;
     std::string period;
     std::string shift;
     std::string tender;
@@ -96,6 +96,6 @@ FieldValues paymentReportFields(const PaymentReport& report);
 
 // Adds `amount` to the account's RunningTotalFC (a payment passes a negative amount). Throws
 // AccountMissing when the account is not on file.
-void addToRunningTotalFC(double accNum, Currency amount);
+void addToRunningTotalFC(double accNum, text::Currency amount);
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

@@ -4,11 +4,11 @@
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 namespace {
 
-using till::moneyValue;
+using core::sale::moneyValue;
 namespace dt = field::DebTrans;
 
 FieldValues joined(FieldValues first, const FieldValues& second)
@@ -44,7 +44,7 @@ void recordVehicleOdometer(const std::string& registration, const std::string& o
 
 }  // namespace
 
-AccountSaleLine accountSaleLineOf(const till::SaleTempLine& line)
+AccountSaleLine accountSaleLineOf(const core::sale::SaleTempLine& line)
 {
     AccountSaleLine booked;
     booked.fuel = line.FuelSale;
@@ -54,7 +54,7 @@ AccountSaleLine accountSaleLineOf(const till::SaleTempLine& line)
     booked.description = line.Description;
     booked.quantity = line.Quantity;
     booked.charged = line.countedAmount();
-    booked.pumpTotal = line.FuelSale ? line.TotalCurr : Currency{};
+    booked.pumpTotal = line.FuelSale ? line.TotalCurr : text::Currency{};
     booked.fleetNum = line.FleetNum;
     booked.odoNum = line.OdoNum;
     booked.driverName = line.DriverName;
@@ -67,10 +67,10 @@ AccountSaleLine accountSaleLineOf(const till::SaleTempLine& line)
 }
 
 std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<GradeBase>& grades,
-                                             const std::vector<till::SaleTempLine>& lines)
+                                             const std::vector<core::sale::SaleTempLine>& lines)
 {
     std::vector<AccountSaleLine> charged;
-    for (const till::SaleTempLine& line : lines) {
+    for (const core::sale::SaleTempLine& line : lines) {
         AccountSaleLine booked = accountSaleLineOf(line);
         if (line.FuelSale) {
             const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.Description), line.TotalCurr,
@@ -135,7 +135,7 @@ void bookDebtorPayment(const AccountPayment& payment)
     const AccountDocument& d = payment.document;
     const FieldValues row = joined(documentFields(d), {{dt::Description, payment.description},
                                                        {dt::Payment, moneyValue(payment.amount)},
-                                                       {dt::Receipt, moneyValue(Currency{})},
+                                                       {dt::Receipt, moneyValue(text::Currency{})},
                                                        {dt::Shift, db::Value::integer(payment.shift)}});
     appendRow("PermData", "DebTrans", row);
     addToRunningTotalFC(d.accNum, -payment.amount);
@@ -152,12 +152,12 @@ void bookManualInvoice(const ManualInvoice& invoice)
                      {{dt::Description, invoice.description}, {dt::Receipt, moneyValue(invoice.amount)}}));
 }
 
-Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,
-                      const std::vector<till::SaleTempLine>& lines)
+text::Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,
+                      const std::vector<core::sale::SaleTempLine>& lines)
 {
     const AccountDocument document = saleDocument(header, accNum, accName);
-    Currency total;
-    for (const till::SaleTempLine& line : lines) {
+    text::Currency total;
+    for (const core::sale::SaleTempLine& line : lines) {
         const AccountSaleLine booked = accountSaleLineOf(line);
         total += booked.charged;
         appendRow("TempData", "DebTrans",
@@ -172,7 +172,7 @@ void bookFirmPayment(const PaymentReport& report) { appendRow("TempData", "DebtR
 void bookCodSale(const CodSale& sale)
 {
     namespace c = field::COD;
-    const Currency zero;
+    const text::Currency zero;
     appendRow("PermData", "COD",
               {{c::accnum, sale.accnum},
                {c::accname, sale.accname},
@@ -194,4 +194,4 @@ void bookCodSale(const CodSale& sale)
                {c::liters, sale.liters}});
 }
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 // The account sale's texts and stamps, as the ring-off collected them.
 struct AccountSaleHeader {
@@ -39,19 +39,19 @@ struct AccountSaleHeader {
 
 // What an account sale came to.
 struct AccountSaleTotals {
-    Currency charged;      // booked to the account: the sale total less the discounts
-    Currency discount;     // of all fuel lines
-    Currency pumpTotal;    // the fuel lines' money
-    Currency discountedPumpTotal;
-    Currency sundryTotal;  // the shop and weighed lines
+    text::Currency charged;      // booked to the account: the sale total less the discounts
+    text::Currency discount;     // of all fuel lines
+    text::Currency pumpTotal;    // the fuel lines' money
+    text::Currency discountedPumpTotal;
+    text::Currency sundryTotal;  // the shop and weighed lines
     double litres = 0;
-    Currency pplDiscount;  // of the last fuel line
+    text::Currency pplDiscount;  // of the last fuel line
     bool discountAllowed = false;  // a fuel line was discounted on an account that allows it
 };
 
 // The lines as the account is charged for them; the grades give fuel lines their base price.
 std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<GradeBase>& grades,
-                                             const std::vector<till::SaleTempLine>& lines);
+                                             const std::vector<core::sale::SaleTempLine>& lines);
 AccountSaleTotals totalsOf(const DebtorAccount& account, const std::vector<AccountSaleLine>& lines);
 
 // The debtor ring-off. `tender` is set for an account that pays at the till ("Cash", "Card",
@@ -63,7 +63,7 @@ AccountSaleTotals bookDebtorSale(const DebtorAccount& account, const AccountSale
 struct AccountPayment {
     AccountDocument document;  // number: the receipt number
     std::string description;
-    Currency amount;
+    text::Currency amount;
     std::string tender;
     int shift = 0;
 };
@@ -73,13 +73,13 @@ void bookDebtorPayment(const AccountPayment& payment);
 struct ManualInvoice {
     AccountDocument document;  // number: the invoice number
     std::string description;
-    Currency amount;
+    text::Currency amount;
 };
 void bookManualInvoice(const ManualInvoice& invoice);
 
 // The firm's ring-off: the client's (or the cash account's) rows in the shift only; no discount.
-Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,
-                      const std::vector<till::SaleTempLine>& lines);
+text::Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,
+                      const std::vector<core::sale::SaleTempLine>& lines);
 
 // The firm's payment: a DebtRep row, nothing in DebTrans, no account total.
 void bookFirmPayment(const PaymentReport& report);
@@ -96,7 +96,7 @@ struct CodSale {
     std::string tel;
     std::string date;
     std::string time;
-    Currency invtotal;
+    text::Currency invtotal;
     bool autoPay = false;  // paid at once: paytotal = invtotal and paid
     std::string shift;
     std::string invoice;
@@ -106,6 +106,6 @@ struct CodSale {
 void bookCodSale(const CodSale& sale);
 
 // An account sale line as the shift's and the permanent rows carry it, charged its counted amount.
-AccountSaleLine accountSaleLineOf(const till::SaleTempLine& line);
+AccountSaleLine accountSaleLineOf(const core::sale::SaleTempLine& line);
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

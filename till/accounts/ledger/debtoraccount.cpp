@@ -9,7 +9,7 @@
 #include <cctype>
 #include <charconv>
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::array<db::FieldName, DiscountGrades> DiscountGradeFields{
 
 DebtorAccount readAccount(db::Table& t)
 {
-    using till::moneyOf;
+    using core::sale::moneyOf;
     DebtorAccount a;
     a.AccNum = t.fieldByName(dm::AccNum).asFloat();
     a.AccName = t.fieldByName(dm::AccName).asString();
@@ -47,7 +47,7 @@ AccountMissing::AccountMissing(double accNum)
 {
 }
 
-Currency DebtorAccount::discountPerLitre(int gradeNumber) const
+text::Currency DebtorAccount::discountPerLitre(int gradeNumber) const
 {
     if (gradeNumber < 1 || gradeNumber > DiscountGrades)
         return {};
@@ -65,7 +65,7 @@ std::optional<double> accountNumberOf(std::string_view text)
     return static_cast<double>(number);
 }
 
-std::string accountNumberText(double accNum) { return floatToStr(accNum); }
+std::string accountNumberText(double accNum) { return text::floatToStr(accNum); }
 
 std::optional<DebtorAccount> findDebtorAccount(double accNum)
 {
@@ -89,7 +89,7 @@ std::vector<DebtorAccount> allDebtorAccounts()
     return all;
 }
 
-bool atCreditLimit(Currency balance, Currency limit) { return limit > Currency{} && balance >= limit; }
+bool atCreditLimit(text::Currency balance, text::Currency limit) { return limit > text::Currency{} && balance >= limit; }
 
 AccountStatus LoadAccountStatus(double accNum)
 {
@@ -103,4 +103,4 @@ AccountStatus LoadAccountStatus(double accNum)
     return status;
 }
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

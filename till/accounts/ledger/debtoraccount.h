@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 inline constexpr int DiscountGrades = 10;
 
@@ -31,15 +31,15 @@ struct DebtorAccount {
     bool AllowPriceGroups = false;
     std::string PosAdress3;  // the account's VAT number on its receipts
     std::string TagNumber;
-    Currency RunningTotalFC;
-    Currency RunningTotalBO;
-    Currency AccLimit;
-    std::array<Currency, DiscountGrades> DiscountGrade{};
+    text::Currency RunningTotalFC;
+    text::Currency RunningTotalBO;
+    text::Currency AccLimit;
+    std::array<text::Currency, DiscountGrades> DiscountGrade{};
 
     // The balance the till works with: what the forecourt and the back office booked.
-    Currency balance() const { return RunningTotalFC + RunningTotalBO; }
+    text::Currency balance() const { return RunningTotalFC + RunningTotalBO; }
     // DiscountGrade<n> for grades 1 to 10; none for any other grade.
-    Currency discountPerLitre(int gradeNumber) const;
+    text::Currency discountPerLitre(int gradeNumber) const;
 };
 
 // An account number as typed: a whole number, leading zeros and all; nothing for any other text.
@@ -56,16 +56,16 @@ std::vector<DebtorAccount> allDebtorAccounts();
 
 // The credit-limit rule of the ring-off's warning and of the pumps' refusal: an account with a
 // limit above 0 is at or over it once its balance reaches the limit; a limit of 0 means none.
-bool atCreditLimit(Currency balance, Currency limit);
+bool atCreditLimit(text::Currency balance, text::Currency limit);
 
 // TMainScreen.LoadAccountStatus: the account's standing as the till's checks see it. A missing
 // account counts as disabled, with a balance and limit of 0 and no paying at the till.
 struct AccountStatus {
     bool disabled = true;  // the result of LoadAccountStatus
-    Currency AccountBalance;
-    Currency AccountLimit;
+    text::Currency AccountBalance;
+    text::Currency AccountLimit;
     bool AccountAllowPriceGroups = false;
 };
 AccountStatus LoadAccountStatus(double accNum);
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

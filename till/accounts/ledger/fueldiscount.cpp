@@ -4,7 +4,7 @@
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 std::vector<GradeBase> readGradeBases()
 {
@@ -14,7 +14,7 @@ std::vector<GradeBase> readGradeBases()
     std::vector<GradeBase> all;
     for (grades.first(); !grades.eof(); grades.next())
         all.push_back({static_cast<int>(grades.fieldByName(g::Number).asInteger()),
-                       grades.fieldByName(g::GradeName).asString(), till::moneyOf(grades.fieldByName(g::Price1))});
+                       grades.fieldByName(g::GradeName).asString(), core::sale::moneyOf(grades.fieldByName(g::Price1))});
     grades.close();
     return all;
 }
@@ -28,10 +28,10 @@ std::optional<GradeBase> gradeNamed(const std::vector<GradeBase>& grades, std::s
     return found;
 }
 
-FuelCharge chargeFuelLine(const DebtorAccount& account, const std::optional<GradeBase>& grade, Currency lineMoney,
+FuelCharge chargeFuelLine(const DebtorAccount& account, const std::optional<GradeBase>& grade, text::Currency lineMoney,
                           double litres)
 {
-    FuelCharge charge{lineMoney, Currency{}, lineMoney};
+    FuelCharge charge{lineMoney, text::Currency{}, lineMoney};
     // Without its grade there is no base price to discount from: the line's money stands.
     if (!account.AllowDiscount || !grade)
         return charge;
@@ -40,4 +40,4 @@ FuelCharge chargeFuelLine(const DebtorAccount& account, const std::optional<Grad
     return charge;
 }
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

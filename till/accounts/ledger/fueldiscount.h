@@ -13,13 +13,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 // A grade as the discount reads it from ConfigData Grade.
 struct GradeBase {
     int number = 0;
     std::string name;
-    Currency Price1;
+    text::Currency Price1;
 };
 
 // The grades in table order.
@@ -28,14 +28,14 @@ std::vector<GradeBase> readGradeBases();
 std::optional<GradeBase> gradeNamed(const std::vector<GradeBase>& grades, std::string_view name);
 
 struct FuelCharge {
-    Currency pumpTotal;     // the line's money
-    Currency pplDiscount;   // the discount per litre applied; 0 when none is
-    Currency charged;       // what the account is charged for the line
-    Currency discount() const { return pumpTotal - charged; }
+    text::Currency pumpTotal;     // the line's money
+    text::Currency pplDiscount;   // the discount per litre applied; 0 when none is
+    text::Currency charged;       // what the account is charged for the line
+    text::Currency discount() const { return pumpTotal - charged; }
 };
 
 // `grade` is the line's grade, when the grade table names it.
-FuelCharge chargeFuelLine(const DebtorAccount& account, const std::optional<GradeBase>& grade, Currency lineMoney,
+FuelCharge chargeFuelLine(const DebtorAccount& account, const std::optional<GradeBase>& grade, text::Currency lineMoney,
                           double litres);
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 
 namespace {
 
@@ -25,12 +25,12 @@ void zeroPeriodTotals(db::Table& accounts)
     }
 }
 
-void addToTotal(db::Table& accounts, db::FieldName total, Currency amount)
+void addToTotal(db::Table& accounts, db::FieldName total, text::Currency amount)
 {
-    if (amount == Currency())
+    if (amount == text::Currency())
         return;
     db::Field field = accounts.fieldByName(total);
-    field.setAsFloat((Currency::fromDouble(field.asFloat()) + amount).toDouble());
+    field.setAsFloat((text::Currency::fromDouble(field.asFloat()) + amount).toDouble());
 }
 
 void addPeriodLines(db::Table& accounts, int activePeriod)
@@ -42,8 +42,8 @@ void addPeriodLines(db::Table& accounts, int activePeriod)
         if (lines.fieldByName(dt::Import).asBoolean() || !accounts.findKey({lines.fieldByName(dt::AccNum).asFloat()}))
             continue;
         accounts.edit();
-        addToTotal(accounts, dm::PermReceipt, till::moneyOf(lines.fieldByName(dt::Receipt)));
-        addToTotal(accounts, dm::Permpayment, till::moneyOf(lines.fieldByName(dt::Payment)));
+        addToTotal(accounts, dm::PermReceipt, core::sale::moneyOf(lines.fieldByName(dt::Receipt)));
+        addToTotal(accounts, dm::Permpayment, core::sale::moneyOf(lines.fieldByName(dt::Payment)));
         accounts.post();
     }
 }
@@ -66,4 +66,4 @@ bool RecalcPermTotals(int activePeriod)
     }
 }
 
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

@@ -17,20 +17,20 @@
 #include <optional>
 #include <utility>
 
-namespace qem::accounts {
+namespace qem::till::accounts::tags {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 const std::string ClockInWarning = "Attendant not Clocked-In";
 const std::string VehicleTagAttendant = "Vechile tag";
 
 std::string leading(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
-std::string panelAmount(Currency amount)
+std::string panelAmount(text::Currency amount)
 {
-    return RegionalSettings::current().currencySymbol + " " + debtors::amountText(amount);
+    return text::RegionalSettings::current().currencySymbol + " " + debtors::amountText(amount);
 }
 
 // Rows are taken in the table's order (its key ascending) and a later one overrides an earlier
@@ -56,7 +56,7 @@ auto lastRowOfTag(const char* sql, const std::string& tag, Read read, Eligible e
 
 }  // namespace
 
-std::string suspensionText(const std::string& accNum, Currency limit, Currency balance)
+std::string suspensionText(const std::string& accNum, text::Currency limit, text::Currency balance)
 {
     return "Account Nu : " + accNum + "  Account Suspended " + "Credit Limit = " + currToStr(limit) +
            "  Account Balance = " + currToStr(balance);
@@ -64,17 +64,17 @@ std::string suspensionText(const std::string& accNum, Currency limit, Currency b
 
 TagIdentification::TagIdentification(TagIdentificationServices services) : services_(std::move(services)) {}
 
-CurrentPumpSale* TagIdentification::sale() const
+forecourt::posting::CurrentPumpSale* TagIdentification::sale() const
 {
     return services_.currentPumpSale ? services_.currentPumpSale() : nullptr;
 }
 
 bool TagIdentification::AssignPumpTag(int pump, const std::string& tag)
 {
-    if (pump < 1 || pump > static_cast<int>(MaxPumps))
+    if (pump < 1 || pump > static_cast<int>(forecourt::MaxPumps))
         return false;
     if (services_.settings.DebugTokheim3)
-        services_.screen.LogPumpMessage(pump, " Tag Nu : " + maskedTag(tag));
+        services_.screen.LogPumpMessage(pump, " Tag Nu : " + forecourt::maskedTag(tag));
     bool ok = false;
     try {
         ok = identify(pump, tag);
@@ -91,11 +91,11 @@ bool TagIdentification::identify(int pump, const std::string& tag)
         return false;
     const EnrolmentOffer enrolled = services_.enrolment.offer(pump, tag);
     if (enrolled.taken)
-        services_.screen.LogPumpMessage(pump, maskedTag(tag));
+        services_.screen.LogPumpMessage(pump, forecourt::maskedTag(tag));
 
-    PumpState& state = services_.pumps[pump];
+    forecourt::PumpState& state = services_.pumps[pump];
     bool ok = IdentifyAttendant(pump, tag);
-    if (CurrentPumpSale* current = sale())
+    if (forecourt::posting::CurrentPumpSale* current = sale())
         current->Attendant = state.PumpAttendant;
     if (ok)
         services_.screen.showAccountMessage("");
@@ -105,20 +105,20 @@ bool TagIdentification::identify(int pump, const std::string& tag)
     // A read that ended an account or vehicle enrolment authorises nothing.
     if (enrolled.authorisesNothing)
         return false;
-    const TillSettings& settings = services_.settings;
+    const core::settings::TillSettings& settings = services_.settings;
     if (!settings.TaggingEnabled || settings.DepoTagging || ok)
         return ok;
 
     ok = IdentifyDebtor(pump, tag);
     if (DebtorFound)
-        services_.screen.SignalSoundEvent(DoDebtor);
+        services_.screen.SignalSoundEvent(core::DoDebtor);
     if (ok)
         return ok;
 
     ok = IdentifyVehicle(pump, tag);
     if (VehicleFound) {
-        services_.screen.SignalSoundEvent(DoDebtor);
-        CurrentPumpSale* current = sale();
+        services_.screen.SignalSoundEvent(core::DoDebtor);
+        forecourt::posting::CurrentPumpSale* current = sale();
         if (current && current->Attendant.empty())
             current->Attendant = VehicleTagAttendant;
     }
@@ -128,7 +128,7 @@ bool TagIdentification::identify(int pump, const std::string& tag)
 void TagIdentification::afterIdentification(int pump, const std::string& tag, bool ok)
 {
     if (TagNotOnSystem && tag != " ")
-        services_.screen.showTagMessage(maskedTag(tag) + " NOT on system");
+        services_.screen.showTagMessage(forecourt::maskedTag(tag) + " NOT on system");
     if (ok || services_.pumps[pump].PumpAccountOK)
         services_.screen.showTagMessage("");
     TagNotOnSystem = false;
@@ -150,8 +150,8 @@ bool TagIdentification::IdentifyAttendant(int pump, const std::string& tag)
             return false;
         }
         const std::string name = attend.fieldByName(a::AttendantName).asString();
-        services_.pumps[pump].PumpAttendant = leading(name, PumpAttendantLength);
-        PumpFile(pump).write(k::Attendant, name);
+        services_.pumps[pump].PumpAttendant = leading(name, forecourt::PumpAttendantLength);
+        forecourt::PumpFile(pump).write(k::Attendant, name);
         return true;
     } catch (const std::exception&) {
         if (services_.writeErrorLog)
@@ -163,12 +163,12 @@ bool TagIdentification::IdentifyAttendant(int pump, const std::string& tag)
 bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
 {
     namespace dm = field::DebtMast;
-    AccountBalance = AccountLimit = Currency();
+    AccountBalance = AccountLimit = text::Currency();
     DebtorFound = false;
     struct Account {
         AccountMatch match;
-        Currency balance;
-        Currency limit;
+        text::Currency balance;
+        text::Currency limit;
     };
     const auto account = lastRowOfTag(
         "select AccNum, AccName, Disable, RunningTotalFC, RunningTotalBO, AccLimit from DebtMast where TagNumber = ?",
@@ -176,19 +176,19 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
         [](db::Query& row) {
             const double number = row.fieldByName(dm::AccNum).asFloat();
             return Account{{number, ledger::accountNumberText(number), row.fieldByName(dm::AccName).asString(), {}, {}},
-                           till::moneyOf(row.fieldByName(dm::RunningTotalFC)) +
-                               till::moneyOf(row.fieldByName(dm::RunningTotalBO)),
-                           till::moneyOf(row.fieldByName(dm::AccLimit))};
+                           core::sale::moneyOf(row.fieldByName(dm::RunningTotalFC)) +
+                               core::sale::moneyOf(row.fieldByName(dm::RunningTotalBO)),
+                           core::sale::moneyOf(row.fieldByName(dm::AccLimit))};
         },
         [](db::Query& row) { return !row.fieldByName(dm::Disable).asBoolean(); },
         [](const Account& row) { return row.match.number; });
     if (!account)
         return false;
 
-    PumpState& state = services_.pumps[pump];
+    forecourt::PumpState& state = services_.pumps[pump];
     services_.waiting.CashierAuthPump = pump;
-    state.PumpAccNum = leading(account->match.AccNum, PumpAccNumLength);
-    state.PumpAccName = leading(account->match.AccName, PumpAccNameLength);
+    state.PumpAccNum = leading(account->match.AccNum, forecourt::PumpAccNumLength);
+    state.PumpAccName = leading(account->match.AccName, forecourt::PumpAccNameLength);
     state.PumpDebtor = true;
     DebtorFound = true;
     AccountBalance = account->balance;
@@ -197,7 +197,7 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
     // One write for the account that stays on the pump. The attendant the cashier chose stays for
     // the posting, which reads it from the file.
     if (DebtorFound)
-        PumpFile(pump).apply(PumpFileChanges()
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
                                  .set(k::AccNum, state.PumpAccNum)
                                  .set(k::AccName, state.PumpAccName)
                                  .set(k::Debtor, true)
@@ -209,7 +209,7 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
 bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
 {
     namespace dv = field::DebtVech;
-    AccountBalance = AccountLimit = Currency();
+    AccountBalance = AccountLimit = text::Currency();
     VehicleFound = false;
     const auto vehicle = lastRowOfTag(
         "select AccNum, AccName, VechReg, FleetNum from DebtVech where TagNumber = ?", tag,
@@ -222,10 +222,10 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
     if (!vehicle)
         return false;
 
-    PumpState& state = services_.pumps[pump];
-    state.PumpAccNum = leading(vehicle->AccNum, PumpAccNumLength);
-    state.PumpAccName = leading(vehicle->AccName, PumpAccNameLength);
-    state.PumpVechNum = leading(vehicle->VechReg, PumpVechNumLength);
+    forecourt::PumpState& state = services_.pumps[pump];
+    state.PumpAccNum = leading(vehicle->AccNum, forecourt::PumpAccNumLength);
+    state.PumpAccName = leading(vehicle->AccName, forecourt::PumpAccNameLength);
+    state.PumpVechNum = leading(vehicle->VechReg, forecourt::PumpVechNumLength);
     state.PumpDebtor = true;
     services_.waiting.CashierAuthPump = pump;
     VehicleFound = true;
@@ -241,7 +241,7 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
     const bool ok = accountMayDraw(pump, *vehicle);
     // One write for the vehicle that stays on the pump.
     if (VehicleFound)
-        PumpFile(pump).apply(PumpFileChanges()
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
                                  .set(k::VechNum, state.PumpVechNum)
                                  .set(k::FleetNum, vehicle->Fleetnum)
                                  .set(k::Debtor, true)
@@ -252,7 +252,7 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
 
 bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)
 {
-    PumpState& state = services_.pumps[pump];
+    forecourt::PumpState& state = services_.pumps[pump];
     if (services_.settings.CashierAuthRequired) {
         if (!state.PumpAccountOK) {
             ShowAccountCredit(pump, state.PumpAccNum, match.AccName, match.VechReg, true);
@@ -262,8 +262,8 @@ bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)
         // Until the cashier has authorised, the pump keeps calling.
         if (!state.PumpCashierAuth)
             return false;
-        if (const CurrentPumpSale* current = sale())
-            state.PumpAttendant = leading(current->Attendant, PumpAttendantLength);
+        if (const forecourt::posting::CurrentPumpSale* current = sale())
+            state.PumpAttendant = leading(current->Attendant, forecourt::PumpAttendantLength);
         state.PumpCashierAuth = false;
         return true;
     }
@@ -282,8 +282,8 @@ bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)
 
 void TagIdentification::dropAccount(int pump)
 {
-    PumpState& state = services_.pumps[pump];
-    PumpFile(pump).apply(PumpFileChanges()
+    forecourt::PumpState& state = services_.pumps[pump];
+    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
                              .set(k::AccNum, "")
                              .set(k::AccName, "")
                              .set(k::VechNum, "")
@@ -303,7 +303,7 @@ void TagIdentification::ShowAccountCredit(int pump, const std::string& accNum, c
     // Hiding after one pump's sale leaves another pump's account on the panel.
     if (accNum.empty() && AccountPanelShown && panelPump_ != pump)
         return;
-    if (AccountLimit > Currency()) {
+    if (AccountLimit > text::Currency()) {
         show = !ledger::atCreditLimit(AccountBalance, AccountLimit);
         services_.screen.showAccountMessage(show ? "" : suspensionText(accNum, AccountLimit, AccountBalance));
     }
@@ -315,7 +315,7 @@ void TagIdentification::ShowAccountCredit(int pump, const std::string& accNum, c
     panelPump_ = show ? pump : 0;
     if (show)
         services_.waiting.DebtorAuthPending = true;
-    if (CurrentPumpSale* current = sale()) {
+    if (forecourt::posting::CurrentPumpSale* current = sale()) {
         current->AccNum = accNum;
         current->AccName = accName;
         current->VechNum = registration;
@@ -326,7 +326,7 @@ void TagIdentification::ShowAccountCredit(int pump, const std::string& accNum, c
 
 void TagIdentification::pumpIdle(int pump)
 {
-    PumpState& state = services_.pumps[pump];
+    forecourt::PumpState& state = services_.pumps[pump];
     state.PumpAccountOK = false;
     state.PumpCashierAuth = false;
     if (services_.waiting.CashierAuthPump == pump) {
@@ -337,4 +337,4 @@ void TagIdentification::pumpIdle(int pump)
         ShowAccountCredit(pump, "", "", "", false);
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts::tags

@@ -16,19 +16,19 @@
 #include <functional>
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts::tags {
 
 struct TagIdentificationServices {
     // TaggingEnabled, DepoTagging, CashierAuthRequired, ClockInEnabled, DebugTokheim3.
-    const TillSettings& settings;
-    PumpStates& pumps;
+    const core::settings::TillSettings& settings;
+    forecourt::PumpStates& pumps;
     TagEnrolment& enrolment;
     DebtorAuthorisation& waiting;  // the account put before the cashier (F9)
     TagScreen& screen;
     // The sale being posted, which carries the attendant and account to the cashier's window;
     // nothing before the forecourt's host exists.
-    std::function<CurrentPumpSale*()> currentPumpSale;
-    ErrorLogWriter writeErrorLog;
+    std::function<forecourt::posting::CurrentPumpSale*()> currentPumpSale;
+    core::ErrorLogWriter writeErrorLog;
 };
 
 class TagIdentification {
@@ -50,8 +50,8 @@ public:
     void pumpIdle(int pump);
 
     // The result of the last identification, until the next one.
-    Currency AccountBalance;
-    Currency AccountLimit;
+    text::Currency AccountBalance;
+    text::Currency AccountLimit;
     bool TagNotOnSystem = false;
     bool DebtorFound = false;
     bool VehicleFound = false;
@@ -76,13 +76,13 @@ private:
     // The account found for the tag may not draw: nothing is left on the pump to post to it.
     void dropAccount(int pump);
     void afterIdentification(int pump, const std::string& tag, bool ok);
-    CurrentPumpSale* sale() const;
+    forecourt::posting::CurrentPumpSale* sale() const;
 
     TagIdentificationServices services_;
     int panelPump_ = 0;  // the pump whose account the panel shows
 };
 
 // "Account Nu : <number>  Account Suspended Credit Limit = <limit>  Account Balance = <balance>".
-std::string suspensionText(const std::string& accNum, Currency limit, Currency balance);
+std::string suspensionText(const std::string& accNum, text::Currency limit, text::Currency balance);
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts::tags

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts::tags {
 
 // The account panel's labels as shown: lblAccNum, lblAccName, lblRegNum, lblBalance, lbllimit.
 struct AccountPanelView {
@@ -32,4 +32,4 @@ public:
     virtual void SignalSoundEvent(int event) = 0;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts::tags

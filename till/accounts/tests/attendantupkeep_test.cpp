@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 namespace {
 
 constexpr const char* DeleteQuestion =
@@ -34,7 +34,7 @@ protected:
         return attend.fieldByName(field::Attend::Password).asString();
     }
 
-    AttendantUpkeep upkeep{settings, prompter, password::HashCost::testingOnly()};
+    AttendantUpkeep upkeep{settings, prompter, tables::password::HashCost::testingOnly()};
 };
 
 TEST_F(AttendantUpkeepTest, TheOwnerCannotBeDeleted)
@@ -99,8 +99,8 @@ TEST_F(AttendantUpkeepTest, ThePasswordIsStoredAsAHashOfWhatWasTyped)
     upkeep.next();
     upkeep.storePassword("Secret1");
     const std::string stored = storedPassword();
-    EXPECT_TRUE(password::isPasswordHash(stored));
-    EXPECT_TRUE(password::verifyPassword(stored, "SECRET1")) << "the log-in's case rule holds";
+    EXPECT_TRUE(tables::password::isPasswordHash(stored));
+    EXPECT_TRUE(tables::password::verifyPassword(stored, "SECRET1")) << "the log-in's case rule holds";
     EXPECT_EQ(stored.find("Secret1"), std::string::npos);
 
     upkeep.storePassword("");
@@ -150,4 +150,4 @@ TEST_F(AttendantUpkeepTest, FieldsAndFlagsArePostedAtOnce)
 }
 
 }  // namespace
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

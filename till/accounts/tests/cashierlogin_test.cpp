@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 namespace {
 
 using ui::Answer;
@@ -159,7 +159,7 @@ TEST_F(CashierLoginTest, AssignUserRightsRecordsATableFailureInAppErrorLog)
     db::Database::fromAlias("PermData").deleteTable("Attend");
     RightFlags rights;
     EXPECT_FALSE(Attendants(settings, appErrorLog).AssignUserRights("ANNA", rights));
-    EXPECT_NE(station.readFile(AppErrorLog::TillPath).find("TMainScreen.AssignUserRights,tblAttendRights"),
+    EXPECT_NE(station.readFile(log::AppErrorLog::TillPath).find("TMainScreen.AssignUserRights,tblAttendRights"),
               std::string::npos);
 }
 
@@ -349,4 +349,4 @@ TEST_F(CashierLoginTest, ExitPasswordMustBelongToAnActivePersonWithTheQuickExitR
 }
 
 }  // namespace
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

@@ -7,7 +7,7 @@
 #include "tables/password/passwordhash.h"
 
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 
 LoginStation::LoginStation()
 {
@@ -28,7 +28,7 @@ void LoginStation::addPerson(const std::string& name, const std::string& passwor
     attend.append();
     attend.fieldByName(f::AttendantNo).setAsInteger(number);
     attend.fieldByName(f::AttendantName).setAsString(name);
-    attend.fieldByName(f::Password).setAsString(password::hashPassword(password, password::HashCost::testingOnly()));
+    attend.fieldByName(f::Password).setAsString(tables::password::hashPassword(password, tables::password::HashCost::testingOnly()));
     attend.fieldByName(f::Status).setAsBoolean(status);
     for (int n = 1; n <= kRightCount; ++n)
         attend.fieldByName(tables::kAttendRights[n - 1]).setAsBoolean(false);
@@ -92,7 +92,7 @@ std::vector<LoginRow> LoginStation::loginRows() const
 
 std::vector<std::string> LoginStation::errorLogLines() const
 {
-    return station.logMessages(ErrorLog::TillPath);
+    return station.logMessages(log::ErrorLog::TillPath);
 }
 
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

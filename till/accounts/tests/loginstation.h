@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 
 struct LoginRow {
     std::string Username, InDate, InTime, OutDate, OutTime;
@@ -24,7 +24,7 @@ struct LoginRow {
     friend bool operator==(const LoginRow&, const LoginRow&) = default;
 };
 
-class LoginStation : public qem::testing::StationTest {
+class LoginStation : public qem::testing::station::StationTest {
 protected:
     LoginStation();
 
@@ -39,12 +39,12 @@ protected:
     std::vector<LoginRow> loginRows() const;
     std::vector<std::string> errorLogLines() const;  // the messages, without date and time
 
-    ManualClock clock{makeLocalDateTime({2024, 3, 5, 14, 5, 9, 0})};
-    qem::testing::ScriptedPrompter prompter;
-    ErrorLog errorLog{clock};
-    AppErrorLog appErrorLog{clock};
-    TillSettings settings;
-    AttendantFile attendantFile{settings, errorLog};
+    clock::ManualClock clock{clock::makeLocalDateTime({2024, 3, 5, 14, 5, 9, 0})};
+    qem::testing::prompts::ScriptedPrompter prompter;
+    log::ErrorLog errorLog{clock};
+    log::AppErrorLog appErrorLog{clock};
+    core::settings::TillSettings settings;
+    core::settings::AttendantFile attendantFile{settings, errorLog};
     LoginServices services{clock, prompter, errorLog, appErrorLog, attendantFile, settings};
 };
 
@@ -52,4 +52,4 @@ protected:
 inline constexpr const char* kToday = "2024/03/05";
 inline constexpr const char* kNow = "02:05:09 PM";
 
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

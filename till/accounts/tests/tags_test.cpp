@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 namespace {
 
 class TagsTest : public LoginStation {
@@ -67,7 +67,7 @@ public:
 
 class Enrolment : public TagsTest {
 protected:
-    Enrolment() { QemPosIniFile().write(qempos::Debug::PumpNumTag, 4); }
+    Enrolment() { settings::QemPosIniFile().write(settings::qempos::Debug::PumpNumTag, 4); }
 
     TagEnrolment enrolment{settings};
     RecordingSink window;
@@ -121,8 +121,8 @@ protected:
         sale.VechNum = "CA 123";
     }
 
-    PumpStates pumps{};
-    CurrentPumpSale sale;
+    forecourt::PumpStates pumps{};
+    forecourt::posting::CurrentPumpSale sale;
     DebtorAuthorisation waiting;
     int repaints = 0;
     CashierAuthTarget target{pumps, sale, waiting, [this] { ++repaints; }};
@@ -139,7 +139,7 @@ TEST_F(CashierAuthorisation, TheCashiersAttendantServesTheWaitingPump)
     EXPECT_EQ(sale.Attendant, "A VERY LONG ATTENDANT NAME");
     EXPECT_EQ(pumps[6].PumpAttendant, "A VERY LONG ATTENDAN");
     EXPECT_TRUE(pumps[6].PumpCashierAuth);
-    EXPECT_EQ(PumpFile(6).read(pumpkeys::Attendant), "A VERY LONG ATTENDANT NAME");
+    EXPECT_EQ(forecourt::PumpFile(6).read(forecourt::pumpkeys::Attendant), "A VERY LONG ATTENDANT NAME");
     EXPECT_EQ(waiting.CashierAuthPump, 0);
     EXPECT_EQ(repaints, 1);
 }
@@ -154,4 +154,4 @@ TEST_F(CashierAuthorisation, WithNoPumpWaitingNothingChanges)
 }
 
 }  // namespace
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

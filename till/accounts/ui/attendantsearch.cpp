@@ -4,7 +4,7 @@
 
 #include <exception>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 namespace {
 
 namespace a = field::Attend;
@@ -41,4 +41,4 @@ TfrmAttendantSearch::TfrmAttendantSearch(const Attendants& attendants, QWidget* 
         addButton(QDialogButtonBox::Cancel, QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -6,7 +6,7 @@
 #include "common/tablemodel/ui/picklist.h"
 #include "till/accounts/attendants.h"
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 enum class AttendantList {
     ByName,    // "Search Attendant": name, number, status; OK only
@@ -30,4 +30,4 @@ private:
     QPushButton* ok_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

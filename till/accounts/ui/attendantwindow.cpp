@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 namespace {
 
@@ -284,4 +284,4 @@ void TfrmAttendant::searchNumber()
         edAttNumber->setText(qText(*search.chosenText()));
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

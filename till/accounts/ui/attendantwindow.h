@@ -18,17 +18,17 @@
 #include <array>
 #include <functional>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 struct AttendantWindowServices {
-    const TillSettings& settings;
+    const core::settings::TillSettings& settings;
     ui::Prompter& prompter;
     const Attendants& attendants;  // for the number search
     TagEnrolment& enrolment;
     std::function<void()> errorSound;
     // Reads a tag at the pump; the tag comes back through the enrolment. Unset: no reader yet.
     std::function<void(int pump)> ReadPumpTag;
-    password::HashCost hashCost = password::HashCost::interactive();
+    tables::password::HashCost hashCost = tables::password::HashCost::interactive();
 };
 
 class TfrmAttendant final : public QDialog, private TagEnrolmentSink {
@@ -81,4 +81,4 @@ private:
     AttendantUpkeep upkeep_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 TfrmCashierAuth::TfrmCashierAuth(CashierAuthTarget& target, CashierSession& session, const Attendants& attendants,
                                  QWidget* parent)
@@ -91,4 +91,4 @@ void TfrmCashierAuth::BitBtn2Click()
     accept();
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class TfrmCashierAuth final : public QDialog {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
     const Attendants& attendants_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 CashierDesk::CashierDesk(CashierSession& session, const LoginServices& services)
     : login_(session, services), language_(lang::Language::fromSetting(services.settings.LanguageName))
@@ -52,7 +52,7 @@ bool CashierDesk::F11Click(QWidget* parent)
     if (session().holdsRight(Right::Sixteen))
         return true;
     TfrmExitPass exitPass(login_, parent);
-    exitPass.setWindowTitle(QString::fromStdString(timeToStr(login_.services().clock.now())));
+    exitPass.setWindowTitle(QString::fromStdString(text::timeToStr(login_.services().clock.now())));
     exitPass.exec();
     return exitPass.closeAllowed();
 }
@@ -99,4 +99,4 @@ void CashierDesk::showLogin(QWidget* parent, const QString& caption)
     dialog.exec();
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

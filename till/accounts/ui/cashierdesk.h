@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class CashierDesk {
 public:
@@ -54,4 +54,4 @@ private:
     lang::Language language_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -9,7 +9,7 @@
 
 #include <exception>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 CredentialsDialog::CredentialsDialog(CashierLogin& login, const lang::Language& language, const char* caption,
                                      QString cancelName, QWidget* parent)
@@ -111,4 +111,4 @@ void CredentialsDialog::searchAttendant()
     }
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

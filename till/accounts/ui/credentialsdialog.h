@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class CredentialsDialog : public QDialog {
     Q_OBJECT
@@ -48,4 +48,4 @@ private:
     QPushButton* ok_;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

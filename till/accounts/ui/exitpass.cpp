@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 TfrmExitPass::TfrmExitPass(const CashierLogin& login, QWidget* parent)
     : QDialog(parent), login_(&login), password_(new QLineEdit(this)), ok_(new QPushButton(QStringLiteral("OK"), this))
@@ -36,4 +36,4 @@ void TfrmExitPass::confirm()
     accept();
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

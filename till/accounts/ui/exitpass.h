@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class TfrmExitPass final : public QDialog {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     bool closeAllowed_ = false;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

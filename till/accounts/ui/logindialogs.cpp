@@ -1,6 +1,6 @@
 #include "till/accounts/ui/logindialogs.h"
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 TPasswordDlg::TPasswordDlg(CashierLogin& login, const lang::Language& language, QWidget* parent)
     : CredentialsDialog(login, language, "Password Dialog", {}, parent)
@@ -47,4 +47,4 @@ CheckOutcome TPasswordDlg2::check()
     return login().LogoutCheck(passwordEdit()->text().toStdString());
 }
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 
 class TPasswordDlg final : public CredentialsDialog {
     Q_OBJECT
@@ -50,4 +50,4 @@ protected:
     CheckOutcome check() override;
 };
 
-}  // namespace qem::accounts
+}  // namespace qem::till::accounts

@@ -19,13 +19,14 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-using qem::gilbarco::Status;
-namespace demo = qem::testing;
+using qem::till::drivers::gilbarco::Status;
+namespace demo = qem::testing::demo;
+namespace qemtag = qem::testing::simulators::qemtag;
 
-constexpr qem::qemtag::HeadAddress DemoPumpHead{demo::kDemoTagReaderNumber, RoadPump};
+constexpr qem::till::drivers::qemtag::HeadAddress DemoPumpHead{demo::kDemoTagReaderNumber, RoadPump};
 
 struct DemoCustomer {
     const char* name;
@@ -44,7 +45,7 @@ const DemoCustomer demoCustomers[] = {
     {"AttendantAloneIsACashSale", {John}, true, "JOHN", "", ""},
     {"VehicleThenAttendant", {demo::kDemoVehicleTag, John}, true, "JOHN", "1001", demo::kDemoTaggedVehicle},
     {"AccountThenAttendant", {demo::kDemoAccountTag, John}, true, "JOHN", "1001", ""},
-    {"UnknownTagIsRefused", {demo::qemtag::UnknownTag, demo::qemtag::UnknownTag}, false, "", "", ""},
+    {"UnknownTagIsRefused", {qemtag::UnknownTag, qemtag::UnknownTag}, false, "", "", ""},
 };
 
 class DemoTagRoad : public FuelRoadTest, public ::testing::WithParamInterface<DemoCustomer> {
@@ -52,13 +53,14 @@ protected:
     DemoTagRoad() : FuelRoadTest("qem")
     {
         serving.manual.set(clock.now());
-        serving.serveAlso(readerLine, network, demo::qemtag::ServeThreshold);
+        serving.serveAlso(readerLine, network, qemtag::ServeThreshold);
         network.addHead(DemoPumpHead);
     }
 
-    qem::testing::PtyPort readerLine{tPort::COM2};
-    qem::testing::qemtag::TagNetwork network;
-    qem::testing::ServingClock serving{device, loop, qem::testing::gilbarco::ServeThreshold};
+    qem::testing::pty::PtyPort readerLine{comm::tPort::COM2};
+    qemtag::TagNetwork network;
+    qem::testing::simulators::common::ServingClock serving{device, loop,
+                                                          qem::testing::simulators::gilbarco::ServeThreshold};
 };
 
 TEST_P(DemoTagRoad, TheCustomersTagsDecideTheSale)
@@ -95,4 +97,4 @@ INSTANTIATE_TEST_SUITE_P(DemoCustomers, DemoTagRoad, ::testing::ValuesIn(demoCus
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

@@ -23,14 +23,14 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-using qem::gilbarco::Status;
-using qem::testing::qemtag::Light;
-namespace k = pumpkeys;
+using qem::till::drivers::gilbarco::Status;
+using qem::testing::simulators::qemtag::Light;
+namespace k = forecourt::pumpkeys;
 
-constexpr qem::qemtag::HeadAddress PumpHead{7, 2};
+constexpr qem::till::drivers::qemtag::HeadAddress PumpHead{7, 2};
 constexpr const char* DriverTag = "E00000000007";
 constexpr const char* VehicleTag = "0102030405A6";
 constexpr const char* AttendantTag = "0A0000000002";
@@ -61,16 +61,16 @@ protected:
     DepotRoad()
     {
         serving.manual.set(clock.now());
-        serving.serveAlso(readerLine, network, qem::testing::qemtag::ServeThreshold);
+        serving.serveAlso(readerLine, network, qem::testing::simulators::qemtag::ServeThreshold);
         network.addHead(PumpHead);
 
-        ProtoIniFile interfaces;
-        interfaces.write(proto::Interface::PumpType(2), "Tagging - Qem");
-        interfaces.write(proto::Interface::Port(2), "COM 2");
-        interfaces.write(proto::Interface::Enabled(2), true);
-        auto file = tillSettingsFile();
-        for (const auto& key : {qempos::Depo::Tagging, qempos::Depo::FirstTagEnable, qempos::Depo::SecondTagEnable,
-                                qempos::Depo::ThirdTagEnable})
+        settings::ProtoIniFile interfaces;
+        interfaces.write(settings::proto::Interface::PumpType(2), "Tagging - Qem");
+        interfaces.write(settings::proto::Interface::Port(2), "COM 2");
+        interfaces.write(settings::proto::Interface::Enabled(2), true);
+        auto file = core::tillSettingsFile();
+        for (const auto& key : {settings::qempos::Depo::Tagging, settings::qempos::Depo::FirstTagEnable, settings::qempos::Depo::SecondTagEnable,
+                                settings::qempos::Depo::ThirdTagEnable})
             file.write(key, true);
 
         editRow("PumpConf", {RoadPump}, [](db::Table& row) {
@@ -103,9 +103,9 @@ protected:
         pollRoadPump();
     }
 
-    qem::testing::PtyPort readerLine{tPort::COM2};
-    qem::testing::qemtag::TagNetwork network;
-    qem::testing::ServingClock serving{device, loop, qem::testing::gilbarco::ServeThreshold};
+    qem::testing::pty::PtyPort readerLine{comm::tPort::COM2};
+    qem::testing::simulators::qemtag::TagNetwork network;
+    qem::testing::simulators::common::ServingClock serving{device, loop, qem::testing::simulators::gilbarco::ServeThreshold};
 };
 
 TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
@@ -119,7 +119,7 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     EXPECT_EQ(pump.status(), Status::Call);
     callWith(VehicleTag);
     EXPECT_EQ(pump.status(), Status::Call) << "the driver and the vehicle are in; the attendant is asked for";
-    EXPECT_EQ(PumpFile(RoadPump).read(k::AccNum), "1001") << "the call keeps what the earlier tags left";
+    EXPECT_EQ(forecourt::PumpFile(RoadPump).read(k::AccNum), "1001") << "the call keeps what the earlier tags left";
     callWith(AttendantTag);
     ASSERT_EQ(pump.status(), Status::PPay) << "authorised once the account check passed";
     EXPECT_EQ(network.light(PumpHead), Light::Green);
@@ -169,4 +169,4 @@ TEST_F(DepotRoad, TheAttendantWindowsReadEnrolsTheTagAtItsPumpOutsideDepotMode)
 }
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

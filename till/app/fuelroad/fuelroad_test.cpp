@@ -37,12 +37,12 @@
 
 #include <optional>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-using qem::gilbarco::Status;
-using qem::testing::whenModalShown;
-namespace k = pumpkeys;
+using qem::till::drivers::gilbarco::Status;
+using qem::testing::qtapp::whenModalShown;
+namespace k = forecourt::pumpkeys;
 
 class FuelRoad : public FuelRoadTest {
 protected:
@@ -72,7 +72,7 @@ protected:
         return screen().findChild<setup::TfrmNewMan*>();
     }
 
-    qem::testing::ServingClock serving{device, loop, qem::testing::gilbarco::ServeThreshold};
+    qem::testing::simulators::common::ServingClock serving{device, loop, qem::testing::simulators::gilbarco::ServeThreshold};
 };
 
 int rowsOf(const char* alias, const char* table)
@@ -85,23 +85,23 @@ int rowsOf(const char* alias, const char* table)
 TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
 {
     namespace f = field::SaleMast;
-    const auto before = killtest::readStationFigures();
+    const auto before = forecourt::posting::testing::readStationFigures();
     startTill(&serving);
 
     poll();
-    EXPECT_EQ(pump.price(), Currency::fromDouble(22.49)) << "the till downloads the price at the first Idle";
+    EXPECT_EQ(pump.price(), text::Currency::fromDouble(22.49)) << "the till downloads the price at the first Idle";
 
     deliverAndHangUp(20.0);
 
     // On the stack once, the pump reset, the forecourt's figures moved by the delivery.
-    expectStackedOnce(20.0, Currency::fromDouble(449.80));
-    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), killtest::readSaleRows("DispData", "Display"))
+    expectStackedOnce(20.0, text::Currency::fromDouble(449.80));
+    EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale"), forecourt::posting::testing::readSaleRows("DispData", "Display"))
         << "and on the shift's pump sales";
     EXPECT_FALSE(forecourt().tiles().tile(RoadPump)->indicator()->isHidden());
-    EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(forecourt::PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
-    killtest::addDelivery(expected, delivery(20.0, ""));
-    EXPECT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+    forecourt::posting::testing::addDelivery(expected, delivery(20.0, ""));
+    EXPECT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
 
     ringUpAndPayCash(RoadPump, "500");
 
@@ -116,7 +116,7 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     EXPECT_TRUE(sold.fieldByName(f::FuelSale).asBoolean());
     EXPECT_EQ(sold.fieldByName(f::Pump).asString(), "1");
     EXPECT_DOUBLE_EQ(sold.fieldByName(f::Quantity).asFloat(), 20.0);
-    EXPECT_EQ(sold.fieldByName(f::TotalCur).asMoney().units, Currency::fromDouble(449.80).raw());
+    EXPECT_EQ(sold.fieldByName(f::TotalCur).asMoney().units, text::Currency::fromDouble(449.80).raw());
 
     const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + std::to_string(FirstInvoice) + ".Rec");
     EXPECT_NE(receipt.find(" 1  1  UNLEADE-22.49 20.00        449.80\r\n"), std::string::npos) << receipt;
@@ -147,12 +147,12 @@ TEST_F(FuelRoad, CtrlHomeRunsThePumpsInAutoSaleModeUntilTheWindowCloses)
     }
 
     prompter.expectYesNo(ui::MessageKind::Information, "Do you wish to print sales?", ui::Answer::Yes);
-    whenModalShown<TfrmAutoSales>([this](TfrmAutoSales& window) {
+    whenModalShown<core::autosale::TfrmAutoSales>([this](core::autosale::TfrmAutoSales& window) {
         deliverAndHangUp(20.0);
         EXPECT_EQ(rowsOf("TempData", "Autosale"), 1) << "booked at once, under the window";
         EXPECT_EQ(rowsOf("DispData", "Display"), 0) << "nothing waits on the stack";
 
-        whenModalShown<TFrmAutoAttDrop>([](TFrmAutoAttDrop& drop) {
+        whenModalShown<core::autosale::TFrmAutoAttDrop>([](core::autosale::TFrmAutoAttDrop& drop) {
             drop.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&drop));
             drop.ComboBox1->setCurrentText("MARY");
@@ -178,18 +178,18 @@ TEST_F(FuelRoad, CtrlHomeRunsThePumpsInAutoSaleModeUntilTheWindowCloses)
     autoAtt.open();
     ASSERT_TRUE(autoAtt.findKey({"MARY"}));
     EXPECT_DOUBLE_EQ(autoAtt.fieldByName(f::Drop).asFloat(), 120.5);
-    EXPECT_FALSE(tillSettingsFile().read(qempos::Main::AutoActive));
+    EXPECT_FALSE(core::tillSettingsFile().read(settings::qempos::Main::AutoActive));
 }
 
 TEST_F(FuelRoad, ATillLeftInAutoSaleModeShowsTheWindowAgainAtItsStart)
 {
-    tillSettingsFile().write(qempos::Main::AutoActive, true);
+    core::tillSettingsFile().write(settings::qempos::Main::AutoActive, true);
     settings.AutoSaleActive = true;  // as the start-up reads it
     // The mode resumes once a cashier is logged in and polling may start; the test polls itself.
     cashier.PollingEnabled = true;
     session.StopPolling = true;
     int shown = 0;
-    whenModalShown<TfrmAutoSales>([this, &shown](TfrmAutoSales& window) {
+    whenModalShown<core::autosale::TfrmAutoSales>([this, &shown](core::autosale::TfrmAutoSales& window) {
         ++shown;
         prompter.expectYesNo(ui::MessageKind::Information, "Exit AutoSales Mode", ui::Answer::Yes);
         window.BitBtn1->click();
@@ -211,8 +211,8 @@ TEST_F(FuelRoad, TheManagerMenusEntryThreeEntersAutoSaleMode)
     prompter.expectYesNo(ui::MessageKind::Information, "Do you wish to print sales?", ui::Answer::No);
     bool inMode = false;
     whenModalShown<setup::TfrmManMenu>([this, &inMode](setup::TfrmManMenu& manager) {
-        whenModalShown<TfrmAutoSales>([this, &inMode](TfrmAutoSales& window) {
-            inMode = autoSales().AutoSaleMode() && tillSettingsFile().read(qempos::Main::AutoActive);
+        whenModalShown<core::autosale::TfrmAutoSales>([this, &inMode](core::autosale::TfrmAutoSales& window) {
+            inMode = autoSales().AutoSaleMode() && core::tillSettingsFile().read(settings::qempos::Main::AutoActive);
             prompter.expectYesNo(ui::MessageKind::Information, "Exit AutoSales Mode", ui::Answer::Yes);
             window.BitBtn1->click();
         });
@@ -231,7 +231,7 @@ TEST_F(FuelRoad, AManagersPriceChangeThroughTheMenusReachesThePump)
 {
     startTill(&serving, nullptr, true);
     poll();
-    ASSERT_EQ(pump.price(), Currency::fromDouble(22.49));
+    ASSERT_EQ(pump.price(), text::Currency::fromDouble(22.49));
 
     auto* menu = openMainMenu();
     ASSERT_NE(menu, nullptr);
@@ -250,7 +250,7 @@ TEST_F(FuelRoad, AManagersPriceChangeThroughTheMenusReachesThePump)
     QTest::keyClick(menu, Qt::Key_1);
 
     poll();
-    EXPECT_EQ(pump.price(), Currency::fromDouble(23.49)) << "the pump takes the new price at its next poll";
+    EXPECT_EQ(pump.price(), text::Currency::fromDouble(23.49)) << "the pump takes the new price at its next poll";
     menu->cancelButton()->click();
 }
 
@@ -258,7 +258,7 @@ TEST_F(FuelRoad, AManagersPriceChangeThroughTheMenusReachesThePump)
 // price reaches the code field before the download has ended.
 TEST_F(FuelRoad, AKeyTypedDuringAPriceDownloadReachesTheCodeFieldBeforeTheDownloadEnds)
 {
-    qem::testing::QueuedClockPacer queued(serving);
+    qem::till::forecourt::pacing::testing::QueuedClockPacer queued(serving);
     startTill(&serving, &queued);
     std::optional<std::size_t> bytesWhenTyped;
     QObject::connect(screen().PluCode, &QLineEdit::textChanged, [&] { bytesWhenTyped = serving.wire.size(); });
@@ -277,8 +277,8 @@ TEST_F(FuelRoad, AKeyTypedDuringAPriceDownloadReachesTheCodeFieldBeforeTheDownlo
     EXPECT_EQ(screen().PluCode->text(), "4");
     ASSERT_TRUE(bytesWhenTyped);
     EXPECT_LT(*bytesWhenTyped, serving.wire.size()) << "the key came in before the download's last byte";
-    EXPECT_EQ(pump.price(), Currency::fromDouble(22.49));
+    EXPECT_EQ(pump.price(), text::Currency::fromDouble(22.49));
 }
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

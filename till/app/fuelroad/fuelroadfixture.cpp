@@ -27,31 +27,31 @@
 
 #include <cmath>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 
 namespace {
 
-using qem::testing::whenModalShown;
+using qem::testing::qtapp::whenModalShown;
 
 constexpr const char* roadSlipModel = "Epson TM - U 200";
 
-Currency moneyOf(const char* text) { return Currency::fromRaw(db::parseMoney(text).units); }
+text::Currency moneyOf(const char* text) { return text::Currency::fromRaw(db::parseMoney(text).units); }
 
 }  // namespace
 
-class FuelRoadTill::NoClockSetter final : public ClockSetter {
+class FuelRoadTill::NoClockSetter final : public clock::setting::ClockSetter {
 public:
-    void setUtc(UtcTime) override {}
+    void setUtc(clock::setting::UtcTime) override {}
 };
 
 FuelRoadTill::FuelRoadTill(std::string_view pumpMaker, std::optional<std::string_view> tagReader)
-    : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
+    : testing::ScreenParts(clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
 {
     testing::layOutDemoStation(station, pumpMaker, tagReader);
-    auto file = tillSettingsFile();
-    file.write(qempos::Main::InvoiceNumber, std::to_string(FirstInvoice));
-    file.write(qempos::Printers::Receipt, "Slip");
-    file.write(qempos::Printers::PType1, roadSlipModel);
+    auto file = core::tillSettingsFile();
+    file.write(settings::qempos::Main::InvoiceNumber, std::to_string(FirstInvoice));
+    file.write(settings::qempos::Printers::Receipt, "Slip");
+    file.write(settings::qempos::Printers::PType1, roadSlipModel);
     spooler.addPrinter("Slip");
 }
 
@@ -64,7 +64,7 @@ FuelRoadTest::FuelRoadTest(std::string_view tagReader)
 {
 }
 
-void FuelRoadTill::startTill(Clock* forecourtClock, Pacer* forecourtPacer, bool withMenus)
+void FuelRoadTill::startTill(clock::Clock* forecourtClock, forecourt::pacing::Pacer* forecourtPacer, bool withMenus)
 {
     stopTill();
     if (withMenus) {
@@ -146,7 +146,7 @@ void FuelRoadTest::deliverToIdle(double litres)
     pump.deliver(litres);
     pollRoadPump();
     pump.hangUp();
-    for (int polls = 0; polls < 5 && PumpFile(RoadPump).read(pumpkeys::IdleToDisp); ++polls)
+    for (int polls = 0; polls < 5 && forecourt::PumpFile(RoadPump).read(forecourt::pumpkeys::IdleToDisp); ++polls)
         pollRoadPump();
     pump.returnToIdle();
     pollRoadPump();
@@ -156,7 +156,7 @@ void FuelRoadTill::ringUpAndPayCash(int pumpNumber, const char* tendered)
 {
     QTest::keyClicks(screen_->PluCode, QString::number(pumpNumber));
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
-    auto* ring = screen_->findChild<TfrmRing*>();
+    auto* ring = screen_->findChild<core::pumpsale::TfrmRing*>();
     ASSERT_NE(ring, nullptr) << "the pump number opens the ring window";
     ASSERT_TRUE(ring->isVisible());
     ASSERT_GE(ring->DBGrid1->rowCount(), 1);
@@ -164,8 +164,8 @@ void FuelRoadTill::ringUpAndPayCash(int pumpNumber, const char* tendered)
     QTest::keyClick(ring->DBGrid1, Qt::Key_Return);  // Enter presses OK
     ASSERT_FALSE(ring->isVisible());
 
-    whenModalShown<TfrmPayment>([tendered](TfrmPayment& payment) {
-        whenModalShown<TfrmCash>([tendered](TfrmCash& cash) {
+    whenModalShown<core::payment::TfrmPayment>([tendered](core::payment::TfrmPayment& payment) {
+        whenModalShown<core::payment::TfrmCash>([tendered](core::payment::TfrmCash& cash) {
             cash.edTendered->setText(tendered);
             cash.BitBtn2->click();
         });
@@ -174,29 +174,29 @@ void FuelRoadTill::ringUpAndPayCash(int pumpNumber, const char* tendered)
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
 }
 
-void FuelRoadTill::expectStackedOnce(double litres, Currency money)
+void FuelRoadTill::expectStackedOnce(double litres, text::Currency money)
 {
-    const auto stacked = killtest::readSaleRows("DispData", "Display");
+    const auto stacked = forecourt::posting::testing::readSaleRows("DispData", "Display");
     ASSERT_EQ(stacked.size(), 1U);
     EXPECT_EQ(std::get<1>(stacked[0]), RoadPump);
     EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), litres);
     EXPECT_EQ(std::get<4>(stacked[0]), money.raw());
 }
 
-killtest::PlannedDelivery FuelRoadTill::delivery(double litres, const std::string& attendant)
+forecourt::posting::testing::PlannedDelivery FuelRoadTill::delivery(double litres, const std::string& attendant)
 {
-    const Currency price = moneyOf(RoadPrice);
-    const Currency money = Currency::fromRaw(std::llround(static_cast<double>(price.raw()) * litres / 100.0) * 100);
+    const text::Currency price = moneyOf(RoadPrice);
+    const text::Currency money = text::Currency::fromRaw(std::llround(static_cast<double>(price.raw()) * litres / 100.0) * 100);
     return {RoadPump, 1, litres, price, money, attendant};
 }
 
-std::vector<qem::testing::CapturedJob> FuelRoadTill::jobsTitled(const std::string& prefix) const
+std::vector<qem::printer::testing::CapturedJob> FuelRoadTill::jobsTitled(const std::string& prefix) const
 {
-    std::vector<qem::testing::CapturedJob> found;
+    std::vector<qem::printer::testing::CapturedJob> found;
     for (const auto& job : spooler.jobs())
         if (job.title.starts_with(prefix))
             found.push_back(job);
     return found;
 }
 
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

@@ -21,11 +21,11 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 class CashierDesk;
 }
 
-namespace qem::till {
+namespace qem::till::app {
 
 class MainScreenCore;
 class TillForecourt;
@@ -41,7 +41,7 @@ inline constexpr int FirstInvoice = 1041;
 // Pump 1's hose 1 draws UNLEADED 95 from tank 1 at the demo's price.
 inline constexpr const char* RoadPrice = "22.49";
 
-class FuelRoadTill : public qem::testing::StationTest, protected testing::ScreenParts {
+class FuelRoadTill : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
     // `pumpMaker`: the demo station's pumps (testing/demo/demopumps.h).
     // `tagReader`: the pumps read tags on it (testing/demo/demotags.h).
@@ -52,7 +52,7 @@ protected:
     // forecourt and protocol host pausing on that clock (each pause waited at once, unless
     // `forecourtPacer` paces them); `withMenus`, the F7 menus and their log-in. Polling stays off:
     // the test polls.
-    void startTill(Clock* forecourtClock = nullptr, Pacer* forecourtPacer = nullptr, bool withMenus = false);
+    void startTill(clock::Clock* forecourtClock = nullptr, forecourt::pacing::Pacer* forecourtPacer = nullptr, bool withMenus = false);
     void stopTill();
     TMainScreen& screen() { return *screen_; }
     TillForecourt& forecourt();
@@ -70,17 +70,17 @@ protected:
     void ringUpAndPayCash(int pump, const char* tendered);
 
     // The road pump's delivery is on the stack once.
-    static void expectStackedOnce(double litres, Currency money);
+    static void expectStackedOnce(double litres, text::Currency money);
     // The delivery as the posting books it: `litres` of the road's grade at its price.
-    static killtest::PlannedDelivery delivery(double litres, const std::string& attendant);
-    std::vector<qem::testing::CapturedJob> jobsTitled(const std::string& prefix) const;
+    static forecourt::posting::testing::PlannedDelivery delivery(double litres, const std::string& attendant);
+    std::vector<qem::printer::testing::CapturedJob> jobsTitled(const std::string& prefix) const;
 
-    qem::testing::CaptureSpooler spooler;
+    qem::printer::testing::CaptureSpooler spooler;
 
 private:
     class NoClockSetter;
 
-    AttendantFile attendantFile_{settings, errorLog};
+    core::settings::AttendantFile attendantFile_{settings, errorLog};
     accounts::TagEnrolment enrolment_{settings};
     accounts::DebtorAuthorisation debtorAuthorisation_;
     std::unique_ptr<NoClockSetter> clockSetter_;
@@ -90,7 +90,7 @@ private:
     std::unique_ptr<TillSaleDesk> desk_;
     std::unique_ptr<TillAutoSales> autoSales_;
     std::unique_ptr<TMainScreen> screen_;
-    std::optional<ClockPacer> forecourtPacer_;
+    std::optional<forecourt::pacing::ClockPacer> forecourtPacer_;
 };
 
 class FuelRoadTest : public FuelRoadTill {
@@ -102,10 +102,10 @@ protected:
     // The authorised pump delivers `litres`, hangs up and is back at Idle, polled throughout.
     void deliverToIdle(double litres);
 
-    qem::testing::PtyPort device{tPort::COM1};
-    qem::testing::gilbarco::LoopSimulator loop;
-    qem::testing::gilbarco::SimulatedPump& pump;
+    qem::testing::pty::PtyPort device{comm::tPort::COM1};
+    qem::testing::simulators::gilbarco::LoopSimulator loop;
+    qem::testing::simulators::gilbarco::SimulatedPump& pump;
 };
 
 }  // namespace fuelroad
-}  // namespace qem::till
+}  // namespace qem::till::app

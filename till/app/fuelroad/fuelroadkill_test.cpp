@@ -16,19 +16,19 @@
 #include <algorithm>
 #include <iostream>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-using qem::gilbarco::Command;
-using qem::gilbarco::Status;
-using qem::testing::gilbarco::SimulatedPump;
+using qem::till::drivers::gilbarco::Command;
+using qem::till::drivers::gilbarco::Status;
+using qem::testing::simulators::gilbarco::SimulatedPump;
 
 // The pump's side while a till child runs: the loop served in real time, and a customer who
 // lifts the nozzle once the till has sent the pump its price and polled it again, fills up once
 // the pump is authorised and hangs up; the pump goes back to Idle once the till has read the sale.
 class CustomerAtThePump {
 public:
-    CustomerAtThePump(qem::testing::PtyPair& line, qem::testing::gilbarco::LoopSimulator& loop, SimulatedPump& pump,
+    CustomerAtThePump(qem::testing::pty::PtyPair& line, qem::testing::simulators::gilbarco::LoopSimulator& loop, SimulatedPump& pump,
                       double litres)
         : pump_(pump), litres_(litres), arrival_(pump.commands().size()),
           loop_(line, loop, std::chrono::milliseconds(20), [this] { step(); })
@@ -63,11 +63,11 @@ private:
     LoopInRealTime loop_;  // last: serves while the members above live
 };
 
-qem::testing::KillableChild startTillChild() { return qem::testing::KillableChild(QEM_FUEL_TILL_CHILD, {}); }
+qem::testing::process::KillableChild startTillChild() { return qem::testing::process::KillableChild(QEM_FUEL_TILL_CHILD, {}); }
 
 class FuelRoadKill : public FuelRoadTest {
 protected:
-    FuelRoadKill() { pump.setPrice(Currency::fromDouble(22.49)); }
+    FuelRoadKill() { pump.setPrice(text::Currency::fromDouble(22.49)); }
 };
 
 TEST_F(FuelRoadKill, ATillKilledAnywhereInThePostingStacksTheDeliveryOnceAndTheCashierSellsIt)
@@ -78,29 +78,29 @@ TEST_F(FuelRoadKill, ATillKilledAnywhereInThePostingStacksTheDeliveryOnceAndTheC
         ++killAfter;
         ASSERT_LT(killAfter, 100) << "the posting never ends";
         const double litres = 10.0 + 0.5 * killAfter;
-        const auto before = killtest::readStationFigures();
+        const auto before = forecourt::posting::testing::readStationFigures();
         {
             CustomerAtThePump customer(device, loop, pump, litres);
-            const auto run = qem::testing::runKilledAfter(killAfter, startTillChild);
+            const auto run = qem::testing::process::runKilledAfter(killAfter, startTillChild);
             killed = run.killed;
             ASSERT_EQ(run.exitCode, 0) << (killed ? "the restarted till stacks the delivery" : "the till posts the delivery");
         }
 
         SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");
-        const auto stacked = killtest::readSaleRows("DispData", "Display");
+        const auto stacked = forecourt::posting::testing::readSaleRows("DispData", "Display");
         ASSERT_EQ(stacked.size(), 1U) << "on the stack exactly once";
-        EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
+        EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
         EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), litres);
         auto expected = before;
-        killtest::addDelivery(expected, delivery(litres, ""));
-        ASSERT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+        forecourt::posting::testing::addDelivery(expected, delivery(litres, ""));
+        ASSERT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
 
         startTill(&clock);
         ringUpAndPayCash(RoadPump, "500");
         const int invoice = FirstInvoice + killAfter - 1;
         const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + std::to_string(invoice) + ".Rec");
         EXPECT_NE(receipt.find("UNLEADE-22.49"), std::string::npos) << receipt;
-        EXPECT_TRUE(killtest::readSaleRows("DispData", "Display").empty());
+        EXPECT_TRUE(forecourt::posting::testing::readSaleRows("DispData", "Display").empty());
         stopTill();
     }
     EXPECT_GT(killAfter, 1) << "no round killed the till mid-posting";
@@ -108,4 +108,4 @@ TEST_F(FuelRoadKill, ATillKilledAnywhereInThePostingStacksTheDeliveryOnceAndTheC
 }
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

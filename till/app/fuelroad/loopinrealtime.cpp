@@ -2,11 +2,11 @@
 
 #include <utility>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 
-LoopInRealTime::LoopInRealTime(qem::testing::PtyPair& line, qem::testing::SimulatedLoop& loop,
+LoopInRealTime::LoopInRealTime(qem::testing::pty::PtyPair& line, qem::testing::simulators::common::SimulatedLoop& loop,
                                std::chrono::milliseconds serveWait, std::function<void()> customer)
-    : server_(line, loop, qem::testing::HostReads::Concurrently),
+    : server_(line, loop, qem::testing::simulators::common::HostReads::Concurrently),
       serveWait_(serveWait),
       customer_(std::move(customer)),
       thread_([this] { run(); })
@@ -27,4 +27,4 @@ void LoopInRealTime::run()
     }
 }
 
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

@@ -11,12 +11,12 @@
 #include <functional>
 #include <thread>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 
 class LoopInRealTime {
 public:
     // `serveWait`: how long each serve waits for the till's first byte.
-    LoopInRealTime(qem::testing::PtyPair& line, qem::testing::SimulatedLoop& loop, std::chrono::milliseconds serveWait,
+    LoopInRealTime(qem::testing::pty::PtyPair& line, qem::testing::simulators::common::SimulatedLoop& loop, std::chrono::milliseconds serveWait,
                    std::function<void()> customer);
     ~LoopInRealTime();
     LoopInRealTime(const LoopInRealTime&) = delete;
@@ -25,11 +25,11 @@ public:
 private:
     void run();
 
-    qem::testing::PtyLoopServer server_;
+    qem::testing::simulators::common::PtyLoopServer server_;
     std::chrono::milliseconds serveWait_;
     std::function<void()> customer_;
     std::atomic<bool> stop_{false};
     std::thread thread_;  // last: runs on the members above
 };
 
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

@@ -25,11 +25,11 @@
 
 #include <functional>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-namespace k = pumpkeys;
-using qem::testing::petrotec::BoxPump;
+namespace k = forecourt::pumpkeys;
+using qem::testing::simulators::petrotec::BoxPump;
 
 class PetroRoad : public FuelRoadTill {
 protected:
@@ -37,7 +37,7 @@ protected:
     {
         serving.manual.set(clock.now());
         // The demo's pumps: region A, litres in hundredths.
-        box.addPump(RoadPump, {.digits = qem::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
+        box.addPump(RoadPump, {.digits = qem::till::drivers::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
     }
 
     // Serves the till's event loop until `done` holds; false after ten seconds.
@@ -55,40 +55,40 @@ protected:
 
     BoxPump& pump() { return box.pump(RoadPump); }
 
-    qem::testing::PtyPort device{tPort::COM1};
-    qem::testing::petrotec::MultiplexerBox box{serving};
-    qem::testing::ServingClock serving{device, box, qem::testing::petrotec::ServeThreshold};
-    qem::testing::QueuedClockPacer queued{serving};
+    qem::testing::pty::PtyPort device{comm::tPort::COM1};
+    qem::testing::simulators::petrotec::MultiplexerBox box{serving};
+    qem::testing::simulators::common::ServingClock serving{device, box, qem::testing::simulators::petrotec::ServeThreshold};
+    qem::till::forecourt::pacing::testing::QueuedClockPacer queued{serving};
 };
 
 TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
 {
-    const auto before = killtest::readStationFigures();
+    const auto before = forecourt::posting::testing::readStationFigures();
     startTill(&serving, &queued);
     ASSERT_TRUE(runUntil([&] { return box.startUps() == 1; })) << "the till opens the box's line";
 
     pump().liftNozzle(1);
     ASSERT_TRUE(runUntil([&] { return pump().authorised(); }));
-    EXPECT_EQ(pump().price(), Currency::fromDouble(22.49)) << "authorised at the hose's price";
+    EXPECT_EQ(pump().price(), text::Currency::fromDouble(22.49)) << "authorised at the hose's price";
     pump().deliver(20.0);
     pump().hangUp();
     ASSERT_TRUE(runUntil([&] { return pump().saleRead(); })) << "the sale is taken and the pump cleared";
     EXPECT_EQ(box.answers(), "!!!!") << "call, delivery start, hose back and sale, each answered once";
     EXPECT_EQ(box.repeats(), 0);
 
-    expectStackedOnce(20.0, Currency::fromDouble(449.80));
-    EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale"), killtest::readSaleRows("DispData", "Display"))
+    expectStackedOnce(20.0, text::Currency::fromDouble(449.80));
+    EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale"), forecourt::posting::testing::readSaleRows("DispData", "Display"))
         << "and on the shift's pump sales";
-    EXPECT_FALSE(PumpFile(RoadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(forecourt::PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
-    killtest::addDelivery(expected, delivery(20.0, ""));
-    EXPECT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+    forecourt::posting::testing::addDelivery(expected, delivery(20.0, ""));
+    EXPECT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
     pump().returnToIdle();
 
     ringUpAndPayCash(RoadPump, "500");
 
     EXPECT_EQ(screen().lblChange->text(), "R  50.20");
-    EXPECT_TRUE(killtest::readSaleRows("DispData", "Display").empty()) << "the delivery left the stack with the sale";
+    EXPECT_TRUE(forecourt::posting::testing::readSaleRows("DispData", "Display").empty()) << "the delivery left the stack with the sale";
     db::Table sold("TempData", "SaleMast");
     sold.open();
     ASSERT_EQ(sold.recordCount(), 1);
@@ -99,4 +99,4 @@ TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
 }
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

@@ -16,18 +16,18 @@
 
 #include <iostream>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-using qem::testing::petrotec::BoxPump;
-using qem::testing::petrotec::MultiplexerBox;
+using qem::testing::simulators::petrotec::BoxPump;
+using qem::testing::simulators::petrotec::MultiplexerBox;
 
 // The box's side while a till child runs, served in real time: a customer lifts the nozzle once
 // the till has opened the line, fills up once the pump is authorised and hangs up; the pump goes
 // back to Idle once the till has cleared it.
 class CustomerAtTheBox {
 public:
-    CustomerAtTheBox(qem::testing::PtyPair& line, MultiplexerBox& box, double litres)
+    CustomerAtTheBox(qem::testing::pty::PtyPair& line, MultiplexerBox& box, double litres)
         : box_(box), pump_(box.pump(RoadPump)), litres_(litres), startUps_(box.startUps()),
           loop_(line, box, std::chrono::milliseconds(5), [this] { step(); })
     {
@@ -55,22 +55,22 @@ private:
     LoopInRealTime loop_;  // last: serves while the members above live
 };
 
-qem::testing::KillableChild startPetroTecTillChild()
+qem::testing::process::KillableChild startPetroTecTillChild()
 {
-    return qem::testing::KillableChild(QEM_FUEL_TILL_CHILD, {"petrotec"});
+    return qem::testing::process::KillableChild(QEM_FUEL_TILL_CHILD, {"petrotec"});
 }
 
 class PetroRoadKill : public FuelRoadTill {
 protected:
     PetroRoadKill() : FuelRoadTill("petrotec")
     {
-        box.addPump(RoadPump, {.digits = qem::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
+        box.addPump(RoadPump, {.digits = qem::till::drivers::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
     }
 
-    qem::testing::PtyPort device{tPort::COM1};
-    SystemClock wallClock;
+    qem::testing::pty::PtyPort device{comm::tPort::COM1};
+    clock::SystemClock wallClock;
     MultiplexerBox box{wallClock};
-    qem::testing::QueuedClockPacer queued{clock};
+    qem::till::forecourt::pacing::testing::QueuedClockPacer queued{clock};
 };
 
 TEST_F(PetroRoadKill, ATillKilledBetweenTheSaleAndItsAnswerStacksEveryDeliveryOnce)
@@ -81,24 +81,24 @@ TEST_F(PetroRoadKill, ATillKilledBetweenTheSaleAndItsAnswerStacksEveryDeliveryOn
         ++killAfter;
         ASSERT_LT(killAfter, 100) << "the posting never ends";
         const double litres = 10.0 + 0.5 * killAfter;
-        const auto before = killtest::readStationFigures();
+        const auto before = forecourt::posting::testing::readStationFigures();
         {
             CustomerAtTheBox customer(device, box, litres);
-            const auto run = qem::testing::runKilledAfter(killAfter, startPetroTecTillChild);
+            const auto run = qem::testing::process::runKilledAfter(killAfter, startPetroTecTillChild);
             killed = run.killed;
             ASSERT_EQ(run.exitCode, 0) << (killed ? "the restarted till stacks the delivery" : "the till posts the delivery");
         }
 
         SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");
         expectStackedOnce(litres, delivery(litres, "").money);
-        EXPECT_EQ(killtest::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
+        EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
         auto expected = before;
-        killtest::addDelivery(expected, delivery(litres, ""));
-        ASSERT_EQ(killtest::figureDifferences(killtest::readStationFigures(), expected), std::vector<std::string>{});
+        forecourt::posting::testing::addDelivery(expected, delivery(litres, ""));
+        ASSERT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
 
         startTill(&clock, &queued);
         ringUpAndPayCash(RoadPump, "500");
-        EXPECT_TRUE(killtest::readSaleRows("DispData", "Display").empty());
+        EXPECT_TRUE(forecourt::posting::testing::readSaleRows("DispData", "Display").empty());
         stopTill();
     }
     EXPECT_GT(killAfter, 1) << "no round killed the till mid-posting";
@@ -106,4 +106,4 @@ TEST_F(PetroRoadKill, ATillKilledBetweenTheSaleAndItsAnswerStacksEveryDeliveryOn
 }
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

@@ -18,10 +18,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-using qem::gilbarco::Status;
+using qem::till::drivers::gilbarco::Status;
 
 constexpr const char* PoleAttendantTag = "060504030201";
 constexpr const char* PoleUnknownTag = "0F0E0D0C0B0A";
@@ -34,7 +34,7 @@ class PoleOnTheRoad : public FuelRoadTest {
 protected:
     PoleOnTheRoad()
     {
-        tillSettingsFile().write(qempos::Protocol::AutoAuth, false);
+        core::tillSettingsFile().write(settings::qempos::Protocol::AutoAuth, false);
         db::Table pumpConf("ConfigData", "PumpConf");
         pumpConf.open();
         EXPECT_TRUE(pumpConf.findKey({RoadPump}));
@@ -68,9 +68,9 @@ protected:
         pump.liftNozzle();
     }
 
-    qem::testing::gilbarcotag::TagPole pole;
-    qem::testing::SharedLine line{[this] { return qem::testing::ptyLineRate(device); }};
-    qem::testing::ServingClock serving{device, line, qem::testing::gilbarco::ServeThreshold};
+    qem::testing::simulators::gilbarcotag::TagPole pole;
+    qem::testing::simulators::common::SharedLine line{[this] { return qem::testing::simulators::common::ptyLineRate(device); }};
+    qem::testing::simulators::common::ServingClock serving{device, line, qem::testing::simulators::gilbarco::ServeThreshold};
 };
 
 TEST_F(PoleOnTheRoad, AnAttendantsTagAuthorisesThePumpAndTheStackedSaleCarriesTheAttendant)
@@ -80,7 +80,7 @@ TEST_F(PoleOnTheRoad, AnAttendantsTagAuthorisesThePumpAndTheStackedSaleCarriesTh
     pollRoadPump();
 
     ASSERT_EQ(pump.status(), Status::PPay) << "the loop had its port back to authorise the pump";
-    EXPECT_EQ(qem::testing::ptyLineRate(device), LoopRate);
+    EXPECT_EQ(qem::testing::simulators::common::ptyLineRate(device), LoopRate);
     EXPECT_EQ(forecourt().pumps()[RoadPump].PumpAttendant, PoleAttendantName);
     EXPECT_EQ(station.readFile("C:\\QemPos\\Error.Log").find("not authorised by tag"), std::string::npos);
 
@@ -101,10 +101,10 @@ TEST_F(PoleOnTheRoad, AnUnknownTagIsRefusedAndThePumpWaits)
     pollRoadPump();
 
     EXPECT_EQ(pump.status(), Status::Call) << "read again at each call poll, refused each time";
-    EXPECT_EQ(qem::testing::ptyLineRate(device), LoopRate);
+    EXPECT_EQ(qem::testing::simulators::common::ptyLineRate(device), LoopRate);
     EXPECT_EQ(screen().lblTag->text(), "********0B0A NOT on system") << "a tag is shown by its last four only";
     EXPECT_TRUE(forecourt().pumps()[RoadPump].PumpAttendant.empty());
 }
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

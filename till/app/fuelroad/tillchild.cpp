@@ -45,7 +45,9 @@
 namespace {
 
 using namespace qem;
-using qem::testing::reportProgress;
+namespace killtest = qem::till::forecourt::posting::testing;
+namespace pumpkeys = qem::till::forecourt::pumpkeys;
+using qem::testing::process::reportProgress;
 
 constexpr int childPump = 1;
 // Wall time after which a delivery that is still not stacked counts as stuck: the pumps' side is
@@ -57,9 +59,9 @@ std::atomic<bool> posting{false};
 
 // The simulated pumps answer as soon as a byte reaches them, so a tenth of each pause is ample;
 // inside the posting each pause is also a kill point.
-class PostingMarksClock final : public Clock {
+class PostingMarksClock final : public qem::clock::Clock {
 public:
-    LocalDateTime now() const override { return system_.now(); }
+    qem::clock::LocalDateTime now() const override { return system_.now(); }
     void sleepFor(std::chrono::milliseconds duration) override
     {
         if (posting)
@@ -68,7 +70,7 @@ public:
     }
 
 private:
-    SystemClock system_;
+    qem::clock::SystemClock system_;
 };
 
 // Nobody answers a box here: it is written to the error stream and taken as No.
@@ -86,9 +88,9 @@ public:
     }
 };
 
-class ChildScreen final : public ForecourtScreen, public PostingScreen {
+class ChildScreen final : public qem::till::forecourt::driverkit::ForecourtScreen, public qem::till::forecourt::posting::PostingScreen {
 public:
-    void ShowPumpStatus(DispenserState, const std::string&, int) override {}
+    void ShowPumpStatus(qem::till::forecourt::DispenserState, const std::string&, int) override {}
     void LogPumpMessage(int pump, const std::string& text) override
     {
         std::cerr << "pump " << pump << ": " << text << '\n';
@@ -110,10 +112,10 @@ public:
 };
 
 // The posting, with a kill point before and after each of its calls.
-class MarkedHandOver final : public SaleHandOver {
+class MarkedHandOver final : public qem::till::forecourt::driverkit::SaleHandOver {
 public:
     bool ReadPumpSale(int pump) override { return marked([&] { return posting_->ReadPumpSale(pump); }); }
-    Task<> CommitSale(int pump) override
+    qem::till::forecourt::pacing::Task<> CommitSale(int pump) override
     {
         posting = true;
         reportProgress();
@@ -121,7 +123,7 @@ public:
         reportProgress();
         posting = false;
     }
-    Task<bool> VerifySaleByTotes(int pump) override
+    qem::till::forecourt::pacing::Task<bool> VerifySaleByTotes(int pump) override
     {
         posting = true;
         reportProgress();
@@ -138,7 +140,7 @@ public:
         });
     }
 
-    std::unique_ptr<SalePosting> posting_;
+    std::unique_ptr<qem::till::forecourt::posting::SalePosting> posting_;
 
 private:
     template <typename Call>
@@ -157,7 +159,7 @@ bool stacked()
 {
     const auto rows = killtest::readSaleRows("DispData", "Display");
     return std::ranges::any_of(rows, [](const killtest::SaleRow& row) { return std::get<1>(row) == childPump; }) &&
-           !PumpFile(childPump).read(pumpkeys::IdleToDisp);
+           !qem::till::forecourt::PumpFile(childPump).read(pumpkeys::IdleToDisp);
 }
 
 int run(bool petrotec)
@@ -168,26 +170,26 @@ int run(bool petrotec)
     // The PetroTec driver's receive timer runs on the event loop.
     QCoreApplication application(argc, argv);
     PostingMarksClock clock;
-    testing::QueuedClockPacer pacer(clock);
-    TillSettings settings;
-    auto file = tillSettingsFile();
+    qem::till::forecourt::pacing::testing::QueuedClockPacer pacer(clock);
+    qem::till::core::settings::TillSettings settings;
+    auto file = qem::till::core::tillSettingsFile();
     loadTillSettings(file, settings);
-    ErrorLog errorLog(clock);
-    SaleLog saleLog(clock);
+    qem::log::ErrorLog errorLog(clock);
+    qem::log::SaleLog saleLog(clock);
     NoOnePrompter prompter;
     ChildScreen screen;
-    PumpStates pumps{};
+    qem::till::forecourt::PumpStates pumps{};
     restorePumpStates(pumps, settings.PumpCount);
     MarkedHandOver sales;
 
-    DriverRegistry registry;
-    gilbarco::registerGilbarcoDrivers(registry);
-    tokheim::registerTokheimDrivers(registry);
-    agw::registerAgwDrivers(registry);
-    wayne::registerWayneDrivers(registry);
-    petrotec::registerPetroTecDrivers(registry);
-    const DriverLinks links;
-    TfrmMainProt host(HostEnvironment{.settings = settings,
+    qem::till::forecourt::driverkit::DriverRegistry registry;
+    qem::till::drivers::gilbarco::registerGilbarcoDrivers(registry);
+    qem::till::drivers::tokheim::registerTokheimDrivers(registry);
+    qem::till::drivers::agw::registerAgwDrivers(registry);
+    qem::till::drivers::wayne::registerWayneDrivers(registry);
+    qem::till::drivers::petrotec::registerPetroTecDrivers(registry);
+    const qem::till::forecourt::driverkit::DriverLinks links;
+    qem::till::forecourt::host::TfrmMainProt host(qem::till::forecourt::host::HostEnvironment{.settings = settings,
                                       .pumps = pumps,
                                       .sales = sales,
                                       .screen = screen,
@@ -200,7 +202,7 @@ int run(bool petrotec)
                       registry);
     if (!host.FormCreate())
         return 4;
-    sales.posting_ = std::make_unique<SalePosting>(
+    sales.posting_ = std::make_unique<qem::till::forecourt::posting::SalePosting>(
         killtest::killablePosting(pumps, screen, clock, pacer, errorLog.writer(), saleLog, nullptr));
 
     const auto deadline = std::chrono::steady_clock::now() + childMostTime;

@@ -16,11 +16,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::till::fuelroad {
+namespace qem::till::app::fuelroad {
 namespace {
 
-namespace k = pumpkeys;
-using qem::testing::wayne::Family;
+namespace k = forecourt::pumpkeys;
+using qem::testing::simulators::wayne::Family;
 
 // The demo's Wayne line: a Dir pump, an iGem pump and an M70 pump, each with one hose.
 struct WaynePump {
@@ -38,7 +38,7 @@ protected:
     {
         serving.manual.set(clock.now());
         // No interface kind stands for a Wayne port: it is recorded on one that opens nothing.
-        ProtoIniFile().write(proto::Interface::PumpType(1), "AGW - SPD/MPD");
+        settings::ProtoIniFile().write(settings::proto::Interface::PumpType(1), "AGW - SPD/MPD");
         db::Table conf("ConfigData", "PumpConf");
         conf.open();
         for (const WaynePump& pump : waynePumps) {
@@ -54,8 +54,8 @@ protected:
 
     void poll(int pump) { forecourt().host()->PollPump(pump); }
 
-    qem::testing::wayne::LoopSimulator wayne;
-    qem::testing::ServingClock serving{device, wayne, qem::testing::wayne::ServeThreshold};
+    qem::testing::simulators::wayne::LoopSimulator wayne;
+    qem::testing::simulators::common::ServingClock serving{device, wayne, qem::testing::simulators::wayne::ServeThreshold};
 };
 
 int stackedFor(int pump)
@@ -75,18 +75,18 @@ TEST_F(WayneFuelRoad, EachFamilysDeliveryReachesTheStackOnceAndIsRungUp)
         SCOPED_TRACE(waynePump.pumpType);
         auto& pump = wayne.pump(waynePump.number);
         poll(waynePump.number);
-        ASSERT_EQ(pump.price(1), Currency::fromDouble(22.49)) << "priced at the first idle poll";
+        ASSERT_EQ(pump.price(1), text::Currency::fromDouble(22.49)) << "priced at the first idle poll";
         pump.liftNozzle();
         poll(waynePump.number);
         ASSERT_TRUE(pump.authorised());
         pump.deliver(10.0);
         poll(waynePump.number);
         pump.hangUp();
-        for (int polls = 0; polls < 5 && PumpFile(waynePump.number).read(k::IdleToDisp); ++polls)
+        for (int polls = 0; polls < 5 && forecourt::PumpFile(waynePump.number).read(k::IdleToDisp); ++polls)
             poll(waynePump.number);
         poll(waynePump.number);
         EXPECT_EQ(stackedFor(waynePump.number), 1);
-        EXPECT_FALSE(PumpFile(waynePump.number).read(k::IdleToDisp));
+        EXPECT_FALSE(forecourt::PumpFile(waynePump.number).read(k::IdleToDisp));
     }
 
     for (const WaynePump& waynePump : waynePumps) {
@@ -100,4 +100,4 @@ TEST_F(WayneFuelRoad, EachFamilysDeliveryReachesTheStackOnceAndIsRungUp)
 }
 
 }  // namespace
-}  // namespace qem::till::fuelroad
+}  // namespace qem::till::app::fuelroad

@@ -2,7 +2,7 @@
 
 #include "tables/fieldnames.h"
 
-namespace qem::till {
+namespace qem::till::app::salegrid {
 
 std::vector<tablemodel::GridColumn> forecourtSaleColumns()
 {
@@ -33,4 +33,4 @@ std::vector<tablemodel::GridColumn> shopSaleColumns()
             {f::DriverNum, "On Hand", 50}};
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app::salegrid

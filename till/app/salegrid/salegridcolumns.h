@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app::salegrid {
 
 // "P", "H", "Description", "Attendant", "Litres", "Money", "Sub Total", "On Hand".
 std::vector<tablemodel::GridColumn> forecourtSaleColumns();
@@ -19,4 +19,4 @@ inline constexpr int ShopHiddenTotalColumn = 6;
 // "On Hand": a setting hides it.
 inline constexpr int OnHandColumn = 7;
 
-}  // namespace qem::till
+}  // namespace qem::till::app::salegrid

@@ -11,34 +11,34 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::till {
+namespace qem::till::app::salegrid {
 
 namespace {
 
 namespace f = field::SaleTemp;
 
 db::Value textOf(const std::string& text) { return db::Value::text(text); }
-db::Value amountOf(Currency amount) { return db::Value::money({amount.raw()}); }
+db::Value amountOf(text::Currency amount) { return db::Value::money({amount.raw()}); }
 
 struct ShownField {
     db::FieldName field;
-    db::Value (*read)(const SaleTempLine&);
+    db::Value (*read)(const core::sale::SaleTempLine&);
 };
 
 // The fields of a line the grid shows, as values for the columns' formats.
 constexpr ShownField ShownFields[] = {
-    {f::Pump, [](const SaleTempLine& line) { return textOf(line.Pump); }},
-    {f::Hose, [](const SaleTempLine& line) { return textOf(line.Hose); }},
+    {f::Pump, [](const core::sale::SaleTempLine& line) { return textOf(line.Pump); }},
+    {f::Hose, [](const core::sale::SaleTempLine& line) { return textOf(line.Hose); }},
     // A line without a product number (a delivery) shows none rather than 0.
     {f::PluCode,
-     [](const SaleTempLine& line) { return line.PluCode == 0 ? db::Value() : db::Value::number(line.PluCode); }},
-    {f::Description, [](const SaleTempLine& line) { return textOf(line.Description); }},
-    {f::Attendant, [](const SaleTempLine& line) { return textOf(line.Attendant); }},
-    {f::Quantity, [](const SaleTempLine& line) { return db::Value::number(line.Quantity); }},
-    {f::TotalCurr, [](const SaleTempLine& line) { return amountOf(line.TotalCurr); }},
-    {f::LineVAT, [](const SaleTempLine& line) { return amountOf(line.LineVAT); }},
-    {f::LineTotal, [](const SaleTempLine& line) { return amountOf(line.LineTotal); }},
-    {f::DriverNum, [](const SaleTempLine& line) { return textOf(line.DriverNum); }},
+     [](const core::sale::SaleTempLine& line) { return line.PluCode == 0 ? db::Value() : db::Value::number(line.PluCode); }},
+    {f::Description, [](const core::sale::SaleTempLine& line) { return textOf(line.Description); }},
+    {f::Attendant, [](const core::sale::SaleTempLine& line) { return textOf(line.Attendant); }},
+    {f::Quantity, [](const core::sale::SaleTempLine& line) { return db::Value::number(line.Quantity); }},
+    {f::TotalCurr, [](const core::sale::SaleTempLine& line) { return amountOf(line.TotalCurr); }},
+    {f::LineVAT, [](const core::sale::SaleTempLine& line) { return amountOf(line.LineVAT); }},
+    {f::LineTotal, [](const core::sale::SaleTempLine& line) { return amountOf(line.LineTotal); }},
+    {f::DriverNum, [](const core::sale::SaleTempLine& line) { return textOf(line.DriverNum); }},
 };
 
 bool sameField(db::FieldName a, db::FieldName b) { return a.name == b.name; }
@@ -58,7 +58,7 @@ SaleLinesModel::SaleLinesModel(std::vector<tablemodel::GridColumn> columns, QObj
     }
 }
 
-void SaleLinesModel::setLines(std::vector<SaleTempLine> lines)
+void SaleLinesModel::setLines(std::vector<core::sale::SaleTempLine> lines)
 {
     beginResetModel();
     lines_ = std::move(lines);
@@ -94,8 +94,8 @@ QVariant SaleLinesModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return static_cast<int>(column.alignment);
     case Qt::BackgroundRole:
-        if (const auto band = saleLineBand(lineNumber(index.row())))
-            return QBrush(qtColor(*band));
+        if (const auto band = forecourt::saleLineBand(lineNumber(index.row())))
+            return QBrush(forecourt::qtColor(*band));
         return {};
     case Qt::ForegroundRole:
         if (sameField(column.field, f::DriverNum))
@@ -128,4 +128,4 @@ Qt::ItemFlags SaleLinesModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app::salegrid

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app::salegrid {
 
 class SaleLinesModel final : public QAbstractTableModel {
 public:
@@ -18,7 +18,7 @@ public:
     explicit SaleLinesModel(std::vector<tablemodel::GridColumn> columns, QObject* parent = nullptr);
 
     // Shows `lines` in place of the lines shown before.
-    void setLines(std::vector<SaleTempLine> lines);
+    void setLines(std::vector<core::sale::SaleTempLine> lines);
 
     const std::vector<tablemodel::GridColumn>& columns() const { return columns_; }
     // The Number of the line in `row`; std::out_of_range outside the rows.
@@ -36,12 +36,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    using FieldReader = db::Value (*)(const SaleTempLine&);
+    using FieldReader = db::Value (*)(const core::sale::SaleTempLine&);
 
     std::vector<tablemodel::GridColumn> columns_;
     std::vector<FieldReader> readers_;  // one a column
     std::vector<QString> captions_;
-    std::vector<SaleTempLine> lines_;
+    std::vector<core::sale::SaleTempLine> lines_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app::salegrid

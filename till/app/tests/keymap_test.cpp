@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
 using accounts::Right;
@@ -118,7 +118,7 @@ TEST(PumpDeauthorise, PumpsWithinTheCountAreDroppedOthersRefusedOrIgnored)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        qem::testing::ScriptedPrompter prompter;
+        qem::testing::prompts::ScriptedPrompter prompter;
         prompter.expectInput({"De-Authorise Pump", "Type pump number to De-Authorise and press ENTER !", ""},
                              std::string(c.answer));
         if (c.error)
@@ -129,7 +129,7 @@ TEST(PumpDeauthorise, PumpsWithinTheCountAreDroppedOthersRefusedOrIgnored)
 
 TEST(PumpDeauthorise, CancelledBoxDoesNothing)
 {
-    qem::testing::ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
     prompter.expectInput({"De-Authorise Pump", "Type pump number to De-Authorise and press ENTER !", ""},
                          std::nullopt);
     EXPECT_EQ(askPumpToDeauthorise(prompter, 8), std::nullopt);
@@ -144,4 +144,4 @@ TEST(PrintKey, PrintsTheReceiptBeforeTheCounter)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -15,12 +15,12 @@
 
 #include <stdexcept>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-class MainScreenLogic : public qem::testing::StationTest, protected testing::ScreenParts {
+class MainScreenLogic : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
-    MainScreenLogic() : testing::ScreenParts(makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})) { testing::layOutDemoStation(station); }
+    MainScreenLogic() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})) { testing::layOutDemoStation(station); }
 
     MainScreenCore& core()
     {
@@ -30,7 +30,7 @@ protected:
                 MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, launcher, sounds});
         return *core_;
     }
-    QemPosIniFile settingsFile() const { return tillSettingsFile(); }
+    settings::QemPosIniFile settingsFile() const { return core::tillSettingsFile(); }
     std::string errorLogText() const { return station.readFile("C:\\QemPos\\Error.Log"); }
     static int count(const std::string& text, const std::string& part)
     {
@@ -52,8 +52,8 @@ TEST_F(MainScreenLogic, CreationLogsTheStartAndStopsOldCompanionCopies)
     EXPECT_FALSE(outcome.closeAtOnce);
     EXPECT_FALSE(outcome.quitRequested);
     EXPECT_NE(errorLogText().find("Start up - Date :- 2024/03/05 Time :- 02:07:09 PM ------------"), std::string::npos);
-    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::EndProgram));
-    EXPECT_TRUE(MivoCardIniFile().read(mivocard::Main::EndProgram));
+    EXPECT_TRUE(settings::MivoSndIniFile().read(settings::mivosnd::Main::EndProgram));
+    EXPECT_TRUE(settings::MivoCardIniFile().read(settings::mivocard::Main::EndProgram));
     EXPECT_EQ(session.ActivePeriod, 1);
     EXPECT_EQ(settings.TillId, "FC  1 - A");
     EXPECT_NE(station.readFile("C:\\QemPos\\TempData\\Sale.Log").find("Program Start up"), std::string::npos);
@@ -63,10 +63,10 @@ TEST_F(MainScreenLogic, CreationLogsTheStartAndStopsOldCompanionCopies)
 TEST_F(MainScreenLogic, SwitchedOnCompanionProgramsStartInTheirOrder)
 {
     auto file = settingsFile();
-    file.write(qempos::TankGauge::Enabled, true);
-    file.write(qempos::Main::SoundNT, true);
-    file.write(qempos::AttClock::EnabledAC, true);
-    file.write(qempos::Added::Tankora, true);
+    file.write(settings::qempos::TankGauge::Enabled, true);
+    file.write(settings::qempos::Main::SoundNT, true);
+    file.write(settings::qempos::AttClock::EnabledAC, true);
+    file.write(settings::qempos::Added::Tankora, true);
 
     core().FormCreate();
 
@@ -87,8 +87,8 @@ public:
 TEST_F(MainScreenLogic, ProgramThatCannotStartSkipsTheRest)
 {
     auto file = settingsFile();
-    file.write(qempos::Main::Sound, true);
-    file.write(qempos::TankGauge::Enabled, true);
+    file.write(settings::qempos::Main::Sound, true);
+    file.write(settings::qempos::TankGauge::Enabled, true);
     FailingLauncher failing;
     MainScreenCore screen(settings, session, cashier,
                           MainScreenServices{prompter, errorLog, appErrorLog, saleLog, clock, failing, sounds});
@@ -116,14 +116,14 @@ TEST_F(MainScreenLogic, MissingCompanyClosesTheTillAtOnce)
 TEST_F(MainScreenLogic, CaptionShowsVersionCompanyCashierShiftAndPriceChangeMarker)
 {
     auto file = settingsFile();
-    file.write(qempos::Version::Number, "20090623");
-    file.write(qempos::Main::ShiftNumber, 12);
+    file.write(settings::qempos::Version::Number, "20090623");
+    file.write(settings::qempos::Main::ShiftNumber, 12);
     core().FormCreate();
     cashier.CashierName = "OWNER";
 
     EXPECT_EQ(core().ShowStatusCaption(),
               "QemPos Version -> 20090623 Demo Fuel Station Cashier -> OWNER Shift -> 12 ->  <- ");
-    file.write(qempos::PreSet::OK, true);
+    file.write(settings::qempos::PreSet::OK, true);
     EXPECT_EQ(core().ShowStatusCaption(),
               "QemPos Version -> 20090623 Demo Fuel Station Cashier -> OWNER Shift -> 12 -> "
               "Auto Fuel Price Change Active <- ");
@@ -140,19 +140,19 @@ TEST_F(MainScreenLogic, CloseFlagIsReadAndClearedByTheClose)
 {
     core().FormCreate();
     EXPECT_FALSE(core().tmr1Timer());
-    settingsFile().write(qempos::Main::CloseProgram, true);
+    settingsFile().write(settings::qempos::Main::CloseProgram, true);
     EXPECT_TRUE(core().tmr1Timer());
 
     core().FormCloseQuery();
-    EXPECT_FALSE(settingsFile().read(qempos::Main::CloseProgram, true));
+    EXPECT_FALSE(settingsFile().read(settings::qempos::Main::CloseProgram, true));
     EXPECT_FALSE(core().tmr1Timer());
 }
 
 TEST_F(MainScreenLogic, ShutdownRunsOnceAndLeavesTheStopFlags)
 {
     core().FormCreate();
-    MivoCardIniFile().write(mivocard::Main::EndProgram, false);
-    MivoSndIniFile().write(mivosnd::Main::EndProgram, false);
+    settings::MivoCardIniFile().write(settings::mivocard::Main::EndProgram, false);
+    settings::MivoSndIniFile().write(settings::mivosnd::Main::EndProgram, false);
 
     core().FormCloseQuery();
     core().FormCloseQuery();  // a remote close after the flag's close
@@ -160,10 +160,10 @@ TEST_F(MainScreenLogic, ShutdownRunsOnceAndLeavesTheStopFlags)
 
     EXPECT_EQ(count(errorLogText(), "Shutdown - Date :- 2024/03/05 Time :- 02:07:09 PM ------------"), 1);
     EXPECT_TRUE(session.StopPolling);
-    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::DoCall));
-    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::EndProgram));
-    EXPECT_TRUE(MivoCardIniFile().read(mivocard::Main::EndProgram));
-    EXPECT_TRUE(GaugeWatchIniFile().read(gaugewatch::Main::Endprogram));
+    EXPECT_TRUE(settings::MivoSndIniFile().read(settings::mivosnd::Main::DoCall));
+    EXPECT_TRUE(settings::MivoSndIniFile().read(settings::mivosnd::Main::EndProgram));
+    EXPECT_TRUE(settings::MivoCardIniFile().read(settings::mivocard::Main::EndProgram));
+    EXPECT_TRUE(settings::GaugeWatchIniFile().read(settings::gaugewatch::Main::Endprogram));
     EXPECT_EQ(clock.sleeps().back(), std::chrono::milliseconds(100));
 }
 
@@ -191,7 +191,7 @@ TEST_F(MainScreenLogic, ActivationLeavesTheLogInToTheCashierDesk)
 
 TEST_F(MainScreenLogic, CreationTakesTheLogInSwitchesFromTheSettings)
 {
-    settingsFile().write(qempos::Main::Password, true);
+    settingsFile().write(settings::qempos::Main::Password, true);
     core().FormCreate();
     EXPECT_TRUE(cashier.PasswordRequired);
     EXPECT_TRUE(cashier.RightsEnforced);
@@ -207,4 +207,4 @@ TEST_F(MainScreenLogic, ActivationTestsTheAttendantFileWhenAsked)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-using ProgramLauncherTest = qem::testing::StationTest;
+using ProgramLauncherTest = qem::testing::station::StationTest;
 
 // Companion programs that are not part of the suite are missing on every start: one line each.
 TEST_F(ProgramLauncherTest, MissingProgramIsNotedOnceAndNotStarted)
@@ -28,4 +28,4 @@ TEST_F(ProgramLauncherTest, MissingProgramIsNotedOnceAndNotStarted)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

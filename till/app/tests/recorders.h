@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::testing {
+namespace qem::till::app::testing {
 
 class RecordingSplash final : public SplashView {
 public:
@@ -37,10 +37,10 @@ public:
     std::vector<std::string> opened;
 };
 
-class SilentPlayer final : public WavePlayer {
+class SilentPlayer final : public core::WavePlayer {
 public:
     void play(const std::filesystem::path&) override {}
     void stop() override {}
 };
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::app::testing

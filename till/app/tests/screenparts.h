@@ -13,22 +13,22 @@
 #include "till/core/settings/tillsettings.h"
 #include "till/core/soundevents.h"
 
-namespace qem::till::testing {
+namespace qem::till::app::testing {
 
 struct ScreenParts {
-    explicit ScreenParts(LocalDateTime start) : clock{start} {}
+    explicit ScreenParts(clock::LocalDateTime start) : clock{start} {}
 
-    TillSettings settings;
+    core::settings::TillSettings settings;
     TillSession session;
     accounts::CashierSession cashier;
-    qem::testing::ScriptedPrompter prompter;
-    ManualClock clock;
-    ErrorLog errorLog{clock};
-    AppErrorLog appErrorLog{clock};
-    SaleLog saleLog{clock};
+    qem::testing::prompts::ScriptedPrompter prompter;
+    clock::ManualClock clock;
+    log::ErrorLog errorLog{clock};
+    log::AppErrorLog appErrorLog{clock};
+    log::SaleLog saleLog{clock};
     RecordingLauncher launcher;
     SilentPlayer player;
-    SoundEvents sounds{player, errorLog.writer()};
+    core::SoundEvents sounds{player, errorLog.writer()};
 };
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::app::testing

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-using ScreenTexts = qem::testing::StationTest;
+using ScreenTexts = qem::testing::station::StationTest;
 
 TEST_F(ScreenTexts, LinesCaptionTheControlsInTheirFixedOrder)
 {
@@ -48,4 +48,4 @@ TEST_F(ScreenTexts, BuiltInMissingOrEscapingLanguagesGiveNoCaptions)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

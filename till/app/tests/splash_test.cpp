@@ -13,20 +13,20 @@
 
 #include <algorithm>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-class SplashSteps : public qem::testing::StationTest {
+class SplashSteps : public qem::testing::station::StationTest {
 protected:
     Splash splash() { return Splash(settings, {view, prompter, errorLog, clock, launcher}); }
-    QemPosIniFile settingsFile() const { return tillSettingsFile(); }
+    settings::QemPosIniFile settingsFile() const { return core::tillSettingsFile(); }
 
-    TillSettings settings;
+    core::settings::TillSettings settings;
     testing::RecordingSplash view;
     testing::RecordingLauncher launcher;
-    qem::testing::ScriptedPrompter prompter;
-    ManualClock clock;
-    ErrorLog errorLog{clock};
+    qem::testing::prompts::ScriptedPrompter prompter;
+    clock::ManualClock clock;
+    log::ErrorLog errorLog{clock};
 };
 
 TEST_F(SplashSteps, NoCompanyTableAsksTheTillToCloseAndSkipsTheRest)
@@ -35,12 +35,12 @@ TEST_F(SplashSteps, NoCompanyTableAsksTheTillToCloseAndSkipsTheRest)
     prompter.expectError("Network Error!! Please Check Network Connections");
     auto steps = splash();
     steps.FormCreate();
-    EXPECT_TRUE(settingsFile().read(qempos::Main::CloseProgram));
+    EXPECT_TRUE(settingsFile().read(settings::qempos::Main::CloseProgram));
     EXPECT_TRUE(launcher.opened.empty());
 
     // The activation gives up silently: no checks, no version written.
     steps.FormActivate();
-    EXPECT_FALSE(settingsFile().contains(qempos::Version::Number));
+    EXPECT_FALSE(settingsFile().contains(settings::qempos::Version::Number));
     EXPECT_TRUE(view.events.empty());
 }
 
@@ -60,7 +60,7 @@ TEST_F(SplashSteps, ActivationOnAHealthyStationShowsEveryCheckAndNoWarning)
     steps.FormActivate();
 
     EXPECT_EQ(view.company, "Demo Fuel Station");
-    EXPECT_EQ(settingsFile().read(qempos::Version::Number), "20090623");
+    EXPECT_EQ(settingsFile().read(settings::qempos::Version::Number), "20090623");
     EXPECT_EQ(view.events, (std::vector<std::string>{"text ........Checking Configdata Files",
                                                      "text .............Checking Permdata Files",
                                                      "text ...............Checking DispData Files",
@@ -102,9 +102,9 @@ TEST_F(SplashSteps, LanguageTexts)
     for (const Case& c : {Case{"English", false, false}, Case{"", false, false}, Case{"Afrikaans", true, false},
                           Case{"Zulu", false, true}, Case{"..\\..\\Windows", false, true}}) {
         SCOPED_TRACE(c.language);
-        qem::testing::TempStation own;
+        qem::testing::station::TempStation own;
         testing::layOutDemoStation(own);
-        tillSettingsFile().write(qempos::Main::Language, c.language);
+        core::tillSettingsFile().write(settings::qempos::Main::Language, c.language);
         if (c.fileWritten)
             own.writeFile("C:\\QemPos\\Language\\Afrikaans\\Splash.Txt", "Maatskappy\r\nLaai...\r\nWeergawe\r\n");
         if (c.notSetUp)
@@ -121,7 +121,7 @@ TEST_F(SplashSteps, LanguageTexts)
             EXPECT_EQ(languageView.languageTexts, (std::vector<std::string>{"Maatskappy", "Laai...", "Weergawe"}));
         }
         // The version is written also when the language is not set up.
-        EXPECT_EQ(tillSettingsFile().read(qempos::Version::Number), "20090623");
+        EXPECT_EQ(core::tillSettingsFile().read(settings::qempos::Version::Number), "20090623");
     }
 }
 
@@ -159,4 +159,4 @@ TEST_F(SplashSteps, ProgramBlockCreatesTheMainScreenFirstAndTheProtocolHostLast)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

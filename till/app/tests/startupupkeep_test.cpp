@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <string>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-class StartupUpkeep : public qem::testing::StationTest {
+class StartupUpkeep : public qem::testing::station::StationTest {
 protected:
-    void switchOn(const QemPosKey<int>& key) { tillSettingsFile().write(key, 1); }
+    void switchOn(const settings::QemPosKey<int>& key) { core::tillSettingsFile().write(key, 1); }
     bool exists(const char* stationPath) const { return std::filesystem::exists(station.path(stationPath)); }
-    void run(const char* till) { runStartupUpkeep(tillSettingsFile(), till, prompter); }
+    void run(const char* till) { runStartupUpkeep(core::tillSettingsFile(), till, prompter); }
 
-    qem::testing::ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
 };
 
 // LckPerm switches two deletions: the permanent tables' locks on the main till, the Config
@@ -35,7 +35,7 @@ TEST_F(StartupUpkeep, LockFilesGoByTillName)
         station.writeFile("C:\\QemPos\\Config\\PDOXUSRS.lck", "");
         station.writeFile("C:\\QemPos\\TempData\\PARADOX.LCK", "");
         station.writeFile("C:\\QemPos\\Config\\Keep.txt", "");
-        switchOn(qempos::Startup::LckPerm);
+        switchOn(settings::qempos::Startup::LckPerm);
 
         run(c.till);
 
@@ -50,7 +50,7 @@ TEST_F(StartupUpkeep, SwitchedOffStepsDeleteNothing)
 {
     station.writeFile("C:\\QemPos\\TempData\\PARADOX.LCK", "");
     station.writeFile("C:\\PDOXUSRS.NET", "");
-    tillSettingsFile().write(qempos::Startup::LckTemp, 0);
+    core::tillSettingsFile().write(settings::qempos::Startup::LckTemp, 0);
 
     run("FC  1 - A");
 
@@ -75,7 +75,7 @@ TEST_F(StartupUpkeep, MaskDeletionStopsAtItsBound)
 TEST_F(StartupUpkeep, IndexRebuildsByTillNameEachFailingOnItsOwn)
 {
     testing::makeTillFolders();
-    switchOn(qempos::Startup::IndexFiles);
+    switchOn(settings::qempos::Startup::IndexFiles);
     station.writeFile("C:\\QemPos\\PermData\\Stock.PX", "");
     station.writeFile("C:\\QemPos\\ConfigData\\Grade.XG0", "");
     station.writeFile("C:\\QemPos\\TempData\\SaleTemp.PX", "");
@@ -105,4 +105,4 @@ TEST_F(StartupUpkeep, IndexRebuildsByTillNameEachFailingOnItsOwn)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
 using tables::Folder;
@@ -26,14 +26,14 @@ const std::vector<std::string> MissingConfigData = {"PumpConf", "TankConf", "Tot
 
 std::string missingText(const std::string& table) { return table + ".db Does not exist. Please run QEMCONFIG. "; }
 
-class TableChecks : public qem::testing::StationTest {
+class TableChecks : public qem::testing::station::StationTest {
 protected:
     TableCheckContext context() { return {settings, prompter, errorLog}; }
 
-    TillSettings settings;
-    qem::testing::ScriptedPrompter prompter;
-    ManualClock clock;
-    ErrorLog errorLog{clock};
+    core::settings::TillSettings settings;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    clock::ManualClock clock;
+    log::ErrorLog errorLog{clock};
 };
 
 TEST_F(TableChecks, FreshStationGetsEveryWorkingTableInItsCheckedLayout)
@@ -92,7 +92,7 @@ TEST_F(TableChecks, MissingTablesAreReportedByTillName)
     };
     for (const Case& c : {Case{"FC  1 - A", true}, Case{"FC  2 - B", false}}) {
         SCOPED_TRACE(c.till);
-        qem::testing::TempStation own;
+        qem::testing::station::TempStation own;
         testing::layOutDemoStation(own);
         db::Database::fromAlias("PermData").deleteTable("Company");
         db::Database::fromAlias("ConfigData").deleteTable("PumpConf");
@@ -269,4 +269,4 @@ TEST_F(TableChecks, TillsThatDoNotRunACheckListNothing)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -13,21 +13,21 @@
 
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-class TillSaleDeskTest : public qem::testing::StationTest {
+class TillSaleDeskTest : public qem::testing::station::StationTest {
 protected:
     TillSaleDeskTest() { testing::layOutDemoStation(station); }
 
-    TillSettings settings;
-    qem::testing::ScriptedPrompter prompter;
-    ManualClock clock{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
-    ErrorLog errorLog{clock};
-    AppErrorLog appErrorLog{clock};
+    core::settings::TillSettings settings;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    clock::ManualClock clock{clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    log::ErrorLog errorLog{clock};
+    log::AppErrorLog appErrorLog{clock};
     testing::SilentPlayer player;
-    SoundEvents sounds{player, errorLog.writer()};
-    qem::testing::CaptureSpooler spooler;
+    core::SoundEvents sounds{player, errorLog.writer()};
+    qem::printer::testing::CaptureSpooler spooler;
 };
 
 TEST_F(TillSaleDeskTest, ChosenAttendantGoesOnTheShopLineOnly)
@@ -49,7 +49,7 @@ TEST_F(TillSaleDeskTest, ChosenAttendantGoesOnTheShopLineOnly)
 
 TEST_F(TillSaleDeskTest, PrintKeyWithANonNumericCounterPrintsNothing)
 {
-    tillSettingsFile().write(qempos::Main::InvoiceNumber, "10x5");
+    core::tillSettingsFile().write(settings::qempos::Main::InvoiceNumber, "10x5");
     TillSaleDesk desk(settings, {spooler, clock, prompter, sounds, errorLog, appErrorLog});
     std::vector<int> steps;
     EXPECT_FALSE(desk.printLastReceipt([&steps](int step) { steps.push_back(step); }));
@@ -59,8 +59,8 @@ TEST_F(TillSaleDeskTest, PrintKeyWithANonNumericCounterPrintsNothing)
 
 TEST_F(TillSaleDeskTest, PrintKeyStepsItsProgressTo100BeforeThePrintUnderTheReceiptsTitle)
 {
-    tillSettingsFile().write(qempos::Main::InvoiceNumber, "1005");
-    tillSettingsFile().write(qempos::Printers::Receipt, "Slip");
+    core::tillSettingsFile().write(settings::qempos::Main::InvoiceNumber, "1005");
+    core::tillSettingsFile().write(settings::qempos::Printers::Receipt, "Slip");
     spooler.addPrinter("Slip");
     station.writeFile("C:\\QemPos\\Receipts\\1004.Rec", "TAX INVOICE 1004\r\n");
     TillSaleDesk desk(settings, {spooler, clock, prompter, sounds, errorLog, appErrorLog});
@@ -77,4 +77,4 @@ TEST_F(TillSaleDeskTest, PrintKeyStepsItsProgressTo100BeforeThePrintUnderTheRece
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

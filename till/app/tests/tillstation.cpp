@@ -7,28 +7,28 @@
 #include "platform/text/currency.h"
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::till::testing {
+namespace qem::till::app::testing {
 
 void makeTillFolders()
 {
     tables::CreateTillDataFolders();
 }
 
-void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker,
+void layOutDemoStation(const qem::testing::station::TempStation& station, std::string_view pumpMaker,
                        std::optional<std::string_view> tagReader)
 {
-    std::optional<qem::testing::DemoTagReader> tags;
+    std::optional<qem::testing::demo::DemoTagReader> tags;
     if (tagReader)
-        tags = qem::testing::demoTagReader(*tagReader);
-    qem::testing::copyDemoStation(station.root(), "demo", qem::testing::demoForecourt(pumpMaker), tags);
+        tags = qem::testing::demo::demoTagReader(*tagReader);
+    qem::testing::demo::copyDemoStation(station.root(), "demo", qem::testing::demo::demoForecourt(pumpMaker), tags);
 }
 
-void setTillName(std::string_view tillId) { tillSettingsFile().write(qempos::Main::TillNumber, tillId); }
+void setTillName(std::string_view tillId) { core::tillSettingsFile().write(settings::qempos::Main::TillNumber, tillId); }
 
 void stackDelivery(const StackedDelivery& delivery)
 {
     namespace f = field::Display;
-    auto money = [](double amount) { return db::Value::money({Currency::fromDouble(amount).raw()}); };
+    auto money = [](double amount) { return db::Value::money({text::Currency::fromDouble(amount).raw()}); };
     db::Table display("DispData", "Display");
     display.open();
     display.append();
@@ -48,4 +48,4 @@ void stackDelivery(const StackedDelivery& delivery)
     display.close();
 }
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::app::testing

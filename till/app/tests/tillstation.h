@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem::till::testing {
+namespace qem::till::app::testing {
 
 // Folders and aliases of a till, no tables.
 void makeTillFolders();
@@ -14,7 +14,7 @@ void makeTillFolders();
 // The demo station ("FC  1 - A", every table, the company in period 1) in the test's station,
 // with its pumps of `pumpMaker` (testing/demo/demopumps.h), reading tags on `tagReader` when one is
 // named (testing/demo/demotags.h).
-void layOutDemoStation(const qem::testing::TempStation& station, std::string_view pumpMaker = "gilbarco",
+void layOutDemoStation(const qem::testing::station::TempStation& station, std::string_view pumpMaker = "gilbarco",
                        std::optional<std::string_view> tagReader = std::nullopt);
 
 // [Main] TillNumber of the till's settings file.
@@ -33,4 +33,4 @@ struct StackedDelivery {
 };
 void stackDelivery(const StackedDelivery& delivery);
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::app::testing

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -40,7 +40,7 @@ AccountPanel::AccountPanel(QWidget* parent)
     hide();
 }
 
-void AccountPanel::showAccount(const accounts::AccountPanelView& view, bool visible)
+void AccountPanel::showAccount(const accounts::tags::AccountPanelView& view, bool visible)
 {
     const std::pair<QLabel*, const std::string*> labels[] = {
         {lblAccNum, &view.AccNum}, {lblAccName, &view.AccName}, {lblRegNum, &view.RegNum},
@@ -53,4 +53,4 @@ void AccountPanel::showAccount(const accounts::AccountPanelView& view, bool visi
         raise();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

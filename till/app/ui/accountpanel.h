@@ -8,14 +8,14 @@
 
 class QLabel;
 
-namespace qem::till {
+namespace qem::till::app {
 
 class AccountPanel final : public QFrame {
 public:
     explicit AccountPanel(QWidget* parent);
 
     // The labels take the view; the panel is shown or hidden.
-    void showAccount(const accounts::AccountPanelView& view, bool visible);
+    void showAccount(const accounts::tags::AccountPanelView& view, bool visible);
 
     QLabel* lblAccNum;
     QLabel* lblAccName;
@@ -24,4 +24,4 @@ public:
     QLabel* lbllimit;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -12,7 +12,7 @@
 
 #include <QLabel>
 
-namespace qem::till {
+namespace qem::till::app {
 
 TillAccounts::TillAccounts(TMainScreen& screen, TillSaleDesk& sale, TillAccountServices services)
     : screen_(screen),
@@ -30,42 +30,42 @@ TillAccounts::TillAccounts(TMainScreen& screen, TillSaleDesk& sale, TillAccountS
             [&screen](bool onDropPrinter) { screen.printLastReceipt(onDropPrinter); },
             [&sale](const std::string& invoice) { sale.receiptPrinter().TryReprintReceipt(invoice); }}
 {
-    PaymentHooks& hooks = sale.payment().hooks();
-    hooks.accountRingOff = [this](const SaleTempLine& first) { ringOffToAccount(first); };
+    core::payment::PaymentHooks& hooks = sale.payment().hooks();
+    hooks.accountRingOff = [this](const core::sale::SaleTempLine& first) { ringOffToAccount(first); };
     hooks.codRingOff = [this] { ringOffToCod(); };
     hooks.ulmaqRingOff = [this] { ringOffToFirm(); };
 }
 
-void TillAccounts::ringOffToAccount(const SaleTempLine& firstLine)
+void TillAccounts::ringOffToAccount(const core::sale::SaleTempLine& firstLine)
 {
-    debtors::TfrmDebRing ringOff(desk_, services_.attendants, &screen_);
+    accounts::debtors::TfrmDebRing ringOff(desk_, services_.attendants, &screen_);
     ringOff.fillFrom(firstLine);
     ringOff.exec();
 }
 
 void TillAccounts::ringOffToFirm()
 {
-    debtors::TfrmRingOffUlmaq ringOff(desk_, &screen_);
+    accounts::debtors::TfrmRingOffUlmaq ringOff(desk_, &screen_);
     ringOff.exec();
 }
 
 void TillAccounts::ringOffToCod()
 {
-    debtors::TFrmCODAccount ringOff(desk_, &screen_);
+    accounts::debtors::TFrmCODAccount ringOff(desk_, &screen_);
     ringOff.exec();
 }
 
 void TillAccounts::f9Click()
 {
     if (services_.settings.UlmaqMode) {
-        debtors::TUlmaqPay payment(desk_, &screen_);
+        accounts::debtors::TUlmaqPay payment(desk_, &screen_);
         payment.exec();
     } else {
-        debtors::TfrmPayments payment(desk_, &screen_);
+        accounts::debtors::TfrmPayments payment(desk_, &screen_);
         payment.exec();
     }
 }
 
-void TillAccounts::showDebtors(QWidget* parent) { debtors::showDebtorWindow(desk_, services_.enrolment, parent); }
+void TillAccounts::showDebtors(QWidget* parent) { accounts::debtors::showDebtorWindow(desk_, services_.enrolment, parent); }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -16,19 +16,19 @@
 
 class QWidget;
 
-namespace qem::till {
+namespace qem::till::app {
 
 class MainScreenCore;
 class TMainScreen;
 class TillSaleDesk;
 
 struct TillAccountServices {
-    TillSettings& settings;
+    core::settings::TillSettings& settings;
     const TillSession& session;
     MainScreenCore& core;
     ui::Prompter& prompter;
-    Clock& clock;
-    RawSpooler& spooler;
+    clock::Clock& clock;
+    printer::RawSpooler& spooler;
     const accounts::Attendants& attendants;
     accounts::TagEnrolment& enrolment;  // the till's one, which the pumps' tag handling feeds
 };
@@ -41,7 +41,7 @@ public:
     TillAccounts& operator=(const TillAccounts&) = delete;
 
     // TfrmDebRing, filled from the sale's first line; TfrmRingOffUlmaq; TFrmCODAccount.
-    void ringOffToAccount(const SaleTempLine& firstLine);
+    void ringOffToAccount(const core::sale::SaleTempLine& firstLine);
     void ringOffToFirm();
     void ringOffToCod();
     // "F9 Acc Payment", after its right: TUlmaqPay in the firm's mode, else TfrmPayments.
@@ -49,12 +49,12 @@ public:
     // The main menu's entry 5.
     void showDebtors(QWidget* parent);
 
-    debtors::AccountDesk& desk() { return desk_; }
+    accounts::debtors::AccountDesk& desk() { return desk_; }
 
 private:
     TMainScreen& screen_;
     TillAccountServices services_;
-    debtors::AccountDesk desk_;
+    accounts::debtors::AccountDesk desk_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace qem::till {
+namespace qem::till::app {
 
 TillAutoSales::TillAutoSales(AutoSaleWiringServices services, TMainScreen& screen)
     : services_(std::move(services)), screen_(screen), mode_(services_.settings)
@@ -38,7 +38,7 @@ void TillAutoSales::resume()
 void TillAutoSales::showAutoSales(QWidget* parent)
 {
     accounts::CashierDesk* desk = services_.cashierDesk;
-    TfrmAutoSales window({mode_, services_.prompter,
+    core::autosale::TfrmAutoSales window({mode_, services_.prompter,
                           {services_.prompter, services_.errorLog,
                            [desk, parent]() -> std::optional<std::string> {
                                return desk ? desk->SupervisorHolding(accounts::Right::Six, parent) : std::nullopt;
@@ -51,26 +51,26 @@ void TillAutoSales::showAutoSales(QWidget* parent)
 void TillAutoSales::printDropSheet()
 {
     const auto now = services_.clock.now();
-    const DropSheetHead head{tillSettingsFile().read(qempos::Main::TillNumber),
+    const core::autosale::DropSheetHead head{core::tillSettingsFile().read(settings::qempos::Main::TillNumber),
                              screen_.lblShiftNumber->text().toStdString(), screen_.Label8->text().toStdString(),
-                             dateToStr(now), timeToStr(now)};
-    PrintFrame(services_.desk.RPrn(), services_.desk.drawer()).print(dropSheetJob(), dropSheetLines(head));
+                             text::dateToStr(now), text::timeToStr(now)};
+    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer()).print(core::autosale::dropSheetJob(), dropSheetLines(head));
 }
 
 void TillAutoSales::PrintShiftSlip()
 {
-    PrintFrame(services_.desk.RPrn(), services_.desk.drawer()).print(shiftSlipJob(), shiftSlipLines());
+    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer()).print(core::autosale::shiftSlipJob(), core::autosale::shiftSlipLines());
 }
 
 void TillAutoSales::PrintAutoSaleLine(const std::string& time, int pump, const std::string& money,
                                       const std::string& attendant)
 {
-    if (tillSettingsFile().read(qempos::Added::PrintAutoRec) == 1) {
+    if (core::tillSettingsFile().read(settings::qempos::Added::PrintAutoRec) == 1) {
         screen_.F3Click();
         return;
     }
-    PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
-        .print(autoSaleLineJob(), {autoSaleLine(time, std::to_string(pump), attendant, money)});
+    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
+        .print(core::autosale::autoSaleLineJob(), {core::autosale::autoSaleLine(time, std::to_string(pump), attendant, money)});
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

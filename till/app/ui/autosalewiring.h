@@ -13,20 +13,20 @@
 
 class QWidget;
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 class CashierDesk;
 }
 
-namespace qem::till {
+namespace qem::till::app {
 
 class TMainScreen;
 class TillSaleDesk;
 
 struct AutoSaleWiringServices {
-    TillSettings& settings;
+    core::settings::TillSettings& settings;
     ui::Prompter& prompter;
-    Clock& clock;
-    const ErrorLog& errorLog;
+    clock::Clock& clock;
+    const log::ErrorLog& errorLog;
     TillSaleDesk& desk;                  // the main screen's printer RPrn
     accounts::CashierDesk* cashierDesk;  // the supervisor check; none: no negative drops
 };
@@ -50,7 +50,7 @@ private:
 
     AutoSaleWiringServices services_;
     TMainScreen& screen_;
-    AutoSaleModeState mode_;
+    core::autosale::AutoSaleModeState mode_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

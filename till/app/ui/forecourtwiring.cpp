@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -18,15 +18,15 @@ namespace {
 struct CounterPumpWork {
     TMainScreen& screen;
     TillForecourt& forecourt;
-    const TillSettings& settings;
+    const core::settings::TillSettings& settings;
     const accounts::CashierSession& cashier;
     ui::Prompter& prompter;
-    Clock& clock;
-    const ErrorLog& errorLog;
+    clock::Clock& clock;
+    const log::ErrorLog& errorLog;
 
     void manualFuelSale() const
     {
-        TfrmManual manual({.prompter = prompter,
+        forecourt::manual::TfrmManual manual({.prompter = prompter,
                            .clock = clock,
                            .writeErrorLog = errorLog.writer(),
                            .PumpCount = [this] { return settings.PumpCount; },
@@ -38,13 +38,13 @@ struct CounterPumpWork {
 
     void manualAuthorise() const
     {
-        for (const AuthoriseDialog dialog : f10Dialogs(tillSettingsFile())) {
-            TfrmPrePay prePay(prePayEnvironment(), dialog == AuthoriseDialog::PrePay, &screen);
+        for (const forecourt::manual::AuthoriseDialog dialog : forecourt::manual::f10Dialogs(core::tillSettingsFile())) {
+            forecourt::manual::TfrmPrePay prePay(prePayEnvironment(), dialog == forecourt::manual::AuthoriseDialog::PrePay, &screen);
             prePay.exec();
         }
     }
 
-    PrePayEnvironment prePayEnvironment() const
+    forecourt::manual::PrePayEnvironment prePayEnvironment() const
     {
         return {.prompter = prompter,
                 .pumps = forecourt.pumps(),
@@ -53,7 +53,7 @@ struct CounterPumpWork {
                 .sendsPresets =
                     [this](int pump) {
                         auto* host = forecourt.host();
-                        const PumpDriver* driver = host ? host->pumpDriverOf(forecourt.pumps()[pump].PumpProtocol)
+                        const forecourt::driverkit::PumpDriver* driver = host ? host->pumpDriverOf(forecourt.pumps()[pump].PumpProtocol)
                                                         : nullptr;
                         return driver && driver->SendsPresets();
                     },
@@ -73,11 +73,11 @@ TillForecourt& attachForecourt(TMainScreen& screen, TillSaleDesk& desk, TillFore
     const auto& errorLog = services.errorLog;
     auto& forecourt = screen.createForecourt(std::move(services));
     // Smart-card pre-pays take the card's word for its balance; the till pre-pays as without them.
-    if (tillSettingsFile().read(qempos::Added::SmartCards))
+    if (core::tillSettingsFile().read(settings::qempos::Added::SmartCards))
         errorLog.WriteErrorLog("SmartCards is set: smart-card pre-pay is not offered, the pre-pay takes money as usual");
     auto counter = std::make_shared<const CounterPumpWork>(
         CounterPumpWork{screen, forecourt, settings, cashier, prompter, clock, errorLog});
-    QObject::connect(&forecourt.tiles(), &PumpTilesPanel::pumpPictureClicked, &forecourt.tiles(),
+    QObject::connect(&forecourt.tiles(), &forecourt::PumpTilesPanel::pumpPictureClicked, &forecourt.tiles(),
                      [&forecourt, &desk](int pump) { forecourt.pumpPictureClicked(pump, desk.RPrn()); });
     desk.hooks().GetCurrentStack = [&forecourt](int pump) { return forecourt.display().GetCurrentStack(pump); };
     desk.hooks().RefreshStackStates = [&forecourt] { forecourt.RefreshStackStates(); };
@@ -88,4 +88,4 @@ TillForecourt& attachForecourt(TMainScreen& screen, TillSaleDesk& desk, TillFore
     return forecourt;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

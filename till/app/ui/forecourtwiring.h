@@ -3,7 +3,7 @@
 
 #include "till/app/ui/tillforecourt.h"
 
-namespace qem::till {
+namespace qem::till::app {
 
 class TillSaleDesk;
 
@@ -11,4 +11,4 @@ class TillSaleDesk;
 // keys. `screen` and `desk` must outlive what they are tied to.
 TillForecourt& attachForecourt(TMainScreen& screen, TillSaleDesk& desk, TillForecourtServices services);
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -22,7 +22,7 @@
 
 #include <chrono>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -40,7 +40,7 @@ QString qText(const std::string& value) { return QString::fromStdString(value); 
 
 }  // namespace
 
-TMainScreen::TMainScreen(MainScreenCore& core, const TillSettings& settings, const accounts::CashierSession& cashier,
+TMainScreen::TMainScreen(MainScreenCore& core, const core::settings::TillSettings& settings, const accounts::CashierSession& cashier,
                          ActivationLogin login, QWidget* parent)
     : QMainWindow(parent), core_(core), settings_(settings), cashier_(cashier), login_(std::move(login))
 {
@@ -127,14 +127,14 @@ void TMainScreen::applyCreationSettings()
     applyScreenTexts();
     Timer2Timer();
     lblSmartCard->setVisible(settings_.SmartCards);
-    DBGrid1->setColumnHidden(OnHandColumn, !settings_.QtyColumnVisible);
+    DBGrid1->setColumnHidden(salegrid::OnHandColumn, !settings_.QtyColumnVisible);
     if (isShopTill(settings_.TillId))
         applyShopLayout();
 }
 
 void TMainScreen::showSaleLines()
 {
-    saleLines_ = new SaleLinesModel(isShopTill(settings_.TillId) ? shopSaleColumns() : forecourtSaleColumns(), DBGrid1);
+    saleLines_ = new salegrid::SaleLinesModel(isShopTill(settings_.TillId) ? salegrid::shopSaleColumns() : salegrid::forecourtSaleColumns(), DBGrid1);
     DBGrid1->setModel(saleLines_);
     for (int column = 0; column < saleLines_->columnCount(); ++column)
         if (const int width = saleLines_->columns()[static_cast<std::size_t>(column)].width; width > 0)
@@ -176,7 +176,7 @@ void TMainScreen::applyShopLayout()
     QFont textChangeFont = lblTextChange->font();
     textChangeFont.setPointSize(22);
     lblTextChange->setFont(textChangeFont);
-    DBGrid1->setColumnHidden(ShopHiddenTotalColumn, true);
+    DBGrid1->setColumnHidden(salegrid::ShopHiddenTotalColumn, true);
 }
 
 void TMainScreen::FormActivate()
@@ -257,4 +257,4 @@ void TMainScreen::changeEvent(QEvent* event)
     });
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

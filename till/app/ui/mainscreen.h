@@ -24,22 +24,28 @@ class QPushButton;
 class QTableView;
 class QTimer;
 
-namespace qem {
+namespace qem::widgets {
 class TCustomLabel1;
 }
 
-namespace qem::accounts {
+namespace qem::till::accounts {
 class CashierDesk;
 }
 
-namespace qem::till {
-
+namespace qem::till::app::salegrid {
 class SaleLinesModel;
+}
+
+namespace qem::till::core::pumpsale {
+class PumpRing;
+class TfrmRing;
+}
+
+namespace qem::till::app {
+
 class TillSaleDesk;
 class TillAccounts;
 class AccountPanel;
-class PumpRing;
-class TfrmRing;
 class TillForecourt;
 struct TillForecourtServices;
 
@@ -56,7 +62,7 @@ class TMainScreen final : public QMainWindow, private KeyActions {
 
 public:
     // The creation work runs here. `core`, `settings` and `cashier` must outlive the window.
-    TMainScreen(MainScreenCore& core, const TillSettings& settings, const accounts::CashierSession& cashier,
+    TMainScreen(MainScreenCore& core, const core::settings::TillSettings& settings, const accounts::CashierSession& cashier,
                 ActivationLogin login, QWidget* parent = nullptr);
     ~TMainScreen() override;
 
@@ -162,8 +168,8 @@ public:
     QLineEdit* edSubTotal;
     QLineEdit* edVAT;
     QLineEdit* edtotal;
-    TCustomLabel1* Flashing;      // "Sale in Progress !!!!!!!!"
-    TCustomLabel1* lblflashdrop;  // the cash-drop warning
+    widgets::TCustomLabel1* Flashing;      // "Sale in Progress !!!!!!!!"
+    widgets::TCustomLabel1* lblflashdrop;  // the cash-drop warning
     QWidget* FunctionKeys;        // the row of function-key panels
     QTimer* Timer2;  // clock
     QTimer* tmr1;    // remote close
@@ -177,7 +183,7 @@ private:
     QWidget* Panel4;   // the change
     QWidget* Panel48;  // the cashier and the shift
     std::array<QWidget*, static_cast<std::size_t>(ScreenPlace::Count)> places_{};  // the client's children
-    SaleLinesModel* saleLines_ = nullptr;  // DBGrid1's, owned by it
+    salegrid::SaleLinesModel* saleLines_ = nullptr;  // DBGrid1's, owned by it
     QWidget*& placeSlot(ScreenPlace place) { return places_[static_cast<std::size_t>(place)]; }
 
     void buildControls();
@@ -211,10 +217,10 @@ private:
     void showRingWindow(int pump);
     void afterRingOff();
     // The shift and cashier as the cash office's windows print them.
-    cash::MainScreenView cashOfficeView() const;
+    shift::cash::MainScreenView cashOfficeView() const;
 
     MainScreenCore& core_;
-    const TillSettings& settings_;
+    const core::settings::TillSettings& settings_;
     const accounts::CashierSession& cashier_;
     ActivationLogin login_;
     bool activating_ = false;
@@ -227,10 +233,10 @@ private:
     MenuKeys menuKeys_;
     std::function<void()> endOfShift_;
     AutoSaleKeys autoSaleKeys_;
-    std::unique_ptr<PumpRing> pumpRing_;
-    TfrmRing* ringWindow_ = nullptr;  // owned by the window, shown without waiting
+    std::unique_ptr<core::pumpsale::PumpRing> pumpRing_;
+    core::pumpsale::TfrmRing* ringWindow_ = nullptr;  // owned by the window, shown without waiting
     QString flashingCaption_;  // Flashing's sale caption, from the language file
     std::unique_ptr<TillForecourt> forecourt_;  // forecourt: last, so it goes first
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

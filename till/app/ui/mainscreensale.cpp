@@ -45,7 +45,7 @@
 #include <exception>
 #include <utility>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -87,13 +87,13 @@ void TMainScreen::buildSaleControls(QWidget* client)
         top += 24;
     }
 
-    Flashing = new TCustomLabel1(Panel3);
+    Flashing = new widgets::TCustomLabel1(Panel3);
     Flashing->setObjectName("Flashing");
     Flashing->setText(tr("Sale in Progress !!!!!!!!"));
     Flashing->setGeometry(5, 2, 220, 20);
     Flashing->setFlashEnabled(false);
     Flashing->hide();
-    lblflashdrop = new TCustomLabel1(Panel3);
+    lblflashdrop = new widgets::TCustomLabel1(Panel3);
     lblflashdrop->setObjectName("lblflashdrop");
     lblflashdrop->setText(tr("Please Do Cash Drop Now !!!!"));
     lblflashdrop->setStyleSheet("color: red;");
@@ -147,11 +147,11 @@ void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashi
     sale_ = &sale;
     rights_ = &cashier;
     desk_ = desk;
-    sale.hooks().ReturnLinkedLine = [](int recordNumber) { ReturnLinkedLine(recordNumber); };
-    sale.hooks().ReturnLinkedLines = [] { ReturnLinkedLines(); };
+    sale.hooks().ReturnLinkedLine = [](int recordNumber) { core::pumpsale::ReturnLinkedLine(recordNumber); };
+    sale.hooks().ReturnLinkedLines = [] { core::pumpsale::ReturnLinkedLines(); };
     sale.hooks().AdvanceSaleProgress = [this](int step) {
         pbarSale->show();
-        StepBy(*pbarSale, step);
+        widgets::StepBy(*pbarSale, step);
         pbarSale->repaint();
     };
     sale.hooks().HideSaleProgress = [this] {
@@ -159,8 +159,8 @@ void TMainScreen::attachSale(TillSaleDesk& sale, accounts::CashierSession& cashi
         pbarSale->reset();
     };
     sale.payment().hooks().showCarDetails = [this] {
-        ReceiptDetails details(sale_->sale());
-        TfrmCarDetails dialog(details, this);
+        core::payment::ReceiptDetails details(sale_->sale());
+        core::payment::TfrmCarDetails dialog(details, this);
         dialog.exec();
     };
     // The main screen sees every key before its controls do.
@@ -270,7 +270,7 @@ void TMainScreen::run(KeyAction action)
         deauthorisePump();
         break;
     case KeyAction::CashPayout:
-        if (cash::showCashPayout(sale_->cashOffice(), cashOfficeView(), this))
+        if (shift::cash::showCashPayout(sale_->cashOffice(), cashOfficeView(), this))
             stopDropWarning();
         focusCode();
         break;
@@ -316,15 +316,15 @@ void TMainScreen::focusCode() { PluCode->setFocus(); }
 
 bool TMainScreen::PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    OpenSale& sale = sale_->sale();
+    core::sale::OpenSale& sale = sale_->sale();
     if (key == Qt::Key_L && modifiers == Qt::ControlModifier) {
-        TfrmLink link(sale.environment().prompter, this);
+        core::pumpsale::TfrmLink link(sale.environment().prompter, this);
         link.exec();
         return true;
     }
     if (key == Qt::Key_T && modifiers == Qt::ControlModifier) {
-        auto settings = tillSettingsFile();
-        switchAuthoriseMethod(settings, sale.environment().prompter);
+        auto settings = core::tillSettingsFile();
+        forecourt::manual::switchAuthoriseMethod(settings, sale.environment().prompter);
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -395,7 +395,7 @@ void TMainScreen::PluCodeExit(Qt::FocusReason reason)
 
 void TMainScreen::noteCashier()
 {
-    OpenSale& sale = sale_->sale();
+    core::sale::OpenSale& sale = sale_->sale();
     sale.cashierLabel = Label8->text().toStdString();
     sale.ReceiptData.SaleCashier = sale.cashierLabel;
 }
@@ -403,29 +403,29 @@ void TMainScreen::noteCashier()
 void TMainScreen::BitBtn1Click()
 {
     noteCashier();
-    OpenSale& sale = sale_->sale();
+    core::sale::OpenSale& sale = sale_->sale();
     const std::string code = PluCode->text().toStdString();
     PluCode->clear();
     // A code that does not look up cleanly rings nothing; any other failure reaches the guard.
-    const EntryResult result = sale.BitBtn1Click(code);
+    const core::sale::EntryResult result = sale.BitBtn1Click(code);
     showSale();
     RefreshSaleGrid();
-    if (result.outcome == EntryOutcome::NotOnStockFile) {
+    if (result.outcome == core::sale::EntryOutcome::NotOnStockFile) {
         TFrmScanError scanError(this);
         scanError.exec();
     }
-    if (result.outcome == EntryOutcome::RingPump)
+    if (result.outcome == core::sale::EntryOutcome::RingPump)
         showRingWindow(result.pump);
-    if (result.outcome == EntryOutcome::PaymentWindow) {
-        TfrmPayment payment(sale_->payment(), this);
+    if (result.outcome == core::sale::EntryOutcome::PaymentWindow) {
+        core::payment::TfrmPayment payment(sale_->payment(), this);
         payment.exec();
         afterRingOff();
     }
-    if (result.outcome == EntryOutcome::AccountRingOff && accounts_) {
+    if (result.outcome == core::sale::EntryOutcome::AccountRingOff && accounts_) {
         accounts_->ringOffToAccount(result.firstLine);
         afterRingOff();
     }
-    if (result.outcome == EntryOutcome::UlmaqRingOff && accounts_) {
+    if (result.outcome == core::sale::EntryOutcome::UlmaqRingOff && accounts_) {
         accounts_->ringOffToFirm();
         afterRingOff();
     }
@@ -441,8 +441,8 @@ void TMainScreen::afterRingOff()
 void TMainScreen::showRingWindow(int pump)
 {
     if (!ringWindow_) {
-        pumpRing_ = std::make_unique<PumpRing>(sale_->sale(), PumpRingSettings{settings_.TaggingEnabled, settings_.UlmaqMode});
-        TfrmRing::Hooks hooks{[this] { return cashier_.CashierName; },
+        pumpRing_ = std::make_unique<core::pumpsale::PumpRing>(sale_->sale(), core::pumpsale::PumpRingSettings{settings_.TaggingEnabled, settings_.UlmaqMode});
+        core::pumpsale::TfrmRing::Hooks hooks{[this] { return cashier_.CashierName; },
                               [this] {
                                   CalCulateSales();
                                   RefreshSaleGrid();
@@ -452,7 +452,7 @@ void TMainScreen::showRingWindow(int pump)
                                   scanError.exec();
                               },
                               [this] { PluCode->clear(); }};
-        ringWindow_ = new TfrmRing(*pumpRing_, sale_->sale(), std::move(hooks), this);
+        ringWindow_ = new core::pumpsale::TfrmRing(*pumpRing_, sale_->sale(), std::move(hooks), this);
     }
     ringWindow_->showForPump(pump);
 }
@@ -485,7 +485,7 @@ void TMainScreen::showSaleInProgress(bool flashing)
 
 void TMainScreen::showSale()
 {
-    const OpenSale& sale = sale_->sale();
+    const core::sale::OpenSale& sale = sale_->sale();
     edSubTotal->setText(saleText(sale.boxes.subTotal));
     edVAT->setText(saleText(sale.boxes.vat));
     edtotal->setText(saleText(sale.boxes.total));
@@ -538,10 +538,10 @@ void TMainScreen::fitSaleGrid()
 void TMainScreen::quickRingOff(bool cash)
 {
     noteCashier();
-    const QuickOutcome outcome = sale_->payment().quickRingOff(
-        cash ? QuickKey::Cash : QuickKey::Card, mayPress(cash ? KeyAction::PanelF1 : KeyAction::PanelF2),
+    const core::payment::QuickOutcome outcome = sale_->payment().quickRingOff(
+        cash ? core::payment::QuickKey::Cash : core::payment::QuickKey::Card, mayPress(cash ? KeyAction::PanelF1 : KeyAction::PanelF2),
         settings_.TaggingEnabled);
-    if (outcome == QuickOutcome::NoRights)
+    if (outcome == core::payment::QuickOutcome::NoRights)
         ShowNoRightsWarning();
     showSale();
     RefreshSaleGrid();
@@ -558,11 +558,11 @@ void TMainScreen::F2Click()
 void TMainScreen::F3Click()
 {
     if (mayPress(KeyAction::PanelF3)) {
-        TfrmDisplay progress(nullptr, this);
+        widgets::TfrmDisplay progress(nullptr, this);
         progress.setWindowTitle(tr("Print Receipt"));
         progress.show();
         try {
-            sale_->printLastReceipt([&progress](int step) { StepBy(*progress.Bar1, step); });
+            sale_->printLastReceipt([&progress](int step) { widgets::StepBy(*progress.Bar1, step); });
         } catch (const std::exception&) {
             // The reprint of the last receipt is swallowed whatever fails: the cashier reprints from F4.
         }
@@ -597,8 +597,8 @@ void TMainScreen::F4Click()
     if (mayPress(KeyAction::PanelF4)) {
         if (rights_)
             rights_->AttendantSearchCaller = 1;
-        TfrmReprint reprint(sale_->receiptPrinter(), {}, sale_->sale().environment().prompter, this);
-        reprint.showModalFor(ReprintListCaller::Reprint);
+        core::receipt::TfrmReprint reprint(sale_->receiptPrinter(), {}, sale_->sale().environment().prompter, this);
+        reprint.showModalFor(core::receipt::ReprintListCaller::Reprint);
     } else {
         ShowNoRightsWarning();
     }
@@ -607,7 +607,7 @@ void TMainScreen::F4Click()
 
 void TMainScreen::Panel49aDblClick()
 {
-    for (const auto& line : payTypeSummaryLines()) {
+    for (const auto& line : core::sale::payTypeSummaryLines()) {
         if (forecourt_)
             forecourt_->LogPumpMessage(0, line);
     }
@@ -617,11 +617,11 @@ void TMainScreen::voidReceipt()
 {
     if (rights_)
         rights_->AttendantSearchCaller = 2;
-    OpenSale& sale = sale_->sale();
-    TfrmReprint list(
+    core::sale::OpenSale& sale = sale_->sale();
+    core::receipt::TfrmReprint list(
         sale_->receiptPrinter(), [&sale](const std::string& invoice) { VoidSale(sale, invoice); },
         sale.environment().prompter, this);
-    list.showModalFor(ReprintListCaller::Void);
+    list.showModalFor(core::receipt::ReprintListCaller::Void);
     showSale();
     RefreshSaleGrid();
 }
@@ -629,8 +629,8 @@ void TMainScreen::voidReceipt()
 void TMainScreen::F6Click()
 {
     if (mayPress(KeyAction::PanelF6)) {
-        sale_->drawer().OpenCashDrawer(1, qempos::Printers::Receipt);
-        if (cash::showCashDrop(sale_->cashOffice(), cashOfficeView(), this))
+        sale_->drawer().OpenCashDrawer(1, settings::qempos::Printers::Receipt);
+        if (shift::cash::showCashDrop(sale_->cashOffice(), cashOfficeView(), this))
             stopDropWarning();
     } else {
         ShowNoRightsWarning();
@@ -638,7 +638,7 @@ void TMainScreen::F6Click()
     focusCode();
 }
 
-cash::MainScreenView TMainScreen::cashOfficeView() const
+shift::cash::MainScreenView TMainScreen::cashOfficeView() const
 {
     return {lblShiftNumber->text().toStdString(), Label8->text().toStdString()};
 }
@@ -759,4 +759,4 @@ void TMainScreen::deauthorisePump()
         forecourtKeys_.dropPreset(*pump);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -5,9 +5,9 @@
 
 #include <QLabel>
 
-namespace qem::till {
+namespace qem::till::app {
 
-MainScreenTags::MainScreenTags(TMainScreen& screen, ForecourtScreen& forecourt) : screen_(&screen), forecourt_(forecourt)
+MainScreenTags::MainScreenTags(TMainScreen& screen, forecourt::driverkit::ForecourtScreen& forecourt) : screen_(&screen), forecourt_(forecourt)
 {
 }
 
@@ -39,7 +39,7 @@ void MainScreenTags::showClockInWarning(const std::string& text)
         screen_->showFlashingWarning(QString::fromStdString(text));
 }
 
-void MainScreenTags::showAccountPanel(const accounts::AccountPanelView& view, bool visible)
+void MainScreenTags::showAccountPanel(const accounts::tags::AccountPanelView& view, bool visible)
 {
     if (screen_)
         screen_->pnlAccounts->showAccount(view, visible);
@@ -49,4 +49,4 @@ void MainScreenTags::LogPumpMessage(int pump, const std::string& text) { forecou
 
 void MainScreenTags::SignalSoundEvent(int event) { forecourt_.SignalSoundEvent(event); }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

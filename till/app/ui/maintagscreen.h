@@ -8,19 +8,19 @@
 
 #include <QPointer>
 
-namespace qem::till {
+namespace qem::till::app {
 
 class TMainScreen;
 
-class MainScreenTags final : public accounts::TagScreen, public TagMatchScreen {
+class MainScreenTags final : public accounts::tags::TagScreen, public forecourt::host::TagMatchScreen {
 public:
     // Both must outlive the object.
-    MainScreenTags(TMainScreen& screen, ForecourtScreen& forecourt);
+    MainScreenTags(TMainScreen& screen, forecourt::driverkit::ForecourtScreen& forecourt);
 
     void showTagMessage(const std::string& text) override;
     void showAccountMessage(const std::string& text) override;
     void showClockInWarning(const std::string& text) override;
-    void showAccountPanel(const accounts::AccountPanelView& view, bool visible) override;
+    void showAccountPanel(const accounts::tags::AccountPanelView& view, bool visible) override;
     void LogPumpMessage(int pump, const std::string& text) override;
     void SignalSoundEvent(int event) override;
 
@@ -30,7 +30,7 @@ public:
 
 private:
     QPointer<TMainScreen> screen_;
-    ForecourtScreen& forecourt_;
+    forecourt::driverkit::ForecourtScreen& forecourt_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

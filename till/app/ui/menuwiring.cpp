@@ -4,7 +4,7 @@
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/tillforecourt.h"
 
-namespace qem::till {
+namespace qem::till::app {
 
 TillMenus::TillMenus(setup::SetupServices services, TMainScreen& screen, accounts::CashierDesk& desk,
                      accounts::DebtorAuthorisation& waiting)
@@ -35,7 +35,7 @@ void TillMenus::showMainMenu()
 void TillMenus::authoriseDebtor()
 {
     TillForecourt* forecourt = screen_.forecourt();
-    CurrentPumpSale* sale = forecourt ? forecourt->currentPumpSale() : nullptr;
+    forecourt::posting::CurrentPumpSale* sale = forecourt ? forecourt->currentPumpSale() : nullptr;
     if (!sale)
         return;
     accounts::CashierAuthTarget target{forecourt->pumps(), *sale, waiting_, [forecourt] { forecourt->tiles().update(); }};
@@ -44,4 +44,4 @@ void TillMenus::authoriseDebtor()
     waiting_.DebtorAuthPending = false;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

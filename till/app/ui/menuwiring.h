@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-namespace qem::till {
+namespace qem::till::app {
 
 class TMainScreen;
 
@@ -34,4 +34,4 @@ private:
     QPointer<setup::TfrmNewMan> mainMenu_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

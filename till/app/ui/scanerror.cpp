@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::app {
 
 TFrmScanError::TFrmScanError(QWidget* parent) : QDialog(parent)
 {
@@ -29,4 +29,4 @@ TFrmScanError::TFrmScanError(QWidget* parent) : QDialog(parent)
     layout->addWidget(btnRetry, 0, Qt::AlignCenter);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -7,7 +7,7 @@
 class QLabel;
 class QPushButton;
 
-namespace qem::till {
+namespace qem::till::app {
 
 class TFrmScanError final : public QDialog {
     Q_OBJECT
@@ -19,4 +19,4 @@ public:
     QPushButton* btnRetry;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -7,11 +7,11 @@
 
 #include <exception>
 
-namespace qem::till {
+namespace qem::till::app {
 
-ShiftCloseDesk::ShiftCloseDesk(TillSettings& settings, TillSession& session, const AttendantFile& attendants,
-                               const ErrorLog& errorLog, const SaleLog& saleLog, ui::Prompter& prompter,
-                               RawSpooler& spooler)
+ShiftCloseDesk::ShiftCloseDesk(core::settings::TillSettings& settings, TillSession& session, const core::settings::AttendantFile& attendants,
+                               const log::ErrorLog& errorLog, const log::SaleLog& saleLog, ui::Prompter& prompter,
+                               printer::RawSpooler& spooler)
     : settings_(settings),
       session_(session),
       attendants_(attendants),
@@ -25,14 +25,14 @@ ShiftCloseDesk::ShiftCloseDesk(TillSettings& settings, TillSession& session, con
 void ShiftCloseDesk::finishPendingClose(const std::function<void(int shift)>& queuePrint)
 {
     try {
-        const auto finished = shift::finishPendingShiftClose();
+        const auto finished = shift::close::finishPendingShiftClose();
         if (finished && finished->PrintReport && queuePrint)
             queuePrint(finished->Shift);
     } catch (const std::exception& failure) {
         const std::string reason = failure.what();
         try {
             errorLog_.WriteErrorLog("Shift close not finished at start-up - " + reason);
-        } catch (const LogError&) {
+        } catch (const log::LogError&) {
             // The cashier is told below.
         }
         prompter_.error("The last shift close could not be finished; it is tried again at the next start.\n" +
@@ -40,21 +40,21 @@ void ShiftCloseDesk::finishPendingClose(const std::function<void(int shift)>& qu
     }
 }
 
-std::optional<shift::CloseOutcome> ShiftCloseDesk::closeShift(TfrmMainProt* host, DrawerAndCutter& drawer,
-                                                               shift::ShiftCloseLinks links, QWidget* parent)
+std::optional<shift::close::CloseOutcome> ShiftCloseDesk::closeShift(forecourt::host::TfrmMainProt* host, core::DrawerAndCutter& drawer,
+                                                               shift::close::ShiftCloseLinks links, QWidget* parent)
 {
     links.OpenCashDrawer = [&drawer] {
-        drawer.OpenCashDrawer(shift::ShiftPrinterSlot.slot, shift::ShiftPrinterSlot.printer);
+        drawer.OpenCashDrawer(shift::close::ShiftPrinterSlot.slot, shift::close::ShiftPrinterSlot.printer);
     };
-    shift::ShiftCloseServices services{settings_, host,      attendants_,      errorLog_, saleLog_,
-                                       systemClock(), prompter_, std::move(links), {}};
-    return shift::showShiftClose(services, session_.ShiftCloseArmed, parent);
+    shift::close::ShiftCloseServices services{settings_, host,      attendants_,      errorLog_, saleLog_,
+                                       clock::systemClock(), prompter_, std::move(links), {}};
+    return shift::close::showShiftClose(services, session_.ShiftCloseArmed, parent);
 }
 
-void ShiftCloseDesk::printReport(int shift, DrawerAndCutter& cutter)
+void ShiftCloseDesk::printReport(int shift, core::DrawerAndCutter& cutter)
 {
-    PrintFrame frame(RPrint_, cutter);
-    shift::PrintShiftReport(shift, frame, prompter_);
+    core::PrintFrame frame(RPrint_, cutter);
+    shift::close::PrintShiftReport(shift, frame, prompter_);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -18,13 +18,13 @@
 
 class QWidget;
 
-namespace qem::till {
+namespace qem::till::app {
 
 class ShiftCloseDesk {
 public:
     // All must outlive the desk.
-    ShiftCloseDesk(TillSettings& settings, TillSession& session, const AttendantFile& attendants,
-                   const ErrorLog& errorLog, const SaleLog& saleLog, ui::Prompter& prompter, RawSpooler& spooler);
+    ShiftCloseDesk(core::settings::TillSettings& settings, TillSession& session, const core::settings::AttendantFile& attendants,
+                   const log::ErrorLog& errorLog, const log::SaleLog& saleLog, ui::Prompter& prompter, printer::RawSpooler& spooler);
 
     // At the till's start, before the settings are read and anybody logs in. A report the
     // finished close still owes its printer goes to `queuePrint`.
@@ -33,20 +33,20 @@ public:
     // F5's confirmed path: the close window over `parent`, run once. `host` is the forecourt
     // (none without pumps), `drawer` the main screen's; the links are the main screen's part
     // (the drawer's is filled in here).
-    std::optional<shift::CloseOutcome> closeShift(TfrmMainProt* host, DrawerAndCutter& drawer,
-                                                  shift::ShiftCloseLinks links, QWidget* parent);
+    std::optional<shift::close::CloseOutcome> closeShift(forecourt::host::TfrmMainProt* host, core::DrawerAndCutter& drawer,
+                                                  shift::close::ShiftCloseLinks links, QWidget* parent);
 
     // The closed shift's report on the shift printer; `cutter` cuts the paper.
-    void printReport(int shift, DrawerAndCutter& cutter);
+    void printReport(int shift, core::DrawerAndCutter& cutter);
 
 private:
-    TillSettings& settings_;
+    core::settings::TillSettings& settings_;
     TillSession& session_;
-    const AttendantFile& attendants_;
-    const ErrorLog& errorLog_;
-    const SaleLog& saleLog_;
+    const core::settings::AttendantFile& attendants_;
+    const log::ErrorLog& errorLog_;
+    const log::SaleLog& saleLog_;
     ui::Prompter& prompter_;
-    TRAWPrinter RPrint_;
+    printer::TRAWPrinter RPrint_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

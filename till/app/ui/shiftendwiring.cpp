@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace qem::till {
+namespace qem::till::app {
 
 TillShiftEnd::TillShiftEnd(setup::ShiftEndServices services, setup::ShiftEndParts parts, TMainScreen& screen,
                            MainScreenCore& core, TillSaleDesk& desk)
@@ -41,4 +41,4 @@ void TillShiftEnd::hideCashDropWarning() { screen_.stopDropWarning(); }
 
 void TillShiftEnd::ShowStatusCaption() { screen_.ShowStatusCaption(); }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace qem::till {
+namespace qem::till::app {
 
 class MainScreenCore;
 class TMainScreen;
@@ -37,4 +37,4 @@ private:
     setup::ShiftEnd shiftEnd_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

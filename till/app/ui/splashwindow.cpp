@@ -8,7 +8,7 @@
 #include <QProgressBar>
 #include <QString>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -90,4 +90,4 @@ void TfrmSplash::setFindings(const std::vector<std::string>& lines)
 
 void TfrmSplash::repaint() { QWidget::repaint(); }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -10,7 +10,7 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 
-namespace qem::till {
+namespace qem::till::app {
 
 class TfrmSplash final : public QWidget, public SplashView {
     Q_OBJECT
@@ -39,4 +39,4 @@ public:
     QLabel* lblVersionText;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

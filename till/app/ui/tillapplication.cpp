@@ -34,7 +34,7 @@
 #include <exception>
 #include <iostream>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -63,11 +63,11 @@ private:
 }  // namespace
 
 TillApplication::TillApplication()
-    : errorLog_(systemClock()),
-      appErrorLog_(systemClock()),
-      saleLog_(systemClock()),
+    : errorLog_(clock::systemClock()),
+      appErrorLog_(clock::systemClock()),
+      saleLog_(clock::systemClock()),
       attendantFile_(settings_, errorLog_),
-      loginServices_{systemClock(), prompter_, errorLog_, appErrorLog_, attendantFile_, settings_},
+      loginServices_{clock::systemClock(), prompter_, errorLog_, appErrorLog_, attendantFile_, settings_},
       desk_(cashier_, loginServices_),
       launcher_(errorLog_.writer()),
       sounds_(wavePlayer_, errorLog_.writer()),
@@ -99,14 +99,14 @@ int TillApplication::run(const std::string& argument)
     }
 
     // Every window's handlers: a failure is told and written to Error.Log, and the till goes on.
-    if (auto* guard = ui::GuardedApplication::current())
+    if (auto* guard = ui::qt::GuardedApplication::current())
         guard->reportFailuresTo(&prompter_, errorLog_.writer());
 
     DetachedLauncher batchLauncher({});  // the lock batch file is the site's and may be absent
     try {
-        RegionalSettings::setCurrent(RegionalSettings::loadStationFile());
+        text::RegionalSettings::setCurrent(text::RegionalSettings::loadStationFile());
         TfrmSplash splashWindow;
-        Splash splash(settings_, {splashWindow, prompter_, errorLog_, systemClock(), batchLauncher});
+        Splash splash(settings_, {splashWindow, prompter_, errorLog_, clock::systemClock(), batchLauncher});
         TillWindows windows(*this);
         runProgramBlock(splash, splashWindow, windows);
         if (splash.quitRequested())
@@ -132,7 +132,7 @@ void TillApplication::createMainScreen()
     shiftClose_.finishPendingClose([this](int shift) { queueShiftPrint(shift); });
     core_ = std::make_unique<MainScreenCore>(
         settings_, session_, cashier_,
-        MainScreenServices{prompter_, errorLog_, appErrorLog_, saleLog_, systemClock(), launcher_, sounds_});
+        MainScreenServices{prompter_, errorLog_, appErrorLog_, saleLog_, clock::systemClock(), launcher_, sounds_});
     mainScreen_ = std::make_unique<TMainScreen>(*core_, settings_, cashier_,
                                                 [this] {
                                                     desk_.FormActivateLogin(mainScreen_.get(), [this] {
@@ -142,15 +142,15 @@ void TillApplication::createMainScreen()
                                                 });
     // The sale reads the settings the main screen's creation has just loaded.
     saleDesk_ = std::make_unique<TillSaleDesk>(
-        settings_, SaleDeskServices{spooler_, systemClock(), prompter_, sounds_, errorLog_, appErrorLog_});
+        settings_, SaleDeskServices{spooler_, clock::systemClock(), prompter_, sounds_, errorLog_, appErrorLog_});
     mainScreen_->attachSale(*saleDesk_, cashier_, &desk_);
     accounts_ = std::make_unique<TillAccounts>(
         *mainScreen_, *saleDesk_,
-        TillAccountServices{settings_, session_, *core_, prompter_, systemClock(), spooler_, desk_.login().attendants(),
+        TillAccountServices{settings_, session_, *core_, prompter_, clock::systemClock(), spooler_, desk_.login().attendants(),
                             enrolment_});
     mainScreen_->attachAccounts(*accounts_);
     autoSales_ = std::make_unique<TillAutoSales>(
-        AutoSaleWiringServices{settings_, prompter_, systemClock(), errorLog_, *saleDesk_, &desk_}, *mainScreen_);
+        AutoSaleWiringServices{settings_, prompter_, clock::systemClock(), errorLog_, *saleDesk_, &desk_}, *mainScreen_);
     attachForecourt();
     attachMenus();
     attachShiftEnd();
@@ -162,14 +162,14 @@ void TillApplication::attachShiftEnd()
     shiftEnd_ = std::make_unique<TillShiftEnd>(
         setup::ShiftEndServices{settings_, cashier_, forecourt ? &forecourt->pumps() : nullptr,
                                 isMainForecourtTill(settings_.TillId), prompter_, errorLog_, attendantFile_,
-                                systemClock()},
+                                clock::systemClock()},
         setup::ShiftEndParts{
-            .shiftArchiveExists = [](int shift) { return shift::shiftArchiveExists(shift); },
-            .AllPumpsIdle = [this] { return AllPumpsIdle(settings_.PumpCount); },
+            .shiftArchiveExists = [](int shift) { return shift::close::shiftArchiveExists(shift); },
+            .AllPumpsIdle = [this] { return forecourt::AllPumpsIdle(settings_.PumpCount); },
             .ReadElectronicTankLevels =
                 [this] {
                     // The gauge's wait takes turns with the polls on the forecourt's pacer.
-                    TimerPacer ownPacer;
+                    forecourt::pacing::TimerPacer ownPacer;
                     TillForecourt* pumps = mainScreen_->forecourt();
                     return setup::showTankGaugeRead(pumps ? pumps->pacer() : ownPacer, errorLog_.writer(),
                                                     mainScreen_.get());
@@ -189,11 +189,11 @@ void TillApplication::attachMenus()
             .cashier = cashier_,
             .enrolment = enrolment_,
             .prompter = prompter_,
-            .clock = systemClock(),
+            .clock = clock::systemClock(),
             .clockSetter = clockSetter_,
             .errorLog = errorLog_,
             .saleLog = saleLog_,
-            .errorSound = [this] { sounds_.SignalSoundEvent(DoError); },
+            .errorSound = [this] { sounds_.SignalSoundEvent(core::DoError); },
             .forecourt = [this]() -> setup::SetupForecourt* {
                 TillForecourt* forecourt = mainScreen_ ? mainScreen_->forecourt() : nullptr;
                 return forecourt ? forecourt->setupForecourt() : nullptr;
@@ -218,14 +218,14 @@ void TillApplication::attachMenus()
     setup::MenuHooks& hooks = menus_->services().hooks;
     hooks.debtors = [this](QWidget* parent) { accounts_->showDebtors(parent); };
     hooks.autoSale = [this](QWidget* parent) { autoSales_->enter(parent); };
-    hooks.payTypes = [this](QWidget* parent) { cash::showSetPayTypes(prompter_, parent); };
-    hooks.cashFloat = [this](QWidget* parent) { cash::showCashFloat(prompter_, parent); };
-    hooks.receiptMessage = [this](QWidget* parent) { cash::showReceiptMessage(settings_.ReceiptMessage, parent); };
-    hooks.shiftOptions = [](QWidget* parent) { cash::showShiftOptions(parent); };
+    hooks.payTypes = [this](QWidget* parent) { shift::cash::showSetPayTypes(prompter_, parent); };
+    hooks.cashFloat = [this](QWidget* parent) { shift::cash::showCashFloat(prompter_, parent); };
+    hooks.receiptMessage = [this](QWidget* parent) { shift::cash::showReceiptMessage(settings_.ReceiptMessage, parent); };
+    hooks.shiftOptions = [](QWidget* parent) { shift::cash::showShiftOptions(parent); };
     hooks.reports = [this](QWidget* parent) {
         reports::TfrmReports window(
             reports::TillReportsServices{spooler_, saleDesk_->drawer(), saleDesk_->receiptPrinter(), prompter_,
-                                         systemClock(), settings_, errorLog_.writer(), reportRange_},
+                                         clock::systemClock(), settings_, errorLog_.writer(), reportRange_},
             reports::RangeDialogServices{prompter_, sounds_, [this] { return core_->GetActivePeriod(); }}, parent);
         window.exec();
     };
@@ -234,9 +234,9 @@ void TillApplication::attachMenus()
 // Forecourt: the tiles and the posting, and what the sale and the keys do with the pumps.
 void TillApplication::attachForecourt()
 {
-    TillForecourt& forecourt = qem::till::attachForecourt(
+    TillForecourt& forecourt = qem::till::app::attachForecourt(
         *mainScreen_, *saleDesk_,
-        TillForecourtServices{settings_, cashier_, session_, prompter_, systemClock(), errorLog_, appErrorLog_,
+        TillForecourtServices{settings_, cashier_, session_, prompter_, clock::systemClock(), errorLog_, appErrorLog_,
                               saleLog_, sounds_, [this] { return core_->GetActivePeriod(); },
                               [this] { return autoSales_->AutoSaleMode(); },
                               [this](const std::string& time, int pump, const std::string& money,
@@ -254,12 +254,12 @@ void TillApplication::createProtocolHost()
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-std::optional<shift::CloseOutcome> TillApplication::closeShift()
+std::optional<shift::close::CloseOutcome> TillApplication::closeShift()
 {
     if (!mainScreen_ || !saleDesk_)
         return std::nullopt;
     auto* forecourt = mainScreen_->forecourt();
-    shift::ShiftCloseLinks links;
+    shift::close::ShiftCloseLinks links;
     links.ShowStatusCaption = [this] { mainScreen_->ShowStatusCaption(); };
     links.showShiftNumber = [this](int shift) { mainScreen_->lblShiftNumber->setText(QString::number(shift)); };
     links.queuePrint = [this](int shift) { queueShiftPrint(shift); };
@@ -283,4 +283,4 @@ void TillApplication::closeMainScreen()
         closeRequested_ = true;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -26,7 +26,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::till {
+namespace qem::till::app {
 
 class MainScreenCore;
 class TMainScreen;
@@ -56,7 +56,7 @@ public:
 
     // F5's confirmed path into the shift close (the key itself comes with the menus). Nothing
     // before the main screen exists or when the close window did not run.
-    std::optional<shift::CloseOutcome> closeShift();
+    std::optional<shift::close::CloseOutcome> closeShift();
 
 private:
     void attachForecourt();
@@ -65,24 +65,24 @@ private:
     void attachMenus();
     void attachShiftEnd();
 
-    TillSettings settings_;
+    core::settings::TillSettings settings_;
     TillSession session_;
     accounts::CashierSession cashier_;
-    ErrorLog errorLog_;
-    AppErrorLog appErrorLog_;
-    SaleLog saleLog_;
-    ui::QtPrompter prompter_;
-    AttendantFile attendantFile_;
+    log::ErrorLog errorLog_;
+    log::AppErrorLog appErrorLog_;
+    log::SaleLog saleLog_;
+    ui::qt::QtPrompter prompter_;
+    core::settings::AttendantFile attendantFile_;
     accounts::LoginServices loginServices_;
     accounts::CashierDesk desk_;
     DetachedLauncher launcher_;
-    SoundEffectPlayer wavePlayer_;
-    SoundEvents sounds_;
-    CupsSpooler spooler_;
+    core::SoundEffectPlayer wavePlayer_;
+    core::SoundEvents sounds_;
+    printer::CupsSpooler spooler_;
     ShiftCloseDesk shiftClose_;
     accounts::TagEnrolment enrolment_{settings_};
     accounts::DebtorAuthorisation debtorAuthorisation_;
-    TimedatedClockSetter clockSetter_;
+    clock::setting::TimedatedClockSetter clockSetter_;
     // The till reports' last range, kept from one report to the next.
     reports::ReportRange reportRange_;
     std::unique_ptr<MainScreenCore> core_;
@@ -98,4 +98,4 @@ private:
     bool closeRequested_ = false;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -28,7 +28,7 @@
 #include <exception>
 #include <utility>
 
-namespace qem::till {
+namespace qem::till::app {
 
 namespace {
 
@@ -64,7 +64,7 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
 
     QWidget* client = screen.centralWidget();
     // The tiles take the place of the window's empty columns.
-    auto tiles = std::make_unique<PumpTilesPanel>(display_);
+    auto tiles = std::make_unique<forecourt::PumpTilesPanel>(display_);
     tiles_ = tiles.get();
     screen.setPanel(ScreenPlace::PumpTiles, std::move(tiles));
     QWidget* clock = screen.panel(ScreenPlace::Clock);
@@ -76,7 +76,7 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
     lblPetrotec_ = new QLabel(clock);
     lblPetrotec_->setObjectName("lblPetrotec");
     lblPetrotec_->setGeometry(forecourtBacklogGeometry);
-    lists_ = new PumpSaleListPanel(display_, client);
+    lists_ = new forecourt::PumpSaleListPanel(display_, client);
     lists_->move(0, 0);
     lists_->raise();
 
@@ -94,8 +94,8 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
         screen.setMinimumWidth(std::max(screen.minimumWidth(), sale.geometry().right() + 1));
     }
 
-    PnlVar_ = new VariancePanel(
-        ToteFixEnvironment{.pumps = pumps_,
+    PnlVar_ = new forecourt::service::VariancePanel(
+        forecourt::service::ToteFixEnvironment{.pumps = pumps_,
                            .PumpCount = [this] { return services_.settings.PumpCount; },
                            .prompter = services_.prompter,
                            .writeErrorLog = services_.errorLog.writer(),
@@ -118,20 +118,20 @@ TillForecourt::TillForecourt(TillForecourtServices services, TMainScreen& screen
     linkDrivers();
 }
 
-void TillForecourt::pumpPictureClicked(int pump, TRAWPrinter& RPrn)
+void TillForecourt::pumpPictureClicked(int pump, printer::TRAWPrinter& RPrn)
 {
     if (pumps_[pump].PumpVariance)
-        showToteFixPanel(ToteFix::OnInit);
-    const auto lines = pumpSlipLines(pump, pumps_[pump]);
+        showToteFixPanel(forecourt::driverkit::ToteFix::OnInit);
+    const auto lines = forecourt::service::pumpSlipLines(pump, pumps_[pump]);
     RPrn.BeginDoc();
     for (const std::string& line : lines)
         RPrn.WriteLn(line);
     RPrn.EndDoc();
 }
 
-void TillForecourt::showToteFixPanel(ToteFix kind) { PnlVar_->showFix(kind); }
+void TillForecourt::showToteFixPanel(forecourt::driverkit::ToteFix kind) { PnlVar_->showFix(kind); }
 
-void TillForecourt::Timer4Timer() { PnlVar_->setVisible(anyPumpVariance(pumps_, services_.settings.PumpCount)); }
+void TillForecourt::Timer4Timer() { PnlVar_->setVisible(forecourt::service::anyPumpVariance(pumps_, services_.settings.PumpCount)); }
 
 void TillForecourt::linkDrivers()
 {
@@ -141,8 +141,8 @@ void TillForecourt::linkDrivers()
     };
     links_.ShowPumpErrorCode = [this](int pump, int code) { display_.ShowPumpErrorCode(pump, code); };
     links_.ShowPumpNotice = [this](int pump, const std::string& notice) { display_.ShowPumpNotice(pump, notice); };
-    links_.ShowToteFixPanel = [this](ToteFix kind) { showToteFixPanel(kind); };
-    links_.ReadPumpTag = [this](int pump) -> Task<bool> {
+    links_.ShowToteFixPanel = [this](forecourt::driverkit::ToteFix kind) { showToteFixPanel(kind); };
+    links_.ReadPumpTag = [this](int pump) -> forecourt::pacing::Task<bool> {
         if (!host_)
             co_return false;
         const bool authorise = co_await host_->ReadPumpTag(pump);
@@ -165,8 +165,8 @@ void TillForecourt::pumpShowsIdle(int pump)
 
 void TillForecourt::attachTags(accounts::TagEnrolment& enrolment, accounts::DebtorAuthorisation& waiting)
 {
-    tags_ = std::make_unique<accounts::TagIdentification>(
-        accounts::TagIdentificationServices{services_.settings, pumps_, enrolment, waiting, *tagScreen_,
+    tags_ = std::make_unique<accounts::tags::TagIdentification>(
+        accounts::tags::TagIdentificationServices{services_.settings, pumps_, enrolment, waiting, *tagScreen_,
                                             [this] { return currentPumpSale(); }, services_.errorLog.writer()});
     waiting_ = &waiting;
     links_.AssignPumpTag = [this](int pump, const std::string& tag) { return tags_->AssignPumpTag(pump, tag); };
@@ -178,9 +178,9 @@ void TillForecourt::attachTags(accounts::TagEnrolment& enrolment, accounts::Debt
 
 void TillForecourt::readTagForEnrolment(int pump)
 {
-    if (!host_ || pump < 1 || pump > PumpStates::Last)
+    if (!host_ || pump < 1 || pump > forecourt::PumpStates::Last)
         return;
-    Task<bool> reading = host_->ReadPumpTag(pump);
+    forecourt::pacing::Task<bool> reading = host_->ReadPumpTag(pump);
     awaitServingEvents(reading);
 }
 
@@ -208,9 +208,9 @@ void TillForecourt::restorePumps()
     display_.RefreshStackStates();
 }
 
-bool TillForecourt::createHost(const DriverRegistry& registry, const TagReaderRegistry& tagReaders)
+bool TillForecourt::createHost(const forecourt::driverkit::DriverRegistry& registry, const forecourt::driverkit::TagReaderRegistry& tagReaders)
 {
-    host_ = std::make_unique<TfrmMainProt>(HostEnvironment{.settings = services_.settings,
+    host_ = std::make_unique<forecourt::host::TfrmMainProt>(forecourt::host::HostEnvironment{.settings = services_.settings,
                                                            .pumps = pumps_,
                                                            .sales = sales_,
                                                            .screen = *this,
@@ -232,7 +232,7 @@ bool TillForecourt::createHost(const DriverRegistry& registry, const TagReaderRe
                                                                }},
                                            registry, tagReaders);
     const bool started = host_->FormCreate();
-    sales_.posting = std::make_unique<SalePosting>(PostingEnvironment{
+    sales_.posting = std::make_unique<forecourt::posting::SalePosting>(forecourt::posting::PostingEnvironment{
         .pumps = pumps_,
         .screen = *this,
         .clock = services_.clock,
@@ -249,16 +249,16 @@ bool TillForecourt::createHost(const DriverRegistry& registry, const TagReaderRe
     setup_ = std::make_unique<setup::SetupForecourt>(setup::SetupForecourt{
         .prices = *this,
         .pumpClear = {pumps_, sales_, *this,
-                      [this](int pump) -> PumpDriver* {
+                      [this](int pump) -> forecourt::driverkit::PumpDriver* {
                           return host_ ? host_->pumpDriverOf(pumps_[pump].PumpProtocol) : nullptr;
                       }},
-        .hoseCount = [this](int pump) { return pump >= 1 && pump <= PumpStates::Last ? pumps_[pump].PumpHoseCount : 0; },
+        .hoseCount = [this](int pump) { return pump >= 1 && pump <= forecourt::PumpStates::Last ? pumps_[pump].PumpHoseCount : 0; },
     });
     followPollSwitches();
     return started;
 }
 
-CurrentPumpSale* TillForecourt::currentPumpSale()
+forecourt::posting::CurrentPumpSale* TillForecourt::currentPumpSale()
 {
     return sales_.posting ? &sales_.posting->currentPumpSale() : nullptr;
 }
@@ -271,7 +271,7 @@ void TillForecourt::LoadPriceInfo()
 
 void TillForecourt::FlagPriceChange()
 {
-    for (PumpState& pump : pumps_)
+    for (forecourt::PumpState& pump : pumps_)
         pump.PumpPriceChange = true;
 }
 
@@ -291,13 +291,13 @@ void TillForecourt::StopPolling()
 
 void TillForecourt::DeAuthorisePump(int pump)
 {
-    if (pump < 1 || pump > PumpStates::Last)
+    if (pump < 1 || pump > forecourt::PumpStates::Last)
         return;
     pumps_[pump].PumpPresetPending = false;
     display_.ShowPrePay("NoPay", pump, "");
 }
 
-void TillForecourt::ShowPumpStatus(DispenserState status, const std::string& text, int pump)
+void TillForecourt::ShowPumpStatus(forecourt::DispenserState status, const std::string& text, int pump)
 {
     display_.ShowPumpStatus(std::string(stateWord(status)), text, pump);
 }
@@ -342,7 +342,7 @@ void TillForecourt::ShutDownPos()
     QCoreApplication::quit();
 }
 
-void TillForecourt::RaiseSaleSound() { services_.sounds.SignalSoundEvent(DoSale); }
+void TillForecourt::RaiseSaleSound() { services_.sounds.SignalSoundEvent(core::DoSale); }
 
 void TillForecourt::RefreshStackStates() { display_.RefreshStackStates(); }
 
@@ -359,20 +359,20 @@ void TillForecourt::note(const std::string& line) const
 {
     try {
         services_.errorLog.WriteErrorLog(line);
-    } catch (const LogError&) {
+    } catch (const log::LogError&) {
         // A log line is never worth stopping the till for.
     }
 }
 
 bool TillForecourt::PostingHandOver::ReadPumpSale(int pump) { return posting && posting->ReadPumpSale(pump); }
 
-Task<> TillForecourt::PostingHandOver::CommitSale(int pump)
+forecourt::pacing::Task<> TillForecourt::PostingHandOver::CommitSale(int pump)
 {
     if (posting)
         co_await posting->CommitSale(pump);
 }
 
-Task<bool> TillForecourt::PostingHandOver::VerifySaleByTotes(int pump)
+forecourt::pacing::Task<bool> TillForecourt::PostingHandOver::VerifySaleByTotes(int pump)
 {
     if (!posting)
         co_return false;
@@ -385,26 +385,26 @@ void TillForecourt::PostingHandOver::ResetPumpAfterSale(int pump, const std::str
         posting->ResetPumpAfterSale(pump, reason);
 }
 
-TagReaderRegistry tillTagReaderRegistry()
+forecourt::driverkit::TagReaderRegistry tillTagReaderRegistry()
 {
-    TagReaderRegistry registry;
-    tagreaders::registerGilbarcoTagReader(registry);
-    tagreaders::registerMpiTagReader(registry);
-    tagreaders::registerImdTagReader(registry);
-    tagreaders::registerMivoTagReader(registry);
-    qemtag::registerQemTagReader(registry);
+    forecourt::driverkit::TagReaderRegistry registry;
+    drivers::tagreaders::registerGilbarcoTagReader(registry);
+    drivers::tagreaders::registerMpiTagReader(registry);
+    drivers::tagreaders::registerImdTagReader(registry);
+    drivers::tagreaders::registerMivoTagReader(registry);
+    drivers::qemtag::registerQemTagReader(registry);
     return registry;
 }
 
-DriverRegistry tillDriverRegistry()
+forecourt::driverkit::DriverRegistry tillDriverRegistry()
 {
-    DriverRegistry registry;
-    gilbarco::registerGilbarcoDrivers(registry);
-    tokheim::registerTokheimDrivers(registry);
-    agw::registerAgwDrivers(registry);
-    wayne::registerWayneDrivers(registry);
-    petrotec::registerPetroTecDrivers(registry);
+    forecourt::driverkit::DriverRegistry registry;
+    drivers::gilbarco::registerGilbarcoDrivers(registry);
+    drivers::tokheim::registerTokheimDrivers(registry);
+    drivers::agw::registerAgwDrivers(registry);
+    drivers::wayne::registerWayneDrivers(registry);
+    drivers::petrotec::registerPetroTecDrivers(registry);
     return registry;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -41,21 +41,21 @@
 #include <memory>
 #include <string>
 
-namespace qem::till {
+namespace qem::till::app {
 
 class TMainScreen;
 class MainScreenTags;
 
 struct TillForecourtServices {
-    const TillSettings& settings;
+    const core::settings::TillSettings& settings;
     const accounts::CashierSession& cashier;  // PollingEnabled, CashierName
     const TillSession& session;               // StopPolling
     ui::Prompter& prompter;
-    Clock& clock;
-    const ErrorLog& errorLog;
-    const AppErrorLog& appErrorLog;
-    const SaleLog& saleLog;
-    SoundEvents& sounds;
+    clock::Clock& clock;
+    const log::ErrorLog& errorLog;
+    const log::AppErrorLog& appErrorLog;
+    const log::SaleLog& saleLog;
+    core::SoundEvents& sounds;
     // TMainScreen.GetActivePeriod, for the account transactions of auto sales.
     std::function<int()> GetActivePeriod;
     // Auto-sale mode and its one-line print; unset, the till is never in that mode.
@@ -64,14 +64,14 @@ struct TillForecourtServices {
         PrintAutoSaleLine;
     // The waits of the polls and the posting; unset, the main thread's timers end them, so the
     // screen stays live while the wire waits.
-    Pacer* pacer = nullptr;
+    forecourt::pacing::Pacer* pacer = nullptr;
 };
 
 // The tag readers this till is built with.
-TagReaderRegistry tillTagReaderRegistry();
+forecourt::driverkit::TagReaderRegistry tillTagReaderRegistry();
 
-class TillForecourt final : public ForecourtScreen,
-                            public PostingScreen,
+class TillForecourt final : public forecourt::driverkit::ForecourtScreen,
+                            public forecourt::posting::PostingScreen,
                             public setup::PriceReload {
 public:
     // Call once the main screen's creation has read the settings. Lays the tiles and lists on
@@ -88,7 +88,7 @@ public:
     // tag-enabled pump is never authorised. Both must outlive the forecourt.
     void attachTags(accounts::TagEnrolment& enrolment, accounts::DebtorAuthorisation& waiting);
     // Nothing before attachTags.
-    accounts::TagIdentification* tags() { return tags_.get(); }
+    accounts::tags::TagIdentification* tags() { return tags_.get(); }
 
     // The attendant window's "Read Tag": a tag read at `pump` as at its call, for the enrolment that
     // waits for it (whose wait keeps depot mode off). The window stays up until the read has ended.
@@ -96,7 +96,7 @@ public:
 
     // The protocol host's start-up, the last window of the till's start. False when the pumps'
     // country codes are missing: the box has been shown and the till must end.
-    bool createHost(const DriverRegistry& registry, const TagReaderRegistry& tagReaders = tillTagReaderRegistry());
+    bool createHost(const forecourt::driverkit::DriverRegistry& registry, const forecourt::driverkit::TagReaderRegistry& tagReaders = tillTagReaderRegistry());
 
     // Hands the cashier's PollingEnabled and the till's StopPolling to the poll thread; call
     // after whatever may have changed them (the activation's log-in).
@@ -106,33 +106,33 @@ public:
     // F12: a pre-pay or preset not yet sent to the pump is dropped; the tile shows "Pump <n>".
     void DeAuthorisePump(int pump);
 
-    PumpStates& pumps() { return pumps_; }
+    forecourt::PumpStates& pumps() { return pumps_; }
     // The waits of the polls, and of other work that must take turns with them.
-    Pacer& pacer() { return pacer_; }
+    forecourt::pacing::Pacer& pacer() { return pacer_; }
     // What the menus reach of the forecourt: prices, the pump clear and the hoses; nothing before
     // createHost.
     setup::SetupForecourt* setupForecourt() { return setup_.get(); }
     // The sale being posted, where the tag handling leaves an account for the cashier; nothing
     // before createHost.
-    CurrentPumpSale* currentPumpSale();
-    PumpDisplay& display() { return display_; }
-    PumpTilesPanel& tiles() { return *tiles_; }
-    PumpSaleListPanel& lists() { return *lists_; }
+    forecourt::posting::CurrentPumpSale* currentPumpSale();
+    forecourt::PumpDisplay& display() { return display_; }
+    forecourt::PumpTilesPanel& tiles() { return *tiles_; }
+    forecourt::PumpSaleListPanel& lists() { return *lists_; }
     QProgressBar& ProgressBar1() { return *progress_; }
     // Nothing before createHost.
-    TfrmMainProt* host() { return host_.get(); }
+    forecourt::host::TfrmMainProt* host() { return host_.get(); }
 
     // A click on the picture of pump 1 to 16: the totaliser-fix panel when the pump has a
     // variance, then the pump's slip on `RPrn`, the main screen's receipt printer.
-    void pumpPictureClicked(int pump, TRAWPrinter& RPrn);
+    void pumpPictureClicked(int pump, printer::TRAWPrinter& RPrn);
     // PnlVar with the fix of `kind`.
-    void showToteFixPanel(ToteFix kind);
+    void showToteFixPanel(forecourt::driverkit::ToteFix kind);
     // Timer4, every 5 s: PnlVar is up exactly while a pump has a variance.
     void Timer4Timer();
-    VariancePanel& PnlVar() { return *PnlVar_; }
+    forecourt::service::VariancePanel& PnlVar() { return *PnlVar_; }
 
     // What the host and the drivers show.
-    void ShowPumpStatus(DispenserState status, const std::string& text, int pump) override;
+    void ShowPumpStatus(forecourt::DispenserState status, const std::string& text, int pump) override;
     void LogPumpMessage(int pump, const std::string& text) override;
     void AddDebugLine(const std::string& line) override;
     void ShowLineBacklog(int waiting) override;
@@ -156,14 +156,14 @@ public:
 
 private:
     // The host is created before the posting, which takes DebugSaleInfo from the host's start-up.
-    class PostingHandOver final : public SaleHandOver {
+    class PostingHandOver final : public forecourt::driverkit::SaleHandOver {
     public:
         bool ReadPumpSale(int pump) override;
-        Task<> CommitSale(int pump) override;
-        Task<bool> VerifySaleByTotes(int pump) override;
+        forecourt::pacing::Task<> CommitSale(int pump) override;
+        forecourt::pacing::Task<bool> VerifySaleByTotes(int pump) override;
         void ResetPumpAfterSale(int pump, const std::string& reason) override;
 
-        std::unique_ptr<SalePosting> posting;
+        std::unique_ptr<forecourt::posting::SalePosting> posting;
     };
 
     void restorePumps();
@@ -174,29 +174,29 @@ private:
     void note(const std::string& line) const;
 
     TillForecourtServices services_;
-    debtors::DebtorAutoSalePosting accountSales_;
+    accounts::autosale::DebtorAutoSalePosting accountSales_;
     QPointer<TMainScreen> screen_;
     std::function<void()> shutDownPos_;
-    PumpStates pumps_{};
-    PumpDisplay display_;
-    QPointer<PumpTilesPanel> tiles_;
-    QPointer<PumpSaleListPanel> lists_;
+    forecourt::PumpStates pumps_{};
+    forecourt::PumpDisplay display_;
+    QPointer<forecourt::PumpTilesPanel> tiles_;
+    QPointer<forecourt::PumpSaleListPanel> lists_;
     QPointer<QProgressBar> progress_;
-    QPointer<VariancePanel> PnlVar_;
+    QPointer<forecourt::service::VariancePanel> PnlVar_;
     QPointer<QLabel> lblPetrotec_;  // the PetroTec box's backlog: bytes waiting after a read
-    TimerPacer timerPacer_;
-    Pacer& pacer_;
-    DriverLinks links_;
+    forecourt::pacing::TimerPacer timerPacer_;
+    forecourt::pacing::Pacer& pacer_;
+    forecourt::driverkit::DriverLinks links_;
     PostingHandOver sales_;
     std::unique_ptr<setup::SetupForecourt> setup_;
     std::unique_ptr<MainScreenTags> tagScreen_;
-    std::unique_ptr<accounts::TagIdentification> tags_;
+    std::unique_ptr<accounts::tags::TagIdentification> tags_;
     // Where a vehicle's tag leaves its pump for the cashier's authorisation; unset before attachTags.
     accounts::DebtorAuthorisation* waiting_ = nullptr;
-    std::unique_ptr<TfrmMainProt> host_;  // last: its thread stops before anything it reaches goes
+    std::unique_ptr<forecourt::host::TfrmMainProt> host_;  // last: its thread stops before anything it reaches goes
 };
 
 // The pump driver families this till is built with.
-DriverRegistry tillDriverRegistry();
+forecourt::driverkit::DriverRegistry tillDriverRegistry();
 
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 namespace {
 
 std::string fixedMoney(double amount)
 {
-    return floatToStrF(Currency::fromDouble(amount), FloatFormat::Fixed, 18,
-                       RegionalSettings::current().currencyDecimals);
+    return floatToStrF(text::Currency::fromDouble(amount), text::FloatFormat::Fixed, 18,
+                       text::RegionalSettings::current().currencyDecimals);
 }
 
 }  // namespace
@@ -46,15 +46,15 @@ std::optional<AttendantBalance> AutoAttDrops::ShowAttendantBalance(const std::st
 
 AutoAttDrops::DropResult AutoAttDrops::AddDrop(const std::string& name, const std::string& amountText)
 {
-    const auto amount = tryStrToCurr(amountText);
-    if (!amount || *amount == Currency{}) {
+    const auto amount = text::tryStrToCurr(amountText);
+    if (!amount || *amount == text::Currency{}) {
         services_.prompter.error("Incorrect Amount");
         return DropResult::IncorrectAmount;
     }
     if (!ShowAttendantBalance(name))
         return DropResult::NoAttendant;
     std::optional<std::string> supervisor;
-    if (*amount < Currency{}) {
+    if (*amount < text::Currency{}) {
         supervisor = services_.supervisorHoldingSix ? services_.supervisorHoldingSix() : std::nullopt;
         if (!supervisor)
             return DropResult::NotAllowed;
@@ -78,4 +78,4 @@ AutoAttDrops::DropResult AutoAttDrops::AddDrop(const std::string& name, const st
     return DropResult::Added;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 // The three boxes of the dialog, in fixed notation with the currency decimals.
 struct AttendantBalance {
@@ -24,7 +24,7 @@ struct AttendantBalance {
 
 struct AutoAttDropServices {
     ui::Prompter& prompter;
-    const ErrorLog& errorLog;
+    const log::ErrorLog& errorLog;
     // The supervisor check (TPasswordDlg1): the name of the person it accepted when he holds
     // right Six; nothing when it was cancelled or refused.
     std::function<std::optional<std::string>()> supervisorHoldingSix;
@@ -49,4 +49,4 @@ private:
     AutoAttDropServices services_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

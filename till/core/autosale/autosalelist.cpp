@@ -3,7 +3,7 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 std::vector<tablemodel::GridColumn> autoSaleColumns()
 {
@@ -26,4 +26,4 @@ void listAutoSales(tablemodel::TableModel& rows)
     rows.load(sales);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

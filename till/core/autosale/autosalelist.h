@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 // "P", "H", "Time", "FuelType", "Attendant", "Litres", "Money" at their widths.
 std::vector<tablemodel::GridColumn> autoSaleColumns();
@@ -13,4 +13,4 @@ std::vector<tablemodel::GridColumn> autoSaleColumns();
 // The shift's auto sales into `rows`. Throws the engine's errors.
 void listAutoSales(tablemodel::TableModel& rows);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

@@ -3,13 +3,13 @@
 #include "platform/ui/prompter.h"
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 void AutoSaleModeState::enter(bool printSales)
 {
-    QemPosIniFile file = tillSettingsFile();
-    file.write(qempos::Main::PrintAuto, printSales);
-    file.write(qempos::Main::AutoActive, true);
+    qem::settings::QemPosIniFile file = tillSettingsFile();
+    file.write(qem::settings::qempos::Main::PrintAuto, printSales);
+    file.write(qem::settings::qempos::Main::AutoActive, true);
     settings_.PrintAutoSales = printSales;
     settings_.AutoSaleActive = true;
     AutoSaleMode_ = true;
@@ -25,9 +25,9 @@ bool AutoSaleModeState::resume()
 
 void AutoSaleModeState::leave()
 {
-    QemPosIniFile file = tillSettingsFile();
-    file.write(qempos::Main::AutoActive, false);
-    file.write(qempos::Main::PrintAuto, false);
+    qem::settings::QemPosIniFile file = tillSettingsFile();
+    file.write(qem::settings::qempos::Main::AutoActive, false);
+    file.write(qem::settings::qempos::Main::PrintAuto, false);
     settings_.AutoSaleActive = false;
     settings_.PrintAutoSales = false;
     AutoSaleMode_ = false;
@@ -44,4 +44,4 @@ void EnterAutoSaleMode(AutoSaleModeState& mode, ui::Prompter& prompter, const Au
     mode.windowReturned();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

@@ -10,12 +10,12 @@
 
 #include <functional>
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 class AutoSaleModeState {
 public:
     // `settings` must outlive the mode; its AutoSaleActive and PrintAutoSales are kept here.
-    explicit AutoSaleModeState(TillSettings& settings) : settings_(settings) {}
+    explicit AutoSaleModeState(settings::TillSettings& settings) : settings_(settings) {}
 
     bool AutoSaleMode() const { return AutoSaleMode_; }
     bool PrintAutoSales() const { return settings_.PrintAutoSales; }
@@ -30,7 +30,7 @@ public:
     void windowReturned() { AutoSaleMode_ = false; }
 
 private:
-    TillSettings& settings_;
+    settings::TillSettings& settings_;
     bool AutoSaleMode_ = false;
 };
 
@@ -45,4 +45,4 @@ struct AutoSaleEntry {
 // and shows the window.
 void EnterAutoSaleMode(AutoSaleModeState& mode, ui::Prompter& prompter, const AutoSaleEntry& entry);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

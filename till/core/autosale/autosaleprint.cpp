@@ -6,7 +6,7 @@
 #include "tables/fieldnames.h"
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 namespace {
 
@@ -26,7 +26,7 @@ PrintJob receiptJob(std::string title, JobEnd end)
 std::string autoSaleLine(const std::string& time, const std::string& pump, const std::string& attendant,
                          const std::string& money)
 {
-    return PadRight(time, 9) + PadRight(pump, 2) + PadRight(attendant, 12) + PadLeft(money, 9);
+    return text::PadRight(time, 9) + text::PadRight(pump, 2) + text::PadRight(attendant, 12) + text::PadLeft(money, 9);
 }
 
 std::vector<std::string> dropSheetLines(const DropSheetHead& head)
@@ -51,10 +51,10 @@ std::vector<std::string> dropSheetLines(const DropSheetHead& head)
     do {
         const bool row = !attendants.eof();
         const std::string name = row ? attendants.fieldByName(f::name).asString() : std::string();
-        const std::string sales = row ? floatToStr(attendants.fieldByName(f::Sale).asFloat()) : std::string();
-        const std::string drops = row ? floatToStr(attendants.fieldByName(f::Drop).asFloat()) : std::string();
-        lines.push_back(PadRight(name.substr(0, SheetNameLength), SheetNameLength) + PadLeft(sales, 8) + "    " +
-                        PadLeft(drops, 8));
+        const std::string sales = row ? text::floatToStr(attendants.fieldByName(f::Sale).asFloat()) : std::string();
+        const std::string drops = row ? text::floatToStr(attendants.fieldByName(f::Drop).asFloat()) : std::string();
+        lines.push_back(text::PadRight(name.substr(0, SheetNameLength), SheetNameLength) + text::PadLeft(sales, 8) + "    " +
+                        text::PadLeft(drops, 8));
         if (row)
             attendants.next();
     } while (!attendants.eof());
@@ -69,9 +69,9 @@ std::vector<std::string> dropSheetLines(const DropSheetHead& head)
 std::vector<std::string> shiftSlipLines()
 {
     namespace f = field::Login;
-    const QemPosIniFile settings = tillSettingsFile();
-    std::vector<std::string> lines{Blank, Blank, "SHIFT NUMBER # " + settings.text(qempos::Main::ShiftNumber), Blank,
-                                   settings.read(qempos::Company::Company), Blank};
+    const qem::settings::QemPosIniFile settings = tillSettingsFile();
+    std::vector<std::string> lines{Blank, Blank, "SHIFT NUMBER # " + settings.text(qem::settings::qempos::Main::ShiftNumber), Blank,
+                                   settings.read(qem::settings::qempos::Company::Company), Blank};
     struct Visit {
         std::string user, inDate, inTime, outDate, outTime;
     };
@@ -103,10 +103,10 @@ PrintJob dropSheetJob()
 {
     PrintJob job = receiptJob("Cash Drop ", JobEnd::FeedOnly);
     job.printerName = printerBeforeOn(job.printerName);
-    job.feeds = tillSettingsFile().read(qempos::Printers::Line4);
+    job.feeds = tillSettingsFile().read(qem::settings::qempos::Printers::Line4);
     return job;
 }
 
 PrintJob shiftSlipJob() { return receiptJob("Shift Slip", JobEnd::Nothing); }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 // The time, pump, attendant and money columns of one auto sale (widths 9, 2, 12 and 9, the money
 // right-aligned).
@@ -37,4 +37,4 @@ PrintJob autoSaleLineJob();
 PrintJob dropSheetJob();
 PrintJob shiftSlipJob();
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

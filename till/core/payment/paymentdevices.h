@@ -6,14 +6,14 @@
 #include "till/core/drawerandcutter.h"
 #include "till/core/poledisplay.h"
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 class PaymentDevices {
 public:
     virtual ~PaymentDevices() = default;
     // OpenCashDrawer (1, "Receipt").
     virtual void openReceiptDrawer() = 0;
-    virtual void ShowChange(Currency tendered, Currency change) = 0;
+    virtual void ShowChange(text::Currency tendered, text::Currency change) = 0;
 };
 
 class TillPaymentDevices final : public PaymentDevices {
@@ -21,11 +21,11 @@ public:
     TillPaymentDevices(DrawerAndCutter& drawer, TfrmPoleDisplay& pole) : drawer_(drawer), pole_(pole) {}
 
     void openReceiptDrawer() override;
-    void ShowChange(Currency tendered, Currency change) override;
+    void ShowChange(text::Currency tendered, text::Currency change) override;
 
 private:
     DrawerAndCutter& drawer_;
     TfrmPoleDisplay& pole_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::string fixedPayTypeName(int position)
     return kFixedPayTypeNames[static_cast<std::size_t>(position - 1)];
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 enum class PaymentRoad {
     CashWindow,      // 1 Cash: amount tendered and change
@@ -27,4 +27,4 @@ PaymentRoad roadFor(int position, const std::optional<PayTypeRow>& siteRow, bool
 // "Cash", "Card", "Cheque", "Debtor", "BankTransfer", "COD Account" for 1 to 6; empty otherwise.
 std::string fixedPayTypeName(int position);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

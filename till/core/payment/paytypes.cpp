@@ -3,7 +3,7 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<PayTypeRow> findPayType(int number)
     return payTypeRowOf(table);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

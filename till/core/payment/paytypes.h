@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 struct PayTypeRow {
     int Number = 0;
@@ -24,4 +24,4 @@ void listPayTypes(tablemodel::TableModel& rows, std::optional<int> lastNumber = 
 // The row whose Number is `number`, if the shift has one.
 std::optional<PayTypeRow> findPayType(int number);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -2,13 +2,13 @@
 
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 void ReceiptDetails::FormActivate()
 {
     sale_.ReceiptData.VatNum.clear();
     sale_.ReceiptData.Address.clear();
-    forceReg_ = tillSettingsFile().read(qempos::Main::ForceReg);
+    forceReg_ = tillSettingsFile().read(qem::settings::qempos::Main::ForceReg);
 }
 
 bool ReceiptDetails::registrationMayBeLeft(std::string_view registration) const
@@ -21,7 +21,7 @@ bool ReceiptDetails::registrationMayBeLeft(std::string_view registration) const
 
 void ReceiptDetails::BitBtn1Click(const ReceiptDetailTexts& typed)
 {
-    PrintReceipt& r = sale_.ReceiptData;
+    sale::PrintReceipt& r = sale_.ReceiptData;
     r.RegNum = typed.registration;
     r.DriverName = typed.driver;
     r.OdoMeter = typed.odometer;
@@ -32,6 +32,6 @@ void ReceiptDetails::BitBtn1Click(const ReceiptDetailTexts& typed)
     r.Address = typed.address;
 }
 
-bool receiptDetailsAsked() { return tillSettingsFile().read(qempos::Main::AskReg); }
+bool receiptDetailsAsked() { return tillSettingsFile().read(qem::settings::qempos::Main::AskReg); }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

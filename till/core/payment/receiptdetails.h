@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 // The six fields of the dialog, as typed.
 struct ReceiptDetailTexts {
@@ -26,7 +26,7 @@ public:
     static constexpr const char* NoRegistrationMessage = "Please Supply Registration Number";
 
     // `sale` must outlive this object.
-    explicit ReceiptDetails(OpenSale& sale) : sale_(sale) {}
+    explicit ReceiptDetails(sale::OpenSale& sale) : sale_(sale) {}
 
     void FormActivate();
     bool forceReg() const { return forceReg_; }
@@ -37,11 +37,11 @@ public:
     void BitBtn1Click(const ReceiptDetailTexts& typed);
 
 private:
-    OpenSale& sale_;
+    sale::OpenSale& sale_;
     bool forceReg_ = false;
 };
 
 // AskReceiptDetails: [Main] AskReg, read at each call.
 bool receiptDetailsAsked();
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

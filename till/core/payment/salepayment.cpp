@@ -15,23 +15,23 @@
 #include <algorithm>
 #include <utility>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 namespace {
 
-std::string changeLabelText(Currency change)
+std::string changeLabelText(text::Currency change)
 {
-    const auto& regional = RegionalSettings::current();
+    const auto& regional = text::RegionalSettings::current();
     return regional.currencySymbol + "  " +
-           floatToStrF(change, FloatFormat::Number, 18, regional.currencyDecimals, regional);
+           floatToStrF(change, text::FloatFormat::Number, 18, regional.currencyDecimals, regional);
 }
 
 // The receipt details the tender window asks for once its sale is recorded go to that sale's
 // receipt only: the next sale starts without them.
-void takeReceiptDetails(OpenSale& sale, CompletedSale& done)
+void takeReceiptDetails(sale::OpenSale& sale, sale::CompletedSale& done)
 {
-    PrintReceipt& from = sale.ReceiptData;
-    PrintReceipt& to = done.receipt;
+    sale::PrintReceipt& from = sale.ReceiptData;
+    sale::PrintReceipt& to = done.receipt;
     to.RegNum = std::exchange(from.RegNum, {});
     to.DriverName = std::exchange(from.DriverName, {});
     to.OdoMeter = std::exchange(from.OdoMeter, {});
@@ -44,7 +44,7 @@ void takeReceiptDetails(OpenSale& sale, CompletedSale& done)
 
 }  // namespace
 
-SalePayment::SalePayment(OpenSale& sale, PaymentDevices& devices, PaymentHooks hooks)
+SalePayment::SalePayment(sale::OpenSale& sale, PaymentDevices& devices, PaymentHooks hooks)
     : sale_(sale), devices_(devices), hooks_(std::move(hooks))
 {
 }
@@ -53,7 +53,7 @@ std::optional<TenderRequest> SalePayment::RingOff(int position)
 {
     const std::optional<PayTypeRow> siteRow =
         position > kLastFixedPayType ? findPayType(position) : std::optional<PayTypeRow>{};
-    const bool blockDebtor = position == 4 && tillSettingsFile().read(qempos::Debtor::BlockDebtor);
+    const bool blockDebtor = position == 4 && tillSettingsFile().read(qem::settings::qempos::Debtor::BlockDebtor);
     const PaymentRoad road = roadFor(position, siteRow, blockDebtor);
     if (road == PaymentRoad::Nothing)
         return std::nullopt;
@@ -62,8 +62,8 @@ std::optional<TenderRequest> SalePayment::RingOff(int position)
         return std::nullopt;
     }
 
-    PrintReceipt& receipt = sale_.ReceiptData;
-    receipt.Invoice = ReadInvoiceNumber();
+    sale::PrintReceipt& receipt = sale_.ReceiptData;
+    receipt.Invoice = sale::ReadInvoiceNumber();
     receipt.PayType = siteRow ? siteRow->Description : fixedPayTypeName(position);
     switch (road) {
     case PaymentRoad::CashWindow:
@@ -129,7 +129,7 @@ TenderOutcome SalePayment::BitBtn2Click(const TenderRequest& request, std::strin
     }
     if (request.cash)
         AskReceiptDetails();
-    std::optional<CompletedSale> done = SaleCompletion(sale_).completeWithTender(request.payType, check.tendered,
+    std::optional<sale::CompletedSale> done = sale::SaleCompletion(sale_).completeWithTender(request.payType, check.tendered,
                                                                                  check.change);
     if (!done)
         return TenderOutcome::NotCompleted;
@@ -147,11 +147,11 @@ TenderOutcome SalePayment::BitBtn2Click(const TenderRequest& request, std::strin
 
 QuickOutcome SalePayment::quickRingOff(QuickKey key, bool rightHeld, bool taggingEnabled)
 {
-    PrintReceipt& receipt = sale_.ReceiptData;
+    sale::PrintReceipt& receipt = sale_.ReceiptData;
     if (sale_.environment().settings.UlmaqMode) {
         if (!sale_.SaleInProgress)
             return QuickOutcome::Nothing;
-        receipt.Invoice = ReadInvoiceNumber();
+        receipt.Invoice = sale::ReadInvoiceNumber();
         if (hooks_.ulmaqRingOff)
             hooks_.ulmaqRingOff();
         return QuickOutcome::OtherRingOff;
@@ -165,7 +165,7 @@ QuickOutcome SalePayment::quickRingOff(QuickKey key, bool rightHeld, bool taggin
         sale_.environment().prompter.information(NoSaleMessage);
         return QuickOutcome::NoSale;
     }
-    receipt.Invoice = ReadInvoiceNumber();
+    receipt.Invoice = sale::ReadInvoiceNumber();
     if (taggingEnabled) {
         if (const auto first = firstAccountLine(true)) {
             receipt.PayType = "Debtor";
@@ -180,9 +180,9 @@ QuickOutcome SalePayment::quickRingOff(QuickKey key, bool rightHeld, bool taggin
 
 TenderRequest SalePayment::tenderRequest(bool cash, std::string payType) const
 {
-    const auto& regional = RegionalSettings::current();
+    const auto& regional = text::RegionalSettings::current();
     return {cash, std::move(payType),
-            floatToStrF(sale_.totals.runningTotal, FloatFormat::Fixed, 18, regional.currencyDecimals, regional)};
+            floatToStrF(sale_.totals.runningTotal, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional)};
 }
 
 void SalePayment::AskReceiptDetails()
@@ -191,17 +191,17 @@ void SalePayment::AskReceiptDetails()
         hooks_.showCarDetails();
 }
 
-bool SalePayment::completeAtOnce() { return finish(SaleCompletion(sale_).CompleteSale()); }
+bool SalePayment::completeAtOnce() { return finish(sale::SaleCompletion(sale_).CompleteSale()); }
 
-std::optional<CompletedSale> SalePayment::completeBooked(SaleBooking& booking, std::optional<Currency> tendered,
-                                                         Currency change)
+std::optional<sale::CompletedSale> SalePayment::completeBooked(sale::SaleBooking& booking, std::optional<text::Currency> tendered,
+                                                         text::Currency change)
 {
-    std::optional<CompletedSale> done = SaleCompletion(sale_).completeBooked(booking, tendered, change);
+    std::optional<sale::CompletedSale> done = sale::SaleCompletion(sale_).completeBooked(booking, tendered, change);
     finish(done);
     return done;
 }
 
-bool SalePayment::finish(const std::optional<CompletedSale>& done)
+bool SalePayment::finish(const std::optional<sale::CompletedSale>& done)
 {
     if (!done)
         return false;
@@ -210,11 +210,11 @@ bool SalePayment::finish(const std::optional<CompletedSale>& done)
     return true;
 }
 
-void SalePayment::writeReceipt(const CompletedSale& done)
+void SalePayment::writeReceipt(const sale::CompletedSale& done)
 {
     auto& env = sale_.environment();
     try {
-        writeCompletionReceipt(done, env.clock.now(), loadReceiptSettings(tillSettingsFile()));
+        writeCompletionReceipt(done, env.clock.now(), receipt::loadReceiptSettings(tillSettingsFile()));
     } catch (const std::exception& failure) {
         try {
             env.errorLog.WriteErrorLog(std::string("Receipt not written: ") + failure.what());
@@ -232,14 +232,14 @@ void SalePayment::noAmount()
     sale_.environment().prompter.error(NoAmountMessage);
 }
 
-std::optional<SaleTempLine> SalePayment::firstAccountLine(bool onlyWithDebtorLine) const
+std::optional<sale::SaleTempLine> SalePayment::firstAccountLine(bool onlyWithDebtorLine) const
 {
-    const auto lines = SaleTempTable().lines();
+    const auto lines = sale::SaleTempTable().lines();
     if (lines.empty())
         return std::nullopt;
-    if (onlyWithDebtorLine && std::ranges::none_of(lines, [](const SaleTempLine& l) { return l.Debtor; }))
+    if (onlyWithDebtorLine && std::ranges::none_of(lines, [](const sale::SaleTempLine& l) { return l.Debtor; }))
         return std::nullopt;
     return lines.front();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

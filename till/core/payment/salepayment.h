@@ -15,14 +15,14 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 // Windows of other parts of the till; an unset one does nothing.
 struct PaymentHooks {
     // TfrmCarDetails: fills ReceiptData.RegNum, DriverName, OdoMeter, OrderNum, VatNum, Address.
     std::function<void()> showCarDetails;
     // TfrmDebRing, filled from the sale's first line.
-    std::function<void(const SaleTempLine& firstLine)> accountRingOff;
+    std::function<void(const sale::SaleTempLine& firstLine)> accountRingOff;
     // TFrmCODAccount.
     std::function<void()> codRingOff;
     // The firm's ring-off.
@@ -57,7 +57,7 @@ public:
     static constexpr const char* NoSaleMessage = "No sales to ring off!";
 
     // Both must outlive this object.
-    SalePayment(OpenSale& sale, PaymentDevices& devices, PaymentHooks hooks = {});
+    SalePayment(sale::OpenSale& sale, PaymentDevices& devices, PaymentHooks hooks = {});
 
     // RingOff (position) of the payment window's OK: the amount window to show, if the road
     // needs one; every other road has run when this returns.
@@ -81,21 +81,21 @@ public:
     // The account, COD and firm's ring-offs: the sale completed with its booking (and the amount
     // tendered and change, where the ring-off took them), then its receipt file and the drawer.
     // Nothing when the completion refused (the cashier was told).
-    std::optional<CompletedSale> completeBooked(SaleBooking& booking, std::optional<Currency> tendered = {},
-                                                Currency change = {});
+    std::optional<sale::CompletedSale> completeBooked(sale::SaleBooking& booking, std::optional<text::Currency> tendered = {},
+                                                text::Currency change = {});
 
 private:
     TenderRequest tenderRequest(bool cash, std::string payType) const;
     void AskReceiptDetails();
     bool completeAtOnce();
-    bool finish(const std::optional<CompletedSale>& done);
-    void writeReceipt(const CompletedSale& done);
+    bool finish(const std::optional<sale::CompletedSale>& done);
+    void writeReceipt(const sale::CompletedSale& done);
     void noAmount();
-    std::optional<SaleTempLine> firstAccountLine(bool onlyWithDebtorLine) const;
+    std::optional<sale::SaleTempLine> firstAccountLine(bool onlyWithDebtorLine) const;
 
-    OpenSale& sale_;
+    sale::OpenSale& sale_;
     PaymentDevices& devices_;
     PaymentHooks hooks_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

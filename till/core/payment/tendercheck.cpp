@@ -2,10 +2,10 @@
 
 #include "platform/text/convert.h"
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
-TenderCheck checkTender(std::string_view tenderedText, Currency saleTotal, TenderComparison comparison,
-                        const RegionalSettings& regional)
+TenderCheck checkTender(std::string_view tenderedText, text::Currency saleTotal, TenderComparison comparison,
+                        const text::RegionalSettings& regional)
 {
     TenderCheck check;
     const auto read = tryStrToCurr(tenderedText, regional);
@@ -14,7 +14,7 @@ TenderCheck checkTender(std::string_view tenderedText, Currency saleTotal, Tende
     const bool rounded = comparison == TenderComparison::Rounded;
     const int decimals = regional.currencyDecimals;
     check.tendered = rounded ? read->roundedTo(decimals) : *read;
-    const Currency total = rounded ? saleTotal.roundedTo(decimals) : saleTotal;
+    const text::Currency total = rounded ? saleTotal.roundedTo(decimals) : saleTotal;
     if (total > check.tendered) {
         check.verdict = TenderVerdict::TooSmall;
         return check;
@@ -24,4 +24,4 @@ TenderCheck checkTender(std::string_view tenderedText, Currency saleTotal, Tende
     return check;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

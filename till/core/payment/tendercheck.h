@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 enum class TenderComparison {
     Rounded,    // the cash window: both sides rounded to the currency decimals
@@ -17,12 +17,12 @@ enum class TenderVerdict { NoAmount, TooSmall, Accepted };
 
 struct TenderCheck {
     TenderVerdict verdict = TenderVerdict::NoAmount;
-    Currency tendered;  // as read, rounded for the cash window
-    Currency change;    // tendered less the unrounded total
+    text::Currency tendered;  // as read, rounded for the cash window
+    text::Currency change;    // tendered less the unrounded total
 };
 
 // A text that is empty or no amount at all gives NoAmount.
-TenderCheck checkTender(std::string_view tenderedText, Currency saleTotal, TenderComparison comparison,
-                        const RegionalSettings& regional = RegionalSettings::current());
+TenderCheck checkTender(std::string_view tenderedText, text::Currency saleTotal, TenderComparison comparison,
+                        const text::RegionalSettings& regional = text::RegionalSettings::current());
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

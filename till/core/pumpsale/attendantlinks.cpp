@@ -6,7 +6,7 @@
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 std::vector<AttendantChoice> attendantChoices()
 {
@@ -24,7 +24,7 @@ std::vector<AttendantChoice> attendantChoices()
 std::optional<std::string> FindStockItem(ui::Prompter& prompter, std::string_view pluText)
 {
     std::optional<std::string> description;
-    if (const auto plu = tryStrToFloat(pluText)) {
+    if (const auto plu = text::tryStrToFloat(pluText)) {
         db::Table stock("PermData", "Stock");
         stock.open();
         if (stock.findKey({*plu}))
@@ -58,11 +58,11 @@ bool AddLink(ui::Prompter& prompter, double attNumber, std::string_view pluText,
     link.append();
     link.fieldByName(f::AttNumber).setAsFloat(attNumber);
     link.fieldByName(f::AttName).setValue(*attName);
-    link.fieldByName(f::PluNumber).setAsFloat(tryStrToFloat(pluText).value_or(0));
+    link.fieldByName(f::PluNumber).setAsFloat(text::tryStrToFloat(pluText).value_or(0));
     link.fieldByName(f::Description).setValue(description);
     link.post();
     link.close();
     return true;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 struct AttendantChoice {
     double number = 0;  // AttendantNo
@@ -27,4 +27,4 @@ std::optional<std::string> FindStockItem(ui::Prompter& prompter, std::string_vie
 // "Attendant not on file ! " when Attend holds no such attendant. True when linked.
 bool AddLink(ui::Prompter& prompter, double attNumber, std::string_view pluText, const std::string& description);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 namespace {
 
@@ -36,9 +36,9 @@ std::vector<LinkedItem> allLinkedItems()
 // The line just rung for the item: the last one with its product number not yet marked.
 void markLinkSale(double pluNumber)
 {
-    SaleTempTable saleTemp;
+    sale::SaleTempTable saleTemp;
     const auto lines = saleTemp.lines();
-    const auto rung = std::ranges::find_if(lines.rbegin(), lines.rend(), [pluNumber](const SaleTempLine& line) {
+    const auto rung = std::ranges::find_if(lines.rbegin(), lines.rend(), [pluNumber](const sale::SaleTempLine& line) {
         return line.PluCode == pluNumber && line.DriverName != kLinkSaleMarker;
     });
     if (rung != lines.rend())
@@ -73,7 +73,7 @@ std::vector<LinkedItem> linkedItemsOf(double attNumber)
     return items;
 }
 
-LinkRingResult ringLinkedItem(OpenSale& sale, int linkNumber)
+LinkRingResult ringLinkedItem(sale::OpenSale& sale, int linkNumber)
 {
     LinkRingResult result;
     std::optional<LinkedItem> item;
@@ -92,8 +92,8 @@ LinkRingResult ringLinkedItem(OpenSale& sale, int linkNumber)
         // Nothing in here may ask the cashier: a window's event loop would run other work (a
         // forecourt poll) inside this transaction.
         db::Transaction work({db::Database::fromAlias("TempData")});
-        result.entry = sale.ringShopCode(floatToStr(item->PluNumber));
-        if (result.entry.outcome == EntryOutcome::ShopLines) {
+        result.entry = sale.ringShopCode(text::floatToStr(item->PluNumber));
+        if (result.entry.outcome == sale::EntryOutcome::ShopLines) {
             db::Table link("TempData", kLinkTable);
             link.open();
             if (link.findKey({linkNumber}))
@@ -104,14 +104,14 @@ LinkRingResult ringLinkedItem(OpenSale& sale, int linkNumber)
         work.commit();
     } catch (const std::exception&) {
         // Neither the line nor the Link row changed; the sale shows what its table holds.
-        result.entry.outcome = EntryOutcome::Nothing;
+        result.entry.outcome = sale::EntryOutcome::Nothing;
         sale.CalCulateSales();
     }
     result.anyLeft = !linkedItemsOf(item->AttNumber).empty();
     return result;
 }
 
-void returnLinkedItems(const std::vector<SaleTempLine>& lines)
+void returnLinkedItems(const std::vector<sale::SaleTempLine>& lines)
 {
     namespace f = field::Link;
     db::Transaction work({db::Database::fromAlias("TempData")});
@@ -133,12 +133,12 @@ void returnLinkedItems(const std::vector<SaleTempLine>& lines)
 
 void ReturnLinkedLine(int recordNumber)
 {
-    std::vector<SaleTempLine> lines;
-    if (auto line = SaleTempTable().line(recordNumber))
+    std::vector<sale::SaleTempLine> lines;
+    if (auto line = sale::SaleTempTable().line(recordNumber))
         lines.push_back(std::move(*line));
     returnLinkedItems(lines);
 }
 
-void ReturnLinkedLines() { returnLinkedItems(SaleTempTable().lines()); }
+void ReturnLinkedLines() { returnLinkedItems(sale::SaleTempTable().lines()); }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

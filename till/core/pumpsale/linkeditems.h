@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 inline constexpr const char* kLinkSaleMarker = "LinkSale";
 
@@ -33,20 +33,20 @@ std::optional<double> attendantWithLinkedItems(std::string_view attendantName);
 std::vector<LinkedItem> linkedItemsOf(double attNumber);
 
 struct LinkRingResult {
-    EntryResult entry;  // what ringing the item's code gave (NotOnStockFile: show the scan error)
+    sale::EntryResult entry;  // what ringing the item's code gave (NotOnStockFile: show the scan error)
     bool anyLeft = true;  // the attendant still has linked items
 };
 
 // Enter in the link-sale window: rings the linked item with this Link Number as a shop line marked
 // "LinkSale" and takes it off Link. The line and the Link row change together; an item that no
 // longer rings stays linked to the attendant.
-LinkRingResult ringLinkedItem(OpenSale& sale, int linkNumber);
+LinkRingResult ringLinkedItem(sale::OpenSale& sale, int linkNumber);
 
 // Gives the marked lines among these back to their attendants in Link.
-void returnLinkedItems(const std::vector<SaleTempLine>& lines);
+void returnLinkedItems(const std::vector<sale::SaleTempLine>& lines);
 // ReturnLinkedLine: the SaleTemp line with this Number, when it is still in the sale.
 void ReturnLinkedLine(int recordNumber);
 // ReturnLinkedLines: every line of SaleTemp.
 void ReturnLinkedLines();
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 namespace {
 
@@ -22,18 +22,18 @@ constexpr const char* kPumpRingDisplay = "Display";
 // The delivery as it leaves the stack: the receipt record's fields and the values the fuel line
 // takes that the record keeps only as text.
 struct TakenDelivery {
-    PrintReceipt receipt;
+    sale::PrintReceipt receipt;
     db::Value date;
     db::Value time;
 };
 
-TakenDelivery readDelivery(db::Table& display, const PrintReceipt& current, const std::string& cashierName)
+TakenDelivery readDelivery(db::Table& display, const sale::PrintReceipt& current, const std::string& cashierName)
 {
     namespace f = field::Display;
     auto text = [&display](db::FieldName name) { return display.fieldByName(name).asString(); };
     auto number = [&display](db::FieldName name) { return display.fieldByName(name).asFloat(); };
     TakenDelivery taken{current, display.fieldByName(f::DATE).value(), display.fieldByName(f::TIME).value()};
-    PrintReceipt& r = taken.receipt;
+    sale::PrintReceipt& r = taken.receipt;
     r.SaleDate = text(f::DATE);
     r.SaleTime = text(f::TIME);
     r.Description = text(f::FuelType);
@@ -42,8 +42,8 @@ TakenDelivery readDelivery(db::Table& display, const PrintReceipt& current, cons
     r.Pump = text(f::Pump);
     r.Hose = text(f::Hose);
     r.Quantity = text(f::Quantity);
-    r.PPL = moneyOf(display.fieldByName(f::UnitCost));
-    r.Amount = moneyOf(display.fieldByName(f::TotalCurr));
+    r.PPL = sale::moneyOf(display.fieldByName(f::UnitCost));
+    r.Amount = sale::moneyOf(display.fieldByName(f::TotalCurr));
     r.FuelSale = text(f::FuelSale);
     r.SaleCashier = cashierName;
     r.SaleType = text(f::SaleType);
@@ -68,21 +68,21 @@ TakenDelivery readDelivery(db::Table& display, const PrintReceipt& current, cons
 void AddFuelLine(const TakenDelivery& taken)
 {
     namespace f = field::SaleTemp;
-    const PrintReceipt& r = taken.receipt;
-    SaleTempTable().append({
+    const sale::PrintReceipt& r = taken.receipt;
+    sale::SaleTempTable().append({
         {f::DATE, taken.date},
         {f::TIME, taken.time},
         {f::PumpTime, taken.time},
         {f::Description, r.Description},
         {f::Attendant, r.Attendant},
         {f::Cashier, r.SaleCashier},
-        {f::Pump, typedText(r.Pump)},
-        {f::Hose, typedText(r.Hose)},
-        {f::Quantity, typedText(r.Quantity)},
-        {f::UnitCost, moneyValue(r.Amount)},
-        {f::TotalCurr, moneyValue(r.Amount)},
-        {f::PPL, moneyValue(r.PPL)},
-        {f::VAT, moneyValue(Currency{})},
+        {f::Pump, sale::typedText(r.Pump)},
+        {f::Hose, sale::typedText(r.Hose)},
+        {f::Quantity, sale::typedText(r.Quantity)},
+        {f::UnitCost, sale::moneyValue(r.Amount)},
+        {f::TotalCurr, sale::moneyValue(r.Amount)},
+        {f::PPL, sale::moneyValue(r.PPL)},
+        {f::VAT, sale::moneyValue(text::Currency{})},
         {f::FuelSale, db::Value::boolean(true)},
         {f::Invoice, r.Invoice},
         {f::SaleType, r.SaleType},
@@ -90,7 +90,7 @@ void AddFuelLine(const TakenDelivery& taken)
         {f::AccNum, r.AccNum},
         {f::AccName, r.AccName},
         {f::RegNum, r.RegNum},
-        {f::PurcCost, moneyValue(r.GradeCost)},
+        {f::PurcCost, sale::moneyValue(r.GradeCost)},
         {f::FleetNum, r.Address},
         {f::OrderNum, r.OrderNum},
         {f::OdoNum, r.OdoMeter},
@@ -112,7 +112,7 @@ std::string timeOfDelivery(const db::Field& time)
 {
     if (time.isNull())
         return {};
-    return timeToStr(LocalDateTime(std::chrono::floor<std::chrono::seconds>(time.asTime())));
+    return text::timeToStr(clock::LocalDateTime(std::chrono::floor<std::chrono::seconds>(time.asTime())));
 }
 
 }  // namespace
@@ -128,21 +128,21 @@ std::vector<StackedDelivery> pumpStack(int pump)
             continue;
         rows.push_back({static_cast<int>(display.fieldByName(f::Number).asInteger()),
                         timeOfDelivery(display.fieldByName(f::TIME)), display.fieldByName(f::Attendant).asString(),
-                        display.fieldByName(f::FuelType).asString(), moneyOf(display.fieldByName(f::UnitCost)),
-                        display.fieldByName(f::Quantity).asFloat(), moneyOf(display.fieldByName(f::TotalCurr))});
+                        display.fieldByName(f::FuelType).asString(), sale::moneyOf(display.fieldByName(f::UnitCost)),
+                        display.fieldByName(f::Quantity).asFloat(), sale::moneyOf(display.fieldByName(f::TotalCurr))});
     }
     display.close();
     return rows;
 }
 
-Currency GradeCostPrice(std::string_view gradeName)
+text::Currency GradeCostPrice(std::string_view gradeName)
 {
     try {
         db::Table grade("ConfigData", "Grade");
         grade.open();
         grade.setIndexName("GName");
-        const Currency cost =
-            grade.findKey({gradeName}) ? moneyOf(grade.fieldByName(field::Grade::Price2)) : Currency{};
+        const text::Currency cost =
+            grade.findKey({gradeName}) ? sale::moneyOf(grade.fieldByName(field::Grade::Price2)) : text::Currency{};
         grade.close();
         return cost;
     } catch (const db::DbError&) {
@@ -152,8 +152,8 @@ Currency GradeCostPrice(std::string_view gradeName)
 
 bool PumpRing::SaleAllowsPumpSale()
 {
-    return std::ranges::none_of(SaleTempTable().lines(), [](const SaleTempLine& line) {
-        const auto pump = tryStrToInt(line.Pump);
+    return std::ranges::none_of(sale::SaleTempTable().lines(), [](const sale::SaleTempLine& line) {
+        const auto pump = text::tryStrToInt(line.Pump);
         return (pump && *pump > 0) || line.Debtor;
     });
 }
@@ -208,4 +208,4 @@ TakeResult PumpRing::TakePumpSale(std::string_view number, const std::string& ca
     return result;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

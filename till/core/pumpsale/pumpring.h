@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 // The settings the account-sale rule reads.
 struct PumpRingSettings {
@@ -25,9 +25,9 @@ struct StackedDelivery {
     std::string Time;  // regional long time format
     std::string Attendant;
     std::string FuelType;
-    Currency UnitCost;  // "PPL"
+    text::Currency UnitCost;  // "PPL"
     double Quantity = 0;  // "Liters"
-    Currency TotalCurr;  // "Money"
+    text::Currency TotalCurr;  // "Money"
 };
 
 // The pump's deliveries waiting on its stack, in stack order.
@@ -47,12 +47,12 @@ struct TakeResult {
 };
 
 // The grade's cost per litre (`Price2`), 0 when the grade is unknown or on any failure.
-Currency GradeCostPrice(std::string_view gradeName);
+text::Currency GradeCostPrice(std::string_view gradeName);
 
 class PumpRing {
 public:
     // `sale` must outlive the ring.
-    PumpRing(OpenSale& sale, PumpRingSettings settings) : sale_(sale), settings_(settings) {}
+    PumpRing(sale::OpenSale& sale, PumpRingSettings settings) : sale_(sale), settings_(settings) {}
 
     // Moves the delivery with this Number from the stack into the sale; `cashierName` is the
     // logged-in cashier.
@@ -62,8 +62,8 @@ public:
     static bool SaleAllowsPumpSale();
 
 private:
-    OpenSale& sale_;
+    sale::OpenSale& sale_;
     PumpRingSettings settings_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

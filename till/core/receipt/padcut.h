@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 // The text cut to `width`, then blanks up to exactly `width`.
 std::string PadCutRight(std::string_view text, int width);
 // The text cut to `width`, then blanks in front up to `width` + 1.
 std::string PadCutLeft(std::string_view text, int width);
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

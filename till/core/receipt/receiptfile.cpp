@@ -8,14 +8,14 @@
 
 #include <system_error>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
 constexpr std::string_view ReceiptsFolder = "C:\\QemPos\\Receipts";
 
 ReceiptLines receiptLines(std::string_view text)
 {
-    const auto lines = splitLines(text);
+    const auto lines = text::splitLines(text);
     return {lines.begin(), lines.end()};
 }
 
@@ -32,7 +32,7 @@ std::filesystem::path receiptFilePath(std::string_view invoice)
     }
 }
 
-void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines, const RegionalSettings& regional)
+void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines, const text::RegionalSettings& regional)
 {
     const std::filesystem::path file = receiptFilePath(invoice);
     std::error_code error;
@@ -40,8 +40,8 @@ void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines, const
     if (error)
         throw ReceiptFileError("Receipt folder " + file.parent_path().string() + " cannot be made: " + error.message());
     try {
-        writeStationTextFile(file, lines, regional);
-    } catch (const TextFileError& failure) {
+        textfile::writeStationTextFile(file, lines, regional);
+    } catch (const textfile::TextFileError& failure) {
         throw ReceiptFileError("Receipt " + std::string(invoice) + " cannot be written: " + failure.what());
     }
 }
@@ -49,7 +49,7 @@ void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines, const
 std::optional<ReceiptLines> readReceiptFile(std::string_view invoice)
 {
     try {
-        const std::optional<std::string> text = logfile::read(receiptFilePath(invoice));
+        const std::optional<std::string> text = log::logfile::read(receiptFilePath(invoice));
         if (!text) return std::nullopt;
         return receiptLines(*text);
     } catch (const std::exception&) {
@@ -57,4 +57,4 @@ std::optional<ReceiptLines> readReceiptFile(std::string_view invoice)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

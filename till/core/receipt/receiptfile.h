@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 class ReceiptFileError : public std::runtime_error {
 public:
@@ -22,10 +22,10 @@ std::filesystem::path receiptFilePath(std::string_view invoice);
 
 // Creates the folder when missing and replaces any file of that invoice. Throws ReceiptFileError.
 void writeReceiptFile(std::string_view invoice, const ReceiptLines& lines,
-                      const RegionalSettings& regional = RegionalSettings::current());
+                      const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // The file's lines as its bytes stand, in the station's character set, as the printer takes them
 // (CR LF, LF or CR end a line); nothing when there is no such receipt or it cannot be read.
 std::optional<ReceiptLines> readReceiptFile(std::string_view invoice);
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

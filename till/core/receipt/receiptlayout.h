@@ -13,20 +13,20 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 using ReceiptLines = std::vector<std::string>;
 
 ReceiptLines receiptHeaderLines(std::string_view invoice, const ReceiptSettings& settings);
 
-std::string receiptItemLine(const till::CompletedSaleLine& line,
-                            const RegionalSettings& regional = RegionalSettings::current());
+std::string receiptItemLine(const sale::CompletedSaleLine& line,
+                            const text::RegionalSettings& regional = text::RegionalSettings::current());
 
-ReceiptLines receiptClosingLines(const till::CompletedSale& sale, ReceiptKind kind, const ReceiptSettings& settings,
-                                 const RegionalSettings& regional = RegionalSettings::current());
+ReceiptLines receiptClosingLines(const sale::CompletedSale& sale, sale::ReceiptKind kind, const ReceiptSettings& settings,
+                                 const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // Header, item lines and closing block: the whole receipt file.
-ReceiptLines saleReceiptLines(const till::CompletedSale& sale, ReceiptKind kind, const ReceiptSettings& settings,
-                              const RegionalSettings& regional = RegionalSettings::current());
+ReceiptLines saleReceiptLines(const sale::CompletedSale& sale, sale::ReceiptKind kind, const ReceiptSettings& settings,
+                              const text::RegionalSettings& regional = text::RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

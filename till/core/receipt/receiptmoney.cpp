@@ -2,7 +2,7 @@
 
 #include "platform/text/floatformat.h"
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
 // The rounding is the currency decimals', never the precision's.
@@ -10,14 +10,14 @@ constexpr int AllDigits = 18;
 
 }  // namespace
 
-std::string receiptMoney(Currency value, const RegionalSettings& regional)
+std::string receiptMoney(text::Currency value, const text::RegionalSettings& regional)
 {
-    return floatToStrF(value, FloatFormat::Number, AllDigits, regional.currencyDecimals, regional);
+    return floatToStrF(value, text::FloatFormat::Number, AllDigits, regional.currencyDecimals, regional);
 }
 
-std::string receiptMoney(double value, const RegionalSettings& regional)
+std::string receiptMoney(double value, const text::RegionalSettings& regional)
 {
-    return floatToStrF(value, FloatFormat::Number, AllDigits, regional.currencyDecimals, regional);
+    return floatToStrF(value, text::FloatFormat::Number, AllDigits, regional.currencyDecimals, regional);
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -7,10 +7,10 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
-std::string receiptMoney(Currency value, const RegionalSettings& regional);
+std::string receiptMoney(text::Currency value, const text::RegionalSettings& regional);
 // Litres are printed in the money format too.
-std::string receiptMoney(double value, const RegionalSettings& regional);
+std::string receiptMoney(double value, const text::RegionalSettings& regional);
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
-ReceiptPrinter::ReceiptPrinter(TRAWPrinter& RPrn, DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
+ReceiptPrinter::ReceiptPrinter(printer::TRAWPrinter& RPrn, DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
                                ui::Prompter& prompter)
     : printer_(RPrn), drawerAndCutter_(drawerAndCutter), marks_(marks), prompter_(prompter)
 {
@@ -35,13 +35,13 @@ bool ReceiptPrinter::TryReprintReceipt(std::string_view invoice)
 
 void ReceiptPrinter::dropUnfinishedJob()
 {
-    if (printer_.jobState() != TRAWPrinter::JobState::Closed) printer_.Abort();
+    if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed) printer_.Abort();
 }
 
 bool ReceiptPrinter::print(std::string_view invoice)
 {
-    namespace k = qempos::Printers;
-    const QemPosIniFile settings = tillSettingsFile();
+    namespace k = qem::settings::qempos::Printers;
+    const qem::settings::QemPosIniFile settings = tillSettingsFile();
     const int lineFeeds = std::max(1, settings.read(k::Line1));
     printer_.PrinterName = settings.read(AccountReceipt ? k::Drop : k::Receipt);
 
@@ -59,7 +59,7 @@ bool ReceiptPrinter::print(std::string_view invoice)
     for (int feed = 0; feed < lineFeeds; ++feed) printer_.NewLine();
     complete = printer_.EndDoc() && complete;
     dropUnfinishedJob();
-    drawerAndCutter_.SendPrinterCodes(1, qempos::Printers::Receipt);
+    drawerAndCutter_.SendPrinterCodes(1, qem::settings::qempos::Printers::Receipt);
 
     // Only a receipt that reached the printer counts as printed, so a failed first print is not
     // headed as a reprint next time.
@@ -67,4 +67,4 @@ bool ReceiptPrinter::print(std::string_view invoice)
     return complete;
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

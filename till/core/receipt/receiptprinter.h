@@ -14,7 +14,7 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 class ReceiptPrinter {
 public:
@@ -22,7 +22,7 @@ public:
     static constexpr const char* PrintFailedMessage = "Printer Not Set up or Receipt not on file.";
 
     // All must outlive this object. RPrn is the main screen's slip printer.
-    ReceiptPrinter(TRAWPrinter& RPrn, DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
+    ReceiptPrinter(printer::TRAWPrinter& RPrn, DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
                    ui::Prompter& prompter);
 
     // Set by the account ring-off before a copy meant for the drop printer; every print clears it.
@@ -37,10 +37,10 @@ private:
     bool print(std::string_view invoice);
     void dropUnfinishedJob();
 
-    TRAWPrinter& printer_;
+    printer::TRAWPrinter& printer_;
     DrawerAndCutter& drawerAndCutter_;
     const ReprintMarks& marks_;
     ui::Prompter& prompter_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -1,10 +1,10 @@
 #include "till/core/receipt/receiptsettings.h"
 
-namespace qem {
+namespace qem::till::core::receipt {
 
-ReceiptSettings loadReceiptSettings(const QemPosIniFile& file)
+ReceiptSettings loadReceiptSettings(const qem::settings::QemPosIniFile& file)
 {
-    namespace k = qempos;
+    namespace k = settings::qempos;
     ReceiptSettings settings;
     settings.TillNumber = file.read(k::Main::TillNumber);
     settings.AskReg = file.read(k::Main::AskReg);
@@ -18,4 +18,4 @@ ReceiptSettings loadReceiptSettings(const QemPosIniFile& file)
     return settings;
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 struct ReceiptSettings {
     std::string TillNumber;  // [Main] TillNumber
@@ -17,10 +17,10 @@ struct ReceiptSettings {
     std::string Adress;      // [Company] Adress
     std::string City;        // [Company] City
     // [Receipt] WebAddress: the maker's web address under the header.
-    std::string WebAddress{qempos::Receipt::WebAddress.def};
+    std::string WebAddress{qem::settings::qempos::Receipt::WebAddress.def};
     std::string ReceiptMessage;  // [Receipt] Message: the last line of every receipt
 };
 
-ReceiptSettings loadReceiptSettings(const QemPosIniFile& file);
+ReceiptSettings loadReceiptSettings(const qem::settings::QemPosIniFile& file);
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

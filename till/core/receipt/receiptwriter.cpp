@@ -4,10 +4,10 @@
 #include "till/core/receipt/taxinvoiceafr.h"
 #include "till/core/receiptpruning.h"
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
-void writeAndPrune(const std::string& invoice, const ReceiptLines& lines, const RegionalSettings& regional)
+void writeAndPrune(const std::string& invoice, const ReceiptLines& lines, const text::RegionalSettings& regional)
 {
     writeReceiptFile(invoice, lines, regional);
     DeleteOldReceipt(invoice);
@@ -15,20 +15,20 @@ void writeAndPrune(const std::string& invoice, const ReceiptLines& lines, const 
 
 }  // namespace
 
-void writeSaleReceipt(const till::CompletedSale& sale, ReceiptKind kind, const ReceiptSettings& settings,
-                      const RegionalSettings& regional)
+void writeSaleReceipt(const sale::CompletedSale& sale, sale::ReceiptKind kind, const ReceiptSettings& settings,
+                      const text::RegionalSettings& regional)
 {
     writeAndPrune(sale.receipt.Invoice, saleReceiptLines(sale, kind, settings, regional), regional);
 }
 
-void writeTaxInvoiceAfr(const till::CompletedSale& sale, LocalDateTime startedAt, const ReceiptSettings& settings,
-                        const RegionalSettings& regional)
+void writeTaxInvoiceAfr(const sale::CompletedSale& sale, clock::LocalDateTime startedAt, const ReceiptSettings& settings,
+                        const text::RegionalSettings& regional)
 {
     writeAndPrune(sale.receipt.Invoice, taxInvoiceAfrLines(sale, startedAt, settings, regional), regional);
 }
 
-void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, const ReceiptSettings& settings,
-                            const RegionalSettings& regional)
+void writeCompletionReceipt(const sale::CompletedSale& sale, clock::LocalDateTime now, const ReceiptSettings& settings,
+                            const text::RegionalSettings& regional)
 {
     if (sale.ulmaqMode) {
         writeTaxInvoiceAfr(sale, now, settings, regional);
@@ -37,4 +37,4 @@ void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, 
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -9,19 +9,19 @@
 #include "till/core/receipt/receiptsettings.h"
 #include "till/core/sale/completedsale.h"
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 // The 40-column receipt: header, item lines, closing block.
-void writeSaleReceipt(const till::CompletedSale& sale, ReceiptKind kind, const ReceiptSettings& settings,
-                      const RegionalSettings& regional = RegionalSettings::current());
+void writeSaleReceipt(const sale::CompletedSale& sale, sale::ReceiptKind kind, const ReceiptSettings& settings,
+                      const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // The firm's mode: the Afrikaans tax invoice in the same file.
-void writeTaxInvoiceAfr(const till::CompletedSale& sale, LocalDateTime startedAt, const ReceiptSettings& settings,
-                        const RegionalSettings& regional = RegionalSettings::current());
+void writeTaxInvoiceAfr(const sale::CompletedSale& sale, clock::LocalDateTime startedAt, const ReceiptSettings& settings,
+                        const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // What a completion writes: the tax invoice in the firm's mode, otherwise the receipt of the
 // kind the completion chose (the COD block for "COD Account", an account ring-off's own).
-void writeCompletionReceipt(const till::CompletedSale& sale, LocalDateTime now, const ReceiptSettings& settings,
-                            const RegionalSettings& regional = RegionalSettings::current());
+void writeCompletionReceipt(const sale::CompletedSale& sale, clock::LocalDateTime now, const ReceiptSettings& settings,
+                            const text::RegionalSettings& regional = text::RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -3,7 +3,7 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 std::vector<tablemodel::GridColumn> reprintColumns()
 {
@@ -27,4 +27,4 @@ void listReprints(tablemodel::TableModel& rows)
     repRec.close();
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 // "Invoice", "Time", "P", "Attendant", "Total", "Tendered", "PayType"; money in the currency format.
 std::vector<tablemodel::GridColumn> reprintColumns();
@@ -17,4 +17,4 @@ void listReprints(tablemodel::TableModel& rows);
 // Who opened the list (`AttendantSearchCaller`): what OK does with the chosen receipt.
 enum class ReprintListCaller { Reprint = 1, Void = 2 };
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

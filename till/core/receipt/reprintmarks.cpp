@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
 // RepRec of the shift, on its index of invoice numbers, positioned on the receipt's row.
@@ -34,7 +34,7 @@ private:
 
 }  // namespace
 
-ReprintMarks::ReprintMarks(const AppErrorLog& log) : log_(log) {}
+ReprintMarks::ReprintMarks(const log::AppErrorLog& log) : log_(log) {}
 
 bool ReprintMarks::printedBefore(std::string_view invoice) const
 {
@@ -66,4 +66,4 @@ void ReprintMarks::logFailure(const std::exception& error) const
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -6,12 +6,12 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 class ReprintMarks {
 public:
     // Failures are written to AppError.log; `log` must outlive this object.
-    explicit ReprintMarks(const AppErrorLog& log);
+    explicit ReprintMarks(const log::AppErrorLog& log);
 
     // False when the receipt has no RepRec row or the table cannot be read.
     bool printedBefore(std::string_view invoice) const;
@@ -21,7 +21,7 @@ public:
 private:
     void logFailure(const std::exception& error) const;
 
-    const AppErrorLog& log_;
+    const log::AppErrorLog& log_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

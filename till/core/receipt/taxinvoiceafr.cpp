@@ -5,15 +5,15 @@
 #include "till/core/receipt/padcut.h"
 #include "till/core/receipt/receiptmoney.h"
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
-using till::PrintReceipt;
+using sale::PrintReceipt;
 
 const std::string Rule = "  " + std::string(78, '-');
 
-void appendHeader(ReceiptLines& lines, const PrintReceipt& r, LocalDateTime startedAt,
-                  const ReceiptSettings& settings, const RegionalSettings& regional)
+void appendHeader(ReceiptLines& lines, const PrintReceipt& r, clock::LocalDateTime startedAt,
+                  const ReceiptSettings& settings, const text::RegionalSettings& regional)
 {
     lines.insert(lines.end(), {
         "  ",
@@ -21,7 +21,7 @@ void appendHeader(ReceiptLines& lines, const PrintReceipt& r, LocalDateTime star
         "   " + dateToStr(startedAt, regional) + "    " + timeToStr(startedAt, regional) +
             "     BELASTING FAKTUUR  #  " + r.Invoice,
         "  ",
-        "                       BETALINGS METODE :  " + PadRight(r.InvPayMethod, 30),
+        "                       BETALINGS METODE :  " + text::PadRight(r.InvPayMethod, 30),
         "  ",
         "  " + PadCutRight(settings.Company, 25) + " " + "FOLIO NR.   : " + PadCutRight(r.Folio, 6) + "        " +
             "REK NR.   : " + PadCutRight(r.RekNu, 14),
@@ -43,14 +43,14 @@ void appendHeader(ReceiptLines& lines, const PrintReceipt& r, LocalDateTime star
 
 }  // namespace
 
-ReceiptLines taxInvoiceAfrLines(const till::CompletedSale& sale, LocalDateTime startedAt,
-                                const ReceiptSettings& settings, const RegionalSettings& regional)
+ReceiptLines taxInvoiceAfrLines(const sale::CompletedSale& sale, clock::LocalDateTime startedAt,
+                                const ReceiptSettings& settings, const text::RegionalSettings& regional)
 {
-    auto money = [&](Currency value) { return receiptMoney(value, regional); };
+    auto money = [&](text::Currency value) { return receiptMoney(value, regional); };
     const PrintReceipt& r = sale.receipt;
     ReceiptLines lines;
     appendHeader(lines, r, startedAt, settings, regional);
-    for (const till::CompletedSaleLine& line : sale.lines) {
+    for (const sale::CompletedSaleLine& line : sale.lines) {
         lines.push_back("  " + PadCutRight(line.InvLineCode, 15) + PadCutRight(line.Pump, 6) +
                         PadCutRight(line.Description, 21) + PadCutLeft(money(line.InvLinePrice), 10) +
                         PadCutLeft(line.InvLineQty, 10) + PadCutLeft(money(line.Amount), 12));
@@ -67,4 +67,4 @@ ReceiptLines taxInvoiceAfrLines(const till::CompletedSale& sale, LocalDateTime s
     return lines;
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -9,14 +9,14 @@
 #include "till/core/receipt/receiptsettings.h"
 #include "till/core/sale/completedsale.h"
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 // The item area is filled with empty lines up to this many lines.
 inline constexpr int TaxInvoiceItemArea = 11;
 
 // `startedAt` is the moment the invoice was started, printed in its header.
-ReceiptLines taxInvoiceAfrLines(const till::CompletedSale& sale, LocalDateTime startedAt,
+ReceiptLines taxInvoiceAfrLines(const sale::CompletedSale& sale, clock::LocalDateTime startedAt,
                                 const ReceiptSettings& settings,
-                                const RegionalSettings& regional = RegionalSettings::current());
+                                const text::RegionalSettings& regional = text::RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

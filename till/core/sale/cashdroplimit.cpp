@@ -6,14 +6,14 @@
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
-Currency cashInDrawer()
+text::Currency cashInDrawer()
 {
     namespace f = field::PayType;
     db::Table payType("TempData", "PayType");
     payType.open();
-    Currency cash;
+    text::Currency cash;
     for (payType.first(); !payType.eof(); payType.next()) {
         if (payType.fieldByName(f::CDrop).asBoolean())
             cash += moneyOf(payType.fieldByName(f::Amount)) - moneyOf(payType.fieldByName(f::Drop));
@@ -22,10 +22,10 @@ Currency cashInDrawer()
     return cash;
 }
 
-Currency cashFloatOf(std::string_view text) { return tryStrToCurr(text).value_or(Currency{}); }
+text::Currency cashFloatOf(std::string_view text) { return text::tryStrToCurr(text).value_or(text::Currency{}); }
 
-Currency cashFloat() { return cashFloatOf(tillSettingsFile().read(qempos::Main::Float)); }
+text::Currency cashFloat() { return cashFloatOf(tillSettingsFile().read(qem::settings::qempos::Main::Float)); }
 
-Currency CheckCashDropLimit() { return cashInDrawer() - cashFloat(); }
+text::Currency CheckCashDropLimit() { return cashInDrawer() - cashFloat(); }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -6,17 +6,17 @@
 
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 // Sum of Amount less Drop over the shift's pay types that go into the drawer (CDrop set).
-Currency cashInDrawer();
+text::Currency cashInDrawer();
 
 // [Main] Float read as an amount; 0 when it is missing or no amount.
-Currency cashFloat();
+text::Currency cashFloat();
 // The same of a float as written in the settings file.
-Currency cashFloatOf(std::string_view text);
+text::Currency cashFloatOf(std::string_view text);
 
 // The cash in the drawer less the float.
-Currency CheckCashDropLimit();
+text::Currency CheckCashDropLimit();
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 // The values `ReceiptData` holds while one line is written (item line and tax-invoice line).
 struct CompletedSaleLine {
     std::string Pump;         // empty for a shop line
     std::string Hose;
     std::string Description;  // uncut; the item line cuts it
-    Currency PPL;             // price per litre of a pump line
+    text::Currency PPL;             // price per litre of a pump line
     std::string Quantity;     // fixed with two decimals, as stored in SaleMast
-    Currency Amount;          // the line's amount (SaleMast TotalCur)
+    text::Currency Amount;          // the line's amount (SaleMast TotalCur)
     std::string InvLineCode;  // firm's tax-invoice line
-    Currency InvLinePrice;
+    text::Currency InvLinePrice;
     std::string InvLineQty;
 };
 
@@ -43,4 +43,4 @@ struct CompletedSale {
     ReceiptKind receiptKind;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -6,15 +6,15 @@
 #include <optional>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
-std::string readCounter(const QemPosKey<std::string>& key, std::string_view absent)
+std::string readCounter(const qem::settings::QemPosKey<std::string>& key, std::string_view absent)
 {
-    const QemPosIniFile file = tillSettingsFile();
+    const qem::settings::QemPosIniFile file = tillSettingsFile();
     return file.contains(key) ? file.read(key) : std::string(absent);
 }
 
-long long numberAfter(const QemPosKey<std::string>& key, std::string_view what, std::string_view current)
+long long numberAfter(const qem::settings::QemPosKey<std::string>& key, std::string_view what, std::string_view current)
 {
     long long number = 0;
     const auto* end = current.data() + current.size();
@@ -29,11 +29,11 @@ long long numberAfter(const QemPosKey<std::string>& key, std::string_view what, 
 void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdvance> counters)
 {
     struct Saved {
-        QemPosKey<std::string> key;
+        qem::settings::QemPosKey<std::string> key;
         std::optional<std::string> previous;
         std::string next;
     };
-    QemPosIniFile file = tillSettingsFile();
+    qem::settings::QemPosIniFile file = tillSettingsFile();
     std::vector<Saved> saved;
     for (const CounterAdvance& counter : counters) {
         const auto next = std::to_string(numberAfter(counter.key, counter.what, counter.current));
@@ -58,4 +58,4 @@ void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdva
     }
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 class CounterError : public std::runtime_error {
 public:
@@ -22,17 +22,17 @@ public:
 };
 
 // The counter's text; `absent` when the key is missing from the file.
-std::string readCounter(const QemPosKey<std::string>& key, std::string_view absent);
+std::string readCounter(const qem::settings::QemPosKey<std::string>& key, std::string_view absent);
 
 // The number after `current`. Throws CounterError, with a message for the cashier naming the
 // counter (`what`, e.g. "receipt number") and its key, when the text is not a whole number.
-long long numberAfter(const QemPosKey<std::string>& key, std::string_view what, std::string_view current);
+long long numberAfter(const qem::settings::QemPosKey<std::string>& key, std::string_view what, std::string_view current);
 
 // A counter kept as an integer key, seen as its text.
-constexpr QemPosKey<std::string> counterText(const QemPosKey<int>& key) { return {key.section, key.name, {}}; }
+constexpr qem::settings::QemPosKey<std::string> counterText(const qem::settings::QemPosKey<int>& key) { return {key.section, key.name, {}}; }
 
 struct CounterAdvance {
-    QemPosKey<std::string> key;
+    qem::settings::QemPosKey<std::string> key;
     std::string what;     // as numberAfter names it
     std::string current;  // the number the document took
 };
@@ -41,4 +41,4 @@ struct CounterAdvance {
 // fails, every counter is put back as it was (absent when it was absent) and the failure thrown on.
 void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdvance> counters);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

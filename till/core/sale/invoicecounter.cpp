@@ -1,6 +1,6 @@
 #include "till/core/sale/invoicecounter.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
@@ -8,16 +8,16 @@ constexpr std::string_view InvoiceCounterName = "invoice number";
 
 }  // namespace
 
-std::string ReadInvoiceNumber() { return readCounter(qempos::Main::InvoiceNumber, ""); }
+std::string ReadInvoiceNumber() { return readCounter(qem::settings::qempos::Main::InvoiceNumber, ""); }
 
 long long nextInvoiceNumber(std::string_view invoice)
 {
-    return numberAfter(qempos::Main::InvoiceNumber, InvoiceCounterName, invoice);
+    return numberAfter(qem::settings::qempos::Main::InvoiceNumber, InvoiceCounterName, invoice);
 }
 
 CounterAdvance invoiceAdvance(std::string_view invoice)
 {
-    return {qempos::Main::InvoiceNumber, std::string(InvoiceCounterName), std::string(invoice)};
+    return {qem::settings::qempos::Main::InvoiceNumber, std::string(InvoiceCounterName), std::string(invoice)};
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 using InvoiceNumberError = CounterError;
 
@@ -21,4 +21,4 @@ long long nextInvoiceNumber(std::string_view invoice);
 // The invoice counter's advance for commitWithCounters, once the sale took `invoice`.
 CounterAdvance invoiceAdvance(std::string_view invoice);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

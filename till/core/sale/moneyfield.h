@@ -5,9 +5,9 @@
 #include "platform/db/value.h"
 #include "platform/text/currency.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
-inline Currency moneyOf(const db::Field& field) { return Currency::fromRaw(field.asMoney().units); }
-inline db::Value moneyValue(Currency amount) { return db::Value::money({amount.raw()}); }
+inline text::Currency moneyOf(const db::Field& field) { return text::Currency::fromRaw(field.asMoney().units); }
+inline db::Value moneyValue(text::Currency amount) { return db::Value::money({amount.raw()}); }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -18,7 +18,7 @@
 #include <cctype>
 #include <chrono>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
@@ -26,11 +26,11 @@ constexpr int kDoError = 3;
 constexpr int kDoGoodScan = 6;
 constexpr int kDoBadScan = 7;
 
-std::string boxText(Currency amount)
+std::string boxText(text::Currency amount)
 {
-    const auto& regional = RegionalSettings::current();
+    const auto& regional = text::RegionalSettings::current();
     return regional.currencySymbol + "  " +
-           floatToStrF(amount, FloatFormat::Number, 18, regional.currencyDecimals, regional);
+           floatToStrF(amount, text::FloatFormat::Number, 18, regional.currencyDecimals, regional);
 }
 
 bool allDigits(std::string_view text)
@@ -43,7 +43,7 @@ struct Stamp {
     db::Value time;
 };
 
-Stamp stampOf(const Clock& clock)
+Stamp stampOf(const clock::Clock& clock)
 {
     const auto now = clock.now();
     const auto day = std::chrono::floor<std::chrono::days>(now);
@@ -61,13 +61,13 @@ LineValues stampedLine(const ShopLine& line, const db::Value& date, const db::Va
 
 }  // namespace
 
-std::string stockTableName(const SaleSettings& settings) { return qem::stockTableName(settings.StockTableSuffix); }
+std::string stockTableName(const SaleSettings& settings) { return qem::till::core::settings::stockTableName(settings.StockTableSuffix); }
 
 CodeKind classifyCode(std::string_view text, int pumpCount)
 {
     if (text.empty())
         return CodeKind::Empty;
-    const auto value = tryStrToFloat(text);
+    const auto value = text::tryStrToFloat(text);
     if (!value)
         return CodeKind::NotANumber;
     if (*value > kHighestPump)
@@ -81,7 +81,7 @@ OpenSale::OpenSale(SaleEnvironment& environment) : env_(environment) {}
 
 void OpenSale::CalCulateSales()
 {
-    CashDropExcess = Currency{};
+    CashDropExcess = text::Currency{};
     const auto lines = SaleTempTable().lines();
 
     const SaleCalculation calc = calculateSale(lines);
@@ -107,7 +107,7 @@ void OpenSale::CalCulateSales()
         showPoleItem(ReceiptData.FuelDescription, totals.lineAmount, totals.runningTotal);
 
     CashDropExcess = CheckCashDropLimit();
-    if (const auto limit = tryStrToCurr(env_.settings.CashDrawerLimitText))
+    if (const auto limit = text::tryStrToCurr(env_.settings.CashDrawerLimitText))
         cashDropFlashing = CashDropExcess > *limit;
 }
 
@@ -145,13 +145,13 @@ EntryResult OpenSale::BitBtn1Click(std::string_view code)
         } else {
             result.outcome = EntryOutcome::RingPump;
             result.pump = pump;
-            changeLabel = RegionalSettings::current().currencySymbol + " 0.00  ";
+            changeLabel = text::RegionalSettings::current().currencySymbol + " 0.00  ";
         }
         break;
     }
     case CodeKind::Product:
         try {
-            ringCode(code, *tryStrToFloat(code), result);
+            ringCode(code, *text::tryStrToFloat(code), result);
         } catch (const std::exception&) {
             // A code that does not look up cleanly rings nothing; the field is emptied.
             result.outcome = EntryOutcome::Nothing;
@@ -168,7 +168,7 @@ EntryResult OpenSale::BitBtn1Click(std::string_view code)
 EntryResult OpenSale::ringShopCode(std::string_view code)
 {
     EntryResult result;
-    const auto value = tryStrToFloat(code);
+    const auto value = text::tryStrToFloat(code);
     if (value && classifyCode(code, env_.settings.PumpCount) == CodeKind::Product)
         ringCode(code, *value, result);
     else
@@ -191,7 +191,7 @@ void OpenSale::ringCode(std::string_view code, double value, EntryResult& result
         result.outcome = EntryOutcome::ShopLines;
         return;
     }
-    const double itemValue = strToFloat(itemCode);
+    const double itemValue = text::strToFloat(itemCode);
     if (stock.findKey({itemValue})) {
         const ShopLine line = weighedItemLine(code, itemCode, stock);
         stock.close();
@@ -227,7 +227,7 @@ void OpenSale::ringCode(std::string_view code, double value, EntryResult& result
 void OpenSale::addShopLine(const ShopLine& line, const db::Value& date, const db::Value& time)
 {
     namespace f = field::SaleTemp;
-    changeLabel = RegionalSettings::current().currencySymbol + " 0.00  ";
+    changeLabel = text::RegionalSettings::current().currencySymbol + " 0.00  ";
     if (ReceiptData.Attendant.empty())
         ReceiptData.Attendant = cashierLabel;
     LineValues values = stampedLine(line, date, time);
@@ -248,7 +248,7 @@ void OpenSale::multiplyLastLine()
     if (!SaleInProgress)
         return;
     const std::string answer = env_.prompter.inputBox("Input quantity", "Total quantity for this line", "1");
-    const double q = tryStrToFloat(answer).value_or(1);
+    const double q = text::tryStrToFloat(answer).value_or(1);
     if (q >= 10000) {
         env_.prompter.error("You cannot multiply more then a 10000 items!");
         return;
@@ -354,7 +354,7 @@ bool OpenSale::cancelSale()
     } else {
         CalCulateSales();
     }
-    const Currency total = totals.runningTotal;
+    const text::Currency total = totals.runningTotal;
     bool returnedFuel = false;
     {
         // The fuel lines reach their stacks and leave the sale together, never twice.
@@ -406,7 +406,7 @@ void OpenSale::finishCompletedSale()
     SaleInProgress = false;
     saleInProgressFlashing = false;
     boxes = {};
-    totals.runningTotal = Currency{};
+    totals.runningTotal = text::Currency{};
     if (env_.settings.PoleDisplayEnabled)
         env_.devices.StartPoleIdle();
 }
@@ -416,7 +416,7 @@ void OpenSale::showBoxes()
     boxes = {boxText(totals.runningSubTotal), boxText(totals.runningVat), boxText(totals.runningTotal)};
 }
 
-void OpenSale::showPoleItem(std::string_view description, Currency lineAmount, Currency total)
+void OpenSale::showPoleItem(std::string_view description, text::Currency lineAmount, text::Currency total)
 {
     if (env_.settings.PoleDisplayEnabled)
         env_.devices.ShowPoleItem(description, lineAmount, total);
@@ -451,4 +451,4 @@ void ReturnLineToStack(const SaleTempLine& line)
     display.close();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 enum class EntryOutcome {
     Nothing,           // empty field without a sale, a pump above the count, or a code that is no number
@@ -46,7 +46,7 @@ public:
     SaleTotals totals;
     bool SaleInProgress = false;
     bool SaleGridEditMode = false;
-    Currency CashDropExcess;
+    text::Currency CashDropExcess;
 
     // What the main screen shows.
     std::string cashierLabel;  // the logged-in cashier's name
@@ -98,7 +98,7 @@ private:
     void ringCode(std::string_view code, double value, EntryResult& result);
     bool lcoPasswordAccepted(std::string& typed);
     void showBoxes();
-    void showPoleItem(std::string_view description, Currency lineAmount, Currency total);
+    void showPoleItem(std::string_view description, text::Currency lineAmount, text::Currency total);
 
     SaleEnvironment& env_;
 };
@@ -106,4 +106,4 @@ private:
 // A fuel line back on its pump's stack in DispData Display.
 void ReturnLineToStack(const SaleTempLine& line);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 struct PackItemFields {
     db::FieldName plu, quantity, vat, description, sellingPrice, costPrice, unitPrice, group;
@@ -39,4 +39,4 @@ inline constexpr std::array<PackItemFields, 10> fields{{
 
 inline constexpr const std::array<PackItemFields, 10>& packItemFields = packitems::fields;
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -9,12 +9,12 @@
 #include <array>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 std::vector<std::string> payTypeSummaryLines()
 {
     constexpr std::array<std::string_view, 4> names{"Cash - ", "Card - ", "Chek - ", "Debt - "};
-    const int decimals = RegionalSettings::current().currencyDecimals;
+    const int decimals = text::RegionalSettings::current().currencyDecimals;
     std::vector<std::string> lines;
     db::Table payType("TempData", "PayType");
     payType.open();
@@ -23,11 +23,11 @@ std::vector<std::string> payTypeSummaryLines()
         if (payType.eof())
             break;
         const double amount = moneyOf(payType.fieldByName(field::PayType::Amount)).toDouble();
-        lines.push_back(std::string(name) + floatToStrF(amount, FloatFormat::Fixed, 15, decimals));
+        lines.push_back(std::string(name) + floatToStrF(amount, text::FloatFormat::Fixed, 15, decimals));
         payType.next();
     }
     payType.close();
     return lines;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 // "Cash - 150.00", "Card - ...", "Chek - ...", "Debt - ...": the amounts fixed, with the currency
 // decimals. Fewer lines when PayType has fewer rows.
 std::vector<std::string> payTypeSummaryLines();
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 struct PrintReceipt {
     std::string Invoice;
@@ -26,17 +26,17 @@ struct PrintReceipt {
     std::string Quantity;
     std::string Attendant;
     std::string SaleCashier;
-    Currency GradeCost;
-    Currency SubTotal;
-    Currency Amount;
+    text::Currency GradeCost;
+    text::Currency SubTotal;
+    text::Currency Amount;
     std::string BranchCode;
-    Currency InvLinePrice;
+    text::Currency InvLinePrice;
     std::string Joggie;
-    Currency InvSubTotal;
-    Currency InvVatTotal;
-    Currency InvAmountDue;
-    Currency InvTendered;
-    Currency InvChange;
+    text::Currency InvSubTotal;
+    text::Currency InvVatTotal;
+    text::Currency InvAmountDue;
+    text::Currency InvTendered;
+    text::Currency InvChange;
     std::string Folio;
     std::string InvDriverName;
     std::string InvDriverNum;
@@ -44,18 +44,18 @@ struct PrintReceipt {
     std::string RekNu = "00000000000";
     std::string InvLineQty;
     std::string InvPayMethod;
-    Currency PumpTotal;
-    Currency SundryTotal;
-    Currency DiscountedPumpTotal;
-    Currency PplDiscount;
+    text::Currency PumpTotal;
+    text::Currency SundryTotal;
+    text::Currency DiscountedPumpTotal;
+    text::Currency PplDiscount;
     bool AllowDiscount = false;
     std::string FuelDescription;
-    Currency PPL;
+    text::Currency PPL;
     std::string InvLineCode;
     double Litres = 0;
-    Currency Vat;
-    Currency Tendered;
-    Currency Change;
+    text::Currency Vat;
+    text::Currency Tendered;
+    text::Currency Change;
     std::string PayType;
     std::string Description;
     std::string FuelSale;
@@ -88,4 +88,4 @@ struct ReceiptTexts {
     std::string ReceiptRegistration;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core::sale {
 
 enum class ReceiptClosing {
     Sale,    // PrintSaleReceipt
@@ -23,4 +23,4 @@ inline ReceiptKind completionReceiptKind(std::string_view payType)
     return {payType == "COD Account" ? ReceiptClosing::Cod : ReceiptClosing::Sale, false};
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::sale

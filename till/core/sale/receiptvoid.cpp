@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
@@ -22,14 +22,14 @@ constexpr std::string_view VoidPayType = "Void";
 
 struct ReceiptRecord {
     std::string payType;
-    Currency total;
+    text::Currency total;
 };
 
 // A SaleMast line of the receipt with the figures of the open-sale line it came from: shop items
 // sold by count carry their amounts per unit in the open sale, fuel and weighed lines whole.
 struct VoidedLine {
     SaleTempLine line;
-    Currency wholeAmount;  // the SaleMast TotalCur
+    text::Currency wholeAmount;  // the SaleMast TotalCur
     std::optional<db::Date> date;
     std::string timeText;
 };
@@ -59,7 +59,7 @@ VoidedLine voidedLineOf(db::Table& saleMast)
     voided.wholeAmount = money(f::TotalCur);
 
     const bool perUnit = line.PluCode > kHighestPump && !line.isWeighed() && line.Quantity != 0;
-    const auto unit = [&](Currency whole) { return perUnit ? whole / line.Quantity : whole; };
+    const auto unit = [&](text::Currency whole) { return perUnit ? whole / line.Quantity : whole; };
     line.TotalCurr = unit(voided.wholeAmount);
     line.UnitCost = unit(money(f::UnitCost));
     line.VAT = unit(money(f::VAT));
@@ -115,8 +115,8 @@ void insertOpenSaleLine(const VoidedLine& voided)
 void reverseLine(const SaleEnvironment& env, const VoidedLine& voided)
 {
     const SaleTempLine& line = voided.line;
-    const std::string pluText = floatToStr(line.PluCode);
-    const std::string minusQuantity = floatToStr(-line.Quantity);
+    const std::string pluText = text::floatToStr(line.PluCode);
+    const std::string minusQuantity = text::floatToStr(-line.Quantity);
     if (line.PluCode > kHighestPump) {
         AddSunHist(pluText, "", line.TotalCurr, minusQuantity, line.Description, env.settings.CurrentShift);
         DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, minusQuantity);
@@ -223,4 +223,4 @@ ReceiptVoidOutcome VoidSale(OpenSale& sale, std::string_view invoice)
     return ReceiptVoidOutcome::Voided;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

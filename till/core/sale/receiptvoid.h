@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 enum class ReceiptVoidOutcome {
     NotFound,     // RepRec holds no such receipt: nothing said, nothing done
@@ -20,4 +20,4 @@ enum class ReceiptVoidOutcome {
 
 ReceiptVoidOutcome VoidSale(OpenSale& sale, std::string_view invoice);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 // Under which pay-type total the sale is recorded, with what amount, and which receipt it gets.
 struct BookedSale {
     std::string payType;
-    Currency payTypeAmount;
+    text::Currency payTypeAmount;
     ReceiptKind receipt;
 };
 
@@ -28,4 +28,4 @@ public:
     virtual BookedSale book(const std::vector<SaleTempLine>& lines, PrintReceipt& receipt, ReceiptTexts& texts) = 0;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -1,16 +1,16 @@
 #include "till/core/sale/salecalculation.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 SaleCalculation calculateSale(const std::vector<SaleTempLine>& lines)
 {
     SaleCalculation calc;
     for (const auto& line : lines) {
         SaleTotals& t = calc.totals;
-        t.lineUnitAmount = t.lineVat = t.lineAmount = Currency{};
+        t.lineUnitAmount = t.lineVat = t.lineAmount = text::Currency{};
         calc.fuelDescription.clear();
         calc.litres = 0;
-        calc.pumpTotal = Currency{};
+        calc.pumpTotal = text::Currency{};
         calc.lastLineIsFuel = line.FuelSale;
         if (line.FuelSale) {
             t.lineUnitAmount = line.UnitCost;
@@ -28,7 +28,7 @@ SaleCalculation calculateSale(const std::vector<SaleTempLine>& lines)
             t.lineVat = line.VAT;
             t.lineAmount = line.TotalCurr;
         }
-        calc.lastLineHasAmount = t.lineAmount != Currency{};
+        calc.lastLineHasAmount = t.lineAmount != text::Currency{};
         if (calc.lastLineHasAmount) {
             calc.anyLineHasAmount = true;
             t.runningSubTotal += t.lineUnitAmount;
@@ -39,4 +39,4 @@ SaleCalculation calculateSale(const std::vector<SaleTempLine>& lines)
     return calc;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

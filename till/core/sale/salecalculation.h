@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 struct SaleCalculation {
     SaleTotals totals;
@@ -16,10 +16,10 @@ struct SaleCalculation {
     // The last line's fuel data, empty when the last line is not a fuel line.
     std::string fuelDescription;
     double litres = 0;
-    Currency pumpTotal;
+    text::Currency pumpTotal;
     bool lastLineIsFuel = false;
 };
 
 SaleCalculation calculateSale(const std::vector<SaleTempLine>& lines);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

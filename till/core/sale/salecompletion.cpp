@@ -13,7 +13,7 @@
 
 #include <chrono>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
@@ -21,22 +21,22 @@ std::string timeText(const std::optional<db::TimeOfDay>& time)
 {
     if (!time)
         return {};
-    return timeToStr(LocalDateTime(std::chrono::floor<std::chrono::milliseconds>(*time)));
+    return text::timeToStr(clock::LocalDateTime(std::chrono::floor<std::chrono::milliseconds>(*time)));
 }
 
 }  // namespace
 
-std::optional<CompletedSale> SaleCompletion::CompleteSale() { return complete(std::nullopt, Currency{}, nullptr); }
+std::optional<CompletedSale> SaleCompletion::CompleteSale() { return complete(std::nullopt, text::Currency{}, nullptr); }
 
-std::optional<CompletedSale> SaleCompletion::completeWithTender(std::string_view payType, Currency tendered,
-                                                                Currency change)
+std::optional<CompletedSale> SaleCompletion::completeWithTender(std::string_view payType, text::Currency tendered,
+                                                                text::Currency change)
 {
     sale_.ReceiptData.PayType = std::string(payType);
     return complete(tendered, change, nullptr);
 }
 
-std::optional<CompletedSale> SaleCompletion::completeBooked(SaleBooking& booking, std::optional<Currency> tendered,
-                                                            Currency change)
+std::optional<CompletedSale> SaleCompletion::completeBooked(SaleBooking& booking, std::optional<text::Currency> tendered,
+                                                            text::Currency change)
 {
     return complete(tendered, change, &booking);
 }
@@ -63,7 +63,7 @@ private:
     const SaleHooks& hooks_;
 };
 
-std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> tendered, Currency change,
+std::optional<CompletedSale> SaleCompletion::complete(std::optional<text::Currency> tendered, text::Currency change,
                                                       SaleBooking* booking)
 {
     const PrintReceipt before = sale_.ReceiptData;
@@ -75,8 +75,8 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<Currency> te
     try {
         nextInvoiceNumber(receipt.Invoice);
         const auto now = env.clock.now();
-        receipt.SaleDate = dateToStr(now);
-        receipt.SaleTime = timeToStr(now);
+        receipt.SaleDate = text::dateToStr(now);
+        receipt.SaleTime = text::timeToStr(now);
         sale_.CalCulateSales();
         receipt.Tendered = tendered.value_or(receipt.Amount);
         receipt.Amount = sale_.totals.runningTotal;
@@ -162,7 +162,7 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     set(f::PayType, r.PayType);
     if (line.DATE)
         row.fieldByName(f::Date).setAsDate(*line.DATE);
-    set(f::Time, timeToStr(env.clock.now()));
+    set(f::Time, text::timeToStr(env.clock.now()));
     set(f::PumpTime, timeText(line.PumpTime));
     row.fieldByName(f::Pump).setAsString(line.Pump);
     row.fieldByName(f::Hose).setAsString(line.Hose);
@@ -170,8 +170,8 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     r.Hose = line.Hose;
 
     row.fieldByName(f::PluCode).setAsFloat(line.PluCode);
-    const std::string pluText = floatToStr(line.PluCode);
-    const std::string quantityText = floatToStr(line.Quantity);
+    const std::string pluText = text::floatToStr(line.PluCode);
+    const std::string quantityText = text::floatToStr(line.Quantity);
     if (line.PluCode > kHighestPump)
         DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, quantityText);
     set(f::Description, line.Description);
@@ -186,8 +186,8 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
         r.Attendant = line.Attendant;
     set(f::Attendant, r.Attendant);
     set(f::Cashier, r.SaleCashier);
-    r.Quantity = floatToStrF(line.Quantity, FloatFormat::Fixed, 10, 2);
-    row.fieldByName(f::Quantity).setAsFloat(strToFloat(r.Quantity));
+    r.Quantity = floatToStrF(line.Quantity, text::FloatFormat::Fixed, 10, 2);
+    row.fieldByName(f::Quantity).setAsFloat(text::strToFloat(r.Quantity));
 
     if (pumpLine) {
         r.InvLineCode = line.Description;
@@ -209,7 +209,7 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     const double factor = wholeLine ? 1.0 : line.Quantity;
     set(f::UnitCost, moneyValue(line.UnitCost * factor));
     set(f::VAT, moneyValue(line.VAT * factor));
-    const Currency amount = line.TotalCurr * factor;
+    const text::Currency amount = line.TotalCurr * factor;
     set(f::TotalCur, moneyValue(amount));
     r.Amount = amount;
 
@@ -242,10 +242,10 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     r.Hose.clear();
     r.Description.clear();
     r.Quantity.clear();
-    r.Amount = Currency{};
+    r.Amount = text::Currency{};
     r.InvLineCode.clear();
     r.InvLineQty.clear();
-    r.InvLinePrice = Currency{};
+    r.InvLinePrice = text::Currency{};
 
     if (!line.FuelSale) {
         AddSundrySale(line.Description, line.TotalCurr, line.Quantity, line.PluCode);
@@ -266,8 +266,8 @@ void SaleCompletion::clearAfterReceipt()
     // receipt details, an account's discount and tender and the firm's invoice fields, which
     // belong to this sale alone.
     PrintReceipt& r = sale_.ReceiptData;
-    r.Change = Currency{};
-    r.DiscountedPumpTotal = r.SundryTotal = r.PplDiscount = Currency{};
+    r.Change = text::Currency{};
+    r.DiscountedPumpTotal = r.SundryTotal = r.PplDiscount = text::Currency{};
     r.AllowDiscount = r.AllowPriceGroups = r.ForceOrder = false;
     r.OrderNum.clear();
     r.Attendant.clear();
@@ -276,7 +276,7 @@ void SaleCompletion::clearAfterReceipt()
     r.OdoMeter.clear();
     r.VatNum.clear();
     r.Address.clear();
-    r.InvLinePrice = r.InvSubTotal = r.InvVatTotal = r.InvAmountDue = r.InvTendered = r.InvChange = Currency{};
+    r.InvLinePrice = r.InvSubTotal = r.InvVatTotal = r.InvAmountDue = r.InvTendered = r.InvChange = text::Currency{};
     for (auto* text : {&r.Joggie, &r.Folio, &r.InvDriverName, &r.InvDriverNum, &r.InvVatNum, &r.RekNu, &r.InvLineQty,
                        &r.InvPayMethod})
         text->clear();
@@ -301,4 +301,4 @@ void SaleCompletion::refuse(const std::string& reason)
                        reason);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

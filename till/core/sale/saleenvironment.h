@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 struct SaleSettings {
     int PumpCount = 0;
@@ -31,7 +31,7 @@ class SaleDevices {
 public:
     virtual ~SaleDevices() = default;
     virtual void SignalSoundEvent(int event) = 0;
-    virtual void ShowPoleItem(std::string_view description, Currency lineAmount, Currency saleTotal) = 0;
+    virtual void ShowPoleItem(std::string_view description, text::Currency lineAmount, text::Currency saleTotal) = 0;
     virtual void StartPoleIdle() = 0;
 };
 
@@ -51,11 +51,11 @@ struct SaleEnvironment {
     SaleDevices& devices;
     SaleHooks hooks;
     ui::Prompter& prompter;
-    const Clock& clock;
-    ErrorLog errorLog;
+    const clock::Clock& clock;
+    log::ErrorLog errorLog;
 };
 
 // "Stock" + suffix, the table the till sells from.
 std::string stockTableName(const SaleSettings& settings);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -3,7 +3,7 @@
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
@@ -17,7 +17,7 @@ std::optional<T> optionalOf(const db::Field& field, T (db::Field::*read)() const
 
 }  // namespace
 
-Currency SaleTempLine::countedAmount() const
+text::Currency SaleTempLine::countedAmount() const
 {
     if (FuelSale || isWeighed())
         return TotalCurr;
@@ -74,4 +74,4 @@ std::vector<SaleTempLine> readSaleTemp(db::Table& saleTemp)
     return lines;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 struct SaleTempLine {
     int Number = 0;
@@ -20,13 +20,13 @@ struct SaleTempLine {
     double PluCode = 0;
     std::string Description;
     double Quantity = 0;
-    Currency UnitCost;
-    Currency TotalCurr;
-    Currency VAT;
-    Currency PPL;
-    Currency PurcCost;
-    Currency LineVAT;
-    Currency LineTotal;
+    text::Currency UnitCost;
+    text::Currency TotalCurr;
+    text::Currency VAT;
+    text::Currency PPL;
+    text::Currency PurcCost;
+    text::Currency LineVAT;
+    text::Currency LineTotal;
     bool FuelSale = false;  // the text "True"
     std::string SaleType;
     std::string Standalone;
@@ -47,7 +47,7 @@ struct SaleTempLine {
 
     bool isWeighed() const { return SaleType == "Weight"; }
     // The line's amount as the sale total counts it.
-    Currency countedAmount() const;
+    text::Currency countedAmount() const;
 };
 
 // The current row of an open SaleTemp cursor.
@@ -55,4 +55,4 @@ SaleTempLine readSaleTempLine(db::Table& saleTemp);
 // Every line in primary-index order.
 std::vector<SaleTempLine> readSaleTemp(db::Table& saleTemp);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

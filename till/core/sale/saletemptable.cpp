@@ -3,7 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
@@ -82,4 +82,4 @@ void SaleTempTable::clear() { db::Database::fromAlias(kOpenSaleFolder).emptyTabl
 
 db::Value typedText(std::string_view text) { return text.empty() ? db::Value{} : db::Value::text(std::string(text)); }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

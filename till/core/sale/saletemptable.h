@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 class SaleTempTable {
 public:
@@ -35,4 +35,4 @@ public:
 // A text for a line's field as the cashier would type it: an empty text leaves the field blank.
 db::Value typedText(std::string_view text);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

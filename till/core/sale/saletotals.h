@@ -4,15 +4,15 @@
 
 #include "platform/text/currency.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 struct SaleTotals {
-    Currency lineUnitAmount;  // excluding VAT
-    Currency lineVat;
-    Currency lineAmount;
-    Currency runningSubTotal;
-    Currency runningVat;
-    Currency runningTotal;  // the sale total everywhere in the till
+    text::Currency lineUnitAmount;  // excluding VAT
+    text::Currency lineVat;
+    text::Currency lineAmount;
+    text::Currency runningSubTotal;
+    text::Currency runningVat;
+    text::Currency runningTotal;  // the sale total everywhere in the till
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -9,11 +9,11 @@
 #include <array>
 #include <cstddef>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
-void upsertSundry(std::string_view table, std::string_view description, Currency amount, double quantity,
+void upsertSundry(std::string_view table, std::string_view description, text::Currency amount, double quantity,
                   double pluCode)
 {
     namespace f = field::Sundry;
@@ -24,7 +24,7 @@ void upsertSundry(std::string_view table, std::string_view description, Currency
         sundry.fieldByName(f::Description).setValue(description);
         sundry.fieldByName(f::Quantity).setAsFloat(sundry.fieldByName(f::Quantity).asFloat() + quantity);
         // A taken-back line carries its whole amount and lowers the total once.
-        const Currency change = quantity > 0 ? amount * quantity : -amount;
+        const text::Currency change = quantity > 0 ? amount * quantity : -amount;
         sundry.fieldByName(f::Totals).setValue(moneyValue(moneyOf(sundry.fieldByName(f::Totals)) + change));
     } else {
         sundry.append();
@@ -37,14 +37,14 @@ void upsertSundry(std::string_view table, std::string_view description, Currency
     sundry.close();
 }
 
-bool specialGroupSelected(const QemPosKey<bool>& enableKey, const QemPosKey<std::string>& groupKey,
+bool specialGroupSelected(const qem::settings::QemPosKey<bool>& enableKey, const qem::settings::QemPosKey<std::string>& groupKey,
                           std::string_view group)
 {
-    const QemPosIniFile till = tillSettingsFile();
+    const qem::settings::QemPosIniFile till = tillSettingsFile();
     return till.read(enableKey) && till.read(groupKey) == group;
 }
 
-void insertSunLine(std::string_view folder, std::string_view pluCode, std::string_view attendant, Currency totals,
+void insertSunLine(std::string_view folder, std::string_view pluCode, std::string_view attendant, text::Currency totals,
                    std::string_view quantity, std::string_view description, const int* shift)
 {
     namespace f = field::SunHist;
@@ -87,7 +87,7 @@ void insertPumpHist(std::string_view folder, const SaleTempLine& line, int shift
 
 }  // namespace
 
-void UpdatePayType(const ErrorLog& log, std::string_view name, Currency amount)
+void UpdatePayType(const log::ErrorLog& log, std::string_view name, text::Currency amount)
 {
     namespace f = field::PayType;
     try {
@@ -98,7 +98,7 @@ void UpdatePayType(const ErrorLog& log, std::string_view name, Currency amount)
                 continue;
             payType.edit();
             payType.fieldByName(f::Amount).setValue(moneyValue(moneyOf(payType.fieldByName(f::Amount)) + amount));
-            const int step = amount > Currency{} ? 1 : amount < Currency{} ? -1 : 0;
+            const int step = amount > text::Currency{} ? 1 : amount < text::Currency{} ? -1 : 0;
             payType.fieldByName(f::Count).setAsInteger(payType.fieldByName(f::Count).asInteger() + step);
             payType.post();
         }
@@ -109,7 +109,7 @@ void UpdatePayType(const ErrorLog& log, std::string_view name, Currency amount)
     }
 }
 
-void WriteRepRec(const PrintReceipt& receipt, Currency saleVat)
+void WriteRepRec(const PrintReceipt& receipt, text::Currency saleVat)
 {
     namespace f = field::RepRec;
     db::Table repRec("TempData", "RepRec");
@@ -134,21 +134,21 @@ void WriteRepRec(const PrintReceipt& receipt, Currency saleVat)
     repRec.close();
 }
 
-void DecreaseStock(const ErrorLog& log, std::string_view stockTable, std::string_view pluCode,
+void DecreaseStock(const log::ErrorLog& log, std::string_view stockTable, std::string_view pluCode,
                    std::string_view quantityText)
 {
     namespace f = field::Stock;
-    const double quantity = tryStrToFloat(quantityText).value_or(0);
+    const double quantity = text::tryStrToFloat(quantityText).value_or(0);
     bool found = false;
     try {
         db::Table stock("PermData", stockTable);
         stock.open();
-        const auto plu = tryStrToFloat(pluCode);
+        const auto plu = text::tryStrToFloat(pluCode);
         found = plu && stock.findKey({*plu});
         if (found) {
             stock.edit();
             const double onHand = stock.fieldByName(f::Quantity).asFloat();
-            const bool negativeCost = moneyOf(stock.fieldByName(f::CostPrice)) < Currency{};
+            const bool negativeCost = moneyOf(stock.fieldByName(f::CostPrice)) < text::Currency{};
             stock.fieldByName(f::Quantity).setAsFloat(negativeCost ? onHand + quantity : onHand - quantity);
             stock.post();
         }
@@ -161,26 +161,26 @@ void DecreaseStock(const ErrorLog& log, std::string_view stockTable, std::string
         log.WriteErrorLog("Unable To decrease Stock Error1 " + std::string(pluCode) + std::string(quantityText));
 }
 
-void AddSundrySale(std::string_view description, Currency amount, double quantity, double pluCode)
+void AddSundrySale(std::string_view description, text::Currency amount, double quantity, double pluCode)
 {
     upsertSundry("Sundry", description, amount, quantity, pluCode);
 }
 
-void AddSpecialSundrySale(std::string_view description, std::string_view group, Currency amount, double quantity,
+void AddSpecialSundrySale(std::string_view description, std::string_view group, text::Currency amount, double quantity,
                           double pluCode)
 {
-    if (specialGroupSelected(qempos::Main::EnableGS, qempos::Main::SpecialGroup, group))
+    if (specialGroupSelected(qem::settings::qempos::Main::EnableGS, qem::settings::qempos::Main::SpecialGroup, group))
         upsertSundry("SpecSun", description, amount, quantity, pluCode);
 }
 
-void AddSpecialSundrySale1(std::string_view description, std::string_view group, Currency amount,
+void AddSpecialSundrySale1(std::string_view description, std::string_view group, text::Currency amount,
                            double quantity, double pluCode)
 {
-    if (specialGroupSelected(qempos::Main::EnableGS1, qempos::Main::SpecialGroup1, group))
+    if (specialGroupSelected(qem::settings::qempos::Main::EnableGS1, qem::settings::qempos::Main::SpecialGroup1, group))
         upsertSundry("SpecSun1", description, amount, quantity, pluCode);
 }
 
-void AddAttendantSale(std::string_view name, int cars, double litres, Currency amount)
+void AddAttendantSale(std::string_view name, int cars, double litres, text::Currency amount)
 {
     namespace f = field::Attend;
     db::Table attend("PermData", "Attend");
@@ -190,20 +190,20 @@ void AddAttendantSale(std::string_view name, int cars, double litres, Currency a
         attend.edit();
         attend.fieldByName(f::SaleTotal).setValue(moneyValue(moneyOf(attend.fieldByName(f::SaleTotal)) + amount));
         attend.fieldByName(f::CarTotal)
-            .setValue(moneyValue(moneyOf(attend.fieldByName(f::CarTotal)) + Currency::fromUnits(cars)));
+            .setValue(moneyValue(moneyOf(attend.fieldByName(f::CarTotal)) + text::Currency::fromUnits(cars)));
         attend.fieldByName(f::LiterTotal).setAsFloat(attend.fieldByName(f::LiterTotal).asFloat() + litres);
         attend.post();
     }
     attend.close();
 }
 
-void AddSunTemp(std::string_view pluCode, std::string_view attendant, Currency totals, std::string_view quantity,
+void AddSunTemp(std::string_view pluCode, std::string_view attendant, text::Currency totals, std::string_view quantity,
                 std::string_view description)
 {
     insertSunLine("TempData", pluCode, attendant, totals, quantity, description, nullptr);
 }
 
-void AddSunHist(std::string_view pluCode, std::string_view attendant, Currency totals, std::string_view quantity,
+void AddSunHist(std::string_view pluCode, std::string_view attendant, text::Currency totals, std::string_view quantity,
                 std::string_view description, int shift)
 {
     insertSunLine("History", pluCode, attendant, totals, quantity, description, &shift);
@@ -218,7 +218,7 @@ void AddComboSale(std::string_view pluCode, std::string_view description)
     namespace f = field::CombSale;
     db::Table comb("TempData", "CombSale");
     comb.open();
-    const auto plu = strToFloat(pluCode);
+    const auto plu = text::strToFloat(pluCode);
     if (comb.findKey({plu})) {
         comb.edit();
         comb.fieldByName(f::quantity).setAsInteger(comb.fieldByName(f::quantity).asInteger() + 1);
@@ -232,4 +232,4 @@ void AddComboSale(std::string_view pluCode, std::string_view description)
     comb.close();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 namespace {
 
@@ -20,28 +20,28 @@ std::string_view slice(std::string_view text, std::size_t from, std::size_t coun
     return from >= text.size() ? std::string_view{} : text.substr(from, count);
 }
 
-Currency rounded(const db::Field& field) { return roundToCurrencyDecimals(moneyOf(field)); }
+text::Currency rounded(const db::Field& field) { return roundToCurrencyDecimals(moneyOf(field)); }
 
 }  // namespace
 
-Currency weighedPrice(std::string_view barCode)
+text::Currency weighedPrice(std::string_view barCode)
 {
-    const std::string text = std::string(slice(barCode, 7, 3)) + RegionalSettings::current().decimalSeparator +
+    const std::string text = std::string(slice(barCode, 7, 3)) + text::RegionalSettings::current().decimalSeparator +
                              std::string(slice(barCode, 10, 2));
-    return strToCurr(text);
+    return text::strToCurr(text);
 }
 
-WeighedAmounts weighItem(Currency price, double vatRate, Currency costPrice, double markup)
+WeighedAmounts weighItem(text::Currency price, double vatRate, text::Currency costPrice, double markup)
 {
     WeighedAmounts amounts;
     amounts.totalCurr = roundToCurrencyDecimals(price);
-    const Currency excluding = price * 100.0 / (100.0 + vatRate);
+    const text::Currency excluding = price * 100.0 / (100.0 + vatRate);
     amounts.unitCost = excluding;
     amounts.vat = amounts.totalCurr - excluding;
     try {
-        const Currency gramCost = costPrice / 1000.0;
-        const Currency gramPrice = gramCost * (markup + 100.0) / 100.0;
-        const Currency grams = excluding / gramPrice;
+        const text::Currency gramCost = costPrice / 1000.0;
+        const text::Currency gramPrice = gramCost * (markup + 100.0) / 100.0;
+        const text::Currency grams = excluding / gramPrice;
         amounts.kilograms = std::round(grams.toDouble() / 1000.0 * 1000.0) / 1000.0;
         amounts.purcCost = grams * gramCost;
     } catch (const std::exception&) {
@@ -56,7 +56,7 @@ ShopLine stockItemLine(db::Dataset& stock)
     ShopLine line;
     line.description = stock.fieldByName(f::Description).asString();
     line.totalCurr = rounded(stock.fieldByName(f::SellingPrice));
-    const Currency vat = rounded(stock.fieldByName(f::Vat));
+    const text::Currency vat = rounded(stock.fieldByName(f::Vat));
     line.values = {
         {st::Quantity, 1.0},
         {st::PluCode, stock.fieldByName(f::Plunumber).asFloat()},
@@ -117,7 +117,7 @@ std::vector<ShopLine> packItemLines(db::Dataset& pack)
             continue;
         ShopLine line;
         const double quantity = pack.fieldByName(item.quantity).asFloat();
-        const Currency vat = rounded(pack.fieldByName(item.vat));
+        const text::Currency vat = rounded(pack.fieldByName(item.vat));
         line.description = pack.fieldByName(item.description).asString();
         line.totalCurr = rounded(pack.fieldByName(item.sellingPrice));
         line.values = {
@@ -138,4 +138,4 @@ std::vector<ShopLine> packItemLines(db::Dataset& pack)
     return lines;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

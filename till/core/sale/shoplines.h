@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 // SaleTemp fields with their values.
 using LineValues = std::vector<std::pair<db::FieldName, db::Value>>;
@@ -21,22 +21,22 @@ using LineValues = std::vector<std::pair<db::FieldName, db::Value>>;
 struct ShopLine {
     LineValues values;
     std::string description;
-    Currency totalCurr;
+    text::Currency totalCurr;
 };
 
 // A weighed item: characters 1-6 of the bar code name the item, 8-10 and 11-12 its price.
 struct WeighedAmounts {
-    Currency totalCurr;
-    Currency unitCost;  // the price excluding VAT
-    Currency vat;
+    text::Currency totalCurr;
+    text::Currency unitCost;  // the price excluding VAT
+    text::Currency vat;
     // Worked out from cost and markup; nothing when the item has no cost to weigh by.
     std::optional<double> kilograms;
-    std::optional<Currency> purcCost;
+    std::optional<text::Currency> purcCost;
 };
 
 // Throws ConvertError when the price characters are not a number.
-Currency weighedPrice(std::string_view barCode);
-WeighedAmounts weighItem(Currency price, double vatRate, Currency costPrice, double markup);
+text::Currency weighedPrice(std::string_view barCode);
+WeighedAmounts weighItem(text::Currency price, double vatRate, text::Currency costPrice, double markup);
 
 // `stock` positioned on the item's row.
 ShopLine stockItemLine(db::Dataset& stock);
@@ -45,4 +45,4 @@ ShopLine weighedItemLine(std::string_view barCode, std::string_view itemCode, db
 ShopLine packHeaderLine(std::string_view packCode, db::Dataset& pack);
 std::vector<ShopLine> packItemLines(db::Dataset& pack);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

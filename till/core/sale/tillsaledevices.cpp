@@ -1,10 +1,10 @@
 #include "till/core/sale/tillsaledevices.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 void TillSaleDevices::SignalSoundEvent(int event) { sounds_.SignalSoundEvent(event); }
 
-void TillSaleDevices::ShowPoleItem(std::string_view description, Currency lineAmount, Currency saleTotal)
+void TillSaleDevices::ShowPoleItem(std::string_view description, text::Currency lineAmount, text::Currency saleTotal)
 {
     pole_.ShowItem(description, lineAmount, saleTotal);
 }
@@ -12,4 +12,4 @@ void TillSaleDevices::ShowPoleItem(std::string_view description, Currency lineAm
 // The idle text comes back with the display's idle timer.
 void TillSaleDevices::StartPoleIdle() { pole_.Timer1.start(); }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

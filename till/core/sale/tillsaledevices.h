@@ -5,14 +5,14 @@
 #include "till/core/sale/saleenvironment.h"
 #include "till/core/soundevents.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 class TillSaleDevices final : public SaleDevices {
 public:
     TillSaleDevices(TfrmPoleDisplay& pole, SoundEvents& sounds) : pole_(pole), sounds_(sounds) {}
 
     void SignalSoundEvent(int event) override;
-    void ShowPoleItem(std::string_view description, Currency lineAmount, Currency saleTotal) override;
+    void ShowPoleItem(std::string_view description, text::Currency lineAmount, text::Currency saleTotal) override;
     void StartPoleIdle() override;
 
 private:
@@ -20,4 +20,4 @@ private:
     SoundEvents& sounds_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

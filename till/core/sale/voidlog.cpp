@@ -8,13 +8,13 @@
 
 #include <string>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
-CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, LocalDateTime now, Currency amount)
+CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now, text::Currency amount)
 {
     const bool receipt = table == VoidTable::Receipt;
-    const QemPosKey<int>& counter = receipt ? qempos::Main::SaleEndCount : qempos::Main::EndCount;
-    const QemPosIniFile settings = tillSettingsFile();
+    const qem::settings::QemPosKey<int>& counter = receipt ? qem::settings::qempos::Main::SaleEndCount : qem::settings::qempos::Main::EndCount;
+    const qem::settings::QemPosIniFile settings = tillSettingsFile();
     const int number = settings.read(counter);
 
     namespace f = field::Void;
@@ -22,14 +22,14 @@ CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, LocalDateTi
     rows.open();
     rows.append();
     rows.fieldByName(f::Number).setAsFloat(number);
-    rows.fieldByName(f::Till).setValue(settings.read(qempos::Main::TillNumber));
+    rows.fieldByName(f::Till).setValue(settings.read(qem::settings::qempos::Main::TillNumber));
     rows.fieldByName(f::Cashier).setValue(cashier);
-    rows.fieldByName(f::Date).setValue(dateToStr(now));
-    rows.fieldByName(f::Time).setValue(timeToStr(now));
+    rows.fieldByName(f::Date).setValue(text::dateToStr(now));
+    rows.fieldByName(f::Time).setValue(text::timeToStr(now));
     rows.fieldByName(f::Amount).setValue(moneyValue(amount));
     rows.post();
     rows.close();
     return {counterText(counter), receipt ? "receipt void number" : "void number", std::to_string(number)};
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 enum class VoidTable {
     OpenSale,  // Void, [Main] EndCount
@@ -18,6 +18,6 @@ enum class VoidTable {
 
 // Adds the row inside the caller's transaction; the returned advance goes to commitWithCounters,
 // so the row and its number are kept or lost together.
-CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, LocalDateTime now, Currency amount);
+CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now, text::Currency amount);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -3,7 +3,7 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 std::string StockSuffixOfWarehouse(std::string_view name)
 {
@@ -18,4 +18,4 @@ std::string StockSuffixOfWarehouse(std::string_view name)
     return suffix == "0" ? std::string() : suffix;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 
 // "" for warehouse 1 and for a name the warehouse table does not hold, "1" to "9" otherwise.
 std::string StockSuffixOfWarehouse(std::string_view name);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

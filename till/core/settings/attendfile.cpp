@@ -10,13 +10,13 @@
 #include <exception>
 #include <string>
 
-namespace qem {
+namespace qem::till::core::settings {
 namespace {
 
 constexpr std::string_view kPermDataAlias = "PermData";
 constexpr std::string_view kAttendTable = "Attend";
 constexpr std::string_view kBackupSlotPrefix = "C:\\ShiftBackUp\\PERMDATA";
-constexpr int kBackupSlots = backup::Slot::count;
+constexpr int kBackupSlots = qem::settings::backup::Slot::count;
 constexpr int kRestoreAttempts = 4;
 
 struct IndexCheck {
@@ -89,13 +89,13 @@ std::vector<int> restoreSlotsNewestFirst(int count)
     return slots;
 }
 
-AttendantFile::AttendantFile(const TillSettings& settings, const ErrorLog& log) : settings_(&settings), log_(&log) {}
+AttendantFile::AttendantFile(const TillSettings& settings, const log::ErrorLog& log) : settings_(&settings), log_(&log) {}
 
 void AttendantFile::note(std::string_view line) const
 {
     try {
         log_->WriteErrorLog(line);
-    } catch (const LogError&) {
+    } catch (const log::LogError&) {
         // The safeguard must run even when the log cannot be written.
     }
 }
@@ -162,8 +162,8 @@ void AttendantFile::CheckAttendFile() const
 {
     int count = 1;
     try {
-        count = BackupIniFile().read(backup::BackUpNu::Count);
-    } catch (const IniError&) {
+        count = qem::settings::BackupIniFile().read(qem::settings::backup::BackUpNu::Count);
+    } catch (const ini::IniError&) {
         // Without the backup record the first slot is as good a start as any.
     }
     if (TestAttendFile())
@@ -188,4 +188,4 @@ bool AttendantFile::RestoreTableFiles(std::string_view table, int slot) const
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::settings

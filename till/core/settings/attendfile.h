@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core::settings {
 
 class AttendantFile {
 public:
     // Both must outlive this object; the settings are read at each call.
-    AttendantFile(const TillSettings& settings, const ErrorLog& log);
+    AttendantFile(const TillSettings& settings, const log::ErrorLog& log);
 
     // True when Attend opens on its primary index and on AttName and TagNum; every index is
     // tried, and each failure writes its line to Error.Log.
@@ -37,7 +37,7 @@ private:
     void testAround(std::string_view when) const;
 
     const TillSettings* settings_;
-    const ErrorLog* log_;
+    const log::ErrorLog* log_;
 };
 
 // The backup slots the restore tries for a [BackUpNu] Count of `count`: the backup window moves
@@ -45,4 +45,4 @@ private:
 // and the ones before it (1 wraps to 7) are older.
 std::vector<int> restoreSlotsNewestFirst(int count);
 
-}  // namespace qem
+}  // namespace qem::till::core::settings

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core::settings {
 namespace {
 
 constexpr std::string_view kLockFiles[] = {"PARADOX.LCK", "PDOXUSRS.LCK"};
@@ -95,7 +95,7 @@ std::string tableEngineNetFileDir()
     std::string permData;
     try {
         permData = db::aliasFolderText("PermData");
-    } catch (const IniError&) {
+    } catch (const ini::IniError&) {
         // An unreadable registry leaves the station's own drive.
     }
     if (startsWithDriveRoot(permData))
@@ -103,4 +103,4 @@ std::string tableEngineNetFileDir()
     return "C:\\";
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::settings

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::core::settings {
 
 // Each does nothing unless settings.LockCleanupEnabled. They read no other state, so the splash
 // calls them before the main screen exists. Every failure is ignored: another till may hold a
@@ -26,4 +26,4 @@ void DeletePermDataLocks(const TillSettings& settings);
 // alias is missing or not on a drive.
 std::string tableEngineNetFileDir();
 
-}  // namespace qem
+}  // namespace qem::till::core::settings

@@ -1,10 +1,10 @@
 #include "till/core/settings/tillsettings.h"
 
-namespace qem {
+namespace qem::till::core::settings {
 
-void loadTillSettings(QemPosIniFile& file, TillSettings& s)
+void loadTillSettings(qem::settings::QemPosIniFile& file, TillSettings& s)
 {
-    namespace k = qempos;
+    namespace k = ::qem::settings::qempos;
     s.WindowsKeys = file.read(k::Startup::WindowsKeys);
     s.DebugEnable = file.read(k::Debug::Enable);
     s.DebugMpiMain = file.read(k::Debug::MPIMAIN);
@@ -69,4 +69,4 @@ void loadTillSettings(QemPosIniFile& file, TillSettings& s)
 
 std::string stockTableName(std::string_view stockTableSuffix) { return "Stock" + std::string(stockTableSuffix); }
 
-}  // namespace qem
+}  // namespace qem::till::core::settings

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::core::settings {
 
 struct TillSettings {
     // [Startup] WindowsKeys: the system keys are locked while the till runs.
@@ -22,7 +22,7 @@ struct TillSettings {
     // [Ulmaq] BranchCode, for ReceiptData.BranchCode.
     std::string BranchCode;
     bool UlmaqMode = false;
-    bool VTotesEnabled = qempos::VTotes::Enable.def;
+    bool VTotesEnabled = qem::settings::qempos::VTotes::Enable.def;
     bool DebugAgwSpdSale = false;
     bool DebugAgwSpdStatus = false;
     bool DebugWayneDirectSale = false;
@@ -31,14 +31,14 @@ struct TillSettings {
     bool DebugTokheim3 = false;
     bool DebugTokheim4 = false;
     bool ProtocolCommsError = false;
-    int DebugPumpNumTag = qempos::Debug::PumpNumTag.def;
+    int DebugPumpNumTag = qem::settings::qempos::Debug::PumpNumTag.def;
     bool DebugWayneM70 = false;
     bool DebugGilIgCrc = false;
-    bool DebugAgwIgCrc = qempos::Debug::AGWIgCrc.def;
+    bool DebugAgwIgCrc = qem::settings::qempos::Debug::AGWIgCrc.def;
     // [Main] Qty: when false the sale grid's "On Hand" column is hidden.
-    bool QtyColumnVisible = qempos::Main::Qty.def;
+    bool QtyColumnVisible = qem::settings::qempos::Main::Qty.def;
     bool ClockInEnabled = false;
-    std::string CashDrawerLimitText{qempos::Main::CashDrawerLimit.def};
+    std::string CashDrawerLimitText{qem::settings::qempos::Main::CashDrawerLimit.def};
     bool TankGaugeEnabled = false;
     std::string TillId;
     bool DepoTagging = false;
@@ -49,15 +49,15 @@ struct TillSettings {
     bool MulipalPumpPosEnabled = false;
     std::string LanguageName;
     std::string ReceiptMessage;
-    int PumpCount = qempos::Main::PumpNumber.def;
-    double CompanyVatRate = qempos::Company::VATRate.def;
-    int SaleStackLimit = qempos::Main::SaleStack.def;
-    int TankCount = qempos::Main::TankNumber.def;
-    int CurrentShift = qempos::Main::ShiftNumber.def;
-    int ShiftCounter = qempos::Main::ShiftNumber.def;
+    int PumpCount = qem::settings::qempos::Main::PumpNumber.def;
+    double CompanyVatRate = qem::settings::qempos::Company::VATRate.def;
+    int SaleStackLimit = qem::settings::qempos::Main::SaleStack.def;
+    int TankCount = qem::settings::qempos::Main::TankNumber.def;
+    int CurrentShift = qem::settings::qempos::Main::ShiftNumber.def;
+    int ShiftCounter = qem::settings::qempos::Main::ShiftNumber.def;
     // [Main] ShiftNumber as written, for the shift label; empty when the key is missing.
     std::string ShiftNumberText;
-    bool MaxDelGradesEnabled = qempos::Main::MaxDelGrades.def;
+    bool MaxDelGradesEnabled = qem::settings::qempos::Main::MaxDelGrades.def;
     bool PasswordRequired = false;
     bool RightsEnforced = false;
     bool LockEndEnabled = false;
@@ -74,7 +74,7 @@ struct TillSettings {
     bool AutoSaleActive = false;
     bool PrintAutoSales = false;
     // [Main] Warehouse; the main screen turns it into StockTableSuffix through the warehouse table.
-    std::string WarehouseName{qempos::Main::Warehouse.def};
+    std::string WarehouseName{qem::settings::qempos::Main::Warehouse.def};
     std::string StockTableSuffix;
     // The table engine's network file directory ("C:\"), where the lock clean-up looks.
     std::string NetFileDirPrefix;
@@ -86,6 +86,6 @@ std::string stockTableName(std::string_view stockTableSuffix);
 // Reads every setting above from the till's settings file (C:\QemPos\QemPos.Ini) into
 // `settings`, and writes back the keys that must stay in the file with the value read.
 // Throws IniError when the file cannot be read or written.
-void loadTillSettings(QemPosIniFile& file, TillSettings& settings);
+void loadTillSettings(qem::settings::QemPosIniFile& file, TillSettings& settings);
 
-}  // namespace qem
+}  // namespace qem::till::core::settings

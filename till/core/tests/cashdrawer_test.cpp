@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 using namespace std::string_literals;
 
-class CashDrawerTest : public testing::StationTest {
+class CashDrawerTest : public testing::station::StationTest {
 protected:
     CashDrawerTest()
     {
@@ -36,10 +36,10 @@ protected:
     }
 
     std::vector<std::string> log;
-    testing::PtyPort drawerLine{tPort::COM2};
+    testing::pty::PtyPort drawerLine{comm::tPort::COM2};
     TfrmCashDraw cashDraw{[this](const std::string& line) { log.push_back(line); }};
-    testing::CaptureSpooler spooler;
-    TRAWPrinter printer{spooler};
+    printer::testing::CaptureSpooler spooler;
+    printer::TRAWPrinter printer{spooler};
     DrawerAndCutter drawer{printer, cashDraw};
 };
 
@@ -49,13 +49,13 @@ TEST_F(CashDrawerTest, TheSerialDrawerGetsItsByteFourteenTimesAndThePortIsClosed
     cashDraw.OpenDrawer();
     EXPECT_EQ(drawerLine.readFromComponent(14), std::string(14, '\x07'));
     EXPECT_FALSE(cashDraw.CommDraw.isOpen());
-    EXPECT_EQ(cashDraw.CommDraw.Baud, TBaud::b9600);
+    EXPECT_EQ(cashDraw.CommDraw.Baud, comm::TBaud::b9600);
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(CashDrawerTest, ASerialDrawerThatCannotBeKickedSendsNothingAndLogsItsPort)
 {
-    testing::mapPort(tPort::COM4, station.root() / "no-drawer-here");
+    testing::pty::mapPort(comm::tPort::COM4, station.root() / "no-drawer-here");
     const std::pair<const char*, const char*> cases[] = {
         {"COM 2", ""}, {"COM 2", "x7"}, {"COM 2", "256"}, {"COM 2", "-1"}, {"COM2", "7"}, {"COM 4", "7"},
     };
@@ -90,16 +90,16 @@ TEST_F(CashDrawerTest, EveryModelSendsItsOwnKickAndCutCodes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.model);
-        testing::CaptureSpooler captured;
+        printer::testing::CaptureSpooler captured;
         captured.addPrinter("SlipQueue");
         captured.addPrinter("ReportQueue");
-        TRAWPrinter slipPrinter(captured);
+        printer::TRAWPrinter slipPrinter(captured);
         DrawerAndCutter codes(slipPrinter, cashDraw);
         settings("[Printers]\r\nReceipt=SlipQueue\r\nReport=ReportQueue\r\nPType1="s + c.model +
                  "\r\nCDrawer1=1\r\nPType2=" + c.model + "\r\nSPrn2=1\r\n");
 
-        codes.OpenCashDrawer(1, qempos::Printers::Receipt);
-        codes.SendPrinterCodes(2, qempos::Printers::Report);
+        codes.OpenCashDrawer(1, qem::settings::qempos::Printers::Receipt);
+        codes.SendPrinterCodes(2, qem::settings::qempos::Printers::Report);
 
         std::vector<std::pair<std::string, std::string>> jobs;
         for (const auto& job : captured.jobs()) jobs.emplace_back(job.printer, job.bytes);
@@ -117,8 +117,8 @@ TEST_F(CashDrawerTest, ASlotWhoseFlagsAreOffSendsNothing)
 {
     settings("[Printers]\r\nReceipt=SlipQueue\r\nPType1=Epson TM - U 200\r\nCDrawer1=0\r\nSPrn1=0\r\n"
              "CDrawer2=1\r\nSPrn2=1\r\n");
-    drawer.OpenCashDrawer(1, qempos::Printers::Receipt);
-    drawer.SendPrinterCodes(1, qempos::Printers::Receipt);
+    drawer.OpenCashDrawer(1, qem::settings::qempos::Printers::Receipt);
+    drawer.SendPrinterCodes(1, qem::settings::qempos::Printers::Receipt);
     EXPECT_TRUE(spooler.jobs().empty());
 }
 
@@ -126,10 +126,10 @@ TEST_F(CashDrawerTest, PrinterAndSerialDrawerBothOpenAndTheDrawTitleStaysForLate
 {
     settings("[Printers]\r\nReceipt=SlipQueue\r\nPType1=Epson TM - U 200\r\nCDrawer1=1\r\nSPrn1=1\r\n" +
              serialDrawer("COM 2", "27"));
-    drawer.OpenCashDrawer(1, qempos::Printers::Receipt);
+    drawer.OpenCashDrawer(1, qem::settings::qempos::Printers::Receipt);
     EXPECT_EQ(drawerLine.readFromComponent(14), std::string(14, '\x1B'));
 
-    drawer.SendPrinterCodes(1, qempos::Printers::Receipt);
+    drawer.SendPrinterCodes(1, qem::settings::qempos::Printers::Receipt);
     ASSERT_EQ(spooler.jobs().size(), 2u);
     EXPECT_EQ(spooler.jobs()[0].bytes, "\x1B\x70\x00\x7F\xFF"s);
     EXPECT_EQ(spooler.jobs()[1].bytes, "\x1B\x69\x00\x1E\x0A\x0D"s);
@@ -138,4 +138,4 @@ TEST_F(CashDrawerTest, PrinterAndSerialDrawerBothOpenAndTheDrawTitleStaysForLate
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core

@@ -15,29 +15,29 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 using namespace std::chrono_literals;
 
 // A standing clock that lets the test look at the line while the display pauses.
-class WatchedClock final : public Clock {
+class WatchedClock final : public clock::Clock {
 public:
-    LocalDateTime now() const override { return time.now(); }
+    clock::LocalDateTime now() const override { return time.now(); }
     void sleepFor(std::chrono::milliseconds duration) override
     {
         pauses.push_back(duration);
         if (onPause) onPause();
     }
 
-    ManualClock time{makeLocalDateTime({2024, 3, 5, 14, 5, 9, 0})};
+    clock::ManualClock time{clock::makeLocalDateTime({2024, 3, 5, 14, 5, 9, 0})};
     std::vector<std::chrono::milliseconds> pauses;
     std::function<void()> onPause;
 };
 
-RegionalSettings displaySettings()
+text::RegionalSettings displaySettings()
 {
-    RegionalSettings settings;
+    text::RegionalSettings settings;
     settings.currencySymbol = "R";
     settings.currencyDecimals = 2;
     settings.thousandSeparator = ",";
@@ -49,7 +49,7 @@ RegionalSettings displaySettings()
 // A literal, so the expected texts join at compile time.
 #define CLEAR "\x0E\x0C"
 
-class PoleDisplayTest : public testing::StationTest {
+class PoleDisplayTest : public testing::station::StationTest {
 protected:
     void configure(std::string_view enabled, std::string_view port, std::string_view baud = "9600")
     {
@@ -69,8 +69,8 @@ protected:
 
     std::string received(const std::string& expected) { return line.readFromComponent(expected.size()); }
 
-    ScopedRegionalSettings regional{displaySettings()};
-    testing::PtyPort line{tPort::COM3};
+    text::ScopedRegionalSettings regional{displaySettings()};
+    testing::pty::PtyPort line{comm::tPort::COM3};
     WatchedClock clock;
     std::unique_ptr<TfrmPoleDisplay> pole;
 };
@@ -79,7 +79,7 @@ TEST_F(PoleDisplayTest, CreationOpensTheConfiguredPortSendsTheOpeningByteAndStar
 {
     TfrmPoleDisplay& display = openDisplay();
     EXPECT_TRUE(display.Comm1.isOpen());
-    EXPECT_EQ(display.Comm1.Port, tPort::COM3);
+    EXPECT_EQ(display.Comm1.Port, comm::tPort::COM3);
     EXPECT_TRUE(display.Timer1.isActive());
     EXPECT_EQ(display.Timer1.interval(), 5000);
     EXPECT_FALSE(display.Timer2.isActive());
@@ -101,10 +101,10 @@ TEST_F(PoleDisplayTest, APortSettingWithoutItsDigitInFifthPlaceOpensNothing)
 
 TEST_F(PoleDisplayTest, OnlyTheFiveListedRatesChangeThePortsRate)
 {
-    const std::pair<const char*, TBaud> cases[] = {
-        {"1200", TBaud::b1200}, {"2400", TBaud::b2400},   {"4800", TBaud::b4800},
-        {"9600", TBaud::b9600}, {"38400", TBaud::b38400}, {"19200", TBaud::b9600},
-        {"", TBaud::b9600},
+    const std::pair<const char*, comm::TBaud> cases[] = {
+        {"1200", comm::TBaud::b1200}, {"2400", comm::TBaud::b2400},   {"4800", comm::TBaud::b4800},
+        {"9600", comm::TBaud::b9600}, {"38400", comm::TBaud::b38400}, {"19200", comm::TBaud::b9600},
+        {"", comm::TBaud::b9600},
     };
     for (const auto& [baud, rate] : cases) {
         configure("1", "COM 3", baud);
@@ -118,13 +118,13 @@ TEST_F(PoleDisplayTest, ShowItemSendsTheLineThenPausesThenSendsTheTotal)
 {
     struct Case {
         const char* description;
-        Currency amount;
+        text::Currency amount;
         std::string firstLine;
     };
     const Case cases[] = {
-        {"UNLEADED 95", Currency::fromRaw(1234500), "UNLEADED  :  123.45 "},
-        {"OIL", Currency::fromUnits(5), "OIL       :  5.00   "},
-        {"DIESEL", Currency::fromRaw(12345000), "DIESEL    :  1,234.50 "},
+        {"UNLEADED 95", text::Currency::fromRaw(1234500), "UNLEADED  :  123.45 "},
+        {"OIL", text::Currency::fromUnits(5), "OIL       :  5.00   "},
+        {"DIESEL", text::Currency::fromRaw(12345000), "DIESEL    :  1,234.50 "},
     };
     TfrmPoleDisplay& display = openDisplay();
     for (const auto& c : cases) {
@@ -135,7 +135,7 @@ TEST_F(PoleDisplayTest, ShowItemSendsTheLineThenPausesThenSendsTheTotal)
         std::string beforePause;
         clock.onPause = [&] { beforePause = received(lineBytes); };
 
-        display.ShowItem(c.description, c.amount, Currency::fromRaw(125000000));
+        display.ShowItem(c.description, c.amount, text::Currency::fromRaw(125000000));
 
         EXPECT_EQ(beforePause, lineBytes);
         EXPECT_EQ(clock.pauses, std::vector<std::chrono::milliseconds>{100ms});
@@ -148,10 +148,10 @@ TEST_F(PoleDisplayTest, ShowItemSendsTheLineThenPausesThenSendsTheTotal)
 TEST_F(PoleDisplayTest, ShowChangeSendsTenderAndChangeAndTheIdleTextReturnsAfterEightySeconds)
 {
     TfrmPoleDisplay& display = openDisplay();
-    display.ShowItem("OIL", Currency::fromUnits(5), Currency::fromUnits(5));
+    display.ShowItem("OIL", text::Currency::fromUnits(5), text::Currency::fromUnits(5));
     received(CLEAR "OIL       :  5.00   " "Total : R 5.00");
 
-    display.ShowChange(Currency::fromUnits(100), Currency::fromRaw(125000));
+    display.ShowChange(text::Currency::fromUnits(100), text::Currency::fromRaw(125000));
     const std::string expected = CLEAR "Tend : R 100.00     " "\x12" "Change : R 12.50";
     EXPECT_EQ(received(expected), expected);
     EXPECT_TRUE(display.Timer2.isActive());
@@ -189,8 +189,8 @@ TEST_F(PoleDisplayTest, ASwitchedOffDisplayIsNeverOpenedAndSentNothing)
     configure("0", "COM 3");
     TfrmPoleDisplay display(clock);
     display.ClearPole();
-    display.ShowItem("OIL", Currency::fromUnits(5), Currency::fromUnits(5));
-    display.ShowChange(Currency::fromUnits(10), Currency::fromUnits(5));
+    display.ShowItem("OIL", text::Currency::fromUnits(5), text::Currency::fromUnits(5));
+    display.ShowChange(text::Currency::fromUnits(10), text::Currency::fromUnits(5));
     display.Timer1Timer();
     display.Timer2Timer();
     display.Timer1Timer();
@@ -204,7 +204,7 @@ TEST_F(PoleDisplayTest, ASwitchedOffDisplayIsNeverOpenedAndSentNothing)
 
 TEST_F(PoleDisplayTest, APortErrorShowsItsNumberInTheCaption)
 {
-    testing::mapPort(tPort::COM5, station.root() / "no-display-here");
+    testing::pty::mapPort(comm::tPort::COM5, station.root() / "no-display-here");
     configure("1", "COM 5");
     TfrmPoleDisplay display(clock);
     EXPECT_FALSE(display.Comm1.isOpen());
@@ -212,4 +212,4 @@ TEST_F(PoleDisplayTest, APortErrorShowsItsNumberInTheCaption)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core

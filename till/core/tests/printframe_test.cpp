@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 using namespace std::string_literals;
 
 const std::string EpsonCut = "\x1B\x69\x00\x1E"s;
 
-class PrintFrameTest : public testing::StationTest {
+class PrintFrameTest : public testing::station::StationTest {
 protected:
     PrintFrameTest() { spooler.addPrinter("ReportQueue"); }
 
@@ -32,21 +32,21 @@ protected:
     bool printTwoLines() { return frame.print(printJobFor(ReportPrinterSlot, "Stock Level"), {"  ", "A"}); }
 
     // The jobs of printing two lines with these [Printers] keys besides the report printer's name.
-    std::vector<testing::CapturedJob> jobsOfPrinting(const std::string& printers)
+    std::vector<printer::testing::CapturedJob> jobsOfPrinting(const std::string& printers)
     {
-        testing::CaptureSpooler fresh;
+        printer::testing::CaptureSpooler fresh;
         fresh.addPrinter("ReportQueue");
-        TRAWPrinter printer{fresh};
-        TRAWPrinter slip{fresh};
+        printer::TRAWPrinter printer{fresh};
+        printer::TRAWPrinter slip{fresh};
         DrawerAndCutter freshCutter{slip, cashDraw};
         settings(printers);
         EXPECT_TRUE(PrintFrame(printer, freshCutter).print(printJobFor(ReportPrinterSlot, "Stock Level"), {"  ", "A"}));
         return fresh.jobs();
     }
 
-    testing::CaptureSpooler spooler;
-    TRAWPrinter reportPrinter{spooler};
-    TRAWPrinter slipPrinter{spooler};
+    printer::testing::CaptureSpooler spooler;
+    printer::TRAWPrinter reportPrinter{spooler};
+    printer::TRAWPrinter slipPrinter{spooler};
     TfrmCashDraw cashDraw{[](const std::string&) {}};
     DrawerAndCutter cutter{slipPrinter, cashDraw};
     PrintFrame frame{reportPrinter, cutter};
@@ -111,9 +111,9 @@ TEST_F(PrintFrameTest, APrinterThatTakesNothingOrOnlyPartIsNotAPrintedJob)
     EXPECT_TRUE(spooler.jobs().empty());
 
     settings("");
-    spooler.failAt(testing::CaptureSpooler::Step::Write);
+    spooler.failAt(printer::testing::CaptureSpooler::Step::Write);
     EXPECT_FALSE(printTwoLines());
-    EXPECT_EQ(reportPrinter.jobState(), TRAWPrinter::JobState::Closed);
+    EXPECT_EQ(reportPrinter.jobState(), printer::TRAWPrinter::JobState::Closed);
 }
 
 TEST(PrinterBeforeOn, IsTheEntryUpToItsFirstOn)
@@ -125,4 +125,4 @@ TEST(PrinterBeforeOn, IsTheEntryUpToItsFirstOn)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core

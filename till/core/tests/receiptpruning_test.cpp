@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
-class ReceiptPruningTest : public testing::StationTest {
+class ReceiptPruningTest : public testing::station::StationTest {
 protected:
     ReceiptPruningTest()
     {
@@ -43,4 +43,4 @@ TEST_F(ReceiptPruningTest, NumbersWithNoReceiptToDeleteChangeNothing)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core

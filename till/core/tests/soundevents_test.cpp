@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core {
 namespace {
 
 class RecordingPlayer final : public WavePlayer {
@@ -25,7 +25,7 @@ public:
     std::vector<std::filesystem::path> played;
 };
 
-class SoundEventsTest : public testing::StationTest {
+class SoundEventsTest : public testing::station::StationTest {
 protected:
     std::filesystem::path media(const char* name) const { return station.root() / "Windows" / "Media" / name; }
 
@@ -41,12 +41,12 @@ TEST_F(SoundEventsTest, AnEventRaisesItsFlagInTheMailboxAndPlaysItsWaveFile)
     sounds.SignalSoundEvent(DoGoodScan);
     sounds.SignalSoundEvent(DoBadScan);
 
-    const IniFile mailbox(MivoSndIni::path);
+    const ini::IniFile mailbox(qem::settings::MivoSndIni::path);
     EXPECT_EQ(mailbox.path(), station.root() / "Windows" / "MivoSnd.Ini");
-    const MivoSndIniFile flags;
-    EXPECT_EQ(flags.text(mivosnd::Main::DoGoodScan), "1");
-    EXPECT_EQ(flags.text(mivosnd::Main::DoBadScan), "1");
-    EXPECT_EQ(mailbox.readSection(mivosnd::Main::section).size(), 2u);
+    const qem::settings::MivoSndIniFile flags;
+    EXPECT_EQ(flags.text(qem::settings::mivosnd::Main::DoGoodScan), "1");
+    EXPECT_EQ(flags.text(qem::settings::mivosnd::Main::DoBadScan), "1");
+    EXPECT_EQ(mailbox.readSection(qem::settings::mivosnd::Main::section).size(), 2u);
     EXPECT_EQ(player.played,
               (std::vector<std::filesystem::path>{media("ding.wav"), media("Windows XP Critical Stop.wav")}));
 }
@@ -55,7 +55,7 @@ TEST_F(SoundEventsTest, WithTheSoundCardOffTheFlagIsRaisedAndNoWaveFileTouched)
 {
     sounds.SignalSoundEvent(DoCall);
     sounds.PlaySoundEvent(DoSale);
-    EXPECT_TRUE(MivoSndIniFile().read(mivosnd::Main::DoCall));
+    EXPECT_TRUE(qem::settings::MivoSndIniFile().read(qem::settings::mivosnd::Main::DoCall));
     EXPECT_TRUE(player.played.empty());
 }
 
@@ -86,4 +86,4 @@ TEST(SoundEffectPlayer, AFileThatCannotPlayIsIgnoredWithoutFailing)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 Dispenser dispenserOf(int hoseCount)
 {
@@ -44,4 +44,4 @@ std::uint8_t commandByte(int hose, Command command)
     return static_cast<std::uint8_t>(hose << 4 | static_cast<std::uint8_t>(command));
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

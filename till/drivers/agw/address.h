@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 inline constexpr int FirstPump = 1;
 inline constexpr int LastPump = 32;
@@ -41,4 +41,4 @@ std::uint8_t addressByte(int pump);
 // Throws std::out_of_range for a hose outside 1 to 4.
 std::uint8_t commandByte(int hose, Command command);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -1,6 +1,6 @@
 #include "till/drivers/agw/digits.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 std::uint8_t nibbleSum(ByteView bytes)
 {
@@ -15,4 +15,4 @@ std::uint8_t requestChecksum(std::uint8_t pumpDigit, int hose, Command command, 
     return static_cast<std::uint8_t>(sum % 16);
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
-using drivers::appendDigits;
-using drivers::Bytes;
-using drivers::ByteView;
-using drivers::DigitHigh;
-using drivers::readDigits;
+using common::appendDigits;
+using common::Bytes;
+using common::ByteView;
+using common::DigitHigh;
+using common::readDigits;
 
 // The sum of the low nibbles of `bytes`, modulo 16.
 std::uint8_t nibbleSum(ByteView bytes);
@@ -22,4 +22,4 @@ std::uint8_t nibbleSum(ByteView bytes);
 // bytes' low nibbles, summed modulo 16.
 std::uint8_t requestChecksum(std::uint8_t pumpDigit, int hose, Command command, ByteView digitBytes);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

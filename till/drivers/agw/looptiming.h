@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 namespace wait {
 using std::chrono::milliseconds;
@@ -62,9 +62,9 @@ constexpr std::chrono::milliseconds betweenPriceDownloads(Dispenser dispenser)
 }
 
 // The line: 4800 baud, even parity, 8 data bits, one stop bit.
-inline constexpr TBaud LoopBaud = TBaud::b4800;
-inline constexpr tParitet LoopParity = tParitet::Even;
-inline constexpr tDataBit LoopDataBits = 8;
-inline constexpr tStopBits LoopStopBits = tStopBits::s10;
+inline constexpr comm::TBaud LoopBaud = comm::TBaud::b4800;
+inline constexpr comm::tParitet LoopParity = comm::tParitet::Even;
+inline constexpr comm::tDataBit LoopDataBits = 8;
+inline constexpr comm::tStopBits LoopStopBits = comm::tStopBits::s10;
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

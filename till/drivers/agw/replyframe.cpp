@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 Result<ByteView> replyBody(ByteView received, std::size_t needed)
 {
@@ -24,4 +24,4 @@ Bytes replyTo(ByteView request, ByteView body)
     return reply;
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 inline constexpr std::size_t ReplyLeadBytes = 3;
 
@@ -27,4 +27,4 @@ Result<ByteView> replyBody(ByteView received, std::size_t needed);
 // A reply as it travels: the echo of the request's first three bytes, then the body.
 Bytes replyTo(ByteView request, ByteView body);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
-constexpr std::int64_t RawPerHundredth = Currency::Scale / 100;
+constexpr std::int64_t RawPerHundredth = text::Currency::Scale / 100;
 constexpr std::size_t PlainFrameBytes = 3;
 
 int dataWidth(Command command)
@@ -25,14 +25,14 @@ std::int64_t powerOfTen(int exponent)
 }
 
 // The value in hundredths once it is above 0, fits `width` digits and has no smaller part.
-Result<std::uint32_t> hundredthsFitting(Currency value, int width, Reject outOfRange, Reject notWhole)
+Result<std::uint32_t> hundredthsFitting(text::Currency value, int width, Reject outOfRange, Reject notWhole)
 {
     if (value.raw() <= 0 || value.raw() >= powerOfTen(width) * RawPerHundredth) return outOfRange;
     if (value.raw() % RawPerHundredth != 0) return notWhole;
     return static_cast<std::uint32_t>(value.raw() / RawPerHundredth);
 }
 
-Result<std::uint32_t> priceHundredths(Currency price)
+Result<std::uint32_t> priceHundredths(text::Currency price)
 {
     return hundredthsFitting(price, PriceDigits, Reject::PriceOutOfRange, Reject::PriceNotWholeHundredths);
 }
@@ -61,7 +61,7 @@ Bytes plainRequest(int pump, int hose, Command command)
     return requestFrame(pump, hose, command, 0);
 }
 
-Result<std::string> priceText(Currency price)
+Result<std::string> priceText(text::Currency price)
 {
     const Result<std::uint32_t> hundredths = priceHundredths(price);
     if (!hundredths) return hundredths.reason();
@@ -70,14 +70,14 @@ Result<std::string> priceText(Currency price)
     return text;
 }
 
-Result<Bytes> priceRequest(int pump, int hose, Currency price)
+Result<Bytes> priceRequest(int pump, int hose, text::Currency price)
 {
     const Result<std::uint32_t> hundredths = priceHundredths(price);
     if (!hundredths) return hundredths.reason();
     return requestFrame(pump, hose, Command::Price, *hundredths);
 }
 
-Result<Bytes> presetRequest(int pump, Currency money)
+Result<Bytes> presetRequest(int pump, text::Currency money)
 {
     const Result<std::uint32_t> hundredths =
         hundredthsFitting(money, PresetDigits, Reject::PresetOutOfRange, Reject::PresetNotWholeHundredths);
@@ -110,9 +110,9 @@ Result<Request> readRequest(ByteView bytes)
     return request;
 }
 
-Currency fromHundredths(std::uint32_t hundredths)
+text::Currency fromHundredths(std::uint32_t hundredths)
 {
-    return Currency::fromRaw(static_cast<std::int64_t>(hundredths) * RawPerHundredth);
+    return text::Currency::fromRaw(static_cast<std::int64_t>(hundredths) * RawPerHundredth);
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 inline constexpr std::uint8_t FrameEnd = 0xB0;
 inline constexpr int PriceDigits = 4;
@@ -27,11 +27,11 @@ Bytes plainRequest(int pump, int hose, Command command);
 
 // The price in hundredths, four characters with leading zeros ("0985" for 9.85), most significant
 // first: the digits of the price frame as the driver's trace shows them.
-Result<std::string> priceText(Currency price);
-Result<Bytes> priceRequest(int pump, int hose, Currency price);
+Result<std::string> priceText(text::Currency price);
+Result<Bytes> priceRequest(int pump, int hose, text::Currency price);
 
 // The prepaid money amount; a preset frame always names hose 1.
-Result<Bytes> presetRequest(int pump, Currency money);
+Result<Bytes> presetRequest(int pump, text::Currency money);
 
 // A request as the pump reads it.
 struct Request {
@@ -46,6 +46,6 @@ struct Request {
 // `frame`: from the address byte to 0xB0 as the pump receives it.
 Result<Request> readRequest(ByteView frame);
 
-Currency fromHundredths(std::uint32_t hundredths);
+text::Currency fromHundredths(std::uint32_t hundredths);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

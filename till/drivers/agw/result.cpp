@@ -1,6 +1,6 @@
 #include "till/drivers/agw/result.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 std::string_view describe(Reject reason)
 {
@@ -21,4 +21,4 @@ std::string_view describe(Reject reason)
     return "unknown reason";
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

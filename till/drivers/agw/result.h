@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 enum class Reject {
     NoReply,                   // nothing came after the three bytes every reply begins with
@@ -26,6 +26,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = drivers::CodecResult<T, Reject>;
+using Result = common::CodecResult<T, Reject>;
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

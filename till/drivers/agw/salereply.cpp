@@ -3,7 +3,7 @@
 #include "till/drivers/agw/digits.h"
 #include "till/drivers/agw/requests.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 constexpr std::size_t SaleUnread = 2;
@@ -11,7 +11,7 @@ constexpr std::size_t SalePriceAt = 3, SalePriceWidth = 4;
 constexpr std::size_t SaleMoneyAt = 7, SaleMoneyWidth = 6;
 constexpr std::size_t SaleVolumeAt = 13, SaleVolumeWidth = 6;
 constexpr std::size_t SaleChecksumAt = 19;
-constexpr drivers::SaleFields SaleReplyFields{
+constexpr common::SaleFields SaleReplyFields{
     {SalePriceAt, SalePriceWidth}, {SaleVolumeAt, SaleVolumeWidth}, {SaleMoneyAt, SaleMoneyWidth}};
 
 }  // namespace
@@ -20,7 +20,7 @@ Result<SaleReply> decodeSaleReply(ByteView received)
 {
     const Result<ByteView> body = replyBody(received, SaleReplyWaiting);
     if (!body) return body.reason();
-    const std::optional<SaleDigits> sale = drivers::readSaleDigits(*body, SaleReplyFields);
+    const std::optional<SaleDigits> sale = common::readSaleDigits(*body, SaleReplyFields);
     if (!sale) return Reject::NotDigits;
     return SaleReply{*sale, nibbleSum(body->first(SaleChecksumAt - 1)),
                      static_cast<std::uint8_t>((*body)[SaleChecksumAt - 1] & 0x0F)};
@@ -42,4 +42,4 @@ Sale scaleSale(const SaleDigits& digits)
     return Sale{fromHundredths(digits.unitPrice), digits.volume / 100.0, fromHundredths(digits.money)};
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -11,14 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 inline constexpr std::size_t SaleReplyBytes = 19;
 inline constexpr std::size_t SaleReplyWaiting = SaleReplyBytes + 1;
 
 // Unit price four digits, volume and money six, all in hundredths.
-using drivers::Sale;
-using drivers::SaleDigits;
+using common::Sale;
+using common::SaleDigits;
 
 struct SaleReply {
     SaleDigits digits;
@@ -38,4 +38,4 @@ Bytes saleReply(const SaleDigits& sale);
 
 Sale scaleSale(const SaleDigits& digits);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -1,6 +1,6 @@
 #include "till/drivers/agw/statusreply.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 Status statusOfCode(std::uint8_t code)
 {
@@ -42,4 +42,4 @@ Bytes statusReply(Status status)
     return {static_cast<std::uint8_t>(DigitHigh | static_cast<std::uint8_t>(status))};
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 enum class Status : std::uint8_t {
     Error = 0x0,  // also every code without a word of its own
@@ -30,4 +30,4 @@ Result<Status> decodeStatusReply(ByteView received);
 // The reply's body as the pump sends it after the lead.
 Bytes statusReply(Status status);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -2,7 +2,7 @@
 
 #include "till/drivers/agw/address.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 constexpr std::size_t TagHeaderBytes = 2;
@@ -50,4 +50,4 @@ Bytes tagReply(int pump, TagCode tag)
     return body;
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

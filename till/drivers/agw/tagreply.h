@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 inline constexpr std::size_t TagReplyWaiting = 13;  // after the lead: 16 bytes in all
 inline constexpr std::uint8_t TagHigh = 0xD0;
@@ -31,4 +31,4 @@ Result<std::string> decodeTagReply(ByteView received, int pump);
 // The reply's body as pump `pump` sends it after the lead: 14 bytes.
 Bytes tagReply(int pump, TagCode tag);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -1,6 +1,6 @@
 #include "till/drivers/agw/totaliserreply.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 struct TotaliserLayout {
@@ -39,4 +39,4 @@ Bytes totaliserReply(Dispenser dispenser, std::uint32_t digits)
     return body;
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

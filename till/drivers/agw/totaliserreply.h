@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 inline constexpr std::size_t TotaliserReplyWaiting = 10;
 
@@ -21,4 +21,4 @@ Result<double> decodeTotaliserReply(ByteView received, Dispenser dispenser);
 // single-hose pump and litres on a multi-hose one, and rolls over beyond the field's width.
 Bytes totaliserReply(Dispenser dispenser, std::uint32_t digits);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 
 template <class T, class Reason>
 class CodecResult {
@@ -39,4 +39,4 @@ private:
     std::variant<T, Reason> state_;
 };
 
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 
 inline constexpr std::uint8_t DigitHigh = 0xE0;  // high nibble of a digit byte
 
@@ -47,4 +47,4 @@ constexpr std::optional<std::uint32_t> readDigitField(ByteView bytes, DigitField
     return readDigits(bytes.subspan(field.first - 1, field.width));
 }
 
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

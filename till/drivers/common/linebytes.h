@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
@@ -110,4 +110,4 @@ constexpr std::optional<std::uint32_t> unpackDecimal(ByteView bytes)
     return static_cast<std::uint32_t>(*value);
 }
 
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

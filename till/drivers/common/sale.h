@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 
 struct SaleDigits {
     std::uint32_t unitPrice = 0;
@@ -35,14 +35,14 @@ constexpr std::optional<SaleDigits> readSaleDigits(ByteView bytes, const SaleFie
 }
 
 struct Sale {
-    Currency unitPrice;
+    text::Currency unitPrice;
     double volume = 0;  // litres
-    Currency money;
+    text::Currency money;
 
     // A sale with a value of 0 is no delivery to post.
-    bool hasAllValues() const { return unitPrice > Currency() && volume > 0 && money > Currency(); }
+    bool hasAllValues() const { return unitPrice > text::Currency() && volume > 0 && money > text::Currency(); }
 
     friend bool operator==(const Sale&, const Sale&) = default;
 };
 
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

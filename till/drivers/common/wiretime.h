@@ -8,22 +8,22 @@
 #include <chrono>
 #include <cstddef>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 
 using WireMilliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr double bitsPerByte(tDataBit dataBits, tParitet parity, tStopBits stopBits)
+constexpr double bitsPerByte(comm::tDataBit dataBits, comm::tParitet parity, comm::tStopBits stopBits)
 {
-    const double parityBits = parity == tParitet::Zero ? 0 : 1;
-    const double stop = stopBits == tStopBits::s10 ? 1.0 : stopBits == tStopBits::s15 ? 1.5 : 2.0;
+    const double parityBits = parity == comm::tParitet::Zero ? 0 : 1;
+    const double stop = stopBits == comm::tStopBits::s10 ? 1.0 : stopBits == comm::tStopBits::s15 ? 1.5 : 2.0;
     return 1 + dataBits + parityBits + stop;
 }
 
-constexpr WireMilliseconds wireTime(std::size_t bytes, TBaud baud, tDataBit dataBits, tParitet parity,
-                                    tStopBits stopBits)
+constexpr WireMilliseconds wireTime(std::size_t bytes, comm::TBaud baud, comm::tDataBit dataBits, comm::tParitet parity,
+                                    comm::tStopBits stopBits)
 {
     return WireMilliseconds(1000.0 * static_cast<double>(bytes) * bitsPerByte(dataBits, parity, stopBits) /
                             baudRate(baud));
 }
 
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

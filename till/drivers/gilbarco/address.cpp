@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 std::uint8_t addressNibble(int pump)
 {
@@ -30,4 +30,4 @@ std::optional<AddressedCommand> readCommandByte(std::uint8_t byte)
     }
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 inline constexpr int FirstPump = 1;
 inline constexpr int LastPump = 32;
@@ -39,4 +39,4 @@ struct AddressedCommand {
 // What a pump reads from a byte on the loop; nothing for a byte that is no command.
 std::optional<AddressedCommand> readCommandByte(std::uint8_t byte);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

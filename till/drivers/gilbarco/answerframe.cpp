@@ -1,6 +1,6 @@
 #include "till/drivers/gilbarco/answerframe.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 namespace {
 constexpr std::uint8_t AnswerEnd = 0xF0;
@@ -22,4 +22,4 @@ Bytes sealAnswer(Bytes data)
     return data;
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

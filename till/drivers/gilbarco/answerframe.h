@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 // Bytes 1 to `length` of the answer in `received` (everything read after the command), once its
 // length and check nibble are right.
@@ -17,4 +17,4 @@ Result<ByteView> checkedAnswer(ByteView received, std::size_t length);
 // Appends the check byte over `data` and the closing 0xF0: the pump's answer as it travels.
 Bytes sealAnswer(Bytes data);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 constexpr std::uint8_t BlockStart = 0xFF;
@@ -16,7 +16,7 @@ constexpr std::array<std::uint8_t, 4> PresetHeader = {BlockStart, 0xE6, 0xF2, 0x
 constexpr int PriceDigits = 4;
 constexpr int PresetDigits = 5;
 
-constexpr std::int64_t RawPerHundredth = Currency::Scale / 100;
+constexpr std::int64_t RawPerHundredth = text::Currency::Scale / 100;
 constexpr std::int64_t LowestPriceHundredths = 100;
 constexpr std::int64_t HighestNewPriceHundredths = 9999;
 constexpr std::int64_t HighestOldPriceHundredths = 999;
@@ -42,7 +42,7 @@ std::uint32_t leadingNumber(const std::string& text, std::size_t count)
 
 }  // namespace
 
-Result<std::string> priceDigitText(Currency price, bool newFormat)
+Result<std::string> priceDigitText(text::Currency price, bool newFormat)
 {
     const std::int64_t highest = newFormat ? HighestNewPriceHundredths : HighestOldPriceHundredths;
     if (price.raw() < LowestPriceHundredths * RawPerHundredth || price.raw() > highest * RawPerHundredth)
@@ -54,14 +54,14 @@ Result<std::string> priceDigitText(Currency price, bool newFormat)
     return text;
 }
 
-Result<Bytes> encodePriceBlock(Currency price, bool newFormat)
+Result<Bytes> encodePriceBlock(text::Currency price, bool newFormat)
 {
     const Result<std::string> text = priceDigitText(price, newFormat);
     if (!text) return text.reason();
     return block(PriceHeader, leadingNumber(*text, PriceDigits), PriceDigits);
 }
 
-Result<std::string> presetDigitText(Currency preset)
+Result<std::string> presetDigitText(text::Currency preset)
 {
     const std::int64_t hundredths = preset.roundedTo(2).raw() / RawPerHundredth;
     if (hundredths < 1 || hundredths > HighestPresetHundredths) return Reject::PresetOutOfRange;
@@ -70,7 +70,7 @@ Result<std::string> presetDigitText(Currency preset)
     return text;
 }
 
-Result<Bytes> encodePresetBlock(Currency preset)
+Result<Bytes> encodePresetBlock(text::Currency preset)
 {
     const Result<std::string> text = presetDigitText(preset);
     if (!text) return text.reason();
@@ -94,9 +94,9 @@ Result<DataBlock> decodeDataBlock(ByteView bytes)
     return DataBlock{price ? BlockKind::Price : BlockKind::Preset, *digits};
 }
 
-Currency blockPrice(std::uint32_t digits, bool newFormat)
+text::Currency blockPrice(std::uint32_t digits, bool newFormat)
 {
-    return Currency::fromRaw(static_cast<std::int64_t>(digits) * (newFormat ? RawPerHundredth : RawPerHundredth / 10));
+    return text::Currency::fromRaw(static_cast<std::int64_t>(digits) * (newFormat ? RawPerHundredth : RawPerHundredth / 10));
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

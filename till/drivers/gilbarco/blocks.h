@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 enum class BlockKind { Price, Preset };
 
@@ -30,17 +30,17 @@ struct DataBlock {
 
 // The price's digit text: the price in hundredths followed by the digit 0, with the New format
 // and a value below 10000 one more 0 in front; its first four characters are the block's digits.
-Result<std::string> priceDigitText(Currency price, bool newFormat);
-Result<Bytes> encodePriceBlock(Currency price, bool newFormat);
+Result<std::string> priceDigitText(text::Currency price, bool newFormat);
+Result<Bytes> encodePriceBlock(text::Currency price, bool newFormat);
 
 // The preset in hundredths (halves away from zero), five characters with leading zeros.
-Result<std::string> presetDigitText(Currency preset);
-Result<Bytes> encodePresetBlock(Currency preset);
+Result<std::string> presetDigitText(text::Currency preset);
+Result<Bytes> encodePresetBlock(text::Currency preset);
 
 // `block`: from 0xFF to 0xF0 as the pump receives it.
 Result<DataBlock> decodeDataBlock(ByteView block);
 
 // The unit price that a price block's digits stand for.
-Currency blockPrice(std::uint32_t digits, bool newFormat);
+text::Currency blockPrice(std::uint32_t digits, bool newFormat);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 constexpr std::uint8_t DataReadyCode = 0xD;
@@ -66,4 +66,4 @@ std::uint8_t dataReadyAnswer(int pump)
     return static_cast<std::uint8_t>(DataReadyCode << 4 | addressNibble(pump));
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

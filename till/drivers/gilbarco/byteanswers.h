@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 // Status codes (the answer's high nibble).
 enum class Status : std::uint8_t {
@@ -33,4 +33,4 @@ std::uint8_t statusAnswer(Status status, int pump);
 Result<std::uint8_t> decodeDataRequestAnswer(ByteView received, int pump);
 std::uint8_t dataReadyAnswer(int pump);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

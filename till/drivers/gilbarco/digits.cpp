@@ -1,6 +1,6 @@
 #include "till/drivers/gilbarco/digits.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 std::uint8_t checkNibble(ByteView bytes)
 {
@@ -9,4 +9,4 @@ std::uint8_t checkNibble(ByteView bytes)
     return static_cast<std::uint8_t>((16 - sum % 16) % 16);
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -6,15 +6,15 @@
 
 #include <cstdint>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
-using drivers::appendDigits;
-using drivers::Bytes;
-using drivers::ByteView;
-using drivers::DigitHigh;
-using drivers::readDigits;
+using common::appendDigits;
+using common::Bytes;
+using common::ByteView;
+using common::DigitHigh;
+using common::readDigits;
 
 // (16 - (sum of the low nibbles) mod 16) mod 16: adding it makes the nibble sum a multiple of 16.
 std::uint8_t checkNibble(ByteView bytes);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

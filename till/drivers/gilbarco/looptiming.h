@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 namespace wait {
 using std::chrono::milliseconds;
@@ -37,8 +37,8 @@ inline constexpr milliseconds AfterCounting{13};
 
 // The line: even parity, 8 data bits, one stop bit; the driver's own rate until the interface's
 // BRate in Proto.Ini sets one of the four loop rates.
-inline constexpr TBaud DriverBaud = TBaud::b5687;
-inline constexpr tParitet LoopParity = tParitet::Even;
+inline constexpr comm::TBaud DriverBaud = comm::TBaud::b5687;
+inline constexpr comm::tParitet LoopParity = comm::tParitet::Even;
 inline constexpr int DefaultBRate = 5787;
 
 // The four rates a loop runs at; any other BRate leaves the loop's rate as it is.
@@ -48,15 +48,15 @@ constexpr bool isLoopRate(int bRate)
 }
 
 // The rate for an interface's BRate; any other value leaves the driver's own rate.
-constexpr TBaud loopBaud(int bRate)
+constexpr comm::TBaud loopBaud(int bRate)
 {
     switch (bRate) {
-    case 5487: return TBaud::b5487;
-    case 5587: return TBaud::b5587;
-    case 5687: return TBaud::b5687;
-    case 5787: return TBaud::b5787;
+    case 5487: return comm::TBaud::b5487;
+    case 5587: return comm::TBaud::b5587;
+    case 5687: return comm::TBaud::b5687;
+    case 5787: return comm::TBaud::b5787;
     default: return DriverBaud;
     }
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -1,6 +1,6 @@
 #include "till/drivers/gilbarco/result.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 std::string_view describe(Reject reason)
 {
@@ -20,4 +20,4 @@ std::string_view describe(Reject reason)
     return "unknown reason";
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

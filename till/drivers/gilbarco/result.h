@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 enum class Reject {
     NoAnswer,                 // nothing came after the dropped first byte
@@ -26,6 +26,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = drivers::CodecResult<T, Reject>;
+using Result = common::CodecResult<T, Reject>;
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

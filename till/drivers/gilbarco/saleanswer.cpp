@@ -2,14 +2,14 @@
 
 #include "till/drivers/gilbarco/answerframe.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 constexpr std::size_t SaleAnswerLength = SaleAnswerBytes - 1;
 constexpr std::size_t SalePriceAt = 13, SalePriceWidth = 4;
 constexpr std::size_t SaleVolumeAt = 18, SaleVolumeWidth = 6;
 constexpr std::size_t SaleMoneyAt = 25, SaleMoneyWidth = 6;
-constexpr drivers::SaleFields SaleAnswerFields{
+constexpr common::SaleFields SaleAnswerFields{
     {SalePriceAt, SalePriceWidth}, {SaleVolumeAt, SaleVolumeWidth}, {SaleMoneyAt, SaleMoneyWidth}};
 
 // Bytes the host does not decode; they count in the check nibble all the same.
@@ -21,7 +21,7 @@ Result<SaleDigits> decodeSaleAnswer(ByteView received)
 {
     const Result<ByteView> answer = checkedAnswer(received, SaleAnswerLength);
     if (!answer) return answer.reason();
-    const std::optional<SaleDigits> sale = drivers::readSaleDigits(*answer, SaleAnswerFields);
+    const std::optional<SaleDigits> sale = common::readSaleDigits(*answer, SaleAnswerFields);
     if (!sale) return Reject::NotDigits;
     return *sale;
 }
@@ -41,15 +41,15 @@ Bytes saleAnswer(const SaleDigits& sale)
 
 Sale scaleSale(const SaleDigits& digits, bool newFormat)
 {
-    const std::int64_t rawPerDigit = Currency::Scale / (newFormat ? 100 : 1000);
+    const std::int64_t rawPerDigit = text::Currency::Scale / (newFormat ? 100 : 1000);
     const double perDigit = newFormat ? 100.0 : 1000.0;
-    return Sale{Currency::fromRaw(digits.unitPrice * rawPerDigit), digits.volume / perDigit,
-                Currency::fromRaw(digits.money * rawPerDigit)};
+    return Sale{text::Currency::fromRaw(digits.unitPrice * rawPerDigit), digits.volume / perDigit,
+                text::Currency::fromRaw(digits.money * rawPerDigit)};
 }
 
-Sale mod87Sale(const Sale& reported, Currency configuredPrice)
+Sale mod87Sale(const Sale& reported, text::Currency configuredPrice)
 {
     return Sale{configuredPrice, reported.volume, (configuredPrice * reported.volume).roundedTo(1)};
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

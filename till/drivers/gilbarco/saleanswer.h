@@ -11,14 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 // What the host waits for after the command, the dropped first byte included.
 inline constexpr std::size_t SaleAnswerBytes = 33;
 
 // Unit price four digits, volume and money six.
-using drivers::Sale;
-using drivers::SaleDigits;
+using common::Sale;
+using common::SaleDigits;
 
 // `received`: everything read after the command, the dropped byte first.
 Result<SaleDigits> decodeSaleAnswer(ByteView received);
@@ -32,6 +32,6 @@ Sale scaleSale(const SaleDigits& digits, bool newFormat);
 
 // [Mod87] Enable: the configured price replaces the reported one, and the money is the volume at
 // that price rounded to one decimal place.
-Sale mod87Sale(const Sale& reported, Currency configuredPrice);
+Sale mod87Sale(const Sale& reported, text::Currency configuredPrice);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

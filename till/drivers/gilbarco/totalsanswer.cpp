@@ -2,7 +2,7 @@
 
 #include "till/drivers/gilbarco/answerframe.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 constexpr std::size_t TotalsAnswerLength = TotalsAnswerBytes - 1;
@@ -17,8 +17,8 @@ Result<TotalsDigits> decodeTotalsAnswer(ByteView received)
 {
     const Result<ByteView> answer = checkedAnswer(received, TotalsAnswerLength);
     if (!answer) return answer.reason();
-    const auto volume = drivers::readDigitField(*answer, {TotalsVolumeAt, TotalsWidth});
-    const auto money = drivers::readDigitField(*answer, {TotalsMoneyAt, TotalsWidth});
+    const auto volume = common::readDigitField(*answer, {TotalsVolumeAt, TotalsWidth});
+    const auto money = common::readDigitField(*answer, {TotalsMoneyAt, TotalsWidth});
     if (!volume || !money) return Reject::NotDigits;
     return TotalsDigits{*volume, *money};
 }
@@ -41,9 +41,9 @@ double totalLitres(const TotalsDigits& totals, bool newFormat)
     return totals.volume / (newFormat ? 10.0 : 100.0);
 }
 
-Currency moneyTotal(const TotalsDigits& totals)
+text::Currency moneyTotal(const TotalsDigits& totals)
 {
-    return Currency::fromRaw(static_cast<std::int64_t>(totals.money) * (Currency::Scale / 100));
+    return text::Currency::fromRaw(static_cast<std::int64_t>(totals.money) * (text::Currency::Scale / 100));
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

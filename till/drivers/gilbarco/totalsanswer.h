@@ -10,13 +10,13 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 // What the host waits for after the command, the dropped first byte included.
 inline constexpr std::size_t TotalsAnswerBytes = 94;
 
 // The money total of a pump that has no reading to give.
-inline constexpr Currency NoMoneyTotal = Currency::fromRaw(999999 * Currency::Scale);
+inline constexpr text::Currency NoMoneyTotal = text::Currency::fromRaw(999999 * text::Currency::Scale);
 
 struct TotalsDigits {
     std::uint32_t volume = 0;  // eight digits
@@ -33,6 +33,6 @@ Bytes totalsAnswer(const TotalsDigits& totals);
 
 // The volume totaliser counts tenths of a litre with the New format, hundredths without.
 double totalLitres(const TotalsDigits& totals, bool newFormat);
-Currency moneyTotal(const TotalsDigits& totals);
+text::Currency moneyTotal(const TotalsDigits& totals);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 constexpr int PumpLetterBase = 64;
@@ -29,4 +29,4 @@ char hoseDigit(int hose)
 
 int hoseOfDigit(char digit) { return static_cast<unsigned char>(digit) - HoseDigitBase; }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

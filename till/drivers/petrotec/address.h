@@ -2,7 +2,7 @@
 // Addresses on the multiplexer line: pump n is the character with code 64 + n ("A" is pump 1, "`"
 // pump 32), the box itself is "0"; a hose is the digit character of its number.
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 inline constexpr int FirstPump = 1;
 inline constexpr int LastPump = 32;
@@ -22,4 +22,4 @@ char hoseDigit(int hose);
 // The code of the hose byte minus 48, whatever the byte.
 int hoseOfDigit(char digit);
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 // What follows the price; the box takes these fields as they stand.
@@ -80,4 +80,4 @@ Result<Command> decodeCommand(std::string_view frame)
     return Reject::UnknownCommand;
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 std::string startUpRequest();
 
@@ -42,4 +42,4 @@ struct Command {
 // `frame`: ":" to LF; its check characters are "##" or its XorCheck.
 Result<Command> decodeCommand(std::string_view frame);
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

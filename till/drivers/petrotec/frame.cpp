@@ -1,6 +1,6 @@
 #include "till/drivers/petrotec/frame.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 constexpr std::string_view UpperHexDigits = "0123456789ABCDEF";
@@ -54,4 +54,4 @@ std::string hexText(std::string_view bytes)
     return out;
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 inline constexpr char FrameStart = ':';
 inline constexpr char CarriageReturn = '\r';
@@ -43,4 +43,4 @@ Result<std::string_view> checkedFrame(std::string_view frame, CheckRule rule);
 // Two upper-case hexadecimal digits per byte ("3A5230..."): how frames are logged.
 std::string hexText(std::string_view bytes);
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -2,7 +2,7 @@
 
 #include "till/drivers/petrotec/frame.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 std::vector<LineItem> FrameReader::read(std::string_view bytes)
 {
@@ -39,4 +39,4 @@ void FrameReader::breakOff(std::vector<LineItem>& items)
     frame_.clear();
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

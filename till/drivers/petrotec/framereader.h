@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 struct LineItem {
     enum class Kind { Frame, BrokenFrame, Acknowledge, NotRecognised };
@@ -37,4 +37,4 @@ private:
     std::string frame_;  // the frame being assembled; empty between frames
 };
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

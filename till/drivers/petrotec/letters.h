@@ -1,7 +1,7 @@
 #pragma once
 // The letters that open the frames of the line: the till's commands and the box's messages.
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 // How many digits a pump's sales carry; its call says which ("A" five, "a" six).
 enum class PumpDigits { Five, Six };
@@ -33,4 +33,4 @@ inline constexpr char StandAloneSale = 'N';
 inline constexpr char ShiftTotaliser = 'W';
 
 }  // namespace letter
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

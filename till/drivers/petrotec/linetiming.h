@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 namespace wait {
 using std::chrono::milliseconds;
@@ -30,9 +30,9 @@ inline constexpr int SaleRequestPolls = 10;
 
 // 4800 baud, 8 data bits, no parity, 2 stop bits: about 436 bytes a second, a byte every 2.3 ms,
 // so a receive tick finds more than one byte waiting on a busy line.
-inline constexpr TBaud LineBaud = TBaud::b4800;
-inline constexpr tStopBits LineStopBits = tStopBits::s20;
-inline constexpr tDataBit LineDataBits = 8;
-inline constexpr tParitet LineParity = tParitet::Zero;
+inline constexpr comm::TBaud LineBaud = comm::TBaud::b4800;
+inline constexpr comm::tStopBits LineStopBits = comm::tStopBits::s20;
+inline constexpr comm::tDataBit LineDataBits = 8;
+inline constexpr comm::tParitet LineParity = comm::tParitet::Zero;
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

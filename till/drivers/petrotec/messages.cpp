@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 struct Field {
@@ -168,4 +168,4 @@ Result<std::string> shiftTotaliserMessage(int pump, int hose, std::uint64_t hund
     return boxMessage(layout.letter, pump, data);
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

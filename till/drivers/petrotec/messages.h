@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 enum class MessageKind {
     Unknown,  // no message of the box has this letter and length
@@ -77,4 +77,4 @@ std::string callMessage(int pump, int hose, PumpDigits digits);
 Result<std::string> saleMessage(MessageKind kind, int pump, int hose, std::uint64_t litres, std::uint64_t money);
 Result<std::string> shiftTotaliserMessage(int pump, int hose, std::uint64_t hundredths);
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

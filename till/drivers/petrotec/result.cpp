@@ -1,6 +1,6 @@
 #include "till/drivers/petrotec/result.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 std::string_view describe(Reject reason)
 {
@@ -18,4 +18,4 @@ std::string_view describe(Reject reason)
     return "unknown reason";
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 enum class Reject {
     ShortFrame,       // fewer bytes than the shortest frame
@@ -24,6 +24,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = drivers::CodecResult<T, Reject>;
+using Result = common::CodecResult<T, Reject>;
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -4,10 +4,10 @@
 #include "platform/text/floatformat.h"
 #include "till/drivers/petrotec/scaling.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
-const Currency AllowedDifference = Currency::fromUnits(1);
+const text::Currency AllowedDifference = text::Currency::fromUnits(1);
 constexpr int DifferencePrecision = 3;
 constexpr int DifferenceDecimals = 2;
 
@@ -17,29 +17,29 @@ bool roundsDifference(MessageKind kind)
 }
 
 // Written with three significant digits and two decimals, and read back.
-Currency roundedDifference(Currency difference)
+text::Currency roundedDifference(text::Currency difference)
 {
-    const RegionalSettings plain;
+    const text::RegionalSettings plain;
     const std::string text =
-        floatToStrF(difference, FloatFormat::Fixed, DifferencePrecision, DifferenceDecimals, plain);
+        floatToStrF(difference, text::FloatFormat::Fixed, DifferencePrecision, DifferenceDecimals, plain);
     return tryStrToCurr(text, plain).value_or(difference);
 }
 
 }  // namespace
 
-drivers::Sale amountsOf(const Message& sale, char region, char commaLit, Currency ppl)
+common::Sale amountsOf(const Message& sale, char region, char commaLit, text::Currency ppl)
 {
-    return drivers::Sale{ppl, LitresOf(commaLit, sale.litres), MoneyOf(region, sale.money)};
+    return common::Sale{ppl, LitresOf(commaLit, sale.litres), MoneyOf(region, sale.money)};
 }
 
-Result<Currency> checkSale(MessageKind kind, const drivers::Sale& sale)
+Result<text::Currency> checkSale(MessageKind kind, const common::Sale& sale)
 {
     if (!sale.hasAllValues()) return Reject::MissingValue;
-    Currency difference = sale.unitPrice * sale.volume - sale.money;
+    text::Currency difference = sale.unitPrice * sale.volume - sale.money;
     if (roundsDifference(kind)) difference = roundedDifference(difference);
-    const Currency magnitude = difference < Currency() ? -difference : difference;
+    const text::Currency magnitude = difference < text::Currency() ? -difference : difference;
     if (magnitude > AllowedDifference) return Reject::AmountsDisagree;
     return difference;
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

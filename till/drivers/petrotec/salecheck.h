@@ -8,12 +8,12 @@
 #include "till/drivers/petrotec/messages.h"
 #include "till/drivers/petrotec/result.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 // The sale's litres and money as the pump's country codes read its digits, at the hose's price.
-drivers::Sale amountsOf(const Message& sale, char region, char commaLit, Currency ppl);
+common::Sale amountsOf(const Message& sale, char region, char commaLit, text::Currency ppl);
 
 // Once the sale passes: the difference litres x price - money, rounded as its kind says.
-Result<Currency> checkSale(MessageKind kind, const drivers::Sale& sale);
+Result<text::Currency> checkSale(MessageKind kind, const common::Sale& sale);
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 struct RegionScale {
@@ -36,7 +36,7 @@ constexpr std::array<RegionScale, 11> RegionScales{{
 
 constexpr std::size_t ShortestPriceText = 4;
 constexpr std::size_t LongestNumber = 12;  // more than any field holds; still fits money times 10
-const Currency One = Currency::fromUnits(1);
+const text::Currency One = text::Currency::fromUnits(1);
 
 const RegionScale* scaleOf(char region)
 {
@@ -54,11 +54,11 @@ int moneyExponent(char region)
 bool litresInHundredths(char commaLit) { return commaLit == '1' || commaLit == '2'; }
 
 // value x 10^exponent, rounded to the money grid.
-Currency timesPowerOfTen(Currency value, int exponent)
+text::Currency timesPowerOfTen(text::Currency value, int exponent)
 {
     std::int64_t power = 1;
     for (int i = 0; i < std::abs(exponent); ++i) power *= 10;
-    const Currency factor = Currency::fromUnits(power);
+    const text::Currency factor = text::Currency::fromUnits(power);
     return exponent >= 0 ? value * factor : value / factor;
 }
 
@@ -71,29 +71,29 @@ std::optional<std::uint64_t> numberOf(std::string_view digits)
     return value;
 }
 
-std::uint64_t wholeCount(Currency value)
+std::uint64_t wholeCount(text::Currency value)
 {
-    return value <= Currency() ? 0 : static_cast<std::uint64_t>(value.roundedTo(0).raw() / Currency::Scale);
+    return value <= text::Currency() ? 0 : static_cast<std::uint64_t>(value.roundedTo(0).raw() / text::Currency::Scale);
 }
 
 }  // namespace
 
-std::string PriceText(char region, Currency price, const RegionalSettings& settings)
+std::string PriceText(char region, text::Currency price, const text::RegionalSettings& settings)
 {
     const RegionScale* scale = scaleOf(region);
-    if (scale == nullptr || price <= Currency()) return {};
+    if (scale == nullptr || price <= text::Currency()) return {};
     const int exponent = scale->tenfoldBelowOne && price < One ? 1 : scale->priceExponent;
-    const Currency value = timesPowerOfTen(price, exponent);
+    const text::Currency value = timesPowerOfTen(price, exponent);
     if (scale->priceAboveOne && value <= One) return {};
     std::string text = currToStr(value, settings);
     if (text.size() < ShortestPriceText) text.insert(0, ShortestPriceText - text.size(), '0');
     return text;
 }
 
-std::optional<Currency> priceOfText(char region, std::string_view text, const RegionalSettings& settings)
+std::optional<text::Currency> priceOfText(char region, std::string_view text, const text::RegionalSettings& settings)
 {
     const RegionScale* scale = scaleOf(region);
-    const std::optional<Currency> value = tryStrToCurr(text, settings);
+    const std::optional<text::Currency> value = tryStrToCurr(text, settings);
     if (scale == nullptr || !value) return std::nullopt;
     const int exponent = scale->tenfoldBelowOne && *value < One ? 1 : scale->priceExponent;
     return timesPowerOfTen(*value, -exponent);
@@ -106,11 +106,11 @@ double LitresOf(char commaLit, std::string_view digits)
     return litresInHundredths(commaLit) ? static_cast<double>(*number) / 100.0 : static_cast<double>(*number);
 }
 
-Currency MoneyOf(char region, std::string_view digits)
+text::Currency MoneyOf(char region, std::string_view digits)
 {
     const std::optional<std::uint64_t> number = numberOf(digits);
-    if (!number) return Currency();
-    return timesPowerOfTen(Currency::fromUnits(static_cast<std::int64_t>(*number)), moneyExponent(region));
+    if (!number) return text::Currency();
+    return timesPowerOfTen(text::Currency::fromUnits(static_cast<std::int64_t>(*number)), moneyExponent(region));
 }
 
 std::uint64_t litreCount(char commaLit, double litres)
@@ -119,7 +119,7 @@ std::uint64_t litreCount(char commaLit, double litres)
     return count <= 0.0 ? 0 : static_cast<std::uint64_t>(std::llround(count));
 }
 
-std::uint64_t moneyCount(char region, Currency money)
+std::uint64_t moneyCount(char region, text::Currency money)
 {
     return wholeCount(timesPowerOfTen(money, -moneyExponent(region)));
 }
@@ -131,4 +131,4 @@ Result<double> shiftTotaliserLitres(std::string_view digits)
     return static_cast<double>(*number) / 100.0;
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

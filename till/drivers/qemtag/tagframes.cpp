@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace qem::qemtag {
+namespace qem::till::drivers::qemtag {
 
 namespace {
 
@@ -69,7 +69,7 @@ std::optional<std::string> addressText(HeadAddress address)
                        static_cast<char>('A' + address.head - 1)};
 }
 
-drivers::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
+common::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
                                                       std::string_view mode)
 {
     if (address.reader < 0 || address.reader > LastReader)
@@ -87,7 +87,7 @@ drivers::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::
     return frame;
 }
 
-drivers::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address)
+common::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address)
 {
     if (reply.size() < ReplyLength)
         return FrameReject::ShortReply;
@@ -138,4 +138,4 @@ Bytes readReply(HeadAddress address, const std::optional<TagCode>& tag)
     return reply;
 }
 
-}  // namespace qem::qemtag
+}  // namespace qem::till::drivers::qemtag

@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-namespace qem::qemtag {
+namespace qem::till::drivers::qemtag {
 
-using drivers::Bytes;
-using drivers::ByteView;
+using common::Bytes;
+using common::ByteView;
 
 inline constexpr std::size_t CommandLength = 9;
 inline constexpr std::size_t ReplyLength = 12;
@@ -52,13 +52,13 @@ inline constexpr std::uint8_t ReadFunction = '0';
 std::uint8_t frameCheck(ByteView bytes);
 
 // A command to one head. Byte 7 is always "0".
-drivers::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
+common::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
                                                       std::string_view mode);
 
 // The tag of a read's reply from `address`, as twelve upper-case hex digits in received order;
 // empty for the reply of a head that holds no tag (all six bytes 0xFF). Only the first twelve
 // bytes are read.
-drivers::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address);
+common::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address);
 
 // The reader's side, for the simulator.
 struct Command {
@@ -74,4 +74,4 @@ Bytes readReply(HeadAddress address, const std::optional<TagCode>& tag);
 // "07B" for reader 7, head 2; nothing outside the ranges.
 std::optional<std::string> addressText(HeadAddress address);
 
-}  // namespace qem::qemtag
+}  // namespace qem::till::drivers::qemtag

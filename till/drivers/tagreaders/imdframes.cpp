@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace qem::tagframes::imd {
+namespace qem::till::drivers::tagreaders::imd {
 
 namespace {
 
@@ -22,4 +22,4 @@ Result<std::string> decodeNumber(ByteView data)
     return std::to_string(imdNumberScale * std::accumulate(data.begin(), data.end(), 0L));
 }
 
-}  // namespace qem::tagframes::imd
+}  // namespace qem::till::drivers::tagreaders::imd

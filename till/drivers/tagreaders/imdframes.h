@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace qem::tagframes::imd {
+namespace qem::till::drivers::tagreaders::imd {
 
 inline constexpr std::uint8_t Attention = 0xFF;
 inline constexpr std::uint8_t NumberHeld = 0x81;
@@ -25,4 +25,4 @@ std::uint8_t addressByte(int tag);
 // (a held number that never came is no tag).
 Result<std::string> decodeNumber(ByteView data);
 
-}  // namespace qem::tagframes::imd
+}  // namespace qem::till::drivers::tagreaders::imd

@@ -1,6 +1,6 @@
 #include "till/drivers/tagreaders/mivoframes.h"
 
-namespace qem::tagframes::mivo {
+namespace qem::till::drivers::tagreaders::mivo {
 
 namespace {
 
@@ -39,4 +39,4 @@ Bytes reply(std::uint8_t address, std::int32_t number)
             '\n'};
 }
 
-}  // namespace qem::tagframes::mivo
+}  // namespace qem::till::drivers::tagreaders::mivo

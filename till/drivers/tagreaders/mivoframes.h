@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace qem::tagframes::mivo {
+namespace qem::till::drivers::tagreaders::mivo {
 
 inline constexpr std::size_t ReplyBytes = 9;
 
@@ -19,4 +19,4 @@ Result<std::string> decodeReply(ByteView reply);
 // number are not examined by the till.
 Bytes reply(std::uint8_t address, std::int32_t number);
 
-}  // namespace qem::tagframes::mivo
+}  // namespace qem::till::drivers::tagreaders::mivo

@@ -1,6 +1,6 @@
 #include "till/drivers/tagreaders/mpiframes.h"
 
-namespace qem::tagframes::mpi {
+namespace qem::till::drivers::tagreaders::mpi {
 
 namespace {
 
@@ -25,12 +25,12 @@ Result<std::uint8_t> addressByte(int reader, int head)
 
 Bytes request(std::uint8_t address)
 {
-    return {Start, address, drivers::complement(address)};
+    return {Start, address, common::complement(address)};
 }
 
 std::optional<std::uint8_t> readRequest(ByteView request)
 {
-    if (request.size() != RequestBytes || request[0] != Start || request[2] != drivers::complement(request[1]))
+    if (request.size() != RequestBytes || request[0] != Start || request[2] != common::complement(request[1]))
         return std::nullopt;
     return request[1];
 }
@@ -49,4 +49,4 @@ Bytes reply(ByteView tagBytes)
     return bytes;
 }
 
-}  // namespace qem::tagframes::mpi
+}  // namespace qem::till::drivers::tagreaders::mpi

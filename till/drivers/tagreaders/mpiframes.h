@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qem::tagframes::mpi {
+namespace qem::till::drivers::tagreaders::mpi {
 
 inline constexpr std::uint8_t Start = 0x55;
 inline constexpr std::size_t RequestBytes = 3;
@@ -30,4 +30,4 @@ std::optional<std::uint8_t> readRequest(ByteView request);
 Result<std::string> decodeReply(ByteView reply);
 Bytes reply(ByteView tagBytes);
 
-}  // namespace qem::tagframes::mpi
+}  // namespace qem::till::drivers::tagreaders::mpi

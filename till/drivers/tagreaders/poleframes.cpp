@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace qem::tagframes::pole {
+namespace qem::till::drivers::tagreaders::pole {
 
 namespace {
 
@@ -49,4 +49,4 @@ Bytes reply(ByteView tagBytes)
     return bytes;
 }
 
-}  // namespace qem::tagframes::pole
+}  // namespace qem::till::drivers::tagreaders::pole

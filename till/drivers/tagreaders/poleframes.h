@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace qem::tagframes::pole {
+namespace qem::till::drivers::tagreaders::pole {
 
 inline constexpr int LastHead = 7;
 inline constexpr int LastReader = 31;
@@ -34,4 +34,4 @@ Result<std::string> decodeReply(ByteView reply, CheckRule rule);
 // The six tag bytes and their check, as the pole sends them.
 Bytes reply(ByteView tagBytes);
 
-}  // namespace qem::tagframes::pole
+}  // namespace qem::till::drivers::tagreaders::pole

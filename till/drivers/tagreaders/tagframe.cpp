@@ -4,7 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
-namespace qem::tagframes {
+namespace qem::till::drivers::tagreaders {
 
 std::string_view describe(Reject reason)
 {
@@ -50,4 +50,4 @@ Bytes sixByteTagBytes(std::string_view tag)
     return bytes;
 }
 
-}  // namespace qem::tagframes
+}  // namespace qem::till::drivers::tagreaders

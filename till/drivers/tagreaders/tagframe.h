@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-namespace qem::tagframes {
+namespace qem::till::drivers::tagreaders {
 
-using drivers::Bytes;
-using drivers::ByteView;
+using common::Bytes;
+using common::ByteView;
 
 enum class Reject {
     AddressOutOfRange,  // the pump's reader or head does not fit the address byte
@@ -27,7 +27,7 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = drivers::CodecResult<T, Reject>;
+using Result = common::CodecResult<T, Reject>;
 
 inline constexpr std::size_t SixTagBytes = 6;
 
@@ -38,4 +38,4 @@ std::string sixByteTag(ByteView received);
 // text that is not twelve hex digits.
 Bytes sixByteTagBytes(std::string_view tag);
 
-}  // namespace qem::tagframes
+}  // namespace qem::till::drivers::tagreaders

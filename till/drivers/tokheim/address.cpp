@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 constexpr int SecondAddressOffset = 16;
@@ -44,4 +44,4 @@ AddressUse addressUse(Loop loop, int pump, bool mpd, const std::function<bool(in
     return AddressUse::Own;
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 enum class Loop { A, B };
 
@@ -48,4 +48,4 @@ enum class AddressUse {
 // `mpdOnLoop(q)`: whether pump q is a multi-hose dispenser on the same loop.
 AddressUse addressUse(Loop loop, int pump, bool mpd, const std::function<bool(int)>& mpdOnLoop);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

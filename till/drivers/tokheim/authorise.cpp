@@ -4,10 +4,10 @@
 
 #include <charconv>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
-using drivers::ByteOrder;
+using common::ByteOrder;
 
 constexpr std::size_t MaxSlowDownDigits = 2;
 constexpr int HexBase = 16;
@@ -23,8 +23,8 @@ std::optional<std::uint8_t> slowDownCode(std::string_view text)
     return static_cast<std::uint8_t>(value);
 }
 
-Result<AuthoriseDigits> authoriseDigits(const PumpScaling& scaling, std::uint8_t slowDown, Currency price,
-                                        Currency moneyLimit, double volumeLimit)
+Result<AuthoriseDigits> authoriseDigits(const PumpScaling& scaling, std::uint8_t slowDown, text::Currency price,
+                                        text::Currency moneyLimit, double volumeLimit)
 {
     const Result<std::uint64_t> priceDigits = scaling.formatPrice(price);
     if (!priceDigits) return priceDigits.reason();
@@ -38,10 +38,10 @@ Result<AuthoriseDigits> authoriseDigits(const PumpScaling& scaling, std::uint8_t
 Bytes authoriseRequest(std::uint8_t address, const DispenserLayout& layout, const AuthoriseDigits& digits)
 {
     Bytes data = {address, static_cast<std::uint8_t>(Command::Authorise), digits.slowDown};
-    drivers::appendPacked(data, digits.price, layout.priceDigits / 2, ByteOrder::LowFirst);
-    drivers::appendPacked(data, digits.money, layout.moneyDigits / 2, ByteOrder::LowFirst);
-    drivers::appendPacked(data, digits.volume, VolumeDigits / 2, ByteOrder::LowFirst);
-    return drivers::withComplements(data);
+    common::appendPacked(data, digits.price, layout.priceDigits / 2, ByteOrder::LowFirst);
+    common::appendPacked(data, digits.money, layout.moneyDigits / 2, ByteOrder::LowFirst);
+    common::appendPacked(data, digits.volume, VolumeDigits / 2, ByteOrder::LowFirst);
+    return common::withComplements(data);
 }
 
 Result<AuthoriseDigits> readAuthorise(const Request& request, const DispenserLayout& layout)
@@ -51,11 +51,11 @@ Result<AuthoriseDigits> readAuthorise(const Request& request, const DispenserLay
     const ByteView data = request.data;
     if (request.command != Command::Authorise || data.size() != furtherDataBytes(Command::Authorise, layout, Loop::A))
         return Reject::BadLayout;
-    const auto price = drivers::readPacked(data.subspan(1, priceBytes), ByteOrder::LowFirst);
-    const auto money = drivers::readPacked(data.subspan(1 + priceBytes, moneyBytes), ByteOrder::LowFirst);
-    const auto volume = drivers::readPacked(data.subspan(1 + priceBytes + moneyBytes), ByteOrder::LowFirst);
+    const auto price = common::readPacked(data.subspan(1, priceBytes), ByteOrder::LowFirst);
+    const auto money = common::readPacked(data.subspan(1 + priceBytes, moneyBytes), ByteOrder::LowFirst);
+    const auto volume = common::readPacked(data.subspan(1 + priceBytes + moneyBytes), ByteOrder::LowFirst);
     if (!price || !money || !volume) return Reject::NotDigits;
     return AuthoriseDigits{data[0], *price, *money, *volume};
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 struct AuthoriseDigits {
     std::uint8_t slowDown = 0;
@@ -32,14 +32,14 @@ inline constexpr std::string_view DefaultTokSlowLoopB = "70";
 std::optional<std::uint8_t> slowDownCode(std::string_view text);
 
 // [Bulk] Enable: a 4-digit single-hose pump is authorised for these, whatever its grade's price.
-inline constexpr Currency BulkPrice = Currency::fromRaw(1 * Currency::Scale);
+inline constexpr text::Currency BulkPrice = text::Currency::fromRaw(1 * text::Currency::Scale);
 inline constexpr double BulkVolumeLimit = 9999.99;
-inline constexpr Currency BulkMoneyLimit = Currency::fromRaw(999999 * Currency::Scale / 100);
+inline constexpr text::Currency BulkMoneyLimit = text::Currency::fromRaw(999999 * text::Currency::Scale / 100);
 
 // The digits of an authorisation: refused when the price is (scaling.h) or the codes give no
 // text; the limits always go, as their fields' largest values when wider.
-Result<AuthoriseDigits> authoriseDigits(const PumpScaling& scaling, std::uint8_t slowDown, Currency price,
-                                        Currency moneyLimit, double volumeLimit);
+Result<AuthoriseDigits> authoriseDigits(const PumpScaling& scaling, std::uint8_t slowDown, text::Currency price,
+                                        text::Currency moneyLimit, double volumeLimit);
 
 // Throws std::out_of_range when a number does not fit its field (authoriseDigits never gives one).
 Bytes authoriseRequest(std::uint8_t address, const DispenserLayout& layout, const AuthoriseDigits& digits);
@@ -47,4 +47,4 @@ Bytes authoriseRequest(std::uint8_t address, const DispenserLayout& layout, cons
 // Pump side: the fields of an A5 request read whole.
 Result<AuthoriseDigits> readAuthorise(const Request& request, const DispenserLayout& layout);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 constexpr std::array<DispenserLayout, 5> Layouts = {{
@@ -33,4 +33,4 @@ bool loopDrives(Loop loop, int type)
     return std::find(LoopBTypes.begin(), LoopBTypes.end(), type) != LoopBTypes.end();
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

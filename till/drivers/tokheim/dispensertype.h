@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 // The numbers a pump's type is kept as besides the models' own.
 inline constexpr int TypeNotAsked = 0;
@@ -39,4 +39,4 @@ std::optional<DispenserLayout> dispenserLayout(int type);
 // Loop B prices and authorises types 150, 153 and 156 only.
 bool loopDrives(Loop loop, int type);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -11,10 +11,10 @@
 
 #include <cstdint>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-using drivers::ByteView;
-using drivers::Bytes;
+using common::ByteView;
+using common::Bytes;
 
 struct DisplayDigits {
     std::uint64_t price = 0;
@@ -31,6 +31,6 @@ Result<DisplayDigits> readDisplayData(ByteView waiting, const DispenserLayout& l
 Bytes displayDataReply(const DispenserLayout& layout, const DisplayDigits& digits);
 
 // The delivery the digits stand for, by the pump's region and comma codes.
-drivers::Sale displayedSale(const PumpScaling& scaling, const DisplayDigits& digits);
+common::Sale displayedSale(const PumpScaling& scaling, const DisplayDigits& digits);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

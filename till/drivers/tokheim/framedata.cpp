@@ -2,15 +2,15 @@
 
 #include "till/drivers/common/linebytes.h"
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 Result<Bytes> frontData(ByteView waiting, std::size_t lineBytes)
 {
     if (waiting.empty()) return Reject::NoAnswer;
     if (waiting.size() < lineBytes) return Reject::ShortAnswer;
-    std::optional<Bytes> data = drivers::withoutComplements(waiting.first(lineBytes));
+    std::optional<Bytes> data = common::withoutComplements(waiting.first(lineBytes));
     if (!data) return Reject::BadComplement;
     return std::move(*data);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -8,12 +8,12 @@
 
 #include <cstddef>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-using drivers::ByteView;
-using drivers::Bytes;
+using common::ByteView;
+using common::Bytes;
 
 // The data bytes of the first `lineBytes` bytes of `waiting`.
 Result<Bytes> frontData(ByteView waiting, std::size_t lineBytes);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

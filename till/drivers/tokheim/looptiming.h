@@ -7,13 +7,13 @@
 
 #include <chrono>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 // 9600 baud, 8 data bits, no parity, one stop bit: the port's own defaults.
-inline constexpr TBaud LoopBaud = TBaud::b9600;
-inline constexpr tParitet LoopParity = tParitet::Zero;
-inline constexpr tDataBit LoopDataBits = 8;
-inline constexpr tStopBits LoopStopBits = tStopBits::s10;
+inline constexpr comm::TBaud LoopBaud = comm::TBaud::b9600;
+inline constexpr comm::tParitet LoopParity = comm::tParitet::Zero;
+inline constexpr comm::tDataBit LoopDataBits = 8;
+inline constexpr comm::tStopBits LoopStopBits = comm::tStopBits::s10;
 
 namespace wait {
 using std::chrono::milliseconds;
@@ -105,4 +105,4 @@ inline constexpr milliseconds TimerStatusLook{74};
 }  // namespace loopB
 }  // namespace wait
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

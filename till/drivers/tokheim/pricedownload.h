@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <span>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 using HosePrices = std::array<std::uint64_t, MaxHoses>;
 
@@ -26,7 +26,7 @@ Bytes unitPriceRequest(std::uint8_t address, const DispenserLayout& layout, std:
 // The price table's digits from the level-1 prices of hoses 1 to `prices.size()` (the pump's
 // hose count); the hoses beyond it go as 0. Refused when any given price is: a table goes whole
 // or not at all. Throws std::invalid_argument for more than four prices.
-Result<HosePrices> priceTableDigits(const PumpScaling& scaling, std::span<const Currency> prices);
+Result<HosePrices> priceTableDigits(const PumpScaling& scaling, std::span<const text::Currency> prices);
 
 // Throws std::invalid_argument for a single-hose model, std::out_of_range for a price that does
 // not fit the model's price field.
@@ -37,4 +37,4 @@ Bytes priceTableRequest(std::uint8_t secondAddress, const DispenserLayout& layou
 Result<std::uint64_t> readUnitPrice(const Request& request, const DispenserLayout& layout);
 Result<HosePrices> readPriceTable(const Request& request, const DispenserLayout& layout);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -6,7 +6,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 constexpr std::uint8_t TotalsRequestExtra = 0x00;
@@ -32,14 +32,14 @@ Bytes request(std::uint8_t address, Command command)
         command != Command::Tag)
         throw std::invalid_argument("this Tokheim request has a builder of its own");
     const std::array<std::uint8_t, RequestHeaderBytes> data = {address, static_cast<std::uint8_t>(command)};
-    return drivers::withComplements(data);
+    return common::withComplements(data);
 }
 
 Bytes totalsRequest(Loop loop, std::uint8_t address)
 {
     Bytes data = {address, static_cast<std::uint8_t>(Command::Totals)};
     if (loop == Loop::B) data.push_back(TotalsRequestExtra);
-    return drivers::withComplements(data);
+    return common::withComplements(data);
 }
 
 std::optional<Command> commandOf(std::uint8_t byte)
@@ -79,4 +79,4 @@ Result<Request> readRequest(ByteView line, const DispenserLayout& layout, Loop l
     return Request{(*header)[0], *command, Bytes(whole->begin() + RequestHeaderBytes, whole->end())};
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <optional>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-using drivers::ByteView;
-using drivers::Bytes;
+using common::ByteView;
+using common::Bytes;
 
 enum class Command : std::uint8_t {
     DispenserType = 0xA0,  // reply: the type byte
@@ -57,4 +57,4 @@ std::size_t furtherDataBytes(Command command, const DispenserLayout& layout, Loo
 // The request at the front of `line`; the bytes behind it are not looked at.
 Result<Request> readRequest(ByteView line, const DispenserLayout& layout, Loop loop);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -1,6 +1,6 @@
 #include "till/drivers/tokheim/result.h"
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 std::string_view describe(Reject reason)
 {
@@ -21,4 +21,4 @@ std::string_view describe(Reject reason)
     return "unknown reason";
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

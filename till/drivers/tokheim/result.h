@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 enum class Reject {
     NoAnswer,          // nothing was waiting
@@ -26,6 +26,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = drivers::CodecResult<T, Reject>;
+using Result = common::CodecResult<T, Reject>;
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <span>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Scaled {
     WideValue numerator = 0;
     WideValue denominator = 1;
 
-    Scaled(Currency value, int exponent) : numerator(value.raw()), denominator(Currency::Scale)
+    Scaled(text::Currency value, int exponent) : numerator(value.raw()), denominator(text::Currency::Scale)
     {
         if (exponent >= 0)
             numerator *= powerOfTen(exponent);
@@ -49,7 +49,7 @@ struct Scaled {
     WideValue wholePart() const { return numerator / denominator; }
 };
 
-Scaled applyScale(Currency value, const Scale& scale)
+Scaled applyScale(text::Currency value, const Scale& scale)
 {
     const Scaled scaled(value, scale.exponent);
     if (scale.smallTakesNextPower && scaled.belowOne())
@@ -57,10 +57,10 @@ Scaled applyScale(Currency value, const Scale& scale)
     return scaled;
 }
 
-Currency fromDigits(std::uint64_t digits, int exponent)
+text::Currency fromDigits(std::uint64_t digits, int exponent)
 {
-    const WideValue raw = static_cast<WideValue>(digits) * Currency::Scale;
-    return Currency::fromRaw(static_cast<std::int64_t>(exponent >= 0 ? raw * powerOfTen(exponent)
+    const WideValue raw = static_cast<WideValue>(digits) * text::Currency::Scale;
+    return text::Currency::fromRaw(static_cast<std::int64_t>(exponent >= 0 ? raw * powerOfTen(exponent)
                                                                       : raw / powerOfTen(-exponent)));
 }
 
@@ -164,25 +164,25 @@ PumpScaling::PumpScaling(Loop loop, char region, char commaLit, const DispenserL
 {
 }
 
-Result<std::uint64_t> PumpScaling::formatPrice(Currency price) const
+Result<std::uint64_t> PumpScaling::formatPrice(text::Currency price) const
 {
     const Rule* rule = ruleAt(loop_, row_);
     if (!rule) return Reject::UnknownRegion;
-    if (price <= Currency()) return Reject::NoPrice;
+    if (price <= text::Currency()) return Reject::NoPrice;
     const Scaled scaled = applyScale(price, rule->price);
     if (!aboveBound(scaled, rule->price.above)) return Reject::NoPrice;
     if (!scaled.whole()) return Reject::PriceNotWhole;
-    if (scaled.wholePart() > drivers::largestValue(layout_.priceDigits)) return Reject::PriceTooWide;
+    if (scaled.wholePart() > common::largestValue(layout_.priceDigits)) return Reject::PriceTooWide;
     return static_cast<std::uint64_t>(scaled.wholePart());
 }
 
-Result<std::uint64_t> PumpScaling::formatMoney(Currency money) const
+Result<std::uint64_t> PumpScaling::formatMoney(text::Currency money) const
 {
     const Rule* rule = ruleAt(loop_, row_);
     if (!rule) return Reject::UnknownRegion;
-    if (money <= Currency()) return std::uint64_t{0};
+    if (money <= text::Currency()) return std::uint64_t{0};
     const WideValue digits = applyScale(money, rule->money).wholePart();
-    return static_cast<std::uint64_t>(std::min<WideValue>(digits, drivers::largestValue(layout_.moneyDigits)));
+    return static_cast<std::uint64_t>(std::min<WideValue>(digits, common::largestValue(layout_.moneyDigits)));
 }
 
 Result<std::uint64_t> PumpScaling::formatVolume(double litres) const
@@ -195,18 +195,18 @@ Result<std::uint64_t> PumpScaling::formatVolume(double litres) const
     else
         return Reject::UnknownCommaCode;
     if (!(litres > 0)) return std::uint64_t{0};
-    const double largest = static_cast<double>(drivers::largestValue(VolumeDigits));
+    const double largest = static_cast<double>(common::largestValue(VolumeDigits));
     const double scaled = std::round(litres * perLitre);
-    return scaled >= largest ? drivers::largestValue(VolumeDigits) : static_cast<std::uint64_t>(scaled);
+    return scaled >= largest ? common::largestValue(VolumeDigits) : static_cast<std::uint64_t>(scaled);
 }
 
-Currency PumpScaling::parsePrice(std::uint64_t digits) const
+text::Currency PumpScaling::parsePrice(std::uint64_t digits) const
 {
     const Rule* rule = ruleAt(loop_, row_);
     return fromDigits(digits, rule ? rule->priceRead : 0);
 }
 
-Currency PumpScaling::parseMoney(std::uint64_t digits) const
+text::Currency PumpScaling::parseMoney(std::uint64_t digits) const
 {
     const Rule* rule = ruleAt(loop_, row_);
     return fromDigits(digits, rule ? rule->moneyRead : 0);
@@ -225,4 +225,4 @@ double PumpScaling::parseTotalVolume(std::uint64_t digits) const
     return static_cast<double>(digits);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

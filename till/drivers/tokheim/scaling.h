@@ -15,18 +15,18 @@
 
 #include <cstdint>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 class PumpScaling {
 public:
     PumpScaling(Loop loop, char region, char commaLit, const DispenserLayout& layout);
 
     // The digits of a unit price for the model's price field.
-    Result<std::uint64_t> formatPrice(Currency price) const;
+    Result<std::uint64_t> formatPrice(text::Currency price) const;
 
     // The digits of a money limit for the model's money field, rounded down to the field's unit;
     // a limit below zero goes as 0. Refused for an unknown region, which gives no text.
-    Result<std::uint64_t> formatMoney(Currency money) const;
+    Result<std::uint64_t> formatMoney(text::Currency money) const;
 
     // The digits of a volume limit: rounded to three decimals times 1000 (comma code 1) or two
     // decimals times 100 (comma code 2); below zero as 0. Refused for any other comma code.
@@ -34,8 +34,8 @@ public:
 
     // What a price or money field read from the pump stands for; an unknown region reads the
     // digits unscaled.
-    Currency parsePrice(std::uint64_t digits) const;
-    Currency parseMoney(std::uint64_t digits) const;
+    text::Currency parsePrice(std::uint64_t digits) const;
+    text::Currency parseMoney(std::uint64_t digits) const;
 
     // Display data: thousandths (comma code 1) or hundredths (comma code 2) of a litre. Totals:
     // thousandths with either code. Any other comma code reads the digits unscaled.
@@ -49,4 +49,4 @@ private:
     DispenserLayout layout_;
 };
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -7,7 +7,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 constexpr unsigned NoTagAllOnes = 255;
@@ -23,7 +23,7 @@ Result<std::uint8_t> readByteReply(ByteView waiting)
 Bytes byteReply(std::uint8_t byte)
 {
     const std::array<std::uint8_t, 1> data = {byte};
-    return drivers::withComplements(data);
+    return common::withComplements(data);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ Bytes tagReply(unsigned tagNumber, std::uint8_t unused)
     if (tagNumber > LargestTag) throw std::out_of_range("a Tokheim tag number has two bytes");
     const std::array<std::uint8_t, 3> data = {static_cast<std::uint8_t>(tagNumber & 0xFF),
                                               static_cast<std::uint8_t>(0xFF - (tagNumber >> 8)), unused};
-    return drivers::withComplements(data);
+    return common::withComplements(data);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <string>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-using drivers::ByteView;
-using drivers::Bytes;
+using common::ByteView;
+using common::Bytes;
 
 inline constexpr std::size_t ByteReplyBytes = 2;  // status, type and hose replies
 inline constexpr std::size_t TagReplyBytes = 6;
@@ -38,4 +38,4 @@ inline constexpr unsigned NoTag = 65280;
 // Throws std::out_of_range for a number above 65535.
 Bytes tagReply(unsigned tagNumber, std::uint8_t unused = 0);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

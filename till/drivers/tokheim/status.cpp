@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 constexpr std::uint8_t AuthorisedOrDelivering = 0xD4;
@@ -42,4 +42,4 @@ std::optional<LoopBStatus> loopBStatus(std::uint8_t byte, bool delivering)
     return LoopBStatus{*status, std::nullopt, false};
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 enum class Status {
     Error,
@@ -52,4 +52,4 @@ struct LoopBStatus {
 // the authorisation. Every other byte reads as in loop A's table.
 std::optional<LoopBStatus> loopBStatus(std::uint8_t byte, bool delivering);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -14,10 +14,10 @@
 #include <array>
 #include <cstdint>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-using drivers::ByteView;
-using drivers::Bytes;
+using common::ByteView;
+using common::Bytes;
 
 struct HoseTotals {
     std::uint64_t volume = 0;  // ten digits
@@ -35,4 +35,4 @@ Result<Totals> readTotals(ByteView waiting, const DispenserLayout& layout);
 // std::out_of_range when a total does not fit its field.
 Bytes totalsReply(const DispenserLayout& layout, const Totals& totals);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace qem {
+namespace qem::till::drivers::totes {
 namespace {
 
 constexpr std::string_view ConfigData = "ConfigData";
@@ -30,7 +30,7 @@ bool isClosingHose(int hose)
 
 }  // namespace
 
-void WriteToteHist(const ToteHistRow& row, const ErrorLogWriter& writeErrorLog)
+void WriteToteHist(const ToteHistRow& row, const core::ErrorLogWriter& writeErrorLog)
 {
     try {
         namespace f = field::ToteHist;
@@ -58,7 +58,7 @@ bool hasTotaliseRow(int pump)
     return stored.findKey({pump});
 }
 
-bool storeClosingReading(int pump, int hose, std::optional<double> litres, std::optional<Currency> money)
+bool storeClosingReading(int pump, int hose, std::optional<double> litres, std::optional<text::Currency> money)
 {
     if (!isClosingHose(hose))
         return false;
@@ -86,14 +86,14 @@ double storedClosingLitres(int pump, int hose)
                                   : 0;
 }
 
-void WriteToteLog(int pump, int hose, double reading, LocalDateTime now)
+void WriteToteLog(int pump, int hose, double reading, clock::LocalDateTime now)
 {
     const double before = storedClosingLitres(pump, hose);
     namespace f = field::ToteLog;
     db::Table log(TempData, ToteLogTable);
     log.open();
     log.append();
-    log.fieldByName(f::Time).setAsString(timeToStr(now));
+    log.fieldByName(f::Time).setAsString(text::timeToStr(now));
     log.fieldByName(f::Pump).setAsInteger(pump);
     log.fieldByName(f::hose).setAsInteger(hose);
     log.fieldByName(f::NewTote).setAsFloat(reading);
@@ -103,4 +103,4 @@ void WriteToteLog(int pump, int hose, double reading, LocalDateTime now)
     log.close();
 }
 
-}  // namespace qem
+}  // namespace qem::till::drivers::totes

@@ -1,6 +1,6 @@
 #include "till/drivers/wayne/address.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 constexpr int CommandBits = 3;
 constexpr std::uint8_t CommandMask = 0x07;
@@ -15,4 +15,4 @@ int addressedPump(std::uint8_t address) { return address >> CommandBits; }
 
 Command addressedCommand(std::uint8_t address) { return static_cast<Command>(address & CommandMask); }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

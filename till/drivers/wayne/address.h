@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 enum class Command : std::uint8_t {
     Authorise = 0,
@@ -48,4 +48,4 @@ std::uint8_t addressByte(LinePump pump, Command command);
 int addressedPump(std::uint8_t address);
 Command addressedCommand(std::uint8_t address);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -1,6 +1,6 @@
 #include "till/drivers/wayne/family.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 std::optional<Family> familyOfProtocol(int protocolCode)
 {
@@ -15,4 +15,4 @@ std::optional<Family> familyOfProtocol(int protocolCode)
     }
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

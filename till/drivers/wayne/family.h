@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 enum class Family {
     Direct,  // protocol codes 5 "Wayne Dir" and 11 "Wayne DirB"
@@ -16,4 +16,4 @@ enum class Family {
 // Nothing for a protocol code that is not a Wayne one.
 std::optional<Family> familyOfProtocol(int protocolCode);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -13,10 +13,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
-using drivers::Bytes;
-using drivers::ByteView;
+using common::Bytes;
+using common::ByteView;
 
 inline constexpr std::size_t ShortFrameBytes = 5;  // a status request
 inline constexpr std::size_t LongFrameBytes = 13;  // four data bytes: the other requests, every reply
@@ -50,4 +50,4 @@ Result<Request> readRequest(ByteView frame);
 // it, and what follows them is left alone. Throws std::invalid_argument when `sent` is no frame.
 Result<FrameValues> readReply(ByteView sent, ByteView received);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

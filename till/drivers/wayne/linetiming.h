@@ -7,14 +7,14 @@
 
 #include <chrono>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 // 9600 baud, 8 data bits, odd parity, one stop bit, no XON/XOFF: only the parity differs from the
 // port component's defaults.
-inline constexpr TBaud LineBaud = TBaud::b9600;
-inline constexpr tParitet LineParity = tParitet::Odd;
-inline constexpr tDataBit LineDataBits = 8;
-inline constexpr tStopBits LineStopBits = tStopBits::s10;
+inline constexpr comm::TBaud LineBaud = comm::TBaud::b9600;
+inline constexpr comm::tParitet LineParity = comm::tParitet::Odd;
+inline constexpr comm::tDataBit LineDataBits = 8;
+inline constexpr comm::tStopBits LineStopBits = comm::tStopBits::s10;
 
 // A totaliser reading: the high-half request, its wait and reply; a pause; the low-half request,
 // its wait and reply.
@@ -54,4 +54,4 @@ inline constexpr TotaliserPace M70MoneyTotaliser{milliseconds{100}, milliseconds
 inline constexpr TotaliserPace M70SaleTotaliser{milliseconds{100}, milliseconds{100}, milliseconds{200}};
 }  // namespace wait
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 constexpr std::uint32_t HalfScale = 10000;  // four digits a half
 
 Result<std::uint32_t> packedValue(std::initializer_list<std::uint8_t> mostSignificantFirst)
 {
-    const std::optional<std::uint32_t> value = drivers::unpackDecimal(drivers::ByteView(mostSignificantFirst));
+    const std::optional<std::uint32_t> value = common::unpackDecimal(common::ByteView(mostSignificantFirst));
     if (!value) return Reject::NotDigits;
     return *value;
 }
@@ -23,10 +23,10 @@ std::int64_t rawPerIGemMoneyDigit(char region)
     case 'E':
     case 'F':
     case 'H':
-    case 'I': return Currency::Scale / 100;
-    case 'C': return Currency::Scale * 10;
-    case 'J': return Currency::Scale / 10;
-    default: return Currency::Scale;
+    case 'I': return text::Currency::Scale / 100;
+    case 'C': return text::Currency::Scale * 10;
+    case 'J': return text::Currency::Scale / 10;
+    default: return text::Currency::Scale;
     }
 }
 
@@ -47,22 +47,22 @@ Result<std::uint32_t> totaliserDigits(const Result<FrameValues>& high, const Res
 
 double totaliserLitres(std::uint32_t digits) { return digits / 100.0; }
 
-Currency totaliserMoney(std::uint32_t digits)
+text::Currency totaliserMoney(std::uint32_t digits)
 {
-    return Currency::fromRaw(static_cast<std::int64_t>(digits) * (Currency::Scale / 100));
+    return text::Currency::fromRaw(static_cast<std::int64_t>(digits) * (text::Currency::Scale / 100));
 }
 
 FrameValues totaliserHalfValues(std::uint32_t digits, Half half)
 {
     const std::uint32_t four = (half == Half::High ? digits / HalfScale : digits) % HalfScale;
-    return {0, 0, drivers::packDecimal(four), drivers::packDecimal(four / 100)};
+    return {0, 0, common::packDecimal(four), common::packDecimal(four / 100)};
 }
 
 Result<std::uint32_t> igemSaleDigits(const FrameValues& reply) { return packedValue({reply.d4, reply.d3, reply.d2}); }
 
 FrameValues igemSaleValues(std::uint32_t digits)
 {
-    return {0, drivers::packDecimal(digits), drivers::packDecimal(digits / 100), drivers::packDecimal(digits / 10000)};
+    return {0, common::packDecimal(digits), common::packDecimal(digits / 100), common::packDecimal(digits / 10000)};
 }
 
 double igemSaleLitres(std::uint32_t digits, char commaLit)
@@ -74,9 +74,9 @@ double igemSaleLitres(std::uint32_t digits, char commaLit)
     }
 }
 
-Currency igemSaleMoney(std::uint32_t digits, char region)
+text::Currency igemSaleMoney(std::uint32_t digits, char region)
 {
-    return Currency::fromRaw(static_cast<std::int64_t>(digits) * rawPerIGemMoneyDigit(region));
+    return text::Currency::fromRaw(static_cast<std::int64_t>(digits) * rawPerIGemMoneyDigit(region));
 }
 
 Result<double> saleLitres(double litres, char commaLit)
@@ -91,4 +91,4 @@ Result<double> saleLitres(double litres, char commaLit)
     return static_cast<double>(tenThousandths - tenThousandths % keptDecimal) / 10000;
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

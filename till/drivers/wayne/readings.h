@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 // A totaliser comes in two replies, the high half first; each holds four digits in d4 then d3.
 // The eight digits count hundredths of a litre or of the currency.
@@ -19,7 +19,7 @@ Result<std::uint32_t> totaliserHalfDigits(const FrameValues& reply);
 // Both halves are needed: a half that did not come, or is not decimal, refuses the reading.
 Result<std::uint32_t> totaliserDigits(const Result<FrameValues>& high, const Result<FrameValues>& low);
 double totaliserLitres(std::uint32_t digits);
-Currency totaliserMoney(std::uint32_t digits);
+text::Currency totaliserMoney(std::uint32_t digits);
 // A pump's reply to one half of its totaliser `digits`; digits beyond eight roll over.
 FrameValues totaliserHalfValues(std::uint32_t digits, Half half);
 
@@ -32,10 +32,10 @@ FrameValues igemSaleValues(std::uint32_t digits);
 double igemSaleLitres(std::uint32_t digits, char commaLit);
 // Scaled by the pump's region letter: A, B, E, F, H, I hundredths; C tens; J tenths; any other
 // whole units.
-Currency igemSaleMoney(std::uint32_t digits, char region);
+text::Currency igemSaleMoney(std::uint32_t digits, char region);
 
 // The litres of a finished Direct or M70 sale: the volume with four decimals, cut to three
 // decimals for the comma code '1' or to two for '2'. Any other code has no litre layout.
 Result<double> saleLitres(double litres, char commaLit);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -1,6 +1,6 @@
 #include "till/drivers/wayne/requests.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 constexpr std::uint8_t AuthoriseHoseBase = 0x97;  // 0x98 authorises hose 1
@@ -21,7 +21,7 @@ std::uint8_t authoriseMark(Family family) { return family == Family::M70 ? M70Au
 // Ten-thousandths per unit of the price field.
 std::int64_t rawPerPriceUnit(Family family)
 {
-    return family == Family::M70 ? Currency::Scale / 1000 : Currency::Scale / 100;
+    return family == Family::M70 ? text::Currency::Scale / 1000 : text::Currency::Scale / 100;
 }
 
 Bytes selectRequest(LinePump pump, const FrameValues& values)
@@ -56,7 +56,7 @@ Bytes presetFrame3Request(LinePump pump)
     return longFrame(addressByte(pump, Command::PresetFrame3), {0, PresetFrame3Mark, 0, 0});
 }
 
-Result<std::uint16_t> priceField(Currency price, Family family)
+Result<std::uint16_t> priceField(text::Currency price, Family family)
 {
     const std::int64_t perUnit = rawPerPriceUnit(family);
     if (price.raw() < 0 || price.raw() > LargestPriceField * perUnit) return Reject::PriceOutOfRange;
@@ -64,9 +64,9 @@ Result<std::uint16_t> priceField(Currency price, Family family)
     return static_cast<std::uint16_t>(price.raw() / perUnit);
 }
 
-Currency fieldPrice(std::uint16_t field, Family family) { return Currency::fromRaw(field * rawPerPriceUnit(family)); }
+text::Currency fieldPrice(std::uint16_t field, Family family) { return text::Currency::fromRaw(field * rawPerPriceUnit(family)); }
 
-Result<Bytes> priceRequest(LinePump pump, LineHose hose, Currency price, Family family)
+Result<Bytes> priceRequest(LinePump pump, LineHose hose, text::Currency price, Family family)
 {
     const Result<std::uint16_t> field = priceField(price, family);
     if (!field) return field.reason();
@@ -120,4 +120,4 @@ std::optional<PriceDownload> readPriceDownload(const FrameValues& price, Family 
     return PriceDownload{*hose, fieldPrice(static_cast<std::uint16_t>(price.d3 | price.d4 << 8), family)};
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 enum class Selector : std::uint8_t {
     Price = 0x01,
@@ -36,9 +36,9 @@ Bytes presetFrame2Request(LinePump pump);
 Bytes presetFrame3Request(LinePump pump);
 
 // The 16-bit price field: cents for Direct and iGem, thousandths for M70.
-Result<std::uint16_t> priceField(Currency price, Family family);
-Currency fieldPrice(std::uint16_t field, Family family);
-Result<Bytes> priceRequest(LinePump pump, LineHose hose, Currency price, Family family);
+Result<std::uint16_t> priceField(text::Currency price, Family family);
+text::Currency fieldPrice(std::uint16_t field, Family family);
+Result<Bytes> priceRequest(LinePump pump, LineHose hose, text::Currency price, Family family);
 
 // The second data byte of a totaliser request: it names the hose and the totaliser.
 std::uint8_t totaliserSelector(Family family, Totaliser totaliser, LineHose hose);
@@ -60,11 +60,11 @@ std::optional<TotaliserTarget> readTotaliserSelector(Family family, std::uint8_t
 
 struct PriceDownload {
     int hose;
-    Currency price;
+    text::Currency price;
 
     friend bool operator==(const PriceDownload&, const PriceDownload&) = default;
 };
 // Nothing for values whose hose byte names no hose.
 std::optional<PriceDownload> readPriceDownload(const FrameValues& price, Family family);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -1,6 +1,6 @@
 #include "till/drivers/wayne/result.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 std::string_view describe(Reject reason)
 {
@@ -21,4 +21,4 @@ std::string_view describe(Reject reason)
     return "unknown reason";
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

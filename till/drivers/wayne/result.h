@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 enum class Reject {
     PumpNotOnLine,     // the address byte holds pumps 1 to 31 only
@@ -27,6 +27,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = drivers::CodecResult<T, Reject>;
+using Result = common::CodecResult<T, Reject>;
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

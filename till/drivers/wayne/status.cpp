@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 constexpr double DirectCountsPerLitre = 283.0;  // Direct and M70
@@ -84,4 +84,4 @@ FrameValues statusValues(std::uint32_t volumeCount, std::uint8_t code)
             static_cast<std::uint8_t>(volumeCount >> 16 & 0x0F), code};
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

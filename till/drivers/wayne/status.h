@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 inline constexpr std::uint32_t LargestVolumeCount = 0xFFFFF;
 
@@ -63,4 +63,4 @@ std::string_view m70StatusWord(M70State state);
 // The status reply's values; a count beyond 20 bits rolls over as the pump's counter does.
 FrameValues statusValues(std::uint32_t volumeCount, std::uint8_t code);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

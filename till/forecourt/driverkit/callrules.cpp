@@ -3,15 +3,15 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 CallSettings readCallSettings()
 {
-    const QemPosIniFile settings = tillSettingsFile();
-    return {settings.read(qempos::Protocol::AutoAuth), settings.read(qempos::Protocol::Authorise)};
+    const settings::QemPosIniFile settings = core::tillSettingsFile();
+    return {settings.read(settings::qempos::Protocol::AutoAuth), settings.read(settings::qempos::Protocol::Authorise)};
 }
 
-Task<> CallRules::forgetCallTag(int pump)
+pacing::Task<> CallRules::forgetCallTag(int pump)
 {
     // A depot authorisation's tags come at successive calls: an attendant taken at an earlier one stays.
     if (context_.settings.DepoTagging && context_.pumps[pump].depotTagsUnderWay())
@@ -20,7 +20,7 @@ Task<> CallRules::forgetCallTag(int pump)
                            PumpFileChanges().set(pumpkeys::Attendant, "").set(pumpkeys::TagNumber, ""));
 }
 
-Task<bool> CallRules::readTag(int pump)
+pacing::Task<bool> CallRules::readTag(int pump)
 {
     if (!context_.links.ReadPumpTag)
         co_return noTagMatching(pump);
@@ -28,7 +28,7 @@ Task<bool> CallRules::readTag(int pump)
     co_return accepted;
 }
 
-Task<bool> CallRules::readOwnTag(int pump)
+pacing::Task<bool> CallRules::readOwnTag(int pump)
 {
     const std::string tag = co_await ownReader_.read(pump);
     if (tag.empty())
@@ -51,7 +51,7 @@ bool CallRules::noTagMatching(int pump)
     return false;
 }
 
-Task<bool> CallRules::mayAuthorise(int pump, CallSettings settings, std::chrono::milliseconds beforeTagRead)
+pacing::Task<bool> CallRules::mayAuthorise(int pump, CallSettings settings, std::chrono::milliseconds beforeTagRead)
 {
     auto& state = context_.pumps[pump];
     bool authorise = false;
@@ -86,7 +86,7 @@ bool CallRules::stackHasRoom(int pump)
     return stacked < context_.settings.SaleStackLimit;
 }
 
-Task<> CallRules::forgetPreviousAccount(int pump, PumpFileChanges alsoWrite)
+pacing::Task<> CallRules::forgetPreviousAccount(int pump, PumpFileChanges alsoWrite)
 {
     namespace k = pumpkeys;
     auto& state = context_.pumps[pump];
@@ -107,4 +107,4 @@ Task<> CallRules::forgetPreviousAccount(int pump, PumpFileChanges alsoWrite)
                                .append(alsoWrite));
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

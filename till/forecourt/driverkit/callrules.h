@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 struct CallSettings {
     bool AutoAuth = false;
@@ -28,7 +28,7 @@ CallSettings readCallSettings();
 // read over the driver's loop (empty when none) and matched through AssignPumpTag.
 struct OwnTagReader {
     std::string tagType;
-    std::function<Task<std::string>(int pump)> read;
+    std::function<pacing::Task<std::string>(int pump)> read;
 };
 
 class CallRules {
@@ -41,7 +41,7 @@ public:
     // The tag is read only when none is stored for the call and no preset is pending, after the
     // protocol's pause `beforeTagRead` (the own reader keeps its own pace). Every way to yes forgets the attendant and tag of the
     // previous call in the pump's file.
-    Task<bool> mayAuthorise(int pump, CallSettings settings, std::chrono::milliseconds beforeTagRead);
+    pacing::Task<bool> mayAuthorise(int pump, CallSettings settings, std::chrono::milliseconds beforeTagRead);
     // The pump's stack, counted afresh, has room for another sale.
     bool stackHasRoom(int pump);
 
@@ -49,12 +49,12 @@ public:
 
     // A new call: the account, vehicle and attendant of the previous one are forgotten, in
     // memory and in the pump's file (with `alsoWrite` in the same write).
-    Task<> forgetPreviousAccount(int pump, PumpFileChanges alsoWrite = {});
+    pacing::Task<> forgetPreviousAccount(int pump, PumpFileChanges alsoWrite = {});
 
 private:
-    Task<> forgetCallTag(int pump);
-    Task<bool> readTag(int pump);
-    Task<bool> readOwnTag(int pump);
+    pacing::Task<> forgetCallTag(int pump);
+    pacing::Task<bool> readTag(int pump);
+    pacing::Task<bool> readOwnTag(int pump);
     bool noTagMatching(int pump);
 
     DriverContext& context_;
@@ -62,4 +62,4 @@ private:
     OwnTagReader ownReader_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

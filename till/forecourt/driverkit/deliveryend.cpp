@@ -3,9 +3,9 @@
 #include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
-Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
+pacing::Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
 {
     const PumpFileContents stored = PumpFile(pump).contents();
     if (stored.read(pumpkeys::SaleOK, true) || !stored.read(pumpkeys::IdleToDisp))
@@ -13,7 +13,7 @@ Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPu
     co_return co_await captureAndPostDelivery(context, pump, std::move(readFromPump));
 }
 
-Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
+pacing::Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
 {
     // The file, not memory, says whether the pump's sale was read: it survives a restart.
     if (!PumpFile(pump).read(pumpkeys::Step(1))) {
@@ -30,4 +30,4 @@ Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump
     co_return true;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -13,25 +13,25 @@
 #include <functional>
 #include <optional>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 struct PumpSaleData {
-    Currency money;
+    text::Currency money;
     double liter = 0.0;
-    Currency ppl;
+    text::Currency ppl;
     // What the driver keeps in the pump's file in the same write as the sale, so that a restart
     // finds both or neither (a hose still to be cleared).
     PumpFileChanges alongside{};
 };
 
-using SaleFromPump = std::function<Task<std::optional<PumpSaleData>>()>;
+using SaleFromPump = std::function<pacing::Task<std::optional<PumpSaleData>>()>;
 
 // `readFromPump` asks the pump for its sale; nothing when the pump gave no usable answer, in
 // which case it is asked again at the next poll. True when the sale went to CommitSale.
-Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPump readFromPump);
+pacing::Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPump readFromPump);
 
 // The same past the SaleOK gate, for a protocol whose own poll tells that the pump holds a
 // finished delivery: the sale is read unless step One is stored, then posted.
-Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump readFromPump);
+pacing::Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump readFromPump);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -20,10 +20,10 @@
 #include <memory>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 // A serial line for a driver's port; the till's is the machine's serial device.
-using SerialLineFactory = std::function<std::unique_ptr<SerialLine>()>;
+using SerialLineFactory = std::function<std::unique_ptr<comm::SerialLine>()>;
 
 // What the shift close tells the drivers that file their readings in the totaliser history: the
 // active period and the shift being closed, as the close read them before its totaliser passes.
@@ -35,14 +35,14 @@ struct ShiftCloseStamp {
 struct DriverContext {
     PumpStates& pumps;
     const ForecourtConfig& config;
-    const TillSettings& settings;
+    const core::settings::TillSettings& settings;
     const PollFlags& polling;
     SaleHandOver& sales;
     ForecourtScreen& screen;
     const DriverLinks& links;
-    Clock& clock;  // the time of day; every wait goes through the pacer
-    Pacer& pacer;
-    ErrorLogWriter writeErrorLog;
+    clock::Clock& clock;  // the time of day; every wait goes through the pacer
+    pacing::Pacer& pacer;
+    core::ErrorLogWriter writeErrorLog;
     // Unset: the machine's serial devices. Tests plug in a simulated loop.
     SerialLineFactory serialLines;
     // Set by the shift close before its passes; read only by shift reads.
@@ -54,4 +54,4 @@ struct DriverContext {
     bool firstPollCycle() const { return FirstPollCycle && FirstPollCycle->load(); }
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 // Which totaliser test raised a variance: the fix panel offers the matching fix.
 enum class ToteFix { OnCall, OnInit };
@@ -16,7 +16,7 @@ enum class ToteFix { OnCall, OnInit };
 struct DriverLinks {
     // Tag matching: reads and checks the pump's tag (a wait on a reader's line); true when the
     // pump may be authorised.
-    std::function<Task<bool>(int pump)> ReadPumpTag;
+    std::function<pacing::Task<bool>(int pump)> ReadPumpTag;
     // A tag the driver read over its own loop, identified as the main screen does; true when the
     // pump may be authorised for it.
     std::function<bool(int pump, const std::string& tag)> AssignPumpTag;
@@ -42,4 +42,4 @@ struct DriverLinks {
     std::function<void(ToteFix kind)> ShowToteFixPanel;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -1,6 +1,6 @@
 #include "till/forecourt/driverkit/driverregistry.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 bool DriverFamily::openInterface(const InterfaceOpening&)
 {
@@ -13,4 +13,4 @@ DriverRegistry& DriverRegistry::addFamily(DriverFamilyFactory factory)
     return *this;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

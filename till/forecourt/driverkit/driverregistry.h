@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 // How the host polls the pumps of one protocol code.
 struct PumpPolling {
@@ -27,7 +27,7 @@ struct PumpPolling {
     // Drivers that work on the same port, closed first when open.
     std::vector<PortDevice*> closeBeforePoll;
     // Work on another loop before the poll (a status request), when the family has any.
-    std::function<Task<>(int pump)> beforePoll;
+    std::function<pacing::Task<>(int pump)> beforePoll;
     std::chrono::milliseconds pauseAfterPoll{0};
 };
 
@@ -62,4 +62,4 @@ private:
     std::vector<DriverFamilyFactory> families_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

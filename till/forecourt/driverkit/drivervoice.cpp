@@ -1,6 +1,6 @@
 #include "till/forecourt/driverkit/drivervoice.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 DriverVoice::DriverVoice(DriverContext& context) : context_(context), saleLog_(context.clock) {}
 
@@ -95,4 +95,4 @@ void DriverVoice::sound(int event) noexcept
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 class DriverVoice {
 public:
@@ -39,8 +39,8 @@ public:
 
 private:
     DriverContext& context_;
-    SaleLog saleLog_;
+    log::SaleLog saleLog_;
     std::set<std::string> told_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -1,6 +1,6 @@
 #include "till/forecourt/driverkit/errorcount.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 ErrorStep countFailedPoll(std::int32_t& count, const ErrorLimits& limits)
 {
@@ -15,4 +15,4 @@ ErrorStep countFailedPoll(std::int32_t& count, const ErrorLimits& limits)
     return step;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

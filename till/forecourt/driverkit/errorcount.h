@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 struct ErrorLimits {
     int warnAt = 0;       // the count at which a warning goes to Error.Log; 0 for none
@@ -19,4 +19,4 @@ enum class ErrorStep { Counted, Warned, GaveUp };
 ErrorStep countFailedPoll(std::int32_t& count, const ErrorLimits& limits);
 inline void countAnswer(std::int32_t& count, const ErrorLimits& limits) { count = limits.afterAnswer; }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

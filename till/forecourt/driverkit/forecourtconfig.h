@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 inline constexpr std::size_t PriceLevels = 6;
 inline constexpr std::size_t Grades = 6;
@@ -23,7 +23,7 @@ inline constexpr int DefaultInterfaceBaud = 5787;
 
 struct ForecourtConfig {
     // [price level][grade]
-    OneBasedArray<OneBasedArray<Currency, Grades>, PriceLevels> GradePrice{};
+    OneBasedArray<OneBasedArray<text::Currency, Grades>, PriceLevels> GradePrice{};
     OneBasedArray<std::string, Grades> GradeNames{};
     OneBasedArray<double, Grades> GradeMaxDel{};
     OneBasedArray<std::int16_t, Tanks> TankGrade{};
@@ -42,7 +42,7 @@ struct ForecourtConfig {
 
 // The price at `level` of the grade in the tank of the pump's hose; nothing when any link of
 // that chain is not set up.
-inline std::optional<Currency> hosePrice(const ForecourtConfig& config, int level, int pump, int hose)
+inline std::optional<text::Currency> hosePrice(const ForecourtConfig& config, int level, int pump, int hose)
 {
     try {
         return config.GradePrice[level][config.TankGrade[config.HoseTank[pump][hose]]];
@@ -51,4 +51,4 @@ inline std::optional<Currency> hosePrice(const ForecourtConfig& config, int leve
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 class ForecourtScreen {
 public:
@@ -36,4 +36,4 @@ public:
     virtual void ShutDownPos() = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

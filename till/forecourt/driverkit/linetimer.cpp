@@ -1,8 +1,8 @@
 #include "till/forecourt/driverkit/linetimer.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
-LineTimer::LineTimer(PacedLine& line, Pacer& pacer, std::chrono::milliseconds interval, std::function<Task<>()> job)
+LineTimer::LineTimer(PacedLine& line, pacing::Pacer& pacer, std::chrono::milliseconds interval, std::function<pacing::Task<>()> job)
     : line_(line), pacer_(pacer), interval_(interval), job_(std::move(job))
 {
 }
@@ -13,7 +13,7 @@ void LineTimer::start()
         running_.emplace(run());
 }
 
-Task<> LineTimer::run()
+pacing::Task<> LineTimer::run()
 {
     for (;;) {
         co_await pacer_.pause(interval_);
@@ -24,4 +24,4 @@ Task<> LineTimer::run()
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -13,24 +13,24 @@
 #include <functional>
 #include <optional>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 class LineTimer {
 public:
-    LineTimer(PacedLine& line, Pacer& pacer, std::chrono::milliseconds interval, std::function<Task<>()> job);
+    LineTimer(PacedLine& line, pacing::Pacer& pacer, std::chrono::milliseconds interval, std::function<pacing::Task<>()> job);
 
     void start();
     void stop() { running_.reset(); }
     bool running() const { return running_.has_value(); }
 
 private:
-    Task<> run();
+    pacing::Task<> run();
 
     PacedLine& line_;
-    Pacer& pacer_;
+    pacing::Pacer& pacer_;
     std::chrono::milliseconds interval_;
-    std::function<Task<>()> job_;
-    std::optional<Task<>> running_;  // last: stopped before the rest goes
+    std::function<pacing::Task<>()> job_;
+    std::optional<pacing::Task<>> running_;  // last: stopped before the rest goes
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -5,20 +5,20 @@
 #include <algorithm>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 namespace {
 
-constexpr int pacedLineLastPort = static_cast<int>(tPort::COM8);
+constexpr int pacedLineLastPort = static_cast<int>(comm::tPort::COM8);
 
-std::unique_ptr<SerialLine> lineFrom(const SerialLineFactory& lines)
+std::unique_ptr<comm::SerialLine> lineFrom(const SerialLineFactory& lines)
 {
-    return lines ? lines() : std::make_unique<SerialDevice>();
+    return lines ? lines() : std::make_unique<comm::SerialDevice>();
 }
 
 }  // namespace
 
-PacedLine::PacedLine(Pacer& pacer, const SerialLineFactory& lines, LineShape shape)
+PacedLine::PacedLine(pacing::Pacer& pacer, const SerialLineFactory& lines, LineShape shape)
     : pacer_(pacer), comm_(lineFrom(lines))
 {
     comm_.Baud = shape.baud;
@@ -31,7 +31,7 @@ bool PacedLine::open(int port)
 {
     if (port < 0 || port > pacedLineLastPort)
         return false;
-    comm_.Port = static_cast<tPort>(port);
+    comm_.Port = static_cast<comm::tPort>(port);
     return comm_.Connect();
 }
 
@@ -45,7 +45,7 @@ void PacedLine::send(std::uint8_t byte)
     comm_.SendByte(byte);
 }
 
-void PacedLine::send(drivers::ByteView bytes)
+void PacedLine::send(drivers::common::ByteView bytes)
 {
     comm_.SendString(std::string(bytes.begin(), bytes.end()));
 }
@@ -55,9 +55,9 @@ int PacedLine::waiting()
     return comm_.InQue();
 }
 
-drivers::Bytes PacedLine::readWaiting()
+drivers::common::Bytes PacedLine::readWaiting()
 {
-    drivers::Bytes bytes;
+    drivers::common::Bytes bytes;
     if (!comm_.isOpen())
         return bytes;
     for (int count = comm_.InQue(); count > 0; count = comm_.InQue()) {
@@ -69,7 +69,7 @@ drivers::Bytes PacedLine::readWaiting()
     return bytes;
 }
 
-drivers::Bytes PacedLine::read(std::size_t most)
+drivers::common::Bytes PacedLine::read(std::size_t most)
 {
     if (!comm_.isOpen() || most == 0)
         return {};
@@ -77,7 +77,7 @@ drivers::Bytes PacedLine::read(std::size_t most)
     if (count <= 0)
         return {};
     const std::string text = comm_.GetString(count);
-    return drivers::Bytes(text.begin(), text.end());
+    return drivers::common::Bytes(text.begin(), text.end());
 }
 
 void PacedLine::drain()
@@ -85,7 +85,7 @@ void PacedLine::drain()
     readWaiting();
 }
 
-Task<bool> PacedLine::waitForBytes(std::size_t count, int passes, CountingWaits waits)
+pacing::Task<bool> PacedLine::waitForBytes(std::size_t count, int passes, CountingWaits waits)
 {
     co_await pause(waits.before);
     bool arrived = false;
@@ -102,10 +102,10 @@ Task<bool> PacedLine::waitForBytes(std::size_t count, int passes, CountingWaits 
 
 void PacedLine::onLineError(std::function<void(int code)> told)
 {
-    comm_.OnComError = [told = std::move(told)](TComm&, int code) {
+    comm_.OnComError = [told = std::move(told)](comm::TComm&, int code) {
         if (told)
             told(code);
     };
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

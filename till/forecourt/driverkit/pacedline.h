@@ -16,14 +16,14 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 // The line settings a protocol runs at; the port comes from the interface.
 struct LineShape {
-    TBaud baud = TBaud::b9600;
-    tParitet parity = tParitet::Zero;
-    tDataBit dataBits = 8;
-    tStopBits stopBits = tStopBits::s10;
+    comm::TBaud baud = comm::TBaud::b9600;
+    comm::tParitet parity = comm::tParitet::Zero;
+    comm::tDataBit dataBits = 8;
+    comm::tStopBits stopBits = comm::tStopBits::s10;
 };
 
 // The waits of a count of waiting bytes: one before counting, one between two looks, one after.
@@ -35,44 +35,44 @@ struct CountingWaits {
 
 class PacedLine {
 public:
-    PacedLine(Pacer& pacer, const SerialLineFactory& lines, LineShape shape);
+    PacedLine(pacing::Pacer& pacer, const SerialLineFactory& lines, LineShape shape);
 
     // Opens the port (0 = COM1 .. 7 = COM8) with the line's settings; false when it cannot.
     bool open(int port);
     void close();
     bool isOpen() const { return comm_.isOpen(); }
     // Takes effect at the next open.
-    void setBaud(TBaud baud) { comm_.Baud = baud; }
-    TBaud baud() const { return comm_.Baud; }
+    void setBaud(comm::TBaud baud) { comm_.Baud = baud; }
+    comm::TBaud baud() const { return comm_.Baud; }
 
     // One byte; several back to back, with no pause between them.
     void send(std::uint8_t byte);
-    void send(drivers::ByteView bytes);
+    void send(drivers::common::ByteView bytes);
 
     // Bytes waiting in the input queue.
     int waiting();
     // Everything waiting (nothing while the port is closed).
-    drivers::Bytes readWaiting();
+    drivers::common::Bytes readWaiting();
     // At most `most` of the bytes waiting; the rest stay.
-    drivers::Bytes read(std::size_t most);
+    drivers::common::Bytes read(std::size_t most);
     // Reads and drops bytes while any are waiting.
     void drain();
 
-    Pacer::PauseAwaiter pause(std::chrono::milliseconds duration) { return pacer_.pause(duration); }
+    pacing::Pacer::PauseAwaiter pause(std::chrono::milliseconds duration) { return pacer_.pause(duration); }
     // True once at least `count` bytes wait: after `waits.before`, it looks up to `passes` − 1
     // times, `waits.perPass` apart, then waits `waits.after`; it reads nothing.
-    Task<bool> waitForBytes(std::size_t count, int passes, CountingWaits waits);
+    pacing::Task<bool> waitForBytes(std::size_t count, int passes, CountingWaits waits);
 
     // The line's turn: `auto turn = co_await line.turn();` holds the line until `turn` goes.
-    AsyncLock::TurnAwaiter turn() { return turns_.turn(); }
+    pacing::AsyncLock::TurnAwaiter turn() { return turns_.turn(); }
 
     // Line errors the port reports (parity, framing, overrun), with the port's error code.
     void onLineError(std::function<void(int code)> told);
 
 private:
-    Pacer& pacer_;
-    TComm comm_;
-    AsyncLock turns_;
+    pacing::Pacer& pacer_;
+    comm::TComm comm_;
+    pacing::AsyncLock turns_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -1,6 +1,6 @@
 #include "till/forecourt/driverkit/pollflags.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 void PollFlags::setPollingEnabled(bool value)
 {
@@ -34,4 +34,4 @@ void PollFlags::wake()
     changed_.notify_all();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

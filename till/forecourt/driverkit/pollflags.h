@@ -8,7 +8,7 @@
 #include <functional>
 #include <mutex>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 class PollFlags {
 public:
@@ -36,4 +36,4 @@ private:
     std::condition_variable changed_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

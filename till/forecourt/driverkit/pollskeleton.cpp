@@ -6,7 +6,7 @@
 #include <exception>
 #include <functional>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string word(DispenserState state)
 
 }  // namespace
 
-PollSkeleton::PollSkeleton(DriverContext& context, LineShape line, PollShape shape, AsyncLock& familyLock)
+PollSkeleton::PollSkeleton(DriverContext& context, LineShape line, PollShape shape, pacing::AsyncLock& familyLock)
     : context_(context),
       voice_(context),
       callRules_(context, voice_),
@@ -30,7 +30,7 @@ PollSkeleton::PollSkeleton(DriverContext& context, LineShape line, PollShape sha
 {
 }
 
-Task<> PollSkeleton::Poll(int pump)
+pacing::Task<> PollSkeleton::Poll(int pump)
 {
     if (context_.polling.StopPolling())
         co_return;
@@ -42,7 +42,7 @@ Task<> PollSkeleton::Poll(int pump)
     }
 }
 
-Task<> PollSkeleton::pollStep(int pump)
+pacing::Task<> PollSkeleton::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
     // One read of the file serves the whole poll; only a change is written back.
@@ -105,7 +105,7 @@ bool PollSkeleton::actsOn(DispenserState status, const PumpState& pump) const
     return (status == S::Call || status == S::Disp) && !pump.PumpPriceChange;
 }
 
-Task<> PollSkeleton::onError(int pump)
+pacing::Task<> PollSkeleton::onError(int pump)
 {
     auto& state = context_.pumps[pump];
     voice_.show(pump, S::Error);
@@ -121,7 +121,7 @@ Task<> PollSkeleton::onError(int pump)
     }
 }
 
-Task<> PollSkeleton::onIdle(int pump)
+pacing::Task<> PollSkeleton::onIdle(int pump)
 {
     auto& state = context_.pumps[pump];
     {
@@ -139,24 +139,24 @@ Task<> PollSkeleton::onIdle(int pump)
         co_await downloadPreset(pump);
 }
 
-Task<> PollSkeleton::onCall(int pump)
+pacing::Task<> PollSkeleton::onCall(int pump)
 {
     auto& state = context_.pumps[pump];
     if (state.PumpIdleToDisp)
         co_return;
     if (state.PumpPresetPending)
         co_await downloadPreset(pump);
-    voice_.sound(DoCall);
+    voice_.sound(core::DoCall);
     co_await handleCall(pump);
 }
 
-Task<> PollSkeleton::handleCall(int pump)
+pacing::Task<> PollSkeleton::handleCall(int pump)
 {
     auto& state = context_.pumps[pump];
     try {
         const CallSettings settings = readCallSettings();
         co_await callRules_.forgetPreviousAccount(pump, PumpFileChanges().set(k::Hose, 1));
-        voice_.sound(DoCall);
+        voice_.sound(core::DoCall);
         const bool authorise = co_await callRules_.mayAuthorise(pump, settings, shape_.beforeTagRead);
         if (callRules_.stackHasRoom(pump)) {
             if (!state.PumpTotesPending) {
@@ -175,7 +175,7 @@ Task<> PollSkeleton::handleCall(int pump)
         context_.links.ReadImdTag(pump);
 }
 
-Task<> PollSkeleton::onDisp(int pump)
+pacing::Task<> PollSkeleton::onDisp(int pump)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, shape_.errors);
@@ -190,7 +190,7 @@ Task<> PollSkeleton::onDisp(int pump)
     voice_.show(pump, S::Disp, state.PumpTileText);
 }
 
-Task<> PollSkeleton::onMoney(int pump)
+pacing::Task<> PollSkeleton::onMoney(int pump)
 {
     auto& state = context_.pumps[pump];
     line_.drain();
@@ -203,16 +203,16 @@ Task<> PollSkeleton::onMoney(int pump)
         co_await handOverFinishedDelivery(context_, pump, std::bind_front(&PollSkeleton::readSale, this, pump));
 }
 
-Task<> PollSkeleton::callTotals(int pump)
+pacing::Task<> PollSkeleton::callTotals(int pump)
 {
     context_.pumps[pump].PumpTotesPending = true;
     co_return;
 }
 
-Task<> PollSkeleton::saleTotals(int pump)
+pacing::Task<> PollSkeleton::saleTotals(int pump)
 {
     context_.pumps[pump].PumpCallTotesRead = true;
     co_return;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

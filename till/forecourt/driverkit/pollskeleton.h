@@ -26,7 +26,7 @@
 #include <optional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 // What the shared flow needs to know of a protocol besides its exchanges.
 struct PollShape {
@@ -44,47 +44,47 @@ struct PollShape {
 class PollSkeleton : public PumpDriver {
 public:
     bool portOpen() const override { return line_.isOpen(); }
-    Task<> Poll(int pump) override;
+    pacing::Task<> Poll(int pump) override;
 
 protected:
     // `familyLock`: the lock the drivers of one family share around their idle stretch.
-    PollSkeleton(DriverContext& context, LineShape line, PollShape shape, AsyncLock& familyLock);
+    PollSkeleton(DriverContext& context, LineShape line, PollShape shape, pacing::AsyncLock& familyLock);
 
     // The status, asked with the protocol's retries; None when the pump gave no word.
-    virtual Task<DispenserState> readPumpStatus(int pump, bool delivering) = 0;
+    virtual pacing::Task<DispenserState> readPumpStatus(int pump, bool delivering) = 0;
     // The pending price of an idle pump; the skeleton clears PumpPriceChange afterwards.
-    virtual Task<> downloadPrice(int pump) = 0;
+    virtual pacing::Task<> downloadPrice(int pump) = 0;
     // The pending preset; the protocol clears PumpPresetPending once the pump took it.
-    virtual Task<> downloadPreset(int pump) = 0;
+    virtual pacing::Task<> downloadPreset(int pump) = 0;
     // Authorises a calling pump that the call rules let through.
-    virtual Task<> authoriseCallingPump(int pump) = 0;
+    virtual pacing::Task<> authoriseCallingPump(int pump) = 0;
     // The finished sale; nothing when no sound answer came (it is asked again next poll).
-    virtual Task<std::optional<PumpSaleData>> readSale(int pump) = 0;
+    virtual pacing::Task<std::optional<PumpSaleData>> readSale(int pump) = 0;
     // The totals handshake: at the call (sets PumpTotesPending when the pump may be authorised
     // as far as its totals go) and after the sale (sets PumpCallTotesRead when fuel went out).
     // Without one, both let the pump through.
-    virtual Task<> callTotals(int pump);
-    virtual Task<> saleTotals(int pump);
+    virtual pacing::Task<> callTotals(int pump);
+    virtual pacing::Task<> saleTotals(int pump);
 
     // Whether a status is acted on beyond showing it (a calling or dispensing pump waits while
     // its price download is pending).
     virtual bool actsOn(DispenserState state, const PumpState& pump) const;
-    virtual Task<> onError(int pump);
-    virtual Task<> onIdle(int pump);
-    virtual Task<> onCall(int pump);
-    virtual Task<> handleCall(int pump);
-    virtual Task<> onDisp(int pump);
-    virtual Task<> onMoney(int pump);
+    virtual pacing::Task<> onError(int pump);
+    virtual pacing::Task<> onIdle(int pump);
+    virtual pacing::Task<> onCall(int pump);
+    virtual pacing::Task<> handleCall(int pump);
+    virtual pacing::Task<> onDisp(int pump);
+    virtual pacing::Task<> onMoney(int pump);
 
     DriverContext& context_;
     DriverVoice voice_;
     CallRules callRules_;
     PacedLine line_;
     PollShape shape_;
-    AsyncLock& familyLock_;
+    pacing::AsyncLock& familyLock_;
 
 private:
-    Task<> pollStep(int pump);
+    pacing::Task<> pollStep(int pump);
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -1,20 +1,20 @@
 #include "till/forecourt/driverkit/pumpdriver.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
-Task<bool> PumpDriver::ReadHoseShiftTotalisers(int, int)
+pacing::Task<bool> PumpDriver::ReadHoseShiftTotalisers(int, int)
 {
     co_return false;
 }
 
-Task<std::string> PumpDriver::ReadTag(int)
+pacing::Task<std::string> PumpDriver::ReadTag(int)
 {
     co_return std::string();
 }
 
-Task<> PumpDriver::ResetHoses(int)
+pacing::Task<> PumpDriver::ResetHoses(int)
 {
     co_return;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 // A device that owns one serial port: a pump driver, or a tag reader of an interface.
 class PortDevice {
@@ -26,25 +26,25 @@ class PumpDriver : public PortDevice {
 public:
     // One poll of one pump. Does nothing while StopPolling is set. At the end of a delivery it
     // follows the hand-over of deliveryend.h.
-    virtual Task<> Poll(int pump) = 0;
+    virtual pacing::Task<> Poll(int pump) = 0;
 
     // The pump's closing totalisers into Totalise for the shift close; true when they were read.
-    virtual Task<bool> ReadShiftTotalisers(int pump) = 0;
+    virtual pacing::Task<bool> ReadShiftTotalisers(int pump) = 0;
     // The same for one hose, for the drivers that read hose by hose; the others read none here.
-    virtual Task<bool> ReadHoseShiftTotalisers(int pump, int hose);
+    virtual pacing::Task<bool> ReadHoseShiftTotalisers(int pump, int hose);
 
     // The tag read at the pump over the driver's own loop; empty when none was read or the driver
     // reads no tags.
-    virtual Task<std::string> ReadTag(int pump);
+    virtual pacing::Task<std::string> ReadTag(int pump);
 
     // The technician's clear of a pump that hangs in a sale: the controller's reset of each of the
     // pump's hoses, for the makers whose controller keeps a hose state of its own (AGW, PetroTec).
     // A hose whose reset fails is passed over. The others have nothing to reset.
-    virtual Task<> ResetHoses(int pump);
+    virtual pacing::Task<> ResetHoses(int pump);
 
     // Whether the driver sends the till's presets to its pumps; a pre-pay on a pump whose driver
     // does not would take the money and limit nothing.
     virtual bool SendsPresets() const { return true; }
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

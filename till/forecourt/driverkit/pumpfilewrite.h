@@ -7,16 +7,16 @@
 #include "till/forecourt/pacing/task.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
-Task<> writePumpFile(Pacer& pacer, int pump, PumpFileChanges changes);
+pacing::Task<> writePumpFile(pacing::Pacer& pacer, int pump, PumpFileChanges changes);
 
 // Writes the value only when `stored` (the file as this poll read it) holds another.
 template <typename T>
-Task<> keepInPumpFile(Pacer& pacer, int pump, const PumpFileContents& stored, const PumpKey<T>& key, T value)
+pacing::Task<> keepInPumpFile(pacing::Pacer& pacer, int pump, const PumpFileContents& stored, const PumpKey<T>& key, T value)
 {
     if (stored.read(key) != value)
         co_await writePumpFile(pacer, pump, PumpFileChanges().set(key, value));
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

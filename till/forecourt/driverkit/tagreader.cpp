@@ -1,8 +1,8 @@
 #include "till/forecourt/driverkit/tagreader.h"
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
-Task<> TagReader::ClearNumber(int)
+pacing::Task<> TagReader::ClearNumber(int)
 {
     co_return;
 }
@@ -19,4 +19,4 @@ const TagReaderFactory* TagReaderRegistry::factory(TagReaderKind kind) const
     return found == factories_.end() ? nullptr : &found->second;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 enum class TagReaderKind { Mpi, Imd, Mivo, GilbarcoTag, QemNetwork };
 
@@ -20,10 +20,10 @@ class TagReader : public PortDevice {
 public:
     // The tag presented at the pump's head; empty when none was read or the reply was refused
     // (the reader logs why).
-    virtual Task<std::string> ReadTag(int pump) = 0;
+    virtual pacing::Task<std::string> ReadTag(int pump) = 0;
     // Forgets the number the reader holds for the pump, for readers that keep the last one until
     // told (IMD); the others hold none.
-    virtual Task<> ClearNumber(int pump);
+    virtual pacing::Task<> ClearNumber(int pump);
 };
 
 // The station's own reader network, which also lights a head and reads step by step for the
@@ -31,7 +31,7 @@ public:
 // "Off", ...); for "Tag" the tag read, else empty. `last` is carried as "0" whatever it names.
 class TagNetworkReader : public TagReader {
 public:
-    virtual Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
+    virtual pacing::Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
                                              std::string_view last) = 0;
 };
 
@@ -47,4 +47,4 @@ private:
     std::map<TagReaderKind, TagReaderFactory> factories_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 namespace {
 
@@ -15,14 +15,14 @@ constexpr int toteLastHose = 4;
 
 bool toteHoseKnown(int hose) { return hose >= toteFirstHose && hose <= toteLastHose; }
 
-PumpKey<Currency> asMoney(const PumpKey<double>& key) { return {key.section, key.name}; }
+PumpKey<text::Currency> asMoney(const PumpKey<double>& key) { return {key.section, key.name}; }
 PumpKey<std::string> asText(const PumpKey<double>& key) { return {key.section, key.name}; }
 
 }  // namespace
 
-PumpKey<Currency> callTotal(int hose) { return asMoney(k::HoseCall(hose)); }
-PumpKey<Currency> initTotal(int hose) { return asMoney(k::HoseInit(hose)); }
-PumpKey<Currency> saleTotal(int hose) { return asMoney(k::HoseSale(hose)); }
+PumpKey<text::Currency> callTotal(int hose) { return asMoney(k::HoseCall(hose)); }
+PumpKey<text::Currency> initTotal(int hose) { return asMoney(k::HoseInit(hose)); }
+PumpKey<text::Currency> saleTotal(int hose) { return asMoney(k::HoseSale(hose)); }
 
 ToteMatch TotaliserTests::counted(int pump, bool equal)
 {
@@ -31,7 +31,7 @@ ToteMatch TotaliserTests::counted(int pump, bool equal)
     return equal ? ToteMatch::Equal : ToteMatch::NotEqual;
 }
 
-Task<ToteMatch> TotaliserTests::TestCallTotes(int pump, int hose)
+pacing::Task<ToteMatch> TotaliserTests::TestCallTotes(int pump, int hose)
 {
     ToteMatch result = ToteMatch::NoTest;
     if (toteHoseKnown(hose)) {
@@ -86,8 +86,8 @@ SaleTotes TotaliserTests::saleTest(int pump, int hose, bool forceEveryHose)
     if (!toteHoseKnown(hose))
         return SaleTotes::Bad;
     const PumpFileContents stored = PumpFile(pump).contents();
-    const Currency atCall = stored.read(callTotal(hose));
-    const Currency afterSale = stored.read(saleTotal(hose));
+    const text::Currency atCall = stored.read(callTotal(hose));
+    const text::Currency afterSale = stored.read(saleTotal(hose));
     if (afterSale > atCall)
         return SaleTotes::Advanced;
     if (afterSale < atCall)
@@ -136,4 +136,4 @@ void TotaliserTests::raiseVariance(int pump, ToteFix kind)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -16,7 +16,7 @@
 
 #include <chrono>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 
 enum class ToteMatch { NoTest, Equal, NotEqual };
 
@@ -28,9 +28,9 @@ enum class SaleTotes {
 };
 
 // The [Totes] keys as money: the driver writes them exactly and the tests compare them so.
-PumpKey<Currency> callTotal(int hose);
-PumpKey<Currency> initTotal(int hose);
-PumpKey<Currency> saleTotal(int hose);
+PumpKey<text::Currency> callTotal(int hose);
+PumpKey<text::Currency> initTotal(int hose);
+PumpKey<text::Currency> saleTotal(int hose);
 
 class TotaliserTests {
 public:
@@ -39,7 +39,7 @@ public:
     TotaliserTests(DriverContext& context, DriverVoice& voice) : context_(context), voice_(voice) {}
 
     // Hose 1..4; NoTest for another hose.
-    Task<ToteMatch> TestCallTotes(int pump, int hose);
+    pacing::Task<ToteMatch> TestCallTotes(int pump, int hose);
     ToteMatch TestInitTotes(int pump);
     // Every hose of the pump, hose 1 first, as long as they agree.
     ToteMatch TestInitTotesMpd(int pump);
@@ -58,4 +58,4 @@ private:
     DriverVoice& voice_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

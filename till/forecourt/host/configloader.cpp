@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 namespace {
 
 // A number kept in a text field ("Interface" is alpha); blank or not a number reads as 0.
-int textAsInteger(const db::Field& field)
+int textAsInteger(const qem::db::Field& field)
 {
     const std::string text = field.asString();
     int value = 0;
@@ -26,36 +26,36 @@ int textAsInteger(const db::Field& field)
     return error == std::errc() && end == last ? value : 0;
 }
 
-int integerOr(const db::Field& field, int blank)
+int integerOr(const qem::db::Field& field, int blank)
 {
     return field.isNull() ? blank : static_cast<int>(field.asInteger());
 }
 
 constexpr int AllPumps = static_cast<int>(MaxPumps);
 namespace numberedFields = field::numbered;
-static_assert(numberedFields::Grade::PriceLevels == static_cast<int>(PriceLevels));
+static_assert(numberedFields::Grade::PriceLevels == static_cast<int>(driverkit::PriceLevels));
 
-void loadGrades(ForecourtConfig& config, const TillSettings& settings)
+void loadGrades(driverkit::ForecourtConfig& config, const core::settings::TillSettings& settings)
 {
     ConfigTable table("Grade", settings);
-    table.forRows(static_cast<int>(Grades), [&](int grade) {
-        for (int level = 1; level <= static_cast<int>(PriceLevels); ++level)
+    table.forRows(static_cast<int>(driverkit::Grades), [&](int grade) {
+        for (int level = 1; level <= static_cast<int>(driverkit::PriceLevels); ++level)
             config.GradePrice[level][grade] =
-                Currency::fromRaw(table->fieldByName(numberedFields::Grade::Price(level)).asMoney().units);
+                text::Currency::fromRaw(table->fieldByName(numberedFields::Grade::Price(level)).asMoney().units);
         config.GradeNames[grade] = table->fieldByName(field::Grade::GradeName).asString();
         config.GradeMaxDel[grade] = table->fieldByName(field::Grade::MaxDel).asFloat();
     });
 }
 
-void loadTanks(ForecourtConfig& config, const TillSettings& settings)
+void loadTanks(driverkit::ForecourtConfig& config, const core::settings::TillSettings& settings)
 {
     ConfigTable table("TankConf", settings);
-    table.forRows(static_cast<int>(Tanks), [&](int tank) {
+    table.forRows(static_cast<int>(driverkit::Tanks), [&](int tank) {
         config.TankGrade[tank] = static_cast<std::int16_t>(integerOr(table->fieldByName(field::TankConf::GradeNu), 0));
     });
 }
 
-void loadHoses(ForecourtConfig& config, const TillSettings& settings)
+void loadHoses(driverkit::ForecourtConfig& config, const core::settings::TillSettings& settings)
 {
     ConfigTable table("PumpConf", settings);
     table.forRows(AllPumps, [&](int pump) {
@@ -78,14 +78,14 @@ void readQuietly(Read read)
 
 }  // namespace
 
-void LoadPriceInfo(ForecourtConfig& config, const TillSettings& settings)
+void LoadPriceInfo(driverkit::ForecourtConfig& config, const core::settings::TillSettings& settings)
 {
     readQuietly([&] { loadGrades(config, settings); });
     readQuietly([&] { loadTanks(config, settings); });
     readQuietly([&] { loadHoses(config, settings); });
 }
 
-void LoadPumpTable(PumpStates& pumps, const TillSettings& settings, const ErrorLogWriter& writeErrorLog)
+void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settings, const core::ErrorLogWriter& writeErrorLog)
 {
     namespace f = field::PumpConf;
     readQuietly([&] {
@@ -111,7 +111,7 @@ void LoadPumpTable(PumpStates& pumps, const TillSettings& settings, const ErrorL
     });
 }
 
-void LoadTagConfig(PumpStates& pumps, const TillSettings& settings, const ErrorLogWriter& writeErrorLog)
+void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settings, const core::ErrorLogWriter& writeErrorLog)
 {
     namespace f = field::PumpConf;
     try {
@@ -130,7 +130,7 @@ void LoadTagConfig(PumpStates& pumps, const TillSettings& settings, const ErrorL
     }
 }
 
-bool LoadPumpRegions(PumpStates& pumps, const TillSettings& settings)
+bool LoadPumpRegions(PumpStates& pumps, const core::settings::TillSettings& settings)
 {
     namespace f = field::PumpConf;
     try {
@@ -154,4 +154,4 @@ bool LoadPumpRegions(PumpStates& pumps, const TillSettings& settings)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

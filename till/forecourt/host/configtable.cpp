@@ -4,9 +4,9 @@
 
 #include <exception>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
-ConfigTable::ConfigTable(std::string_view name, const TillSettings& settings) : table_("ConfigData", name)
+ConfigTable::ConfigTable(std::string_view name, const core::settings::TillSettings& settings) : table_("ConfigData", name)
 {
     table_.setAfterClose([&settings] { DeleteConfigDataLocks(settings); });
     table_.open();
@@ -21,4 +21,4 @@ ConfigTable::~ConfigTable()
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

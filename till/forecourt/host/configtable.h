@@ -7,18 +7,18 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 class ConfigTable {
 public:
     // Throws DbError when the table cannot be opened.
-    ConfigTable(std::string_view name, const TillSettings& settings);
+    ConfigTable(std::string_view name, const core::settings::TillSettings& settings);
     ~ConfigTable();
     ConfigTable(const ConfigTable&) = delete;
     ConfigTable& operator=(const ConfigTable&) = delete;
 
-    db::Table& operator*() { return table_; }
-    db::Table* operator->() { return &table_; }
+    qem::db::Table& operator*() { return table_; }
+    qem::db::Table* operator->() { return &table_; }
 
     // Calls visit(n) on rows 1..count in table order. Past the last row the cursor stays on it,
     // so later entries take the last row's values; an empty table visits nothing.
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    db::Table table_;
+    qem::db::Table table_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -14,7 +14,7 @@
 #include <exception>
 #include <functional>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 namespace {
 
@@ -28,10 +28,10 @@ constexpr auto BeforeGreenLight = 30ms;
 std::string cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
 // A look-up's failure counts as no row: the next look-up follows.
-bool lookUp(std::string_view table, std::string_view index, const std::function<bool(db::Table&)>& find)
+bool lookUp(std::string_view table, std::string_view index, const std::function<bool(qem::db::Table&)>& find)
 {
     try {
-        db::Table rows("PermData", table);
+        qem::db::Table rows("PermData", table);
         rows.open();
         if (!index.empty())
             rows.setIndexName(index);
@@ -42,7 +42,7 @@ bool lookUp(std::string_view table, std::string_view index, const std::function<
 }
 
 // The first row, in the table's order, whose TagNumber is the tag (exactly, case counting).
-bool firstWithTag(db::Table& rows, db::FieldName tagField, const std::string& tag)
+bool firstWithTag(qem::db::Table& rows, qem::db::FieldName tagField, const std::string& tag)
 {
     for (rows.first(); !rows.eof(); rows.next())
         if (rows.fieldByName(tagField).asString() == tag)
@@ -50,23 +50,23 @@ bool firstWithTag(db::Table& rows, db::FieldName tagField, const std::string& ta
     return false;
 }
 
-Currency moneyOf(db::Table& row, db::FieldName name) { return Currency::fromRaw(row.fieldByName(name).asMoney().units); }
+text::Currency moneyOf(qem::db::Table& row, qem::db::FieldName name) { return text::Currency::fromRaw(row.fieldByName(name).asMoney().units); }
 
 }  // namespace
 
-Task<std::string> TagMatching::depotCommand(int pump, TagNetworkReader& reader, std::string_view function,
+pacing::Task<std::string> TagMatching::depotCommand(int pump, driverkit::TagNetworkReader& reader, std::string_view function,
                                             std::string_view mode)
 {
     const std::string tag = co_await reader.SendTagCommand(pump, function, mode, "Off");
     co_return tag;
 }
 
-Task<bool> TagMatching::depotReading(int pump)
+pacing::Task<bool> TagMatching::depotReading(int pump)
 {
     auto& state = env_.context.pumps[pump];
     auto& flags = state.TagRequirement;
     const auto& settings = env_.context.settings;
-    auto* reader = dynamic_cast<TagNetworkReader*>(env_.reader ? env_.reader(TagReaderKind::QemNetwork) : nullptr);
+    auto* reader = dynamic_cast<driverkit::TagNetworkReader*>(env_.reader ? env_.reader(driverkit::TagReaderKind::QemNetwork) : nullptr);
     if (!reader) {
         refuse(pump, "this till has no reader network for depot tags");
         co_return false;
@@ -109,7 +109,7 @@ Task<bool> TagMatching::depotReading(int pump)
     co_return true;
 }
 
-Task<bool> TagMatching::MatchTag(int pump, const std::string& tag)
+pacing::Task<bool> TagMatching::MatchTag(int pump, const std::string& tag)
 {
     auto& flags = env_.context.pumps[pump].TagRequirement;
     PumpFileChanges changes;
@@ -123,7 +123,7 @@ Task<bool> TagMatching::MatchTag(int pump, const std::string& tag)
     if (!flags[TagDriver] && !matched)
         matched = matchDriver(pump, tag, changes);
     matched = checkAccount(pump, matched, changes);
-    co_await writePumpFile(env_.context.pacer, pump, std::move(changes));
+    co_await driverkit::writePumpFile(env_.context.pacer, pump, std::move(changes));
     co_return matched;
 }
 
@@ -131,7 +131,7 @@ bool TagMatching::matchAttendant(int pump, const std::string& tag, PumpFileChang
 {
     auto& state = env_.context.pumps[pump];
     std::string name;
-    const bool found = lookUp("Attend", "TagNum", [&](db::Table& rows) {
+    const bool found = lookUp("Attend", "TagNum", [&](qem::db::Table& rows) {
         if (!rows.findKey({tag}) || !rows.fieldByName(field::Attend::Status).asBoolean())
             return false;
         name = rows.fieldByName(field::Attend::AttendantName).asString();
@@ -156,10 +156,10 @@ bool TagMatching::matchAccount(int pump, const std::string& tag, PumpFileChanges
     auto& state = env_.context.pumps[pump];
     std::string number;
     std::string name;
-    const bool found = lookUp("DebtMast", "", [&](db::Table& rows) {
+    const bool found = lookUp("DebtMast", "", [&](qem::db::Table& rows) {
         if (!firstWithTag(rows, field::DebtMast::TagNumber, tag))
             return false;
-        number = floatToStr(rows.fieldByName(field::DebtMast::AccNum).asFloat());
+        number = text::floatToStr(rows.fieldByName(field::DebtMast::AccNum).asFloat());
         name = rows.fieldByName(field::DebtMast::AccName).asString();
         return true;
     });
@@ -177,10 +177,10 @@ bool TagMatching::matchVehicle(int pump, const std::string& tag, PumpFileChanges
 {
     auto& state = env_.context.pumps[pump];
     std::string number, name, registration, fleet;
-    const bool found = lookUp("DebtVech", "", [&](db::Table& rows) {
+    const bool found = lookUp("DebtVech", "", [&](qem::db::Table& rows) {
         if (!firstWithTag(rows, field::DebtVech::TagNumber, tag))
             return false;
-        number = floatToStr(rows.fieldByName(field::DebtVech::AccNum).asFloat());
+        number = text::floatToStr(rows.fieldByName(field::DebtVech::AccNum).asFloat());
         name = rows.fieldByName(field::DebtVech::AccName).asString();
         registration = rows.fieldByName(field::DebtVech::VechReg).asString();
         fleet = rows.fieldByName(field::DebtVech::FleetNum).asString();
@@ -207,7 +207,7 @@ bool TagMatching::matchDriver(int pump, const std::string& tag, PumpFileChanges&
 {
     auto& state = env_.context.pumps[pump];
     std::string name, employee;
-    const bool found = lookUp("Drivers", "", [&](db::Table& rows) {
+    const bool found = lookUp("Drivers", "", [&](qem::db::Table& rows) {
         if (!firstWithTag(rows, field::Drivers::TagNumber, tag))
             return false;
         name = rows.fieldByName(field::Drivers::Name).asString();
@@ -231,10 +231,10 @@ bool TagMatching::checkAccount(int pump, bool matched, PumpFileChanges& changes)
         return matched;
     struct Standing {
         bool disabled = false;
-        Currency limit;
-        Currency balance;
+        text::Currency limit;
+        text::Currency balance;
     } standing;
-    const bool found = lookUp("DebtMast", "", [&](db::Table& rows) {
+    const bool found = lookUp("DebtMast", "", [&](qem::db::Table& rows) {
         if (!rows.findKey({std::stod(state.PumpAccNum)}))
             return false;
         standing = {rows.fieldByName(field::DebtMast::Disable).asBoolean(),
@@ -243,7 +243,7 @@ bool TagMatching::checkAccount(int pump, bool matched, PumpFileChanges& changes)
     });
     if (!found)
         return matched;
-    const Currency none;
+    const text::Currency none;
     if (standing.disabled) {
         smartCard("Pump Nu : " + std::to_string(pump) + "  Account Suspended : " + state.PumpAccName);
         forgetAccount(pump, changes, false);
@@ -259,7 +259,7 @@ bool TagMatching::checkAccount(int pump, bool matched, PumpFileChanges& changes)
         return true;
     }
     smartCard("Account Nu : " + state.PumpAccNum + "  Account Suspended " + "Credit Limit = " +
-              floatToStr(standing.limit.toDouble()) + "  Account Balance = " + floatToStr(standing.balance.toDouble()));
+              text::floatToStr(standing.limit.toDouble()) + "  Account Balance = " + text::floatToStr(standing.balance.toDouble()));
     forgetAccount(pump, changes, false);
     flags[TagDone] = false;
     return false;
@@ -278,4 +278,4 @@ void TagMatching::forgetAccount(int pump, PumpFileChanges& changes, bool keepAtt
     state.PumpDebtor = false;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 namespace {
 
@@ -20,9 +20,9 @@ constexpr std::array<InterfaceKind, 16> Kinds{{
     {"MPI Tagging", true, O::Nothing},
     {"Gilbarco Tagging", true, O::Nothing},
     {"PetroTec Multiplexer", true, O::Device},
-    {"Tagging - Qem", false, O::Device, TagReaderKind::QemNetwork},
-    {"Tagging IMD - Scan", false, O::Device, TagReaderKind::Imd},
-    {"Tagging - QemPos", false, O::Device, TagReaderKind::Mivo},
+    {"Tagging - Qem", false, O::Device, driverkit::TagReaderKind::QemNetwork},
+    {"Tagging IMD - Scan", false, O::Device, driverkit::TagReaderKind::Imd},
+    {"Tagging - QemPos", false, O::Device, driverkit::TagReaderKind::Mivo},
     {"Gilbarco/AGW - SPD/MPD", false, O::BySelector},
     {"Petro PGEN", true, O::NoDriverKnown},
 }};
@@ -37,4 +37,4 @@ const InterfaceKind* interfaceKind(std::string_view name)
     return nullptr;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 enum class KindOpening {
     Nothing,        // recorded at most; the drivers open the port at their first poll
@@ -22,10 +22,10 @@ struct InterfaceKind {
     bool recordsPort = false;
     KindOpening opening = KindOpening::Nothing;
     // The host's own reader that a Device opening opens; none: a driver family's.
-    std::optional<TagReaderKind> reader{};
+    std::optional<driverkit::TagReaderKind> reader{};
 };
 
 // Nothing for a kind the till does not know: such an interface opens and records nothing.
 const InterfaceKind* interfaceKind(std::string_view name);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -17,16 +17,16 @@
 #include <stdexcept>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 namespace {
 
-constexpr int InterfaceCount = static_cast<int>(Interfaces);
+constexpr int InterfaceCount = static_cast<int>(driverkit::Interfaces);
 
 }  // namespace
 
-TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry,
-                           const TagReaderRegistry& tagReaders)
+TfrmMainProt::TfrmMainProt(HostEnvironment environment, const driverkit::DriverRegistry& registry,
+                           const driverkit::TagReaderRegistry& tagReaders)
     : env_(std::move(environment)),
       context_{.pumps = env_.pumps,
                .config = config_,
@@ -41,7 +41,7 @@ TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& re
                .serialLines = {},
                .FirstPollCycle = &firstPollCycle_},
       tagMatching_({.context = context_,
-                    .reader = [this](TagReaderKind kind) { return tagReader(kind); },
+                    .reader = [this](driverkit::TagReaderKind kind) { return tagReader(kind); },
                     .loopDriver = [this](int code) { return pumpDriverOf(code); },
                     .screen = env_.tagScreen,
                     .clearSaleAttendant = env_.clearSaleAttendant,
@@ -49,8 +49,8 @@ TfrmMainProt::TfrmMainProt(HostEnvironment environment, const DriverRegistry& re
 {
     for (const auto& family : registry.families())
         families_.push_back(family(context_));
-    for (const auto kind : {TagReaderKind::Mpi, TagReaderKind::Imd, TagReaderKind::Mivo, TagReaderKind::GilbarcoTag,
-                            TagReaderKind::QemNetwork})
+    for (const auto kind : {driverkit::TagReaderKind::Mpi, driverkit::TagReaderKind::Imd, driverkit::TagReaderKind::Mivo, driverkit::TagReaderKind::GilbarcoTag,
+                            driverkit::TagReaderKind::QemNetwork})
         if (const auto* make = tagReaders.factory(kind))
             tagReaders_.emplace(kind, (*make)(context_));
 }
@@ -83,31 +83,31 @@ bool TfrmMainProt::FormCreate()
 
 void TfrmMainProt::readHostSettings()
 {
-    const QemPosIniFile file = tillSettingsFile();
-    config_.DebugSaleInfo = file.read(qempos::Debug::SaleInfo);
-    config_.ThreadSleep = std::chrono::milliseconds(std::max(0, file.read(qempos::Thread::Sleep)));
+    const settings::QemPosIniFile file = core::tillSettingsFile();
+    config_.DebugSaleInfo = file.read(settings::qempos::Debug::SaleInfo);
+    config_.ThreadSleep = std::chrono::milliseconds(std::max(0, file.read(settings::qempos::Thread::Sleep)));
     firstPollCycle_ = true;
-    config_.ErrorPumpEnabled = file.read(qempos::Main::ErrorPump);
+    config_.ErrorPumpEnabled = file.read(settings::qempos::Main::ErrorPump);
 }
 
 void TfrmMainProt::LoadPriceInfo()
 {
-    qem::LoadPriceInfo(config_, env_.settings);
+    qem::till::forecourt::host::LoadPriceInfo(config_, env_.settings);
 }
 
 void TfrmMainProt::LoadPumpTable()
 {
-    qem::LoadPumpTable(env_.pumps, env_.settings, [this](const std::string& line) { writeErrorLog(line); });
+    qem::till::forecourt::host::LoadPumpTable(env_.pumps, env_.settings, [this](const std::string& line) { writeErrorLog(line); });
 }
 
 void TfrmMainProt::LoadTagConfig()
 {
-    qem::LoadTagConfig(env_.pumps, env_.settings, [this](const std::string& line) { writeErrorLog(line); });
+    qem::till::forecourt::host::LoadTagConfig(env_.pumps, env_.settings, [this](const std::string& line) { writeErrorLog(line); });
 }
 
 bool TfrmMainProt::LoadPumpRegions()
 {
-    return qem::LoadPumpRegions(env_.pumps, env_.settings);
+    return qem::till::forecourt::host::LoadPumpRegions(env_.pumps, env_.settings);
 }
 
 void TfrmMainProt::openEnabledInterfaces()
@@ -161,7 +161,7 @@ void TfrmMainProt::OpenInterface(int interfaceNumber, int selector)
             return;
         }
     }
-    const InterfaceOpening opening{section.PumpType, *port, selector, section.BRate};
+    const driverkit::InterfaceOpening opening{section.PumpType, *port, selector, section.BRate};
     bool opened = false;
     for (const auto& family : families_)
         opened = family->openInterface(opening) || opened;
@@ -189,7 +189,7 @@ void TfrmMainProt::startPoll(int pump, std::function<void()> done)
 {
     // Work of another operation's open transaction waits in a window: the poll may not post
     // into that transaction, so it starts once the transaction has ended.
-    if (db::transactionOpen()) {
+    if (qem::db::transactionOpen()) {
         QTimer::singleShot(HeldPollRetry, &mainThread_,
                            [this, pump, done = std::move(done)]() mutable { startPoll(pump, std::move(done)); });
         return;
@@ -228,7 +228,7 @@ void TfrmMainProt::threadCrashed()
     env_.screen.ShutDownPos();
 }
 
-Task<> TfrmMainProt::PollPump(int pump)
+pacing::Task<> TfrmMainProt::PollPump(int pump)
 {
     std::string failure;
     try {
@@ -254,7 +254,7 @@ Task<> TfrmMainProt::PollPump(int pump)
     }
 }
 
-std::optional<PumpPolling> TfrmMainProt::pollingOf(int code) const
+std::optional<driverkit::PumpPolling> TfrmMainProt::pollingOf(int code) const
 {
     for (const auto& family : families_)
         if (auto polling = family->polling(code); polling && polling->driver)
@@ -262,7 +262,7 @@ std::optional<PumpPolling> TfrmMainProt::pollingOf(int code) const
     return std::nullopt;
 }
 
-Task<> TfrmMainProt::dispatch(int pump)
+pacing::Task<> TfrmMainProt::dispatch(int pump)
 {
     const int code = env_.pumps[pump].PumpProtocol;
     if (pumpTypeOf(code).empty())
@@ -295,13 +295,13 @@ Task<> TfrmMainProt::dispatch(int pump)
     co_await env_.pacer.pause(polling->pauseAfterPoll);
 }
 
-PumpDriver* TfrmMainProt::pumpDriverOf(int protocolCode) const
+driverkit::PumpDriver* TfrmMainProt::pumpDriverOf(int protocolCode) const
 {
     const auto polling = pollingOf(protocolCode);
     return polling ? polling->driver : nullptr;
 }
 
-TagReader* TfrmMainProt::tagReader(TagReaderKind kind) const
+driverkit::TagReader* TfrmMainProt::tagReader(driverkit::TagReaderKind kind) const
 {
     const auto found = tagReaders_.find(kind);
     return found == tagReaders_.end() ? nullptr : found->second.get();
@@ -400,4 +400,4 @@ void TfrmMainProt::RaiseSound(int event)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

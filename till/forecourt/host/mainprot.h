@@ -31,20 +31,20 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 class TokThread;
 
 struct HostEnvironment {
-    const TillSettings& settings;  // PumpCount among them
+    const core::settings::TillSettings& settings;  // PumpCount among them
     PumpStates& pumps;
-    SaleHandOver& sales;
-    ForecourtScreen& screen;
+    driverkit::SaleHandOver& sales;
+    driverkit::ForecourtScreen& screen;
     ui::Prompter& prompter;
-    Clock& clock;  // the time of day and the poll thread's own sleeps
-    Pacer& pacer;  // the waits of the polls
-    const DriverLinks& links;
-    ErrorLogWriter writeErrorLog;
+    clock::Clock& clock;  // the time of day and the poll thread's own sleeps
+    pacing::Pacer& pacer;  // the waits of the polls
+    const driverkit::DriverLinks& links;
+    core::ErrorLogWriter writeErrorLog;
     // False leaves the stepping of the poll cycle to the caller (makePollCycle).
     bool runPollThread = true;
     // What the tag matching shows and touches beside the pumps; unset, nothing.
@@ -59,8 +59,8 @@ public:
     static constexpr std::chrono::milliseconds HeldPollRetry{5};
 
     // Creates every registered driver family and tag reader; none of them opens a port yet.
-    TfrmMainProt(HostEnvironment environment, const DriverRegistry& registry,
-                 const TagReaderRegistry& tagReaders = TagReaderRegistry());
+    TfrmMainProt(HostEnvironment environment, const driverkit::DriverRegistry& registry,
+                 const driverkit::TagReaderRegistry& tagReaders = driverkit::TagReaderRegistry());
     // Stops the poll thread, also while a hand-over is pending, and ends a poll in progress.
     ~TfrmMainProt();
     TfrmMainProt(const TfrmMainProt&) = delete;
@@ -81,7 +81,7 @@ public:
 
     // One poll of one pump; failures are swallowed. On a pacer that waits at once it has ended
     // when it returns.
-    Task<> PollPump(int pump);
+    pacing::Task<> PollPump(int pump);
     // The poll thread's hand-over, in the main thread: the pump's poll starts, unless another
     // operation's transaction is open (a window of its own is up), in which case it starts once
     // that has ended; `done` is told when the poll has ended.
@@ -97,18 +97,18 @@ public:
     void RaiseSound(int event);
 
     // The driver that polls the pumps of a protocol code; nothing when this till has none.
-    PumpDriver* pumpDriverOf(int protocolCode) const;
+    driverkit::PumpDriver* pumpDriverOf(int protocolCode) const;
     // The host's reader of a kind; nothing when this till has none.
-    TagReader* tagReader(TagReaderKind kind) const;
+    driverkit::TagReader* tagReader(driverkit::TagReaderKind kind) const;
 
     // Tag matching at the pumps: the drivers' ReadPumpTag.
-    Task<bool> ReadPumpTag(int pump) { return tagMatching_.ReadPumpTag(pump); }
+    pacing::Task<bool> ReadPumpTag(int pump) { return tagMatching_.ReadPumpTag(pump); }
     TagMatching& tagMatching() { return tagMatching_; }
 
-    PollFlags& polling() { return flags_; }
+    driverkit::PollFlags& polling() { return flags_; }
     bool FirstPollCycle() const { return firstPollCycle_; }
-    const ForecourtConfig& config() const { return config_; }
-    DriverContext& driverContext() { return context_; }
+    const driverkit::ForecourtConfig& config() const { return config_; }
+    driverkit::DriverContext& driverContext() { return context_; }
     bool pollThreadRunning() const;
 
     // A poll cycle over this host's pumps, as the poll thread runs it.
@@ -124,8 +124,8 @@ private:
     PollCycleSetup pollCycleSetup();
     // PumpCount as far as there are pumps to poll.
     int pumpCount() const;
-    Task<> dispatch(int pump);
-    std::optional<PumpPolling> pollingOf(int code) const;
+    pacing::Task<> dispatch(int pump);
+    std::optional<driverkit::PumpPolling> pollingOf(int code) const;
     std::optional<int> portOfPump(int pump) const;
     // Written once per driver or pump, so a missing driver does not flood the log.
     void reportOnce(const std::string& key, const std::string& line);
@@ -134,19 +134,19 @@ private:
     void threadCrashed();
 
     HostEnvironment env_;
-    ForecourtConfig config_;
-    PollFlags flags_;
+    driverkit::ForecourtConfig config_;
+    driverkit::PollFlags flags_;
     std::atomic<bool> firstPollCycle_{false};
-    DriverContext context_;
-    std::vector<std::unique_ptr<DriverFamily>> families_;
-    std::map<TagReaderKind, std::unique_ptr<TagReader>> tagReaders_;
+    driverkit::DriverContext context_;
+    std::vector<std::unique_ptr<driverkit::DriverFamily>> families_;
+    std::map<driverkit::TagReaderKind, std::unique_ptr<driverkit::TagReader>> tagReaders_;
     TagMatching tagMatching_;
     std::set<std::string> reported_;
     std::function<void(std::chrono::nanoseconds)> observer_;
     // Lives in the main thread: the thread's hand-overs are delivered through its queue.
     QObject mainThread_;
-    std::optional<Task<>> runningPoll_;  // ends before the families it polls through
+    std::optional<pacing::Task<>> runningPoll_;  // ends before the families it polls through
     std::unique_ptr<TokThread> thread_;  // last: stopped before anything it reaches goes
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 PollCycle::PollCycle(PollCycleSetup setup, PollHandOver& handOver) : setup_(setup), handOver_(handOver) {}
 
@@ -40,4 +40,4 @@ void PollCycle::step()
         setup_.clock.sleepFor(setup_.ThreadSleep);
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -9,7 +9,7 @@
 #include <atomic>
 #include <chrono>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 // How the thread reaches the main thread.
 class PollHandOver {
@@ -24,11 +24,11 @@ public:
 };
 
 struct PollCycleSetup {
-    PollFlags& flags;
+    driverkit::PollFlags& flags;
     std::atomic<bool>& FirstPollCycle;
     int PumpCount = 0;
     std::chrono::milliseconds ThreadSleep{50};
-    Clock& clock;
+    clock::Clock& clock;
 };
 
 class PollCycle {
@@ -53,4 +53,4 @@ private:
     int pumpIndex_ = 1;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -7,53 +7,53 @@
 
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 PresetPriceChange readPresetPriceChange()
 {
-    namespace k = qempos::PreSet;
-    const QemPosIniFile file = tillSettingsFile();
+    namespace k = settings::qempos::PreSet;
+    const settings::QemPosIniFile file = core::tillSettingsFile();
     PresetPriceChange change;
     change.OK = file.read(k::OK);
     change.Date = file.read(k::Date);
     change.Time = file.read(k::Time);
-    for (int grade = 1; grade <= static_cast<int>(Grades); ++grade)
+    for (int grade = 1; grade <= static_cast<int>(driverkit::Grades); ++grade)
         change.Price[grade] = file.read(k::Price(grade));
     return change;
 }
 
 void clearPresetPriceChange()
 {
-    tillSettingsFile().write(qempos::PreSet::OK, false);
+    core::tillSettingsFile().write(settings::qempos::PreSet::OK, false);
 }
 
-void storePresetPriceChange(const std::string& date, const std::string& time, std::span<const Currency> prices)
+void storePresetPriceChange(const std::string& date, const std::string& time, std::span<const text::Currency> prices)
 {
-    QemPosIniFile file = tillSettingsFile();
-    for (std::size_t grade = 1; grade <= prices.size() && grade <= Grades; ++grade)
-        file.write(qempos::PreSet::Price(static_cast<int>(grade)), prices[grade - 1].toDouble());
-    file.write(qempos::PreSet::Date, date);
-    file.write(qempos::PreSet::Time, time);
-    file.write(qempos::PreSet::OK, true);
+    settings::QemPosIniFile file = core::tillSettingsFile();
+    for (std::size_t grade = 1; grade <= prices.size() && grade <= driverkit::Grades; ++grade)
+        file.write(settings::qempos::PreSet::Price(static_cast<int>(grade)), prices[grade - 1].toDouble());
+    file.write(settings::qempos::PreSet::Date, date);
+    file.write(settings::qempos::PreSet::Time, time);
+    file.write(settings::qempos::PreSet::OK, true);
 }
 
-void writePresetPrices(const PresetPriceChange& change, const TillSettings& settings)
+void writePresetPrices(const PresetPriceChange& change, const core::settings::TillSettings& settings)
 {
-    std::vector<Currency> prices;
-    for (int grade = 1; grade <= static_cast<int>(Grades); ++grade)
-        prices.push_back(Currency::fromDouble(change.Price[grade]));
+    std::vector<text::Currency> prices;
+    for (int grade = 1; grade <= static_cast<int>(driverkit::Grades); ++grade)
+        prices.push_back(text::Currency::fromDouble(change.Price[grade]));
     writeFirstLevelPrices(prices, settings);
 }
 
-void writeFirstLevelPrices(std::span<const Currency> prices, const TillSettings& settings)
+void writeFirstLevelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings)
 {
-    db::Transaction transaction({db::Database::fromAlias("ConfigData")});
+    qem::db::Transaction transaction({qem::db::Database::fromAlias("ConfigData")});
     {
         ConfigTable table("Grade", settings);
         table->first();
-        for (std::size_t row = 0; row < prices.size() && row < Grades && !table->eof(); ++row) {
+        for (std::size_t row = 0; row < prices.size() && row < driverkit::Grades && !table->eof(); ++row) {
             table->edit();
-            table->fieldByName(field::Grade::Price1).setAsMoney(db::MoneyUnits{prices[row].raw()});
+            table->fieldByName(field::Grade::Price1).setAsMoney(qem::db::MoneyUnits{prices[row].raw()});
             table->post();
             table->next();
         }
@@ -61,4 +61,4 @@ void writeFirstLevelPrices(std::span<const Currency> prices, const TillSettings&
     transaction.commit();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -8,13 +8,13 @@
 #include <span>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 struct PresetPriceChange {
     bool OK = false;
     std::string Date;
     std::string Time;
-    OneBasedArray<double, Grades> Price{};  // Price1 .. Price6; 0 when unreadable
+    OneBasedArray<double, driverkit::Grades> Price{};  // Price1 .. Price6; 0 when unreadable
 };
 
 // Throws IniError when the settings file cannot be read.
@@ -24,14 +24,14 @@ void clearPresetPriceChange();
 // A change to come at `date` `time` (the regional date and time texts) to `prices` (grades 1 on):
 // the prices in the form the reader parses, whatever the region, and OK := 1 last, so a poll never
 // takes up the moment or prices of an earlier change. Throws IniError.
-void storePresetPriceChange(const std::string& date, const std::string& time, std::span<const Currency> prices);
+void storePresetPriceChange(const std::string& date, const std::string& time, std::span<const text::Currency> prices);
 
 // Price1 of Grade rows 1..6 in table order takes the preset prices, all rows or none. Throws
 // when the table cannot be written.
-void writePresetPrices(const PresetPriceChange& change, const TillSettings& settings);
+void writePresetPrices(const PresetPriceChange& change, const core::settings::TillSettings& settings);
 
 // The grade writer behind it: row k in table order takes prices[k - 1], for the rows that exist
 // and the prices given; all or none. Throws when the table cannot be written.
-void writeFirstLevelPrices(std::span<const Currency> prices, const TillSettings& settings);
+void writeFirstLevelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string_view pumpTypeOf(int code)
     return pumpTypes[static_cast<std::size_t>(code - FirstProtocol)];
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

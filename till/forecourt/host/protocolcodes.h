@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 inline constexpr int NoProtocol = 0;
 inline constexpr int FirstProtocol = 1;
@@ -15,4 +15,4 @@ int protocolCode(std::string_view pumpType);
 // The PumpType text of codes 1..13; empty for any other number.
 std::string_view pumpTypeOf(int code);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

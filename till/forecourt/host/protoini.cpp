@@ -2,12 +2,12 @@
 
 #include "common/settings/protoini.h"
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 InterfaceSection readInterfaceSection(int interfaceNumber)
 {
-    namespace k = proto::Interface;
-    const ProtoIniFile file;
+    namespace k = settings::proto::Interface;
+    const settings::ProtoIniFile file;
     return {file.read(k::PumpType(interfaceNumber)), file.read(k::Port(interfaceNumber)),
             file.read(k::Enabled(interfaceNumber)), file.read(k::BRate(interfaceNumber))};
 }
@@ -20,4 +20,4 @@ std::optional<int> portIndexOf(std::string_view port)
     return port[DigitAt] - '1';
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 struct InterfaceSection {
     std::string PumpType;  // the interface kind
@@ -22,4 +22,4 @@ InterfaceSection readInterfaceSection(int interfaceNumber);
 // nothing when that character is missing or not a digit 1..9.
 std::optional<int> portIndexOf(std::string_view port);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

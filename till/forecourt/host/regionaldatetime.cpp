@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 namespace {
 
@@ -66,7 +66,7 @@ std::array<char, 3> dateOrder(std::string_view format)
 
 }  // namespace
 
-std::optional<LocalDateTime> parseRegionalDateTime(std::string_view text, const RegionalSettings& settings)
+std::optional<clock::LocalDateTime> parseRegionalDateTime(std::string_view text, const text::RegionalSettings& settings)
 {
     text = trimmed(text);
     const auto blank = text.find(' ');
@@ -76,7 +76,7 @@ std::optional<LocalDateTime> parseRegionalDateTime(std::string_view text, const 
     const auto date = numbers(datePart, settings.dateSeparator);
     if (!date || date->size() != 3)
         return std::nullopt;
-    DateTimeParts parts;
+    clock::DateTimeParts parts;
     const auto order = dateOrder(settings.shortDateFormat);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const int value = (*date)[i];
@@ -122,4 +122,4 @@ std::optional<LocalDateTime> parseRegionalDateTime(std::string_view text, const 
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 // Nothing when the text names no valid moment. A two-digit year is taken in 2000..2099.
-std::optional<LocalDateTime> parseRegionalDateTime(std::string_view text,
-                                                   const RegionalSettings& settings = RegionalSettings::current());
+std::optional<clock::LocalDateTime> parseRegionalDateTime(std::string_view text,
+                                                   const text::RegionalSettings& settings = text::RegionalSettings::current());
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -8,7 +8,7 @@
 #include <exception>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 namespace {
 
@@ -47,7 +47,7 @@ LoopWords loopWords(int code)
 struct TagMatching::TagRow {
     std::string_view tagType;
     Reading reading;
-    std::optional<TagReaderKind> kind;  // none: the pump's own loop reads
+    std::optional<driverkit::TagReaderKind> kind;  // none: the pump's own loop reads
     // Pump types the row reads on; none: every pump.
     std::vector<std::string_view> pumpTypes;
     bool clearsAttendant;
@@ -55,7 +55,7 @@ struct TagMatching::TagRow {
 
 TagMatching::TagMatching(TagMatchEnvironment environment) : env_(std::move(environment)), voice_(env_.context) {}
 
-Task<bool> TagMatching::ReadPumpTag(int pump)
+pacing::Task<bool> TagMatching::ReadPumpTag(int pump)
 {
     std::string failure;
     try {
@@ -70,9 +70,9 @@ Task<bool> TagMatching::ReadPumpTag(int pump)
     co_return false;
 }
 
-Task<bool> TagMatching::readByType(int pump)
+pacing::Task<bool> TagMatching::readByType(int pump)
 {
-    using K = TagReaderKind;
+    using K = driverkit::TagReaderKind;
     static const std::array<TagRow, 7> Rows{{
         {"MPI Tagging", Reading::LentLine, K::Mpi, {"Gilbarco", "Wayne Dir", "Wayne DirB", "AGWSPD/MPD"}, false},
         {"IMDScan", Reading::Imd, K::Imd, {}, true},
@@ -107,20 +107,20 @@ Task<bool> TagMatching::readByType(int pump)
     co_return tag && identify(pump, *tag);
 }
 
-Task<std::optional<std::string>> TagMatching::read(int pump, const TagRow& row)
+pacing::Task<std::optional<std::string>> TagMatching::read(int pump, const TagRow& row)
 {
     if (row.reading == Reading::OnLoop) {
         auto tag = co_await readOnLoop(pump);
         co_return tag;
     }
-    TagReader* reader = env_.reader ? env_.reader(*row.kind) : nullptr;
+    driverkit::TagReader* reader = env_.reader ? env_.reader(*row.kind) : nullptr;
     if (!reader) {
         refuse(pump, "this till has no reader for tag type \"" + std::string(row.tagType) + "\"");
         co_return std::nullopt;
     }
     std::optional<std::string> tag;
     switch (row.reading) {
-    case Reading::LentLine: tag = co_await readOnLentLine(pump, *reader, row.kind == TagReaderKind::GilbarcoTag); break;
+    case Reading::LentLine: tag = co_await readOnLentLine(pump, *reader, row.kind == driverkit::TagReaderKind::GilbarcoTag); break;
     case Reading::OnTagPort: tag = co_await readOnTagPort(pump, *reader); break;
     case Reading::Imd: tag = co_await readImd(pump, *reader); break;
     case Reading::Open: tag = co_await reader->ReadTag(pump); break;
@@ -129,10 +129,10 @@ Task<std::optional<std::string>> TagMatching::read(int pump, const TagRow& row)
     co_return tag;
 }
 
-Task<std::optional<std::string>> TagMatching::readOnLentLine(int pump, TagReader& reader, bool pole)
+pacing::Task<std::optional<std::string>> TagMatching::readOnLentLine(int pump, driverkit::TagReader& reader, bool pole)
 {
     const auto& state = env_.context.pumps[pump];
-    PumpDriver* loop = env_.loopDriver ? env_.loopDriver(state.PumpProtocol) : nullptr;
+    driverkit::PumpDriver* loop = env_.loopDriver ? env_.loopDriver(state.PumpProtocol) : nullptr;
     if (!loop) {
         refuse(pump, "no driver for its loop to lend the line");
         co_return std::nullopt;
@@ -166,7 +166,7 @@ Task<std::optional<std::string>> TagMatching::readOnLentLine(int pump, TagReader
     co_return tag;
 }
 
-Task<std::optional<std::string>> TagMatching::readOnTagPort(int pump, TagReader& reader)
+pacing::Task<std::optional<std::string>> TagMatching::readOnTagPort(int pump, driverkit::TagReader& reader)
 {
     const auto tagPort = tagPortOf(pump);
     if (!tagPort)
@@ -175,7 +175,7 @@ Task<std::optional<std::string>> TagMatching::readOnTagPort(int pump, TagReader&
     co_return tag;
 }
 
-Task<std::string> TagMatching::readOnPort(int pump, TagReader& reader, int port)
+pacing::Task<std::string> TagMatching::readOnPort(int pump, driverkit::TagReader& reader, int port)
 {
     std::string tag;
     std::exception_ptr failure;
@@ -200,7 +200,7 @@ std::optional<int> TagMatching::tagPortOf(int pump)
     return port;
 }
 
-Task<std::string> TagMatching::readImd(int pump, TagReader& reader)
+pacing::Task<std::string> TagMatching::readImd(int pump, driverkit::TagReader& reader)
 {
     co_await env_.context.pacer.pause(BeforeImdRead);
     co_await reader.ClearNumber(pump);
@@ -214,10 +214,10 @@ Task<std::string> TagMatching::readImd(int pump, TagReader& reader)
     co_return tag;
 }
 
-Task<std::optional<std::string>> TagMatching::readOnLoop(int pump)
+pacing::Task<std::optional<std::string>> TagMatching::readOnLoop(int pump)
 {
     const int code = protocolCode(pump <= LastPumpOfFirstAgwLoop ? "AGWSPD/MPD" : "AGWS/MPD17");
-    PumpDriver* loop = env_.loopDriver ? env_.loopDriver(code) : nullptr;
+    driverkit::PumpDriver* loop = env_.loopDriver ? env_.loopDriver(code) : nullptr;
     if (!loop) {
         refuse(pump, "this till has no AGW driver to read its tag");
         co_return std::nullopt;
@@ -239,7 +239,7 @@ void TagMatching::ClearTagFlags(int pump) { env_.context.pumps[pump].TagRequirem
 
 std::optional<int> TagMatching::interfacePort(int interfaceNumber) const
 {
-    if (interfaceNumber < 1 || interfaceNumber > static_cast<int>(Interfaces))
+    if (interfaceNumber < 1 || interfaceNumber > static_cast<int>(driverkit::Interfaces))
         return std::nullopt;
     return env_.context.config.InterfacePort[interfaceNumber];
 }
@@ -268,4 +268,4 @@ void TagMatching::refuse(int pump, const std::string& cause)
                         "Pump " + std::to_string(pump) + " - " + cause + " - not authorised by tag");
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 // The main screen's labels the tag matching writes: the depot prompt and the account message.
 class TagMatchScreen {
@@ -29,11 +29,11 @@ public:
 };
 
 struct TagMatchEnvironment {
-    DriverContext& context;
+    driverkit::DriverContext& context;
     // The host's reader of a kind; null when this till has none.
-    std::function<TagReader*(TagReaderKind)> reader;
+    std::function<driverkit::TagReader*(driverkit::TagReaderKind)> reader;
     // The driver polling a protocol code; null when this till has none.
-    std::function<PumpDriver*(int protocolCode)> loopDriver;
+    std::function<driverkit::PumpDriver*(int protocolCode)> loopDriver;
     TagMatchScreen* screen = nullptr;
     // The attendant of the sale being posted is emptied before a read.
     std::function<void()> clearSaleAttendant;
@@ -46,29 +46,29 @@ public:
     explicit TagMatching(TagMatchEnvironment environment);
 
     // True when the pump may be authorised. Never throws.
-    Task<bool> ReadPumpTag(int pump);
+    pacing::Task<bool> ReadPumpTag(int pump);
     // Depot mode: looks the tag up for whichever tags the pump still lacks and checks the
     // account once all are in; true when this tag was accepted.
-    Task<bool> MatchTag(int pump, const std::string& tag);
+    pacing::Task<bool> MatchTag(int pump, const std::string& tag);
     void ClearTagFlags(int pump);
 
 private:
     enum class Reading { LentLine, OnTagPort, Open, Imd, OnLoop };
     struct TagRow;
 
-    Task<bool> readByType(int pump);
+    pacing::Task<bool> readByType(int pump);
     // The tag read (empty when none was presented); nothing when the till lacks what reads it.
-    Task<std::optional<std::string>> read(int pump, const TagRow& row);
-    Task<std::optional<std::string>> readOnLentLine(int pump, TagReader& reader, bool pole);
-    Task<std::optional<std::string>> readOnTagPort(int pump, TagReader& reader);
+    pacing::Task<std::optional<std::string>> read(int pump, const TagRow& row);
+    pacing::Task<std::optional<std::string>> readOnLentLine(int pump, driverkit::TagReader& reader, bool pole);
+    pacing::Task<std::optional<std::string>> readOnTagPort(int pump, driverkit::TagReader& reader);
     // Opens the reader on `port` for one read; it is closed again however the read ends.
-    Task<std::string> readOnPort(int pump, TagReader& reader, int port);
-    Task<std::string> readImd(int pump, TagReader& reader);
-    Task<std::optional<std::string>> readOnLoop(int pump);
+    pacing::Task<std::string> readOnPort(int pump, driverkit::TagReader& reader, int port);
+    pacing::Task<std::string> readImd(int pump, driverkit::TagReader& reader);
+    pacing::Task<std::optional<std::string>> readOnLoop(int pump);
     bool identify(int pump, const std::string& tag);
 
-    Task<bool> depotReading(int pump);
-    Task<std::string> depotCommand(int pump, TagNetworkReader& reader, std::string_view function,
+    pacing::Task<bool> depotReading(int pump);
+    pacing::Task<std::string> depotCommand(int pump, driverkit::TagNetworkReader& reader, std::string_view function,
                                    std::string_view mode);
     bool matchAttendant(int pump, const std::string& tag, PumpFileChanges& changes);
     bool matchAccount(int pump, const std::string& tag, PumpFileChanges& changes);
@@ -87,7 +87,7 @@ private:
     void refuse(int pump, const std::string& cause);
 
     TagMatchEnvironment env_;
-    DriverVoice voice_;
+    driverkit::DriverVoice voice_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <memory>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 TokThread::TokThread(PollCycleSetup setup, QObject& receiver, MainThreadCalls calls)
     : setup_(setup), receiver_(receiver), calls_(std::move(calls))
@@ -73,4 +73,4 @@ void TokThread::post(std::function<void()> call)
         QMetaObject::invokeMethod(&receiver_, std::move(call), Qt::QueuedConnection);
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 
 // What the thread asks the main thread to run.
 struct MainThreadCalls {
@@ -47,4 +47,4 @@ private:
     MainThreadCalls calls_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

@@ -1,27 +1,27 @@
 #include "till/forecourt/manual/authorisemethod.h"
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
-std::vector<AuthoriseDialog> f10Dialogs(const QemPosIniFile& settings)
+std::vector<AuthoriseDialog> f10Dialogs(const settings::QemPosIniFile& settings)
 {
     std::vector<AuthoriseDialog> dialogs;
-    if (settings.read(qempos::Protocol::Authorise))
+    if (settings.read(settings::qempos::Protocol::Authorise))
         dialogs.push_back(AuthoriseDialog::AuthoriseOnly);
-    if (settings.read(qempos::Protocol::PrePay))
+    if (settings.read(settings::qempos::Protocol::PrePay))
         dialogs.push_back(AuthoriseDialog::PrePay);
     return dialogs;
 }
 
-bool switchAuthoriseMethod(QemPosIniFile& settings, ui::Prompter& prompter)
+bool switchAuthoriseMethod(settings::QemPosIniFile& settings, ui::Prompter& prompter)
 {
-    const bool toPrePay = !settings.read(qempos::Protocol::PrePay);
+    const bool toPrePay = !settings.read(settings::qempos::Protocol::PrePay);
     const char* question = toPrePay ? "You are changing the authorise method from Manual Authorise to PrePay."
                                     : "You are changing the authorise method from PrePay to Manual Authorise.";
     if (!prompter.askYesNo(ui::MessageKind::Information, question))
         return false;
-    settings.write(qempos::Protocol::PrePay, toPrePay);
-    settings.write(qempos::Protocol::Authorise, !toPrePay);
+    settings.write(settings::qempos::Protocol::PrePay, toPrePay);
+    settings.write(settings::qempos::Protocol::Authorise, !toPrePay);
     return true;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

@@ -8,14 +8,14 @@
 
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
 enum class AuthoriseDialog { AuthoriseOnly, PrePay };
 
 // The dialogs F10 opens, in order.
-std::vector<AuthoriseDialog> f10Dialogs(const QemPosIniFile& settings);
+std::vector<AuthoriseDialog> f10Dialogs(const settings::QemPosIniFile& settings);
 
 // Ctrl+T in the product field: asks, and on OK switches to the other method. True when switched.
-bool switchAuthoriseMethod(QemPosIniFile& settings, ui::Prompter& prompter);
+bool switchAuthoriseMethod(settings::QemPosIniFile& settings, ui::Prompter& prompter);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

@@ -12,7 +12,7 @@
 #include <exception>
 #include <utility>
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 namespace {
 
 namespace k = pumpkeys;
@@ -23,9 +23,9 @@ constexpr int ManualPriceLevel = 1;
 const char* const PumpNotEnabled = "Pump number not Enabled";
 
 // Four significant digits written with two decimals: 145.678 shows as 145.70, 45.678 as 45.68.
-std::string shownFigure(double value) { return floatToStrF(value, FloatFormat::Fixed, 4, 2); }
+std::string shownFigure(double value) { return floatToStrF(value, text::FloatFormat::Fixed, 4, 2); }
 
-std::string moneyText(Currency money) { return floatToStrF(money, FloatFormat::Fixed, 15, 2); }
+std::string moneyText(text::Currency money) { return floatToStrF(money, text::FloatFormat::Fixed, 15, 2); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ ManualFuelSale::ManualFuelSale(ManualSaleEnvironment environment)
 
 std::optional<int> ManualFuelSale::enabledPump(const std::string& pumpText) const
 {
-    const auto pump = tryStrToInt(pumpText);
+    const auto pump = text::tryStrToInt(pumpText);
     if (!pump || *pump < 1 || *pump > env_.PumpCount())
         return std::nullopt;
     return pump;
@@ -64,10 +64,10 @@ std::optional<ManualSaleCalculation> ManualFuelSale::AmountExit(const std::strin
     sale.amountText = amountText;
     sale.pump = *pump;
     sale.hose = ManualHose;
-    sale.price = Currency::fromDouble(chain_.GetHosePrice(ManualPriceLevel, sale.pump, sale.hose));
+    sale.price = text::Currency::fromDouble(chain_.GetHosePrice(ManualPriceLevel, sale.pump, sale.hose));
     sale.grade = chain_.GetGradeType(sale.pump, sale.hose);
-    const auto money = tryStrToCurr(amountText);
-    if (sale.price <= Currency() || !money) {
+    const auto money = text::tryStrToCurr(amountText);
+    if (sale.price <= text::Currency() || !money) {
         env_.prompter.error(
             ui::joinLines({"One of the fuel prices is not set up!", "Please Run QemConfig and set up these prices"}));
         return std::nullopt;
@@ -101,7 +101,7 @@ bool ManualFuelSale::BitBtn2Click(const std::string& pumpText, const std::string
 void ManualFuelSale::book(const ManualSaleCalculation& sale)
 {
     PumpFile pumpFile(sale.pump);
-    CurrentPumpSale delivery;
+    posting::CurrentPumpSale delivery;
     delivery.Attendant = env_.CashierName();
     delivery.Pump = sale.pump;
     delivery.Hose = sale.hose;
@@ -110,33 +110,33 @@ void ManualFuelSale::book(const ManualSaleCalculation& sale)
     delivery.Money = sale.money;
     delivery.Mechanical = pumpFile.read(k::Mechanical(sale.hose));
 
-    HoseTotalisers totalisers;
+    posting::HoseTotalisers totalisers;
     bool totalisersBooked = false;
     {
-        db::Transaction transaction{db::Database::fromAlias("DispData"), db::Database::fromAlias("ConfigData")};
+        qem::db::Transaction transaction{qem::db::Database::fromAlias("DispData"), qem::db::Database::fromAlias("ConfigData")};
         // The stack row carries the litres as the cashier saw them; every total takes the quotient.
-        CurrentPumpSale shown = delivery;
-        shown.Litres = strToFloat(sale.litresShown);
+        posting::CurrentPumpSale shown = delivery;
+        shown.Litres = text::strToFloat(sale.litresShown);
         AddStackRow(shown, PumpState{}, {.cashier = env_.CashierName(), .now = env_.clock.now()});
 
         delivery.Litres = sale.litres;
         try {
             AddGradeTotals(delivery);
-        } catch (const NotBooked&) {
+        } catch (const posting::NotBooked&) {
             env_.writeErrorLog(" Code(101) - Cannot Update Grade.DB");
         }
         try {
             AddHoseTotals(delivery);
-        } catch (const NotBooked&) {
+        } catch (const posting::NotBooked&) {
             // The pump has no row of shift totals: nothing to add to.
         }
-        if (!UpdateTankLevel(hoseTankForPosting(sale.pump, sale.hose), sale.litres))
+        if (!posting::UpdateTankLevel(posting::hoseTankForPosting(sale.pump, sale.hose), sale.litres))
             env_.writeErrorLog("Code(778) - Cannot Update Tank Levels  Pump Nu : " + std::to_string(sale.pump) +
                                "  Hose Nu : " + std::to_string(sale.hose) + " Total : " + moneyText(sale.money));
         try {
-            totalisers = UpdateTotalisers(sale.pump, sale.hose, sale.money, sale.litres);
+            totalisers = posting::UpdateTotalisers(sale.pump, sale.hose, sale.money, sale.litres);
             totalisersBooked = true;
-        } catch (const NotBooked&) {
+        } catch (const posting::NotBooked&) {
             // No totaliser row for the pump: the readings stay as they were.
         }
         transaction.commit();
@@ -154,4 +154,4 @@ void ManualFuelSale::book(const ManualSaleCalculation& sale)
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

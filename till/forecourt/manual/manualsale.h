@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
 struct ManualSaleEnvironment {
     ui::Prompter& prompter;
-    Clock& clock;
-    ErrorLogWriter writeErrorLog;
+    clock::Clock& clock;
+    core::ErrorLogWriter writeErrorLog;
     std::function<int()> PumpCount;
     std::function<std::string()> CashierName;
     std::function<void()> RefreshStackStates;
@@ -31,8 +31,8 @@ struct ManualSaleCalculation {
     int pump = 0;
     int hose = 1;
     std::string grade;
-    Currency price;
-    Currency money;
+    text::Currency price;
+    text::Currency money;
     double litres = 0.0;      // booked on the grade, hose, tank and totalisers
     std::string priceShown;   // four significant digits, two decimals
     std::string litresShown;  // likewise; the stack row's quantity
@@ -58,8 +58,8 @@ private:
     void book(const ManualSaleCalculation& sale);
 
     ManualSaleEnvironment env_;
-    FuelChain chain_;
+    posting::FuelChain chain_;
     std::optional<ManualSaleCalculation> last_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

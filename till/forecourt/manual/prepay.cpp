@@ -7,7 +7,7 @@
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpkeys.h"
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 namespace {
 
 constexpr int AgwProtocol = 4;
@@ -51,7 +51,7 @@ PrePayDesk::PrePayDesk(PrePayEnvironment environment, bool prePayMethod)
 
 PumpEntry PrePayDesk::edPumpNumberKeyPress(const std::string& pumpText)
 {
-    const auto pump = tryStrToInt(pumpText);
+    const auto pump = text::tryStrToInt(pumpText);
     if (!pump) {
         env_.prompter.error("Illegal Entry. Please Try Again !");
         return PumpEntry::Retry;
@@ -93,15 +93,15 @@ std::optional<std::string> PrePayDesk::lstGradesKeyPress(int selected)
         env_.prompter.error("Please Choose a Grade !");
         return std::nullopt;
     }
-    price_ = Currency::fromDouble(chain_.GetHosePrice(PrePayPriceLevel, pump_, hoses_[selected]));
-    const auto& regional = RegionalSettings::current();
-    return regional.currencySymbol + "  " + floatToStrF(*price_, FloatFormat::Fixed, 15, regional.currencyDecimals);
+    price_ = text::Currency::fromDouble(chain_.GetHosePrice(PrePayPriceLevel, pump_, hoses_[selected]));
+    const auto& regional = text::RegionalSettings::current();
+    return regional.currencySymbol + "  " + floatToStrF(*price_, text::FloatFormat::Fixed, 15, regional.currencyDecimals);
 }
 
 std::optional<std::string> PrePayDesk::edCurrencyChange(const std::string& amountText)
 {
-    const auto money = tryStrToCurr(amountText);
-    if (pump_ == 0 || !price_ || *price_ <= Currency() || !money)
+    const auto money = text::tryStrToCurr(amountText);
+    if (pump_ == 0 || !price_ || *price_ <= text::Currency() || !money)
         return std::nullopt;
     money_ = *money;
     moneyText_ = amountText;
@@ -110,21 +110,21 @@ std::optional<std::string> PrePayDesk::edCurrencyChange(const std::string& amoun
     preset[1] = price_->toDouble();
     preset[3] = litres;
     preset[4] = money_->toDouble();
-    return floatToStrF(litres, FloatFormat::Fixed, 10, 3);
+    return floatToStrF(litres, text::FloatFormat::Fixed, 10, 3);
 }
 
 std::string PrePayDesk::edCurrencyKeyPress(const std::string& amountText) const
 {
-    const auto money = tryStrToCurr(amountText);
+    const auto money = text::tryStrToCurr(amountText);
     if (!money)
         return amountText;
-    return floatToStrF(*money, FloatFormat::Fixed, 15, RegionalSettings::current().currencyDecimals);
+    return floatToStrF(*money, text::FloatFormat::Fixed, 15, text::RegionalSettings::current().currencyDecimals);
 }
 
 bool PrePayDesk::edCurrencyExit(const std::string& amountText)
 {
-    const auto money = tryStrToCurr(amountText);
-    if (money && *money != Currency())
+    const auto money = text::tryStrToCurr(amountText);
+    if (money && *money != text::Currency())
         return true;
     env_.prompter.error("Please Enter an Amount!");
     return false;
@@ -133,11 +133,11 @@ bool PrePayDesk::edCurrencyExit(const std::string& amountText)
 void PrePayDesk::edLitersKeyPress(const std::string& amountText)
 {
     // Only an amount worked out from what the box shows now presets the pump.
-    const auto shown = tryStrToCurr(amountText);
-    if (pump_ == 0 || !money_ || *money_ <= Currency() || !shown || *shown != *money_)
+    const auto shown = text::tryStrToCurr(amountText);
+    if (pump_ == 0 || !money_ || *money_ <= text::Currency() || !shown || *shown != *money_)
         return;
     env_.pumps[pump_].PumpPresetPending = true;
     env_.ShowPrePay("PrePay", pump_, amountText);
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

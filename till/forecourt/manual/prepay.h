@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
 struct PrePayEnvironment {
     ui::Prompter& prompter;
     PumpStates& pumps;
-    ErrorLogWriter writeErrorLog;
+    core::ErrorLogWriter writeErrorLog;
     std::function<int()> PumpCount;
     // Whether the driver of the pump sends presets to it; a pump whose driver does not would
     // deliver without limit.
@@ -65,15 +65,15 @@ public:
 
 private:
     PrePayEnvironment env_;
-    FuelChain chain_;
+    posting::FuelChain chain_;
     bool prePay_;
     int pump_ = 0;
     std::vector<int> hoses_;
     std::vector<std::string> gradeNames_;
-    std::optional<Currency> price_;
+    std::optional<text::Currency> price_;
     // The amount of the last calculation and the box text it came from.
-    std::optional<Currency> money_;
+    std::optional<text::Currency> money_;
     std::string moneyText_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

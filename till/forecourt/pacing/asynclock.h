@@ -10,7 +10,7 @@
 #include <deque>
 #include <utility>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 
 class AsyncLock {
 public:
@@ -80,4 +80,4 @@ private:
     std::deque<TurnAwaiter*> waiting_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

@@ -1,6 +1,6 @@
 #include "till/forecourt/pacing/pacer.h"
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 
 std::unique_ptr<Pacer::Pending> Pacer::runElsewhere(std::shared_ptr<HandedOff> work, std::coroutine_handle<>)
 {
@@ -14,4 +14,4 @@ std::unique_ptr<Pacer::Pending> ClockPacer::wait(std::chrono::milliseconds durat
     return nullptr;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

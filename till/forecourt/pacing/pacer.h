@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 
 class Pacer {
 public:
@@ -98,13 +98,13 @@ protected:
 // Waits every pause at once on a clock: on a test's clock no time passes for real.
 class ClockPacer final : public Pacer {
 public:
-    explicit ClockPacer(Clock& clock) : clock_(clock) {}
+    explicit ClockPacer(clock::Clock& clock) : clock_(clock) {}
 
 protected:
     std::unique_ptr<Pending> wait(std::chrono::milliseconds duration, std::coroutine_handle<> waiting) override;
 
 private:
-    Clock& clock_;
+    clock::Clock& clock_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

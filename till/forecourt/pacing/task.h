@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 
 template <class T = void>
 class Task;
@@ -138,4 +138,4 @@ inline Task<void> Promise<void>::get_return_object()
 
 }  // namespace taskdetail
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

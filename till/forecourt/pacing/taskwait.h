@@ -7,7 +7,7 @@
 
 #include <QEventLoop>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 
 template <class T>
 T awaitServingEvents(Task<T>& task)
@@ -20,4 +20,4 @@ T awaitServingEvents(Task<T>& task)
     return task.result();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

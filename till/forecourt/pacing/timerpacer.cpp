@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 
 namespace {
 
@@ -123,4 +123,4 @@ void TimerPacer::runSlice(const std::function<void()>& work)
     observer_(std::chrono::steady_clock::now() - start);
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 
 class TimerPacer final : public Pacer {
 public:
@@ -47,4 +47,4 @@ private:
     std::unique_ptr<Worker> worker_;  // before the context goes: its last resumptions are posted there
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

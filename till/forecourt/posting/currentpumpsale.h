@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 struct CurrentPumpSale {
     std::string Attendant;
     std::int32_t Pump = 0;
     std::int32_t Hose = 0;
     std::string FuelType;
-    Currency PPL;
+    text::Currency PPL;
     double Litres = 0.0;
-    Currency Money;
+    text::Currency Money;
     double LiterTote = 0.0;
     std::string AccNum;
     std::string AccName;
@@ -33,9 +33,9 @@ struct CurrentPumpSale {
     // What the reset after a sale forgets; pump, hose, fuel type and totaliser stay.
     void clearSale()
     {
-        PPL = Currency();
+        PPL = text::Currency();
         Litres = 0.0;
-        Money = Currency();
+        Money = text::Currency();
         Mechanical = 0.0;
         Electronic = 0.0;
         for (auto* text : {&Attendant, &AccNum, &AccName, &VechNum, &FleetNum, &Driver, &DriverNum, &OrderNum,
@@ -44,4 +44,4 @@ struct CurrentPumpSale {
     }
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

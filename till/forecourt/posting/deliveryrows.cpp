@@ -5,15 +5,15 @@
 
 #include <chrono>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 namespace {
 
-db::Value moneyValue(Currency amount) { return db::Value::money({amount.raw()}); }
+qem::db::Value moneyValue(text::Currency amount) { return qem::db::Value::money({amount.raw()}); }
 
 // The fields every delivery row carries, named through each table's own constants so that the
 // build checks all three layouts have them.
 struct DeliveryFields {
-    db::FieldName DATE, TIME, Attendant, Cashier, Pump, Hose, FuelType, UnitCost, Quantity, TotalCurr, FuelSale,
+    qem::db::FieldName DATE, TIME, Attendant, Cashier, Pump, Hose, FuelType, UnitCost, Quantity, TotalCurr, FuelSale,
         SaleType;
 };
 
@@ -27,11 +27,11 @@ namespace a = field::Autosale;
 constexpr DeliveryFields AutosaleFields{a::DATE,     a::TIME,     a::Attendant, a::Cashier,   a::Pump,     a::Hose,
                                         a::FuelType, a::UnitCost, a::Quantity,  a::TotalCurr, a::FuelSale, a::SaleType};
 
-void writeDeliveryFields(db::Table& row, const DeliveryFields& f, const CurrentPumpSale& sale,
+void writeDeliveryFields(qem::db::Table& row, const DeliveryFields& f, const CurrentPumpSale& sale,
                          const DeliveryStamp& stamp, std::string_view saleType)
 {
     const auto day = std::chrono::floor<std::chrono::days>(stamp.now);
-    row.fieldByName(f.DATE).setAsDate(db::Date{day});
+    row.fieldByName(f.DATE).setAsDate(qem::db::Date{day});
     row.fieldByName(f.TIME).setAsTime(stamp.now - day);
     row.fieldByName(f.Attendant).setAsString(sale.Attendant);
     row.fieldByName(f.Cashier).setAsString(stamp.cashier);
@@ -48,7 +48,7 @@ void writeDeliveryFields(db::Table& row, const DeliveryFields& f, const CurrentP
 template <typename Fill>
 void appendRow(std::string_view alias, std::string_view table, Fill fill)
 {
-    db::Table rows(alias, table);
+    qem::db::Table rows(alias, table);
     rows.open();
     rows.append();
     fill(rows);
@@ -57,14 +57,14 @@ void appendRow(std::string_view alias, std::string_view table, Fill fill)
 }
 
 // Price2 of the grade named, 0 when no grade has that name.
-Currency GetGradePrice2(const std::string& gradeName)
+text::Currency GetGradePrice2(const std::string& gradeName)
 {
-    db::Table grades("ConfigData", "Grade");
+    qem::db::Table grades("ConfigData", "Grade");
     grades.open();
     grades.setIndexName("GName");
-    Currency price;
+    text::Currency price;
     if (grades.findKey({gradeName}))
-        price = Currency::fromRaw(grades.fieldByName(field::Grade::Price2).asMoney().units);
+        price = text::Currency::fromRaw(grades.fieldByName(field::Grade::Price2).asMoney().units);
     grades.close();
     return price;
 }
@@ -73,7 +73,7 @@ Currency GetGradePrice2(const std::string& gradeName)
 
 void AddStackRow(const CurrentPumpSale& sale, const PumpState& pump, const DeliveryStamp& stamp)
 {
-    appendRow("DispData", "Display", [&](db::Table& row) {
+    appendRow("DispData", "Display", [&](qem::db::Table& row) {
         writeDeliveryFields(row, StackFields, sale, stamp, "Manual");
         row.fieldByName(d::Debtor).setAsBoolean(pump.PumpDebtor);
         row.fieldByName(d::AccNum).setAsString(pump.PumpAccNum);
@@ -93,7 +93,7 @@ void AddStackRow(const CurrentPumpSale& sale, const PumpState& pump, const Deliv
 
 void AddPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
-    appendRow("TempData", "PumpSale", [&](db::Table& row) {
+    appendRow("TempData", "PumpSale", [&](qem::db::Table& row) {
         writeDeliveryFields(row, PumpSaleFields, sale, stamp, "Manual");
         row.fieldByName(p::Outstanding).setAsBoolean(true);
     });
@@ -101,17 +101,17 @@ void AddPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 
 void AddAutosaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
-    const Currency price2 = GetGradePrice2(sale.FuelType);
-    appendRow("TempData", "Autosale", [&](db::Table& row) {
+    const text::Currency price2 = GetGradePrice2(sale.FuelType);
+    appendRow("TempData", "Autosale", [&](qem::db::Table& row) {
         writeDeliveryFields(row, AutosaleFields, sale, stamp, "Auto");
         row.fieldByName(a::TotaliserCurr).setValue(moneyValue(price2 * sale.Litres));
     });
-    till::AddAttendantSale(sale.Attendant, 1, sale.Litres, sale.Money);
+    core::sale::AddAttendantSale(sale.Attendant, 1, sale.Litres, sale.Money);
 }
 
 void AddAutoAttSale(const CurrentPumpSale& sale)
 {
-    db::Table autoAtt("TempData", "AutoAtt");
+    qem::db::Table autoAtt("TempData", "AutoAtt");
     autoAtt.open();
     if (autoAtt.findKey({sale.Attendant})) {
         autoAtt.edit();
@@ -129,4 +129,4 @@ void AddAutoAttSale(const CurrentPumpSale& sale)
     autoAtt.close();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

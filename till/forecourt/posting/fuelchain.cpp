@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 namespace {
 
 constexpr int ChainTanks = 10;
@@ -24,7 +24,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-db::FieldName hoseField(int hose)
+qem::db::FieldName hoseField(int hose)
 {
     if (hose < 1 || hose > static_cast<int>(HosesPerPump))
         throw ChainFault("hose " + std::to_string(hose) + " outside 1..4");
@@ -32,7 +32,7 @@ db::FieldName hoseField(int hose)
 }
 
 // A number kept as text, as the chain has always read hose fields: blank is no number.
-int wholeNumber(const db::Field& field)
+int wholeNumber(const qem::db::Field& field)
 {
     const std::string text = field.asString();
     int value = 0;
@@ -46,7 +46,7 @@ int wholeNumber(const db::Field& field)
 template <typename Read>
 auto firstRows(std::string_view table, int count, Read read)
 {
-    db::Table rows("ConfigData", table);
+    qem::db::Table rows("ConfigData", table);
     rows.open();
     if (rows.isEmpty())
         throw ChainFault(std::string(table) + " is empty");
@@ -62,8 +62,8 @@ auto firstRows(std::string_view table, int count, Read read)
 // The tank of hose h of the p-th PumpConf row.
 int tankOfPumpRow(int pump, int hose)
 {
-    const db::FieldName field = hoseField(hose);
-    db::Table pumps("ConfigData", "PumpConf");
+    const qem::db::FieldName field = hoseField(hose);
+    qem::db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     if (pumps.isEmpty())
         throw ChainFault("PumpConf is empty");
@@ -75,7 +75,7 @@ int tankOfPumpRow(int pump, int hose)
 
 // Runs one read of the chain; a failure writes its line and leaves nothing.
 template <typename Read>
-auto readOrReport(const ErrorLogWriter& writeErrorLog, const std::string& line, Read read)
+auto readOrReport(const core::ErrorLogWriter& writeErrorLog, const std::string& line, Read read)
     -> std::optional<decltype(read())>
 {
     try {
@@ -88,12 +88,12 @@ auto readOrReport(const ErrorLogWriter& writeErrorLog, const std::string& line, 
 
 }  // namespace
 
-FuelChain::FuelChain(ErrorLogWriter writeErrorLog) : writeErrorLog_(std::move(writeErrorLog)) {}
+FuelChain::FuelChain(core::ErrorLogWriter writeErrorLog) : writeErrorLog_(std::move(writeErrorLog)) {}
 
 double FuelChain::GetHosePrice(int level, int pump, int hose) const
 {
     const auto prices = readOrReport(writeErrorLog_, " Code (3) - GetHosePrice - Grades not set up", [] {
-        return firstRows("Grade", ChainGrades, [](db::Table& grade) {
+        return firstRows("Grade", ChainGrades, [](qem::db::Table& grade) {
             std::vector<std::int64_t> levels;
             for (int l = 1; l <= PriceLevels; ++l)
                 levels.push_back(grade.fieldByName(field::numbered::Grade::Price(l)).asMoney().units);
@@ -101,7 +101,7 @@ double FuelChain::GetHosePrice(int level, int pump, int hose) const
         });
     });
     const auto tankGrades = readOrReport(writeErrorLog_, " Code (4) - GetHosePrice - TankConfig not set up", [] {
-        return firstRows("TankConf", ChainTanks, [](db::Table& tank) {
+        return firstRows("TankConf", ChainTanks, [](qem::db::Table& tank) {
             return static_cast<int>(tank.fieldByName(field::TankConf::GradeNu).asInteger());
         });
     });
@@ -120,7 +120,7 @@ std::string FuelChain::GetGradeType(int pump, int hose) const
 {
     const auto names = readOrReport(writeErrorLog_, " Code (1) - GetGradeType - TankConfig not set up", [] {
         return firstRows("TankConf", ChainTanks,
-                         [](db::Table& tank) { return tank.fieldByName(field::TankConf::Grades).asString(); });
+                         [](qem::db::Table& tank) { return tank.fieldByName(field::TankConf::Grades).asString(); });
     });
     const auto tank = readOrReport(writeErrorLog_, " Code (2) - GetGradeType - PumpConfig not set up",
                                    [&] { return tankOfPumpRow(pump, hose); });
@@ -140,7 +140,7 @@ int hoseTankForPosting(int pump, int hose)
 {
     if (hose < 1 || hose > static_cast<int>(HosesPerPump))
         return 0;
-    db::Table pumps("ConfigData", "PumpConf");
+    qem::db::Table pumps("ConfigData", "PumpConf");
     pumps.open();
     int tank = 0;
     if (pumps.findKey({pump}))
@@ -149,4 +149,4 @@ int hoseTankForPosting(int pump, int hose)
     return tank;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

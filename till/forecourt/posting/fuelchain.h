@@ -12,11 +12,11 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 class FuelChain {
 public:
-    explicit FuelChain(ErrorLogWriter writeErrorLog);
+    explicit FuelChain(core::ErrorLogWriter writeErrorLog);
 
     // The price per litre at a price level (1..6) of the grade of the hose's tank; 0 when the
     // chain gives none.
@@ -30,11 +30,11 @@ public:
     int HoseToTank(int pump, int hose) const;
 
 private:
-    ErrorLogWriter writeErrorLog_;
+    core::ErrorLogWriter writeErrorLog_;
 };
 
 // HoseToTank for a posting step: throws the engine's errors instead of answering 0, so that a
 // table that cannot be read leaves the step to be tried again.
 int hoseTankForPosting(int pump, int hose);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 namespace {
 
 namespace hoses = field::numbered;
@@ -17,20 +17,20 @@ void checkHose(int hose)
         throw NotBooked("hose " + std::to_string(hose) + " outside 1..4");
 }
 
-void addLitres(db::Table& row, db::FieldName field, double litres)
+void addLitres(qem::db::Table& row, qem::db::FieldName field, double litres)
 {
     auto target = row.fieldByName(field);
     target.setAsFloat(target.asFloat() + litres);
 }
 
-void addMoney(db::Table& row, db::FieldName field, Currency amount)
+void addMoney(qem::db::Table& row, qem::db::FieldName field, text::Currency amount)
 {
     auto target = row.fieldByName(field);
-    target.setAsMoney({(Currency::fromRaw(target.asMoney().units) + amount).raw()});
+    target.setAsMoney({(text::Currency::fromRaw(target.asMoney().units) + amount).raw()});
 }
 
 // The row of a ConfigData table found by its key; NotBooked when there is none.
-void openRow(db::Table& table, const db::Value& key, std::string_view what)
+void openRow(qem::db::Table& table, const qem::db::Value& key, std::string_view what)
 {
     table.open();
     if (!table.findKey({key}))
@@ -41,7 +41,7 @@ void openRow(db::Table& table, const db::Value& key, std::string_view what)
 void addToHoseTotals(const CurrentPumpSale& sale, const hoses::HoseFields& litres, const hoses::HoseFields& money)
 {
     checkHose(sale.Hose);
-    db::Table pumps("ConfigData", "PumpConf");
+    qem::db::Table pumps("ConfigData", "PumpConf");
     openRow(pumps, sale.Pump, "PumpConf");
     pumps.edit();
     addLitres(pumps, litres(sale.Hose), sale.Litres);
@@ -64,7 +64,7 @@ void AddAutoHoseTotals(const CurrentPumpSale& sale)
 
 void AddGradeTotals(const CurrentPumpSale& sale)
 {
-    db::Table grades("ConfigData", "Grade");
+    qem::db::Table grades("ConfigData", "Grade");
     grades.open();
     grades.setIndexName("GName");
     if (!grades.findKey({sale.FuelType}))
@@ -76,11 +76,11 @@ void AddGradeTotals(const CurrentPumpSale& sale)
     grades.close();
 }
 
-HoseTotalisers UpdateTotalisers(int pump, int hose, Currency money, double litres)
+HoseTotalisers UpdateTotalisers(int pump, int hose, text::Currency money, double litres)
 {
     namespace t = hoses::Totalise;
     checkHose(hose);
-    db::Table totalise("ConfigData", "Totalise");
+    qem::db::Table totalise("ConfigData", "Totalise");
     openRow(totalise, pump, "Totalise");
     totalise.edit();
     addLitres(totalise, t::MTote(hose), litres);
@@ -97,7 +97,7 @@ HoseTotalisers readTotalisers(int pump, int hose)
 {
     namespace t = hoses::Totalise;
     checkHose(hose);
-    db::Table totalise("ConfigData", "Totalise");
+    qem::db::Table totalise("ConfigData", "Totalise");
     openRow(totalise, pump, "Totalise");
     return {totalise.fieldByName(t::MTote(hose)).asFloat(), totalise.fieldByName(t::AddEToteL(hose)).asFloat()};
 }
@@ -106,14 +106,14 @@ double recordedHoseTote(int pump, int hose)
 {
     if (hose < 1 || hose > static_cast<int>(HosesPerPump))
         return 0.0;
-    db::Table totalise("ConfigData", "Totalise");
+    qem::db::Table totalise("ConfigData", "Totalise");
     totalise.open();
     return totalise.findKey({pump}) ? totalise.fieldByName(hoses::Totalise::CloseEToteL(hose)).asFloat() : 0.0;
 }
 
 bool UpdateTankLevel(int tank, double litres)
 {
-    db::Table tanks("ConfigData", "TankConf");
+    qem::db::Table tanks("ConfigData", "TankConf");
     tanks.open();
     if (!tanks.findKey({tank}))
         return false;
@@ -124,4 +124,4 @@ bool UpdateTankLevel(int tank, double litres)
     return true;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 class NotBooked : public std::runtime_error {
 public:
@@ -20,7 +20,7 @@ public:
 // Who and when, as the rows of the stack and the shift's lists record them.
 struct DeliveryStamp {
     std::string cashier;
-    LocalDateTime now;
+    clock::LocalDateTime now;
 };
 
 // The pump's stack of unpaid sales: a Display row with the account data of the pump.
@@ -48,7 +48,7 @@ struct HoseTotalisers {
 };
 // Totalise row of the pump (NumberHose): MTote<h> and AddEToteL<h> grow by the litres,
 // AddEToteC<h> by the money. NotBooked without the row or for a hose outside 1..4.
-HoseTotalisers UpdateTotalisers(int pump, int hose, Currency money, double litres);
+HoseTotalisers UpdateTotalisers(int pump, int hose, text::Currency money, double litres);
 // The totalisers the pump's row holds now (after a booking found in the journal).
 HoseTotalisers readTotalisers(int pump, int hose);
 
@@ -60,4 +60,4 @@ double recordedHoseTote(int pump, int hose);
 // is no such tank: nothing is booked, and that is not held against the sale.
 bool UpdateTankLevel(int tank, double litres);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

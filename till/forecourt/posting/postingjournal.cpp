@@ -5,34 +5,34 @@
 #include "tables/catalogue.h"
 #include "tables/fieldnames.h"
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 namespace {
 
 constexpr std::string_view JournalTable = "PostStep";
 
 // The journal table, created when the folder lacks it.
-db::Table journalTable()
+qem::db::Table journalTable()
 {
     auto folder = PostingJournal::folder();
     if (!folder.tableExists(JournalTable))
         folder.createTable(tables::layoutOf(tables::Folder::ConfigData, JournalTable));
-    return db::Table(folder, JournalTable);
+    return qem::db::Table(folder, JournalTable);
 }
 
 }  // namespace
 
-db::Database PostingJournal::folder() { return db::Database::fromAlias("ConfigData"); }
+qem::db::Database PostingJournal::folder() { return qem::db::Database::fromAlias("ConfigData"); }
 
 bool PostingJournal::isBooked(int pump, int step)
 {
-    db::Table journal = journalTable();
+    qem::db::Table journal = journalTable();
     journal.open();
     return journal.findKey({pump, step});
 }
 
 void PostingJournal::markBooked(int pump, int step)
 {
-    db::Table journal = journalTable();
+    qem::db::Table journal = journalTable();
     journal.open();
     journal.append();
     journal.fieldByName(field::PostStep::Pump).setAsInteger(pump);
@@ -43,7 +43,7 @@ void PostingJournal::markBooked(int pump, int step)
 
 bool PostingJournal::holdsEntries(int pump)
 {
-    db::Table journal = journalTable();
+    qem::db::Table journal = journalTable();
     journal.open();
     journal.setRange({pump}, {pump});
     return !journal.isEmpty();
@@ -51,8 +51,8 @@ bool PostingJournal::holdsEntries(int pump)
 
 void PostingJournal::clear(int pump)
 {
-    db::Transaction transaction{folder()};
-    db::Table journal = journalTable();
+    qem::db::Transaction transaction{folder()};
+    qem::db::Table journal = journalTable();
     journal.open();
     journal.setRange({pump}, {pump});
     while (!journal.isEmpty())
@@ -61,4 +61,4 @@ void PostingJournal::clear(int pump)
     transaction.commit();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -7,13 +7,13 @@
 
 #include "platform/db/database.h"
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 class PostingJournal {
 public:
     // The folder of the journal table "PostStep", which every step's transaction must include.
     // Throws the engine's errors, as do the calls below.
-    static db::Database folder();
+    static qem::db::Database folder();
 
     // Inside the caller's transaction; the table is created on first use.
     static bool isBooked(int pump, int step);
@@ -24,4 +24,4 @@ public:
     static void clear(int pump);
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 class PostingScreen {
 public:
@@ -32,7 +32,7 @@ public:
     // Books an auto sale of an account's vehicle to the account under the till's next invoice
     // number. Runs inside the posting step's transaction over PermData and TempData; throws to
     // leave the step undone. The invoice counter's advance is committed with the step.
-    virtual till::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) = 0;
+    virtual core::sale::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 namespace {
 
 const PostingStepInfo FourToSeven[] = {
@@ -38,4 +38,4 @@ const PostingStepInfo& postingStep(int step, bool autoSale)
     return (autoSale ? AutoTwoThree : NormalTwoThree)[step - 2];
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

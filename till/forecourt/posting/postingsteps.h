@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 inline constexpr int FirstPostingStep = 2;
 inline constexpr int LastPostingStep = 7;
@@ -27,4 +27,4 @@ struct PostingStepInfo {
 // Throws std::out_of_range for a step outside 2..7.
 const PostingStepInfo& postingStep(int step, bool autoSale);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

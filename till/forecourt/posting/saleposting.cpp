@@ -15,7 +15,7 @@
 #include <exception>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 namespace {
 
 using namespace std::chrono_literals;
@@ -44,7 +44,7 @@ void orFault(std::string_view line, Work work)
     }
 }
 
-std::string moneyString(Currency money) { return db::formatMoney({money.raw()}); }
+std::string moneyString(text::Currency money) { return qem::db::formatMoney({money.raw()}); }
 
 std::string leading(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
@@ -129,13 +129,13 @@ void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::str
     sale.Electronic = knownHose ? stored.Sale.Electronic[sale.Hose] : 0.0;
 }
 
-Task<> SalePosting::CommitSale(int pump)
+pacing::Task<> SalePosting::CommitSale(int pump)
 {
     if (loadedPump_ == pump)
         co_await postLoadedSale(true);
 }
 
-Task<bool> SalePosting::VerifySaleByTotes(int pump)
+pacing::Task<bool> SalePosting::VerifySaleByTotes(int pump)
 {
     auto& sale = CurrentPumpSale_;
     double recorded = 0.0;
@@ -158,11 +158,11 @@ Task<bool> SalePosting::VerifySaleByTotes(int pump)
 
     const auto judgement = judgeByTotes(recorded, sale.LiterTote, sale.Litres);
     if (env_.DebugSaleInfo) {
-        env_.screen.LogPumpMessage(pump, " Db File Tote : " + floatToStr(recorded));
-        env_.screen.LogPumpMessage(pump, " Ini File Tote : " + floatToStr(sale.LiterTote));
-        env_.screen.LogPumpMessage(pump, " Ini Sale Lit : " + floatToStr(sale.Litres));
+        env_.screen.LogPumpMessage(pump, " Db File Tote : " + text::floatToStr(recorded));
+        env_.screen.LogPumpMessage(pump, " Ini File Tote : " + text::floatToStr(sale.LiterTote));
+        env_.screen.LogPumpMessage(pump, " Ini Sale Lit : " + text::floatToStr(sale.Litres));
         if (judgement.difference)
-            env_.screen.LogPumpMessage(pump, " Diff :  " + floatToStr(*judgement.difference));
+            env_.screen.LogPumpMessage(pump, " Diff :  " + text::floatToStr(*judgement.difference));
     }
     switch (judgement.verdict) {
     case TotesVerdict::NoSale:
@@ -186,7 +186,7 @@ Task<bool> SalePosting::VerifySaleByTotes(int pump)
     co_return true;
 }
 
-Task<> SalePosting::postLoadedSale(bool refreshStack)
+pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
 {
     const int pump = CurrentPumpSale_.Pump;
     auto& state = env_.pumps[pump];
@@ -238,8 +238,8 @@ void SalePosting::announceAutoSale(bool allDone)
     env_.screen.RaiseSaleSound();
     if (allDone && env_.PrintAutoSales && env_.PrintAutoSales()) {
         const auto& sale = CurrentPumpSale_;
-        env_.screen.PrintAutoSaleLine(timeToStr(env_.clock.now()), sale.Pump,
-                                      numberText(sale.Money.toDouble(), RegionalSettings::current().currencyDecimals),
+        env_.screen.PrintAutoSaleLine(text::timeToStr(env_.clock.now()), sale.Pump,
+                                      text::numberText(sale.Money.toDouble(), text::RegionalSettings::current().currencyDecimals),
                                       sale.Attendant);
     }
 }
@@ -251,13 +251,13 @@ bool SalePosting::runStep(int step, bool autoSale)
     std::optional<HoseTotalisers> totalisers;
     bool bookedNow = false;
     try {
-        std::vector<db::Database> folders{PostingJournal::folder()};
+        std::vector<qem::db::Database> folders{PostingJournal::folder()};
         for (const auto alias : info.folders) {
-            auto folder = db::Database::fromAlias(alias);
+            auto folder = qem::db::Database::fromAlias(alias);
             if (std::ranges::find(folders, folder) == folders.end())
                 folders.push_back(std::move(folder));
         }
-        db::Transaction transaction(folders);
+        qem::db::Transaction transaction(folders);
         invoiceAdvance_.reset();
         if (!PostingJournal::isBooked(pump, step)) {
             totalisers = book(step, autoSale);
@@ -335,14 +335,14 @@ void SalePosting::bookAutoSale()
     }
 }
 
-void SalePosting::commitStep(db::Transaction& transaction)
+void SalePosting::commitStep(qem::db::Transaction& transaction)
 {
     if (!invoiceAdvance_) {
         transaction.commit();
         return;
     }
     try {
-        till::commitWithCounters(transaction, {*invoiceAdvance_});
+        core::sale::commitWithCounters(transaction, {*invoiceAdvance_});
     } catch (const std::exception& failure) {
         throw StepFault(accountFailureLine() + " - " + failure.what());
     }
@@ -425,8 +425,8 @@ std::string SalePosting::verifyFields(double recordedTote) const
 {
     const auto& sale = CurrentPumpSale_;
     return std::to_string(sale.Pump) + "  Hose Nu : " + std::to_string(sale.Hose) +
-           "  Db File Tote : " + floatToStr(recordedTote) + "  Ini File Tote : " + floatToStr(sale.LiterTote) +
-           "  Sale Liter : " + floatToStr(sale.Litres) + "  Sale Money : " + moneyString(sale.Money);
+           "  Db File Tote : " + text::floatToStr(recordedTote) + "  Ini File Tote : " + text::floatToStr(sale.LiterTote) +
+           "  Sale Liter : " + text::floatToStr(sale.Litres) + "  Sale Money : " + moneyString(sale.Money);
 }
 
 std::string SalePosting::saleFields() const
@@ -453,4 +453,4 @@ void SalePosting::logSaleOnce(int pump, std::string_view comment, double amount,
         env_.saleLog.WriteSaleLog(pump, comment, amount, litres, ppl);
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -28,15 +28,15 @@
 #include <set>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 struct PostingEnvironment {
     PumpStates& pumps;
     PostingScreen& screen;
-    Clock& clock;  // the time of day
-    Pacer& pacer;  // the pauses between the steps
-    ErrorLogWriter writeErrorLog;
-    const SaleLog& saleLog;
+    clock::Clock& clock;  // the time of day
+    pacing::Pacer& pacer;  // the pauses between the steps
+    core::ErrorLogWriter writeErrorLog;
+    const log::SaleLog& saleLog;
     std::function<bool()> AutoSaleMode;
     std::function<std::string()> CashierName;
     bool DebugSaleInfo = false;
@@ -47,7 +47,7 @@ struct PostingEnvironment {
     AccountAutoSale* accountSales = nullptr;
 };
 
-class SalePosting final : public SaleHandOver {
+class SalePosting final : public driverkit::SaleHandOver {
 public:
     explicit SalePosting(PostingEnvironment environment);
 
@@ -55,11 +55,11 @@ public:
     bool ReadPumpSale(int pump) override;
     // Books the steps not yet done, with the posting's pauses between them; the pump is reset
     // once all six are.
-    Task<> CommitSale(int pump) override;
+    pacing::Task<> CommitSale(int pump) override;
     // The Wayne M70 road: decides from the hose's totalisers whether the pump's delivery took
     // place. A sale is posted as CommitSale posts it, and stays pending like one while a step
     // fails; no sale resets the pump. True when a decision was taken.
-    Task<bool> VerifySaleByTotes(int pump) override;
+    pacing::Task<bool> VerifySaleByTotes(int pump) override;
     // Clears the pump's sale without posting what is left of it.
     void ResetPumpAfterSale(int pump, const std::string& reason) override;
     // False when the pump could not be reset; its sale then stays pending.
@@ -78,13 +78,13 @@ private:
 
     void takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText);
     // Runs the steps not yet done; resets the pump when all are, or counts the failed check.
-    Task<> postLoadedSale(bool refreshStack);
+    pacing::Task<> postLoadedSale(bool refreshStack);
     void announceAutoSale(bool allDone);
     bool runStep(int step, bool autoSale);
     std::optional<HoseTotalisers> book(int step, bool autoSale);
     void bookAutoSale();
     // Commits the step, with the invoice counter when the step booked an account's sale.
-    void commitStep(db::Transaction& transaction);
+    void commitStep(qem::db::Transaction& transaction);
     std::string accountFailureLine() const;
     void markStep(int step, bool done, const std::optional<HoseTotalisers>& totalisers);
     void reportUndone(int step, bool autoSale);
@@ -98,8 +98,8 @@ private:
     FuelChain chain_;
     CurrentPumpSale CurrentPumpSale_;
     int loadedPump_ = 0;  // the pump whose sale CurrentPumpSale holds, 0 for none
-    std::optional<till::CounterAdvance> invoiceAdvance_;  // of the step being booked
+    std::optional<core::sale::CounterAdvance> invoiceAdvance_;  // of the step being booked
     OneBasedArray<PumpPosting, MaxPumps> posting_{};
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 namespace {
 
 constexpr double Tolerance = 0.9;
@@ -19,4 +19,4 @@ TotesJudgement judgeByTotes(double recordedTote, double reportedTote, double lit
     return {difference < Tolerance ? TotesVerdict::NormalSale : TotesVerdict::ForcedSale, difference};
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace qem {
+namespace qem::till::forecourt::posting {
 
 enum class TotesVerdict {
     NoSale,       // the totaliser did not move and the litres are none or too many to trust
@@ -21,4 +21,4 @@ struct TotesJudgement {
 
 TotesJudgement judgeByTotes(double recordedTote, double reportedTote, double litres);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::posting

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace qem {
+namespace qem::till::forecourt::service {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::vector<std::string> pumpSlipLines(int pump, const PumpState& state)
     return lines;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::service

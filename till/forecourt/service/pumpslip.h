@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::service {
 
 // The slip's 35 lines for pump 1..32.
 std::vector<std::string> pumpSlipLines(int pump, const PumpState& state);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::service

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::till::forecourt::service {
 
 namespace {
 
@@ -15,9 +15,9 @@ namespace k = pumpkeys;
 constexpr int FixedHoses = 4;
 
 // The readings are money: copied exactly, never through a double.
-PumpKey<Currency> reading(const PumpKey<double>& key) { return {key.section, key.name}; }
+PumpKey<text::Currency> reading(const PumpKey<double>& key) { return {key.section, key.name}; }
 
-PumpFileChanges realigned(ToteFix kind, const PumpFileContents& stored)
+PumpFileChanges realigned(driverkit::ToteFix kind, const PumpFileContents& stored)
 {
     PumpFileChanges changes;
     const bool delivering = stored.read(k::IdleToDisp);
@@ -25,7 +25,7 @@ PumpFileChanges realigned(ToteFix kind, const PumpFileContents& stored)
         const auto init = stored.read(reading(k::HoseInit(hose)));
         const auto call = stored.read(reading(k::HoseCall(hose)));
         const auto sale = stored.read(reading(k::HoseSale(hose)));
-        if (kind == ToteFix::OnInit) {
+        if (kind == driverkit::ToteFix::OnInit) {
             changes.set(reading(k::HoseSale(hose)), init);
             if (!delivering)
                 changes.set(reading(k::HoseCall(hose)), init);
@@ -38,7 +38,7 @@ PumpFileChanges realigned(ToteFix kind, const PumpFileContents& stored)
 
 }  // namespace
 
-bool TotaliserFixes::fix(ToteFix kind, const std::string& pumpText)
+bool TotaliserFixes::fix(driverkit::ToteFix kind, const std::string& pumpText)
 {
     if (!env_.supervisorAllows()) {
         env_.ShowNoRightsWarning();
@@ -46,7 +46,7 @@ bool TotaliserFixes::fix(ToteFix kind, const std::string& pumpText)
     }
     if (pumpText.empty())
         return false;
-    const auto pump = tryStrToInt(pumpText);
+    const auto pump = text::tryStrToInt(pumpText);
     if (!pump || *pump < 1 || *pump > env_.PumpCount()) {
         env_.prompter.error("Pump number not Enabled");
         return false;
@@ -56,7 +56,7 @@ bool TotaliserFixes::fix(ToteFix kind, const std::string& pumpText)
     // A file that cannot be written keeps the variance: nothing has been realigned.
     file.apply(realigned(kind, stored));
     env_.pumps[*pump].PumpVariance = false;
-    const char* what = kind == ToteFix::OnInit ? "Fix Totalisers On Init" : "Fix Totalisers On Call";
+    const char* what = kind == driverkit::ToteFix::OnInit ? "Fix Totalisers On Init" : "Fix Totalisers On Call";
     env_.writeErrorLog(std::string(what) + "  Pump Nu : " + std::to_string(*pump));
     env_.saleLog.WriteSaleLog(*pump, what, stored.read(k::Liter), 0.0, 0.0);
     return true;
@@ -71,4 +71,4 @@ bool anyPumpVariance(const PumpStates& pumps, int pumpCount)
     return false;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::service

@@ -13,14 +13,14 @@
 #include <functional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt::service {
 
 struct ToteFixEnvironment {
     PumpStates& pumps;
     std::function<int()> PumpCount;
     ui::Prompter& prompter;
-    ErrorLogWriter writeErrorLog;
-    const SaleLog& saleLog;
+    core::ErrorLogWriter writeErrorLog;
+    const log::SaleLog& saleLog;
     // The supervisor check (TPasswordDlg1) accepted someone who holds right Seven.
     std::function<bool()> supervisorAllows;
     std::function<void()> ShowNoRightsWarning;
@@ -32,7 +32,7 @@ public:
 
     // Panel38Click and Panel39Click: the fix of the pump in the number box. True when a pump's
     // readings were realigned.
-    bool fix(ToteFix kind, const std::string& pumpText);
+    bool fix(driverkit::ToteFix kind, const std::string& pumpText);
 
 private:
     ToteFixEnvironment env_;
@@ -41,4 +41,4 @@ private:
 // Timer4: the panel is up exactly while a pump from 1 to PumpCount (pump 1 always) has a variance.
 bool anyPumpVariance(const PumpStates& pumps, int pumpCount);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::service

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 namespace k = pumpkeys;
@@ -113,9 +113,9 @@ PumpFileState handWrittenState()
     s.Main.Pump = 3;
     s.Main.Call = 4;
     s.Main.SaleLoop = 5;
-    s.Sale.Money = Currency::fromRaw(2507500);
+    s.Sale.Money = text::Currency::fromRaw(2507500);
     s.Sale.Liter = 20.457;
-    s.Sale.PPL = Currency::fromRaw(122577);
+    s.Sale.PPL = text::Currency::fromRaw(122577);
     s.Sale.LiterTote = 123456.78;
     s.Sale.Attendant = "THABO";
     s.Sale.SaleOK = false;
@@ -139,7 +139,7 @@ PumpFileState handWrittenState()
     return s;
 }
 
-class PumpFileTest : public qem::testing::StationTest {};
+class PumpFileTest : public qem::testing::station::StationTest {};
 
 TEST_F(PumpFileTest, NamedPumpNumberDotIniInTheWindowsFolderWithoutPadding)
 {
@@ -201,7 +201,7 @@ TEST_F(PumpFileTest, SectionsAndKeysMatchWithoutRegardToCaseAndKeepTheFilesSpell
     const PumpFileState state = file.load();
     EXPECT_TRUE(state.Main.IdleToDisp);
     EXPECT_EQ(state.Main.Hose, 4);
-    EXPECT_EQ(state.Sale.Money, Currency::fromRaw(99900));
+    EXPECT_EQ(state.Sale.Money, text::Currency::fromRaw(99900));
     EXPECT_TRUE(state.Sale.Step[7]);
     EXPECT_TRUE(state.Mod87.Enable);
     EXPECT_TRUE(file.read(k::Step(7)));
@@ -223,7 +223,7 @@ TEST_F(PumpFileTest, MalformedValuesReadAsTheDefaultWithoutThrowing)
     const PumpFile file(6);
     EXPECT_EQ(file.read(k::Hose, 1), 1);
     EXPECT_EQ(file.read(k::IdleToDisp, true), true);
-    EXPECT_EQ(file.read(k::Money), Currency());
+    EXPECT_EQ(file.read(k::Money), text::Currency());
 }
 
 // Readers differ in their defaults (the AGW driver takes a missing IdleToDisp as set, the Tokheim
@@ -245,14 +245,14 @@ TEST_F(PumpFileTest, EveryReadSeesWhatAnotherWriterLeftSinceTheLast)
 {
     const PumpFile file(9);
     EXPECT_EQ(file.read(k::Status), "");
-    IniFile("Pump9.Ini").writeString("Main", "Status", "Call");
+    ini::IniFile("Pump9.Ini").writeString("Main", "Status", "Call");
     EXPECT_EQ(file.read(k::Status), "Call");
 }
 
 TEST_F(PumpFileTest, StoringTheSaleReadWritesItsDataAndStepOneTogether)
 {
     station.writeFile("Pump1.Ini", "[Main]\r\nIdleToDisp=1\r\nHose=1\r\n[Sale]\r\nSaleOK=0\r\n");
-    PumpFile(1).storeSaleData(Currency::fromRaw(1500000), 10.25, Currency::fromRaw(146341));
+    PumpFile(1).storeSaleData(text::Currency::fromRaw(1500000), 10.25, text::Currency::fromRaw(146341));
     EXPECT_EQ(station.readFile("Pump1.Ini"),
               "[Main]\r\nIdleToDisp=1\r\nHose=1\r\n[Sale]\r\nSaleOK=0\r\nMoney=150\r\nLiter=10.25\r\n"
               "PPL=14.6341\r\nOne=1\r\n");
@@ -264,7 +264,7 @@ TEST_F(PumpFileTest, ChangesThatCannotAllBeWrittenLeaveTheFileUntouched)
 {
     station.writeFile("Pump1.Ini", "[Sale]\r\nTwo=0\r\n");
     PumpFile file(1);
-    EXPECT_THROW(file.apply(PumpFileChanges().set(k::Step(2), true).set(k::Attendant, "A\r\nB")), IniError);
+    EXPECT_THROW(file.apply(PumpFileChanges().set(k::Step(2), true).set(k::Attendant, "A\r\nB")), ini::IniError);
     EXPECT_EQ(station.readFile("Pump1.Ini"), "[Sale]\r\nTwo=0\r\n");
 }
 
@@ -297,9 +297,9 @@ TEST_F(PumpFileTest, ResetAfterSaleClearsTheSaleAndKeepsConfigurationAndTotalise
     expected.Main.Status = "Idle";
     expected.Main.TagNumber = "";
     expected.Sale.SaleOK = true;
-    expected.Sale.Money = Currency();
+    expected.Sale.Money = text::Currency();
     expected.Sale.Liter = 0.0;
-    expected.Sale.PPL = Currency();
+    expected.Sale.PPL = text::Currency();
     expected.Sale.Step.fill(false);
     expected.Sale.Attendant = "";
     expected.Totes.HoseCall[1] = expected.Totes.HoseSale[1];
@@ -308,4 +308,4 @@ TEST_F(PumpFileTest, ResetAfterSaleClearsTheSaleAndKeepsConfigurationAndTotalise
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

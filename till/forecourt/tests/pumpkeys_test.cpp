@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 struct Spelling {
@@ -95,4 +95,4 @@ TEST(PumpKeys, NumberedKeysRefuseNumbersOutsideTheirRange)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

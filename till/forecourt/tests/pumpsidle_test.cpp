@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
-using PumpsIdle = testing::StationTest;
+using PumpsIdle = qem::testing::station::StationTest;
 
 TEST_F(PumpsIdle, APumpCallingOrDeliveringWithinTheCountHoldsTheForecourtUp)
 {
@@ -40,4 +40,4 @@ TEST_F(PumpsIdle, PumpsWithoutFilesAreAtRest)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

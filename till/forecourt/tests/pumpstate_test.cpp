@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 TEST(PumpStates, NumberedFromOneToThirtyTwoAndCheckedAtEveryAccess)
@@ -66,7 +66,7 @@ TEST(PumpState, ClearingTheSaleForgetsTheSaleAndItsAccountButNotThePump)
     EXPECT_EQ(pump, kept);
 }
 
-class PumpStateRestoreTest : public qem::testing::StationTest {};
+class PumpStateRestoreTest : public qem::testing::station::StationTest {};
 
 // A till stopped after steps Two of pump 3's posting resumes it from its file.
 TEST_F(PumpStateRestoreTest, StepFlagsAndDeliveryMarksComeBackFromThePumpFiles)
@@ -113,4 +113,4 @@ TEST(DispenserState, EachStateIsShownAndStoredByItsWordAndReadBackFromIt)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

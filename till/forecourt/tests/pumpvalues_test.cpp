@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 TEST(PumpValues, WrittenAsTheFilesSpellThem)
@@ -15,27 +15,27 @@ TEST(PumpValues, WrittenAsTheFilesSpellThem)
     EXPECT_EQ(formatPumpValue(-12), "-12");
     EXPECT_EQ(formatPumpValue(0.0), "0");
     EXPECT_EQ(formatPumpValue(20.457), "20.457");
-    EXPECT_EQ(formatPumpValue(Currency()), "0");
-    EXPECT_EQ(formatPumpValue(Currency::fromRaw(125000)), "12.5");
-    EXPECT_EQ(formatPumpValue(Currency::fromRaw(-1)), "-0.0001");
-    EXPECT_EQ(formatPumpValue(Currency::fromRaw(1000000)), "100");
-    EXPECT_EQ(formatPumpValue(Currency::fromRaw(98765432101234)), "9876543210.1234");
+    EXPECT_EQ(formatPumpValue(text::Currency()), "0");
+    EXPECT_EQ(formatPumpValue(text::Currency::fromRaw(125000)), "12.5");
+    EXPECT_EQ(formatPumpValue(text::Currency::fromRaw(-1)), "-0.0001");
+    EXPECT_EQ(formatPumpValue(text::Currency::fromRaw(1000000)), "100");
+    EXPECT_EQ(formatPumpValue(text::Currency::fromRaw(98765432101234)), "9876543210.1234");
 }
 
 // Money read back is exactly the money written, also where a double would drift.
 TEST(PumpValues, MoneyRoundTripsExactly)
 {
     for (const std::int64_t raw : {1LL, 10LL, 3LL * 10000 + 3333, 98765432101234LL, -4567LL}) {
-        const Currency money = Currency::fromRaw(raw);
-        EXPECT_EQ(parsePumpValue<Currency>(formatPumpValue(money)), money) << raw;
+        const text::Currency money = text::Currency::fromRaw(raw);
+        EXPECT_EQ(parsePumpValue<text::Currency>(formatPumpValue(money)), money) << raw;
     }
 }
 
 TEST(PumpValues, MoneyFromOtherWritersIsRoundedToFourDecimalsHalfToEven)
 {
-    EXPECT_EQ(parsePumpValue<Currency>("12.50"), Currency::fromRaw(125000));
-    EXPECT_EQ(parsePumpValue<Currency>("0.03125"), Currency::fromRaw(312));  // exact halves
-    EXPECT_EQ(parsePumpValue<Currency>("0.09375"), Currency::fromRaw(938));
+    EXPECT_EQ(parsePumpValue<text::Currency>("12.50"), text::Currency::fromRaw(125000));
+    EXPECT_EQ(parsePumpValue<text::Currency>("0.03125"), text::Currency::fromRaw(312));  // exact halves
+    EXPECT_EQ(parsePumpValue<text::Currency>("0.09375"), text::Currency::fromRaw(938));
 }
 
 // A damaged value must never stop a poll: it reads as nothing and the reader's default applies.
@@ -48,7 +48,7 @@ TEST(PumpValues, TextsThatAreNotOfTheKindReadAsNothing)
     for (const char* text : {"", "12,50", "R12.50", "1.2.3", "nan", "inf"})
         EXPECT_EQ(parsePumpValue<double>(text), std::nullopt) << text;
     for (const char* text : {"", "12,50", "1e300", "-1e300"})
-        EXPECT_EQ(parsePumpValue<Currency>(text), std::nullopt) << text;
+        EXPECT_EQ(parsePumpValue<text::Currency>(text), std::nullopt) << text;
 }
 
 TEST(PumpValues, AnyNonZeroIntegerIsTrue)
@@ -60,4 +60,4 @@ TEST(PumpValues, AnyNonZeroIntegerIsTrue)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

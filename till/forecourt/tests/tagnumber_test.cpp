@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 TEST(TagNumber, OnlyTheLastFourCharactersAreShown)
@@ -18,4 +18,4 @@ TEST(TagNumber, OnlyTheLastFourCharactersAreShown)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

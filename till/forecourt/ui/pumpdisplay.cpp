@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 
@@ -70,7 +70,7 @@ int PumpDisplay::GetCurrentStack(int pump)
     for (auto& state : env_.pumps)
         state.PumpStackCount = 0;
     try {
-        forEachStackedSale([this](int stackPump, db::Table&) { ++env_.pumps[stackPump].PumpStackCount; });
+        forEachStackedSale([this](int stackPump, qem::db::Table&) { ++env_.pumps[stackPump].PumpStackCount; });
     } catch (const std::exception& error) {
         writeAppErrorLog(error, stackProcedure);
     }
@@ -83,7 +83,7 @@ StackedSaleLines PumpDisplay::readSaleLists() const
 {
     StackedSaleLines lines;
     try {
-        forEachStackedSale([&](int pump, db::Table& row) { lines[pump].push_back(stackedSaleLine(row)); });
+        forEachStackedSale([&](int pump, qem::db::Table& row) { lines[pump].push_back(stackedSaleLine(row)); });
     } catch (const std::exception& error) {
         writeAppErrorLog(error, saleListsProcedure);
     }
@@ -94,7 +94,7 @@ void PumpDisplay::ShowStackState(const std::string& state, const std::string& co
 {
     try {
         tiles_.ShowStackState(state, colour, pump, env_.pumps[pump].PumpStackCount,
-                              RegionalSettings::current().currencySymbol);
+                              text::RegionalSettings::current().currencySymbol);
     } catch (const std::exception&) {
         writeErrorLog(outstandingSaleFailure);
     }
@@ -127,4 +127,4 @@ void PumpDisplay::Timer3Timer()
         RefreshStackStates();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

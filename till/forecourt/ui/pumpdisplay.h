@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 struct PumpDisplayEnvironment {
     PumpStates& pumps;
@@ -65,4 +65,4 @@ private:
     PumpTiles tiles_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

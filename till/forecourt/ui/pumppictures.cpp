@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 
@@ -68,4 +68,4 @@ QPixmap PumpPictures::picture(const std::string& fileName) const
     return found == pictures_.end() ? QPixmap() : found->second;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

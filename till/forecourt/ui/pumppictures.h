@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 class PumpPictures {
 public:
@@ -22,4 +22,4 @@ private:
     std::map<std::string, QPixmap> pictures_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

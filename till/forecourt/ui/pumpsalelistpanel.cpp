@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 
@@ -30,7 +30,7 @@ void fillWith(QWidget& widget, TColor color)
 }  // namespace
 
 PumpSaleListPanel::PumpSaleListPanel(PumpDisplay& display, QWidget* parent)
-    : TDSCollapsePanel(parent), display_(display)
+    : widgets::TDSCollapsePanel(parent), display_(display)
 {
     setObjectName("DSCollapsePanel1");
     resize(saleListStoredWidth, saleListStoredHeight);
@@ -55,7 +55,7 @@ PumpSaleListPanel::PumpSaleListPanel(PumpDisplay& display, QWidget* parent)
     connect(&timer5_, &QTimer::timeout, this, &PumpSaleListPanel::Timer5Timer);
     timer5_.start();
 
-    OnCanResize = [this](TDSCollapsePanel&, int& newWidth, int& newHeight) {
+    OnCanResize = [this](widgets::TDSCollapsePanel&, int& newWidth, int& newHeight) {
         return DSCollapsePanel1CanResize(newWidth, newHeight);
     };
     CollapseButtonClick(this);
@@ -109,4 +109,4 @@ void PumpSaleListPanel::Timer5Timer()
     }
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

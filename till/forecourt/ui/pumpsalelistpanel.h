@@ -11,11 +11,11 @@
 
 #include <array>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 class PumpDisplay;
 
-class PumpSaleListPanel : public TDSCollapsePanel {
+class PumpSaleListPanel : public widgets::TDSCollapsePanel {
     Q_OBJECT
 
 public:
@@ -44,4 +44,4 @@ private:
     int ticks_ = 0;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -5,7 +5,7 @@
 
 #include <QMouseEvent>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 
@@ -74,4 +74,4 @@ void PumpTile::showView(const TileView& view)
     update();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 class PumpPictures;
 
@@ -53,4 +53,4 @@ private:
     std::string pictureName_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 
@@ -59,4 +59,4 @@ PumpTile* PumpTilesPanel::tile(int pump) const
 
 void PumpTilesPanel::showTile(int pump) { tiles_[pump - 1]->showView(display_.tiles().view(pump)); }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 class PumpDisplay;
 
@@ -45,4 +45,4 @@ private:
     QTimer timer3_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 inline QColor qtColor(TColor color)
 {
@@ -13,4 +13,4 @@ inline QColor qtColor(TColor color)
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

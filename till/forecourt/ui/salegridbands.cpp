@@ -1,6 +1,6 @@
 #include "till/forecourt/ui/salegridbands.h"
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 constexpr int lastBandedSaleLine = 20;
@@ -13,4 +13,4 @@ std::optional<TColor> saleLineBand(int number)
     return number % 2 == 1 ? clSkyBlue : clSilver;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 // Sky blue for odd lines 1 to 19, silver for even lines 2 to 20; none (the grid's own colours)
 // for 0 and above 20.
 std::optional<TColor> saleLineBand(int number);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

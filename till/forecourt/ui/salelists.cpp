@@ -1,6 +1,6 @@
 #include "till/forecourt/ui/salelists.h"
 
-namespace qem {
+namespace qem::till::forecourt {
 
 int saleListsOpenHeight(int pumpCount)
 {
@@ -15,4 +15,4 @@ int saleListsOpenHeight(int pumpCount)
 
 std::string saleListHeader(int pump) { return "PUMP " + std::to_string(pump); }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

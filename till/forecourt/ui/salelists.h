@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 inline constexpr int SaleListsOpenWidth = 793;
 inline constexpr int SaleListsClosedHeight = 40;
@@ -17,4 +17,4 @@ int saleListsOpenHeight(int pumpCount);
 // "PUMP 7": the first line of a pump's list.
 std::string saleListHeader(int pump);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -5,11 +5,11 @@
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
 
-namespace qem {
+namespace qem::till::forecourt {
 
-void forEachStackedSale(const std::function<void(int pump, db::Table& row)>& visit)
+void forEachStackedSale(const std::function<void(int pump, qem::db::Table& row)>& visit)
 {
-    db::Table stack("DispData", "Display");
+    qem::db::Table stack("DispData", "Display");
     stack.open();
     for (stack.first(); !stack.eof(); stack.next()) {
         const auto pump = stack.fieldByName(field::Display::Pump).asInteger();
@@ -18,10 +18,10 @@ void forEachStackedSale(const std::function<void(int pump, db::Table& row)>& vis
     }
 }
 
-std::string stackedSaleLine(db::Table& row)
+std::string stackedSaleLine(qem::db::Table& row)
 {
-    const Currency money = Currency::fromRaw(row.fieldByName(field::Display::TotalCurr).asMoney().units);
+    const text::Currency money = text::Currency::fromRaw(row.fieldByName(field::Display::TotalCurr).asMoney().units);
     return currToStr(money) + " " + row.fieldByName(field::Display::Attendant).asString();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-namespace qem {
-
-namespace db {
+namespace qem::db {
 class Table;
 }
 
+namespace qem::till::forecourt {
+
 // Calls `visit` with the pump of every row whose pump is 1..32, first row to last; other rows
 // are skipped. Throws what reading the table throws.
-void forEachStackedSale(const std::function<void(int pump, db::Table& row)>& visit);
+void forEachStackedSale(const std::function<void(int pump, qem::db::Table& row)>& visit);
 
 // A sale list's line for the stack's current row: the money as plain number text, a blank and
 // the attendant ("224.9 JOHN").
-std::string stackedSaleLine(db::Table& row);
+std::string stackedSaleLine(qem::db::Table& row);
 
 // Per pump, the lines of its stacked sales.
 using StackedSaleLines = OneBasedArray<std::vector<std::string>, MaxPumps>;
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

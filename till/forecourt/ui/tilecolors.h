@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 using TColor = std::uint32_t;
 
@@ -14,4 +14,4 @@ inline constexpr TColor clSkyBlue = 15780518;
 inline constexpr TColor clSilver = 12632256;
 inline constexpr TColor clCream = 15793151;
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

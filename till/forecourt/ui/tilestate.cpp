@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 namespace {
 
@@ -196,4 +196,4 @@ TileView PumpTiles::view(int pump) const
     return shown;
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace qem {
+namespace qem::till::forecourt {
 
 struct PumpTileState {
     bool shown = false;  // a tile stays hidden until its pump's first status
@@ -83,4 +83,4 @@ private:
 // `text` matters only for "Var".
 std::string statusPicture(const std::string& status, const std::string& text);
 
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -7,7 +7,7 @@
 #include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 namespace {
 
 namespace dm = field::DebtMast;
@@ -134,8 +134,8 @@ TEST_F(AccountReportsTest, ATransactionThatCannotBeReadEndsTheStatementsRatherTh
 
 TEST_F(AccountReportsTest, TheOpeningBalanceOfAnUnknownAccountIsNought)
 {
-    EXPECT_EQ(LoadOpeningBalance(12), Currency::fromUnits(175));
-    EXPECT_EQ(LoadOpeningBalance(99), Currency());
+    EXPECT_EQ(LoadOpeningBalance(12), text::Currency::fromUnits(175));
+    EXPECT_EQ(LoadOpeningBalance(99), text::Currency());
 }
 
 TEST_F(AccountReportsTest, DebtorAndVehicleListsShowEveryRow)
@@ -149,4 +149,4 @@ TEST_F(AccountReportsTest, DebtorAndVehicleListsShowEveryRow)
 }
 
 }  // namespace
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

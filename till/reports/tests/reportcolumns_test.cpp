@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 TEST(ReportColumns, CutAndJoinCountCharacters)
@@ -19,16 +19,16 @@ TEST(ReportColumns, CutAndJoinCountCharacters)
 
 TEST(ReportColumns, NumberTextsRoundToTheirDigitsWithTheRegionalSeparators)
 {
-    RegionalSettings comma;
+    text::RegionalSettings comma;
     comma.thousandSeparator = ".";
     comma.decimalSeparator = ",";
-    const ScopedRegionalSettings regional(comma);
+    const text::ScopedRegionalSettings regional(comma);
 
     EXPECT_EQ(grouped(1234567.891, 10, 3), "1.234.567,891");
     EXPECT_EQ(grouped(123.456, 3, 2), "123,00");  // three significant digits first
     EXPECT_EQ(fixed(1234567.891, 10, 2), "1234567,89");
     EXPECT_EQ(fixed(12.0, 8, 1), "12,0");
-    EXPECT_EQ(money(Currency::fromDouble(2776.389)), "2.776,39");
+    EXPECT_EQ(money(text::Currency::fromDouble(2776.389)), "2.776,39");
     EXPECT_EQ(plain(12), "12");
     EXPECT_EQ(plain(12.5), "12,5");
     EXPECT_EQ(whole(12.4), "12");
@@ -37,4 +37,4 @@ TEST(ReportColumns, NumberTextsRoundToTheirDigitsWithTheRegionalSeparators)
 }
 
 }  // namespace
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -9,7 +9,7 @@
 #include "tables/files.h"
 #include "till/reports/hosefields.h"
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 
 DemoRow fuelHistoryRow(int shift, const char* attendant, int pump, int hose, double litres, const char* amount)
 {
@@ -81,7 +81,7 @@ ReportStationTest::ReportStationTest()
 
 void ReportStationTest::add(std::string_view alias, std::string_view table, const std::vector<DemoRow>& rows)
 {
-    qem::testing::appendRows(alias, table, rows);
+    qem::testing::demo::appendRows(alias, table, rows);
 }
 
 void ReportStationTest::clear(std::string_view alias, std::string_view table)
@@ -112,4 +112,4 @@ std::string ReportStationTest::asPrinted(const ReportLines& lines)
     return bytes + "\n";
 }
 
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

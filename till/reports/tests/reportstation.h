@@ -33,10 +33,10 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 
-using qem::testing::DemoRow;
-using qem::testing::money;
+using qem::testing::demo::DemoRow;
+using ::qem::testing::demo::money;
 
 // The rule of forty hyphens under report headings.
 inline const std::string Rule{ReportRule};
@@ -69,7 +69,7 @@ private:
     std::deque<std::optional<std::string>> shiftNumbers_;
 };
 
-class SilentPlayer final : public WavePlayer {
+class SilentPlayer final : public core::WavePlayer {
 public:
     void play(const std::filesystem::path&) override {}
     void stop() override {}
@@ -88,20 +88,20 @@ protected:
     // The lines as the report printer receives them, with the one feed that follows by default.
     static std::string asPrinted(const ReportLines& lines);
 
-    ScopedRegionalSettings regional{RegionalSettings{}};
-    qem::testing::TempStation station;
-    ManualClock clock{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
-    AppErrorLog appErrorLog{clock};
-    qem::testing::CaptureSpooler spooler;
-    qem::testing::ScriptedPrompter prompter;
-    TRAWPrinter slipPrinter{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter cutter{slipPrinter, cashDraw};
-    ReprintMarks marks{appErrorLog};
-    ReceiptPrinter receipts{slipPrinter, cutter, marks, prompter};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
+    qem::testing::station::TempStation station;
+    clock::ManualClock clock{clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    log::AppErrorLog appErrorLog{clock};
+    qem::printer::testing::CaptureSpooler spooler;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    printer::TRAWPrinter slipPrinter{spooler};
+    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    core::DrawerAndCutter cutter{slipPrinter, cashDraw};
+    core::receipt::ReprintMarks marks{appErrorLog};
+    core::receipt::ReceiptPrinter receipts{slipPrinter, cutter, marks, prompter};
     SilentPlayer player;
-    SoundEvents sounds{player, [](const std::string&) {}};
-    TillSettings settings;
+    core::SoundEvents sounds{player, [](const std::string&) {}};
+    core::settings::TillSettings settings;
     ReportRange range;
     ScriptedDialogs dialogs;
     TillReportsServices services{spooler, cutter, receipts, prompter, clock, settings, [](const std::string&) {},
@@ -109,4 +109,4 @@ protected:
     TillReports reports{services, dialogs};
 };
 
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

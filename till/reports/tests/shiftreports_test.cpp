@@ -12,7 +12,7 @@
 #include <map>
 #include <utility>
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 namespace {
 
 namespace gr = field::Grade;
@@ -74,8 +74,8 @@ TEST_F(ShiftReportsTest, LitresPerPumpSumsTheHosesOfTheShiftsInTheRangeBoundsInc
 
 TEST_F(ShiftReportsTest, SalesPerGradeSumsEachGradeOfTheFirstSixAndLeavesOtherGradesOut)
 {
-    qem::testing::editRow("ConfigData", "Grade", 1, {{gr::GradeName, "UNLEADED 95"}});
-    qem::testing::editRow("ConfigData", "Grade", 2, {{gr::GradeName, "DIESEL"}});
+    qem::testing::demo::editRow("ConfigData", "Grade", 1, {{gr::GradeName, "UNLEADED 95"}});
+    qem::testing::demo::editRow("ConfigData", "Grade", 2, {{gr::GradeName, "DIESEL"}});
     add("History", "PumpHist",
         {fuelHistoryRow(5, "JOHN", 1, 1, 10, "224.90"), fuelHistoryRow(5, "JOHN", 1, 2, 5, "105.10"),
          fuelHistoryRow(6, "JOHN", 2, 1, 2.5, "56.23"), fuelHistoryRow(5, "JOHN", 3, 1, 40, "800.00"),
@@ -155,4 +155,4 @@ TEST_F(ShiftReportsTest, AStoredShiftReportIsReadLineForLineAndAMissingOneDoesNo
 }
 
 }  // namespace
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

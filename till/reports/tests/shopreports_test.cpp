@@ -5,7 +5,7 @@
 #include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 namespace {
 
 namespace at = field::Attend;
@@ -71,10 +71,10 @@ TEST_F(ShopReportsTest, SundryListingCutsDescriptionsToSeventeen)
 
 TEST_F(ShopReportsTest, TheStockTableIsTheWarehousesOwn)
 {
-    EXPECT_EQ(stockTableName(""), "Stock");
-    EXPECT_EQ(stockTableName("3"), "Stock3");
+    EXPECT_EQ(core::settings::stockTableName(""), "Stock");
+    EXPECT_EQ(core::settings::stockTableName("3"), "Stock3");
     add("PermData", "Stock3", {item(101, "WAREHOUSE FOUR", "1.00", 1)});
-    EXPECT_EQ(sundryListing({101, 101}, stockTableName("3")).back(), "101           WAREHOUSE FOUR        1.00");
+    EXPECT_EQ(sundryListing({101, 101}, core::settings::stockTableName("3")).back(), "101           WAREHOUSE FOUR        1.00");
 }
 
 TEST_F(ShopReportsTest, PayTypesListEachOneWithADescription)
@@ -151,4 +151,4 @@ TEST_F(ShopReportsTest, AttendantSalesCountCarsSumFuelAndShopAndShowAShopOnlyAtt
 }
 
 }  // namespace
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

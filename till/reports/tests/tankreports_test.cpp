@@ -7,7 +7,7 @@
 #include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 namespace {
 
 namespace gr = field::Grade;
@@ -103,7 +103,7 @@ TEST_F(TankReportsTest, ADeliveryBookedAfterTheInventoryWasReadStaysForTheNextPe
 {
     add("ConfigData", "TankConf", {tank(1, "UNLEADED 95", 1, 12000, 10000, 5000)});
     const TankInventory inventory = tankInventory();
-    qem::testing::editRow("ConfigData", "TankConf", 1, {{tc::FuelDrops, 5200.0}, {tc::Level, 12150.0}});
+    qem::testing::demo::editRow("ConfigData", "TankConf", 1, {{tc::FuelDrops, 5200.0}, {tc::Level, 12150.0}});
 
     startNextInventoryPeriod(inventory);
     EXPECT_EQ(tankField(1, field::TankConf::OpLevel), 12000);
@@ -112,4 +112,4 @@ TEST_F(TankReportsTest, ADeliveryBookedAfterTheInventoryWasReadStaysForTheNextPe
 }
 
 }  // namespace
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

@@ -11,7 +11,7 @@
 #include "till/reports/shopreports.h"
 #include "till/reports/tests/reportstation.h"
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 namespace {
 
 namespace pt = field::PayType;
@@ -80,10 +80,10 @@ TEST_F(TillReportsTest, ReprintShiftPrintsTheStoredReportOnTheShiftPrinter)
         {"Shift=ShiftQueue\r\nPType3=Epson TM - U 200\r\nSPrn3=1\r\n", {"  \n\rSHIFT NUMBER # 41 CAF\xC9\n\r\n", EpsonCut}},
     };
     for (const auto& c : cases) {
-        qem::testing::CaptureSpooler fresh;
+        qem::printer::testing::CaptureSpooler fresh;
         fresh.addPrinter("ShiftQueue");
-        TRAWPrinter slip{fresh};
-        DrawerAndCutter freshCutter{slip, cashDraw};
+        printer::TRAWPrinter slip{fresh};
+        core::DrawerAndCutter freshCutter{slip, cashDraw};
         TillReports freshReports{
             {fresh, freshCutter, receipts, prompter, clock, settings, services.writeErrorLog, range}, dialogs};
         station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\n"s + c.printers);
@@ -179,7 +179,7 @@ TEST_F(TillReportsTest, TheTankInventoryRollsTheTanksOnlyOnceThePrinterTookIt)
     EXPECT_EQ(tankRow(), before);
 
     printerSettings("");
-    spooler.failAt(qem::testing::CaptureSpooler::Step::Write);
+    spooler.failAt(qem::printer::testing::CaptureSpooler::Step::Write);
     reports.RunReport(TankInventory);
     EXPECT_EQ(tankRow(), before);
 }
@@ -216,7 +216,7 @@ TEST_F(TillReportsTest, ReadErrorLogShowsTheSaleLogOnlyForTheOpenShift)
 
 TEST_F(TillReportsTest, AnOldReceiptIsPrintedAgainOnTheReceiptPrinterAndAPathIsRefused)
 {
-    writeReceiptFile("1041", {"RECEIPT 1041"});
+    core::receipt::writeReceiptFile("1041", {"RECEIPT 1041"});
     const ui::InputRequest request{"Reprint Old Receipt", "Receipt Number", ""};
     prompter.expectInput(request, "1041");
     reports.RunReport(OldReceipt);
@@ -224,7 +224,7 @@ TEST_F(TillReportsTest, AnOldReceiptIsPrintedAgainOnTheReceiptPrinterAndAPathIsR
     EXPECT_NE(printedOn("SlipQueue")[0].find("RECEIPT 1041\n\r"), std::string::npos);
 
     prompter.expectInput(request, "..\\..\\QemPos\\QemPos");
-    prompter.expectInformation(ReceiptPrinter::PrintFailedMessage);
+    prompter.expectInformation(core::receipt::ReceiptPrinter::PrintFailedMessage);
     reports.RunReport(OldReceipt);
     EXPECT_EQ(printedOn("SlipQueue").size(), 1u);
 }
@@ -256,4 +256,4 @@ TEST_F(TillReportsTest, AnIndexOutsideTheListRunsNothing)
 }
 
 }  // namespace
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace qem::reports {
+namespace qem::till::reports {
 namespace {
 
 constexpr int FirstPeriod = 1;
@@ -37,9 +37,9 @@ QPushButton* button(const char* text, const char* name, QWidget* parent)
 }
 
 // Sounds the error event at either end of the table.
-std::function<void(bool)> soundAtEdges(SoundEvents& sounds)
+std::function<void(bool)> soundAtEdges(core::SoundEvents& sounds)
 {
-    return [&sounds](bool) { sounds.SignalSoundEvent(DoError); };
+    return [&sounds](bool) { sounds.SignalSoundEvent(core::DoError); };
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ std::optional<double> TRangeDialog::numberIn(QLineEdit* field)
 {
     const std::string text = field->text().toStdString();
     try {
-        return numbers_ == Numbers::Whole ? strToInt(text) : strToFloat(text);
-    } catch (const ConvertError& error) {
+        return numbers_ == Numbers::Whole ? text::strToInt(text) : text::strToFloat(text);
+    } catch (const text::ConvertError& error) {
         prompter_.error(error.what());
         field->setFocus();
         return std::nullopt;
@@ -261,4 +261,4 @@ void TfrmSelectShift::takeFields()
     accept();
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

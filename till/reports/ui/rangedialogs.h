@@ -24,13 +24,13 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 // What the dialogs need besides the range: the prompter for their messages, the sound of the
 // error event and the active accounting period.
 struct RangeDialogServices {
     ui::Prompter& prompter;
-    SoundEvents& sounds;
+    core::SoundEvents& sounds;
     std::function<int()> GetActivePeriod;
 };
 
@@ -141,4 +141,4 @@ private:
     bool oneShift_;
 };
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

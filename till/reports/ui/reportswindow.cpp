@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 TfrmReports::TfrmReports(const TillReportsServices& services, const RangeDialogServices& dialogs, QWidget* parent)
     : QDialog(parent),
@@ -74,7 +74,7 @@ void TfrmReports::SelectDebtors(ReportRange& range)
 
 void TfrmReports::SelectSundries(ReportRange& range)
 {
-    TfrmSelectSundries dialog(range, dialogs_, stockTableName(settings_.StockTableSuffix), this);
+    TfrmSelectSundries dialog(range, dialogs_, core::settings::stockTableName(settings_.StockTableSuffix), this);
     dialog.exec();
 }
 
@@ -111,4 +111,4 @@ void showTillReports(const TillReportsServices& services, const RangeDialogServi
     window.exec();
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -13,7 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 class TfrmReports final : public QDialog, private ReportDialogs {
     Q_OBJECT
@@ -44,7 +44,7 @@ private:
     void ShowSaleLog() override;
 
     RangeDialogServices dialogs_;
-    const TillSettings& settings_;
+    const core::settings::TillSettings& settings_;
     TillReports reports_;
 };
 
@@ -52,4 +52,4 @@ private:
 // window, shows it modally and frees it when it closes.
 void showTillReports(const TillReportsServices& services, const RangeDialogServices& dialogs, QWidget* parent);
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 TfrmSaleLog::TfrmSaleLog(QWidget* parent) : QDialog(parent), Memo1(new QPlainTextEdit(this))
 {
@@ -17,9 +17,9 @@ TfrmSaleLog::TfrmSaleLog(QWidget* parent) : QDialog(parent), Memo1(new QPlainTex
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     try {
-        const auto text = logfile::read(paths::resolve(SaleLog::TillPath));
+        const auto text = log::logfile::read(paths::resolve(log::SaleLog::TillPath));
         Memo1->setPlainText(QString::fromStdString(text.value_or("")));
-    } catch (const LogError& error) {
+    } catch (const log::LogError& error) {
         Memo1->setPlainText(QString::fromStdString(error.what()));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -30,4 +30,4 @@ TfrmSaleLog::TfrmSaleLog(QWidget* parent) : QDialog(parent), Memo1(new QPlainTex
     resize(640, 480);
 }
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -6,7 +6,7 @@
 
 class QPlainTextEdit;
 
-namespace qem::reports {
+namespace qem::till::reports {
 
 class TfrmSaleLog final : public QDialog {
     Q_OBJECT
@@ -17,4 +17,4 @@ public:
     QPlainTextEdit* Memo1;
 };
 
-}  // namespace qem::reports
+}  // namespace qem::till::reports

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 class BackupSets : public SetupStation {
 protected:
     BackupOutcome backUp() { return makeBackupSet(clock, "17", progress); }
-    void setCount(const std::string& record) { station.writeFile(BackupIni::path, record); }
-    int count() const { return BackupIniFile().read(backup::BackUpNu::Count, 0); }
+    void setCount(const std::string& record) { station.writeFile(settings::BackupIni::path, record); }
+    int count() const { return settings::BackupIniFile().read(settings::backup::BackUpNu::Count, 0); }
 
     BackupProgress progress;
 };
@@ -43,10 +43,10 @@ TEST_F(BackupSets, EachBackupLandsInTheSlotAfterCountAndMovesCountOnto)
         EXPECT_TRUE(outcome.complete());
         EXPECT_EQ(outcome.slot, c.slot);
         EXPECT_EQ(count(), c.slot);
-        const BackupIniFile record;
-        EXPECT_EQ(record.read(backup::Slot::Date(c.slot)), "2024/03/05");
-        EXPECT_EQ(record.read(backup::Slot::Time(c.slot)), "02:05:09 PM");
-        EXPECT_EQ(record.read(backup::Slot::Shift(c.slot)), "17");
+        const settings::BackupIniFile record;
+        EXPECT_EQ(record.read(settings::backup::Slot::Date(c.slot)), "2024/03/05");
+        EXPECT_EQ(record.read(settings::backup::Slot::Time(c.slot)), "02:05:09 PM");
+        EXPECT_EQ(record.read(settings::backup::Slot::Shift(c.slot)), "17");
         for (const auto word : BackedUpFolders)
             EXPECT_TRUE(fs::exists(station.path(backupSetFolder(word, c.slot) + "\\tables.sqlite"))) << word;
     }
@@ -81,7 +81,7 @@ TEST_F(BackupSets, ASetThatCannotBeMadeWholeLeavesCountOnTheLastWholeSet)
     EXPECT_EQ(outcome.missingFolders, std::vector<std::string>{"TEMPDATA"});
     EXPECT_TRUE(fs::exists(station.path("C:\\ShiftBackUp\\CONFIGDATA5\\tables.sqlite"))) << "the others still follow";
     EXPECT_EQ(count(), 4);
-    EXPECT_FALSE(IniFile(BackupIni::path).sectionExists(backup::Slot::Date(5).section));
+    EXPECT_FALSE(ini::IniFile(settings::BackupIni::path).sectionExists(settings::backup::Slot::Date(5).section));
     EXPECT_EQ(backupFailureMessages(outcome),
               (std::vector<std::string>{"Backup Directory invalid",
                                         "Backup set 5 is not complete. The last complete set stays the newest."}));
@@ -98,7 +98,7 @@ TEST_F(BackupSets, TheAttendantRestoreFindsTheSetJustMade)
     std::erase_if(layout.indexes, [](const db::IndexDef& index) { return index.name == "TagNum"; });
     db::Database::fromAlias("PermData").createTable(layout);
 
-    AttendantFile attendants(settings, errorLog);
+    core::settings::AttendantFile attendants(settings, errorLog);
     attendants.CheckAttendFile();
 
     EXPECT_TRUE(attendants.TestAttendFile());
@@ -118,4 +118,4 @@ TEST_F(BackupSets, FailuresAreToldFileByFile)
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

@@ -2,20 +2,20 @@
 
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 
 bool FakePosting::ReadPumpSale(int pump)
 {
     calls.push_back("read " + std::to_string(pump));
-    return PumpFile(pump).read(pumpkeys::IdleToDisp);
+    return forecourt::PumpFile(pump).read(forecourt::pumpkeys::IdleToDisp);
 }
 
-Task<> FakePosting::CommitSale(int pump)
+forecourt::pacing::Task<> FakePosting::CommitSale(int pump)
 {
     calls.push_back("commit " + std::to_string(pump));
     if (!failing)
-        PumpFile(pump).write(pumpkeys::IdleToDisp, false);
+        forecourt::PumpFile(pump).write(forecourt::pumpkeys::IdleToDisp, false);
     co_return;
 }
 
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

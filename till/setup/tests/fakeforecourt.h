@@ -10,24 +10,24 @@
 #include <string>
 #include <vector>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 
-class FakePosting final : public SaleHandOver {
+class FakePosting final : public forecourt::driverkit::SaleHandOver {
 public:
     // True when the pump's file has a delivery not yet posted.
     bool ReadPumpSale(int pump) override;
     // Clears the pump file's pending flag unless `failing`.
-    Task<> CommitSale(int pump) override;
-    Task<bool> VerifySaleByTotes(int) override { co_return false; }
+    forecourt::pacing::Task<> CommitSale(int pump) override;
+    forecourt::pacing::Task<bool> VerifySaleByTotes(int) override { co_return false; }
     void ResetPumpAfterSale(int, const std::string&) override {}
 
     bool failing = false;
     std::vector<std::string> calls;
 };
 
-class RecordingScreen final : public ForecourtScreen {
+class RecordingScreen final : public forecourt::driverkit::ForecourtScreen {
 public:
-    void ShowPumpStatus(DispenserState status, const std::string& text, int pump) override
+    void ShowPumpStatus(forecourt::DispenserState status, const std::string& text, int pump) override
     {
         shown.push_back(std::string(stateWord(status)) + " " + text + " " + std::to_string(pump));
     }
@@ -50,4 +50,4 @@ public:
     std::vector<std::string> calls;
 };
 
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
 using FuelPrices = SetupStation;
@@ -43,7 +43,7 @@ TEST_F(FuelPrices, EveryBoxMustHoldAPriceBeforeAnythingChanges)
         const PriceBoxes read = readPriceBoxes(c.boxes);
         EXPECT_EQ(read.badBox, c.badBox);
         if (!c.badBox) {
-            EXPECT_EQ(read.prices, (std::vector<Currency>{money("22.49"), money("23"), money("24.10"), money("25"),
+            EXPECT_EQ(read.prices, (std::vector<text::Currency>{money("22.49"), money("23"), money("24.10"), money("25"),
                                                           money("26"), money("27")}));
         }
     }
@@ -51,7 +51,7 @@ TEST_F(FuelPrices, EveryBoxMustHoldAPriceBeforeAnythingChanges)
 
 TEST_F(FuelPrices, AChangeReachesTheGradesThenTheEngineAndEveryPump)
 {
-    const std::vector<Currency> prices{money("23.00"), money("24.00"), money("25.00"),
+    const std::vector<text::Currency> prices{money("23.00"), money("24.00"), money("25.00"),
                                        money("26.00"), money("27.00"), money("28.00")};
     RecordingReload forecourt;
     changeFuelPrices(prices, settings, &forecourt);
@@ -71,37 +71,37 @@ TEST_F(FuelPrices, OnlyTheGradesThereAreTakeAPrice)
     }
     ASSERT_EQ(readGradePrices(settings).size(), 4u);
     const auto before = pumpPrices();
-    changeFuelPrices(std::vector<Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}, settings,
+    changeFuelPrices(std::vector<text::Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}, settings,
                      nullptr);
-    EXPECT_EQ(pumpPrices(), (std::vector<Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}))
+    EXPECT_EQ(pumpPrices(), (std::vector<text::Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}))
         << "the last row keeps its own box's price";
     EXPECT_NE(pumpPrices(), before);
 }
 
 TEST_F(FuelPrices, APresetIsReadBackByTheEngineInEveryRegion)
 {
-    RegionalSettings european;
+    text::RegionalSettings european;
     european.shortDateFormat = "dd/mm/yyyy";
     european.dateSeparator = ".";
     european.longTimeFormat = "hh:nn:ss";
     european.decimalSeparator = ",";
     european.thousandSeparator = ".";
-    const std::pair<const char*, RegionalSettings> regions[] = {{"the stations' own", RegionalSettings()},
+    const std::pair<const char*, text::RegionalSettings> regions[] = {{"the stations' own", text::RegionalSettings()},
                                                                 {"day first, decimal comma", european}};
-    const LocalDateTime moment = makeLocalDateTime({2024, 3, 6, 5, 30, 0, 0});
-    const std::vector<Currency> prices{money("22.49"), money("23.5"), money("24"),
+    const clock::LocalDateTime moment = clock::makeLocalDateTime({2024, 3, 6, 5, 30, 0, 0});
+    const std::vector<text::Currency> prices{money("22.49"), money("23.5"), money("24"),
                                        money("25.01"), money("26.99"), money("1000")};
     for (const auto& [name, regional] : regions) {
         SCOPED_TRACE(name);
-        ScopedRegionalSettings scope(regional);
+        text::ScopedRegionalSettings scope(regional);
 
         storePresetChange(moment, prices);
 
-        const PresetPriceChange stored = readPresetPriceChange();
+        const forecourt::host::PresetPriceChange stored = forecourt::host::readPresetPriceChange();
         EXPECT_TRUE(stored.OK);
-        EXPECT_EQ(parseRegionalDateTime(stored.Date + " " + stored.Time), moment);
+        EXPECT_EQ(forecourt::host::parseRegionalDateTime(stored.Date + " " + stored.Time), moment);
         for (int grade = 1; grade <= PriceGrades; ++grade)
-            EXPECT_EQ(Currency::fromDouble(stored.Price[grade]), prices[grade - 1]) << grade;
+            EXPECT_EQ(text::Currency::fromDouble(stored.Price[grade]), prices[grade - 1]) << grade;
         const auto pending = pendingPreset(6);
         ASSERT_TRUE(pending);
         EXPECT_EQ(pending->message, "Pre Set set for  " + stored.Date + "  " + stored.Time);
@@ -112,18 +112,18 @@ TEST_F(FuelPrices, APresetIsReadBackByTheEngineInEveryRegion)
 
 TEST_F(FuelPrices, ClearingLeavesNothingPending)
 {
-    storePresetChange(clock.now(), std::vector<Currency>{money("22.49")});
-    clearPresetPriceChange();
+    storePresetChange(clock.now(), std::vector<text::Currency>{money("22.49")});
+    forecourt::host::clearPresetPriceChange();
     EXPECT_FALSE(pendingPreset(6));
 }
 
 TEST_F(FuelPrices, ThePresetsTexts)
 {
-    const LocalDateTime moment = makeLocalDateTime({2024, 3, 6, 5, 30, 0, 0});
+    const clock::LocalDateTime moment = clock::makeLocalDateTime({2024, 3, 6, 5, 30, 0, 0});
     EXPECT_EQ(presetQuestion(moment),
               "Do you wish to send these Prices \n\r on 2024/03/06\n\r at 05:30:00 AM\n\r to the Pumps ! ");
     EXPECT_EQ(presetLogLine(moment), "Preset Price Change Loaded bu User ->  Date : 2024/03/06 Time : 05:30:00 AM");
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

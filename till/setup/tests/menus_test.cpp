@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::setup {
+namespace qem::till::setup {
 namespace {
 
 using accounts::Right;
@@ -77,4 +77,4 @@ TEST(TechnicalMenu, DebugInfoOpensOnAClickOnly)
 }
 
 }  // namespace
-}  // namespace qem::setup
+}  // namespace qem::till::setup

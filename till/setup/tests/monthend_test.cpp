@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <limits>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
-using till::moneyOf;
-using till::moneyValue;
+using core::sale::moneyOf;
+using core::sale::moneyValue;
 
 class MonthEnd : public SetupStation {
 protected:
@@ -74,11 +74,11 @@ protected:
         addRow("PermData", "DebTrans", values);
     }
 
-    static std::vector<Currency> moneyColumn(const char* table, db::FieldName field)
+    static std::vector<text::Currency> moneyColumn(const char* table, db::FieldName field)
     {
         db::Table rows("PermData", table);
         rows.open();
-        std::vector<Currency> values;
+        std::vector<text::Currency> values;
         for (rows.first(); !rows.eof(); rows.next())
             values.push_back(moneyOf(rows.fieldByName(field)));
         return values;
@@ -90,7 +90,7 @@ protected:
     struct Snapshot {
         int period;
         int lines, history, totes, pumpHistory;
-        std::vector<Currency> thirtyDays;
+        std::vector<text::Currency> thirtyDays;
         friend bool operator==(const Snapshot&, const Snapshot&) = default;
     };
     Snapshot snapshot() const
@@ -117,9 +117,9 @@ TEST_F(MonthEnd, PeriodTwelveMovesToOneWithEachAccountsMovementCarriedForward)
     EXPECT_EQ(period(), 1);
     EXPECT_EQ(column("PermData", "DebTemp", field::DebTemp::AccName),
               (std::vector<std::string>{"ALPHA TRANSPORT", "BETA FARMS", "GAMMA HAULAGE"}));
-    EXPECT_EQ(moneyColumn("DebTemp", field::DebTemp::Opening), (std::vector<Currency>{money("380.00"), money("80.25"), Currency()}));
+    EXPECT_EQ(moneyColumn("DebTemp", field::DebTemp::Opening), (std::vector<text::Currency>{money("380.00"), money("80.25"), text::Currency()}));
     EXPECT_EQ(moneyColumn("DebtMast", field::DebtMast::_30Days),
-              (std::vector<Currency>{money("390.00"), money("80.25"), money("5.00")}));
+              (std::vector<text::Currency>{money("390.00"), money("80.25"), money("5.00")}));
     for (const auto& [alias, table] : {std::pair{"PermData", "DebTrans"}, std::pair{"PermData", "DebTranH"},
                                        std::pair{"ConfigData", "ToteHist"}, std::pair{"History", "PumpHist"}})
         EXPECT_EQ(rowCount(alias, table), 0) << table;
@@ -150,7 +150,7 @@ TEST_F(MonthEnd, AFailureMidWayLeavesTablesAndPeriodAsTheyWere)
         accounts.open();
         accounts.last();
         accounts.edit();
-        accounts.fieldByName(field::DebtMast::_30Days).setValue(moneyValue(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())));
+        accounts.fieldByName(field::DebtMast::_30Days).setValue(moneyValue(text::Currency::fromRaw(std::numeric_limits<std::int64_t>::max())));
         accounts.post();
     }
     const Snapshot before = snapshot();
@@ -185,4 +185,4 @@ TEST(NextPeriod, TwelveIsFollowedByOne)
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

@@ -8,18 +8,18 @@
 
 #include <filesystem>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
-class RecordingDriver final : public PumpDriver {
+class RecordingDriver final : public forecourt::driverkit::PumpDriver {
 public:
     void Connect(int) override {}
     bool portOpen() const override { return true; }
-    Task<> Poll(int) override { co_return; }
-    Task<bool> ReadShiftTotalisers(int) override { co_return false; }
-    Task<> ResetHoses(int pump) override
+    forecourt::pacing::Task<> Poll(int) override { co_return; }
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int) override { co_return false; }
+    forecourt::pacing::Task<> ResetHoses(int pump) override
     {
         resets.push_back(pump);
         co_return;
@@ -29,7 +29,7 @@ public:
 };
 
 // The fakes wait on nothing: a clear has ended when it returns.
-PumpClearOutcome ended(Task<PumpClearOutcome> clearing)
+PumpClearOutcome ended(forecourt::pacing::Task<PumpClearOutcome> clearing)
 {
     EXPECT_TRUE(clearing.done());
     return clearing.result();
@@ -42,10 +42,10 @@ protected:
         pumps[3].SaleStepDone[1] = true;
         pumps[3].SaleStepDone[2] = true;
         pumps[3].PumpDispenserType = 7;
-        PumpFile(3).apply(PumpFileChanges().set(k::Status, "Disp").set(k::Liter, 12.5));
+        forecourt::PumpFile(3).apply(forecourt::PumpFileChanges().set(k::Status, "Disp").set(k::Liter, 12.5));
     }
 
-    PumpStates pumps{};
+    forecourt::PumpStates pumps{};
     FakePosting posting;
     RecordingScreen screen;
     RecordingDriver driver;
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(PumpClearTest, APendingSaleIsPostedBeforeThePumpIsCleared)
 {
-    PumpFile(3).write(k::IdleToDisp, true);
+    forecourt::PumpFile(3).write(k::IdleToDisp, true);
     prompter.expectInput({" Reset Pump ", "Please type Pump number to be Reset", ""}, "3");
 
     EXPECT_EQ(ended(clear.run()), PumpClearOutcome::Cleared);
@@ -62,8 +62,8 @@ TEST_F(PumpClearTest, APendingSaleIsPostedBeforeThePumpIsCleared)
     EXPECT_EQ(posting.calls, (std::vector<std::string>{"read 3", "commit 3"}));
     EXPECT_EQ(screen.shown, std::vector<std::string>{"Money > 3"});
     EXPECT_EQ(driver.resets, std::vector<int>{3});
-    EXPECT_FALSE(std::filesystem::exists(PumpFile(3).path()));
-    EXPECT_EQ(pumps[3].SaleStepDone, (OneBasedArray<bool, SaleSteps>{}));
+    EXPECT_FALSE(std::filesystem::exists(forecourt::PumpFile(3).path()));
+    EXPECT_EQ(pumps[3].SaleStepDone, (forecourt::OneBasedArray<bool, forecourt::SaleSteps>{}));
     EXPECT_EQ(pumps[3].PumpDispenserType, 255);
     EXPECT_EQ(errorLogLines(),
               (std::vector<std::string>{"Pump Cleared for Technical Menu Pump Nu : 3", "Reset Pump Nu : 3"}));
@@ -76,19 +76,19 @@ TEST_F(PumpClearTest, WithoutAPendingSaleNothingIsPosted)
     EXPECT_EQ(ended(clear.clear(3)), PumpClearOutcome::Cleared);
     EXPECT_EQ(posting.calls, std::vector<std::string>{"read 3"});
     EXPECT_TRUE(screen.shown.empty());
-    EXPECT_FALSE(std::filesystem::exists(PumpFile(3).path()));
+    EXPECT_FALSE(std::filesystem::exists(forecourt::PumpFile(3).path()));
 }
 
 TEST_F(PumpClearTest, ASaleThatCannotBePostedClearsNothing)
 {
-    PumpFile(3).write(k::IdleToDisp, true);
+    forecourt::PumpFile(3).write(k::IdleToDisp, true);
     posting.failing = true;
     prompter.expectError("The sale on pump 3 could not be posted.\n\rThe pump was not cleared; its sale is kept.");
 
     EXPECT_EQ(ended(clear.clear(3)), PumpClearOutcome::SaleNotPosted);
 
-    EXPECT_TRUE(PumpFile(3).read(k::IdleToDisp)) << "the sale stays in the pump's file";
-    EXPECT_EQ(PumpFile(3).read(k::Liter), 12.5);
+    EXPECT_TRUE(forecourt::PumpFile(3).read(k::IdleToDisp)) << "the sale stays in the pump's file";
+    EXPECT_EQ(forecourt::PumpFile(3).read(k::Liter), 12.5);
     EXPECT_TRUE(pumps[3].SaleStepDone[1]);
     EXPECT_EQ(pumps[3].PumpDispenserType, 7);
     EXPECT_TRUE(driver.resets.empty());
@@ -115,8 +115,8 @@ TEST_F(PumpClearTest, OnlyAPumpNumberClearsAPump)
         EXPECT_EQ(ended(clear.run()), c.outcome);
     }
     EXPECT_TRUE(posting.calls.empty());
-    EXPECT_TRUE(std::filesystem::exists(PumpFile(3).path()));
+    EXPECT_TRUE(std::filesystem::exists(forecourt::PumpFile(3).path()));
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

@@ -5,13 +5,13 @@
 #include "testing/demo/demostationcopy.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 
-Currency money(const char* text) { return strToCurr(text); }
+text::Currency money(const char* text) { return text::strToCurr(text); }
 
 SetupStation::SetupStation()
 {
-    qem::testing::copyDemoStation(station.root(), "demo");
+    qem::testing::demo::copyDemoStation(station.root(), "demo");
     settings.TillId = "FC  1 - A";
     settings.PumpCount = 4;
     settings.TankCount = 4;
@@ -20,7 +20,7 @@ SetupStation::SetupStation()
 
 std::vector<std::string> SetupStation::errorLogLines() const
 {
-    return station.logMessages(ErrorLog::TillPath);
+    return station.logMessages(log::ErrorLog::TillPath);
 }
 
 std::vector<std::string> SetupStation::column(const char* alias, const char* table, db::FieldName field)
@@ -40,13 +40,13 @@ int SetupStation::rowCount(const char* alias, const char* table)
     return rows.recordCount();
 }
 
-std::vector<Currency> SetupStation::pumpPrices()
+std::vector<text::Currency> SetupStation::pumpPrices()
 {
     db::Table grades("ConfigData", "Grade");
     grades.open();
-    std::vector<Currency> prices;
+    std::vector<text::Currency> prices;
     for (grades.first(); !grades.eof(); grades.next())
-        prices.push_back(till::moneyOf(grades.fieldByName(field::Grade::Price1)));
+        prices.push_back(core::sale::moneyOf(grades.fieldByName(field::Grade::Price1)));
     return prices;
 }
 
@@ -61,4 +61,4 @@ void SetupStation::addRow(const char* alias, const char* table,
     rows.post();
 }
 
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

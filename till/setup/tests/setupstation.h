@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 
 // An amount written as the regional settings write it.
-Currency money(const char* text);
+text::Currency money(const char* text);
 
-class SetupStation : public qem::testing::StationTest {
+class SetupStation : public qem::testing::station::StationTest {
 protected:
     SetupStation();
 
@@ -31,16 +31,16 @@ protected:
     static std::vector<std::string> column(const char* alias, const char* table, db::FieldName field);
     static int rowCount(const char* alias, const char* table);
     // Price1 of the Grade rows, the pump prices, in table order.
-    static std::vector<Currency> pumpPrices();
+    static std::vector<text::Currency> pumpPrices();
     // Appends one row of named values.
     static void addRow(const char* alias, const char* table,
                        const std::vector<std::pair<db::FieldName, db::Value>>& values);
 
-    ManualClock clock{makeLocalDateTime({2024, 3, 5, 14, 5, 9, 0})};
-    qem::testing::ScriptedPrompter prompter;
-    ErrorLog errorLog{clock};
-    SaleLog saleLog{clock};
-    TillSettings settings;
+    clock::ManualClock clock{clock::makeLocalDateTime({2024, 3, 5, 14, 5, 9, 0})};
+    qem::testing::prompts::ScriptedPrompter prompter;
+    log::ErrorLog errorLog{clock};
+    log::SaleLog saleLog{clock};
+    core::settings::TillSettings settings;
 };
 
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

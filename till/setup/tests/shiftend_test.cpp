@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
 using accounts::Right;
@@ -74,8 +74,8 @@ protected:
     static void addSaleLine() { addRow("TempData", "SaleTemp", {{field::SaleTemp::Description, db::Value::text("COLA 2L")}}); }
 
     accounts::CashierSession cashier{true, true};
-    PumpStates pumps{};
-    AttendantFile attendantFile{settings, errorLog};
+    forecourt::PumpStates pumps{};
+    core::settings::AttendantFile attendantFile{settings, errorLog};
     Steps steps;
     RecordingScreen screen{steps};
     bool archived = false;
@@ -138,7 +138,7 @@ TEST_F(ShiftEndTest, AShiftAlreadyFiledMovesTheNumberOnFirst)
     EXPECT_EQ(steps, (Steps{"archive? 17", "label 18", "no rights", "focus", "reopen", "caption", "pole open"}));
     EXPECT_EQ(settings.ShiftCounter, 18);
     EXPECT_EQ(settings.CurrentShift, 18) << "the shift to close is the one not yet filed";
-    EXPECT_EQ(QemPosIniFile().text(qempos::Main::ShiftNumber), "18");
+    EXPECT_EQ(settings::QemPosIniFile().text(settings::qempos::Main::ShiftNumber), "18");
 }
 
 TEST_F(ShiftEndTest, AConfirmedChangeRunsItsStepsInOrder)
@@ -169,9 +169,9 @@ TEST_F(ShiftEndTest, AConfirmedChangeRunsItsStepsInOrder)
     EXPECT_EQ(column("TempData", "AttLog", field::AttLog::Attendant), std::vector<std::string>{"End Of Shift"});
     EXPECT_EQ(column("TempData", "AttLog", field::AttLog::AttendNo), std::vector<std::string>{"999"});
     EXPECT_EQ(column("TempData", "AttLog", field::AttLog::DateOut), std::vector<std::string>{"2024/03/05"});
-    const QemPosIniFile tillFile;
-    EXPECT_TRUE(tillFile.read(qempos::Ulmaq::Export));
-    EXPECT_EQ(tillFile.read(qempos::Ulmaq::ShiftNu), "17") << "the shift just closed";
+    const settings::QemPosIniFile tillFile;
+    EXPECT_TRUE(tillFile.read(settings::qempos::Ulmaq::Export));
+    EXPECT_EQ(tillFile.read(settings::qempos::Ulmaq::ShiftNu), "17") << "the shift just closed";
 }
 
 TEST_F(ShiftEndTest, ACloseThatRollsBackKeepsTheOpenShiftsSaleTraceAndRequestsNoExport)
@@ -183,7 +183,7 @@ TEST_F(ShiftEndTest, ACloseThatRollsBackKeepsTheOpenShiftsSaleTraceAndRequestsNo
     EXPECT_EQ(settings.CurrentShift, 17);
     EXPECT_EQ(station.readFile("C:\\QemPos\\TempData\\Sale.Log"), "the shift's sales\r\n")
         << "only a close that files the trace may empty it";
-    EXPECT_FALSE(QemPosIniFile().read(qempos::Ulmaq::Export)) << "shift 16 is not sent again";
+    EXPECT_FALSE(settings::QemPosIniFile().read(settings::qempos::Ulmaq::Export)) << "shift 16 is not sent again";
 }
 
 TEST_F(ShiftEndTest, OnlyTheMainForecourtTillBacksUpAndAnAnswerOfNoChangesNothing)
@@ -221,4 +221,4 @@ TEST_F(ShiftEndTest, TheAttendantFileIsTestedAroundEachStepWhenAsked)
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
 constexpr const char* DeleteQuestion =
@@ -106,7 +106,7 @@ TEST_F(ShopItemsTest, TheMarkupAndTheCostGiveThePriceWithoutVat)
 {
     newItem();
     items.costEntered("80.00", "");
-    EXPECT_EQ(items.current()->UnitPrice, Currency()) << "no markup, no price";
+    EXPECT_EQ(items.current()->UnitPrice, text::Currency()) << "no markup, no price";
     items.pricesFromMarkup("25");
     EXPECT_EQ(items.current()->UnitPrice, money("100.00"));
     items.costEntered("60.00", "50");
@@ -186,4 +186,4 @@ TEST_F(ShopItemsTest, TheSearchMovesToTheNearestDescriptionAsLettersAreTyped)
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::setup {
+namespace qem::till::setup {
 namespace {
 
 using namespace std::chrono_literals;
@@ -28,7 +28,7 @@ private:
 };
 
 // A poll that pauses between its steps as the forecourt's do.
-Task<> pollForever(Pacer& pacer, int& polls)
+forecourt::pacing::Task<> pollForever(forecourt::pacing::Pacer& pacer, int& polls)
 {
     for (;;) {
         ++polls;
@@ -50,7 +50,7 @@ TEST(TankGaugeRead, WaitsForTheAnswerOrThirtySecondsWhileThePollsGoOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qem::testing::StepPacer pacer;
+        qem::till::forecourt::pacing::testing::StepPacer pacer;
         FakeGauge gauge(c.answersAtLook);
         std::vector<std::string> errorLog;
         int progress = 0;
@@ -75,14 +75,14 @@ TEST(TankGaugeRead, WaitsForTheAnswerOrThirtySecondsWhileThePollsGoOn)
 
 TEST(TankGaugeRead, TheMailboxIsTheGaugeProgramsDoCall)
 {
-    qem::testing::TempStation station;
+    qem::testing::station::TempStation station;
     GaugeWatchFile mailbox;
     mailbox.requestReading();
-    EXPECT_EQ(GaugeWatchIniFile().read(gaugewatch::Main::DoCall), 1);
+    EXPECT_EQ(settings::GaugeWatchIniFile().read(settings::gaugewatch::Main::DoCall), 1);
     EXPECT_TRUE(mailbox.readingPending());
-    GaugeWatchIniFile().write(gaugewatch::Main::DoCall, 0);
+    settings::GaugeWatchIniFile().write(settings::gaugewatch::Main::DoCall, 0);
     EXPECT_FALSE(mailbox.readingPending());
 }
 
 }  // namespace
-}  // namespace qem::setup
+}  // namespace qem::till::setup

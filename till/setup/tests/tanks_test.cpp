@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
 // The demo's tank 1 holds UNLEADED 95: 18000 litres of 23000, reorder at 3000.
@@ -65,4 +65,4 @@ TEST_F(Tanks, TheChartHasABarPerCountedTankRedAndGreenInTurn)
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
 class MechanicalTotals : public SetupStation {
@@ -111,22 +111,22 @@ TEST_F(DebugSwitches, EachChangeIsWrittenAtOnce)
     EXPECT_TRUE(storeSwitch(switchNamed("edTag"), std::string("3")));
     EXPECT_FALSE(storeSwitch(switchNamed("edTag"), std::string("3a"))) << "the enrolment pump is a number";
     EXPECT_TRUE(storeSwitch(switchNamed("edgilsleep"), std::string("")));
-    const QemPosIniFile settingsFile;
-    EXPECT_TRUE(settingsFile.read(qempos::Protocol::CommsErrorCount));
-    EXPECT_TRUE(settingsFile.read(qempos::Debug::MPIMAIN)) << "both MPI boxes write one key";
-    EXPECT_EQ(settingsFile.read(qempos::Debug::PumpNumTag), 3);
-    EXPECT_EQ(settingsFile.text(qempos::Debug::GilSleep, "missing"), "");
+    const settings::QemPosIniFile settingsFile;
+    EXPECT_TRUE(settingsFile.read(settings::qempos::Protocol::CommsErrorCount));
+    EXPECT_TRUE(settingsFile.read(settings::qempos::Debug::MPIMAIN)) << "both MPI boxes write one key";
+    EXPECT_EQ(settingsFile.read(settings::qempos::Debug::PumpNumTag), 3);
+    EXPECT_EQ(settingsFile.text(settings::qempos::Debug::GilSleep, "missing"), "");
 }
 
-class RecordingClockSetter final : public ClockSetter {
+class RecordingClockSetter final : public clock::setting::ClockSetter {
 public:
-    void setUtc(UtcTime utc) override
+    void setUtc(clock::setting::UtcTime utc) override
     {
         if (refusal)
-            throw ClockSetError(*refusal);
+            throw clock::setting::ClockSetError(*refusal);
         set.push_back(utc);
     }
-    std::vector<UtcTime> set;
+    std::vector<clock::setting::UtcTime> set;
     std::optional<std::string> refusal;
 };
 
@@ -135,10 +135,10 @@ using ComputerClock = SetupStation;
 TEST_F(ComputerClock, TheChosenTimeIsTheStationsLocalTime)
 {
     RecordingClockSetter setter;
-    const auto chosen = makeLocalDateTime({2024, 3, 5, 1, 30, 0, 0});
+    const auto chosen = clock::makeLocalDateTime({2024, 3, 5, 1, 30, 0, 0});
     EXPECT_TRUE(setComputerClock(chosen, setter, prompter, errorLog, QTimeZone(2 * 3600)));
     using namespace std::chrono;
-    EXPECT_EQ(setter.set, std::vector<UtcTime>{UtcTime(sys_days(2024y / March / 4) + 23h + 30min)});
+    EXPECT_EQ(setter.set, std::vector<clock::setting::UtcTime>{clock::setting::UtcTime(sys_days(2024y / March / 4) + 23h + 30min)});
 }
 
 TEST_F(ComputerClock, ARefusalIsToldAndLogged)
@@ -152,4 +152,4 @@ TEST_F(ComputerClock, ARefusalIsToldAndLogged)
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

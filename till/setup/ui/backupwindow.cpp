@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 TfrmBackup::TfrmBackup(SetupServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -73,4 +73,4 @@ void TfrmBackup::step(std::string_view item)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

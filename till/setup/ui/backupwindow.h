@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmBackup final : public QDialog, private BackupProgress {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     bool started_ = false;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -14,7 +14,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 TfrmFuel::TfrmFuel(SetupServices& services, QWidget* parent)
     : QDialog(parent),
@@ -97,7 +97,7 @@ bool TfrmFuel::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<int> TfrmFuel::shownTank()
 {
-    const auto number = tryStrToInt(edNumber->text().toStdString());
+    const auto number = text::tryStrToInt(edNumber->text().toStdString());
     if (!number) {
         services_.prompter.error("'" + edNumber->text().toStdString() + "' is not a valid integer value");
         return std::nullopt;
@@ -144,7 +144,7 @@ void TfrmFuel::btnStockClick()
 {
     const std::string entered = services_.prompter.inputBox("Please input the Fuel Drop received!",
                                                             "The new Quantity will automatically be added", "0");
-    const auto litres = tryStrToFloat(entered);
+    const auto litres = text::tryStrToFloat(entered);
     if (!litres) {
         services_.prompter.error("'" + entered + "' is not a valid floating point value");
         return;
@@ -160,7 +160,7 @@ void TfrmFuel::btnStockClick()
 void TfrmFuel::amendLevel()
 {
     focusNextChild();
-    const auto level = tryStrToFloat(edLevel->text().toStdString());
+    const auto level = text::tryStrToFloat(edLevel->text().toStdString());
     if (!level) {
         services_.prompter.error("'" + edLevel->text().toStdString() + "' is not a valid floating point value");
         return;
@@ -209,4 +209,4 @@ void TfrmFuel::DrawTankChart()
     series->attachAxis(levels);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

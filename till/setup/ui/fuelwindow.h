@@ -13,7 +13,7 @@
 class QChart;
 class QChartView;
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmFuel final : public QDialog {
     Q_OBJECT
@@ -55,4 +55,4 @@ private:
     std::vector<TankBar> bars_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

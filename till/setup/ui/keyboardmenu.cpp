@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -111,4 +111,4 @@ bool KeyboardMenu::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class KeyboardMenu : public QDialog {
     Q_OBJECT
@@ -47,4 +47,4 @@ private:
     int highlighted_ = 1;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

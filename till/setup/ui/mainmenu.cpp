@@ -7,7 +7,7 @@
 #include "till/setup/ui/sundrieswindow.h"
 #include "till/setup/ui/technicalmenu.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 TfrmNewMan::TfrmNewMan(SetupServices& services, const accounts::Attendants& attendants, QWidget* parent)
     : KeyboardMenu(mainMenu(), lang::Language::fromSetting(services.settings.LanguageName), parent),
@@ -75,4 +75,4 @@ void TfrmNewMan::OpenEntry(int number)
     }
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

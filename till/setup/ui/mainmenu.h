@@ -7,7 +7,7 @@
 #include "till/setup/ui/keyboardmenu.h"
 #include "till/setup/ui/setupservices.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmNewMan final : public KeyboardMenu {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     const accounts::Attendants& attendants_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -6,13 +6,13 @@
 #include "till/setup/ui/pricewindows.h"
 #include "till/setup/ui/progresswindow.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 TfrmManMenu::TfrmManMenu(SetupServices& services, std::function<void()> leaveMenus, QWidget* parent)
     : KeyboardMenu(managerMenu(), lang::Language::fromSetting(services.settings.LanguageName), parent),
       services_(services),
       leaveMenus_(std::move(leaveMenus)),
-      backOfficeRunsMonthEnd_(tillSettingsFile().read(qempos::Main::QemBack))
+      backOfficeRunsMonthEnd_(core::tillSettingsFile().read(settings::qempos::Main::QemBack))
 {
     setObjectName(QStringLiteral("frmManMenu"));
     if (backOfficeRunsMonthEnd_) {
@@ -81,4 +81,4 @@ void TfrmManMenu::EndOfMonth()
         services_.periodChanged(result.period);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

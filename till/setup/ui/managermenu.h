@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmManMenu final : public KeyboardMenu {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     bool backOfficeRunsMonthEnd_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

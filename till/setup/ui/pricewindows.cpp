@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 PriceWindow::PriceWindow(SetupServices& services, const char* caption, const char* captionFile, QWidget* parent)
     : QDialog(parent),
@@ -73,7 +73,7 @@ void PriceWindow::showCurrentPrices()
         boxes_[grade]->setText(qText(priceBoxText(grades_[grade].price)));
 }
 
-std::optional<std::vector<Currency>> PriceWindow::checkedBoxes()
+std::optional<std::vector<text::Currency>> PriceWindow::checkedBoxes()
 {
     std::vector<std::string> texts;
     for (const QLineEdit* box : boxes_)
@@ -168,7 +168,7 @@ TfrmPrePrice::TfrmPrePrice(SetupServices& services, QWidget* parent)
     Timer1->start();
 
     const auto now = services.clock.now();
-    const DateTimeParts parts = splitLocalDateTime(now);
+    const clock::DateTimeParts parts = clock::splitLocalDateTime(now);
     DateTimePicker1->setDate(QDate(parts.year, parts.month, parts.day));
     DateTimePicker2->setTime(QTime(parts.hour, parts.minute, parts.second));
     Timer1Timer();
@@ -183,15 +183,15 @@ TfrmPrePrice::TfrmPrePrice(SetupServices& services, QWidget* parent)
 void TfrmPrePrice::Timer1Timer()
 {
     const auto now = services_.clock.now();
-    lblDate->setText(qText(dateToStr(now)));
-    lblTime->setText(qText(timeToStr(now)));
+    lblDate->setText(qText(text::dateToStr(now)));
+    lblTime->setText(qText(text::timeToStr(now)));
 }
 
-LocalDateTime TfrmPrePrice::chosenMoment() const
+clock::LocalDateTime TfrmPrePrice::chosenMoment() const
 {
     const QDate date = DateTimePicker1->date();
     const QTime time = DateTimePicker2->time();
-    return makeLocalDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
+    return clock::makeLocalDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
 }
 
 bool TfrmPrePrice::eventFilter(QObject* watched, QEvent* event)
@@ -199,7 +199,7 @@ bool TfrmPrePrice::eventFilter(QObject* watched, QEvent* event)
     if ((watched == DateTimePicker1 || watched == DateTimePicker2) && isEnterPress(event)) {
         focusNextChild();
         if (watched == DateTimePicker2)
-            setWindowTitle(qText(timeToStr(chosenMoment())));
+            setWindowTitle(qText(text::timeToStr(chosenMoment())));
         return true;
     }
     return PriceWindow::eventFilter(watched, event);
@@ -207,7 +207,7 @@ bool TfrmPrePrice::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmPrePrice::btnClearClick()
 {
-    clearPresetPriceChange();
+    forecourt::host::clearPresetPriceChange();
     lblMessage->setText(QStringLiteral("Pre Set Price change not set."));
     lblMessage->setStyleSheet(QStringLiteral("color: blue;"));
     showCurrentPrices();
@@ -215,7 +215,7 @@ void TfrmPrePrice::btnClearClick()
 
 void TfrmPrePrice::BitBtn2Click()
 {
-    const LocalDateTime moment = chosenMoment();
+    const clock::LocalDateTime moment = chosenMoment();
     if (!services_.prompter.askYesNo(ui::MessageKind::Information, presetQuestion(moment))) {
         DateTimePicker1->setFocus();
         return;
@@ -230,4 +230,4 @@ void TfrmPrePrice::BitBtn2Click()
     services_.errorLog.WriteErrorLog(presetLogLine(moment));
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -21,7 +21,7 @@
 
 class QGridLayout;
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class PriceWindow : public QDialog {
     Q_OBJECT
@@ -38,7 +38,7 @@ protected:
     // (group, "Grades", "Old Price", "New Price"), and the Cancel button from `cancelLine`.
     void applyRowCaptions(std::size_t first, std::size_t cancelLine);
     // The prices of the boxes, or nothing after "Not a valid Price" with the focus on the box.
-    std::optional<std::vector<Currency>> checkedBoxes();
+    std::optional<std::vector<text::Currency>> checkedBoxes();
     void showCurrentPrices();
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void BitBtn2Click() = 0;
@@ -89,7 +89,7 @@ protected:
 private:
     void btnClearClick();
     void Timer1Timer();
-    LocalDateTime chosenMoment() const;
+    clock::LocalDateTime chosenMoment() const;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

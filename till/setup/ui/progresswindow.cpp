@@ -5,9 +5,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
-ProgressWindow::ProgressWindow(QWidget* parent) : window_(new TfrmDisplay(nullptr, parent))
+ProgressWindow::ProgressWindow(QWidget* parent) : window_(new widgets::TfrmDisplay(nullptr, parent))
 {
     // The work cannot be abandoned half-way: it is whole or undone.
     window_->BitBtn1->hide();
@@ -35,4 +35,4 @@ void ProgressWindow::step(std::string_view)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

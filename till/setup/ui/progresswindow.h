@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class ProgressWindow final : public WorkProgress {
 public:
@@ -18,7 +18,7 @@ public:
     void step(std::string_view item = {}) override;
 
 private:
-    QPointer<TfrmDisplay> window_;
+    QPointer<widgets::TfrmDisplay> window_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -20,7 +20,7 @@
 
 class QWidget;
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // A window of another part of the till, opened modally over `parent`; unset, the entry does
 // nothing yet.
@@ -47,14 +47,14 @@ struct SetupForecourt {
 };
 
 struct SetupServices {
-    TillSettings& settings;
+    core::settings::TillSettings& settings;
     accounts::CashierSession& cashier;
     accounts::TagEnrolment& enrolment;
     ui::Prompter& prompter;
-    Clock& clock;
-    ClockSetter& clockSetter;
-    const ErrorLog& errorLog;
-    const SaleLog& saleLog;
+    clock::Clock& clock;
+    clock::setting::ClockSetter& clockSetter;
+    const log::ErrorLog& errorLog;
+    const log::SaleLog& saleLog;
     std::function<void()> errorSound;  // sound event 3
     std::function<SetupForecourt*()> forecourt;
     // The till's active period, and the new one after the till's end of month.
@@ -68,4 +68,4 @@ struct SetupServices {
     MenuHooks hooks;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

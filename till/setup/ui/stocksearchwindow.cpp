@@ -2,9 +2,9 @@
 
 #include "till/setup/stocksearch.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
-TfrmSearchMain::TfrmSearchMain(const TillSettings& settings, QWidget* parent)
+TfrmSearchMain::TfrmSearchMain(const core::settings::TillSettings& settings, QWidget* parent)
     : PickList(QStringLiteral("Search Stock"), stockSearchColumns(),
                [&settings](tablemodel::TableModel& rows) { listStock(settings, rows); }, parent),
       ok_(addButton(QDialogButtonBox::Ok, QStringLiteral("BitBtn2"), QStringLiteral("OK")))
@@ -14,4 +14,4 @@ TfrmSearchMain::TfrmSearchMain(const TillSettings& settings, QWidget* parent)
     fitToContents();
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

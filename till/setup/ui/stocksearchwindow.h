@@ -6,14 +6,14 @@
 #include "common/tablemodel/ui/picklist.h"
 #include "till/core/settings/tillsettings.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmSearchMain final : public tablemodel::PickList {
     Q_OBJECT
 
 public:
     // `settings` must outlive the window.
-    explicit TfrmSearchMain(const TillSettings& settings, QWidget* parent = nullptr);
+    explicit TfrmSearchMain(const core::settings::TillSettings& settings, QWidget* parent = nullptr);
 
     QPushButton* okButton() const { return ok_; }
 
@@ -21,4 +21,4 @@ private:
     QPushButton* ok_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -11,19 +11,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
 namespace stock = field::Stock;
 
-QString moneyBox(Currency amount)
+QString moneyBox(text::Currency amount)
 {
-    const auto& regional = RegionalSettings::current();
-    return QString::fromStdString(floatToStrF(amount, FloatFormat::Fixed, 18, regional.currencyDecimals));
+    const auto& regional = text::RegionalSettings::current();
+    return QString::fromStdString(floatToStrF(amount, text::FloatFormat::Fixed, 18, regional.currencyDecimals));
 }
 
-QString numberBox(double value) { return QString::fromStdString(floatToStr(value)); }
+QString numberBox(double value) { return QString::fromStdString(text::floatToStr(value)); }
 
 }  // namespace
 
@@ -234,4 +234,4 @@ void TfrmSundries::searchStock()
         edPluCode->setText(QString::fromStdString(*search.chosenText()));
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

@@ -12,7 +12,7 @@
 
 #include <map>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmSundries final : public QDialog {
     Q_OBJECT
@@ -57,4 +57,4 @@ private:
     std::map<QLineEdit*, db::FieldName> stored_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

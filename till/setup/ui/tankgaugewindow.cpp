@@ -6,18 +6,18 @@
 
 #include <QProgressBar>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
-bool showTankGaugeRead(Pacer& pacer, ErrorLogWriter writeErrorLog, QWidget* parent)
+bool showTankGaugeRead(forecourt::pacing::Pacer& pacer, core::ErrorLogWriter writeErrorLog, QWidget* parent)
 {
-    TfrmDisplay progress(nullptr, parent);
+    widgets::TfrmDisplay progress(nullptr, parent);
     progress.setWindowTitle(QStringLiteral("Reading Electronic Tank Levels"));
     progress.Bar1->setRange(0, static_cast<int>(GaugeAnswerLimit / GaugeCheckInterval));
     progress.show();
     GaugeWatchFile mailbox;
     auto reading = ReadElectronicTankLevels(mailbox, pacer, std::move(writeErrorLog),
-                                            [&progress] { StepBy(*progress.Bar1, 1); });
+                                            [&progress] { widgets::StepBy(*progress.Bar1, 1); });
     return awaitServingEvents(reading);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

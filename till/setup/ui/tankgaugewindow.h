@@ -8,9 +8,9 @@
 
 class QWidget;
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 // True when the gauge answered in time.
-bool showTankGaugeRead(Pacer& pacer, ErrorLogWriter writeErrorLog, QWidget* parent);
+bool showTankGaugeRead(forecourt::pacing::Pacer& pacer, core::ErrorLogWriter writeErrorLog, QWidget* parent);
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

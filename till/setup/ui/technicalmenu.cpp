@@ -7,7 +7,7 @@
 #include "till/setup/ui/technicalwindows.h"
 
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 TfrmTechnical::TfrmTechnical(SetupServices& services, QWidget* parent)
     : KeyboardMenu(technicalMenu(), lang::Language::fromSetting(""), parent), services_(services)
@@ -64,4 +64,4 @@ void TfrmTechnical::clearPump()
     awaitServingEvents(clearing);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

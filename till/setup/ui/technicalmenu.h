@@ -5,7 +5,7 @@
 #include "till/setup/ui/keyboardmenu.h"
 #include "till/setup/ui/setupservices.h"
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmTechnical final : public KeyboardMenu {
     Q_OBJECT
@@ -23,4 +23,4 @@ private:
     SetupServices& services_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

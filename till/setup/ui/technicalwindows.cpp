@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 namespace {
 
@@ -43,7 +43,7 @@ TfrmDateTime::TfrmDateTime(SetupServices& services, QWidget* parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    const DateTimeParts now = splitLocalDateTime(services.clock.now());
+    const clock::DateTimeParts now = clock::splitLocalDateTime(services.clock.now());
     DateTimePicker1->setDate(QDate(now.year, now.month, now.day));
     DateTimePicker2->setTime(QTime(now.hour, now.minute, now.second));
 
@@ -74,7 +74,7 @@ void TfrmDateTime::BitBtn2Click()
 {
     const QDate date = DateTimePicker1->date();
     const QTime time = DateTimePicker2->time();
-    setComputerClock(makeLocalDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0}),
+    setComputerClock(clock::makeLocalDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0}),
                      services_.clockSetter, services_.prompter, services_.errorLog);
     accept();
 }
@@ -209,4 +209,4 @@ void TfrmDebug::showDriverGroups(bool shown)
             groups_.at(std::string(caption.caption))->setVisible(shown);
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

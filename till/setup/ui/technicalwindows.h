@@ -18,7 +18,7 @@
 #include <map>
 #include <string>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 class TfrmDateTime final : public QDialog {
     Q_OBJECT
@@ -80,4 +80,4 @@ private:
     std::map<std::string, QGroupBox*, std::less<>> groups_;
 };
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

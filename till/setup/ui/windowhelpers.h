@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace qem::setup {
+namespace qem::till::setup {
 
 inline QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -28,4 +28,4 @@ void showModal(Args&&... args)
     window.exec();
 }
 
-}  // namespace qem::setup
+}  // namespace qem::till::setup

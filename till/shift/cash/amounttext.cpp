@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -17,14 +17,14 @@ constexpr int EveryDigit = 18;
 
 bool nothingTyped(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
-TypedAmount countedAmount(Currency amount)
+TypedAmount countedAmount(text::Currency amount)
 {
-    return {amount > Currency{} ? TypedAmount::Verdict::Amount : TypedAmount::Verdict::NotAboveZero, amount};
+    return {amount > text::Currency{} ? TypedAmount::Verdict::Amount : TypedAmount::Verdict::NotAboveZero, amount};
 }
 
 TypedAmount readTypedAmount(std::string_view text)
 {
-    const auto amount = tryStrToCurr(text);
+    const auto amount = text::tryStrToCurr(text);
     return amount ? countedAmount(*amount) : TypedAmount{};
 }
 
@@ -44,12 +44,12 @@ std::string refusalText(const TypedAmount& typed, std::string_view text)
     return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
-std::string plainAmount(Currency amount) { return floatToStrF(amount, FloatFormat::Fixed, EveryDigit, 2); }
+std::string plainAmount(text::Currency amount) { return floatToStrF(amount, text::FloatFormat::Fixed, EveryDigit, 2); }
 
-std::string currencyAmount(Currency amount, std::string_view gap)
+std::string currencyAmount(text::Currency amount, std::string_view gap)
 {
-    const auto& regional = RegionalSettings::current();
-    return regional.currencySymbol + std::string(gap) + receiptMoney(amount, regional);
+    const auto& regional = text::RegionalSettings::current();
+    return regional.currencySymbol + std::string(gap) + core::receipt::receiptMoney(amount, regional);
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

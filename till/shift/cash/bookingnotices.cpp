@@ -5,23 +5,23 @@
 
 #include <string>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 void logFailure(const CashOfficeServices& services, const std::string& line)
 {
     try {
         services.errorLog.WriteErrorLog(line);
-    } catch (const LogError&) {
+    } catch (const log::LogError&) {
         // The cashier hears of it all the same; a log that cannot be written holds up nothing.
     }
 }
 
-bool printRecordedSlip(CashOfficeServices& services, const PrintJob& job, const std::vector<std::string>& lines,
+bool printRecordedSlip(CashOfficeServices& services, const core::PrintJob& job, const std::vector<std::string>& lines,
                        std::string_view booking)
 {
     bool printed = false;
     try {
-        printed = PrintFrame(services.printer, services.drawer).print(job, lines);
+        printed = core::PrintFrame(services.printer, services.drawer).print(job, lines);
     } catch (const std::exception& failure) {
         logFailure(services, std::string(booking) + " slip: " + failure.what());
     }
@@ -33,4 +33,4 @@ bool printRecordedSlip(CashOfficeServices& services, const PrintJob& job, const 
     return false;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

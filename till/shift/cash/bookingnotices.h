@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 // One line to Error.Log; a log that cannot be written holds up nothing.
 void logFailure(const CashOfficeServices& services, const std::string& line);
 
 // Prints the slip; `booking` names it for the cashier ("Cash drop 3"). True when it printed.
-bool printRecordedSlip(CashOfficeServices& services, const PrintJob& job, const std::vector<std::string>& lines,
+bool printRecordedSlip(CashOfficeServices& services, const core::PrintJob& job, const std::vector<std::string>& lines,
                        std::string_view booking);
 
 // Runs a step that follows a booking's commit; a failure is logged and the booking stands.
@@ -31,4 +31,4 @@ void afterCommit(const CashOfficeServices& services, std::string_view step, Step
     }
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

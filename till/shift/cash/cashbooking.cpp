@@ -10,7 +10,7 @@
 
 #include <chrono>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr const char* kShiftFolder = "TempData";
 namespace denomination = field::numbered::DropType;
 static_assert(denomination::Denominations == kDenominations);
 
-void raisePayTypeDrop(int position, Currency amount)
+void raisePayTypeDrop(int position, text::Currency amount)
 {
     db::Table payType(kShiftFolder, "PayType");
     payType.open();
@@ -28,13 +28,13 @@ void raisePayTypeDrop(int position, Currency amount)
         throw db::DbError("The shift's pay types have no row " + std::to_string(position));
     payType.edit();
     db::Field drop = payType.fieldByName(field::PayType::Drop);
-    drop.setValue(moneyValue(moneyOf(drop) + amount));
+    drop.setValue(core::sale::moneyValue(core::sale::moneyOf(drop) + amount));
     payType.post();
     payType.close();
 }
 
 // Both tables of bookings name their day and time alike.
-void stamp(db::Table& row, db::FieldName date, db::FieldName time, LocalDateTime when)
+void stamp(db::Table& row, db::FieldName date, db::FieldName time, clock::LocalDateTime when)
 {
     const auto day = std::chrono::floor<std::chrono::days>(when);
     row.fieldByName(date).setAsDate(db::Date{day});
@@ -48,11 +48,11 @@ int appendDropLog(const DropBooking& drop)
     dropLog.open();
     dropLog.append();
     dropLog.fieldByName(f::Till).setAsString(tenderText(drop.tender));
-    if (const auto shift = tryStrToFloat(drop.shiftNumber))
+    if (const auto shift = text::tryStrToFloat(drop.shiftNumber))
         dropLog.fieldByName(f::Shift).setAsFloat(*shift);
     dropLog.fieldByName(f::Cashier).setAsString(drop.bagNumber);
     stamp(dropLog, f::Date, f::Time, drop.when);
-    dropLog.fieldByName(f::Amount).setValue(moneyValue(drop.amount));
+    dropLog.fieldByName(f::Amount).setValue(core::sale::moneyValue(drop.amount));
     dropLog.post();
     const int number = dropLog.recordCount();
     dropLog.close();
@@ -67,7 +67,7 @@ void appendDropType(const std::string& bagNumber, const DenominationCount& count
     dropType.fieldByName(field::DropType::description).setAsString(bagNumber);
     for (std::size_t k = 0; k < count.size(); ++k) {
         const int column = static_cast<int>(k) + 1;
-        dropType.fieldByName(denomination::Type(column)).setValue(moneyValue(count[k].total()));
+        dropType.fieldByName(denomination::Type(column)).setValue(core::sale::moneyValue(count[k].total()));
         dropType.fieldByName(denomination::TypeCount(column)).setAsInteger(count[k].count().value_or(0));
     }
     dropType.post();
@@ -85,7 +85,7 @@ void appendCashPay(const PayoutBooking& payout)
     cashPay.fieldByName(f::Type).setAsString(payout.type);
     cashPay.fieldByName(f::Cashier).setAsString(payout.cashier);
     stamp(cashPay, f::Date, f::Time, payout.when);
-    cashPay.fieldByName(f::Amount).setValue(moneyValue(payout.amount));
+    cashPay.fieldByName(f::Amount).setValue(core::sale::moneyValue(payout.amount));
     cashPay.post();
     cashPay.close();
 }
@@ -113,4 +113,4 @@ void bookPayout(const PayoutBooking& payout)
     work.commit();
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 enum class DropTender { Cash, Cheque };
 
@@ -22,10 +22,10 @@ inline constexpr int kChequeRow = 3;
 
 struct DropBooking {
     DropTender tender = DropTender::Cash;
-    Currency amount;
+    text::Currency amount;
     std::string bagNumber;
     std::string shiftNumber;  // as the main screen shows it
-    LocalDateTime when;
+    clock::LocalDateTime when;
     const DenominationCount* count = nullptr;  // set for a counted drop
 };
 
@@ -39,12 +39,12 @@ struct PayoutBooking {
     std::string description;
     std::string type;
     std::string cashier;
-    LocalDateTime when;
-    Currency amount;
+    clock::LocalDateTime when;
+    text::Currency amount;
 };
 
 // Raises Drop of the cash row and appends the CashPay row. Throws on failure, having recorded
 // nothing.
 void bookPayout(const PayoutBooking& payout);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

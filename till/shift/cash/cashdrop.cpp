@@ -8,14 +8,14 @@
 #include "till/shift/cash/slipprinter.h"
 #include "till/shift/cash/slips.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 CashDrop::CashDrop(CashOfficeServices& services, MainScreenView view) : services_(services), view_(std::move(view))
 {
-    const QemPosIniFile settings = tillSettingsFile();
-    showMoney_ = settings.read(qempos::Main::ShowMoney);
-    countingMode_ = settings.read(qempos::Main::ShowAllMoney);
-    mayDrop_ = cashInDrawer();
+    const settings::QemPosIniFile settings = core::tillSettingsFile();
+    showMoney_ = settings.read(settings::qempos::Main::ShowMoney);
+    countingMode_ = settings.read(settings::qempos::Main::ShowAllMoney);
+    mayDrop_ = core::sale::cashInDrawer();
     if (countingMode_) {
         count_ = readDenominations();
         // Without the pay-type grid there is nothing to choose from: the count is of cash.
@@ -30,7 +30,7 @@ void CashDrop::chooseTender(DropTender tender)
 {
     tender_ = tender;
     mayDrop_ = tender == DropTender::Cheque ? shiftPayTypeAt(kChequeRow).value_or(ShiftPayType{}).available()
-                                            : cashInDrawer();
+                                            : core::sale::cashInDrawer();
     if (showMoney_) {
         mayDrop_ = mayDrop_.roundedTo(2);
         cashOnText_ = " " + plainAmount(mayDrop_);
@@ -48,7 +48,7 @@ bool CashDrop::choosePayType(int position)
     return true;
 }
 
-void CashDrop::chooseAvailable(Currency available)
+void CashDrop::chooseAvailable(text::Currency available)
 {
     chosenAvailable_ = available;
     availableText_ = "Availible Amount :" + plainAmount(available);
@@ -59,7 +59,7 @@ CashDrop::Counted CashDrop::count(const std::array<std::string, kDenominations>&
     for (int k = 0; k < kDenominations; ++k)
         count_[k].countText = counts[k];
     // Before a pay type is chosen nothing may be counted.
-    const CountCheck check = checkCount(count_, chosenAvailable_.value_or(Currency{}));
+    const CountCheck check = checkCount(count_, chosenAvailable_.value_or(text::Currency{}));
     Counted counted{plainAmount(check.total)};
     if (check.verdict == CountCheck::Verdict::Counted)
         return counted;
@@ -88,7 +88,7 @@ CashDrop::Booked CashDrop::book(std::string_view amountText)
     return outcome;
 }
 
-std::optional<Currency> CashDrop::amountToBook(std::string_view amountText, Booked& outcome)
+std::optional<text::Currency> CashDrop::amountToBook(std::string_view amountText, Booked& outcome)
 {
     // A counted drop is what was counted; its box only shows it.
     const TypedAmount typed = countingMode_ ? countedAmount(countedTotal(count_)) : readTypedAmount(amountText);
@@ -106,29 +106,29 @@ std::optional<Currency> CashDrop::amountToBook(std::string_view amountText, Book
     return std::nullopt;
 }
 
-bool CashDrop::refuseAboveMayDrop(Currency amount)
+bool CashDrop::refuseAboveMayDrop(text::Currency amount)
 {
     if (amount <= mayDrop_)
         return false;
     if (tender_ == DropTender::Cash) {
-        services_.signalSound(DoBadScan);
-        services_.signalSound(DoBadScan);
+        services_.signalSound(core::DoBadScan);
+        services_.signalSound(core::DoBadScan);
     }
     services_.prompter.information(NotEnoughForDrop);
     return true;
 }
 
-void CashDrop::record(Currency amount)
+void CashDrop::record(text::Currency amount)
 {
     const std::string bagNumber = services_.prompter.inputBox("Please Supply Ref/Bag Number", "Number : ", "");
     const DenominationCount* count = countingMode_ ? &count_ : nullptr;
-    const SlipStamp stamp{tillSettingsFile().read(qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
+    const SlipStamp stamp{core::tillSettingsFile().read(settings::qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
                           services_.clock.now()};
     const int number = bookDrop({tender_, amount, bagNumber, view_.shiftNumber, stamp.when, count});
-    printRecordedSlip(services_, slipJob(qempos::Printers::Receipt, "Cash Drop "),
+    printRecordedSlip(services_, slipJob(settings::qempos::Printers::Receipt, "Cash Drop "),
                       dropSlipLines({number, bagNumber, stamp, amount, count}), "Cash drop " + std::to_string(number));
     for (DenominationColumn& column : count_)
         column.countText.clear();
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class CashDrop {
 public:
@@ -67,22 +67,22 @@ public:
 
 private:
     void showMayDrop();
-    void chooseAvailable(Currency available);
-    std::optional<Currency> amountToBook(std::string_view amountText, Booked& outcome);
-    bool refuseAboveMayDrop(Currency amount);
+    void chooseAvailable(text::Currency available);
+    std::optional<text::Currency> amountToBook(std::string_view amountText, Booked& outcome);
+    bool refuseAboveMayDrop(text::Currency amount);
     // Throws when the drop could not be recorded; nothing of it then is.
-    void record(Currency amount);
+    void record(text::Currency amount);
 
     CashOfficeServices& services_;
     MainScreenView view_;
     bool showMoney_ = false;
     bool countingMode_ = false;
     DropTender tender_ = DropTender::Cash;
-    Currency mayDrop_;
-    std::optional<Currency> chosenAvailable_;
+    text::Currency mayDrop_;
+    std::optional<text::Currency> chosenAvailable_;
     std::string cashOnText_ = "R 0.00";
     std::string availableText_;
     DenominationCount count_;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

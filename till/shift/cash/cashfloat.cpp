@@ -5,19 +5,19 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/shift/cash/amounttext.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
-std::string CashFloat::oldFloatText() { return currencyAmount(cashFloat(), " "); }
+std::string CashFloat::oldFloatText() { return currencyAmount(core::sale::cashFloat(), " "); }
 
 bool CashFloat::BitBtn2Click(std::string_view text)
 {
-    const auto amount = tryStrToCurr(text);
-    if (!amount || *amount < Currency{}) {
+    const auto amount = text::tryStrToCurr(text);
+    if (!amount || *amount < text::Currency{}) {
         prompter_.error(NotAnAmount);
         return false;
     }
-    tillSettingsFile().write(qempos::Main::Float, text);
+    core::tillSettingsFile().write(settings::qempos::Main::Float, text);
     return true;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class CashFloat {
 public:
@@ -26,4 +26,4 @@ private:
     ui::Prompter& prompter_;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -11,14 +11,14 @@
 #include <functional>
 #include <string>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 struct CashOfficeServices {
     ui::Prompter& prompter;
-    const Clock& clock;
-    const ErrorLog& errorLog;
-    TRAWPrinter& printer;
-    DrawerAndCutter& drawer;
+    const clock::Clock& clock;
+    const log::ErrorLog& errorLog;
+    printer::TRAWPrinter& printer;
+    core::DrawerAndCutter& drawer;
     std::function<void(int event)> signalSound;
 };
 
@@ -28,4 +28,4 @@ struct MainScreenView {
     std::string cashierName;  // Label8
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

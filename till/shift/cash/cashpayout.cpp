@@ -10,7 +10,7 @@
 #include "till/shift/cash/slipprinter.h"
 #include "till/shift/cash/slips.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string typeText(int typeIndex)
 }  // namespace
 
 CashPayout::CashPayout(CashOfficeServices& services, MainScreenView view)
-    : services_(services), view_(std::move(view)), cash_(till::cashInDrawer())
+    : services_(services), view_(std::move(view)), cash_(core::sale::cashInDrawer())
 {
 }
 
@@ -41,29 +41,29 @@ bool CashPayout::BitBtn2Click(std::string_view description, int typeIndex, std::
     }
     if (typed.amount > cash_) {
         services_.prompter.information(NotEnoughMoney);
-        services_.signalSound(DoBadScan);
-        services_.signalSound(DoBadScan);
+        services_.signalSound(core::DoBadScan);
+        services_.signalSound(core::DoBadScan);
         return false;
     }
     return record(description, typeIndex, typed.amount);
 }
 
-bool CashPayout::record(std::string_view description, int typeIndex, Currency amount)
+bool CashPayout::record(std::string_view description, int typeIndex, text::Currency amount)
 {
-    const std::string text(leadingCharacters(description, DescriptionLength));
-    const QemPosIniFile settings = tillSettingsFile();
-    const SlipStamp stamp{settings.read(qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
+    const std::string text(text::leadingCharacters(description, DescriptionLength));
+    const settings::QemPosIniFile settings = core::tillSettingsFile();
+    const SlipStamp stamp{settings.read(settings::qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
                           services_.clock.now()};
-    const int number = settings.read(qempos::Main::Payout);
+    const int number = settings.read(settings::qempos::Main::Payout);
     bookPayout({stamp.till, text, typeText(typeIndex), view_.cashierName, stamp.when, amount});
     afterCommit(services_, "Payout drawer", [this] {
-        services_.drawer.OpenCashDrawer(DropPrinterSlot.slot, DropPrinterSlot.printer);
+        services_.drawer.OpenCashDrawer(core::DropPrinterSlot.slot, core::DropPrinterSlot.printer);
     });
-    afterCommit(services_, "Payout number", [number] { tillSettingsFile().write(qempos::Main::Payout, number + 1); });
-    printRecordedSlip(services_, slipJob(qempos::Printers::Drop, "Cash Payment "),
+    afterCommit(services_, "Payout number", [number] { core::tillSettingsFile().write(settings::qempos::Main::Payout, number + 1); });
+    printRecordedSlip(services_, slipJob(settings::qempos::Printers::Drop, "Cash Payment "),
                       payoutSlipLines({std::to_string(number), stamp, amount, text, typeText(typeIndex)}),
                       "Payout " + std::to_string(number));
     return true;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class CashPayout {
 public:
@@ -21,7 +21,7 @@ public:
     // FormCreate: the cash in the drawer now. `services` must outlive it.
     CashPayout(CashOfficeServices& services, MainScreenView view);
 
-    Currency cashInDrawer() const { return cash_; }
+    text::Currency cashInDrawer() const { return cash_; }
 
     // OK, with the type list's selection (-1 for none). True when the payout was recorded: the
     // main screen's drop warning then stops and hides. The window closes either way. Throws when
@@ -29,11 +29,11 @@ public:
     bool BitBtn2Click(std::string_view description, int typeIndex, std::string_view amountText);
 
 private:
-    bool record(std::string_view description, int typeIndex, Currency amount);
+    bool record(std::string_view description, int typeIndex, text::Currency amount);
 
     CashOfficeServices& services_;
     MainScreenView view_;
-    Currency cash_;
+    text::Currency cash_;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -6,31 +6,31 @@
 
 #include <stdexcept>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
-Currency DenominationColumn::value() const { return tryStrToCurr(valueText).value_or(Currency{}); }
+text::Currency DenominationColumn::value() const { return text::tryStrToCurr(valueText).value_or(text::Currency{}); }
 
 std::optional<std::int64_t> DenominationColumn::count() const { return wholeNumber(countText); }
 
-Currency DenominationColumn::total() const { return value() * Currency::fromUnits(count().value_or(0)); }
+text::Currency DenominationColumn::total() const { return value() * text::Currency::fromUnits(count().value_or(0)); }
 
 DenominationCount readDenominations()
 {
-    const QemPosIniFile settings = tillSettingsFile();
+    const settings::QemPosIniFile settings = core::tillSettingsFile();
     DenominationCount count;
     for (int k = 1; k <= kDenominations; ++k)
-        count[k - 1].valueText = settings.read(qempos::Drop::Type(k));
+        count[k - 1].valueText = settings.read(settings::qempos::Drop::Type(k));
     return count;
 }
 
-CountCheck checkCount(const DenominationCount& count, Currency available)
+CountCheck checkCount(const DenominationCount& count, text::Currency available)
 {
     CountCheck check;
     for (int k = 1; k <= kDenominations; ++k) {
         const DenominationColumn& column = count[k - 1];
         if (column.count().value_or(0) < 0)
             return {CountCheck::Verdict::NegativeCount, check.total, k};
-        Currency next;
+        text::Currency next;
         try {
             next = check.total + column.total();
         } catch (const std::overflow_error&) {
@@ -43,12 +43,12 @@ CountCheck checkCount(const DenominationCount& count, Currency available)
     return check;
 }
 
-Currency countedTotal(const DenominationCount& count)
+text::Currency countedTotal(const DenominationCount& count)
 {
-    Currency total;
+    text::Currency total;
     for (const DenominationColumn& column : count)
         total += column.total();
     return total;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 inline constexpr int kDenominations = 19;
 
@@ -18,11 +18,11 @@ struct DenominationColumn {
     std::string countText;  // as typed
 
     // 0 when the setting is no number.
-    Currency value() const;
+    text::Currency value() const;
     // The count when it is a whole number.
     std::optional<std::int64_t> count() const;
     // count × value; a count that is no whole number adds nothing. Throws std::overflow_error.
-    Currency total() const;
+    text::Currency total() const;
 };
 
 using DenominationCount = std::array<DenominationColumn, kDenominations>;
@@ -33,14 +33,14 @@ DenominationCount readDenominations();
 struct CountCheck {
     enum class Verdict { Counted, NotEnoughMoney, NegativeCount };
     Verdict verdict = Verdict::Counted;
-    Currency total;  // of the columns before a refused one, or of all
+    text::Currency total;  // of the columns before a refused one, or of all
     int refusedColumn = 0;  // 1 to 19 when refused
 };
 
 // Column by column, the running total may not exceed `available`; a count below zero is refused.
-CountCheck checkCount(const DenominationCount& count, Currency available);
+CountCheck checkCount(const DenominationCount& count, text::Currency available);
 
 // The sum of the columns' totals. Throws std::overflow_error.
-Currency countedTotal(const DenominationCount& count);
+text::Currency countedTotal(const DenominationCount& count);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -8,7 +8,7 @@
 #include <limits>
 #include <set>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -107,4 +107,4 @@ bool PayTypeSetup::refuse(const std::string& reason)
     return false;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 // One row as the grid shows it; the flags read "True", "False" or nothing.
 struct ConfiguredPayType {
@@ -51,4 +51,4 @@ private:
     ui::Prompter& prompter_;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -2,19 +2,19 @@
 
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 ReceiptMessage readReceiptMessage()
 {
-    const QemPosIniFile settings = tillSettingsFile();
-    return {settings.read(qempos::Receipt::Message), settings.read(qempos::Receipt::Linefeed)};
+    const settings::QemPosIniFile settings = core::tillSettingsFile();
+    return {settings.read(settings::qempos::Receipt::Message), settings.read(settings::qempos::Receipt::Linefeed)};
 }
 
 void writeReceiptMessage(const ReceiptMessage& receiptMessage)
 {
-    QemPosIniFile settings = tillSettingsFile();
-    settings.write(qempos::Receipt::Message, receiptMessage.message);
-    settings.write(qempos::Receipt::Linefeed, receiptMessage.lineFeed);
+    settings::QemPosIniFile settings = core::tillSettingsFile();
+    settings.write(settings::qempos::Receipt::Message, receiptMessage.message);
+    settings.write(settings::qempos::Receipt::Linefeed, receiptMessage.lineFeed);
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

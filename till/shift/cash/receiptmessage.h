@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 struct ReceiptMessage {
     static constexpr int MessageLength = 40;
@@ -17,4 +17,4 @@ ReceiptMessage readReceiptMessage();
 // Throws IniError when the settings file cannot be written.
 void writeReceiptMessage(const ReceiptMessage& receiptMessage);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

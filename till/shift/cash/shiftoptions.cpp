@@ -4,21 +4,21 @@
 #include "tables/fieldnames.h"
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
 using enum OptionGroup;
-namespace k = qempos;
+namespace k = settings::qempos;
 
 constexpr ShiftOption switchOption(std::string_view control, std::string_view caption, OptionGroup group,
-                                   const QemPosKey<bool>& key)
+                                   const settings::QemPosKey<bool>& key)
 {
     return {control, caption, group, OptionKind::Switch, &key};
 }
 
 constexpr ShiftOption textOption(std::string_view control, std::string_view caption, OptionKind kind,
-                                 const QemPosKey<std::string>& key, std::string_view def)
+                                 const settings::QemPosKey<std::string>& key, std::string_view def)
 {
     return {control, caption, OptionGroup::ShiftReport, kind, nullptr, &key, def};
 }
@@ -62,13 +62,13 @@ constexpr ShiftOption kShiftOptions[] = {
 
 std::span<const ShiftOption> shiftOptions() { return kShiftOptions; }
 
-bool readSwitch(const ShiftOption& option) { return tillSettingsFile().read(*option.switchKey); }
+bool readSwitch(const ShiftOption& option) { return core::tillSettingsFile().read(*option.switchKey); }
 
-std::string readText(const ShiftOption& option) { return tillSettingsFile().read(*option.textKey, option.def); }
+std::string readText(const ShiftOption& option) { return core::tillSettingsFile().read(*option.textKey, option.def); }
 
-void writeSwitch(const ShiftOption& option, bool on) { tillSettingsFile().write(*option.switchKey, on); }
+void writeSwitch(const ShiftOption& option, bool on) { core::tillSettingsFile().write(*option.switchKey, on); }
 
-void writeText(const ShiftOption& option, std::string_view text) { tillSettingsFile().write(*option.textKey, text); }
+void writeText(const ShiftOption& option, std::string_view text) { core::tillSettingsFile().write(*option.textKey, text); }
 
 std::vector<std::string> stockGroups()
 {
@@ -81,4 +81,4 @@ std::vector<std::string> stockGroups()
     return codes;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

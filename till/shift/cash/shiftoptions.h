@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 enum class OptionGroup { Authorise, ShiftReport };
 enum class OptionKind { Switch, Text, GroupList };
@@ -19,8 +19,8 @@ struct ShiftOption {
     std::string_view caption;  // the check box's caption, or the label before a text control
     OptionGroup group;
     OptionKind kind;
-    const QemPosKey<bool>* switchKey = nullptr;         // a switch's
-    const QemPosKey<std::string>* textKey = nullptr;  // a text control's
+    const settings::QemPosKey<bool>* switchKey = nullptr;         // a switch's
+    const settings::QemPosKey<std::string>* textKey = nullptr;  // a text control's
     std::string_view def = {};                         // a text control's, when the key is missing
 
     std::string_view section() const { return switchKey ? switchKey->section : textKey->section; }
@@ -39,4 +39,4 @@ void writeText(const ShiftOption& option, std::string_view text);
 // The codes of the stock groups, in table order, for the group lists.
 std::vector<std::string> stockGroups();
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

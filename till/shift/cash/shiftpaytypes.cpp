@@ -4,7 +4,7 @@
 #include "till/core/sale/moneyfield.h"
 #include "tables/fieldnames.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 std::vector<ShiftPayType> readShiftPayTypes()
 {
@@ -17,8 +17,8 @@ std::vector<ShiftPayType> readShiftPayTypes()
         rows.push_back({payType.fieldByName(f::Number).asString(),
                         payType.fieldByName(f::Description).asString(),
                         cashDrop.isNull() ? std::nullopt : std::optional<bool>(cashDrop.asBoolean()),
-                        moneyOf(payType.fieldByName(f::Amount)), payType.fieldByName(f::Count).asString(),
-                        moneyOf(payType.fieldByName(f::Drop))});
+                        core::sale::moneyOf(payType.fieldByName(f::Amount)), payType.fieldByName(f::Count).asString(),
+                        core::sale::moneyOf(payType.fieldByName(f::Drop))});
     }
     payType.close();
     return rows;
@@ -32,4 +32,4 @@ std::optional<ShiftPayType> shiftPayTypeAt(int position)
     return rows[static_cast<std::size_t>(position - 1)];
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

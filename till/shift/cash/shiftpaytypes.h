@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 struct ShiftPayType {
     std::string number;
     std::string description;
     std::optional<bool> cashDrop;  // blank when never set
-    Currency amount;
+    text::Currency amount;
     std::string count;
-    Currency drop;
+    text::Currency drop;
 
     // What may still be taken out against it.
-    Currency available() const { return amount - drop; }
+    text::Currency available() const { return amount - drop; }
 };
 
 std::vector<ShiftPayType> readShiftPayTypes();
@@ -26,4 +26,4 @@ std::vector<ShiftPayType> readShiftPayTypes();
 // The row at `position` (1 for the first), when the table has one.
 std::optional<ShiftPayType> shiftPayTypeAt(int position);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

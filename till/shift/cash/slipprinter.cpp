@@ -2,13 +2,13 @@
 
 #include "till/core/tillsettingsfile.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
-PrintJob slipJob(const QemPosKey<std::string>& printer, std::string title)
+core::PrintJob slipJob(const settings::QemPosKey<std::string>& printer, std::string title)
 {
-    PrintJob job = printJobFor(DropPrinterSlot, std::move(title));
-    job.printerName = printerBeforeOn(tillSettingsFile().read(printer));
+    core::PrintJob job = printJobFor(core::DropPrinterSlot, std::move(title));
+    job.printerName = core::printerBeforeOn(core::tillSettingsFile().read(printer));
     return job;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -7,9 +7,9 @@
 
 #include <string>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 // The entry may carry the printer's port after " on ", which is dropped.
-PrintJob slipJob(const QemPosKey<std::string>& printer, std::string title);
+core::PrintJob slipJob(const settings::QemPosKey<std::string>& printer, std::string title);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -4,7 +4,7 @@
 #include "platform/text/padding.h"
 #include "till/shift/cash/amounttext.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -21,11 +21,11 @@ void addStamp(std::vector<std::string>& lines, const SlipStamp& stamp)
     lines.push_back("Till Number: " + stamp.till);
     lines.push_back("Shift Number : " + stamp.shift);
     lines.push_back("Cashier Name : " + stamp.cashier);
-    lines.push_back("Date : " + dateToStr(stamp.when) + "   Time :" + timeToStr(stamp.when));
+    lines.push_back("Date : " + text::dateToStr(stamp.when) + "   Time :" + text::timeToStr(stamp.when));
     lines.push_back(kDashes);
 }
 
-std::string amountLine(Currency amount) { return "Cash Drop Amount : " + currencyAmount(amount, "  "); }
+std::string amountLine(text::Currency amount) { return "Cash Drop Amount : " + currencyAmount(amount, "  "); }
 
 void addSignature(std::vector<std::string>& lines)
 {
@@ -43,8 +43,8 @@ void addCount(std::vector<std::string>& lines, const DenominationCount& count)
     for (const DenominationColumn& column : count) {
         if (column.valueText.empty())
             continue;
-        lines.push_back(PadLeft(" " + column.valueText, 6) + std::string(7, ' ') + PadLeft(column.countText, 6) +
-                        std::string(8, ' ') + PadLeft(plainAmount(column.total()), 10));
+        lines.push_back(text::PadLeft(" " + column.valueText, 6) + std::string(7, ' ') + text::PadLeft(column.countText, 6) +
+                        std::string(8, ' ') + text::PadLeft(plainAmount(column.total()), 10));
     }
     lines.push_back(kDashes);
 }
@@ -81,4 +81,4 @@ std::vector<std::string> payoutSlipLines(const PayoutSlip& slip)
     return lines;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

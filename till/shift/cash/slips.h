@@ -8,28 +8,28 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 // Who and when, as every slip prints them.
 struct SlipStamp {
     std::string till;     // [Main] TillNumber
     std::string shift;    // as the main screen shows it
     std::string cashier;  // as the main screen shows it
-    LocalDateTime when;
+    clock::LocalDateTime when;
 };
 
 struct DropSlip {
     int number = 0;
     std::string bagNumber;
     SlipStamp stamp;
-    Currency amount;
+    text::Currency amount;
     const DenominationCount* count = nullptr;  // set for a counted drop
 };
 
 struct PayoutSlip {
     std::string number;  // [Main] Payout as written
     SlipStamp stamp;
-    Currency amount;
+    text::Currency amount;
     std::string description;
     std::string type;
 };
@@ -37,4 +37,4 @@ struct PayoutSlip {
 std::vector<std::string> dropSlipLines(const DropSlip& slip);
 std::vector<std::string> payoutSlipLines(const PayoutSlip& slip);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

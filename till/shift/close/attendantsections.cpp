@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 namespace n = names;
@@ -22,7 +22,7 @@ struct AttendantAnalysis {
     std::string_view title;
     std::string_view valueHead;
     db::FieldName valueField;
-    std::string (*format)(Currency);
+    std::string (*format)(text::Currency);
     std::string_view testedItem;  // in the attendant file's test lines
     std::string_view failedAfterLine;
 };
@@ -44,21 +44,21 @@ void writeAnalysis(ShiftCloseRun& run, const AttendantAnalysis& analysis)
     testAttendantFile(run, "Before", analysis, {});
     guarded([&] {
         run.report.beginSection(analysis.title, {"Number   Name                     " + std::string(analysis.valueHead)});
-        Currency sum{};
+        text::Currency sum{};
         SteppedTable attendants(run, n::PermData, "Attend");
         attendants.forEachRow([&](db::Table& row) {
             const db::Field value = row.fieldByName(analysis.valueField);
-            const Currency amount = value.value().kind() == db::Value::Kind::Money ? moneyOf(value)
-                                                                                   : Currency::fromDouble(value.asFloat());
-            if (amount == Currency{})
+            const text::Currency amount = value.value().kind() == db::Value::Kind::Money ? moneyOf(value)
+                                                                                   : text::Currency::fromDouble(value.asFloat());
+            if (amount == text::Currency{})
                 return;
-            run.report.line(ReportPadRight(wholeNumber(row.fieldByName(att::AttendantNo).asFloat(), CodePrecision), 8) +
+            run.report.line(text::ReportPadRight(wholeNumber(row.fieldByName(att::AttendantNo).asFloat(), CodePrecision), 8) +
                             " " + PadRight(row.fieldByName(att::AttendantName).asString(), 21) + " " +
-                            ReportPadLeft(analysis.format(amount), 9));
+                            text::ReportPadLeft(analysis.format(amount), 9));
             sum += amount;
         });
         run.report.dashes();
-        run.report.line("Total " + ReportPadLeft(analysis.format(sum), 34));
+        run.report.line("Total " + text::ReportPadLeft(analysis.format(sum), 34));
     });
     testAttendantFile(run, "After", analysis, analysis.failedAfterLine);
 }
@@ -90,7 +90,7 @@ void WriteClockInActivity(ShiftCloseRun& run)
         clockIns.forEachRow([&](db::Table& row) {
             const db::Field loggedIn = row.fieldByName(f::LoggedIn);
             const bool in = !loggedIn.isNull() && loggedIn.asBoolean();
-            const auto when = [&](db::FieldName name) { return PadCutLeft(fieldText(row.fieldByName(name)), 12); };
+            const auto when = [&](db::FieldName name) { return PadCutLeft(fieldtext::fieldText(row.fieldByName(name)), 12); };
             run.report.line(PadRight(row.fieldByName(f::Attendant).asString(), 12) +
                             (in ? when(f::DateIn) + when(f::TimeIn) + " In" : when(f::DateOut) + when(f::TimeOut) + " Out"));
         });
@@ -103,7 +103,7 @@ void PostAutoSalesToSaleMast(ShiftCloseRun& run)
     namespace a = field::Autosale;
     namespace s = field::SaleMast;
     db::Transaction allOrNone({db::Database::fromAlias(n::TempData)});
-    const std::string invoice = till::ReadInvoiceNumber();
+    const std::string invoice = core::sale::ReadInvoiceNumber();
     db::Table lines(n::TempData, n::SaleMastTable);
     lines.open();
     SteppedTable autoSales(run, n::TempData, "Autosale");
@@ -112,17 +112,17 @@ void PostAutoSalesToSaleMast(ShiftCloseRun& run)
         lines.append();
         lines.fieldByName(s::Invoice).setAsString(invoice);
         lines.fieldByName(s::Date).setValue(sale.fieldByName(a::DATE).value());
-        lines.fieldByName(s::Time).setAsString(fieldText(sale.fieldByName(a::TIME)));
-        lines.fieldByName(s::Attendant).setAsString(fieldText(sale.fieldByName(a::Attendant)));
-        lines.fieldByName(s::Cashier).setAsString(fieldText(sale.fieldByName(a::Cashier)));
+        lines.fieldByName(s::Time).setAsString(fieldtext::fieldText(sale.fieldByName(a::TIME)));
+        lines.fieldByName(s::Attendant).setAsString(fieldtext::fieldText(sale.fieldByName(a::Attendant)));
+        lines.fieldByName(s::Cashier).setAsString(fieldtext::fieldText(sale.fieldByName(a::Cashier)));
         lines.fieldByName(s::Pump).setValue(sale.fieldByName(a::Pump).value());
         lines.fieldByName(s::Hose).setValue(sale.fieldByName(a::Hose).value());
-        lines.fieldByName(s::Description).setAsString(fieldText(sale.fieldByName(a::FuelType)));
+        lines.fieldByName(s::Description).setAsString(fieldtext::fieldText(sale.fieldByName(a::FuelType)));
         lines.fieldByName(s::UnitCost).setValue(sale.fieldByName(a::UnitCost).value());
         lines.fieldByName(s::Quantity).setValue(sale.fieldByName(a::Quantity).value());
         lines.fieldByName(s::TotalCur).setValue(sale.fieldByName(a::TotalCurr).value());
         lines.fieldByName(s::VAT).setAsMoney({});
-        lines.fieldByName(s::SaleType).setAsString(fieldText(sale.fieldByName(a::SaleType)));
+        lines.fieldByName(s::SaleType).setAsString(fieldtext::fieldText(sale.fieldByName(a::SaleType)));
         lines.fieldByName(s::FuelSale).setAsBoolean(true);
         lines.post();
     });
@@ -130,4 +130,4 @@ void PostAutoSalesToSaleMast(ShiftCloseRun& run)
     allOrNone.commit();
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

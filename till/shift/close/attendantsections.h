@@ -5,7 +5,7 @@
 
 #include "till/shift/close/shiftcloserun.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 // Each analysis runs under its guard; with [Main] CheckAtt the attendant file is tested before
 // and after it, and the outcome logged.
@@ -19,4 +19,4 @@ void WriteClockInActivity(ShiftCloseRun& run);
 // sales left it. All lines or none: a failure takes back the lines posted so far and escapes.
 void PostAutoSalesToSaleMast(ShiftCloseRun& run);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

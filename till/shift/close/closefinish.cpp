@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 struct TillField {
@@ -47,33 +47,33 @@ void fileReport(const PendingClose& close)
 {
     const auto path = shiftReportPath(close.Shift);
     std::filesystem::create_directories(path.parent_path());
-    writeStationTextFileAfter(path, close.ReportOffset, close.Report);
+    textfile::writeStationTextFileAfter(path, close.ReportOffset, close.Report);
 }
 
-void writeShiftNumber(const PendingClose& close) { tillSettingsFile().write(qempos::Main::ShiftNumber, close.NewShift); }
+void writeShiftNumber(const PendingClose& close) { core::tillSettingsFile().write(settings::qempos::Main::ShiftNumber, close.NewShift); }
 
 void writeSettings(const PendingClose& close)
 {
-    IniFile file(QemPosIni::path);
+    ini::IniFile file(settings::QemPosIni::path);
     for (const auto& setting : close.Settings)
         file.writeString(setting.section, setting.key, setting.value);
 }
 
-std::filesystem::path saleTrace() { return paths::resolve(SaleLog::TillPath); }
+std::filesystem::path saleTrace() { return paths::resolve(log::SaleLog::TillPath); }
 
 void fileTrace(const PendingClose& close)
 {
-    const std::string trace = logfile::read(saleTrace()).value_or("");
+    const std::string trace = log::logfile::read(saleTrace()).value_or("");
     const auto folder = shiftFolderPath(close.Shift);
     std::filesystem::create_directories(folder);
-    logfile::replace(folder / FolderTraceName, trace);
-    logfile::replace(folder / EndOfShiftLogName, trace);
+    log::logfile::replace(folder / FolderTraceName, trace);
+    log::logfile::replace(folder / EndOfShiftLogName, trace);
 }
 
 void emptyTrace(const PendingClose&)
 {
     if (std::filesystem::exists(saleTrace()))
-        logfile::replace(saleTrace(), "");
+        log::logfile::replace(saleTrace(), "");
 }
 
 void removeOldShift(const PendingClose& close) { RemoveOldShift(close.NewShift); }
@@ -138,4 +138,4 @@ std::optional<PendingClose> finishPendingShiftClose(const CloseCheckpoint& check
     return close;
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -8,7 +8,7 @@
 
 #include "till/shift/close/closejournal.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 // Throws when a step fails; the steps done so far are marked and the next call goes on from there.
 void finishClose(PendingClose close, const CloseCheckpoint& checkpoint = {});
@@ -22,4 +22,4 @@ std::optional<PendingClose> finishPendingShiftClose(const CloseCheckpoint& check
 // table of tills writes nothing. Throws the engine's errors.
 void StoreTillShiftNumber(std::string_view tillName, int shift);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-namespace qem::shift::closejournal {
+namespace qem::till::shift::close::closejournal {
 namespace {
 
 namespace f = field::ShiftEnd;
@@ -127,4 +127,4 @@ void remove(int shift)
     journal.close();
 }
 
-}  // namespace qem::shift::closejournal
+}  // namespace qem::till::shift::close::closejournal

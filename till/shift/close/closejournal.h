@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 enum class FileStep : std::uint32_t {
     ReportFiled = 1,
@@ -48,4 +48,4 @@ void markDone(int shift, FileStep step);
 void remove(int shift);
 
 }  // namespace closejournal
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 class CloseScreen {
 public:
@@ -30,4 +30,4 @@ public:
     void stepOverallBar() override {}
 };
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

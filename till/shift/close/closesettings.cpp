@@ -6,16 +6,16 @@
 
 #include <exception>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 ShiftCloseSettings readShiftCloseSettings()
 {
-    const QemPosIniFile file = tillSettingsFile();
+    const settings::QemPosIniFile file = core::tillSettingsFile();
     ShiftCloseSettings settings;
-    settings.Password = file.read(qempos::Main::Password);
-    settings.PrintAtShift = file.read(qempos::Main::PrintAtShift);
-    settings.TillNumber = file.read(qempos::Main::TillNumber);
-    settings.CompanyName = file.read(qempos::Company::Company);
+    settings.Password = file.read(settings::qempos::Main::Password);
+    settings.PrintAtShift = file.read(settings::qempos::Main::PrintAtShift);
+    settings.TillNumber = file.read(settings::qempos::Main::TillNumber);
+    settings.CompanyName = file.read(settings::qempos::Company::Company);
     try {
         db::Table company(names::PermData, names::CompanyTable);
         company.open();
@@ -31,4 +31,4 @@ ShiftCloseSettings readShiftCloseSettings()
     return settings;
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

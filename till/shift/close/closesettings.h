@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 struct ShiftCloseSettings {
     bool Password = false;      // [Main] Password: the cashier is logged out, the log-ins emptied
@@ -24,4 +24,4 @@ public:
 // file cannot.
 ShiftCloseSettings readShiftCloseSettings();
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

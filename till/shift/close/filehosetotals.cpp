@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 void AddFileHoseTotals(ShiftCloseRun& run)
 {
@@ -30,4 +30,4 @@ void AddFileHoseTotals(ShiftCloseRun& run)
     sales.close();
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -5,8 +5,8 @@
 
 #include "till/shift/close/shiftcloserun.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 void AddFileHoseTotals(ShiftCloseRun& run);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <array>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 namespace n = names;
@@ -25,17 +25,17 @@ constexpr int ActualPrecision = 18;
 constexpr int StandalonePrecision = 10;
 constexpr double LeastStandaloneLitres = 1.0;
 
-std::string litres(double value, int decimals, int precision = ReportPrecision)
+std::string litres(double value, int decimals, int precision = text::ReportPrecision)
 {
-    return numberText(value, decimals, precision);
+    return text::numberText(value, decimals, precision);
 }
 
-void setMoney(db::Table& table, db::FieldName field, Currency value)
+void setMoney(db::Table& table, db::FieldName field, text::Currency value)
 {
     table.fieldByName(field).setAsMoney(db::MoneyUnits{value.raw()});
 }
 
-std::string code(std::int64_t number, int width) { return ReportPadRight(std::to_string(number), width); }
+std::string code(std::int64_t number, int width) { return text::ReportPadRight(std::to_string(number), width); }
 
 // A blank, the hose digit and `blanksAfter` blanks.
 std::string hoseColumn(int hose, int blanksAfter)
@@ -54,7 +54,7 @@ int hosesOf(int pump) { return std::min(LookUpHoseCount(pump), MostHoses); }
 // What a per-pump section reported, for its totals line.
 struct HoseSums {
     double litres = 0;
-    Currency money{};
+    text::Currency money{};
 };
 
 // One hose of the per-pump sections: its line, its totals cleared, its figures summed.
@@ -62,9 +62,9 @@ void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName 
                     int decimals, HoseSums& sums)
 {
     const double sold = row.fieldByName(litreField).asFloat();
-    const Currency money = moneyOf(row.fieldByName(moneyField));
+    const text::Currency money = moneyOf(row.fieldByName(moneyField));
     run.report.line(" " + code(row.fieldByName(field::PumpConf::Number).asInteger(), 2) + " " + hoseColumn(hose, 4) +
-                    ReportPadLeft(litres(sold, decimals), 14) + "   " + ReportPadLeft(moneyText(money), 13));
+                    text::ReportPadLeft(litres(sold, decimals), 14) + "   " + text::ReportPadLeft(moneyText(money), 13));
     row.edit();
     setMoney(row, moneyField, {});
     row.fieldByName(litreField).setAsFloat(0);
@@ -76,8 +76,8 @@ void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName 
 void pumpTotalsLine(ShiftCloseRun& run, const HoseSums& sums)
 {
     run.report.dashes();
-    run.report.line(PadRight(TotalsLabel, 11) + ReportPadLeft(litres(sums.litres, 3), 13) + "   " +
-                    ReportPadLeft(moneyText(sums.money), 13));
+    run.report.line(PadRight(TotalsLabel, 11) + text::ReportPadLeft(litres(sums.litres, 3), 13) + "   " +
+                    text::ReportPadLeft(moneyText(sums.money), 13));
 }
 
 }  // namespace
@@ -88,16 +88,16 @@ void WriteGradeTotals(ShiftCloseRun& run)
     guarded([&] {
         run.report.beginSection("TOTAL LITERS & MONEY PER GRADE", {"Grade        PPL      Liters  Money/Sold"});
         double litreSum = 0;
-        Currency moneySum{};
+        text::Currency moneySum{};
         SectionTable grades(run, n::GradeTable);
         grades.forEachRow([&](db::Table& row) {
             const std::string name = row.fieldByName(f::GradeName).asString();
             if (name.empty())
                 return;
             const double sold = row.fieldByName(f::TotalLit).asFloat();
-            const Currency money = moneyOf(row.fieldByName(f::TotalCurr));
-            run.report.line(PadRight(name, 12) + ReportPadLeft(moneyText(moneyOf(row.fieldByName(f::Price1))), 5) +
-                            ReportPadLeft(litres(sold, 2), 11) + " " + ReportPadLeft(moneyText(money), 11));
+            const text::Currency money = moneyOf(row.fieldByName(f::TotalCurr));
+            run.report.line(PadRight(name, 12) + text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(f::Price1))), 5) +
+                            text::ReportPadLeft(litres(sold, 2), 11) + " " + text::ReportPadLeft(moneyText(money), 11));
             row.edit();
             setMoney(row, f::TotalCurr, {});
             row.fieldByName(f::TotalLit).setAsFloat(0);
@@ -106,8 +106,8 @@ void WriteGradeTotals(ShiftCloseRun& run)
             moneySum += money;
         });
         run.report.dashes();
-        run.report.line(PadRight(TotalsLabel, 18) + ReportPadLeft(litres(litreSum, 3), 10) + " " +
-                        ReportPadLeft(moneyText(moneySum), 11));
+        run.report.line(PadRight(TotalsLabel, 18) + text::ReportPadLeft(litres(litreSum, 3), 10) + " " +
+                        text::ReportPadLeft(moneyText(moneySum), 11));
     });
 }
 
@@ -172,9 +172,9 @@ void WriteMechanicalTotalisers(ShiftCloseRun& run)
                         const double opening = row.fieldByName(h::OpMTote(hose)).asFloat();
                         const double closing = row.fieldByName(h::MTote(hose)).asFloat();
                         const double sold = closing - opening;
-                        run.report.line(code(pump, 2) + " " + hoseColumn(hose, 2) + ReportPadLeft(litres(opening, 1), 10) +
-                                        "  " + ReportPadLeft(litres(closing, 1), 10) + "  " +
-                                        ReportPadLeft(litres(sold, 1), 9));
+                        run.report.line(code(pump, 2) + " " + hoseColumn(hose, 2) + text::ReportPadLeft(litres(opening, 1), 10) +
+                                        "  " + text::ReportPadLeft(litres(closing, 1), 10) + "  " +
+                                        text::ReportPadLeft(litres(sold, 1), 9));
                         row.edit();
                         row.fieldByName(h::OpMTote(hose)).setAsFloat(closing);
                         row.post();
@@ -183,7 +183,7 @@ void WriteMechanicalTotalisers(ShiftCloseRun& run)
                 },
                 run.till.PumpCount);
             run.report.dashes();
-            run.report.line(std::string(TotalsLabel) + ReportPadLeft(litres(soldSum, 1), 34));
+            run.report.line(std::string(TotalsLabel) + text::ReportPadLeft(litres(soldSum, 1), 34));
         },
         [&] { run.logError("Problem with TOTALISERS PER LITRE MECANICAL"); });
 }
@@ -206,19 +206,19 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
                     for (int hose = 1; hose <= hoses; ++hose) {
                         const double theoretical = row.fieldByName(h::AddEToteL(hose)).asFloat();
                         run.report.line(code(pump, 2) + hoseColumn(hose, 1) +
-                                        ReportPadLeft(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
-                                        ReportPadLeft(moneyText(moneyOf(row.fieldByName(h::AddEToteC(hose)))), 18));
+                                        text::ReportPadLeft(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
+                                        text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(h::AddEToteC(hose)))), 18));
                         if (!run.readings.read(pump, hose)) {
-                            run.report.line(ReportPadLeft(NotReadText, 21));
+                            run.report.line(text::ReportPadLeft(NotReadText, 21));
                             continue;
                         }
                         const double actual = row.fieldByName(h::CloseEToteL(hose)).asFloat();
-                        const Currency actualMoney = moneyOf(row.fieldByName(h::CloseEToteC(hose)));
+                        const text::Currency actualMoney = moneyOf(row.fieldByName(h::CloseEToteC(hose)));
                         if (actual > theoretical && pump >= 1 && pump <= TotaliserReadings::Pumps)
                             standalone[static_cast<std::size_t>(pump - 1)][static_cast<std::size_t>(hose - 1)] =
                                 actual - theoretical;
-                        run.report.line(ReportPadLeft(litres(actual, 1, ActualPrecision), 21) + " " +
-                                        ReportPadLeft(moneyText(actualMoney), 18));
+                        run.report.line(text::ReportPadLeft(litres(actual, 1, ActualPrecision), 21) + " " +
+                                        text::ReportPadLeft(moneyText(actualMoney), 18));
                         row.edit();
                         row.fieldByName(h::AddEToteL(hose)).setAsFloat(actual);
                         setMoney(row, h::AddEToteC(hose), actualMoney);
@@ -256,8 +256,8 @@ void WriteTankInventory(ShiftCloseRun& run)
             const double drops = row.fieldByName(f::FuelDrops).asFloat();
             const double sold = opening + drops - closing;
             run.report.line(" " + code(row.fieldByName(f::Number).asInteger(), 2) + " " +
-                            ReportPadLeft(litres(opening, 0), 8) + " " + ReportPadLeft(litres(closing, 0), 10) + " " +
-                            ReportPadLeft(litres(drops, 0), 7) + " " + ReportPadLeft(litres(sold, 0), 8));
+                            text::ReportPadLeft(litres(opening, 0), 8) + " " + text::ReportPadLeft(litres(closing, 0), 10) + " " +
+                            text::ReportPadLeft(litres(drops, 0), 7) + " " + text::ReportPadLeft(litres(sold, 0), 8));
             row.edit();
             row.fieldByName(f::OpLevel).setAsFloat(closing);
             row.fieldByName(f::FuelDrops).setAsFloat(0);
@@ -265,30 +265,30 @@ void WriteTankInventory(ShiftCloseRun& run)
             soldSum += sold;
         });
         run.report.dashes();
-        run.report.line(std::string(TotalsLabel) + ReportPadLeft(litres(soldSum, 0), 34));
+        run.report.line(std::string(TotalsLabel) + text::ReportPadLeft(litres(soldSum, 0), 34));
     });
 }
 
 void WriteGaugeTankInventory(ShiftCloseRun& run)
 {
-    namespace g = gaugewatch::Tank;
-    using TankKey = const SettingKey<GaugeWatchIni, double>& (*)(int tank);
+    namespace g = settings::gaugewatch::Tank;
+    using TankKey = const ini::SettingKey<settings::GaugeWatchIni, double>& (*)(int tank);
     guarded([&] {
         run.report.beginSection("ELECTRONIC TANK INVENTORY", {"Tank Gross/V  Gross/mm   Net/V   Water/V"});
-        const GaugeWatchIniFile gauge;
+        const settings::GaugeWatchIniFile gauge;
         run.screen.resetStepBar(std::max(run.till.TankCount, 1));
         for (int tank = 1; tank <= run.till.TankCount; ++tank) {
             // The gauge program keeps readings of its twelve tanks only; any further tank has none.
             const auto reading = [&](TankKey key) {
                 return litres(tank <= g::count ? gauge.read(key(tank)) : 0.0, 0);
             };
-            run.report.line(" " + code(tank, 2) + " " + ReportPadLeft(reading(g::Gross), 8) + " " +
-                            ReportPadLeft(reading(g::Gross_mm), 10) + " " + ReportPadLeft(reading(g::Net), 7) + " " +
-                            ReportPadLeft(reading(g::Water_Vol), 8));
+            run.report.line(" " + code(tank, 2) + " " + text::ReportPadLeft(reading(g::Gross), 8) + " " +
+                            text::ReportPadLeft(reading(g::Gross_mm), 10) + " " + text::ReportPadLeft(reading(g::Net), 7) + " " +
+                            text::ReportPadLeft(reading(g::Water_Vol), 8));
             run.screen.stepStepBar(1);
         }
         run.report.dashes();
     });
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -10,7 +10,7 @@
 
 #include "till/shift/close/shiftcloserun.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 void WriteGradeTotals(ShiftCloseRun& run);
 void WritePumpTotals(ShiftCloseRun& run);
@@ -22,4 +22,4 @@ void WriteElectronicTotalisers(ShiftCloseRun& run);
 void WriteTankInventory(ShiftCloseRun& run);
 void WriteGaugeTankInventory(ShiftCloseRun& run);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

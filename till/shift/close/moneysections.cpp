@@ -12,14 +12,14 @@
 #include <set>
 #include <string>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 namespace n = names;
 
-std::string textOf(db::Table& row, db::FieldName name) { return fieldText(row.fieldByName(name)); }
+std::string textOf(db::Table& row, db::FieldName name) { return fieldtext::fieldText(row.fieldByName(name)); }
 
-std::string moneyColumn(Currency amount, int width) { return ReportPadLeft(amountText(amount), width); }
+std::string moneyColumn(text::Currency amount, int width) { return text::ReportPadLeft(amountText(amount), width); }
 
 // The invoices of this till's shift: the receipts it printed.
 std::set<std::string> shiftReceipts()
@@ -36,14 +36,14 @@ std::set<std::string> shiftReceipts()
 enum class UnreadableRow { EndsSection, IsSkipped };
 
 // The rows of the voids and the payouts: number, a text, time and amount, then their total.
-Currency writeNumberedAmounts(ShiftCloseRun& run, std::string_view table, db::FieldName text, UnreadableRow unreadable)
+text::Currency writeNumberedAmounts(ShiftCloseRun& run, std::string_view table, db::FieldName text, UnreadableRow unreadable)
 {
     namespace f = field::Void;  // CashPay's Number, Time and Amount are named alike
-    Currency sum{};
+    text::Currency sum{};
     SteppedTable rows(run, n::TempData, table);
     const auto writeRow = [&](db::Table& row) {
-        const Currency amount = moneyOf(row.fieldByName(f::Amount));
-        run.report.line(ReportPadLeft(textOf(row, f::Number), 2) + " " + PadRight(row.fieldByName(text).asString(), 14) +
+        const text::Currency amount = moneyOf(row.fieldByName(f::Amount));
+        run.report.line(text::ReportPadLeft(textOf(row, f::Number), 2) + " " + PadRight(row.fieldByName(text).asString(), 14) +
                         " " + PadRight(textOf(row, f::Time), 12) + " " + moneyColumn(amount, 9));
         sum += amount;
     };
@@ -57,7 +57,7 @@ Currency writeNumberedAmounts(ShiftCloseRun& run, std::string_view table, db::Fi
 }
 
 // END OF SALE and RECEIPT VOIDS: one layout over the line voids and the receipt voids.
-void writeVoids(ShiftCloseRun& run, std::string_view title, std::string_view table, const QemPosKey<int>& counter)
+void writeVoids(ShiftCloseRun& run, std::string_view title, std::string_view table, const settings::QemPosKey<int>& counter)
 {
     namespace f = field::Void;
     guarded([&] {
@@ -76,8 +76,8 @@ void WriteAttendantAutoSales(ShiftCloseRun& run)
         run.report.beginSection("ATT. Auto Sales  - TOTAL SALES  -  Drops", {"Name             Total Sales Totals Drop"});
         SteppedTable attendants(run, n::TempData, "AutoAtt");
         attendants.forEachRow([&](db::Table& row) {
-            run.report.line(PadRight(row.fieldByName(f::name).asString(), 20) + ReportPadLeft(textOf(row, f::Sale), 8) +
-                            "    " + ReportPadLeft(textOf(row, f::Drop), 8));
+            run.report.line(PadRight(row.fieldByName(f::name).asString(), 20) + text::ReportPadLeft(textOf(row, f::Sale), 8) +
+                            "    " + text::ReportPadLeft(textOf(row, f::Drop), 8));
         });
         run.report.dashes();
     });
@@ -90,18 +90,18 @@ void WriteAccountTransactions(ShiftCloseRun& run)
         run.report.beginSection("ACCOUNT TRANSACTIONS - Less All Discount", {"Acc.Num  Acc.Name  Inv.Nu. Amount Disc. "});
         run.totals.DebtorAutoSalesTotal = {};
         run.totals.AccountDiscountTotal = {};
-        Currency debtorTotal{};
-        Currency codTotal{};
+        text::Currency debtorTotal{};
+        text::Currency codTotal{};
         SteppedTable accounts(run, n::TempData, "DebtRep");
         accounts.forEachReadableRow([&](db::Table& row) {
-            const Currency amount = moneyOf(row.fieldByName(f::Amount));
+            const text::Currency amount = moneyOf(row.fieldByName(f::Amount));
             const bool cod = moneyOf(row.fieldByName(f::Payment)) == amount;
-            const Currency discount = moneyOf(row.fieldByName(f::Receipt));
+            const text::Currency discount = moneyOf(row.fieldByName(f::Receipt));
             const bool autoSale = row.fieldByName(f::Description).asString() == "AutoSale";
-            if (amount > Currency{})
-                run.report.line(ReportPadRight(textOf(row, f::AccNum), 6) +
+            if (amount > text::Currency{})
+                run.report.line(text::ReportPadRight(textOf(row, f::AccNum), 6) +
                                 PadRight(row.fieldByName(f::AccName).asString(), 10) + (cod ? "COD" : "  ") +
-                                ReportPadRight(textOf(row, f::ReceiptNumber), 6) + " " + moneyColumn(amount, 8) + " " +
+                                text::ReportPadRight(textOf(row, f::ReceiptNumber), 6) + " " + moneyColumn(amount, 8) + " " +
                                 moneyColumn(discount, 5));
             if (cod) {
                 codTotal += amount;
@@ -115,7 +115,7 @@ void WriteAccountTransactions(ShiftCloseRun& run)
         run.report.dashes();
         run.report.line(symbolTotalLine("    Debtor Total ", debtorTotal));
         run.report.line(symbolTotalLine("  Discount Total ", run.totals.AccountDiscountTotal));
-        if (codTotal > Currency{})
+        if (codTotal > text::Currency{})
             run.report.line(symbolTotalLine("COD Debtor Total ", codTotal));
     });
 }
@@ -128,21 +128,21 @@ void WriteAccountPayments(ShiftCloseRun& run)
         struct Method {
             std::string_view name;
             std::string_view label;
-            Currency total{};
+            text::Currency total{};
         };
         Method methods[] = {{"Cash", "Cash Total    "},
                             {"Card", "Card Total    "},
                             {"Cheque", "Cheque Total  "},
                             {"BankTransfer", "BankTransfer  "}};
-        Currency total{};
+        text::Currency total{};
         SteppedTable accounts(run, n::TempData, "DebtRep");
         accounts.forEachReadableRow([&](db::Table& row) {
-            const Currency payment = moneyOf(row.fieldByName(f::Payment));
-            if (payment <= Currency{})
+            const text::Currency payment = moneyOf(row.fieldByName(f::Payment));
+            if (payment <= text::Currency{})
                 return;
             const std::string method = row.fieldByName(f::StardOd).asString();
-            run.report.line(ReportPadRight(textOf(row, f::AccNum), 7) + " " +
-                            PadRight(row.fieldByName(f::AccName).asString(), 15) + " - " + std::string(leadingCharacters(method, 4)) +
+            run.report.line(text::ReportPadRight(textOf(row, f::AccNum), 7) + " " +
+                            PadRight(row.fieldByName(f::AccName).asString(), 15) + " - " + std::string(text::leadingCharacters(method, 4)) +
                             moneyColumn(payment, 9));
             total += payment;
             for (auto& m : methods)
@@ -164,15 +164,15 @@ void WriteCodTransactions(ShiftCloseRun& run)
         run.report.beginSection("COD ACCOUNT TRANSACTIONS                ", {"Acc.Num  Acc.Name      Inv.Nu.   Amount "});
         const std::set<std::string> receipts = shiftReceipts();
         const std::string shift = run.shiftText();
-        Currency sum{};
+        text::Currency sum{};
         SteppedTable cod(run, n::PermData, "COD");
         cod.forEachTakenRow([&](db::Table& row) {
-            const Currency amount = moneyOf(row.fieldByName(f::invtotal));
+            const text::Currency amount = moneyOf(row.fieldByName(f::invtotal));
             const std::string invoice = row.fieldByName(f::InvNu).asString();
-            if (row.fieldByName(f::shift).asString() != shift || amount <= Currency{} || !receipts.contains(invoice))
+            if (row.fieldByName(f::shift).asString() != shift || amount <= text::Currency{} || !receipts.contains(invoice))
                 return false;
-            run.report.line(ReportPadRight(row.fieldByName(f::accnum).asString(), 7) + " " +
-                            PadRight(row.fieldByName(f::accname).asString(), 16) + " " + ReportPadRight(invoice, 6) +
+            run.report.line(text::ReportPadRight(row.fieldByName(f::accnum).asString(), 7) + " " +
+                            PadRight(row.fieldByName(f::accname).asString(), 16) + " " + text::ReportPadRight(invoice, 6) +
                             " " + moneyColumn(amount, 8));
             sum += amount;
             return true;
@@ -182,11 +182,11 @@ void WriteCodTransactions(ShiftCloseRun& run)
     });
 }
 
-void WriteEndOfSale(ShiftCloseRun& run) { writeVoids(run, "END OF SALE", "Void", qempos::Main::EndCount); }
+void WriteEndOfSale(ShiftCloseRun& run) { writeVoids(run, "END OF SALE", "Void", settings::qempos::Main::EndCount); }
 
 void WriteReceiptVoids(ShiftCloseRun& run)
 {
-    writeVoids(run, "RECEIPT VOIDS", "SaleVoid", qempos::Main::SaleEndCount);
+    writeVoids(run, "RECEIPT VOIDS", "SaleVoid", settings::qempos::Main::SaleEndCount);
 }
 
 void WriteCashPayouts(ShiftCloseRun& run)
@@ -203,14 +203,14 @@ void WriteCashDrops(ShiftCloseRun& run)
     namespace f = field::DropLog;
     guarded([&] {
         run.report.beginSection("CASH DROPS", {"Nu BagNu   P/Type     Time      Amount"});
-        Currency chequeTotal{};
+        text::Currency chequeTotal{};
         if (db::Table(n::TempData, "DropLog").exists()) {
             int position = 0;
             SteppedTable drops(run, n::TempData, "DropLog");
             drops.forEachRow([&](db::Table& row) {
-                const Currency amount = moneyOf(row.fieldByName(f::Amount));
+                const text::Currency amount = moneyOf(row.fieldByName(f::Amount));
                 const std::string payType = row.fieldByName(f::Till).asString();
-                run.report.line(ReportPadLeft(std::to_string(++position), 2) + " " +
+                run.report.line(text::ReportPadLeft(std::to_string(++position), 2) + " " +
                                 PadRight(row.fieldByName(f::Cashier).asString(), 10) + PadRight(payType, 5) +
                                 PadRight(textOf(row, f::Time), 12) + " " + moneyColumn(amount, 8));
                 if (payType == "Cash")
@@ -230,14 +230,14 @@ void WriteCardTransactions(ShiftCloseRun& run)
     namespace f = field::RepRec;
     guarded([&] {
         run.report.beginSection("CARD TRANSACTIONS                      ", {"Inv.Nu. Pump  Attendant  Time    Amount "});
-        Currency sum{};
+        text::Currency sum{};
         SteppedTable receipts(run, n::TempData, "RepRec");
         receipts.forEachTakenRow([&](db::Table& row) {
-            const Currency total = moneyOf(row.fieldByName(f::Total));
-            if (row.fieldByName(f::PayType).asString() != "Card" || total <= Currency{})
+            const text::Currency total = moneyOf(row.fieldByName(f::Total));
+            if (row.fieldByName(f::PayType).asString() != "Card" || total <= text::Currency{})
                 return false;
-            run.report.line(ReportPadRight(row.fieldByName(f::Invoice).asString(), 5) + " " +
-                            ReportPadRight(row.fieldByName(f::Pump).asString(), 2) + " " +
+            run.report.line(text::ReportPadRight(row.fieldByName(f::Invoice).asString(), 5) + " " +
+                            text::ReportPadRight(row.fieldByName(f::Pump).asString(), 2) + " " +
                             PadRight(row.fieldByName(f::Attendant).asString(), 11) + " " +
                             PadRight(row.fieldByName(f::Time).asString(), 10) + " " + moneyColumn(total, 8));
             sum += total;
@@ -255,12 +255,12 @@ void WriteSalesSummary(ShiftCloseRun& run)
     guarded([&] {
         t.FuelSalesTotal = {};
         SumFuelSales(t.FuelSalesTotal);
-        const Currency F = t.FuelSalesTotal;
-        const Currency A = t.AutoSaleMoneyTotal;
-        const Currency D = t.DebtorAutoSalesTotal;
-        const Currency S = t.SundrySalesTotal;
-        const Currency K = t.AccountDiscountTotal;
-        const auto amountLine = [&](std::string_view label, Currency amount, int width) {
+        const text::Currency F = t.FuelSalesTotal;
+        const text::Currency A = t.AutoSaleMoneyTotal;
+        const text::Currency D = t.DebtorAutoSalesTotal;
+        const text::Currency S = t.SundrySalesTotal;
+        const text::Currency K = t.AccountDiscountTotal;
+        const auto amountLine = [&](std::string_view label, text::Currency amount, int width) {
             run.report.line(std::string(label) + moneyColumn(amount, width));
         };
         for (int i = 0; i < 3; ++i)
@@ -281,16 +281,16 @@ void WriteSalesSummary(ShiftCloseRun& run)
         run.report.line("SaleType       Sale Count    Total Sales");
         run.report.dashes();
 
-        Currency T{};
-        Currency C{};
-        Currency R{};
+        text::Currency T{};
+        text::Currency C{};
+        text::Currency R{};
         SteppedTable payTypes(run, n::TempData, n::PayTypeTable);
         payTypes.forEachRow([&](db::Table& row) {
             const std::string description = row.fieldByName(f::Description).asString();
             if (description.empty())
                 return;
-            const Currency amount = moneyOf(row.fieldByName(f::Amount));
-            run.report.line(PadRight(description, 12) + " " + ReportPadLeft(textOf(row, f::Count), 12) + " " +
+            const text::Currency amount = moneyOf(row.fieldByName(f::Amount));
+            run.report.line(PadRight(description, 12) + " " + text::ReportPadLeft(textOf(row, f::Count), 12) + " " +
                             moneyColumn(amount, 14));
             T += amount;
             if (row.fieldByName(f::CDrop).asBoolean())
@@ -329,4 +329,4 @@ void WriteSalesSummary(ShiftCloseRun& run)
     t.PayoutsTotal = {};
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -8,7 +8,7 @@
 
 #include "till/shift/close/shiftcloserun.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 void WriteAttendantAutoSales(ShiftCloseRun& run);
 // Sets DebtorAutoSalesTotal and AccountDiscountTotal.
@@ -29,4 +29,4 @@ void WriteCardTransactions(ShiftCloseRun& run);
 // AutoSaleMoneyTotal, CashDropsTotal and PayoutsTotal back to zero.
 void WriteSalesSummary(ShiftCloseRun& run);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

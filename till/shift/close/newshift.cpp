@@ -9,7 +9,7 @@
 #include <array>
 #include <initializer_list>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 namespace n = names;
@@ -65,7 +65,7 @@ void copyPayType(db::Table& configured, db::Table& shift)
 
 }  // namespace
 
-void LogOutCashier(const Clock& clock)
+void LogOutCashier(const clock::Clock& clock)
 {
     namespace f = field::Login;
     db::Table logins(n::TempData, n::LoginTable);
@@ -74,8 +74,8 @@ void LogOutCashier(const Clock& clock)
     if (logins.findKey({true})) {
         const auto now = clock.now();
         logins.edit();
-        logins.fieldByName(f::OutDate).setAsString(dateToStr(now));
-        logins.fieldByName(f::OutTime).setAsString(timeToStr(now));
+        logins.fieldByName(f::OutDate).setAsString(text::dateToStr(now));
+        logins.fieldByName(f::OutTime).setAsString(text::timeToStr(now));
         logins.fieldByName(f::LoggedIn).setAsBoolean(false);
         logins.post();
     }
@@ -125,4 +125,4 @@ void CopyPayTypes()
 
 void ClearLoginTable() { db::Database::fromAlias(n::TempData).emptyTable(n::LoginTable); }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -7,10 +7,10 @@
 #include "platform/clock/clock.h"
 #include "till/shift/close/shiftcloserun.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 // The open log-in gets the time of the close as its log-out.
-void LogOutCashier(const Clock& clock);
+void LogOutCashier(const clock::Clock& clock);
 
 // Makes every table of the open shift anew, empty (PayType and Login are renewed below).
 void CreateNewShiftFiles(ShiftCloseRun& run);
@@ -22,4 +22,4 @@ void CopyPayTypes();
 
 void ClearLoginTable();
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

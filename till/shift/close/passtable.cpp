@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace std::chrono_literals;
@@ -39,4 +39,4 @@ const PassRule* passRule(int code)
     return nullptr;
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string_view>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 enum class PassRead {
     Pump,              // ReadShiftTotalisers(pump)
@@ -22,7 +22,7 @@ enum class PassRead {
 enum class PumpReadCovers { HoseOne, EveryHose };
 
 struct PassRule {
-    int code = NoProtocol;
+    int code = forecourt::host::NoProtocol;
     PassRead read = PassRead::Pump;
     int triesPerPass = 1;
     PumpReadCovers covers = PumpReadCovers::HoseOne;
@@ -35,4 +35,4 @@ struct PassRule {
 // The row of a protocol code; nothing for a code the close reads nothing of.
 const PassRule* passRule(int code);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

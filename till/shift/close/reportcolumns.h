@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 // The text cut to its first `width` characters, or filled with blanks on the right to exactly
 // `width`; empty for a width of 0 or less.
@@ -20,4 +20,4 @@ std::string PadRight(std::string_view text, int width);
 // `width`; empty for a width of 0 or less.
 std::string PadCutLeft(std::string_view text, int width);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 struct LoginRow {
@@ -65,4 +65,4 @@ void WriteShiftHeader(ShiftCloseRun& run)
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -7,21 +7,21 @@
 #include <exception>
 #include <stdexcept>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
-void PrintShiftReport(int shift, PrintFrame& frame, ui::Prompter& prompter)
+void PrintShiftReport(int shift, core::PrintFrame& frame, ui::Prompter& prompter)
 {
     try {
-        const auto report = logfile::read(shiftReportPath(shift));
+        const auto report = log::logfile::read(shiftReportPath(shift));
         if (!report)
             throw std::runtime_error("no report of shift " + std::to_string(shift));
-        PrintJob job = printJobFor(ShiftPrinterSlot, "Shift " + std::to_string(shift));
-        job.text = LineText::StationBytes;
-        const auto lines = splitLines(*report);
+        core::PrintJob job = printJobFor(ShiftPrinterSlot, "Shift " + std::to_string(shift));
+        job.text = core::LineText::StationBytes;
+        const auto lines = text::splitLines(*report);
         frame.print(job, {lines.begin(), lines.end()});
     } catch (const std::exception&) {
         prompter.information(PrinterNotSetUp);
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -7,13 +7,13 @@
 #include "platform/ui/prompter.h"
 #include "till/core/printframe.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 inline constexpr const char* PrinterNotSetUp = "Printer Not Set up";
 
-inline constexpr PrinterSlot ShiftPrinterSlot{3, qempos::Printers::Shift, qempos::Printers::Line3,
-                                              qempos::Printers::Line3.def};
+inline constexpr core::PrinterSlot ShiftPrinterSlot{3, settings::qempos::Printers::Shift, settings::qempos::Printers::Line3,
+                                              settings::qempos::Printers::Line3.def};
 
-void PrintShiftReport(int shift, PrintFrame& frame, ui::Prompter& prompter);
+void PrintShiftReport(int shift, core::PrintFrame& frame, ui::Prompter& prompter);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 void RemoveOldShift(int currentShift)
 {
@@ -22,4 +22,4 @@ void RemoveOldShift(int currentShift)
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

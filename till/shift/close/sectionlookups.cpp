@@ -5,7 +5,7 @@
 
 #include <exception>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 int LookUpHoseCount(int pump)
 {
@@ -17,7 +17,7 @@ int LookUpHoseCount(int pump)
     return count;
 }
 
-void SumFuelSales(Currency& total)
+void SumFuelSales(text::Currency& total)
 {
     namespace f = field::SaleMast;
     try {
@@ -25,11 +25,11 @@ void SumFuelSales(Currency& total)
         sales.open();
         for (sales.first(); !sales.eof(); sales.next())
             if (sales.fieldByName(f::FuelSale).asBoolean())
-                total += Currency::fromRaw(sales.fieldByName(f::TotalCur).asMoney().units);
+                total += text::Currency::fromRaw(sales.fieldByName(f::TotalCur).asMoney().units);
         sales.close();
     } catch (const std::exception&) {
         // The summary shows the fuel it could add up.
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -3,7 +3,7 @@
 
 #include "platform/text/currency.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 // The NumberHose of the pump's PumpConf row; 1 when the pump has no row. Throws the engine's
 // errors when the table cannot be read.
@@ -11,6 +11,6 @@ int LookUpHoseCount(int pump);
 
 // Adds the TotalCur of every fuel line of the shift's SaleMast to `total`. A failure leaves the
 // total as far as it got.
-void SumFuelSales(Currency& total);
+void SumFuelSales(text::Currency& total);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -10,7 +10,7 @@
 #include <array>
 #include <exception>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 constexpr std::string_view MainForecourtTill = "FC  1 - A";
@@ -18,9 +18,9 @@ constexpr std::string_view MainForecourtTill = "FC  1 - A";
 using G = GateKind;
 
 constexpr SectionGate always{G::Always, nullptr};
-constexpr SectionGate on(const QemPosKey<bool>& key) { return {G::Switch, &key}; }
-constexpr SectionGate onMainTill(const QemPosKey<bool>& key) { return {G::MainForecourtTillSwitch, &key}; }
-namespace sh = qempos::Shift;
+constexpr SectionGate on(const settings::QemPosKey<bool>& key) { return {G::Switch, &key}; }
+constexpr SectionGate onMainTill(const settings::QemPosKey<bool>& key) { return {G::MainForecourtTillSwitch, &key}; }
+namespace sh = settings::qempos::Shift;
 
 const std::array<SectionRow, 31> Rows{{
     {"Write Liters per grade...", on(sh::LitersPerGrade), WriteGradeTotals,
@@ -50,9 +50,9 @@ const std::array<SectionRow, 31> Rows{{
      " .... Please Wait...  Create Combo items Sales ", "Unable to write combo Sales detial"},
     {"Write Sundry Sales...", on(sh::SundryLong), WriteSundryDetails, " .... Please Wait...  Create Detail Sundry ",
      "Unable to write sundrie detial"},
-    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS), WriteSpecialGroupSundries, " .... Please Wait...  Create Special sun1 ",
+    {"Write Special Sundry Sales...", on(settings::qempos::Main::EnableGS), WriteSpecialGroupSundries, " .... Please Wait...  Create Special sun1 ",
      "Unable to write special sun1"},
-    {"Write Special Sundry Sales...", on(qempos::Main::EnableGS1), WriteSpecialGroupSundries1, " .... Please Wait...  Create Special sun2 ",
+    {"Write Special Sundry Sales...", on(settings::qempos::Main::EnableGS1), WriteSpecialGroupSundries1, " .... Please Wait...  Create Special sun2 ",
      "Unable to write special sun2"},
     {"Write Sundry Sales...", on(sh::SundrySalesShort), WriteSundrySales, " .... Please Wait...  Create Sundry summary ",
      "Unable to write sundry short"},
@@ -83,7 +83,7 @@ const std::array<SectionRow, 31> Rows{{
      "Unable to write banking"},
 }};
 
-bool gateOpen(const SectionGate& gate, const QemPosIniFile& file, const TillSettings& till)
+bool gateOpen(const SectionGate& gate, const settings::QemPosIniFile& file, const core::settings::TillSettings& till)
 {
     switch (gate.kind) {
     case G::Always:
@@ -104,9 +104,9 @@ bool built(const SectionRow& row) { return row.writer || row.statusOnly; }
 
 std::span<const SectionRow> sectionTable() { return Rows; }
 
-std::vector<bool> readSectionGates(const TillSettings& till)
+std::vector<bool> readSectionGates(const core::settings::TillSettings& till)
 {
-    const QemPosIniFile file = tillSettingsFile();
+    const settings::QemPosIniFile file = core::tillSettingsFile();
     std::vector<bool> gates;
     for (const auto& row : Rows)
         gates.push_back(gateOpen(row.gate, file, till));
@@ -150,4 +150,4 @@ void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 enum class GateKind {
     Always,
@@ -24,7 +24,7 @@ enum class GateKind {
 
 struct SectionGate {
     GateKind kind = GateKind::Always;
-    const QemPosKey<bool>* key = nullptr;
+    const settings::QemPosKey<bool>* key = nullptr;
 };
 
 using SectionWriter = void (*)(ShiftCloseRun&);
@@ -43,7 +43,7 @@ struct SectionRow {
 std::span<const SectionRow> sectionTable();
 
 // Whether each row's gate is open, read once before the close changes anything.
-std::vector<bool> readSectionGates(const TillSettings& till);
+std::vector<bool> readSectionGates(const core::settings::TillSettings& till);
 
 // Runs the rows whose gate is open, in order. A failure escaping a writer goes to the sale trace
 // as the row's failure line and the next row follows; `afterEach` runs after every row that ran
@@ -55,4 +55,4 @@ void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
 // The caption the close shows after a step: "Busy changing shift no : <n>" and the suffix.
 std::string progressCaption(int shift, std::string_view suffix);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -16,7 +16,7 @@
 #include <system_error>
 #include <utility>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace std::chrono_literals;
@@ -36,7 +36,7 @@ public:
 // close is dropped half-way.
 class StoppedPolls {
 public:
-    explicit StoppedPolls(TfrmMainProt* host) : host_(host)
+    explicit StoppedPolls(forecourt::host::TfrmMainProt* host) : host_(host)
     {
         if (host_)
             host_->polling().setStopPolling(true);
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    TfrmMainProt* host_;
+    forecourt::host::TfrmMainProt* host_;
 };
 
 class Close {
@@ -65,7 +65,7 @@ public:
         run_.testAttendFile = [&attendants = services.attendants] { return attendants.TestAttendFile(); };
     }
 
-    Task<CloseOutcome> run()
+    forecourt::pacing::Task<CloseOutcome> run()
     {
         if (!readBeforeStart())
             co_return CloseOutcome::Refused;
@@ -113,11 +113,11 @@ private:
     }
 
     // The waits go through the forecourt's pacer: the till serves its screen meanwhile.
-    Task<> readTotalisers()
+    forecourt::pacing::Task<> readTotalisers()
     {
         if (!s_.host || s_.settings.PumpCount <= 0)
             co_return;
-        Pacer& pacer = s_.host->driverContext().pacer;
+        forecourt::pacing::Pacer& pacer = s_.host->driverContext().pacer;
         co_await pacer.pause(PauseAfterStoppingPolls);
         // A poll under way when polling stopped has the line until it ends.
         while (s_.host->pollInProgress())
@@ -271,7 +271,7 @@ private:
 };
 
 // The close lives in this coroutine's frame until its end.
-Task<CloseOutcome> runClose(ShiftCloseServices& services, CloseScreen& screen)
+forecourt::pacing::Task<CloseOutcome> runClose(ShiftCloseServices& services, CloseScreen& screen)
 {
     Close close(services, screen);
     co_return co_await close.run();
@@ -279,9 +279,9 @@ Task<CloseOutcome> runClose(ShiftCloseServices& services, CloseScreen& screen)
 
 }  // namespace
 
-Task<CloseOutcome> RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen)
+forecourt::pacing::Task<CloseOutcome> RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen)
 {
     return runClose(services, screen);
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -28,7 +28,7 @@
 
 #include <functional>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 // The main screen's part in the close; absent ones do nothing.
 struct ShiftCloseLinks {
@@ -40,12 +40,12 @@ struct ShiftCloseLinks {
 };
 
 struct ShiftCloseServices {
-    TillSettings& settings;  // CurrentShift and ShiftCounter move on to the new shift
-    TfrmMainProt* host;      // the forecourt; none on a till without pumps
-    const AttendantFile& attendants;
-    const ErrorLog& errorLog;
-    const SaleLog& saleLog;
-    Clock& clock;
+    core::settings::TillSettings& settings;  // CurrentShift and ShiftCounter move on to the new shift
+    forecourt::host::TfrmMainProt* host;      // the forecourt; none on a till without pumps
+    const core::settings::AttendantFile& attendants;
+    const log::ErrorLog& errorLog;
+    const log::SaleLog& saleLog;
+    clock::Clock& clock;
     ui::Prompter& prompter;
     ShiftCloseLinks links;
     CloseCheckpoint checkpoint;
@@ -62,6 +62,6 @@ inline constexpr const char* PeriodUnreadableMessage = "Unable to read active pe
 // The close as a task; on a pacer that waits at once (and on a till without pumps) it has ended
 // when it returns. Its stages b and c run without a wait, so no poll runs inside the transaction.
 // Dropping the task before its end leaves the old shift open and resumes polling.
-Task<CloseOutcome> RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen);
+forecourt::pacing::Task<CloseOutcome> RunShiftEnd(ShiftCloseServices& services, CloseScreen& screen);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 void ShiftCloseRun::logError(const std::string& line) const
 {
@@ -15,4 +15,4 @@ void ShiftCloseRun::logError(const std::string& line) const
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

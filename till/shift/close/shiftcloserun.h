@@ -17,16 +17,16 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 struct CloseTotals {
-    Currency FuelSalesTotal{};        // SumFuelSales, by the sales summary
-    Currency AutoSaleMoneyTotal{};    // the auto-sale section per pump
-    Currency SundrySalesTotal{};      // the shop sales, by SUNDRY SALES
-    Currency DebtorAutoSalesTotal{};  // the account part of the auto sales
-    Currency AccountDiscountTotal{};  // discounts on account sales
-    Currency CashDropsTotal{};        // the cash (not cheque) drops
-    Currency PayoutsTotal{};          // the cash payouts
+    text::Currency FuelSalesTotal{};        // SumFuelSales, by the sales summary
+    text::Currency AutoSaleMoneyTotal{};    // the auto-sale section per pump
+    text::Currency SundrySalesTotal{};      // the shop sales, by SUNDRY SALES
+    text::Currency DebtorAutoSalesTotal{};  // the account part of the auto sales
+    text::Currency AccountDiscountTotal{};  // discounts on account sales
+    text::Currency CashDropsTotal{};        // the cash (not cheque) drops
+    text::Currency PayoutsTotal{};          // the cash payouts
 };
 
 // A QemPos.Ini value a section resets, written with the close's other file steps.
@@ -38,7 +38,7 @@ struct SettingAfterCommit {
 
 // The value of a catalogue key, as the file spells it, to be written after the commit.
 template <typename T>
-SettingAfterCommit settingAfterCommit(const QemPosKey<T>& key, std::string value)
+SettingAfterCommit settingAfterCommit(const settings::QemPosKey<T>& key, std::string value)
 {
     return {std::string(key.section), std::string(key.name), std::move(value)};
 }
@@ -49,9 +49,9 @@ using CloseCheckpoint = std::function<void(std::string_view step)>;
 struct ShiftCloseRun {
     int shift = 0;  // the shift being closed
     ShiftCloseSettings settings{};
-    const TillSettings& till;  // PumpCount, TankCount, TankGaugeEnabled, TillId
+    const core::settings::TillSettings& till;  // PumpCount, TankCount, TankGaugeEnabled, TillId
     CloseScreen& screen;
-    ErrorLogWriter writeErrorLog{};
+    core::ErrorLogWriter writeErrorLog{};
     ShiftReport report{};
     CloseTotals totals{};
     TotaliserReadings readings{};
@@ -70,4 +70,4 @@ struct ShiftCloseRun {
     }
 };
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

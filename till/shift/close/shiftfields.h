@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace qem::shift::names {
+namespace qem::till::shift::close::names {
 
 inline constexpr int Hoses = field::numbered::Hoses;
 
@@ -32,4 +32,4 @@ inline constexpr std::string_view LoginIndex = "LoggedIn";
 inline constexpr std::string_view PayTypeTable = "PayType";
 inline constexpr std::string_view CompanyTable = "Company";
 
-}  // namespace qem::shift::names
+}  // namespace qem::till::shift::close::names

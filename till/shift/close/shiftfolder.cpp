@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 constexpr std::array<std::string_view, 25> FolderTables{
@@ -79,4 +79,4 @@ void BackupShiftFiles(ShiftCloseRun& run, const db::Database& folder)
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 class CopyMismatch : public std::runtime_error {
 public:
@@ -29,4 +29,4 @@ void verifyCopy(const db::Database& from, const db::Database& to, std::string_vi
 // Copies and verifies every table; a failure is thrown.
 void BackupShiftFiles(ShiftCloseRun& run, const db::Database& folder);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 namespace {
 constexpr std::string_view ShiftsFolder = "C:\\QemPos\\Shifts";
@@ -39,4 +39,4 @@ bool shiftArchiveExists(int shift)
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

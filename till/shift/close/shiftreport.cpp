@@ -1,6 +1,6 @@
 #include "till/shift/close/shiftreport.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 namespace {
 constexpr std::string_view SpacerLine = "  ";
@@ -20,4 +20,4 @@ void ShiftReport::beginSection(std::string_view title, std::initializer_list<std
     dashes();
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 inline constexpr int ReportWidth = 40;
 
@@ -25,4 +25,4 @@ private:
     std::vector<std::string> lines_;
 };
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

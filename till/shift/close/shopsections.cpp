@@ -7,7 +7,7 @@
 #include "till/shift/close/shiftfields.h"
 #include "till/shift/close/steppedtable.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 namespace n = names;
@@ -16,12 +16,12 @@ constexpr std::string_view EveryGroup = "ALL";
 
 std::string code(const db::Field& field, int precision, int width)
 {
-    return ReportPadRight(wholeNumber(field.asFloat(), precision), width);
+    return text::ReportPadRight(wholeNumber(field.asFloat(), precision), width);
 }
 
 std::string quantity(const db::Field& field, int width)
 {
-    return ReportPadLeft(wholeNumber(field.asFloat(), QuantityPrecision), width);
+    return text::ReportPadLeft(wholeNumber(field.asFloat(), QuantityPrecision), width);
 }
 
 // The shop products of a sundry table, one line each, and their total; the two layouts differ in
@@ -29,23 +29,23 @@ std::string quantity(const db::Field& field, int width)
 void writeProductTotals(ShiftCloseRun& run, std::string_view table, int descriptionWidth, int amountWidth)
 {
     namespace f = field::Sundry;
-    Currency sum{};
+    text::Currency sum{};
     SteppedTable products(run, n::TempData, table);
     products.forEachRow([&](db::Table& row) {
-        const Currency total = moneyOf(row.fieldByName(f::Totals));
+        const text::Currency total = moneyOf(row.fieldByName(f::Totals));
         run.report.line(code(row.fieldByName(f::PluCode), CodePrecision, 14) + " " +
                         PadRight(row.fieldByName(f::Description).asString(), descriptionWidth) + " " +
-                        quantity(row.fieldByName(f::Quantity), 4) + " " + ReportPadLeft(amountText(total), amountWidth));
+                        quantity(row.fieldByName(f::Quantity), 4) + " " + text::ReportPadLeft(amountText(total), amountWidth));
         sum += total;
     });
     run.report.dashes();
     run.report.line(totalLine(sum));
 }
 
-void writeSpecialGroup(ShiftCloseRun& run, const QemPosKey<std::string>& groupName, std::string_view table)
+void writeSpecialGroup(ShiftCloseRun& run, const settings::QemPosKey<std::string>& groupName, std::string_view table)
 {
     guarded([&] {
-        const std::string name = tillSettingsFile().read(groupName);
+        const std::string name = core::tillSettingsFile().read(groupName);
         run.report.beginSection("SPECIAL GROUP SUNDRY DETAILS - " + name, {ProductColumns});
         writeProductTotals(run, table, 12, 7);
     });
@@ -57,7 +57,7 @@ void WriteClosingStock(ShiftCloseRun& run)
 {
     namespace f = field::Stock;
     guarded([&] {
-        const std::string group = tillSettingsFile().read(qempos::Shift::Group);
+        const std::string group = core::tillSettingsFile().read(settings::qempos::Shift::Group);
         run.report.beginSection("SUNDRY CLOSING STOCK", {"Code          Description     Close Quan"});
         SteppedTable stock(run, n::PermData, "Stock" + run.till.StockTableSuffix);
         stock.forEachRow([&](db::Table& row) {
@@ -95,11 +95,11 @@ void WriteSundryDetails(ShiftCloseRun& run)
     });
 }
 
-void WriteSpecialGroupSundries(ShiftCloseRun& run) { writeSpecialGroup(run, qempos::Main::SpecialGroup, "SpecSun"); }
+void WriteSpecialGroupSundries(ShiftCloseRun& run) { writeSpecialGroup(run, settings::qempos::Main::SpecialGroup, "SpecSun"); }
 
 void WriteSpecialGroupSundries1(ShiftCloseRun& run)
 {
-    writeSpecialGroup(run, qempos::Main::SpecialGroup1, "SpecSun1");
+    writeSpecialGroup(run, settings::qempos::Main::SpecialGroup1, "SpecSun1");
 }
 
 void WriteSundrySales(ShiftCloseRun& run)
@@ -107,21 +107,21 @@ void WriteSundrySales(ShiftCloseRun& run)
     namespace f = field::SaleMast;
     guarded([&] {
         run.report.beginSection("SUNDRY SALES", {"Type              Excl     VAT      Incl"});
-        Currency withVat{};
-        Currency withoutVat{};
+        text::Currency withVat{};
+        text::Currency withoutVat{};
         SteppedTable sales(run, n::TempData, n::SaleMastTable);
         sales.forEachRow([&](db::Table& row) {
             if (row.fieldByName(f::FuelSale).asBoolean())
                 return;
-            const Currency total = moneyOf(row.fieldByName(f::TotalCur));
-            (moneyOf(row.fieldByName(f::VAT)) != Currency{} ? withVat : withoutVat) += total;
+            const text::Currency total = moneyOf(row.fieldByName(f::TotalCur));
+            (moneyOf(row.fieldByName(f::VAT)) != text::Currency{} ? withVat : withoutVat) += total;
         });
         run.totals.SundrySalesTotal = withVat + withoutVat;
         const double rate = run.till.CompanyVatRate;
-        const Currency vat = Currency::fromDouble(withVat.toDouble() * rate / (100 + rate));
-        const auto amounts = [](Currency excl, Currency vatPart, Currency incl) {
-            return ReportPadLeft(amountText(excl), 9) + " " + ReportPadLeft(amountText(vatPart), 7) + " " +
-                   ReportPadLeft(amountText(incl), 9);
+        const text::Currency vat = text::Currency::fromDouble(withVat.toDouble() * rate / (100 + rate));
+        const auto amounts = [](text::Currency excl, text::Currency vatPart, text::Currency incl) {
+            return text::ReportPadLeft(amountText(excl), 9) + " " + text::ReportPadLeft(amountText(vatPart), 7) + " " +
+                   text::ReportPadLeft(amountText(incl), 9);
         };
         run.report.line("Inclusive    " + amounts(withVat - vat, vat, withVat));
         run.report.line("Exclusive    " + amounts(withoutVat, {}, withoutVat));
@@ -141,11 +141,11 @@ void WriteOilsNotPaid(ShiftCloseRun& run)
                 run.report.line(code(row.fieldByName(f::Number), QuantityPrecision, 4) + " " +
                                 code(row.fieldByName(f::AttNumber), 5, 5) + " " +
                                 PadRight(row.fieldByName(f::AttName).asString(), 15) + " " +
-                                ReportPadLeft(wholeNumber(row.fieldByName(f::PluNumber).asFloat(), 14), 13));
+                                text::ReportPadLeft(wholeNumber(row.fieldByName(f::PluNumber).asFloat(), 14), 13));
             });
         }
         run.report.dashes();
     });
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

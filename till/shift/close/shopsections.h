@@ -8,7 +8,7 @@
 
 #include "till/shift/close/shiftcloserun.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 void WriteClosingStock(ShiftCloseRun& run);
 void WriteComboSales(ShiftCloseRun& run);
@@ -20,4 +20,4 @@ void WriteSundrySales(ShiftCloseRun& run);
 // A missing Link table gives the section without rows.
 void WriteOilsNotPaid(ShiftCloseRun& run);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 SteppedTable::SteppedTable(ShiftCloseRun& run, std::string_view alias, std::string_view name)
     : run_(run), table_(alias, name)
@@ -65,4 +65,4 @@ void guarded(const std::function<void()>& work, const std::function<void()>& aft
     }
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

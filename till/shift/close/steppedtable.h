@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 // A table opened in key order for one section, the step bar over its rows (1 for an empty table);
 // closed when the section ends, also after a failure.
@@ -38,4 +38,4 @@ private:
 // Runs a section's work under its guard; a failure ends the section, `afterFailure` logs it.
 void guarded(const std::function<void()>& work, const std::function<void()>& afterFailure = {});
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 // The passes announce one more than they run, as the status line always has.
@@ -15,7 +15,7 @@ constexpr int AnnouncedPasses = 5;
 
 class PassRunner {
 public:
-    PassRunner(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
+    PassRunner(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run, const log::SaleLog& saleLog)
         : host_(host), pumps_(host.driverContext().pumps), pacer_(host.driverContext().pacer), run_(run),
           saleLog_(saleLog)
     {
@@ -29,13 +29,13 @@ public:
         }
     }
 
-    Task<> readPump(int pump)
+    forecourt::pacing::Task<> readPump(int pump)
     {
         const auto& state = pumps_[pump];
         const PassRule* rule = passRule(state.PumpProtocol);
         if (!rule)
             co_return;
-        PumpDriver* driver = host_.pumpDriverOf(rule->code);
+        forecourt::driverkit::PumpDriver* driver = host_.pumpDriverOf(rule->code);
         if (!driver) {
             noteMissingDriver(rule->code);
             co_return;
@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    static PassRead readOf(const PassRule& rule, const PumpState& state)
+    static PassRead readOf(const PassRule& rule, const forecourt::PumpState& state)
     {
         if (rule.read == PassRead::PumpWhenOneHose)
             return state.PumpHoseCount == 1 ? PassRead::Pump : PassRead::Hose;
@@ -89,7 +89,7 @@ private:
                 run_.readings.markRead(pump, hose);
     }
 
-    Task<> readByPump(const PassRule& rule, PumpDriver& driver, int pump)
+    forecourt::pacing::Task<> readByPump(const PassRule& rule, forecourt::driverkit::PumpDriver& driver, int pump)
     {
         if (pumpDone(pump))
             co_return;
@@ -103,7 +103,7 @@ private:
         co_await pacer_.pause(rule.pauseAfterPumpRead);
     }
 
-    Task<> readByHose(const PassRule& rule, PumpDriver& driver, int pump)
+    forecourt::pacing::Task<> readByHose(const PassRule& rule, forecourt::driverkit::PumpDriver& driver, int pump)
     {
         const int present = hosesToRead(rule, pump);
         bool allRead = true;
@@ -124,24 +124,24 @@ private:
     {
         if (!notedCodes_.insert(code).second)
             return;
-        run_.logError("No driver for protocol code " + std::to_string(code) + " (" + std::string(pumpTypeOf(code)) +
+        run_.logError("No driver for protocol code " + std::to_string(code) + " (" + std::string(forecourt::host::pumpTypeOf(code)) +
                       ") in this till - its totalisers are not read at the shift close");
     }
 
-    TfrmMainProt& host_;
-    PumpStates& pumps_;
-    Pacer& pacer_;
+    forecourt::host::TfrmMainProt& host_;
+    forecourt::PumpStates& pumps_;
+    forecourt::pacing::Pacer& pacer_;
     ShiftCloseRun& run_;
-    const SaleLog& saleLog_;
+    const log::SaleLog& saleLog_;
     std::set<int> pumpRead_;
     std::set<int> notedCodes_;
 };
 
-Task<> runPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
+forecourt::pacing::Task<> runPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run, const log::SaleLog& saleLog)
 {
     PassRunner passes(host, run, saleLog);
     passes.clearReadFlags();
-    const int pumpCount = std::min(run.till.PumpCount, PumpStates::Last);
+    const int pumpCount = std::min(run.till.PumpCount, forecourt::PumpStates::Last);
     for (int pass = 1; pass <= TotaliserPasses; ++pass)
         for (int pump = 1; pump <= pumpCount; ++pump) {
             run.screen.resetStepBar(pumpCount);
@@ -154,9 +154,9 @@ Task<> runPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
 
 }  // namespace
 
-Task<> RunTotaliserPasses(TfrmMainProt& host, ShiftCloseRun& run, const SaleLog& saleLog)
+forecourt::pacing::Task<> RunTotaliserPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run, const log::SaleLog& saleLog)
 {
     return runPasses(host, run, saleLog);
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -1,6 +1,6 @@
 #include "till/shift/close/totaliserreadings.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 bool inRange(int pump, int hose)
 {
@@ -19,4 +19,4 @@ bool TotaliserReadings::read(int pump, int hose) const
     return inRange(pump, hose) && read_[static_cast<std::size_t>(pump - 1)][static_cast<std::size_t>(hose - 1)];
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 class TotaliserReadings {
 public:
@@ -19,4 +19,4 @@ private:
     std::array<std::array<bool, Hoses>, Pumps> read_{};
 };
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -14,7 +14,7 @@
 #include <memory>
 #include <regex>
 
-namespace qem {
+namespace qem::printer::graphics {
 namespace {
 
 // Qt finds its CUPS printers on the client's default scheduler, so the private scheduler starts,
@@ -63,7 +63,7 @@ int pdfPageCount(const std::string& pdf)
                                           std::sregex_iterator()));
 }
 
-class FileModeTest : public testing::StationTest {
+class FileModeTest : public qem::testing::station::StationTest {
 protected:
     // A file-mode job on a PDF at the station path.
     void print(const char* stationPath, const std::function<void(TRAWPrinter&)>& job)
@@ -193,4 +193,4 @@ TEST(FileModeOnCups, TheJobReachesTheQueueAsQtsDocument)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::printer::graphics

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::printer::graphics {
 namespace {
 
 // "line,column:text" per placed piece and "|" per page break.
@@ -54,4 +54,4 @@ TEST(TextPageFlow, PlacesTextAsATextFileOnAPrinterWould)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::printer::graphics

@@ -105,12 +105,12 @@ TEST_F(PickListTest, EscapeAndCancelCloseWithoutAChoice)
 
 TEST_F(PickListTest, PickRunsTheListModallyAndGivesTheChosenText)
 {
-    qem::testing::whenModalShown<PickList>([](PickList& shown) {
+    qem::testing::qtapp::whenModalShown<PickList>([](PickList& shown) {
         QTest::keyClick(shown.grid(), Qt::Key_Down);
         QTest::keyClick(shown.grid(), Qt::Key_Enter);
     });
     EXPECT_EQ(list.pick(), "1040");
-    qem::testing::whenModalShown<PickList>([](PickList& shown) { QTest::keyClick(shown.grid(), Qt::Key_Escape); });
+    qem::testing::qtapp::whenModalShown<PickList>([](PickList& shown) { QTest::keyClick(shown.grid(), Qt::Key_Escape); });
     EXPECT_EQ(list.pick(), std::nullopt);
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::clock::setting {
 namespace {
 
 using namespace std::chrono;
@@ -40,4 +40,4 @@ TEST(UtcOfLocal, KeepsTheSeconds)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::clock::setting

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 namespace {
 
 class RecordingPrompter final : public Prompter {
@@ -123,4 +123,4 @@ TEST_F(GuardedApplicationTest, TheMessageNamesTheFailureAndALogThatCannotBeWritt
 }
 
 }  // namespace
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

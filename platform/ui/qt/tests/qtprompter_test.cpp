@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace qem::ui {
+namespace qem::ui::qt {
 namespace {
 
 class QtPrompterTest : public ::testing::Test {
@@ -123,4 +123,4 @@ TEST_F(QtPrompterTest, InputReturnsTheTextOrNothingWhenCancelled)
 }
 
 }  // namespace
-}  // namespace qem::ui
+}  // namespace qem::ui::qt

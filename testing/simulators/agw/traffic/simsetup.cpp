@@ -9,7 +9,7 @@
 #include <exception>
 #include <memory>
 
-namespace qem::testing::agw {
+namespace qem::testing::simulators::agw {
 
 namespace {
 
@@ -24,10 +24,10 @@ std::vector<int> configuredHoses(int count)
             hoses.push_back(static_cast<int>(
                 std::clamp<std::int64_t>(pumps.fieldByName(field::PumpConf::NumberHose).asInteger(), 1, 4)));
     } catch (const std::exception& failure) {
-        throw SimSetupError(std::string("ConfigData PumpConf cannot be read: ") + failure.what());
+        throw common::SimSetupError(std::string("ConfigData PumpConf cannot be read: ") + failure.what());
     }
     if (static_cast<int>(hoses.size()) < count)
-        throw SimSetupError("ConfigData PumpConf holds fewer pumps than [Main] PumpNumber names");
+        throw common::SimSetupError("ConfigData PumpConf holds fewer pumps than [Main] PumpNumber names");
     return hoses;
 }
 
@@ -35,7 +35,7 @@ std::vector<int> configuredHoses(int count)
 
 SimLoop readSimLoop()
 {
-    const StationLoop station = readStationLoop("AGW - SPD/MPD", "AGW", PumpsOnOneLoop);
+    const common::StationLoop station = common::readStationLoop("AGW - SPD/MPD", "AGW", common::PumpsOnOneLoop);
     const std::vector<int> hoses = configuredHoses(station.pumpCount);
     SimLoop loop{station.port, {}};
     for (int number = 1; number <= station.pumpCount; ++number)
@@ -49,7 +49,7 @@ void addPumps(LoopSimulator& loop, const SimLoop& settings)
         loop.addPump(pump.number, pump.hoses);
 }
 
-SimulatedStation simulatedStation()
+common::SimulatedStation simulatedStation()
 {
     const SimLoop settings = readSimLoop();
     auto loop = std::make_unique<LoopSimulator>();
@@ -57,4 +57,4 @@ SimulatedStation simulatedStation()
     return servedStation(settings.port, std::move(loop), static_cast<int>(settings.pumps.size()), "AGW");
 }
 
-}  // namespace qem::testing::agw
+}  // namespace qem::testing::simulators::agw

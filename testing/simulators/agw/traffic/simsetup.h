@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace qem::testing::agw {
+namespace qem::testing::simulators::agw {
 
 struct SimPump {
     int number = 0;
@@ -18,7 +18,7 @@ struct SimPump {
 };
 
 struct SimLoop {
-    tPort port = tPort::COM1;
+    comm::tPort port = comm::tPort::COM1;
     std::vector<SimPump> pumps;
 };
 
@@ -31,6 +31,6 @@ SimLoop readSimLoop();
 void addPumps(LoopSimulator& loop, const SimLoop& settings);
 
 // The station's loop for the simulator program.
-SimulatedStation simulatedStation();
+common::SimulatedStation simulatedStation();
 
-}  // namespace qem::testing::agw
+}  // namespace qem::testing::simulators::agw

@@ -13,7 +13,7 @@
 #include <poll.h>
 #include <unistd.h>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -38,16 +38,16 @@ public:
 
 Bytes taken(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
-class LoopLineTest : public StationTest {
+class LoopLineTest : public station::StationTest {
 protected:
     ChattyLoop loop;
-    ManualClock clock;
+    clock::ManualClock clock;
     WireRecord wire;
 };
 
 TEST_F(LoopLineTest, AnswersAndUnaskedBytesWaitForTheHostWhoseBytesAreTimed)
 {
-    TComm comm(loopLines(loop, clock, wire)());
+    comm::TComm comm(loopLines(loop, clock, wire)());
     ASSERT_TRUE(comm.Connect());
     comm.SendByte(0x41);
     clock.advance(50ms);
@@ -63,7 +63,7 @@ TEST_F(LoopLineTest, AnswersAndUnaskedBytesWaitForTheHostWhoseBytesAreTimed)
 
 TEST_F(LoopLineTest, ThePtyServerPassesTheSameBytes)
 {
-    PtyPair line;
+    pty::PtyPair line;
     PtyLoopServer server(line, loop);
     const int host = ::open(line.slavePath().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(host, 0);
@@ -86,4 +86,4 @@ TEST_F(LoopLineTest, ThePtyServerPassesTheSameBytes)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common::testing

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -46,24 +46,24 @@ TEST(SimOptionsTest, RefusesWhatItCannotRunWith)
     }
 }
 
-using SimPortTest = StationTest;
+using SimPortTest = station::StationTest;
 
 TEST_F(SimPortTest, ThePortPointsAtThePtyOnlyWhileTheSimulatorRuns)
 {
-    const SerialPortsIniFile map;
+    const settings::SerialPortsIniFile map;
     {
-        MappedPtyPort port(tPort::COM2);
-        EXPECT_EQ(serialDevicePath(tPort::COM2), port.line().slavePath());
+        MappedPtyPort port(comm::tPort::COM2);
+        EXPECT_EQ(serialDevicePath(comm::tPort::COM2), port.line().slavePath());
     }
-    EXPECT_FALSE(map.contains(serialports::SerialPorts::COM2));
+    EXPECT_FALSE(map.contains(settings::serialports::SerialPorts::COM2));
 
     // A port pointed elsewhere meanwhile stays as it was pointed.
     {
-        MappedPtyPort port(tPort::COM2);
-        mapPort(tPort::COM2, "/dev/ttyUSB0");
+        MappedPtyPort port(comm::tPort::COM2);
+        pty::mapPort(comm::tPort::COM2, "/dev/ttyUSB0");
     }
-    EXPECT_EQ(map.read(serialports::SerialPorts::COM2), "/dev/ttyUSB0");
+    EXPECT_EQ(map.read(settings::serialports::SerialPorts::COM2), "/dev/ttyUSB0");
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common::testing

@@ -8,7 +8,7 @@
 #include <map>
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::testing::simulators::common::testing {
 namespace {
 
 class BarePump final : public CustomerPump {
@@ -18,7 +18,7 @@ public:
     bool readyForCustomer() const override { return true; }
     bool authorised() const override { return authorised_; }
     double metered() const override { return 0; }
-    Currency meteredMoney() const override { return {}; }
+    text::Currency meteredMoney() const override { return {}; }
     double meterStep() const override { return 0.01; }
     bool saleRead() const override { return false; }
     void liftNozzle() override { lifted = true; }
@@ -114,4 +114,4 @@ TEST_F(TaggingCustomersTest, TheSetsComeInTurnAndAnEmptyOneIsRefused)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::testing::simulators::common::testing

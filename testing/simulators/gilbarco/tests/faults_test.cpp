@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 namespace {
 
 struct FaultCase {
@@ -77,4 +77,4 @@ TEST_F(LoopTest, AFaultTheAnswerCannotShowIsASetUpError)
 }
 
 }  // namespace
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

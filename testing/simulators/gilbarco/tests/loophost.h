@@ -6,40 +6,40 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 
-using namespace qem::gilbarco;
+using namespace qem::till::drivers::gilbarco;
 
 class LoopTest : public ::testing::Test {
 protected:
     // What comes back for one command byte: its echo first.
-    Bytes send(Command command, int pump) { return loop.exchange(Bytes{commandByte(command, pump)}); }
+    Bytes send(till::drivers::gilbarco::Command command, int pump) { return loop.exchange(Bytes{commandByte(command, pump)}); }
 
-    Result<Status> status(int pump) { return decodeStatusAnswer(send(Command::Status, pump), pump); }
+    till::drivers::gilbarco::Result<till::drivers::gilbarco::Status> status(int pump) { return decodeStatusAnswer(send(till::drivers::gilbarco::Command::Status, pump), pump); }
 
     // Data request, then the block when the pump takes it; the block comes back as its echo only.
-    Result<std::uint8_t> download(int pump, const Result<Bytes>& block)
+    till::drivers::gilbarco::Result<std::uint8_t> download(int pump, const till::drivers::gilbarco::Result<Bytes>& block)
     {
         EXPECT_TRUE(block);
-        const auto ready = decodeDataRequestAnswer(send(Command::DataRequest, pump), pump);
+        const auto ready = decodeDataRequestAnswer(send(till::drivers::gilbarco::Command::DataRequest, pump), pump);
         if (ready) {
             EXPECT_EQ(loop.exchange(*block), *block);
         }
         return ready;
     }
 
-    Result<Sale> sale(int pump, bool newFormat)
+    till::drivers::gilbarco::Result<Sale> sale(int pump, bool newFormat)
     {
-        const auto digits = decodeSaleAnswer(send(Command::SaleData, pump));
+        const auto digits = decodeSaleAnswer(send(till::drivers::gilbarco::Command::SaleData, pump));
         if (!digits) return digits.reason();
         return scaleSale(*digits, newFormat);
     }
 
-    Result<TotalsDigits> totals(int pump) { return decodeTotalsAnswer(send(Command::Totals, pump)); }
+    till::drivers::gilbarco::Result<till::drivers::gilbarco::TotalsDigits> totals(int pump) { return decodeTotalsAnswer(send(till::drivers::gilbarco::Command::Totals, pump)); }
 
     LoopSimulator loop;
 };
 
-inline Currency cents(std::int64_t count) { return Currency::fromRaw(count * 100); }
+inline text::Currency cents(std::int64_t count) { return text::Currency::fromRaw(count * 100); }
 
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 namespace {
 
 TEST_F(LoopTest, ANewFormatSaleRunsFromIdleThroughCallDeliveryAndMoney)
@@ -48,7 +48,7 @@ TEST_F(LoopTest, AnOldFormatPumpCountsThousandths)
     pump.deliver(3.333);
     pump.hangUp();
     EXPECT_EQ(decodeSaleAnswer(send(Command::SaleData, 17))->money, 6633u);  // 1.990 x 3.333 = 6.633
-    EXPECT_EQ(*sale(17, false), (Sale{cents(199), 3.333, Currency::fromRaw(66330)}));
+    EXPECT_EQ(*sale(17, false), (Sale{cents(199), 3.333, text::Currency::fromRaw(66330)}));
     EXPECT_EQ(*totals(17), (TotalsDigits{333, 663}));
 }
 
@@ -182,10 +182,10 @@ TEST_F(LoopTest, ScriptedEventsThePumpCannotSeeFailLoudly)
     EXPECT_THROW(pump.deliver(1.0), std::logic_error);  // calling, not authorised
     send(Command::Authorise, 6);
     EXPECT_THROW(pump.deliver(0.0), std::invalid_argument);
-    EXPECT_THROW(pump.setPrice(Currency::fromRaw(12345)), std::invalid_argument);  // 1.2345
+    EXPECT_THROW(pump.setPrice(text::Currency::fromRaw(12345)), std::invalid_argument);  // 1.2345
     EXPECT_THROW(pump.setPrice(cents(10000)), std::invalid_argument);             // 100.00
     EXPECT_EQ(*status(6), Status::PPay);
 }
 
 }  // namespace
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

@@ -14,11 +14,11 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 namespace {
 
 using namespace std::chrono_literals;
-using namespace qem::gilbarco;
+using namespace qem::till::drivers::gilbarco;
 
 // The host's end of the line, opened on the pty's slave.
 class HostEnd {
@@ -53,31 +53,31 @@ private:
 
 class PtyLoopServerTest : public ::testing::Test {
 protected:
-    PtyPair line;
+    pty::PtyPair line;
     LoopSimulator loop;
-    PtyLoopServer server{line, loop};
+    common::PtyLoopServer server{line, loop};
     HostEnd host{line.slavePath()};
 };
 
 TEST_F(PtyLoopServerTest, AnswersEachCommandWithItsEchoAndThePumpsAnswer)
 {
     SimulatedPump& pump = loop.addPump(2, true);
-    pump.setPrice(Currency::fromRaw(123400));
+    pump.setPrice(text::Currency::fromRaw(123400));
 
     EXPECT_EQ(server.serve(), 0u);  // nothing written yet
 
-    host.write({commandByte(Command::Status, 2)});
+    host.write({commandByte(till::drivers::gilbarco::Command::Status, 2)});
     EXPECT_EQ(server.serve(2s), 1u);
     EXPECT_EQ(host.readWaiting(), (Bytes{0x02, 0x62}));
 
     pump.liftNozzle();
-    host.write({commandByte(Command::Authorise, 2)});
+    host.write({commandByte(till::drivers::gilbarco::Command::Authorise, 2)});
     EXPECT_EQ(server.serve(2s), 1u);
     EXPECT_EQ(host.readWaiting(), (Bytes{0x12}));
     pump.deliver(5.0);
     pump.hangUp();
 
-    host.write({commandByte(Command::SaleData, 2)});
+    host.write({commandByte(till::drivers::gilbarco::Command::SaleData, 2)});
     EXPECT_EQ(server.serve(2s), 1u);
     const Bytes received = host.readWaiting();
     EXPECT_EQ(received.size(), SaleAnswerBytes + 1);  // echo, 32 bytes and the closing 0xF0
@@ -85,4 +85,4 @@ TEST_F(PtyLoopServerTest, AnswersEachCommandWithItsEchoAndThePumpsAnswer)
 }
 
 }  // namespace
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

@@ -8,14 +8,14 @@
 #include <iostream>
 #include <memory>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 
 SimLoop readSimLoop()
 {
-    const StationLoop station = readStationLoop("Gilbarco", "Gilbarco", PumpsOnOneLoop);
+    const common::StationLoop station = common::readStationLoop("Gilbarco", "Gilbarco", common::PumpsOnOneLoop);
     SimLoop loop{station.port, {}};
     for (int number = 1; number <= station.pumpCount; ++number)
-        loop.pumps.push_back({number, PumpFile(number).read(pumpkeys::GilbarcoNew)});
+        loop.pumps.push_back({number, till::forecourt::PumpFile(number).read(till::forecourt::pumpkeys::GilbarcoNew)});
     return loop;
 }
 
@@ -24,17 +24,17 @@ void addPumps(LoopSimulator& loop, const SimLoop& settings)
     for (const SimPump& pump : settings.pumps) loop.addPump(pump.number, pump.newFormat);
 }
 
-SimulatedStation simulatedStation()
+common::SimulatedStation simulatedStation()
 {
     const SimLoop settings = readSimLoop();
     auto loop = std::make_unique<LoopSimulator>();
     addPumps(*loop, settings);
-    SimulatedStation station =
+    common::SimulatedStation station =
         servedStation(settings.port, std::move(loop), static_cast<int>(settings.pumps.size()), "Gilbarco");
     qemtag::addTagNetwork(station, [](int pump, const std::string& tag) {
-        std::cout << "Pump " << pump << ": tag " << maskedTag(tag) << " shown" << std::endl;
+        std::cout << "Pump " << pump << ": tag " << till::forecourt::maskedTag(tag) << " shown" << std::endl;
     });
     return station;
 }
 
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 
 struct SimPump {
     int number = 0;
@@ -18,7 +18,7 @@ struct SimPump {
 };
 
 struct SimLoop {
-    tPort port = tPort::COM1;
+    comm::tPort port = comm::tPort::COM1;
     std::vector<SimPump> pumps;
 };
 
@@ -32,6 +32,6 @@ void addPumps(LoopSimulator& loop, const SimLoop& settings);
 
 // The station's loop for the simulator program, with the tag-reader network beside it when its
 // pumps read tags there.
-SimulatedStation simulatedStation();
+common::SimulatedStation simulatedStation();
 
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

@@ -9,17 +9,17 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::petrotec {
+namespace qem::testing::simulators::petrotec {
 namespace {
 
 using namespace std::chrono_literals;
-namespace pt = qem::petrotec;
+namespace pt = qem::till::drivers::petrotec;
 
 class BoxTest : public ::testing::Test {
 protected:
     std::string take(const std::string& written = {})
     {
-        const Bytes back = box.exchange(ByteView(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
+        const common::Bytes back = box.exchange(common::ByteView(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
         return std::string(back.begin(), back.end());
     }
     pt::Message decoded(const std::string& frame)
@@ -44,7 +44,7 @@ protected:
         EXPECT_EQ(take("!" + pt::requestSaleCommand(pump.number(), 2)), pump.saleFrame());
     }
 
-    ManualClock clock;
+    clock::ManualClock clock;
     MultiplexerBox box{clock};
 };
 
@@ -84,7 +84,7 @@ TEST_F(BoxTest, TheTillsCommandsAreCheckedAndOnlySoundOnesActedOn)
 
     take(*authorise);
     EXPECT_TRUE(pump.authorised());
-    EXPECT_EQ(pump.price(), Currency::fromDouble(12.34));
+    EXPECT_EQ(pump.price(), text::Currency::fromDouble(12.34));
 }
 
 struct SaleCase {
@@ -114,7 +114,7 @@ TEST_F(BoxTest, EachSaleFormIsReportedInItsLayoutWithItsAmounts)
         const pt::Message sale = decoded(pump.saleFrame());
         EXPECT_EQ(sale.kind, c.kind);
         EXPECT_EQ(sale.pump, number);
-        const auto amounts = pt::amountsOf(sale, 'A', '1', Currency::fromDouble(10.0));
+        const auto amounts = pt::amountsOf(sale, 'A', '1', text::Currency::fromDouble(10.0));
         EXPECT_DOUBLE_EQ(amounts.volume, 20.0);
         EXPECT_EQ(static_cast<bool>(pt::checkSale(sale.kind, amounts)), c.amountsAgree);
 
@@ -139,4 +139,4 @@ TEST_F(BoxTest, ACallThatIsStoppedKeepsCallingAndImpossibleEventsThrow)
 }
 
 }  // namespace
-}  // namespace qem::testing::petrotec
+}  // namespace qem::testing::simulators::petrotec

@@ -10,6 +10,6 @@
 
 int main(int argc, char** argv)
 {
-    return qem::testing::runSimulator("qem-petrotec-sim", std::vector<std::string>(argv + 1, argv + argc),
-                                      qem::testing::petrotec::simulatedStation);
+    return qem::testing::simulators::common::runSimulator("qem-petrotec-sim", std::vector<std::string>(argv + 1, argv + argc),
+                                      qem::testing::simulators::petrotec::simulatedStation);
 }

@@ -10,7 +10,7 @@
 #include <exception>
 #include <memory>
 
-namespace qem::testing::petrotec {
+namespace qem::testing::simulators::petrotec {
 
 PumpCounting readPumpCounting(int pump)
 {
@@ -19,28 +19,28 @@ PumpCounting readPumpCounting(int pump)
         db::Table pumps("ConfigData", "PumpConf");
         pumps.open();
         if (!pumps.findKey({pump}))
-            throw SimSetupError("PumpConf has no row of pump " + std::to_string(pump));
+            throw common::SimSetupError("PumpConf has no row of pump " + std::to_string(pump));
         const std::string region = pumps.fieldByName(f::Region).asString();
         const std::string commaLit = pumps.fieldByName(f::CommaLit).asString();
         if (region.empty() || commaLit.empty())
-            throw SimSetupError("pump " + std::to_string(pump) + " has no Region or CommaLit in PumpConf");
+            throw common::SimSetupError("pump " + std::to_string(pump) + " has no Region or CommaLit in PumpConf");
         return PumpCounting{.digits = PumpDigits::Five, .region = region.front(), .commaLit = commaLit.front()};
-    } catch (const SimSetupError&) {
+    } catch (const common::SimSetupError&) {
         throw;
     } catch (const std::exception& failure) {
-        throw SimSetupError("PumpConf cannot be read: " + std::string(failure.what()));
+        throw common::SimSetupError("PumpConf cannot be read: " + std::string(failure.what()));
     }
 }
 
-SimulatedStation simulatedStation()
+common::SimulatedStation simulatedStation()
 {
-    const StationLoop line = readStationLoop("PetroTec Multiplexer", "PetroTec", qem::petrotec::LastPump);
+    const common::StationLoop line = common::readStationLoop("PetroTec Multiplexer", "PetroTec", qem::till::drivers::petrotec::LastPump);
     // The box measures its silences on the wall clock, for as long as the program runs.
-    static const SystemClock wallClock;
+    static const clock::SystemClock wallClock;
     auto box = std::make_unique<MultiplexerBox>(wallClock);
     for (int number = 1; number <= line.pumpCount; ++number)
         box->addPump(number, readPumpCounting(number));
     return servedStation(line.port, std::move(box), line.pumpCount, "PetroTec");
 }
 
-}  // namespace qem::testing::petrotec
+}  // namespace qem::testing::simulators::petrotec

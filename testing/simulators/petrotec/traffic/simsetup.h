@@ -5,7 +5,7 @@
 #include "testing/simulators/common/simprogram.h"
 #include "testing/simulators/petrotec/boxpump.h"
 
-namespace qem::testing::petrotec {
+namespace qem::testing::simulators::petrotec {
 
 // PumpConf's Region and CommaLit of the pump (their first characters); 5-digit sales.
 PumpCounting readPumpCounting(int pump);
@@ -13,6 +13,6 @@ PumpCounting readPumpCounting(int pump);
 // The station's box for the simulator program: interface 1 of Proto.Ini, which must be a
 // "PetroTec Multiplexer" on a port "COM 1" to "COM 8", and pumps 1 to [Main] PumpNumber.
 // Throws SimSetupError.
-SimulatedStation simulatedStation();
+common::SimulatedStation simulatedStation();
 
-}  // namespace qem::testing::petrotec
+}  // namespace qem::testing::simulators::petrotec

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 namespace {
 
-namespace protocol = qem::tokheim;
+namespace protocol = qem::till::drivers::tokheim;
 
-Currency money(double value) { return Currency::fromDouble(value); }
+text::Currency money(double value) { return text::Currency::fromDouble(value); }
 
 Bytes statusRequest(std::uint8_t address) { return protocol::request(address, Command::Status); }
 
@@ -31,8 +31,8 @@ TEST(TokheimLoopSimulator, ARequestSplitAcrossWritesIsAnsweredOnceWholeAndABadCo
     LoopSimulator loop(Loop::A);
     loop.addPump({.number = 2, .type = 156}).setPrice(money(12.34));
     const Bytes request = statusRequest(0xF1);
-    EXPECT_TRUE(loop.exchange(ByteView(request).first(3)).empty());
-    EXPECT_EQ(loop.exchange(ByteView(request).subspan(3)), (Bytes{0x20, 0xDF}));
+    EXPECT_TRUE(loop.exchange(common::ByteView(request).first(3)).empty());
+    EXPECT_EQ(loop.exchange(common::ByteView(request).subspan(3)), (Bytes{0x20, 0xDF}));
 
     Bytes damaged = request;
     damaged[3] ^= 0x01;
@@ -117,4 +117,4 @@ TEST(TokheimLoopSimulator, OnLoopBADeliveringPumpSaysF0)
 }
 
 }  // namespace
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

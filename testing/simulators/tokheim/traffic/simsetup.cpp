@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 
 namespace {
 
@@ -23,20 +23,20 @@ constexpr int tokSingleHoseType = 156;
 SimLoop readSimLoop()
 {
     namespace f = field::PumpConf;
-    const InterfaceSection section = readInterfaceSection(tokSimInterface);
+    const till::forecourt::host::InterfaceSection section = till::forecourt::host::readInterfaceSection(tokSimInterface);
     SimLoop loop;
     if (section.PumpType == "Tokheim Direct A")
         loop.loop = Loop::A;
     else if (section.PumpType == "Tokheim Direct B")
         loop.loop = Loop::B;
     else
-        throw SimSetupError("interface 1 of Proto.Ini is not a Tokheim loop (PumpType \"" + section.PumpType + "\")");
-    const auto port = portFromSetting(section.Port);
-    if (!port) throw SimSetupError("interface 1 of Proto.Ini names no port COM 1 to COM 8 (\"" + section.Port + "\")");
+        throw common::SimSetupError("interface 1 of Proto.Ini is not a Tokheim loop (PumpType \"" + section.PumpType + "\")");
+    const auto port = comm::portFromSetting(section.Port);
+    if (!port) throw common::SimSetupError("interface 1 of Proto.Ini names no port COM 1 to COM 8 (\"" + section.Port + "\")");
     loop.port = *port;
 
     const std::string pumpType = loop.loop == Loop::A ? "Tokheim A" : "Tokheim B";
-    const int pumpCount = std::min(tillSettingsFile().read(qempos::Main::PumpNumber), qem::tokheim::LastPump);
+    const int pumpCount = std::min(till::core::tillSettingsFile().read(settings::qempos::Main::PumpNumber), qem::till::drivers::tokheim::LastPump);
     db::Table pumpConf("ConfigData", "PumpConf");
     pumpConf.open();
     for (int number = 1; number <= pumpCount; ++number) {
@@ -47,15 +47,15 @@ SimLoop readSimLoop()
         loop.pumps.push_back({number, multiHose ? tokMultiHoseType : tokSingleHoseType,
                               region.empty() ? '\0' : region.front(), comma.empty() ? '\0' : comma.front()});
     }
-    if (loop.pumps.empty()) throw SimSetupError("PumpConf names no " + pumpType + " pump");
+    if (loop.pumps.empty()) throw common::SimSetupError("PumpConf names no " + pumpType + " pump");
     return loop;
 }
 
-SimulatedStation simulatedStation()
+common::SimulatedStation simulatedStation()
 {
     const SimLoop settings = readSimLoop();
     auto loop = std::make_unique<LoopSimulator>(settings.loop);
-    SimulatedStation station;
+    common::SimulatedStation station;
     for (const PumpSetup& pump : settings.pumps) {
         loop->addPump(pump);
         station.numbers.push_back(pump.number);
@@ -68,4 +68,4 @@ SimulatedStation simulatedStation()
     return station;
 }
 
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

@@ -10,11 +10,11 @@
 
 #include <vector>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 
 struct SimLoop {
     Loop loop = Loop::A;
-    tPort port = tPort::COM1;
+    comm::tPort port = comm::tPort::COM1;
     std::vector<PumpSetup> pumps;
 };
 
@@ -23,6 +23,6 @@ struct SimLoop {
 SimLoop readSimLoop();
 
 // The station's loop for the simulator program.
-SimulatedStation simulatedStation();
+common::SimulatedStation simulatedStation();
 
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

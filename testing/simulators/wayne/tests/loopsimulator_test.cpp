@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 namespace {
 
-namespace w = qem::wayne;
+namespace w = qem::till::drivers::wayne;
 
 w::LinePump linePump(int number) { return *w::LinePump::of(number); }
 w::LineHose lineHose(int number) { return *w::LineHose::of(number); }
@@ -42,12 +42,12 @@ TEST(WayneLoop, APumpTakesPricesAndAuthorisationsWithoutReplyAndCountsItsDeliver
 {
     LoopSimulator loop;
     auto& pump = loop.addPump(3, Family::Direct, 2);
-    const Bytes price = *w::priceRequest(linePump(3), lineHose(2), Currency::fromDouble(1.23), Family::Direct);
+    const Bytes price = *w::priceRequest(linePump(3), lineHose(2), text::Currency::fromDouble(1.23), Family::Direct);
     EXPECT_EQ(loop.exchange(price), price) << "only the echo";
-    EXPECT_EQ(pump.price(2), Currency::fromDouble(1.23));
+    EXPECT_EQ(pump.price(2), text::Currency::fromDouble(1.23));
 
-    pump.setPrice(1, Currency::fromDouble(10));
-    pump.setTotalisers(1, 1000.0, Currency::fromDouble(10000));
+    pump.setPrice(1, text::Currency::fromDouble(10));
+    pump.setTotalisers(1, 1000.0, text::Currency::fromDouble(10000));
     pump.liftNozzle(1);
     const Bytes authorise = w::authoriseRequest(linePump(3), lineHose(1), Family::Direct);
     EXPECT_EQ(loop.exchange(authorise), authorise);
@@ -64,7 +64,7 @@ TEST(WayneLoop, APumpTakesPricesAndAuthorisationsWithoutReplyAndCountsItsDeliver
     ASSERT_TRUE(digits);
     EXPECT_DOUBLE_EQ(w::totaliserLitres(*digits), 1012.5);
     const auto money = w::totaliserDigits(read(w::Totaliser::Money, w::Half::High), read(w::Totaliser::Money, w::Half::Low));
-    EXPECT_EQ(w::totaliserMoney(*money), Currency::fromDouble(10125));
+    EXPECT_EQ(w::totaliserMoney(*money), text::Currency::fromDouble(10125));
 }
 
 TEST(WayneLoop, EachFaultSpoilsOneReplyInItsOwnWay)
@@ -103,7 +103,7 @@ TEST(WayneLoop, AnM70PumpReportsItsWholeStatusByteAndStandAlone)
 {
     LoopSimulator loop;
     auto& pump = loop.addPump(6, Family::M70);
-    pump.setPrice(1, Currency::fromDouble(15.5));
+    pump.setPrice(1, text::Currency::fromDouble(15.5));
     const auto statusCode = [&] {
         const Bytes status = w::statusRequest(linePump(6));
         return w::readReply(status, loop.exchange(status))->d4;
@@ -127,4 +127,4 @@ TEST(WayneLoop, AnM70PumpReportsItsWholeStatusByteAndStandAlone)
 }
 
 }  // namespace
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 
 namespace {
 
@@ -28,33 +28,33 @@ std::optional<Family> firstPortFamily(int protocol)
     }
 }
 
-std::optional<tPort> interfacePort(int interface)
+std::optional<comm::tPort> interfacePort(int interface)
 {
-    if (interface < 1 || interface > proto::Interface::count)
+    if (interface < 1 || interface > settings::proto::Interface::count)
         return std::nullopt;
-    return portFromSetting(readInterfaceSection(interface).Port);
+    return comm::portFromSetting(till::forecourt::host::readInterfaceSection(interface).Port);
 }
 
 }  // namespace
 
 SimLine readSimLine()
 {
-    auto file = tillSettingsFile();
-    TillSettings settings;
+    auto file = till::core::tillSettingsFile();
+    till::core::settings::TillSettings settings;
     loadTillSettings(file, settings);
-    PumpStates pumps{};
-    LoadPumpTable(pumps, settings, {});
-    LoadPumpRegions(pumps, settings);
+    till::forecourt::PumpStates pumps{};
+    till::forecourt::host::LoadPumpTable(pumps, settings, {});
+    till::forecourt::host::LoadPumpRegions(pumps, settings);
 
     std::optional<SimLine> line;
-    for (int number = 1; number <= std::min(settings.PumpCount, static_cast<int>(MaxPumps)); ++number) {
-        const PumpState& pump = pumps[number];
+    for (int number = 1; number <= std::min(settings.PumpCount, static_cast<int>(till::forecourt::MaxPumps)); ++number) {
+        const till::forecourt::PumpState& pump = pumps[number];
         const auto family = firstPortFamily(pump.PumpProtocol);
         if (!family)
             continue;
         const auto port = interfacePort(pump.PumpInterface);
         if (!port)
-            throw SimSetupError("pump " + std::to_string(number) + "'s interface " +
+            throw common::SimSetupError("pump " + std::to_string(number) + "'s interface " +
                                 std::to_string(pump.PumpInterface) + " names no port COM 1 to COM 8 in Proto.Ini");
         if (!line)
             line = SimLine{*port, {}};
@@ -64,15 +64,15 @@ SimLine readSimLine()
                                {pump.PumpCommaLit, pump.PumpRegion}});
     }
     if (!line)
-        throw SimSetupError("no pump of C:\\QemPos\\ConfigData PumpConf is a Wayne Dir, iGem or M70 pump");
+        throw common::SimSetupError("no pump of C:\\QemPos\\ConfigData PumpConf is a Wayne Dir, iGem or M70 pump");
     return *line;
 }
 
-SimulatedStation simulatedStation()
+common::SimulatedStation simulatedStation()
 {
     const SimLine settings = readSimLine();
     auto loop = std::make_unique<LoopSimulator>();
-    SimulatedStation station;
+    common::SimulatedStation station;
     station.port = settings.port;
     for (const SimPump& pump : settings.pumps) {
         loop->addPump(pump.number, pump.family, pump.hoses, pump.counting);
@@ -84,4 +84,4 @@ SimulatedStation simulatedStation()
     return station;
 }
 
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

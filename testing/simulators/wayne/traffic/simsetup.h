@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 
 struct SimPump {
     int number = 0;
@@ -25,7 +25,7 @@ struct SimPump {
 };
 
 struct SimLine {
-    tPort port = tPort::COM1;
+    comm::tPort port = comm::tPort::COM1;
     std::vector<SimPump> pumps;
 };
 
@@ -35,6 +35,6 @@ struct SimLine {
 SimLine readSimLine();
 
 // The station's line for the simulator program.
-SimulatedStation simulatedStation();
+common::SimulatedStation simulatedStation();
 
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

@@ -12,12 +12,12 @@
 
 #include <functional>
 
-namespace qem::debtors {
+namespace qem::till::accounts::autosale {
 namespace {
 
-using testing::money;
-using testing::PostingTest;
-namespace k = pumpkeys;
+using forecourt::posting::testing::money;
+using forecourt::posting::testing::PostingTest;
+namespace k = forecourt::pumpkeys;
 namespace dt = field::DebTrans;
 
 TEST(AutoSaleCharge, DiscountAtTheBasePriceOnlyForAnAccountThatAllowsIt)
@@ -54,7 +54,7 @@ TEST(AutoSaleCharge, DiscountAtTheBasePriceOnlyForAnAccountThatAllowsIt)
 
 // The demo's account 1001 takes 0.10 off a litre of UNLEADED 93 (grade 2, Price1 22.13), which
 // pump 2 sells from hose 2.
-class AccountAutoSale : public PostingTest {
+class AccountAutoSale : public forecourt::posting::testing::PostingTest {
 protected:
     AccountAutoSale()
     {
@@ -62,7 +62,7 @@ protected:
         autoSale = true;
         accountSales = &accounts;
         posting = makePosting();
-        invoiceBefore = till::ReadInvoiceNumber();
+        invoiceBefore = core::sale::ReadInvoiceNumber();
         balanceBefore = balance();
     }
 
@@ -70,14 +70,14 @@ protected:
     {
         deliver({.pump = 2, .hose = 2, .money = "442.60", .litres = 20.0, .ppl = "22.13", .attendant = "MARY",
                  .accNum = "1001"});
-        PumpFile(2).apply(PumpFileChanges()
+        forecourt::PumpFile(2).apply(forecourt::PumpFileChanges()
                               .set(k::VechNum, "RT001GP")
                               .set(k::FleetNum, "F7")
                               .set(k::Driver, "S NDLOVU")
                               .set(k::DriverNum, "D12"));
     }
 
-    static Currency balance()
+    static text::Currency balance()
     {
         return moneyOf("PermData", "DebtMast", field::DebtMast::AccNum, db::Value::number(1001),
                        field::DebtMast::RunningTotalFC);
@@ -90,18 +90,18 @@ protected:
         EXPECT_EQ(rowCount("PermData", "DebTrans"), 0);
         EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
         EXPECT_EQ(rowCount("TempData", "Autosale"), 0) << "the step's Autosale row went back with it";
-        EXPECT_EQ(till::ReadInvoiceNumber(), invoiceBefore);
-        EXPECT_TRUE(PumpFile(2).read(k::IdleToDisp)) << "still pending";
+        EXPECT_EQ(core::sale::ReadInvoiceNumber(), invoiceBefore);
+        EXPECT_TRUE(forecourt::PumpFile(2).read(k::IdleToDisp)) << "still pending";
     }
 
     void expectBookedOnce()
     {
         const std::string invoice = invoiceBefore;
-        EXPECT_EQ(till::ReadInvoiceNumber(), std::to_string(std::stoll(invoice) + 1));
+        EXPECT_EQ(core::sale::ReadInvoiceNumber(), std::to_string(std::stoll(invoice) + 1));
         EXPECT_EQ(balance(), balanceBefore + money("440.60")) << "20 l at 22.13 less 0.10";
         EXPECT_EQ(rowCount("TempData", "Autosale"), 1);
         EXPECT_EQ(rowCount("TempData", "AutoAtt"), 0);
-        EXPECT_FALSE(PumpFile(2).read(k::IdleToDisp)) << "the pump was reset";
+        EXPECT_FALSE(forecourt::PumpFile(2).read(k::IdleToDisp)) << "the pump was reset";
 
         db::Table report("TempData", "DebtRep");
         report.open();
@@ -150,7 +150,7 @@ protected:
 
     DebtorAutoSalePosting accounts{{clock, [] { return 3; }, [] { return 7; }}};
     std::string invoiceBefore;
-    Currency balanceBefore;
+    text::Currency balanceBefore;
 };
 
 TEST_F(AccountAutoSale, IsBookedWholeUnderTheNextInvoiceNumber)
@@ -179,12 +179,12 @@ class AccountAutoSaleFailure : public AccountAutoSale, public ::testing::WithPar
 TEST_P(AccountAutoSaleFailure, LeavesEverythingAsBeforeAndIsBookedOnceAtTheFirstPollAfterwards)
 {
     GetParam().breakIt();
-    const std::string counterWhileBroken = till::ReadInvoiceNumber();
+    const std::string counterWhileBroken = core::sale::ReadInvoiceNumber();
     deliverToAccount();
     for (int check = 1; check <= 12; ++check)
         ASSERT_TRUE(poll(2)) << "check " << check;
 
-    EXPECT_EQ(till::ReadInvoiceNumber(), counterWhileBroken);
+    EXPECT_EQ(core::sale::ReadInvoiceNumber(), counterWhileBroken);
     EXPECT_EQ(errorLines("Cannot Post Account AutoSale  Pump Nu : 2  Hose Nu : 2 Total : 442.6 - "), 1);
     EXPECT_EQ(screen.tileErrors, std::vector<std::string>{"2:Error Updating Display.Db "});
 
@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenWrite{"ShiftTransactions", [] { renameTable("TempData", "DebTrans", "DebTransAway"); },
                     [] { renameTable("TempData", "DebTransAway", "DebTrans"); }},
         BrokenWrite{"InvoiceCounter",
-                    [] { tillSettingsFile().write(qempos::Main::InvoiceNumber, std::string("12A")); },
-                    [] { tillSettingsFile().write(qempos::Main::InvoiceNumber, std::string("1")); }}),
+                    [] { core::tillSettingsFile().write(settings::qempos::Main::InvoiceNumber, std::string("12A")); },
+                    [] { core::tillSettingsFile().write(settings::qempos::Main::InvoiceNumber, std::string("1")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::autosale

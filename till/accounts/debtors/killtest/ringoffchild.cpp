@@ -23,14 +23,15 @@
 namespace {
 
 using namespace qem;
+namespace debtors = qem::till::accounts::debtors;
 
-class QuietDevices final : public till::SaleDevices, public till::PaymentDevices {
+class QuietDevices final : public qem::till::core::sale::SaleDevices, public qem::till::core::payment::PaymentDevices {
 public:
     void SignalSoundEvent(int) override {}
-    void ShowPoleItem(std::string_view, Currency, Currency) override {}
+    void ShowPoleItem(std::string_view, qem::text::Currency, qem::text::Currency) override {}
     void StartPoleIdle() override {}
     void openReceiptDrawer() override {}
-    void ShowChange(Currency, Currency) override {}
+    void ShowChange(qem::text::Currency, qem::text::Currency) override {}
 };
 
 // Every box is told on standard error and answered OK.
@@ -45,37 +46,37 @@ public:
 };
 
 // No printer: nothing of a ring-off waits on one.
-class NoSpooler final : public RawSpooler {
+class NoSpooler final : public qem::printer::RawSpooler {
 public:
-    std::unique_ptr<RawPrinterHandle> openPrinter(std::string_view) override { return nullptr; }
+    std::unique_ptr<qem::printer::RawPrinterHandle> openPrinter(std::string_view) override { return nullptr; }
     std::string defaultPrinterEntry() override { return {}; }
 };
 
 int run()
 {
-    SystemClock clock;
+    qem::clock::SystemClock clock;
     QuietDevices devices;
     LoggingPrompter prompter;
     NoSpooler spooler;
-    TRAWPrinter printer(spooler);
-    TfrmCashDraw cashDraw([](const std::string&) {});
-    DrawerAndCutter drawer(printer, cashDraw);
-    till::SaleSettings saleSettings;
+    qem::printer::TRAWPrinter printer(spooler);
+    qem::till::core::TfrmCashDraw cashDraw([](const std::string&) {});
+    qem::till::core::DrawerAndCutter drawer(printer, cashDraw);
+    qem::till::core::sale::SaleSettings saleSettings;
     saleSettings.CurrentShift = 7;
-    till::SaleEnvironment environment{saleSettings, devices, {}, prompter, clock, ErrorLog(clock)};
-    environment.hooks.AdvanceSaleProgress = [](int) { testing::reportProgress(); };
-    till::OpenSale sale(environment);
+    qem::till::core::sale::SaleEnvironment environment{saleSettings, devices, {}, prompter, clock, qem::log::ErrorLog(clock)};
+    environment.hooks.AdvanceSaleProgress = [](int) { qem::testing::process::reportProgress(); };
+    qem::till::core::sale::OpenSale sale(environment);
     sale.CalCulateSales();
     if (!sale.SaleInProgress)
         return 0;
-    till::SalePayment payment(sale, devices);
-    TillSettings settings;
+    qem::till::core::payment::SalePayment payment(sale, devices);
+    qem::till::core::settings::TillSettings settings;
     settings.CurrentShift = 7;
     debtors::AccountDesk desk{sale, payment, prompter, clock, spooler, drawer, settings, 1, {}, {}, {}, {}};
-    sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+    sale.ReceiptData.Invoice = qem::till::core::sale::ReadInvoiceNumber();
     sale.ReceiptData.PayType = "Debtor";
     debtors::DebtorRingOff ringOff(desk);
-    const std::string account = std::to_string(testing::kDemoDiscountAccount);
+    const std::string account = std::to_string(qem::testing::demo::kDemoDiscountAccount);
     const bool booked = ringOff.BitBtn2Click({account, "RT001GP", "187400", "", "S NDLOVU", "JOHN", ""});
     return booked ? 0 : 2;
 }

@@ -21,7 +21,7 @@
 #include <random>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 namespace {
 
 constexpr int Rounds = 12;
@@ -43,8 +43,8 @@ struct Figures {
     int reportRows = 0;
     int saleLines = 0;
     int receipts = 0;
-    Currency runningTotal;
-    Currency debtorTakings;
+    text::Currency runningTotal;
+    text::Currency debtorTakings;
     long long nextInvoice = 0;
 };
 
@@ -64,12 +64,12 @@ Figures readFigures()
     f.reportRows = rowsIn("TempData", "DebtRep");
     f.saleLines = rowsIn("TempData", "SaleMast");
     f.receipts = rowsIn("TempData", "RepRec");
-    f.runningTotal = ledger::findDebtorAccount(testing::kDemoDiscountAccount)->RunningTotalFC;
+    f.runningTotal = ledger::findDebtorAccount(testing::demo::kDemoDiscountAccount)->RunningTotalFC;
     db::Table payTypes("TempData", "PayType");
     payTypes.open();
     EXPECT_TRUE(payTypes.locate(field::PayType::Description, {"Debtor"}));
-    f.debtorTakings = till::moneyOf(payTypes.fieldByName(field::PayType::Amount));
-    f.nextInvoice = std::stoll(till::ReadInvoiceNumber());
+    f.debtorTakings = core::sale::moneyOf(payTypes.fieldByName(field::PayType::Amount));
+    f.nextInvoice = std::stoll(core::sale::ReadInvoiceNumber());
     return f;
 }
 
@@ -84,16 +84,16 @@ void openSale()
     saleTemp.fieldByName(f::Hose).setAsInteger(1);
     saleTemp.fieldByName(f::Description).setValue("UNLEADED 95");
     saleTemp.fieldByName(f::Quantity).setAsFloat(20);
-    saleTemp.fieldByName(f::TotalCurr).setValue(till::moneyValue(Currency::fromDouble(449.80)));
-    saleTemp.fieldByName(f::UnitCost).setValue(till::moneyValue(Currency::fromDouble(449.80)));
-    saleTemp.fieldByName(f::PPL).setValue(till::moneyValue(Currency::fromDouble(22.49)));
+    saleTemp.fieldByName(f::TotalCurr).setValue(core::sale::moneyValue(text::Currency::fromDouble(449.80)));
+    saleTemp.fieldByName(f::UnitCost).setValue(core::sale::moneyValue(text::Currency::fromDouble(449.80)));
+    saleTemp.fieldByName(f::PPL).setValue(core::sale::moneyValue(text::Currency::fromDouble(22.49)));
     saleTemp.fieldByName(f::FuelSale).setAsBoolean(true);
     saleTemp.fieldByName(f::SaleType).setValue("Manual");
     saleTemp.fieldByName(f::Attendant).setValue("JOHN");
     saleTemp.post();
 }
 
-const Currency Booked = Currency::fromDouble(446.80);
+const text::Currency Booked = text::Currency::fromDouble(446.80);
 
 void expectOpenAndNothingBooked(const Figures& now, const Figures& before)
 {
@@ -124,9 +124,9 @@ void expectBookedOnce(const Figures& now, const Figures& before)
 
 TEST(RingOffKill, ASaleIsLeftOpenWithNothingBookedOrBookedWholeOnceWhereverTheTillDies)
 {
-    qem::testing::TempStation station;
-    qem::testing::copyDemoStation(station.root(), "demo");
-    tillSettingsFile().write(qempos::Main::InvoiceNumber, "1041");
+    qem::testing::station::TempStation station;
+    qem::testing::demo::copyDemoStation(station.root(), "demo");
+    core::tillSettingsFile().write(settings::qempos::Main::InvoiceNumber, "1041");
 
     const unsigned seed = killSeed();
     SCOPED_TRACE("replay with QEM_KILL_SEED=" + std::to_string(seed));
@@ -139,7 +139,7 @@ TEST(RingOffKill, ASaleIsLeftOpenWithNothingBookedOrBookedWholeOnceWhereverTheTi
         openSale();
         const Figures before = readFigures();
         {
-            qem::testing::KillableChild child(QEM_RINGOFF_CHILD, {});
+            qem::testing::process::KillableChild child(QEM_RINGOFF_CHILD, {});
             if (child.awaitProgress(steps))
                 child.kill();
             child.exitCode();
@@ -148,7 +148,7 @@ TEST(RingOffKill, ASaleIsLeftOpenWithNothingBookedOrBookedWholeOnceWhereverTheTi
         if (afterKill.openLines > 0) {
             ++leftOpen;
             expectOpenAndNothingBooked(afterKill, before);
-            qem::testing::KillableChild restarted(QEM_RINGOFF_CHILD, {});
+            qem::testing::process::KillableChild restarted(QEM_RINGOFF_CHILD, {});
             ASSERT_EQ(restarted.exitCode(), 0);
             const Figures rungOff = readFigures();
             expectBookedOnce(rungOff, before);
@@ -163,4 +163,4 @@ TEST(RingOffKill, ASaleIsLeftOpenWithNothingBookedOrBookedWholeOnceWhereverTheTi
 }
 
 }  // namespace
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

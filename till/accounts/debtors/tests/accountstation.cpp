@@ -8,17 +8,17 @@
 #include "till/accounts/ledger/debtoraccount.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::debtors::testing {
+namespace qem::till::accounts::debtors::testing {
 
-using till::moneyOf;
-using till::moneyValue;
-using till::testing::money;
+using core::sale::moneyOf;
+using core::sale::moneyValue;
+using core::sale::testing::money;
 
 namespace {
 
-TillSettings shiftSeven()
+core::settings::TillSettings shiftSeven()
 {
-    TillSettings settings;
+    core::settings::TillSettings settings;
     settings.CurrentShift = 7;
     settings.ShiftNumberText = "7";
     return settings;
@@ -74,12 +74,12 @@ void AccountStation::setGradePrice(int number, const std::string& name, const ch
 
 void AccountStation::writeSetting(const char* section, const char* key, const std::string& value)
 {
-    IniFile("C:\\QemPos\\QemPos.Ini").writeString(section, key, value);
+    ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString(section, key, value);
 }
 
 std::string AccountStation::readSetting(const char* section, const char* key) const
 {
-    return IniFile("C:\\QemPos\\QemPos.Ini").readString(section, key, "(absent)");
+    return ini::IniFile("C:\\QemPos\\QemPos.Ini").readString(section, key, "(absent)");
 }
 
 PayTypeTotal AccountStation::payTypeTotal(const std::string& description)
@@ -101,6 +101,6 @@ void AccountStation::setTag(const char* table, const db::Value& key, db::FieldNa
     rows.post();
 }
 
-Currency AccountStation::runningTotalFC(double accNum) { return ledger::findDebtorAccount(accNum)->RunningTotalFC; }
+text::Currency AccountStation::runningTotalFC(double accNum) { return ledger::findDebtorAccount(accNum)->RunningTotalFC; }
 
-}  // namespace qem::debtors::testing
+}  // namespace qem::till::accounts::debtors::testing

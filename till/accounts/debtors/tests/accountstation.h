@@ -13,23 +13,23 @@
 #include <string>
 #include <vector>
 
-namespace qem::debtors::testing {
+namespace qem::till::accounts::debtors::testing {
 
-class CountingDrawer final : public till::PaymentDevices {
+class CountingDrawer final : public core::payment::PaymentDevices {
 public:
     void openReceiptDrawer() override { ++openings; }
-    void ShowChange(Currency, Currency) override {}
+    void ShowChange(text::Currency, text::Currency) override {}
 
     int openings = 0;
 };
 
 struct PayTypeTotal {
-    Currency amount;
+    text::Currency amount;
     std::int64_t count = 0;
     bool operator==(const PayTypeTotal&) const = default;
 };
 
-class AccountStation : public till::testing::SaleStationTest {
+class AccountStation : public core::sale::testing::SaleStationTest {
 protected:
     AccountStation();
 
@@ -39,21 +39,21 @@ protected:
     static void setGradePrice(int number, const std::string& name, const char* price);
     static void writeSetting(const char* section, const char* key, const std::string& value);
     static PayTypeTotal payTypeTotal(const std::string& description);
-    static Currency runningTotalFC(double accNum);
+    static text::Currency runningTotalFC(double accNum);
     std::string readSetting(const char* section, const char* key) const;
     // The tag of the row of that key in a PermData table.
     static void setTag(const char* table, const db::Value& key, db::FieldName tagField, const std::string& tag);
 
-    TillSettings settings;
-    qem::testing::CaptureSpooler spooler;
-    TRAWPrinter RPrn{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter cashDrawer{RPrn, cashDraw};
+    core::settings::TillSettings settings;
+    qem::printer::testing::CaptureSpooler spooler;
+    printer::TRAWPrinter RPrn{spooler};
+    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    core::DrawerAndCutter cashDrawer{RPrn, cashDraw};
     CountingDrawer drawer;
-    till::SalePayment payment{sale, drawer};
+    core::payment::SalePayment payment{sale, drawer};
     std::vector<bool> lastReceiptPrints;  // one per "F3   Print": true on the drop printer
     std::vector<std::string> reprints;    // TryReprintReceipt
     AccountDesk desk;
 };
 
-}  // namespace qem::debtors::testing
+}  // namespace qem::till::accounts::debtors::testing

@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::debtors::testing {
+namespace qem::till::accounts::debtors::testing {
 namespace {
 
-using till::moneyOf;
-using till::testing::money;
+using core::sale::moneyOf;
+using core::sale::testing::money;
 namespace c = field::COD;
 
 class CodRingOffTest : public AccountStation {
@@ -25,7 +25,7 @@ protected:
     CodRingOffTest()
     {
         addFuel("DIESEL 50PPM", "30", "630.60", "21.02");
-        sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+        sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
         sale.ReceiptData.PayType = "COD Account";
     }
 
@@ -59,14 +59,14 @@ TEST_F(CodRingOffTest, AutomaticPaymentMarksTheRowPaidAndOnlyTheAccountFoundLast
         EXPECT_EQ(row.fieldByName(c::paid).asBoolean(), k.paid);
         EXPECT_EQ(moneyOf(row.fieldByName(c::paytotal)), money(k.paytotal));
         EXPECT_EQ(moneyOf(row.fieldByName(c::invtotal)), money("630.60"));
-        EXPECT_EQ(moneyOf(row.fieldByName(c::total)), Currency{});
+        EXPECT_EQ(moneyOf(row.fieldByName(c::total)), text::Currency{});
         EXPECT_EQ(row.fieldByName(c::Description).asString(), "DIESEL 50PPM");
         EXPECT_EQ(row.fieldByName(c::liters).asString(), "30");
         EXPECT_EQ(row.fieldByName(c::shift).asString(), "7");
         EXPECT_EQ(row.fieldByName(c::add1).asString(), "S MOKOENA");
         EXPECT_EQ(row.fieldByName(c::InvNu).asString(), std::to_string(1041 + (&k - cases)));
         addFuel("DIESEL 50PPM", "30", "630.60", "21.02");
-        sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+        sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
     }
     EXPECT_EQ(payTypeTotal("COD Account"), (PayTypeTotal{money("1891.80"), 3}));
 }
@@ -92,7 +92,7 @@ TEST_F(CodRingOffTest, NoAccountNumberWritesNothingAndCompletesNothing)
     EXPECT_FALSE(ringOff.BitBtn2Click(typed("")));
     EXPECT_EQ(rowCount("PermData", "COD"), 0);
     EXPECT_TRUE(sale.SaleInProgress);
-    EXPECT_EQ(till::ReadInvoiceNumber(), "1041");
+    EXPECT_EQ(core::sale::ReadInvoiceNumber(), "1041");
 }
 
 TEST_F(CodRingOffTest, ACodRowThatCannotBeWrittenLeavesTheSaleOpen)
@@ -110,10 +110,10 @@ class FirmRingOffTest : public AccountStation {
 protected:
     FirmRingOffTest()
     {
-        qem::testing::seedFirmMode();
+        qem::testing::demo::seedFirmMode();
         environment.settings.UlmaqMode = true;
         addFuel("UNLEADED 95", "20", "449.80", "22.49");
-        sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+        sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
     }
 };
 
@@ -166,7 +166,7 @@ TEST_F(FirmRingOffTest, EachPayTypeHasItsHeadingAndFolioAndBooksTheShiftRowsOnly
         EXPECT_EQ(moneyOf(row.fieldByName(dt::Receipt)), money("449.80"));
         EXPECT_EQ(moneyOf(row.fieldByName(dt::FuelTotal)), money("449.80"));
         EXPECT_EQ(moneyOf(row.fieldByName(dt::PumpTotal)), money("449.80"));
-        EXPECT_EQ(moneyOf(row.fieldByName(dt::DiscountTotal)), Currency{});
+        EXPECT_EQ(moneyOf(row.fieldByName(dt::DiscountTotal)), text::Currency{});
         EXPECT_EQ(row.fieldByName(dt::Attendant).asString(), "");
         EXPECT_EQ(row.fieldByName(dt::Description).asString(), "Inv - " + invoice + " - CA 1234 88000");
         EXPECT_EQ(rowCount("PermData", "DebTrans"), 0);
@@ -186,7 +186,7 @@ TEST_F(FirmRingOffTest, EachPayTypeHasItsHeadingAndFolioAndBooksTheShiftRowsOnly
         EXPECT_NE(taxInvoice.find("4410203040"), std::string::npos);
         EXPECT_EQ(lastReceiptPrints, (std::vector<bool>{false}));
         addFuel("UNLEADED 95", "20", "449.80", "22.49");
-        sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+        sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
     }
     EXPECT_EQ(drawer.openings, 4);
 }
@@ -201,7 +201,7 @@ TEST_F(FirmRingOffTest, CashBelowTheTotalIsRefusedAndEqualGivesNoChange)
     EXPECT_EQ(*ringOff.edtenderdEnter("449.80"), "0.00");
     prompter.expectError("Please enter an Amount!");
     EXPECT_FALSE(ringOff.tenderedMayBeLeft(""));
-    EXPECT_EQ(devices.sounds, (std::vector<int>{DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError}));
     EXPECT_TRUE(FirmRingOff::tenderIsTheTotal(2));
     EXPECT_FALSE(FirmRingOff::tenderIsTheTotal(1));
 
@@ -226,4 +226,4 @@ TEST_F(FirmRingOffTest, TheClientMustBeOnFile)
 }
 
 }  // namespace
-}  // namespace qem::debtors::testing
+}  // namespace qem::till::accounts::debtors::testing

@@ -20,15 +20,15 @@
 #include <chrono>
 #include <functional>
 
-namespace qem::debtors::testing {
+namespace qem::till::accounts::debtors::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using qem::testing::kDemoAtLimitAccount;
-using qem::testing::kDemoDiscountAccount;
-using qem::testing::kDemoPaysAtTillAccount;
-using till::moneyOf;
-using till::testing::money;
+using qem::testing::demo::kDemoAtLimitAccount;
+using qem::testing::demo::kDemoDiscountAccount;
+using qem::testing::demo::kDemoPaysAtTillAccount;
+using core::sale::moneyOf;
+using core::sale::testing::money;
 namespace dt = field::DebTrans;
 namespace dr = field::DebtRep;
 
@@ -54,7 +54,7 @@ struct RingOffCase {
     const char* booked;        // DebtRep Amount, the rise of RunningTotalFC
     const char* discount;      // DebtRep Receipt
     const char* payTypeName;   // the pay-type total the booked amount went to
-    ReceiptClosing closing;
+    core::sale::ReceiptClosing closing;
 };
 
 class DebtorRingOffTest : public AccountStation {
@@ -67,7 +67,7 @@ protected:
     // As the payment window opens the ring-off for pay type 4.
     void openAsDebtor()
     {
-        sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+        sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
         sale.ReceiptData.PayType = "Debtor";
     }
 };
@@ -92,14 +92,14 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
              addFuel("UNLEADED 93", "40", "404.00", "10.10");
          },
          "", "", {{"UNLEADED 93", "396.00", "396.00", "0.00", "404.00", "8.00", "0.10", "40"}}, "396.00", "8.00",
-         "Debtor", ReceiptClosing::Debtor},
+         "Debtor", core::sale::ReceiptClosing::Debtor},
         {"grade 11 has no discount and is priced at its base price", kDemoDiscountAccount,
          [this] {
              setGradePrice(11, "PARAFFIN", "10.00");
              addFuel("PARAFFIN", "40", "404.00", "10.10");
          },
          "", "", {{"PARAFFIN", "400.00", "400.00", "0.00", "404.00", "4.00", "0.00", "40"}}, "400.00", "4.00",
-         "Debtor", ReceiptClosing::Debtor},
+         "Debtor", core::sale::ReceiptClosing::Debtor},
         {"two fuel lines each book their own discount and litres", kDemoDiscountAccount,
          [this] {
              setGradePrice(2, "UNLEADED 93", "10.00");
@@ -110,7 +110,7 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
          "", "",
          {{"UNLEADED 93", "396.00", "396.00", "0.00", "404.00", "8.00", "0.10", "40"},
           {"UNLEADED 95", "197.00", "197.00", "0.00", "202.00", "5.00", "0.15", "20"}},
-         "593.00", "13.00", "Debtor", ReceiptClosing::Debtor},
+         "593.00", "13.00", "Debtor", core::sale::ReceiptClosing::Debtor},
         {"a shop line of quantity 3 is charged its counted amount", kDemoDiscountAccount,
          [this] {
              sale.BitBtn1Click("101");
@@ -118,18 +118,18 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
              sale.multiplyLastLine();
          },
          "", "", {{"COLA 330ML CAN", "33.12", "0.00", "33.12", "0.00", "0.00", "0.00", "0"}}, "33.12", "0.00",
-         "Debtor", ReceiptClosing::Sale},
+         "Debtor", core::sale::ReceiptClosing::Sale},
         {"an account at its limit without discount books what the pump charged", kDemoAtLimitAccount,
          [this] {
              setGradePrice(2, "UNLEADED 93", "10.00");
              addFuel("UNLEADED 93", "40", "404.00", "10.10");
          },
          "", "PO-77", {{"UNLEADED 93", "404.00", "404.00", "0.00", "404.00", "0.00", "0.00", "40"}}, "404.00", "0.00",
-         "Debtor", ReceiptClosing::Sale},
+         "Debtor", core::sale::ReceiptClosing::Sale},
         {"an account that pays at the till by cheque", kDemoPaysAtTillAccount,
          [this] { addFuel("UNLEADED 93", "20", "442.60", "22.13"); },
          "Cheque", "", {{"UNLEADED 93", "442.60", "442.60", "0.00", "442.60", "0.00", "0.00", "20"}}, "442.60", "0.00",
-         "Cheque", ReceiptClosing::Sale},
+         "Cheque", core::sale::ReceiptClosing::Sale},
     };
     for (const RingOffCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +138,7 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
         db::Database::fromAlias("PermData").emptyTable("DebTrans");
         c.ringUp();
         openAsDebtor();
-        const Currency totalBefore = runningTotalFC(c.account);
+        const text::Currency totalBefore = runningTotalFC(c.account);
         const PayTypeTotal payTypeBefore = payTypeTotal(c.payTypeName);
         const std::string invoice = sale.ReceiptData.Invoice;
         const std::string odometerBefore = vehicleOdometer("RT001GP");
@@ -153,7 +153,7 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
             db::Table row(alias, "DebTrans");
             row.open();
             ASSERT_EQ(row.recordCount(), static_cast<int>(c.lines.size()));
-            Currency receipts;
+            text::Currency receipts;
             for (const LineRow& line : c.lines) {
                 SCOPED_TRACE(line.item);
                 EXPECT_EQ(text(row, dt::Number), invoice);
@@ -162,7 +162,7 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
                 EXPECT_EQ(text(row, dt::Registration), "RT001GP");
                 EXPECT_EQ(text(row, dt::ItemDescription), line.item);
                 EXPECT_EQ(moneyOf(row.fieldByName(dt::Receipt)), money(line.receipt));
-                EXPECT_EQ(moneyOf(row.fieldByName(dt::Payment)), paysAtTill ? money(line.receipt) : Currency{});
+                EXPECT_EQ(moneyOf(row.fieldByName(dt::Payment)), paysAtTill ? money(line.receipt) : text::Currency{});
                 EXPECT_EQ(moneyOf(row.fieldByName(dt::FuelTotal)), money(line.fuelTotal));
                 EXPECT_EQ(moneyOf(row.fieldByName(dt::PluTotal)), money(line.pluTotal));
                 EXPECT_EQ(moneyOf(row.fieldByName(dt::PumpTotal)), money(line.pumpTotal));
@@ -191,7 +191,7 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
         EXPECT_EQ(moneyOf(report.fieldByName(dr::Amount)), money(c.booked));
         EXPECT_EQ(moneyOf(report.fieldByName(dr::Receipt)), money(c.discount));
         EXPECT_EQ(text(report, dr::ReceiptNumber), invoice);
-        EXPECT_EQ(moneyOf(report.fieldByName(dr::Payment)), paysAtTill ? money(c.booked) : Currency{});
+        EXPECT_EQ(moneyOf(report.fieldByName(dr::Payment)), paysAtTill ? money(c.booked) : text::Currency{});
         EXPECT_EQ(text(report, dr::StardOd), c.tender);
 
         EXPECT_EQ(runningTotalFC(c.account) - totalBefore, money(c.booked));
@@ -199,11 +199,11 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
         EXPECT_EQ(payTypeTotal(c.payTypeName).count - payTypeBefore.count, 1);
         EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
         EXPECT_EQ(rowCount("TempData", "SaleMast"), static_cast<int>(c.lines.size()));
-        EXPECT_EQ(till::ReadInvoiceNumber(), std::to_string(std::stoi(invoice) + 1));
+        EXPECT_EQ(core::sale::ReadInvoiceNumber(), std::to_string(std::stoi(invoice) + 1));
 
         // The receipt: the closing block the discount chose, with the account block.
         const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + invoice + ".Rec");
-        EXPECT_EQ(receipt.find("Discounted Pump Total") != std::string::npos, c.closing == ReceiptClosing::Debtor);
+        EXPECT_EQ(receipt.find("Discounted Pump Total") != std::string::npos, c.closing == core::sale::ReceiptClosing::Debtor);
         EXPECT_NE(receipt.find("Account :  " + std::to_string(c.account)), std::string::npos);
     }
     EXPECT_EQ(drawer.openings, 6);
@@ -224,14 +224,14 @@ TEST_F(DebtorRingOffTest, TheSalesFuelLinesTakeTheRingOffsAttendantAndTheVehicle
 
     // The next sale, in cash, records no discount of the account's.
     addFuel("UNLEADED 93", "20", "442.60", "22.13");
-    sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+    sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
     sale.ReceiptData.PayType = "Cash";
-    ASSERT_TRUE(till::SaleCompletion(sale).CompleteSale());
+    ASSERT_TRUE(core::sale::SaleCompletion(sale).CompleteSale());
     db::Table repRec("TempData", "RepRec");
     repRec.open();
     repRec.last();
     EXPECT_EQ(repRec.fieldByName(field::RepRec::PayType).asString(), "Cash");
-    EXPECT_EQ(till::moneyOf(repRec.fieldByName(field::RepRec::PPlDiscount)), Currency{});
+    EXPECT_EQ(core::sale::moneyOf(repRec.fieldByName(field::RepRec::PPlDiscount)), text::Currency{});
     EXPECT_FALSE(sale.ReceiptData.AllowDiscount);
 }
 
@@ -240,7 +240,7 @@ TEST_F(DebtorRingOffTest, CreditLimitWarnsAtTheLimitButNeverWithoutOneAndTheSale
     DebtorRingOff ringOff(desk);
     prompter.expectWarning("Account Nu : 1004.  Account Over Crdit Limit. Credit Limit := 2000.00  Account Balance  : = 2000.00");
     EXPECT_FALSE(ringOff.edAccountNumExit("1004"));
-    EXPECT_EQ(devices.sounds, (std::vector<int>{DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError}));
     // A limit of 0 is no limit, whatever the balance; the account pays at the till, so the tender
     // list is shown.
     {
@@ -248,8 +248,8 @@ TEST_F(DebtorRingOffTest, CreditLimitWarnsAtTheLimitButNeverWithoutOneAndTheSale
         debtors.open();
         ASSERT_TRUE(debtors.findKey({1002.0}));
         debtors.edit();
-        debtors.fieldByName(field::DebtMast::AccLimit).setValue(till::moneyValue(Currency{}));
-        debtors.fieldByName(field::DebtMast::RunningTotalFC).setValue(till::moneyValue(money("99999.00")));
+        debtors.fieldByName(field::DebtMast::AccLimit).setValue(core::sale::moneyValue(text::Currency{}));
+        debtors.fieldByName(field::DebtMast::RunningTotalFC).setValue(core::sale::moneyValue(money("99999.00")));
         debtors.post();
     }
     EXPECT_TRUE(ringOff.edAccountNumExit("1002"));
@@ -310,7 +310,7 @@ TEST_F(DebtorRingOffTest, AccountLookupsTellWhatIsWrong)
     EXPECT_EQ(ringOff.edAccountNumEnter("999"), DebtorRingOff::Lookup::NotOnFile);
     prompter.expectError(DebtorRingOff::DisabledMessage);
     EXPECT_EQ(ringOff.edAccountNumEnter("1003"), DebtorRingOff::Lookup::Disabled);
-    EXPECT_EQ(devices.sounds, (std::vector<int>{DoError, DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError, core::DoError}));
 
     ASSERT_EQ(ringOff.edAccountNumEnter("0001001"), DebtorRingOff::Lookup::Found);
     EXPECT_EQ(ringOff.shown()->number, "1001");
@@ -377,7 +377,7 @@ TEST_F(DebtorRingOffTest, AFailureAtAnyBookingStepLeavesTablesAndCountersAsTheyW
 
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(runningTotalFC(kDemoDiscountAccount), fcBefore);
-        EXPECT_EQ(till::ReadInvoiceNumber(), "1041");
+        EXPECT_EQ(core::sale::ReadInvoiceNumber(), "1041");
         EXPECT_TRUE(sale.SaleInProgress);
         EXPECT_FALSE(sale.ReceiptData.Debtor);
         EXPECT_EQ(drawer.openings, 0);
@@ -386,7 +386,7 @@ TEST_F(DebtorRingOffTest, AFailureAtAnyBookingStepLeavesTablesAndCountersAsTheyW
         db::Database::fromAlias(f.alias).createTable(tables::layoutOf(*folder, f.table));
         if (std::string_view(f.table) == "Grade" || std::string_view(f.table) == "DebtVech") {
             // Seeded tables come back empty: rebuild the station for the next step.
-            qem::testing::copyDemoStation(station.root(), "demo");
+            qem::testing::demo::copyDemoStation(station.root(), "demo");
             writeSetting("Main", "InvoiceNumber", "1041");
         }
     }
@@ -419,4 +419,4 @@ TEST_F(DebtorRingOffTest, DebtorSlipsAreReprintsOnTheDropPrinterWithTheirPauses)
 }
 
 }  // namespace
-}  // namespace qem::debtors::testing
+}  // namespace qem::till::accounts::debtors::testing

@@ -21,13 +21,13 @@
 
 #include <chrono>
 
-namespace qem::debtors::testing {
+namespace qem::till::accounts::debtors::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using qem::testing::kDemoDiscountAccount;
-using till::moneyOf;
-using till::testing::money;
+using qem::testing::demo::kDemoDiscountAccount;
+using core::sale::moneyOf;
+using core::sale::testing::money;
 
 class PaymentsTest : public AccountStation {
 protected:
@@ -50,7 +50,7 @@ protected:
             "  Vat Nu. : 4123456789",
             "  PayType : " + tender,
             rule,
-            "           " + dateToStr(now) + "  " + timeToStr(now),
+            "           " + text::dateToStr(now) + "  " + text::timeToStr(now),
             rule,
             "Cashier   : MANAGER",
             "Shift     : 7",
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(PaymentsTest, FirstPaymentWithoutACounterIsReceipt40000AndPrintsItsDebtorReceipt)
 {
-    IniFile("C:\\QemPos\\QemPos.Ini").deleteKey("Main", "DebReceipt");
+    ini::IniFile("C:\\QemPos\\QemPos.Ini").deleteKey("Main", "DebReceipt");
     DebtorPayments payments(desk);
     EXPECT_EQ(payments.receiptNumberShown(), "40000");
     ASSERT_EQ(payments.accountNumberChanged("1001"), DebtorPayments::Lookup::Found);
@@ -197,7 +197,7 @@ TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesOnlyThePermanentLedger)
 
 TEST_F(PaymentsTest, FirmsPaymentWithoutACounterIsReceipt1AndWritesOnlyTheReportRow)
 {
-    qem::testing::seedFirmMode();
+    qem::testing::demo::seedFirmMode();
     writeSetting("Printers", "PType1", "Epson TM - U 200");
     writeSetting("Printers", "CDrawer1", "1");
     FirmPayment payment(desk);
@@ -238,7 +238,7 @@ TEST_F(PaymentsTest, FirmsPaymentWithoutACounterIsReceipt1AndWritesOnlyTheReport
 
 TEST_F(PaymentsTest, FirmsPaymentStartsInCashAndRefusesAClientNotOnFile)
 {
-    qem::testing::seedFirmMode();
+    qem::testing::demo::seedFirmMode();
     FirmPayment payment(desk);
     EXPECT_EQ(payment.tender(), "Cash");
     prompter.expectError(FirmClientEntry::NoClientMessage);
@@ -250,4 +250,4 @@ TEST_F(PaymentsTest, FirmsPaymentStartsInCashAndRefusesAClientNotOnFile)
 }
 
 }  // namespace
-}  // namespace qem::debtors::testing
+}  // namespace qem::till::accounts::debtors::testing

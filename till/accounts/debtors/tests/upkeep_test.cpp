@@ -17,10 +17,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::debtors::testing {
+namespace qem::till::accounts::debtors::testing {
 namespace {
 
-using till::testing::money;
+using core::sale::testing::money;
 namespace dm = field::DebtMast;
 namespace dv = field::DebtVech;
 
@@ -78,7 +78,7 @@ protected:
 
     // Pumps authorise by depot tags until the window opens.
     struct DepotTaggingOn {
-        explicit DepotTaggingOn(TillSettings& settings) { settings.DepoTagging = true; }
+        explicit DepotTaggingOn(core::settings::TillSettings& settings) { settings.DepoTagging = true; }
     } depotTagging{settings};
     accounts::TagEnrolment enrolment{settings};
     DebtorUpkeep upkeep{desk, enrolment};
@@ -119,7 +119,7 @@ TEST_F(UpkeepTest, AccountsAndVehiclesMoveBothWaysAndSoundAtTheEnds)
     EXPECT_FALSE(upkeep.moveVehicle(1));
     EXPECT_TRUE(upkeep.moveVehicle(-1));
     EXPECT_EQ(upkeep.vehicle()->VechReg, "RT001GP");
-    EXPECT_EQ(devices.sounds, (std::vector<int>{DoError, DoError, DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError, core::DoError, core::DoError}));
 }
 
 TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndStanding)
@@ -137,7 +137,7 @@ TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndSta
     const auto added = ledger::findDebtorAccount(2001);
     ASSERT_TRUE(added);
     EXPECT_FALSE(added->Disable);
-    EXPECT_EQ(upkeep.account()->OpenDate, dateToStr(clock.now()));
+    EXPECT_EQ(upkeep.account()->OpenDate, text::dateToStr(clock.now()));
     EXPECT_FALSE(upkeep.vehicle());
 
     prompter.expectError(DebtorUpkeep::NumbersOnlyMessage);
@@ -188,7 +188,7 @@ TEST_F(UpkeepTest, DeletingAnAccountKeepsItsVehiclesAndShowsTheNext)
 
 TEST_F(UpkeepTest, ATagReadAtThePumpIsStoredOnlyWhenFreeAndOnlyWhenPosted)
 {
-    tillSettingsFile().write(qempos::Debug::PumpNumTag, 3);
+    core::tillSettingsFile().write(settings::qempos::Debug::PumpNumTag, 3);
     upkeep.readDebtorTag();
     EXPECT_EQ(upkeep.lblMessage(), "Reading tag on pump :  3") << "the enrolment pump as set when read";
     enrolment.offer(3, "0000000D0005");
@@ -227,4 +227,4 @@ TEST_F(UpkeepTest, AVehicleTagNeedsAVehicle)
 }
 
 }  // namespace
-}  // namespace qem::debtors::testing
+}  // namespace qem::till::accounts::debtors::testing

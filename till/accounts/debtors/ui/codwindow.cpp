@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 TFrmCODAccount::TFrmCODAccount(AccountDesk& desk, QWidget* parent)
     : QDialog(parent), ringOff_(desk), fields_(new FieldEvents(*this))
@@ -103,4 +103,4 @@ void TFrmCODAccount::BitBtn2Click()
     accept();
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

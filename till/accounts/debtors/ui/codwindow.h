@@ -12,7 +12,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents;
 
@@ -46,4 +46,4 @@ private:
     FieldEvents* fields_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 TfrmDebRing::TfrmDebRing(AccountDesk& desk, const accounts::Attendants& attendants, QWidget* parent)
     : QDialog(parent), ringOff_(desk), attendants_(attendants), fields_(new FieldEvents(*this))
@@ -90,7 +90,7 @@ TfrmDebRing::TfrmDebRing(AccountDesk& desk, const accounts::Attendants& attendan
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfrmDebRing::fillFrom(const till::SaleTempLine& first)
+void TfrmDebRing::fillFrom(const core::sale::SaleTempLine& first)
 {
     edAccountNum->setText(shownText(first.AccNum));
     lblaccname->setText(shownText(first.AccName));
@@ -247,4 +247,4 @@ void TfrmDebRing::BitBtn2Click()
         accept();
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

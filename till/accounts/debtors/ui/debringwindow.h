@@ -14,7 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents;
 
@@ -24,7 +24,7 @@ public:
     TfrmDebRing(AccountDesk& desk, const accounts::Attendants& attendants, QWidget* parent = nullptr);
 
     // The caller's filling: the texts of the sale's first line and the sale total.
-    void fillFrom(const till::SaleTempLine& first);
+    void fillFrom(const core::sale::SaleTempLine& first);
 
     QLineEdit* edOutstanding;
     QLabel* lblcard;
@@ -69,4 +69,4 @@ private:
     FieldEvents* fields_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
@@ -318,7 +318,7 @@ void TfrmDebtors::postAccountField(QLineEdit* field)
 {
     const std::string text = fieldText(field);
     const bool money = field == edDeposit || field == edAccLimit;
-    const auto amount = money ? tryStrToCurr(text) : std::nullopt;
+    const auto amount = money ? text::tryStrToCurr(text) : std::nullopt;
     if (money && !amount) {
         desk_.prompter.information(DebtorUpkeep::PostFailedMessage);
         return;
@@ -371,4 +371,4 @@ void showDebtorWindow(AccountDesk& desk, accounts::TagEnrolment& enrolment, QWid
     debtors.exec();
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents;
 
@@ -84,4 +84,4 @@ private:
 // The main menu's entry 5, "Debtors": the debtor window, modal, created and freed.
 void showDebtorWindow(AccountDesk& desk, accounts::TagEnrolment& enrolment, QWidget* parent);
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

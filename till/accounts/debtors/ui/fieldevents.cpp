@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 FieldEvents::FieldEvents(QWidget& window) : QObject(&window), window_(window) {}
 
@@ -19,12 +19,12 @@ FieldEvents::Handlers& FieldEvents::handlersOf(QWidget* field)
     return fields_[field];
 }
 
-void FieldEvents::onEnter(QWidget* field, std::function<void()> handler) { onEnterKey(field, std::move(handler)); }
+void FieldEvents::onEnter(QWidget* field, std::function<void()> handler) { widgets::onEnterKey(field, std::move(handler)); }
 
 void FieldEvents::enterMovesOn(std::initializer_list<QWidget*> fields)
 {
     for (QWidget* field : fields)
-        onEnterKey(field, [this, field] { moveOn(field); });
+        widgets::onEnterKey(field, [this, field] { moveOn(field); });
 }
 
 void FieldEvents::onExit(QWidget* field, std::function<bool()> handler) { handlersOf(field).exit = std::move(handler); }
@@ -78,4 +78,4 @@ bool FieldEvents::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -13,7 +13,7 @@
 class QKeyEvent;
 class QWidget;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents final : public QObject {
 public:
@@ -47,4 +47,4 @@ private:
     QObject* leaving_ = nullptr;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

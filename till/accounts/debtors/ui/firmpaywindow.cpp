@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 TUlmaqPay::TUlmaqPay(AccountDesk& desk, QWidget* parent)
     : QDialog(parent), payment_(desk), fields_(new FieldEvents(*this))
@@ -92,4 +92,4 @@ void TUlmaqPay::BitBtn1Click()
         accept();
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

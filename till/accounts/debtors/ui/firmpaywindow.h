@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents;
 
@@ -37,4 +37,4 @@ private:
     FieldEvents* fields_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

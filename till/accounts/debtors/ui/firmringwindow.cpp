@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 TfrmRingOffUlmaq::TfrmRingOffUlmaq(AccountDesk& desk, QWidget* parent)
     : QDialog(parent), ringOff_(desk), fields_(new FieldEvents(*this))
@@ -172,4 +172,4 @@ void TfrmRingOffUlmaq::BitBtn1Click()
         accept();
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents;
 
@@ -49,4 +49,4 @@ private:
     FieldEvents* fields_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 TfrmInvoices::TfrmInvoices(AccountDesk& desk, const std::string& accountNumber, const std::string& accountName,
                            QWidget* parent)
@@ -45,4 +45,4 @@ void TfrmInvoices::BitBtn1Click()
     accept();
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents;
 
@@ -36,4 +36,4 @@ private:
     FieldEvents* fields_;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 namespace {
 
@@ -107,4 +107,4 @@ void TfrmPayments::BitBtn2Click()
     accept();
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class FieldEvents;
 
@@ -45,4 +45,4 @@ private:
     bool showing_ = false;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -5,7 +5,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 QTableView* payTypeGrid(const RowList& payTypes, QWidget* parent)
 {
@@ -22,4 +22,4 @@ QTableView* payTypeGrid(const RowList& payTypes, QWidget* parent)
 
 int selectedPayType(const QTableView& grid) { return grid.currentIndex().row() + 1; }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -6,11 +6,11 @@
 class QTableView;
 class QWidget;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 // The grid lists `payTypes` as they stand now.
 QTableView* payTypeGrid(const RowList& payTypes, QWidget* parent);
 // 1 for the first row.
 int selectedPayType(const QTableView& grid);
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

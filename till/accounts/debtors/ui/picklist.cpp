@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 AccountPickList::AccountPickList(const QString& caption, RowList rows, QWidget* parent)
     : PickList(caption, std::move(rows.columns), std::move(rows.rowsIn), parent)
@@ -31,4 +31,4 @@ void AccountPickList::offerSortOrders(std::function<void(bool alphabetical)> ord
     });
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -9,7 +9,7 @@
 
 class QRadioButton;
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 class AccountPickList final : public tablemodel::PickList {
 public:
@@ -22,4 +22,4 @@ public:
     QRadioButton* rbalpha = nullptr;
 };
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

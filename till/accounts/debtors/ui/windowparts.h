@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace qem::debtors {
+namespace qem::till::accounts::debtors {
 
 inline std::string fieldText(const QLineEdit* field) { return field->text().toStdString(); }
 inline QString shownText(const std::string& text) { return QString::fromStdString(text); }
@@ -55,4 +55,4 @@ inline void layOutWithButtons(QWidget& window, QLayout* body, std::initializer_l
     layout->addLayout(row);
 }
 
-}  // namespace qem::debtors
+}  // namespace qem::till::accounts::debtors

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::ledger {
+namespace qem::till::accounts::ledger {
 namespace {
 
-using till::moneyOf;
-using till::testing::money;
-class LedgerTest : public till::testing::SaleStationTest {
+using core::sale::moneyOf;
+using core::sale::testing::money;
+class LedgerTest : public core::sale::testing::SaleStationTest {
 protected:
     // The demo's transactions of the period are not this till's doing.
     LedgerTest() { db::Database::fromAlias("PermData").emptyTable("DebTrans"); }
@@ -88,26 +88,26 @@ TEST(FuelDiscount, TheLastGradeOfAName)
 
 TEST_F(LedgerTest, LoadAccountStatusTakesAMissingAccountForDisabled)
 {
-    const AccountStatus found = LoadAccountStatus(testing::kDemoAtLimitAccount);
+    const AccountStatus found = LoadAccountStatus(qem::testing::demo::kDemoAtLimitAccount);
     EXPECT_FALSE(found.disabled);
     EXPECT_EQ(found.AccountBalance, money("2000.00"));  // 1500.00 at the till, 500.00 in the office
     EXPECT_EQ(found.AccountLimit, money("2000.00"));
     EXPECT_FALSE(found.AccountAllowPriceGroups);
-    EXPECT_TRUE(LoadAccountStatus(testing::kDemoPaysAtTillAccount).AccountAllowPriceGroups);
-    EXPECT_TRUE(LoadAccountStatus(testing::kDemoDisabledAccount).disabled);
+    EXPECT_TRUE(LoadAccountStatus(qem::testing::demo::kDemoPaysAtTillAccount).AccountAllowPriceGroups);
+    EXPECT_TRUE(LoadAccountStatus(qem::testing::demo::kDemoDisabledAccount).disabled);
 
     const AccountStatus missing = LoadAccountStatus(999);
     EXPECT_TRUE(missing.disabled);
-    EXPECT_EQ(missing.AccountBalance, Currency{});
-    EXPECT_EQ(missing.AccountLimit, Currency{});
+    EXPECT_EQ(missing.AccountBalance, text::Currency{});
+    EXPECT_EQ(missing.AccountLimit, text::Currency{});
     EXPECT_FALSE(missing.AccountAllowPriceGroups);
 }
 
-Currency runningTotalFC(double accNum) { return findDebtorAccount(accNum)->RunningTotalFC; }
+text::Currency runningTotalFC(double accNum) { return findDebtorAccount(accNum)->RunningTotalFC; }
 
 TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
 {
-    const double acc = testing::kDemoDiscountAccount;
+    const double acc = qem::testing::demo::kDemoDiscountAccount;
     bookDebtorPayment({{"40000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Account Payment POS ",
                        money("250.00"), "Cheque", 7});
     EXPECT_EQ(runningTotalFC(acc), money("950.00"));
@@ -125,7 +125,7 @@ TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
     EXPECT_EQ(row.fieldByName(dt::Number).asString(), "40000");
     EXPECT_EQ(row.fieldByName(dt::ReceiptNumber).asString(), "40000");
     EXPECT_EQ(moneyOf(row.fieldByName(dt::Payment)), money("250.00"));
-    EXPECT_EQ(moneyOf(row.fieldByName(dt::Receipt)), Currency{});
+    EXPECT_EQ(moneyOf(row.fieldByName(dt::Receipt)), text::Currency{});
     EXPECT_EQ(row.fieldByName(dt::Period).asInteger(), 3);
     EXPECT_EQ(row.fieldByName(dt::Shift).asInteger(), 7);
     EXPECT_FALSE(row.fieldByName(dt::Import).asBoolean());
@@ -142,7 +142,7 @@ TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
 
 TEST_F(LedgerTest, ManualInvoiceIsOnlyInThePermanentLedger)
 {
-    const double acc = testing::kDemoDiscountAccount;
+    const double acc = qem::testing::demo::kDemoDiscountAccount;
     bookManualInvoice({{"60000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00")});
     EXPECT_EQ(runningTotalFC(acc), money("1200.00"));
     EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
@@ -173,14 +173,14 @@ class PeriodTotals : public LedgerTest {
 protected:
     PeriodTotals()
     {
-        setTotals(testing::kDemoDiscountAccount, 7.0, 9.0);  // stale figures the rebuild replaces
+        setTotals(qem::testing::demo::kDemoDiscountAccount, 7.0, 9.0);  // stale figures the rebuild replaces
         for (const PeriodLine& line : {
-                 PeriodLine{testing::kDemoDiscountAccount, 3, false, "0.00", "0.50"},
-                 PeriodLine{testing::kDemoDiscountAccount, 3, false, "120.25", "0.00"},
-                 PeriodLine{testing::kDemoDiscountAccount, 2, false, "99.00", "99.00"},  // another period
-                 PeriodLine{testing::kDemoDiscountAccount, 3, true, "55.00", "55.00"},   // imported
+                 PeriodLine{qem::testing::demo::kDemoDiscountAccount, 3, false, "0.00", "0.50"},
+                 PeriodLine{qem::testing::demo::kDemoDiscountAccount, 3, false, "120.25", "0.00"},
+                 PeriodLine{qem::testing::demo::kDemoDiscountAccount, 2, false, "99.00", "99.00"},  // another period
+                 PeriodLine{qem::testing::demo::kDemoDiscountAccount, 3, true, "55.00", "55.00"},   // imported
                  PeriodLine{999, 3, false, "10.00", "10.00"},                            // account gone
-                 PeriodLine{testing::kDemoAtLimitAccount, 3, false, "0.00", "30.00"},
+                 PeriodLine{qem::testing::demo::kDemoAtLimitAccount, 3, false, "0.00", "30.00"},
              })
             addLine(line);
     }
@@ -205,8 +205,8 @@ protected:
         lines.fieldByName(dt::AccNum).setAsFloat(line.accNum);
         lines.fieldByName(dt::Period).setAsInteger(line.period);
         lines.fieldByName(dt::Import).setAsBoolean(line.imported);
-        lines.fieldByName(dt::Receipt).setValue(till::moneyValue(money(line.receipt)));
-        lines.fieldByName(dt::Payment).setValue(till::moneyValue(money(line.payment)));
+        lines.fieldByName(dt::Receipt).setValue(core::sale::moneyValue(money(line.receipt)));
+        lines.fieldByName(dt::Payment).setValue(core::sale::moneyValue(money(line.payment)));
         lines.post();
     }
 
@@ -223,9 +223,9 @@ protected:
 TEST_F(PeriodTotals, OnlyTheActivePeriodsOwnLinesCount)
 {
     EXPECT_TRUE(RecalcPermTotals(3));
-    EXPECT_EQ(totals(testing::kDemoDiscountAccount), std::make_pair(120.25, 0.5));
-    EXPECT_EQ(totals(testing::kDemoAtLimitAccount), std::make_pair(0.0, 30.0));
-    EXPECT_EQ(totals(testing::kDemoPaysAtTillAccount), std::make_pair(0.0, 0.0));
+    EXPECT_EQ(totals(qem::testing::demo::kDemoDiscountAccount), std::make_pair(120.25, 0.5));
+    EXPECT_EQ(totals(qem::testing::demo::kDemoAtLimitAccount), std::make_pair(0.0, 30.0));
+    EXPECT_EQ(totals(qem::testing::demo::kDemoPaysAtTillAccount), std::make_pair(0.0, 0.0));
 }
 
 TEST_F(PeriodTotals, AFailureHalfWayLeavesEveryAccountAsItWas)
@@ -235,8 +235,8 @@ TEST_F(PeriodTotals, AFailureHalfWayLeavesEveryAccountAsItWas)
     const auto before = rows("PermData", "DebtMast");
     EXPECT_FALSE(RecalcPermTotals(3));
     EXPECT_EQ(rows("PermData", "DebtMast"), before);
-    EXPECT_EQ(totals(testing::kDemoDiscountAccount), std::make_pair(7.0, 9.0));
+    EXPECT_EQ(totals(qem::testing::demo::kDemoDiscountAccount), std::make_pair(7.0, 9.0));
 }
 
 }  // namespace
-}  // namespace qem::ledger
+}  // namespace qem::till::accounts::ledger

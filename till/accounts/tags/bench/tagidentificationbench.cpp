@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-namespace qem::accounts::bench {
+namespace qem::till::accounts::tags::bench {
 
 namespace {
 
@@ -95,8 +95,8 @@ private:
             rows.fieldByName(dm::AccName).setAsString("ACCOUNT " + std::to_string(n));
             rows.fieldByName(dm::TagNumber).setAsString(tagOf('A', n));
             rows.fieldByName(dm::Disable).setAsBoolean(false);
-            rows.fieldByName(dm::AccLimit).setValue(till::moneyValue(Currency::fromUnits(5000)));
-            rows.fieldByName(dm::RunningTotalFC).setValue(till::moneyValue(Currency::fromUnits(100)));
+            rows.fieldByName(dm::AccLimit).setValue(core::sale::moneyValue(text::Currency::fromUnits(5000)));
+            rows.fieldByName(dm::RunningTotalFC).setValue(core::sale::moneyValue(text::Currency::fromUnits(100)));
             rows.post();
         }
     }
@@ -115,12 +115,12 @@ private:
         }
     }
 
-    testing::TempStation station_;
-    TillSettings settings;
-    PumpStates pumps_{};
+    testing::station::TempStation station_;
+    core::settings::TillSettings settings;
+    forecourt::PumpStates pumps_{};
     TagEnrolment enrolment_{settings};
     DebtorAuthorisation waiting_;
-    CurrentPumpSale sale_;
+    forecourt::posting::CurrentPumpSale sale_;
     SilentScreen screen_;
     TagIdentification tags_{{settings, pumps_, enrolment_, waiting_, screen_, [this] { return &sale_; }, {}}};
 };
@@ -137,9 +137,9 @@ void identify(benchmark::State& state, const std::string& tag, bool authorised)
         TagIdentification& tags = station().tags();
         double hostSeconds = 0;
         for (auto _ : state) {
-            const auto start = testing::threadCpuTime();
+            const auto start = testing::simulators::common::threadCpuTime();
             const bool ok = tags.AssignPumpTag(Pump, tag);
-            const double host = std::chrono::duration<double>(testing::threadCpuTime() - start).count();
+            const double host = std::chrono::duration<double>(testing::simulators::common::threadCpuTime() - start).count();
             if (ok != authorised) {
                 state.SkipWithError(("the tag was " + std::string(ok ? "accepted" : "refused")).c_str());
                 return;
@@ -169,6 +169,6 @@ BENCHMARK(UnknownTag)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-}  // namespace qem::accounts::bench
+}  // namespace qem::till::accounts::tags::bench
 
 BENCHMARK_MAIN();

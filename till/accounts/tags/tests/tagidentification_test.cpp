@@ -17,7 +17,7 @@
 
 #include <vector>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::tags::testing {
 namespace {
 
 class RecordingTagScreen final : public TagScreen {
@@ -57,7 +57,7 @@ struct Account {
 
 constexpr int Pump = 3;
 
-class TagIdentificationTest : public LoginStation {
+class TagIdentificationTest : public accounts::testing::LoginStation {
 protected:
     TagIdentificationTest()
     {
@@ -107,9 +107,9 @@ protected:
         rows.fieldByName(dm::AccName).setAsString(a.name);
         rows.fieldByName(dm::TagNumber).setAsString(a.tag);
         rows.fieldByName(dm::Disable).setAsBoolean(a.disabled);
-        rows.fieldByName(dm::RunningTotalFC).setValue(till::moneyValue(Currency::fromDouble(std::stod(a.runningFC))));
-        rows.fieldByName(dm::RunningTotalBO).setValue(till::moneyValue(Currency::fromDouble(std::stod(a.runningBO))));
-        rows.fieldByName(dm::AccLimit).setValue(till::moneyValue(Currency::fromDouble(std::stod(a.limit))));
+        rows.fieldByName(dm::RunningTotalFC).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningFC))));
+        rows.fieldByName(dm::RunningTotalBO).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningBO))));
+        rows.fieldByName(dm::AccLimit).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.limit))));
         rows.post();
     }
 
@@ -127,14 +127,14 @@ protected:
         rows.post();
     }
 
-    static std::string fileAccount() { return PumpFile(Pump).read(pumpkeys::AccNum); }
-    static bool fileDebtor() { return PumpFile(Pump).read(pumpkeys::Debtor); }
-    static std::string fileAttendant() { return PumpFile(Pump).read(pumpkeys::Attendant); }
+    static std::string fileAccount() { return forecourt::PumpFile(Pump).read(forecourt::pumpkeys::AccNum); }
+    static bool fileDebtor() { return forecourt::PumpFile(Pump).read(forecourt::pumpkeys::Debtor); }
+    static std::string fileAttendant() { return forecourt::PumpFile(Pump).read(forecourt::pumpkeys::Attendant); }
 
-    PumpStates pumps{};
+    forecourt::PumpStates pumps{};
     TagEnrolment enrolment{settings};
     DebtorAuthorisation waiting;
-    CurrentPumpSale sale;
+    forecourt::posting::CurrentPumpSale sale;
     RecordingTagScreen screen;
     TagIdentification tags{{settings, pumps, enrolment, waiting, screen, [this] { return &sale; }, errorLog.writer()}};
 };
@@ -169,9 +169,9 @@ TEST_F(TagIdentificationTest, EachTagIsRecognisedOrRefusedAsItsHoldersStandingSa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        pumps[Pump] = PumpState{};
+        pumps[Pump] = forecourt::PumpState{};
         screen = RecordingTagScreen{};
-        PumpFile(Pump).apply(PumpFileChanges().set(pumpkeys::AccNum, "").set(pumpkeys::Debtor, false));
+        forecourt::PumpFile(Pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::AccNum, "").set(forecourt::pumpkeys::Debtor, false));
         EXPECT_EQ(tags.AssignPumpTag(Pump, c.tag), c.authorised);
         EXPECT_EQ(screen.lblTag, c.lblTag);
         EXPECT_EQ(screen.lblSmartCard, c.lblSmartCard);
@@ -187,9 +187,9 @@ TEST_F(TagIdentificationTest, AVehicleOfASuspendedAccountIsForgottenOnThePump)
     EXPECT_FALSE(tags.AssignPumpTag(Pump, "VEH000000004"));
     EXPECT_FALSE(tags.VehicleFound);
     EXPECT_TRUE(screen.sounds.empty());
-    const PumpFileContents file = PumpFile(Pump).contents();
-    EXPECT_EQ(file.read(pumpkeys::VechNum), "");
-    EXPECT_EQ(file.read(pumpkeys::FleetNum), "");
+    const forecourt::PumpFileContents file = forecourt::PumpFile(Pump).contents();
+    EXPECT_EQ(file.read(forecourt::pumpkeys::VechNum), "");
+    EXPECT_EQ(file.read(forecourt::pumpkeys::FleetNum), "");
     EXPECT_EQ(pumps[Pump].PumpAccNum, "");
     EXPECT_EQ(pumps[Pump].PumpVechNum, "");
 }
@@ -198,11 +198,11 @@ TEST_F(TagIdentificationTest, AnAccountsVehicleCarriesItsRegistrationAndFleetToT
 {
     sale.Attendant.clear();
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "VEH000000001"));
-    EXPECT_EQ(screen.sounds, std::vector<int>{DoDebtor});
-    const PumpFileContents file = PumpFile(Pump).contents();
-    EXPECT_EQ(file.read(pumpkeys::VechNum), "CA 1");
-    EXPECT_EQ(file.read(pumpkeys::FleetNum), "F1");
-    EXPECT_EQ(file.read(pumpkeys::AccName), "FLEET 1001");
+    EXPECT_EQ(screen.sounds, std::vector<int>{core::DoDebtor});
+    const forecourt::PumpFileContents file = forecourt::PumpFile(Pump).contents();
+    EXPECT_EQ(file.read(forecourt::pumpkeys::VechNum), "CA 1");
+    EXPECT_EQ(file.read(forecourt::pumpkeys::FleetNum), "F1");
+    EXPECT_EQ(file.read(forecourt::pumpkeys::AccName), "FLEET 1001");
     EXPECT_EQ(pumps[Pump].PumpVechNum, "CA 1");
     EXPECT_EQ(sale.Attendant, "Vechile tag");
     EXPECT_EQ(waiting.CashierAuthPump, Pump);
@@ -241,7 +241,7 @@ TEST_F(TagIdentificationTest, WithCashierAuthorisationTheSecondReadAfterTheCashi
     CashierAuthTarget target{pumps, sale, waiting, {}};
     EXPECT_EQ(takeWaitingAccount(sale).AccNum, "1003");
     ASSERT_TRUE(AuthoriseDebtor("ANNA", target));
-    PumpFile(Pump).write(pumpkeys::Attendant, "");  // the next call forgets the last tag's attendant
+    forecourt::PumpFile(Pump).write(forecourt::pumpkeys::Attendant, "");  // the next call forgets the last tag's attendant
 
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "ACC000001003"));
     EXPECT_EQ(pumps[Pump].PumpAttendant, "ANNA");
@@ -288,7 +288,7 @@ public:
 
 TEST_F(TagIdentificationTest, EnrolmentTakesTheTagWholeAndLogsItMasked)
 {
-    QemPosIniFile().write(qempos::Debug::PumpNumTag, Pump);
+    settings::QemPosIniFile().write(settings::qempos::Debug::PumpNumTag, Pump);
     RecordingSink window;
     enrolment.await(EnrolmentFor::Attendant, window);
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "ATT000000001")) << "another attendant's tag still serves";
@@ -328,4 +328,4 @@ TEST_F(TagIdentificationTest, AnUnreadableAttendantTableIsLoggedAndRefused)
 }
 
 }  // namespace
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::tags::testing

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 namespace {
 
 class CashierAuthWindow : public LoginStation {
@@ -19,8 +19,8 @@ protected:
     }
 
     CashierSession session{true, true};
-    PumpStates pumps{};
-    CurrentPumpSale sale;
+    forecourt::PumpStates pumps{};
+    forecourt::posting::CurrentPumpSale sale;
     DebtorAuthorisation waiting;
     CashierAuthTarget target{pumps, sale, waiting, {}};
     Attendants attendants{settings, appErrorLog};
@@ -39,9 +39,9 @@ TEST_F(CashierAuthWindow, ShowsTheWaitingAccountAndAuthorisesItsPumpForTheNamedA
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(pumps[4].PumpCashierAuth);
     EXPECT_EQ(pumps[4].PumpAttendant, "ANNA");
-    EXPECT_EQ(PumpFile(4).read(pumpkeys::Attendant), "ANNA");
+    EXPECT_EQ(forecourt::PumpFile(4).read(forecourt::pumpkeys::Attendant), "ANNA");
     EXPECT_EQ(waiting.CashierAuthPump, 0);
 }
 
 }  // namespace
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 namespace {
 
-using qem::testing::whenModalShown;
+using qem::testing::qtapp::whenModalShown;
 
 void logIn(CredentialsDialog& dialog, const char* user, const char* password)
 {
@@ -127,4 +127,4 @@ TEST_F(CashierDeskTest, F11ClosesForTheQuickExitRightOrItsPassword)
 }
 
 }  // namespace
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-namespace qem::accounts::testing {
+namespace qem::till::accounts::testing {
 namespace {
 
 class LoginDialogsTest : public LoginStation {
@@ -181,4 +181,4 @@ TEST_F(LoginDialogsTest, ExitDialogClosesOnOkAndAllowsClosingOnlyForAQuickExitPa
 }
 
 }  // namespace
-}  // namespace qem::accounts::testing
+}  // namespace qem::till::accounts::testing

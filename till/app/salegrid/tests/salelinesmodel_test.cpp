@@ -16,36 +16,36 @@
 #include <optional>
 #include <stdexcept>
 
-namespace qem::till {
+namespace qem::till::app::salegrid {
 namespace {
 
 // A delivery from pump 3 and a shop item, every shown field with a value of its own.
-SaleTempLine delivery(int number)
+core::sale::SaleTempLine delivery(int number)
 {
-    SaleTempLine line;
+    core::sale::SaleTempLine line;
     line.Number = number;
     line.Pump = "3";
     line.Hose = "2";
     line.Description = "UNLEADED 95";
     line.Attendant = "MAGDALENA";
     line.Quantity = 20.5;
-    line.TotalCurr = Currency::fromRaw(4'436'500);
-    line.LineVAT = Currency::fromRaw(578'700);
-    line.LineTotal = Currency::fromRaw(4'436'550);
+    line.TotalCurr = text::Currency::fromRaw(4'436'500);
+    line.LineVAT = text::Currency::fromRaw(578'700);
+    line.LineTotal = text::Currency::fromRaw(4'436'550);
     line.DriverNum = "D7";
     return line;
 }
 
-SaleTempLine shopItem(int number)
+core::sale::SaleTempLine shopItem(int number)
 {
-    SaleTempLine line;
+    core::sale::SaleTempLine line;
     line.Number = number;
     line.PluCode = 101;
     line.Description = "COLA 330ML CAN";
     line.Quantity = 2;
-    line.TotalCurr = Currency::fromRaw(130'500);
-    line.LineVAT = Currency::fromRaw(34'000);
-    line.LineTotal = Currency::fromRaw(261'000);
+    line.TotalCurr = text::Currency::fromRaw(130'500);
+    line.LineVAT = text::Currency::fromRaw(34'000);
+    line.LineTotal = text::Currency::fromRaw(261'000);
     line.DriverNum = "48";
     return line;
 }
@@ -76,7 +76,7 @@ std::optional<QColor> brushColor(const SaleLinesModel& model, int row, int colum
 
 TEST(SaleLinesModel, EachLayoutShowsItsFieldsUnderItsCaptions)
 {
-    ScopedRegionalSettings regional{RegionalSettings{}};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     struct Case {
         const char* layout;
         std::vector<tablemodel::GridColumn> columns;
@@ -113,8 +113,8 @@ TEST(SaleLinesModel, LineNumbersBandTheRowsAndOnHandIsRed)
         int row;
         std::optional<QColor> background;
     };
-    const Band bands[] = {{0, qtColor(clSkyBlue)}, {1, qtColor(clSilver)}, {2, qtColor(clSkyBlue)},
-                          {3, qtColor(clSilver)},  {4, std::nullopt},      {5, std::nullopt}};
+    const Band bands[] = {{0, forecourt::qtColor(forecourt::clSkyBlue)}, {1, forecourt::qtColor(forecourt::clSilver)}, {2, forecourt::qtColor(forecourt::clSkyBlue)},
+                          {3, forecourt::qtColor(forecourt::clSilver)},  {4, std::nullopt},      {5, std::nullopt}};
     for (auto columns : {forecourtSaleColumns(), shopSaleColumns()}) {
         SaleLinesModel model(std::move(columns));
         model.setLines({delivery(1), shopItem(2), delivery(19), shopItem(20), delivery(21), shopItem(0)});
@@ -167,4 +167,4 @@ TEST(SaleLinesModel, AColumnOfAFieldTheGridDoesNotShowIsRefused)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app::salegrid

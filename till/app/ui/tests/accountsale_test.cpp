@@ -32,21 +32,21 @@
 
 #include <memory>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
 using accounts::Right;
-using qem::testing::whenModalShown;
+using qem::testing::qtapp::whenModalShown;
 
-class AccountScreen : public qem::testing::StationTest, protected testing::ScreenParts {
+class AccountScreen : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
-    AccountScreen() : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
+    AccountScreen() : testing::ScreenParts(clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
     {
         testing::layOutDemoStation(station);
-        auto file = tillSettingsFile();
-        file.write(qempos::Main::InvoiceNumber, "1041");
-        file.write(qempos::Printers::Receipt, "Slip");
-        file.write(qempos::Printers::Drop, "Office");
+        auto file = core::tillSettingsFile();
+        file.write(settings::qempos::Main::InvoiceNumber, "1041");
+        file.write(settings::qempos::Printers::Receipt, "Slip");
+        file.write(settings::qempos::Printers::Drop, "Office");
         spooler.addPrinter("Slip");
         spooler.addPrinter("Office");
         core_ = std::make_unique<MainScreenCore>(
@@ -85,16 +85,16 @@ protected:
         QTest::keyClick(screen_->PluCode, Qt::Key_Return);
     }
 
-    std::vector<qem::testing::CapturedJob> jobsTitled(const std::string& title) const
+    std::vector<qem::printer::testing::CapturedJob> jobsTitled(const std::string& title) const
     {
-        std::vector<qem::testing::CapturedJob> found;
+        std::vector<qem::printer::testing::CapturedJob> found;
         for (const auto& job : spooler.jobs())
             if (job.title == title)
                 found.push_back(job);
         return found;
     }
 
-    qem::testing::CaptureSpooler spooler;
+    qem::printer::testing::CaptureSpooler spooler;
     accounts::Attendants attendants{settings, appErrorLog};
     accounts::TagEnrolment enrolment{settings};
     std::unique_ptr<MainScreenCore> core_;
@@ -107,16 +107,16 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
 {
     testing::stackDelivery({1, 2, "UNLEADED 93", "JOHN", "13:58:07", 22.13, 20, 442.60});
     type("1");
-    auto* ring = screen_->findChild<TfrmRing*>();
+    auto* ring = screen_->findChild<core::pumpsale::TfrmRing*>();
     ASSERT_NE(ring, nullptr);
     ring->btnContinue->click();
     ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 1);
 
     // Enter on the empty code field, pay type 4 "Debtor", and the account's ring-off.
-    whenModalShown<TfrmPayment>([](TfrmPayment& payment) {
+    whenModalShown<core::payment::TfrmPayment>([](core::payment::TfrmPayment& payment) {
         for (int row = 1; row < 4; ++row)
             QTest::keyClick(payment.DBGrid1, Qt::Key_Down);
-        whenModalShown<debtors::TfrmDebRing>([](debtors::TfrmDebRing& ringOff) {
+        whenModalShown<accounts::debtors::TfrmDebRing>([](accounts::debtors::TfrmDebRing& ringOff) {
             EXPECT_EQ(ringOff.windowTitle(), "Debtor Ringoff");
             EXPECT_EQ(ringOff.edOutstanding->text(), "442.60");
             EXPECT_EQ(ringOff.edAttend->text(), "JOHN");
@@ -134,13 +134,13 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
     QTest::keyClick(screen_->PluCode, Qt::Key_Return);
 
     EXPECT_EQ(screen_->DBGrid1->model()->rowCount(), 0);
-    EXPECT_EQ(tillSettingsFile().read(qempos::Main::InvoiceNumber), "1042");
+    EXPECT_EQ(core::tillSettingsFile().read(settings::qempos::Main::InvoiceNumber), "1042");
     db::Table report("TempData", "DebtRep");
     report.open();
     ASSERT_EQ(report.recordCount(), 1);
     // The account's 0.10 off each litre of grade 2 from its base price 22.13: 20 x 22.03.
-    EXPECT_EQ(moneyOf(report.fieldByName(field::DebtRep::Amount)), Currency::fromDouble(440.60));
-    EXPECT_EQ(moneyOf(report.fieldByName(field::DebtRep::Receipt)), Currency::fromDouble(2.00));
+    EXPECT_EQ(core::sale::moneyOf(report.fieldByName(field::DebtRep::Amount)), text::Currency::fromDouble(440.60));
+    EXPECT_EQ(core::sale::moneyOf(report.fieldByName(field::DebtRep::Receipt)), text::Currency::fromDouble(2.00));
 
     QTest::keyClick(screen_->PluCode, Qt::Key_F3);
     const auto receipts = jobsTitled("Rec 1041");
@@ -154,7 +154,7 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
     EXPECT_NE(receipts[0].bytes.find("Vat Nu. :  4123456789\n\r"), std::string::npos);
 
     // F9: the account pays 250 in cash; its debtor receipt prints on the receipt printer.
-    whenModalShown<debtors::TfrmPayments>([](debtors::TfrmPayments& payments) {
+    whenModalShown<accounts::debtors::TfrmPayments>([](accounts::debtors::TfrmPayments& payments) {
         EXPECT_EQ(payments.windowTitle(), "Debtors Payment");
         payments.cboaccnum->setEditText("1001");
         EXPECT_EQ(payments.cboaccname->currentText(), "DEMO HAULAGE");
@@ -172,7 +172,7 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
     EXPECT_NE(debtorReceipts[0].bytes.find("  Account Payment : R 250\n\r  Vat Nu. : 4123456789\n\r  PayType : Cash\n\r"),
               std::string::npos);
     EXPECT_NE(debtorReceipts[0].bytes.find("Cashier   : MANAGER\n\rShift     : 1\n\r"), std::string::npos);
-    EXPECT_EQ(tillSettingsFile().read(qempos::Main::DebReceipt), "40001");
+    EXPECT_EQ(core::tillSettingsFile().read(settings::qempos::Main::DebReceipt), "40001");
 }
 
 TEST_F(AccountScreen, F9NeedsItsRightAndOpensTheFirmsPaymentInTheFirmsMode)
@@ -185,7 +185,7 @@ TEST_F(AccountScreen, F9NeedsItsRightAndOpensTheFirmsPaymentInTheFirmsMode)
     cashier.UserRights.set(Right::Fourteen, true);
     settings.UlmaqMode = true;
     bool opened = false;
-    whenModalShown<debtors::TUlmaqPay>([&opened](debtors::TUlmaqPay& payment) {
+    whenModalShown<accounts::debtors::TUlmaqPay>([&opened](accounts::debtors::TUlmaqPay& payment) {
         opened = true;
         EXPECT_EQ(payment.windowTitle(), "Ulmaq Debtor Payment");
         payment.reject();
@@ -205,7 +205,7 @@ TEST_F(AccountScreen, F9AuthorisesAnAccountWaitingAtAPumpInsteadOfTakingAPayment
 
     waiting = false;
     bool paymentOpened = false;
-    whenModalShown<debtors::TfrmPayments>([&paymentOpened](debtors::TfrmPayments& payment) {
+    whenModalShown<accounts::debtors::TfrmPayments>([&paymentOpened](accounts::debtors::TfrmPayments& payment) {
         paymentOpened = true;
         payment.reject();
     });
@@ -215,4 +215,4 @@ TEST_F(AccountScreen, F9AuthorisesAnAccountWaitingAtAPumpInsteadOfTakingAPayment
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

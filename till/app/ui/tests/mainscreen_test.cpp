@@ -18,12 +18,12 @@
 
 #include <memory>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-class MainScreenWindow : public qem::testing::StationTest, protected testing::ScreenParts {
+class MainScreenWindow : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
-    MainScreenWindow() : testing::ScreenParts(makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})) { testing::layOutDemoStation(station); }
+    MainScreenWindow() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})) { testing::layOutDemoStation(station); }
 
     TMainScreen& window(ActivationLogin login = {})
     {
@@ -49,7 +49,7 @@ protected:
         for (int line = 1; line <= 58; ++line)
             file += "Line " + std::to_string(line) + "\r\n";
         station.writeFile("C:\\QemPos\\Language\\Afrikaans\\Mainscreen.Txt", file);
-        tillSettingsFile().write(qempos::Main::Language, "Afrikaans");
+        core::tillSettingsFile().write(settings::qempos::Main::Language, "Afrikaans");
     }
     int count(const std::string& part) const
     {
@@ -97,10 +97,10 @@ TEST_F(MainScreenWindow, ClockTimerShowsTheTimeNow)
 
 TEST_F(MainScreenWindow, SettingsShapeTheControls)
 {
-    auto file = tillSettingsFile();
-    file.write(qempos::Debug::Enable, true);
-    file.write(qempos::Added::SmartCards, true);
-    file.write(qempos::Main::Qty, false);
+    auto file = core::tillSettingsFile();
+    file.write(settings::qempos::Debug::Enable, true);
+    file.write(settings::qempos::Added::SmartCards, true);
+    file.write(settings::qempos::Main::Qty, false);
     window();
     EXPECT_FALSE(child<QPlainTextEdit>("Memo1")->isHidden());
     EXPECT_FALSE(child<QLabel>("lblSmartCard")->isHidden());
@@ -151,8 +151,8 @@ TEST_F(MainScreenWindow, AShopTillsSaleGridKeepsItsTitlesWhateverTheLanguageFile
 
 TEST_F(MainScreenWindow, ActivationShowsTheLoggedInCashier)
 {
-    tillSettingsFile().write(qempos::Main::Password, true);
-    tillSettingsFile().write(qempos::Version::Number, "20090623");
+    core::tillSettingsFile().write(settings::qempos::Main::Password, true);
+    core::tillSettingsFile().write(settings::qempos::Version::Number, "20090623");
     auto& screen = window([this] {
         cashier.CashierName = "OWNER";
         cashier.PollingEnabled = true;
@@ -172,16 +172,16 @@ TEST_F(MainScreenWindow, CloseFlagClosesThroughTheShutdownOnce)
     screen.tmr1Timer();
     EXPECT_TRUE(screen.isVisible());
 
-    tillSettingsFile().write(qempos::Main::CloseProgram, true);
+    core::tillSettingsFile().write(settings::qempos::Main::CloseProgram, true);
     screen.tmr1Timer();
 
     EXPECT_FALSE(screen.isVisible());
     EXPECT_FALSE(screen.tmr1->isActive());
-    EXPECT_FALSE(tillSettingsFile().read(qempos::Main::CloseProgram, true));
+    EXPECT_FALSE(core::tillSettingsFile().read(settings::qempos::Main::CloseProgram, true));
     EXPECT_TRUE(session.StopPolling);
     screen.close();
     EXPECT_EQ(count("Shutdown - Date :- "), 1);
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -64,11 +64,11 @@
 #include <chrono>
 #include <memory>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
 using accounts::Right;
-using qem::testing::whenModalShown;
+using qem::testing::qtapp::whenModalShown;
 
 constexpr const char* kSlipModel = "Epson TM - U 200";
 
@@ -78,16 +78,16 @@ QVariant cell(const QTableView& grid, int row, int column, int role = Qt::Displa
     return grid.model()->index(row, column).data(role);
 }
 
-class MainScreenSale : public qem::testing::StationTest, protected testing::ScreenParts {
+class MainScreenSale : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
-    MainScreenSale() : testing::ScreenParts(makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
+    MainScreenSale() : testing::ScreenParts(clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0}))
     {
         testing::layOutDemoStation(station);
-        auto file = tillSettingsFile();
-        file.write(qempos::Main::InvoiceNumber, "1041");
-        file.write(qempos::Printers::Receipt, "Slip");
-        file.write(qempos::Printers::PType1, kSlipModel);
-        file.write(qempos::Printers::CDrawer1, true);
+        auto file = core::tillSettingsFile();
+        file.write(settings::qempos::Main::InvoiceNumber, "1041");
+        file.write(settings::qempos::Printers::Receipt, "Slip");
+        file.write(settings::qempos::Printers::PType1, kSlipModel);
+        file.write(settings::qempos::Printers::CDrawer1, true);
         spooler.addPrinter("Slip");
         open();
     }
@@ -140,16 +140,16 @@ protected:
         for (Right right : rights)
             cashier.UserRights.set(right, true);
     }
-    std::vector<qem::testing::CapturedJob> jobsTitled(const std::string& prefix) const
+    std::vector<qem::printer::testing::CapturedJob> jobsTitled(const std::string& prefix) const
     {
-        std::vector<qem::testing::CapturedJob> found;
+        std::vector<qem::printer::testing::CapturedJob> found;
         for (const auto& job : spooler.jobs())
             if (job.title.starts_with(prefix))
                 found.push_back(job);
         return found;
     }
 
-    qem::testing::CaptureSpooler spooler;
+    qem::printer::testing::CaptureSpooler spooler;
 
     std::unique_ptr<MainScreenCore> core_;
     std::unique_ptr<TillSaleDesk> desk_;
@@ -169,8 +169,8 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     EXPECT_FALSE(screen_->Flashing->isHidden());
 
     // Enter on the empty field: the payment window, Cash, then 50 tendered in the cash window.
-    whenModalShown<TfrmPayment>([](TfrmPayment& payment) {
-        whenModalShown<TfrmCash>([](TfrmCash& cash) {
+    whenModalShown<core::payment::TfrmPayment>([](core::payment::TfrmPayment& payment) {
+        whenModalShown<core::payment::TfrmCash>([](core::payment::TfrmCash& cash) {
             cash.edTendered->setText("50");
             cash.BitBtn2->click();
         });
@@ -182,7 +182,7 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
     EXPECT_EQ(screen_->edtotal->text(), "");
     EXPECT_TRUE(screen_->Flashing->isHidden());
     EXPECT_EQ(screen_->lblChange->text(), "R  25.85");
-    EXPECT_EQ(tillSettingsFile().read(qempos::Main::InvoiceNumber), "1042");
+    EXPECT_EQ(core::tillSettingsFile().read(settings::qempos::Main::InvoiceNumber), "1042");
     const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\1041.Rec");
     EXPECT_NE(receipt.find("        TAX INVOICE  #  1041\r\n"), std::string::npos);
     EXPECT_NE(receipt.find("COLA 330ML CA"), std::string::npos);
@@ -200,7 +200,7 @@ TEST_F(MainScreenSale, TwoItemsByCodePaidInCashLeaveTheReceiptFileAndF3PrintsIt)
 
     // F4: the list of the shift's receipts; OK prints the chosen one again, marked as a reprint.
     grant({Right::Four});
-    whenModalShown<TfrmReprint>([](TfrmReprint& list) {
+    whenModalShown<core::receipt::TfrmReprint>([](core::receipt::TfrmReprint& list) {
         EXPECT_EQ(list.windowTitle(), "Re-Print Receipt");
         ASSERT_EQ(list.grid()->model()->rowCount(), 1);
         list.grid()->selectRow(0);
@@ -238,7 +238,7 @@ struct TypedDetails {
 
 void answerReceiptDetails(std::optional<TypedDetails> typed)
 {
-    whenModalShown<TfrmCarDetails>([typed](TfrmCarDetails& dialog) {
+    whenModalShown<core::payment::TfrmCarDetails>([typed](core::payment::TfrmCarDetails& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Receipt Details");
         if (!typed) {
             dialog.close();
@@ -258,11 +258,11 @@ void answerReceiptDetails(std::optional<TypedDetails> typed)
 // the amount tendered; the receipt details dialog answered as `typed` says.
 void payWith(int position, const char* tendered, std::optional<TypedDetails> typed, QLineEdit* code)
 {
-    whenModalShown<TfrmPayment>([position, tendered, typed](TfrmPayment& payment) {
+    whenModalShown<core::payment::TfrmPayment>([position, tendered, typed](core::payment::TfrmPayment& payment) {
         for (int row = 1; row < position; ++row)
             QTest::keyClick(payment.DBGrid1, Qt::Key_Down);
         if (tendered) {
-            whenModalShown<TenderDialog>([tendered, typed](TenderDialog& window) {
+            whenModalShown<core::payment::TenderDialog>([tendered, typed](core::payment::TenderDialog& window) {
                 answerReceiptDetails(typed);
                 window.edTendered->setText(tendered);
                 window.BitBtn2->click();
@@ -293,7 +293,7 @@ SaleMastDetails saleMastDetails(const char* invoice)
 
 TEST_F(MainScreenSale, ReceiptDetailsPrintOnTheirOwnSaleAndAreGoneBeforeTheNext)
 {
-    tillSettingsFile().write(qempos::Main::AskReg, true);
+    core::tillSettingsFile().write(settings::qempos::Main::AskReg, true);
     addVoucherPayType();
 
     // 1041 in cash: the details are asked before the sale is recorded.
@@ -307,20 +307,20 @@ TEST_F(MainScreenSale, ReceiptDetailsPrintOnTheirOwnSaleAndAreGoneBeforeTheNext)
     payWith(2, nullptr, std::nullopt, code());
 
     const std::string first = station.readFile("C:\\QemPos\\Receipts\\1041.Rec");
-    EXPECT_NE(first.find("Reg nu.  :" + PadLeft("CA 123", 11) + " O/Number :ORD1\r\n"), std::string::npos) << first;
-    EXPECT_NE(first.find("Driver   :" + PadLeft("P NKOSI", 11) + " Odometer :120346\r\n"), std::string::npos);
-    EXPECT_NE(first.find("Address :" + PadLeft("1 MAIN ROAD", 70) + "\r\n"), std::string::npos);
-    EXPECT_NE(first.find("Vat Nu :" + PadLeft("4999", 30) + "\r\n"), std::string::npos);
+    EXPECT_NE(first.find("Reg nu.  :" + text::PadLeft("CA 123", 11) + " O/Number :ORD1\r\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("Driver   :" + text::PadLeft("P NKOSI", 11) + " Odometer :120346\r\n"), std::string::npos);
+    EXPECT_NE(first.find("Address :" + text::PadLeft("1 MAIN ROAD", 70) + "\r\n"), std::string::npos);
+    EXPECT_NE(first.find("Vat Nu :" + text::PadLeft("4999", 30) + "\r\n"), std::string::npos);
 
     const std::string second = station.readFile("C:\\QemPos\\Receipts\\1042.Rec");
-    EXPECT_NE(second.find("Reg nu.  :" + PadLeft("GP 77", 11) + " O/Number :ORD2\r\n"), std::string::npos) << second;
-    EXPECT_NE(second.find("Driver   :" + PadLeft("J SMITH", 11) + " Odometer :5678\r\n"), std::string::npos);
+    EXPECT_NE(second.find("Reg nu.  :" + text::PadLeft("GP 77", 11) + " O/Number :ORD2\r\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("Driver   :" + text::PadLeft("J SMITH", 11) + " Odometer :5678\r\n"), std::string::npos);
     for (const char* earlier : {"CA 123", "P NKOSI", "ORD1", "120346", "MAIN ROAD", "4999"})
         EXPECT_EQ(second.find(earlier), std::string::npos) << earlier;
 
     const std::string third = station.readFile("C:\\QemPos\\Receipts\\1043.Rec");
-    EXPECT_NE(third.find("Reg nu.  :" + PadLeft("", 11) + " O/Number :\r\n"), std::string::npos) << third;
-    EXPECT_NE(third.find("Driver   :" + PadLeft("", 11) + " Odometer :\r\n"), std::string::npos);
+    EXPECT_NE(third.find("Reg nu.  :" + text::PadLeft("", 11) + " O/Number :\r\n"), std::string::npos) << third;
+    EXPECT_NE(third.find("Driver   :" + text::PadLeft("", 11) + " Odometer :\r\n"), std::string::npos);
     for (const char* earlier : {"GP 77", "J SMITH", "ORD2", "5678"})
         EXPECT_EQ(third.find(earlier), std::string::npos) << earlier;
 
@@ -382,11 +382,11 @@ TEST_F(MainScreenSale, ATableFailureInAKeyOrButtonHandlerIsToldAndLeavesTheSaleA
 {
     RecordingBoxes boxes;
     struct Reporting {
-        explicit Reporting(RecordingBoxes& to, const ErrorLog& log)
+        explicit Reporting(RecordingBoxes& to, const log::ErrorLog& log)
         {
-            ui::GuardedApplication::current()->reportFailuresTo(&to, log.writer());
+            ui::qt::GuardedApplication::current()->reportFailuresTo(&to, log.writer());
         }
-        ~Reporting() { ui::GuardedApplication::current()->reportFailuresTo(nullptr, {}); }
+        ~Reporting() { ui::qt::GuardedApplication::current()->reportFailuresTo(nullptr, {}); }
     } reporting(boxes, errorLog);
     grant({Right::One});
     settings.TaggingEnabled = true;
@@ -417,7 +417,7 @@ TEST_F(MainScreenSale, ATableFailureInAKeyOrButtonHandlerIsToldAndLeavesTheSaleA
          }},
         {"the payment window's OK", [&] {
              std::optional<FolderLock> lock;
-             whenModalShown<TfrmPayment>([&lock](TfrmPayment& payment) {
+             whenModalShown<core::payment::TfrmPayment>([&lock](core::payment::TfrmPayment& payment) {
                  for (int row = 1; row < 7; ++row)
                      QTest::keyClick(payment.DBGrid1, Qt::Key_Down);
                  lock.emplace("TempData");
@@ -511,8 +511,8 @@ void stackLongestDelivery()
 TEST_F(MainScreenSale, TheStationsFontIsEveryWindowsFont)
 {
     const QFont font = QApplication::font();
-    EXPECT_EQ(font.family(), ui::StationFontFamily);
-    EXPECT_EQ(font.pixelSize(), ui::StationFontPixels);
+    EXPECT_EQ(font.family(), ui::qt::StationFontFamily);
+    EXPECT_EQ(font.pixelSize(), ui::qt::StationFontPixels);
     // The widths of the face the windows were laid out for.
     EXPECT_EQ(QFontMetrics(font).horizontalAdvance("0123456789"), 60);
 }
@@ -537,7 +537,7 @@ TEST_F(MainScreenSale, TheRingWindowShowsPriceLitresAndMoneyWithoutSideScrolling
     attachTheForecourt();
     stackLongestDelivery();
     type("1");
-    auto* ring = screen_->findChild<TfrmRing*>();
+    auto* ring = screen_->findChild<core::pumpsale::TfrmRing*>();
     ASSERT_NE(ring, nullptr);
     ASSERT_TRUE(ring->isVisible());
     ASSERT_EQ(ring->DBGrid1->rowCount(), 1);
@@ -575,7 +575,7 @@ TEST_F(MainScreenSale, EachPanelAsksTheRightTheKeyMapGivesItByKeyAndByClick)
         {Qt::Key_F2, "F2", [this] { prompter.expectInformation("No sales to ring off!"); }},
         {Qt::Key_F3, "F3", [this] { prompter.expectInformation("Printer Not Set up or Receipt not on file."); }},
         {Qt::Key_F6, "F6",
-         [] { whenModalShown<cash::TfrmDrop>([](cash::TfrmDrop& drop) { drop.BitBtn1->click(); }); }},
+         [] { whenModalShown<shift::cash::TfrmDrop>([](shift::cash::TfrmDrop& drop) { drop.BitBtn1->click(); }); }},
         {Qt::Key_F9, "f9", [] {}},
         // No authorise method is switched on: nothing opens.
         {Qt::Key_F10, "F10", [] {}},
@@ -605,12 +605,12 @@ TEST_F(MainScreenSale, F10OpensTheDialogOfEachAuthoriseMethodInTurn)
 {
     attachTheForecourt();
     grant({Right::Fifteen});
-    tillSettingsFile().write(qempos::Protocol::Authorise, true);
-    tillSettingsFile().write(qempos::Protocol::PrePay, true);
+    core::tillSettingsFile().write(settings::qempos::Protocol::Authorise, true);
+    core::tillSettingsFile().write(settings::qempos::Protocol::PrePay, true);
     std::vector<bool> amountShown;
-    whenModalShown<TfrmPrePay>([&amountShown](TfrmPrePay& first) {
+    whenModalShown<forecourt::manual::TfrmPrePay>([&amountShown](forecourt::manual::TfrmPrePay& first) {
         amountShown.push_back(first.edCurrency->isVisibleTo(&first));
-        whenModalShown<TfrmPrePay>([&amountShown](TfrmPrePay& second) {
+        whenModalShown<forecourt::manual::TfrmPrePay>([&amountShown](forecourt::manual::TfrmPrePay& second) {
             amountShown.push_back(second.edCurrency->isVisibleTo(&second));
             second.reject();
         });
@@ -622,14 +622,14 @@ TEST_F(MainScreenSale, F10OpensTheDialogOfEachAuthoriseMethodInTurn)
 
 TEST_F(MainScreenSale, CtrlTInTheCodeFieldSwitchesTheAuthoriseMethodOnOk)
 {
-    tillSettingsFile().write(qempos::Protocol::Authorise, false);
-    tillSettingsFile().write(qempos::Protocol::PrePay, true);
+    core::tillSettingsFile().write(settings::qempos::Protocol::Authorise, false);
+    core::tillSettingsFile().write(settings::qempos::Protocol::PrePay, true);
     prompter.expectYesNo(ui::MessageKind::Information,
                          "You are changing the authorise method from PrePay to Manual Authorise.", ui::Answer::Yes);
     press(Qt::Key_T, Qt::ControlModifier);
     prompter.verify();
-    EXPECT_TRUE(tillSettingsFile().read(qempos::Protocol::Authorise));
-    EXPECT_FALSE(tillSettingsFile().read(qempos::Protocol::PrePay));
+    EXPECT_TRUE(core::tillSettingsFile().read(settings::qempos::Protocol::Authorise));
+    EXPECT_FALSE(core::tillSettingsFile().read(settings::qempos::Protocol::PrePay));
     EXPECT_TRUE(code()->text().isEmpty()) << "the key types nothing";
 }
 
@@ -670,7 +670,7 @@ TEST_F(MainScreenSale, AFixWithoutTheSupervisorCheckIsRefusedAndTheUserPanelEmpt
     attachTheForecourt();
     TillForecourt& forecourt = *screen_->forecourt();
     forecourt.pumps()[1].PumpVariance = true;
-    forecourt.showToteFixPanel(ToteFix::OnCall);
+    forecourt.showToteFixPanel(forecourt::driverkit::ToteFix::OnCall);
     prompter.expectInformation(accounts::noRightsWarningText());
     forecourt.PnlVar().Panel39->click();
     prompter.verify();
@@ -683,9 +683,9 @@ TEST_F(MainScreenSale, AFixWithoutTheSupervisorCheckIsRefusedAndTheUserPanelEmpt
 
 TEST_F(MainScreenSale, CloseLeavesTheTillClosedTextOnThePoleAndTheKeysOff)
 {
-    qem::testing::PtyPort pole(tPort::COM3);
-    tillSettingsFile().write(qempos::PoleDisplay::Enabled, true);
-    tillSettingsFile().write(qempos::PoleDisplay::Port, "COM 3");
+    qem::testing::pty::PtyPort pole(comm::tPort::COM3);
+    core::tillSettingsFile().write(settings::qempos::PoleDisplay::Enabled, true);
+    core::tillSettingsFile().write(settings::qempos::PoleDisplay::Port, "COM 3");
     open();
     type("101");
     pole.drainFromComponent();
@@ -713,7 +713,7 @@ TEST_F(MainScreenSale, F6OpensTheDrawerAndTheCashDropWhoseSlipPrintsAndWhoseDrop
     type("102");
     ASSERT_FALSE(screen_->lblflashdrop->isHidden());
 
-    whenModalShown<cash::TfrmDrop>([this](cash::TfrmDrop& drop) {
+    whenModalShown<shift::cash::TfrmDrop>([this](shift::cash::TfrmDrop& drop) {
         QTest::keyClicks(drop.edCashDropped, "11.04");
         prompter.expectInput({"Please Supply Ref/Bag Number", "Number : ", ""}, "BAG 7");
         QTest::keyClick(drop.edCashDropped, Qt::Key_Return);
@@ -735,11 +735,11 @@ TEST_F(MainScreenSale, F6OpensTheDrawerAndTheCashDropWhoseSlipPrintsAndWhoseDrop
 TEST_F(MainScreenSale, CtrlF6PaysOutOfTheDrawerWithTheSameRight)
 {
     grant({Right::One, Right::Six});
-    tillSettingsFile().write(qempos::Printers::Drop, "Slip");
+    core::tillSettingsFile().write(settings::qempos::Printers::Drop, "Slip");
     type("203");
     press(Qt::Key_F1);
 
-    whenModalShown<cash::TfrmCashPayment>([](cash::TfrmCashPayment& payout) {
+    whenModalShown<shift::cash::TfrmCashPayment>([](shift::cash::TfrmCashPayment& payout) {
         payout.edInvoice->setText("MILK");
         payout.edPayment->setText("13.11");
         payout.BitBtn2->click();
@@ -763,7 +763,7 @@ TEST_F(MainScreenSale, F5HandsAConfirmedShiftChangeToTheCloseAndTheScreenCarries
     ASSERT_FALSE(screen_->lblflashdrop->isHidden());
 
     std::vector<std::string> steps;
-    const AttendantFile attendants{settings, errorLog};
+    const core::settings::AttendantFile attendants{settings, errorLog};
     TillShiftEnd shiftEnd(setup::ShiftEndServices{settings, cashier, nullptr, false, prompter, errorLog, attendants,
                                                   clock},
                           setup::ShiftEndParts{
@@ -801,7 +801,7 @@ TEST_F(MainScreenSale, F5HandsAConfirmedShiftChangeToTheCloseAndTheScreenCarries
 TEST_F(MainScreenSale, ANewReceiptMessageIsOnTheNextReceipt)
 {
     grant({Right::One});
-    cash::TfrmReceiptmessage message(settings.ReceiptMessage, screen_.get());
+    shift::cash::TfrmReceiptmessage message(settings.ReceiptMessage, screen_.get());
     message.edNewMessage->setText("OPEN ON SUNDAYS");
     message.BitBtn2->click();
     EXPECT_EQ(settings.ReceiptMessage, "OPEN ON SUNDAYS");
@@ -877,15 +877,15 @@ TEST_F(MainScreenSale, SaleGridShadesOddAndEvenLinesInTurn)
         return cell(*screen_->DBGrid1, row, column, Qt::BackgroundRole).value<QBrush>().color();
     };
     for (int column = 0; column < screen_->DBGrid1->model()->columnCount(); ++column) {
-        EXPECT_EQ(background(0, column), qtColor(clSkyBlue)) << column;
-        EXPECT_EQ(background(1, column), qtColor(clSilver)) << column;
+        EXPECT_EQ(background(0, column), forecourt::qtColor(forecourt::clSkyBlue)) << column;
+        EXPECT_EQ(background(1, column), forecourt::qtColor(forecourt::clSilver)) << column;
     }
 }
 
 TEST_F(MainScreenSale, CtrlF8GivesTheLineTheGridStandsOnTheChosenAttendant)
 {
     grant({Right::Thirteen});
-    const AttendantFile attendants{settings, errorLog};
+    const core::settings::AttendantFile attendants{settings, errorLog};
     accounts::CashierDesk cashierDesk(cashier, {clock, prompter, errorLog, appErrorLog, attendants, settings});
     screen_->attachSale(*desk_, cashier, &cashierDesk);
     type("101");
@@ -911,7 +911,7 @@ TEST_F(MainScreenSale, CtrlF8GivesTheLineTheGridStandsOnTheChosenAttendant)
 TEST_F(MainScreenSale, CtrlLInTheCodeFieldOpensTheLinkWindow)
 {
     QString title;
-    whenModalShown<TfrmLink>([&title](TfrmLink& window) {
+    whenModalShown<core::pumpsale::TfrmLink>([&title](core::pumpsale::TfrmLink& window) {
         title = window.windowTitle();
         window.btnCancel->click();
     });
@@ -921,4 +921,4 @@ TEST_F(MainScreenSale, CtrlLInTheCodeFieldOpensTheLinkWindow)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
 TEST(SplashWindow, ShowsProgressFindingsAndLanguageTexts)
@@ -35,4 +35,4 @@ TEST(SplashWindow, ShowsProgressFindingsAndLanguageTexts)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

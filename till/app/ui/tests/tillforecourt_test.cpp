@@ -31,31 +31,31 @@
 #include <memory>
 #include <optional>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
 // The demo station's pumps answer on the Gilbarco loop. This driver has no port: a pump whose
 // file holds a finished delivery is handed over at every poll as a real driver does, the sale
 // itself read "from the pump" out of `atPump`.
-class DeliveringDriver final : public PumpDriver {
+class DeliveringDriver final : public forecourt::driverkit::PumpDriver {
 public:
-    DeliveringDriver(DriverContext& context, std::map<int, PumpSaleData>& atPump, int& polls)
+    DeliveringDriver(forecourt::driverkit::DriverContext& context, std::map<int, forecourt::driverkit::PumpSaleData>& atPump, int& polls)
         : context_(context), atPump_(atPump), polls_(polls)
     {
     }
 
     void Connect(int) override { open_ = true; }
     bool portOpen() const override { return open_; }
-    Task<bool> ReadShiftTotalisers(int) override { co_return false; }
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int) override { co_return false; }
 
-    Task<> Poll(int pump) override
+    forecourt::pacing::Task<> Poll(int pump) override
     {
         ++polls_;
         co_await handOverFinishedDelivery(context_, pump, [this, pump] { return readAtPump(pump); });
     }
 
 private:
-    Task<std::optional<PumpSaleData>> readAtPump(int pump)
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readAtPump(int pump)
     {
         const auto found = atPump_.find(pump);
         if (found == atPump_.end())
@@ -63,20 +63,20 @@ private:
         co_return found->second;
     }
 
-    DriverContext& context_;
-    std::map<int, PumpSaleData>& atPump_;
+    forecourt::driverkit::DriverContext& context_;
+    std::map<int, forecourt::driverkit::PumpSaleData>& atPump_;
     int& polls_;
     bool open_ = false;
 };
 
 constexpr int gilbarcoCode = 3;
 
-class TillForecourtTest : public qem::testing::StationTest, protected testing::ScreenParts {
+class TillForecourtTest : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
-    TillForecourtTest() : testing::ScreenParts(makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0}))
+    TillForecourtTest() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0}))
     {
         testing::layOutDemoStation(station);
-        qem::testing::registerOneDriver(registry, {gilbarcoCode}, [this](DriverContext& context) {
+        qem::till::forecourt::driverkit::testing::registerOneDriver(registry, {gilbarcoCode}, [this](forecourt::driverkit::DriverContext& context) {
             return std::make_unique<DeliveringDriver>(context, atPump, polls);
         });
     }
@@ -100,14 +100,14 @@ protected:
     // The nozzle is hung up after a delivery: the pump's file says a sale waits to be read.
     void finishDelivery(int pump, const char* money, double litres, const char* ppl)
     {
-        PumpFile(pump).apply(PumpFileChanges()
-                                 .set(pumpkeys::IdleToDisp, true)
-                                 .set(pumpkeys::SaleOK, false)
-                                 .set(pumpkeys::Status, "Money")
-                                 .set(pumpkeys::Hose, 1)
-                                 .set(pumpkeys::Attendant, "JOHN"));
-        atPump[pump] = {Currency::fromRaw(db::parseMoney(money).units), litres,
-                        Currency::fromRaw(db::parseMoney(ppl).units)};
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+                                 .set(forecourt::pumpkeys::IdleToDisp, true)
+                                 .set(forecourt::pumpkeys::SaleOK, false)
+                                 .set(forecourt::pumpkeys::Status, "Money")
+                                 .set(forecourt::pumpkeys::Hose, 1)
+                                 .set(forecourt::pumpkeys::Attendant, "JOHN"));
+        atPump[pump] = {text::Currency::fromRaw(db::parseMoney(money).units), litres,
+                        text::Currency::fromRaw(db::parseMoney(ppl).units)};
     }
 
     static int stackedSales(int pump)
@@ -122,11 +122,11 @@ protected:
 
     static QLabel& indicator(TillForecourt& forecourt, int pump) { return *forecourt.tiles().tile(pump)->indicator(); }
 
-    ClockPacer pacer{clock};
-    Pacer* forecourtPacer = &pacer;  // nothing: the till's own, on the main thread's timers
-    Clock* forecourtClock = &clock;  // the time of day of the forecourt, and its poll thread's pauses
-    DriverRegistry registry;
-    std::map<int, PumpSaleData> atPump;
+    forecourt::pacing::ClockPacer pacer{clock};
+    forecourt::pacing::Pacer* forecourtPacer = &pacer;  // nothing: the till's own, on the main thread's timers
+    clock::Clock* forecourtClock = &clock;  // the time of day of the forecourt, and its poll thread's pauses
+    forecourt::driverkit::DriverRegistry registry;
+    std::map<int, forecourt::driverkit::PumpSaleData> atPump;
     int polls = 0;
     bool loggedIn = true;
 
@@ -149,7 +149,7 @@ TEST_F(TillForecourtTest, PollThreadStartsAtTheLogInAndADeliveryReachesItsTilesS
     EXPECT_EQ(indicator(forecourt, 2).text(), "R");
     EXPECT_TRUE(indicator(forecourt, 1).isHidden());
     EXPECT_EQ(stackedSales(2), 1);
-    EXPECT_FALSE(PumpFile(2).read(pumpkeys::IdleToDisp)) << "the pump is reset once posted";
+    EXPECT_FALSE(forecourt::PumpFile(2).read(forecourt::pumpkeys::IdleToDisp)) << "the pump is reset once posted";
 
     screen().close();
     EXPECT_TRUE(forecourt.host()->polling().StopPolling());
@@ -163,8 +163,8 @@ TEST_F(TillForecourtTest, ADeliveryReadBeforeARestartIsPostedOnceAndShownAtTheNe
 {
     // The till stopped after the driver had stored the sale (step One) and before its posting.
     finishDelivery(3, "100.00", 5.0, "20.00");
-    PumpFile(3).storeSaleData(atPump[3].money, atPump[3].liter, atPump[3].ppl);
-    PumpFile(3).apply(PumpFileChanges().set(pumpkeys::Step(1), true));
+    forecourt::PumpFile(3).storeSaleData(atPump[3].money, atPump[3].liter, atPump[3].ppl);
+    forecourt::PumpFile(3).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::Step(1), true));
     atPump.clear();  // the pump no longer has it
 
     auto& forecourt = start();
@@ -185,9 +185,9 @@ TEST_F(TillForecourtTest, TheTilesTakeThePlaceOfTheEmptyPanelsAndFollowTheHostsC
     EXPECT_EQ(screen().findChildren<QWidget*>("Panel1").size(), 1);
 
     forecourt.pumps()[4].PumpDepoTagDone = true;
-    forecourt.ShowPumpStatus(DispenserState::Call, "", 4);
+    forecourt.ShowPumpStatus(forecourt::DispenserState::Call, "", 4);
     EXPECT_TRUE(forecourt.pumps()[4].PumpDepoTagDone);
-    forecourt.ShowPumpStatus(DispenserState::Idle, "", 4);
+    forecourt.ShowPumpStatus(forecourt::DispenserState::Idle, "", 4);
     EXPECT_FALSE(forecourt.pumps()[4].PumpDepoTagDone) << "the depot tag may be read again";
 
     forecourt.pumps()[1].PumpPresetPending = true;
@@ -222,10 +222,10 @@ TEST_F(TillForecourtTest, ADriversNoticeShowsOnThePumpsTileUntilThePumpMovesOn)
 {
     auto& forecourt = start();
     const auto& links = forecourt.host()->driverContext().links;
-    forecourt.ShowPumpStatus(DispenserState::Idle, "", 2);
+    forecourt.ShowPumpStatus(forecourt::DispenserState::Idle, "", 2);
     links.ShowPumpNotice(2, "Bad Amount!");
     EXPECT_EQ(forecourt.tiles().tile(2)->caption()->text(), "Bad Amount!");
-    forecourt.ShowPumpStatus(DispenserState::Call, "", 2);
+    forecourt.ShowPumpStatus(forecourt::DispenserState::Call, "", 2);
     EXPECT_EQ(forecourt.tiles().tile(2)->caption()->text(), "Pump 2");
 }
 
@@ -233,14 +233,14 @@ TEST_F(TillForecourtTest, APollThreadThatFailsTellsTheCashierLogsItAndEndsThePro
 {
     // The thread's first pause fails: a fault of the thread itself, which no step is ready for.
     struct ThreadFault {};
-    class FailingPause final : public Clock {
+    class FailingPause final : public clock::Clock {
     public:
-        explicit FailingPause(const Clock& time) : time_(time) {}
-        LocalDateTime now() const override { return time_.now(); }
+        explicit FailingPause(const clock::Clock& time) : time_(time) {}
+        clock::LocalDateTime now() const override { return time_.now(); }
         void sleepFor(std::chrono::milliseconds) override { throw ThreadFault{}; }
 
     private:
-        const Clock& time_;
+        const clock::Clock& time_;
     } failing(clock);
     forecourtClock = &failing;
     start();
@@ -267,11 +267,11 @@ protected:
     {
         db::Table accounts("PermData", "DebtMast");
         accounts.open();
-        accounts.findKey({double(qem::testing::kDemoDiscountAccount)});
+        accounts.findKey({double(qem::testing::demo::kDemoDiscountAccount)});
         accounts.edit();
         accounts.fieldByName(field::DebtMast::TagNumber).setAsString("0000000A1001");
         accounts.post();
-        accounts.findKey({double(qem::testing::kDemoAtLimitAccount)});
+        accounts.findKey({double(qem::testing::demo::kDemoAtLimitAccount)});
         accounts.edit();
         accounts.fieldByName(field::DebtMast::TagNumber).setAsString("0000000A1004");
         accounts.post();
@@ -311,9 +311,9 @@ TEST_F(TagsOnTheMainScreen, AnAccountWaitsOnThePanelUntilItsPumpIsIdle)
     EXPECT_EQ(panel.lbllimit->text(), "R 20,000.00");
     EXPECT_TRUE(waiting.DebtorAuthPending);
 
-    forecourt.ShowPumpStatus(DispenserState::Idle, "", 3);
+    forecourt.ShowPumpStatus(forecourt::DispenserState::Idle, "", 3);
     EXPECT_TRUE(panel.isVisibleTo(&screen())) << "another pump's idle leaves it";
-    forecourt.ShowPumpStatus(DispenserState::Idle, "", 2);
+    forecourt.ShowPumpStatus(forecourt::DispenserState::Idle, "", 2);
     EXPECT_FALSE(panel.isVisibleTo(&screen()));
     EXPECT_FALSE(forecourt.pumps()[2].PumpAccountOK);
 }
@@ -346,4 +346,4 @@ TEST_F(TagsOnTheMainScreen, AnAttendantNotClockedInIsFlashed)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -18,15 +18,15 @@
 
 #include <string>
 
-namespace qem::till {
+namespace qem::till::app {
 namespace {
 
-class QemPosProcesses : public qem::testing::StationTest {
+class QemPosProcesses : public qem::testing::station::StationTest {
 protected:
     QemPosProcesses()
     {
         testing::layOutDemoStation(station);
-        tillSettingsFile().write(qempos::Main::Password, false);  // no log-in box to answer
+        core::tillSettingsFile().write(settings::qempos::Main::Password, false);  // no log-in box to answer
     }
 
     std::string errorLog() const { return station.readFile("C:\\QemPos\\Error.Log"); }
@@ -83,15 +83,15 @@ TEST_F(QemPosProcesses, SecondStartHandsOverAndRemoteCloseShutsTheFirstDown)
     const std::string log = errorLog();
     EXPECT_NE(log.find("Shutdown - Date :- "), std::string::npos);
     EXPECT_EQ(log.find("Shutdown - Date :- "), log.rfind("Shutdown - Date :- "));
-    EXPECT_TRUE(GaugeWatchIniFile().read(gaugewatch::Main::Endprogram));
-    EXPECT_TRUE(MivoCardIniFile().read(mivocard::Main::EndProgram));
+    EXPECT_TRUE(settings::GaugeWatchIniFile().read(settings::gaugewatch::Main::Endprogram));
+    EXPECT_TRUE(settings::MivoCardIniFile().read(settings::mivocard::Main::EndProgram));
 }
 
 TEST_F(QemPosProcesses, AStartFinishesTheShiftCloseTheTillDiedInBeforeItsSettingsAreRead)
 {
     {
-        db::Transaction transaction({shift::closejournal::folder()});
-        shift::closejournal::record({1, 2, "FC  1 - A", {"  ", "SHIFT NUMBER # 1"}, 0, false, {}, 0});
+        db::Transaction transaction({shift::close::closejournal::folder()});
+        shift::close::closejournal::record({1, 2, "FC  1 - A", {"  ", "SHIFT NUMBER # 1"}, 0, false, {}, 0});
         transaction.commit();
     }
     QProcess till;
@@ -99,8 +99,8 @@ TEST_F(QemPosProcesses, AStartFinishesTheShiftCloseTheTillDiedInBeforeItsSetting
     ASSERT_TRUE(till.waitForStarted(10000));
     ASSERT_TRUE(waitForStartUp()) << errorLog();
 
-    EXPECT_FALSE(shift::closejournal::pending());
-    EXPECT_EQ(tillSettingsFile().read(qempos::Main::ShiftNumber), 2);
+    EXPECT_FALSE(shift::close::closejournal::pending());
+    EXPECT_EQ(core::tillSettingsFile().read(settings::qempos::Main::ShiftNumber), 2);
     EXPECT_EQ(station.readFile("C:\\QemPos\\Shifts\\1.Sft"), "  \r\nSHIFT NUMBER # 1\r\n");
 
     EXPECT_EQ(ipc::requestClose("QemPos"), ipc::CloseOutcome::Closing);
@@ -108,4 +108,4 @@ TEST_F(QemPosProcesses, AStartFinishesTheShiftCloseTheTillDiedInBeforeItsSetting
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::app

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::autosale::testing {
 namespace {
 
 const std::string kLongName = "ABCDEFGHIJKLMNOPQRSTU";
@@ -22,9 +22,9 @@ protected:
         addAutoAtt(kLongName, 80, 0);
     }
 
-    ManualClock clock;
-    ErrorLog log{clock};
-    qem::testing::ScriptedPrompter prompter;
+    clock::ManualClock clock;
+    log::ErrorLog log{clock};
+    qem::testing::prompts::ScriptedPrompter prompter;
     std::optional<std::string> supervisor;
     int supervisorChecks = 0;
     AutoAttDrops drops{{prompter, log, [this] {
@@ -89,4 +89,4 @@ TEST_F(AutoAttDropTest, ACorrectionIsLoggedWithItsSupervisor)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::autosale::testing

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::autosale::testing {
 namespace {
 
 struct ModeKeys {
@@ -15,25 +15,25 @@ struct ModeKeys {
     bool printAuto;
 };
 
-TillSettings restartedTill()
+settings::TillSettings restartedTill()
 {
-    QemPosIniFile file = tillSettingsFile();
-    TillSettings settings;
+    qem::settings::QemPosIniFile file = tillSettingsFile();
+    settings::TillSettings settings;
     loadTillSettings(file, settings);
     return settings;
 }
 
 ModeKeys storedKeys()
 {
-    const QemPosIniFile file = tillSettingsFile();
-    return {file.read(qempos::Main::AutoActive), file.read(qempos::Main::PrintAuto)};
+    const qem::settings::QemPosIniFile file = tillSettingsFile();
+    return {file.read(qem::settings::qempos::Main::AutoActive), file.read(qem::settings::qempos::Main::PrintAuto)};
 }
 
 class AutoSaleModeTest : public AutoSaleStation {
 protected:
-    TillSettings settings;
+    settings::TillSettings settings;
     AutoSaleModeState mode{settings};
-    qem::testing::ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
     int slips = 0;
 };
 
@@ -70,7 +70,7 @@ TEST_F(AutoSaleModeTest, LeavingClearsBothKeysSoARestartDoesNotResume)
     EXPECT_FALSE(storedKeys().autoActive);
     EXPECT_FALSE(storedKeys().printAuto);
 
-    TillSettings restarted = restartedTill();
+    settings::TillSettings restarted = restartedTill();
     AutoSaleModeState afterRestart{restarted};
     EXPECT_FALSE(afterRestart.resume());
 }
@@ -79,7 +79,7 @@ TEST_F(AutoSaleModeTest, ATillLeftInTheModeResumesItOnceWithItsPrintChoice)
 {
     mode.enter(true);
 
-    TillSettings restarted = restartedTill();
+    settings::TillSettings restarted = restartedTill();
     AutoSaleModeState afterRestart{restarted};
     EXPECT_TRUE(afterRestart.resume());
     EXPECT_TRUE(afterRestart.AutoSaleMode());
@@ -88,4 +88,4 @@ TEST_F(AutoSaleModeTest, ATillLeftInTheModeResumesItOnceWithItsPrintChoice)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::autosale::testing

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::autosale::testing {
 namespace {
 
 using namespace std::string_literals;
@@ -83,9 +83,9 @@ TEST_F(AutoSalePrint, ShiftSlipListsEveryLogInAndOut)
             logins.post();
         }
     }
-    QemPosIniFile till;
-    till.write(qempos::Main::ShiftNumber, 7);
-    till.write(qempos::Company::Company, "DEMO FUELS");
+    qem::settings::QemPosIniFile till;
+    till.write(qem::settings::qempos::Main::ShiftNumber, 7);
+    till.write(qem::settings::qempos::Company::Company, "DEMO FUELS");
 
     ASSERT_TRUE(frame.print(shiftSlipJob(), shiftSlipLines()));
     ASSERT_EQ(spooler.jobs().size(), 1u);
@@ -97,4 +97,4 @@ TEST_F(AutoSalePrint, ShiftSlipListsEveryLogInAndOut)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::autosale::testing

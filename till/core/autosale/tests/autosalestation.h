@@ -19,17 +19,17 @@
 
 #include <string>
 
-namespace qem::till::testing {
+namespace qem::till::core::autosale::testing {
 
 class AutoSaleStation : public ::testing::Test {
 protected:
     AutoSaleStation()
     {
-        qem::testing::copyDemoStation(station.root(), "demo");
-        QemPosIniFile till;
-        till.write(qempos::Printers::Receipt, "X on LPT1");
-        till.write(qempos::Printers::Line4, 0);
-        till.write(qempos::Main::TillNumber, "FC  1 - A");
+        qem::testing::demo::copyDemoStation(station.root(), "demo");
+        qem::settings::QemPosIniFile till;
+        till.write(qem::settings::qempos::Printers::Receipt, "X on LPT1");
+        till.write(qem::settings::qempos::Printers::Line4, 0);
+        till.write(qem::settings::qempos::Main::TillNumber, "FC  1 - A");
         spooler.addPrinter("X");
         spooler.addPrinter("X on LPT1");
     }
@@ -54,13 +54,13 @@ protected:
         return rows.fieldByName(field::AutoAtt::Drop).asFloat();
     }
 
-    ScopedRegionalSettings regional{RegionalSettings{}};
-    qem::testing::TempStation station;
-    qem::testing::CaptureSpooler spooler;
-    TRAWPrinter printer{spooler};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
+    qem::testing::station::TempStation station;
+    qem::printer::testing::CaptureSpooler spooler;
+    printer::TRAWPrinter printer{spooler};
     TfrmCashDraw cashDraw{[](const std::string&) {}};
     DrawerAndCutter drawer{printer, cashDraw};
     PrintFrame frame{printer, drawer};
 };
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::autosale::testing

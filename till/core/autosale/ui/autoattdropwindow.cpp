@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 namespace {
 
@@ -104,4 +104,4 @@ void TFrmAutoAttDrop::Edit4Exit()
     }
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 class TFrmAutoAttDrop final : public QDialog {
 public:
@@ -35,4 +35,4 @@ private:
     AutoAttDrops& drops_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 TfrmAutoSales::TfrmAutoSales(AutoSaleWindowServices services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -70,4 +70,4 @@ void TfrmAutoSales::BitBtn1Click()
     accept();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

@@ -14,7 +14,7 @@
 class QPushButton;
 class QTableView;
 
-namespace qem::till {
+namespace qem::till::core::autosale {
 
 struct AutoSaleWindowServices {
     AutoSaleModeState& mode;
@@ -48,4 +48,4 @@ private:
     tablemodel::TableModel sales_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::autosale

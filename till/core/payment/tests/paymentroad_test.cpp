@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 namespace {
 
 struct RoadCase {
@@ -78,17 +78,17 @@ TEST(TenderCheck, AmountsAreComparedAndChangeWorkedOutAgainstTheUnroundedTotal)
         {"100", "47.3049", Unrounded, Accepted, "100", "52.6951"},
     };
     for (const auto& c : cases) {
-        const TenderCheck check = checkTender(c.typed, strToCurr(c.total), c.comparison, RegionalSettings{});
+        const TenderCheck check = checkTender(c.typed, text::strToCurr(c.total), c.comparison, text::RegionalSettings{});
         SCOPED_TRACE(std::string("tendered \"") + c.typed + "\" against " + c.total);
         EXPECT_EQ(check.verdict, c.verdict);
         if (c.verdict == NoAmount)
             continue;
-        EXPECT_EQ(check.tendered, strToCurr(c.tendered));
+        EXPECT_EQ(check.tendered, text::strToCurr(c.tendered));
         if (c.verdict == Accepted) {
-            EXPECT_EQ(check.change, strToCurr(c.change));
+            EXPECT_EQ(check.change, text::strToCurr(c.change));
         }
     }
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -16,14 +16,16 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::payment::testing {
 namespace {
+
+using core::sale::testing::money;
 
 constexpr const char* kReceiptModel = "Epson TM - U 200";
 
 struct ChangeShown {
-    Currency tendered;
-    Currency change;
+    text::Currency tendered;
+    text::Currency change;
     bool operator==(const ChangeShown&) const = default;
 };
 
@@ -31,8 +33,8 @@ struct ChangeShown {
 class RecordingPaymentDevices final : public PaymentDevices {
 public:
     explicit RecordingPaymentDevices(DrawerAndCutter& drawer) : drawer_(drawer) {}
-    void openReceiptDrawer() override { drawer_.OpenCashDrawer(1, qempos::Printers::Receipt); }
-    void ShowChange(Currency tendered, Currency change) override { changes.push_back({tendered, change}); }
+    void openReceiptDrawer() override { drawer_.OpenCashDrawer(1, qem::settings::qempos::Printers::Receipt); }
+    void ShowChange(text::Currency tendered, text::Currency change) override { changes.push_back({tendered, change}); }
 
     std::vector<ChangeShown> changes;
 
@@ -41,7 +43,7 @@ private:
 };
 
 struct PayTypeTotal {
-    Currency amount;
+    text::Currency amount;
     std::int64_t count;
 };
 
@@ -51,7 +53,7 @@ PayTypeTotal payTypeTotal(const std::string& description)
     db::Table t("TempData", "PayType");
     t.open();
     EXPECT_TRUE(t.locate(f::Description, {db::Value::text(description)})) << description;
-    return {moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
+    return {sale::moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
 }
 
 void addSitePayType(int number, const std::string& description, bool cashDrop)
@@ -68,11 +70,11 @@ void addSitePayType(int number, const std::string& description, bool cashDrop)
 
 void writeSetting(const char* section, const char* key, const std::string& value)
 {
-    IniFile("C:\\QemPos\\QemPos.Ini").writeString(section, key, value);
+    ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString(section, key, value);
 }
 
 // Two shop items rung up: 11.04 + 13.11.
-class SalePaymentTest : public SaleStationTest {
+class SalePaymentTest : public sale::testing::SaleStationTest {
 protected:
     SalePaymentTest()
     {
@@ -85,7 +87,7 @@ protected:
             linesLeftWhenAsked = rowCount("TempData", "SaleTemp");
             sale.ReceiptData.RegNum = "CA 123-456";
         };
-        hooks.accountRingOff = [this](const SaleTempLine& first) { accountLines.push_back(first); };
+        hooks.accountRingOff = [this](const sale::SaleTempLine& first) { accountLines.push_back(first); };
         hooks.codRingOff = [this] { ++codRingOffs; };
         sale.BitBtn1Click("101");
         sale.BitBtn1Click("203");
@@ -106,16 +108,16 @@ protected:
         return station.readFile(std::string("C:\\QemPos\\Receipts\\") + invoice + ".Rec");
     }
 
-    const Currency total = money("24.15");
-    qem::testing::CaptureSpooler spooler;
-    TRAWPrinter RPrn{spooler};
+    const text::Currency total = money("24.15");
+    qem::printer::testing::CaptureSpooler spooler;
+    printer::TRAWPrinter RPrn{spooler};
     TfrmCashDraw cashDraw{[](const std::string&) {}};
     DrawerAndCutter drawer{RPrn, cashDraw};
     RecordingPaymentDevices paymentDevices{drawer};
     PaymentHooks hooks;
     int detailsAsked = 0;
     int linesLeftWhenAsked = -1;
-    std::vector<SaleTempLine> accountLines;
+    std::vector<sale::SaleTempLine> accountLines;
     int codRingOffs = 0;
 };
 
@@ -139,12 +141,12 @@ TEST_F(SalePaymentTest, CashPaymentRecordsTheSaleWritesTheReceiptKicksTheDrawerA
     repRec.open();
     ASSERT_EQ(repRec.recordCount(), 1);
     EXPECT_EQ(repRec.fieldByName(f::Invoice).asString(), "1041");
-    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Tendered)), money("50.00"));
-    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Change)), money("25.85"));
+    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(f::Tendered)), money("50.00"));
+    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(f::Change)), money("25.85"));
     repRec.close();
     EXPECT_EQ(rowCount("TempData", "SaleMast"), 2);
     EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
-    EXPECT_EQ(ReadInvoiceNumber(), "1042");
+    EXPECT_EQ(sale::ReadInvoiceNumber(), "1042");
 
     const std::string receipt = receiptFile("1041");
     EXPECT_NE(receipt.find("Cash Tendered : R     50.00"), std::string::npos) << receipt;
@@ -166,7 +168,7 @@ TEST_F(SalePaymentTest, PlusTakesTheOutstandingAmountForAnExactPaymentWithoutCha
     const auto filled = SalePayment::exactTender("+", *request);
     ASSERT_EQ(filled, "24.15");
     ASSERT_EQ(payment.BitBtn2Click(*request, *filled), TenderOutcome::Taken);
-    EXPECT_EQ(paymentDevices.changes, (std::vector<ChangeShown>{{total, Currency{}}}));
+    EXPECT_EQ(paymentDevices.changes, (std::vector<ChangeShown>{{total, text::Currency{}}}));
     EXPECT_EQ(drawerKicks().size(), 1u);
 }
 
@@ -189,7 +191,7 @@ TEST_F(SalePaymentTest, MissingOrShortTenderTakesNothing)
     EXPECT_EQ(payment.BitBtn2Click(*request, "24.14"), TenderOutcome::TooSmall);
     prompter.verify();
 
-    EXPECT_EQ(devices.sounds, (std::vector<int>{qem::DoError, qem::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{qem::till::core::DoError, qem::till::core::DoError}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(sale.SaleInProgress);
     EXPECT_TRUE(drawerKicks().empty());
@@ -333,7 +335,7 @@ TEST_F(SalePaymentTest, QuickKeysCompleteWithTheWholeTotalTenderedAndNeverAskDet
     EXPECT_EQ(payTypeTotal("Card").amount, total);
     db::Table repRec("TempData", "RepRec");
     repRec.open();
-    EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Tendered)), total);
+    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(field::RepRec::Tendered)), total);
     repRec.close();
     EXPECT_FALSE(receiptFile("1041").empty());
     EXPECT_EQ(drawerKicks().size(), 1u);
@@ -364,4 +366,4 @@ TEST_F(SalePaymentTest, QuickCashHandsAnAccountSaleToTheAccountRingOffOnlyWithTa
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::payment::testing

@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool TfrmCarDetails::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -11,7 +11,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 class TfrmCarDetails final : public QDialog {
 public:
@@ -39,4 +39,4 @@ private:
     ReceiptDetails& details_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -13,7 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 void showTenderWindow(SalePayment& payment, const TenderRequest& request, QWidget* parent)
 {
@@ -91,4 +91,4 @@ void TfrmPayment::btnOk1Click()
     accept();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

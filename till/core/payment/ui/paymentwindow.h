@@ -15,7 +15,7 @@
 class QPushButton;
 class QTableView;
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 class TfrmPayment final : public QDialog {
 public:
@@ -50,4 +50,4 @@ private:
 // The cash window for cash, the tender window for a site pay type, shown modally.
 void showTenderWindow(SalePayment& payment, const TenderRequest& request, QWidget* parent);
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 TenderDialog::TenderDialog(SalePayment& payment, TenderRequest request, QWidget* parent)
     : QDialog(parent), payment_(payment), request_(std::move(request))
@@ -102,4 +102,4 @@ TfrmPay1::TfrmPay1(SalePayment& payment, TenderRequest request, QWidget* parent)
     setWindowTitle(QString::fromStdString(request.payType));
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

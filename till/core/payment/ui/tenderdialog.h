@@ -10,7 +10,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace qem::till {
+namespace qem::till::core::payment {
 
 class TenderDialog : public QDialog {
 public:
@@ -63,4 +63,4 @@ protected:
     bool checksTenderedOnExit() const override { return false; }
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::payment

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::pumpsale::testing {
 namespace {
 
 using AttendantLinksTest = PumpSaleStationTest;
@@ -35,4 +35,4 @@ TEST_F(AttendantLinksTest, LinkIsWrittenForAKnownAttendantEvenWithoutALinkTable)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::pumpsale::testing

@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::pumpsale::testing {
 namespace {
 
 constexpr double kJohn = 2;  // JOHN's AttendantNo on the demo station
 
 class LinkedItemsTest : public PumpSaleStationTest {
 protected:
-    std::vector<SaleTempLine> saleLines()
+    std::vector<sale::SaleTempLine> saleLines()
     {
         db::Table saleTemp("TempData", "SaleTemp");
         saleTemp.open();
-        return readSaleTemp(saleTemp);
+        return sale::readSaleTemp(saleTemp);
     }
     std::vector<double> linkedPlus(double attNumber)
     {
@@ -52,7 +52,7 @@ TEST_F(LinkedItemsTest, EachRungItemBecomesAMarkedShopLineAndLeavesLink)
     sale.BitBtn1Click("105");  // the same item sold earlier, not linked
 
     const LinkRingResult first = ringLinkedItem(sale, water);
-    EXPECT_EQ(first.entry.outcome, EntryOutcome::ShopLines);
+    EXPECT_EQ(first.entry.outcome, sale::EntryOutcome::ShopLines);
     EXPECT_TRUE(first.anyLeft);
     EXPECT_EQ(linkedPlus(kJohn), std::vector<double>{210});
 
@@ -74,7 +74,7 @@ TEST_F(LinkedItemsTest, ItemNoLongerInStockStaysLinked)
 {
     const int gone = link(kJohn, "JOHN", 999, "DISCONTINUED OIL");
     const LinkRingResult result = ringLinkedItem(sale, gone);
-    EXPECT_EQ(result.entry.outcome, EntryOutcome::NotOnStockFile);
+    EXPECT_EQ(result.entry.outcome, sale::EntryOutcome::NotOnStockFile);
     EXPECT_TRUE(result.anyLeft);
     EXPECT_EQ(linkedPlus(kJohn), std::vector<double>{999});
     EXPECT_TRUE(saleLines().empty());
@@ -125,4 +125,4 @@ TEST_F(LinkedItemsTest, RemovingOrCancellingMarkedLinesGivesEachItemBackOnce)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::pumpsale::testing

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::pumpsale::testing {
 namespace {
 
 using PumpRingTest = PumpSaleStationTest;
 
-std::vector<SaleTempLine> saleLines()
+std::vector<sale::SaleTempLine> saleLines()
 {
     db::Table saleTemp("TempData", "SaleTemp");
     saleTemp.open();
-    return readSaleTemp(saleTemp);
+    return sale::readSaleTemp(saleTemp);
 }
 
 std::vector<int> stackNumbers(int pump)
@@ -41,7 +41,7 @@ TEST_F(PumpRingTest, TakenDeliveryBecomesAFuelLineAndOnlyItLeavesTheStack)
     EXPECT_EQ(stackNumbers(4), std::vector<int>{otherPump});
     const auto lines = saleLines();
     ASSERT_EQ(lines.size(), 1u);
-    const SaleTempLine& line = lines[0];
+    const sale::SaleTempLine& line = lines[0];
     EXPECT_EQ(db::formatDate(*line.DATE), "2026-03-01");
     EXPECT_EQ(db::formatTime(*line.TIME), "13:58:07");
     EXPECT_EQ(db::formatTime(*line.PumpTime), "13:58:07");
@@ -53,7 +53,7 @@ TEST_F(PumpRingTest, TakenDeliveryBecomesAFuelLineAndOnlyItLeavesTheStack)
     // The whole amount, VAT included, in both money fields; no VAT of its own.
     EXPECT_EQ(line.UnitCost, money("45.50"));
     EXPECT_EQ(line.TotalCurr, money("45.50"));
-    EXPECT_EQ(line.VAT, Currency{});
+    EXPECT_EQ(line.VAT, text::Currency{});
     EXPECT_EQ(line.PPL, money("22.49"));
     EXPECT_EQ(line.PurcCost, money("20.10"));  // the grade's Price2
     EXPECT_TRUE(line.FuelSale);
@@ -83,15 +83,15 @@ TEST_F(PumpRingTest, TakenDeliveryBecomesAFuelLineAndOnlyItLeavesTheStack)
 
     sale.CalCulateSales();
     EXPECT_EQ(sale.totals.runningTotal, money("45.50"));
-    EXPECT_EQ(sale.totals.runningVat, Currency{});
+    EXPECT_EQ(sale.totals.runningVat, text::Currency{});
 }
 
 TEST_F(PumpRingTest, UnknownGradeRingsWithNoCostPrice)
 {
     const int number = stack({.grade = "PARAFFIN"});
-    EXPECT_EQ(GradeCostPrice("PARAFFIN"), Currency{});
+    EXPECT_EQ(GradeCostPrice("PARAFFIN"), text::Currency{});
     EXPECT_EQ(PumpRing(sale, ringSettings).TakePumpSale(std::to_string(number), "ANNA").outcome, TakeOutcome::Taken);
-    EXPECT_EQ(saleLines().at(0).PurcCost, Currency{});
+    EXPECT_EQ(saleLines().at(0).PurcCost, text::Currency{});
 }
 
 TEST_F(PumpRingTest, DeliveryNoLongerOnTheStackChangesNothing)
@@ -193,4 +193,4 @@ TEST_F(PumpRingTest, FailureAfterTheStackDeleteKeepsTheDeliveryOnItsStack)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::pumpsale::testing

@@ -5,7 +5,7 @@
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::till::testing {
+namespace qem::till::core::pumpsale::testing {
 
 PumpSaleStationTest::PumpSaleStationTest()
 {
@@ -25,9 +25,9 @@ int PumpSaleStationTest::stack(const Delivery& d)
     display.fieldByName(f::Pump).setAsInteger(d.pump);
     display.fieldByName(f::Hose).setAsInteger(2);
     display.fieldByName(f::FuelType).setValue(d.grade);
-    display.fieldByName(f::UnitCost).setValue(moneyValue(money("22.49")));
-    display.fieldByName(f::Quantity).setAsFloat(strToFloat(d.litres));
-    display.fieldByName(f::TotalCurr).setValue(moneyValue(money(d.amount)));
+    display.fieldByName(f::UnitCost).setValue(core::sale::moneyValue(money("22.49")));
+    display.fieldByName(f::Quantity).setAsFloat(text::strToFloat(d.litres));
+    display.fieldByName(f::TotalCurr).setValue(core::sale::moneyValue(money(d.amount)));
     display.fieldByName(f::FuelSale).setAsBoolean(true);
     display.fieldByName(f::SaleType).setValue("Manual");
     display.fieldByName(f::Debtor).setAsBoolean(d.debtor);
@@ -67,4 +67,4 @@ int PumpSaleStationTest::link(double attNumber, const std::string& attName, doub
     return number;
 }
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::pumpsale::testing

@@ -6,7 +6,9 @@
 
 #include <string>
 
-namespace qem::till::testing {
+namespace qem::till::core::pumpsale::testing {
+
+using core::sale::testing::money;
 
 struct Delivery {
     int pump = 1;
@@ -18,7 +20,7 @@ struct Delivery {
     const char* time = "13:58:07";
 };
 
-class PumpSaleStationTest : public SaleStationTest {
+class PumpSaleStationTest : public sale::testing::SaleStationTest {
 protected:
     PumpSaleStationTest();
 
@@ -31,4 +33,4 @@ protected:
     int stackRefreshes = 0;
 };
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::pumpsale::testing

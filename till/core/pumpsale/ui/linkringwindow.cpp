@@ -10,9 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
-TfrmLinkRing::TfrmLinkRing(OpenSale& sale, double attNumber, std::function<void()> showScanError,
+TfrmLinkRing::TfrmLinkRing(sale::OpenSale& sale, double attNumber, std::function<void()> showScanError,
                            std::function<void()> saleChanged, QWidget* parent)
     : QDialog(parent),
       sale_(sale),
@@ -61,9 +61,9 @@ void TfrmLinkRing::DBGrid1KeyPress()
     if (row < 0 || !DBGrid1->item(row, 0))
         return;
     const LinkRingResult result = ringLinkedItem(sale_, DBGrid1->item(row, 0)->text().toInt());
-    if (result.entry.outcome == EntryOutcome::NotOnStockFile && showScanError_)
+    if (result.entry.outcome == sale::EntryOutcome::NotOnStockFile && showScanError_)
         showScanError_();
-    if (result.entry.outcome == EntryOutcome::ShopLines && saleChanged_)
+    if (result.entry.outcome == sale::EntryOutcome::ShopLines && saleChanged_)
         saleChanged_();
     if (!result.anyLeft) {
         btnCancel->click();
@@ -84,4 +84,4 @@ bool TfrmLinkRing::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -11,13 +11,13 @@
 class QPushButton;
 class QTableWidget;
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 class TfrmLinkRing final : public QDialog {
 public:
     // `sale` must outlive the window; `showScanError` runs for an item that no longer rings,
     // `saleChanged` after each item rung, so the main screen shows it at once.
-    TfrmLinkRing(OpenSale& sale, double attNumber, std::function<void()> showScanError,
+    TfrmLinkRing(sale::OpenSale& sale, double attNumber, std::function<void()> showScanError,
                  std::function<void()> saleChanged = {}, QWidget* parent = nullptr);
 
     QTableWidget* DBGrid1;
@@ -32,10 +32,10 @@ protected:
 private:
     void fillGrid();
 
-    OpenSale& sale_;
+    sale::OpenSale& sale_;
     double attNumber_;
     std::function<void()> showScanError_;
     std::function<void()> saleChanged_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 namespace {
 
@@ -149,4 +149,4 @@ void TfrmLink::codeEnter()
     accept();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 class TfrmLAttSearch final : public QDialog {
 public:
@@ -58,4 +58,4 @@ private:
     std::optional<AttendantChoice> attendant_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -15,19 +15,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 namespace {
 
-QString ringMoneyText(Currency amount)
+QString ringMoneyText(text::Currency amount)
 {
-    const auto& regional = RegionalSettings::current();
-    return QString::fromStdString(floatToStrF(amount, FloatFormat::Fixed, 18, regional.currencyDecimals, regional));
+    const auto& regional = text::RegionalSettings::current();
+    return QString::fromStdString(floatToStrF(amount, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional));
 }
 
 }  // namespace
 
-TfrmRing::TfrmRing(PumpRing& ring, OpenSale& sale, Hooks hooks, QWidget* parent)
+TfrmRing::TfrmRing(PumpRing& ring, sale::OpenSale& sale, Hooks hooks, QWidget* parent)
     : QDialog(parent), ring_(ring), sale_(sale), hooks_(std::move(hooks))
 {
     setModal(false);
@@ -116,7 +116,7 @@ void TfrmRing::FormActivate()
         const StackedDelivery& d = rows[static_cast<std::size_t>(row)];
         const QStringList cells{QString::number(d.Number), QString::fromStdString(d.Time),
                                 QString::fromStdString(d.Attendant), QString::fromStdString(d.FuelType),
-                                ringMoneyText(d.UnitCost), QString::fromStdString(floatToStr(d.Quantity)),
+                                ringMoneyText(d.UnitCost), QString::fromStdString(text::floatToStr(d.Quantity)),
                                 ringMoneyText(d.TotalCurr)};
         for (int column = 0; column < cells.size(); ++column)
             DBGrid1->setItem(row, column, new QTableWidgetItem(cells[column]));
@@ -147,4 +147,4 @@ void TfrmRing::btnContinueClick()
     accept();
 }
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace qem::till {
+namespace qem::till::core::pumpsale {
 
 class TfrmRing final : public QDialog {
 public:
@@ -31,7 +31,7 @@ public:
     };
 
     // `ring` must outlive the window.
-    TfrmRing(PumpRing& ring, OpenSale& sale, Hooks hooks, QWidget* parent = nullptr);
+    TfrmRing(PumpRing& ring, sale::OpenSale& sale, Hooks hooks, QWidget* parent = nullptr);
 
     // Caption "Pump Number  <pump>", Edit1 := the pump, the stack listed, shown without waiting.
     void showForPump(int pump);
@@ -54,8 +54,8 @@ private:
     void FormDeactivate();
 
     PumpRing& ring_;
-    OpenSale& sale_;
+    sale::OpenSale& sale_;
     Hooks hooks_;
 };
 
-}  // namespace qem::till
+}  // namespace qem::till::core::pumpsale

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
 struct PadCutCase {
@@ -31,4 +31,4 @@ TEST(PadCut, CutsToTheColumnSoNothingShifts)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -4,17 +4,17 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::till::core::receipt::testing {
 namespace {
 
-Currency money(const char* text)
+text::Currency money(const char* text)
 {
-    return Currency::fromDouble(std::stod(text));
+    return text::Currency::fromDouble(std::stod(text));
 }
 
-till::CompletedSale baseSale(std::string invoice, std::string payType)
+sale::CompletedSale baseSale(std::string invoice, std::string payType)
 {
-    till::CompletedSale sale;
+    sale::CompletedSale sale;
     sale.receipt.Invoice = std::move(invoice);
     sale.receipt.PayType = std::move(payType);
     sale.receipt.SaleDate = "2026/12/17";
@@ -25,7 +25,7 @@ till::CompletedSale baseSale(std::string invoice, std::string payType)
     return sale;
 }
 
-void addVehicle(till::CompletedSale& sale)
+void addVehicle(sale::CompletedSale& sale)
 {
     sale.receipt.RegNum = "CA 123-456";
     sale.receipt.OrderNum = "ORD77";
@@ -52,46 +52,46 @@ ReceiptSettings exampleSettings()
     return settings;
 }
 
-till::CompletedSaleLine shopLine(std::string description, std::string quantity, Currency amount)
+sale::CompletedSaleLine shopLine(std::string description, std::string quantity, text::Currency amount)
 {
-    till::CompletedSaleLine line;
+    sale::CompletedSaleLine line;
     line.Description = std::move(description);
     line.Quantity = std::move(quantity);
     line.Amount = amount;
     return line;
 }
 
-till::CompletedSaleLine pumpLine(std::string pump, std::string hose, std::string description, Currency ppl,
-                                 std::string quantity, Currency amount)
+sale::CompletedSaleLine pumpLine(std::string pump, std::string hose, std::string description, text::Currency ppl,
+                                 std::string quantity, text::Currency amount)
 {
-    till::CompletedSaleLine line = shopLine(std::move(description), std::move(quantity), amount);
+    sale::CompletedSaleLine line = shopLine(std::move(description), std::move(quantity), amount);
     line.Pump = std::move(pump);
     line.Hose = std::move(hose);
     line.PPL = ppl;
     return line;
 }
 
-till::CompletedSaleLine unleadedLine()
+sale::CompletedSaleLine unleadedLine()
 {
-    till::CompletedSaleLine line = pumpLine("5", "1", "UNLEADED 95", money("6.28"), "15.92", money("100.00"));
+    sale::CompletedSaleLine line = pumpLine("5", "1", "UNLEADED 95", money("6.28"), "15.92", money("100.00"));
     line.InvLineCode = "UNLEADED 95";
     line.InvLinePrice = money("6.28");
     line.InvLineQty = "15.92";
     return line;
 }
 
-till::CompletedSaleLine engineOilLine()
+sale::CompletedSaleLine engineOilLine()
 {
-    till::CompletedSaleLine line = shopLine("ENGINE OIL 500ML", "2.00", money("79.98"));
+    sale::CompletedSaleLine line = shopLine("ENGINE OIL 500ML", "2.00", money("79.98"));
     line.InvLineCode = "1001";
     line.InvLinePrice = money("39.99");
     line.InvLineQty = "2.00";
     return line;
 }
 
-till::CompletedSale cashSale()
+sale::CompletedSale cashSale()
 {
-    till::CompletedSale sale = baseSale("1041", "Cash");
+    sale::CompletedSale sale = baseSale("1041", "Cash");
     sale.lines = {unleadedLine(), engineOilLine()};
     sale.totals.runningVat = money("23.48");
     sale.totals.runningTotal = money("179.98");
@@ -100,9 +100,9 @@ till::CompletedSale cashSale()
     return sale;
 }
 
-till::CompletedSale accountSale()
+sale::CompletedSale accountSale()
 {
-    till::CompletedSale sale = baseSale("1042", "Debtor");
+    sale::CompletedSale sale = baseSale("1042", "Debtor");
     sale.lines = {pumpLine("12", "2", "DIESEL 50PPM", money("7.05"), "40.00", money("282.00"))};
     sale.totals.runningVat = money("36.78");
     sale.totals.runningTotal = money("282.00");
@@ -111,9 +111,9 @@ till::CompletedSale accountSale()
     return sale;
 }
 
-till::CompletedSale discountedSale()
+sale::CompletedSale discountedSale()
 {
-    till::CompletedSale sale = baseSale("1043", "Debtor");
+    sale::CompletedSale sale = baseSale("1043", "Debtor");
     sale.lines = {unleadedLine(), engineOilLine()};
     sale.totals.runningVat = money("23.27");
     sale.totals.runningTotal = money("178.39");
@@ -127,10 +127,10 @@ till::CompletedSale discountedSale()
     return sale;
 }
 
-till::CompletedSale codSale()
+sale::CompletedSale codSale()
 {
-    till::CompletedSale sale = baseSale("1044", "COD Account");
-    sale.receiptKind = completionReceiptKind("COD Account");
+    sale::CompletedSale sale = baseSale("1044", "COD Account");
+    sale.receiptKind = sale::completionReceiptKind("COD Account");
     sale.lines = {shopLine("ENGINE OIL 500ML", "1.00", money("39.99"))};
     sale.totals.runningVat = money("5.22");
     sale.totals.runningTotal = money("39.99");
@@ -146,11 +146,11 @@ till::CompletedSale codSale()
     return sale;
 }
 
-till::CompletedSale firmInvoice()
+sale::CompletedSale firmInvoice()
 {
-    till::CompletedSale sale = baseSale("1045", "Debtor");
+    sale::CompletedSale sale = baseSale("1045", "Debtor");
     sale.ulmaqMode = true;
-    till::PrintReceipt& r = sale.receipt;
+    sale::PrintReceipt& r = sale.receipt;
     r.InvPayMethod = "REKENING";
     r.Folio = "F123";
     r.AccNum = "A77";
@@ -163,7 +163,7 @@ till::CompletedSale firmInvoice()
     r.OrderNum = "ORD9";
     r.InvDriverNum = "D12";
     r.InvDriverName = "P NKOSI";
-    till::CompletedSaleLine longName = shopLine("A VERY LONG DESCRIPTION OF A PRODUCT", "1.00", money("5.00"));
+    sale::CompletedSaleLine longName = shopLine("A VERY LONG DESCRIPTION OF A PRODUCT", "1.00", money("5.00"));
     longName.InvLineCode = "2002";
     longName.InvLinePrice = money("5.00");
     longName.InvLineQty = "1.00";
@@ -176,9 +176,9 @@ till::CompletedSale firmInvoice()
     return sale;
 }
 
-till::CompletedSale accentedSale()
+sale::CompletedSale accentedSale()
 {
-    till::CompletedSale sale = baseSale("1046", "Cash");
+    sale::CompletedSale sale = baseSale("1046", "Cash");
     sale.receipt.Attendant = "JOS\u00c9";
     sale.cashier = "REN\u00c9E";
     sale.lines = {pumpLine("5", "1", "S\u00dcPER 95", money("6.28"), "15.92", money("100.00")),
@@ -194,9 +194,9 @@ till::CompletedSale accentedSale()
     return sale;
 }
 
-till::CompletedSale accentedFirmInvoice()
+sale::CompletedSale accentedFirmInvoice()
 {
-    till::CompletedSale sale = firmInvoice();
+    sale::CompletedSale sale = firmInvoice();
     sale.receipt.Invoice = "1047";
     sale.receipt.AccName = "BOERE KO\u00d6PERASIE M\u00c9LANIE";
     sale.receipt.Joggie = "JOS\u00c9";
@@ -213,4 +213,4 @@ std::string goldenReceipt(const std::string& fileName)
     return text.str();
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::core::receipt::testing

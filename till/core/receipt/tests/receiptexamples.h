@@ -9,27 +9,27 @@
 #include <filesystem>
 #include <string>
 
-namespace qem::testing {
+namespace qem::till::core::receipt::testing {
 
 ReceiptSettings exampleSettings();  // [Main] AskReg off
 
-till::CompletedSaleLine shopLine(std::string description, std::string quantity, Currency amount);
-till::CompletedSaleLine pumpLine(std::string pump, std::string hose, std::string description, Currency ppl,
-                                 std::string quantity, Currency amount);
+sale::CompletedSaleLine shopLine(std::string description, std::string quantity, text::Currency amount);
+sale::CompletedSaleLine pumpLine(std::string pump, std::string hose, std::string description, text::Currency ppl,
+                                 std::string quantity, text::Currency amount);
 
-till::CompletedSaleLine unleadedLine();  // 15.92 litres for 100.00
-till::CompletedSaleLine engineOilLine();  // 2.00 for 79.98
+sale::CompletedSaleLine unleadedLine();  // 15.92 litres for 100.00
+sale::CompletedSaleLine engineOilLine();  // 2.00 for 79.98
 
-till::CompletedSale cashSale();        // 1041: both lines, cash
-till::CompletedSale accountSale();     // 1042: diesel on an account, with the vehicle texts
-till::CompletedSale discountedSale();  // 1043: both lines on an account earning a discount
-till::CompletedSale codSale();         // 1044: one oil on COD
-till::CompletedSale firmInvoice();     // 1045: three lines in the firm's mode
+sale::CompletedSale cashSale();        // 1041: both lines, cash
+sale::CompletedSale accountSale();     // 1042: diesel on an account, with the vehicle texts
+sale::CompletedSale discountedSale();  // 1043: both lines on an account earning a discount
+sale::CompletedSale codSale();         // 1044: one oil on COD
+sale::CompletedSale firmInvoice();     // 1045: three lines in the firm's mode
 // Names with accented letters, written in the station's Windows-1252: 1046 a cash sale with the
 // vehicle lines, 1047 the firm's invoice.
-till::CompletedSale accentedSale();
-till::CompletedSale accentedFirmInvoice();
+sale::CompletedSale accentedSale();
+sale::CompletedSale accentedFirmInvoice();
 
 std::string goldenReceipt(const std::string& fileName);
 
-}  // namespace qem::testing
+}  // namespace qem::till::core::receipt::testing

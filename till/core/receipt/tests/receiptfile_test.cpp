@@ -8,19 +8,19 @@
 
 #include <filesystem>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
-class ReceiptFileTest : public testing::StationTest {
+class ReceiptFileTest : public qem::testing::station::StationTest {
 protected:
-    ScopedRegionalSettings regional{RegionalSettings{}};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
 };
 
 TEST_F(ReceiptFileTest, ANewReceiptRemovesTheOneOneHundredThousandInvoicesOlder)
 {
     station.writeFile("C:\\QemPos\\Receipts\\1041.Rec", "old");
     station.writeFile("C:\\QemPos\\Receipts\\1042.Rec", "kept");
-    till::CompletedSale sale = testing::cashSale();
+    sale::CompletedSale sale = testing::cashSale();
     sale.receipt.Invoice = "101041";
     writeSaleReceipt(sale, {}, testing::exampleSettings());
 
@@ -70,4 +70,4 @@ TEST_F(ReceiptFileTest, LinesReadBackAsWrittenWhateverTheLineEnds)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
 using testing::exampleSettings;
@@ -17,9 +17,9 @@ using testing::pumpLine;
 using testing::shopLine;
 
 // The station's usual regional settings: rand, two decimals, "1,234.50".
-class ReceiptLayoutTest : public testing::StationTest {
+class ReceiptLayoutTest : public qem::testing::station::StationTest {
 protected:
-    ScopedRegionalSettings regional{RegionalSettings{}};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
 
     std::string receiptFile(const std::string& invoice) const
     {
@@ -29,19 +29,19 @@ protected:
 
 struct GoldenCase {
     const char* name;
-    till::CompletedSale sale;
-    ReceiptKind kind;
+    sale::CompletedSale sale;
+    sale::ReceiptKind kind;
     bool askReg;
 };
 
 TEST_F(ReceiptLayoutTest, ReceiptFilesMatchTheGoldenFilesByteForByte)
 {
     const GoldenCase cases[] = {
-        {"cash sale", testing::cashSale(), {ReceiptClosing::Sale, false}, false},
-        {"account receipt with vehicle lines", testing::accountSale(), {ReceiptClosing::Sale, true}, true},
-        {"discounted account receipt", testing::discountedSale(), {ReceiptClosing::Debtor, true}, false},
-        {"COD receipt", testing::codSale(), {ReceiptClosing::Cod, false}, false},
-        {"accented names keep their columns", testing::accentedSale(), {ReceiptClosing::Sale, false}, true},
+        {"cash sale", testing::cashSale(), {sale::ReceiptClosing::Sale, false}, false},
+        {"account receipt with vehicle lines", testing::accountSale(), {sale::ReceiptClosing::Sale, true}, true},
+        {"discounted account receipt", testing::discountedSale(), {sale::ReceiptClosing::Debtor, true}, false},
+        {"COD receipt", testing::codSale(), {sale::ReceiptClosing::Cod, false}, false},
+        {"accented names keep their columns", testing::accentedSale(), {sale::ReceiptClosing::Sale, false}, true},
     };
     for (const GoldenCase& c : cases) {
         ReceiptSettings settings = exampleSettings();
@@ -54,8 +54,8 @@ TEST_F(ReceiptLayoutTest, ReceiptFilesMatchTheGoldenFilesByteForByte)
 
 TEST_F(ReceiptLayoutTest, CompletionWritesTheReceiptKindItsSaleCarriesOrTheFirmsInvoice)
 {
-    const LocalDateTime now = makeLocalDateTime({2026, 12, 17, 8, 15, 32, 0});
-    for (const till::CompletedSale& sale : {testing::cashSale(), testing::codSale(), testing::firmInvoice(),
+    const clock::LocalDateTime now = clock::makeLocalDateTime({2026, 12, 17, 8, 15, 32, 0});
+    for (const sale::CompletedSale& sale : {testing::cashSale(), testing::codSale(), testing::firmInvoice(),
                                             testing::accentedFirmInvoice()}) {
         writeCompletionReceipt(sale, now, exampleSettings());
         const std::string invoice = sale.receipt.Invoice;
@@ -65,14 +65,14 @@ TEST_F(ReceiptLayoutTest, CompletionWritesTheReceiptKindItsSaleCarriesOrTheFirms
 
 struct ItemCase {
     const char* rule;
-    till::CompletedSaleLine line;
+    sale::CompletedSaleLine line;
     const char* expected;
 };
 
 TEST_F(ReceiptLayoutTest, ItemLinesCutDescriptionsButNeverOtherColumns)
 {
-    const Currency price = Currency::fromDouble(6.28);
-    const Currency amount = Currency::fromDouble(100);
+    const text::Currency price = text::Currency::fromDouble(6.28);
+    const text::Currency amount = text::Currency::fromDouble(100);
     const ItemCase cases[] = {
         {"pump line", testing::unleadedLine(), " 5  1  UNLEADE-6.28  15.92        100.00"},
         {"shop line", testing::engineOilLine(), "       ENGINE OIL 50 2.00          79.98"},
@@ -88,7 +88,7 @@ TEST_F(ReceiptLayoutTest, ItemLinesCutDescriptionsButNeverOtherColumns)
          "       OIL           1234.50      100.00"},
         {"two-digit pump and hose fill their columns", pumpLine("12", "10", "LRP", price, "1.00", amount),
          " 12 10 LRP-6.28      1.00         100.00"},
-        {"thousands are separated", shopLine("OIL", "1.00", Currency::fromDouble(1234.5)),
+        {"thousands are separated", shopLine("OIL", "1.00", text::Currency::fromDouble(1234.5)),
          "       OIL           1.00       1,234.50"},
     };
     for (const ItemCase& c : cases) EXPECT_EQ(receiptItemLine(c.line), c.expected) << c.rule;
@@ -99,7 +99,7 @@ TEST_F(ReceiptLayoutTest, DiscountedAccountVehicleLinesLeaveOutAddressAndVatNumb
     ReceiptSettings settings = exampleSettings();
     settings.AskReg = true;
     const ReceiptLines lines =
-        receiptClosingLines(testing::discountedSale(), {ReceiptClosing::Debtor, true}, settings);
+        receiptClosingLines(testing::discountedSale(), {sale::ReceiptClosing::Debtor, true}, settings);
     auto count = [&](std::string_view start) {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });
     };
@@ -112,9 +112,9 @@ TEST_F(ReceiptLayoutTest, DiscountedAccountVehicleLinesLeaveOutAddressAndVatNumb
 
 TEST_F(ReceiptLayoutTest, TaxInvoiceItemAreaIsFilledToElevenLines)
 {
-    const LocalDateTime now = makeLocalDateTime({2026, 12, 17, 8, 15, 32, 0});
+    const clock::LocalDateTime now = clock::makeLocalDateTime({2026, 12, 17, 8, 15, 32, 0});
     for (std::size_t items : {1u, 3u, 11u, 12u}) {
-        till::CompletedSale sale = testing::firmInvoice();
+        sale::CompletedSale sale = testing::firmInvoice();
         sale.lines.assign(items, testing::engineOilLine());
         const ReceiptLines lines = taxInvoiceAfrLines(sale, now, exampleSettings());
         const std::size_t area = lines.size() - 15 - 3;  // header above, totals below
@@ -126,4 +126,4 @@ TEST_F(ReceiptLayoutTest, TaxInvoiceItemAreaIsFilledToElevenLines)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::receipt

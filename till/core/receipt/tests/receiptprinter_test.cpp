@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
-using testing::CaptureSpooler;
+using printer::testing::CaptureSpooler;
 
 constexpr const char* Invoice = "1041";
 // Epson TM - U 200's cut code, sent as a line.
 const std::string CutJob = std::string("\x1b\x69\x00\x1e", 4) + "\n\r";
 
-class ReceiptPrinterTest : public testing::StationTest {
+class ReceiptPrinterTest : public qem::testing::station::StationTest {
 protected:
     ReceiptPrinterTest()
     {
@@ -33,7 +33,7 @@ protected:
 
     void setLineFeeds(const std::string& value)
     {
-        IniFile("C:\\QemPos\\QemPos.Ini").writeString("Printers", "Line1", value);
+        ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString("Printers", "Line1", value);
     }
 
     // What the receipt's job holds: the first line, the file's lines, then the feeds.
@@ -51,7 +51,7 @@ protected:
 
     testing::ReceiptRig rig;
     CaptureSpooler& spooler = rig.spooler;
-    testing::ScriptedPrompter& prompter = rig.prompter;
+    qem::testing::prompts::ScriptedPrompter& prompter = rig.prompter;
     ReceiptPrinter& printer = rig.printer;
 };
 
@@ -61,7 +61,7 @@ TEST_F(ReceiptPrinterTest, FirstPrintHasABlankLineAndEveryLaterPrintTheReprintMa
     EXPECT_TRUE(recordedAsPrinted(Invoice));
     ASSERT_TRUE(printer.ReprintReceipt(Invoice));
 
-    const std::vector<testing::CapturedJob>& jobs = spooler.jobs();
+    const std::vector<printer::testing::CapturedJob>& jobs = spooler.jobs();
     ASSERT_EQ(jobs.size(), 4u);  // receipt and cut, twice
     EXPECT_EQ(jobs[0].printer, "Slip");
     EXPECT_EQ(jobs[0].title, "Rec 1041");
@@ -121,7 +121,7 @@ TEST_F(ReceiptPrinterTest, AFailedPrintIsReportedAndTheReceiptCanBePrintedAgain)
 
 TEST_F(ReceiptPrinterTest, APrinterThatIsNotSetUpIsReported)
 {
-    IniFile("C:\\QemPos\\QemPos.Ini").writeString("Printers", "Receipt", "Gone");
+    ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString("Printers", "Receipt", "Gone");
     prompter.expectInformation("Printer Not Set up or Receipt not on file.");
     EXPECT_FALSE(printer.ReprintReceipt(Invoice));
     EXPECT_FALSE(recordedAsPrinted(Invoice));
@@ -156,7 +156,7 @@ TEST_F(ReceiptPrinterTest, WithoutTheReceiptTableTheReceiptStillPrintsAndTheFail
 TEST_F(ReceiptPrinterTest, AReceiptWithoutARecordPrintsAsAFirstPrintEachTime)
 {
     writeSaleReceipt([] {
-        till::CompletedSale sale = testing::cashSale();
+        sale::CompletedSale sale = testing::cashSale();
         sale.receipt.Invoice = "2000";
         return sale;
     }(), {}, testing::exampleSettings());
@@ -166,4 +166,4 @@ TEST_F(ReceiptPrinterTest, AReceiptWithoutARecordPrintsAsAFirstPrintEachTime)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -5,14 +5,14 @@
 #include "tables/create.h"
 #include "tables/fieldnames.h"
 
-namespace qem::testing {
+namespace qem::till::core::receipt::testing {
 
 ReceiptRig::ReceiptRig()
 {
     // The shift's folder first: it makes C:\QemPos for the settings file too.
     tables::createFolder(tables::Folder::TempData);
     tables::createTable(tables::Folder::TempData, "RepRec");
-    IniFile settings("C:\\QemPos\\QemPos.Ini");
+    ini::IniFile settings("C:\\QemPos\\QemPos.Ini");
     settings.writeString("Printers", "Receipt", "Slip");
     settings.writeString("Printers", "Drop", "DropSlip");
     settings.writeString("Printers", "PType1", "Epson TM - U 200");
@@ -21,7 +21,7 @@ ReceiptRig::ReceiptRig()
     spooler.addPrinter("DropSlip");
 }
 
-void ReceiptRig::addReceiptRecord(const std::string& invoice, const std::string& time, Currency total)
+void ReceiptRig::addReceiptRecord(const std::string& invoice, const std::string& time, text::Currency total)
 {
     namespace f = field::RepRec;
     db::Table repRec("TempData", "RepRec");
@@ -47,4 +47,4 @@ bool ReceiptRig::recordedAsPrinted(const std::string& invoice)
     return repRec.findKey({db::Value::text(invoice)}) && repRec.fieldByName(field::RepRec::Reprint).asBoolean();
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::core::receipt::testing

@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace qem::testing {
+namespace qem::till::core::receipt::testing {
 
 class ReceiptRig {
 public:
@@ -21,19 +21,19 @@ public:
 
     // A RepRec row of a receipt not printed yet.
     static void addReceiptRecord(const std::string& invoice, const std::string& time = "08:15:32 AM",
-                                 Currency total = Currency());
+                                 text::Currency total = text::Currency());
     static bool recordedAsPrinted(const std::string& invoice);
 
-    ScopedRegionalSettings regional{RegionalSettings{}};
-    ManualClock clock;
-    AppErrorLog appErrorLog{clock};
-    CaptureSpooler spooler;
-    TRAWPrinter RPrn{spooler};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
+    clock::ManualClock clock;
+    log::AppErrorLog appErrorLog{clock};
+    printer::testing::CaptureSpooler spooler;
+    printer::TRAWPrinter RPrn{spooler};
     TfrmCashDraw cashDraw{[](const std::string&) {}};
     DrawerAndCutter drawerAndCutter{RPrn, cashDraw};
     ReprintMarks marks{appErrorLog};
-    ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
     ReceiptPrinter printer{RPrn, drawerAndCutter, marks, prompter};
 };
 
-}  // namespace qem::testing
+}  // namespace qem::till::core::receipt::testing

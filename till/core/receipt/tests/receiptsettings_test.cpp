@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
-class ReceiptSettingsTest : public testing::StationTest {};
+class ReceiptSettingsTest : public qem::testing::station::StationTest {};
 
 TEST_F(ReceiptSettingsTest, ReadsTheKeysTheConfigurationProgramWrites)
 {
@@ -15,7 +15,7 @@ TEST_F(ReceiptSettingsTest, ReadsTheKeysTheConfigurationProgramWrites)
                       "[Main]\r\nTillNumber=FC  2 - B\r\nAskReg=1\r\n"
                       "[Company]\r\nCompany=DEMO\r\nvat=4123\r\nTelephone=011\r\nAdress=1 MAIN RD\r\nCity=PRETORIA\r\n"
                       "[Receipt]\r\nMessage=THANK YOU\r\nWebAddress=www.example.test\r\n");
-    const ReceiptSettings settings = loadReceiptSettings(QemPosIniFile());
+    const ReceiptSettings settings = loadReceiptSettings(qem::settings::QemPosIniFile());
     EXPECT_EQ(settings.TillNumber, "FC  2 - B");
     EXPECT_TRUE(settings.AskReg);
     EXPECT_EQ(settings.Company, "DEMO");
@@ -29,7 +29,7 @@ TEST_F(ReceiptSettingsTest, ReadsTheKeysTheConfigurationProgramWrites)
 
 TEST_F(ReceiptSettingsTest, MissingKeysGiveEmptyTextsAndTheDefaultWebAddress)
 {
-    const ReceiptSettings settings = loadReceiptSettings(QemPosIniFile());
+    const ReceiptSettings settings = loadReceiptSettings(qem::settings::QemPosIniFile());
     EXPECT_EQ(settings.TillNumber, "");
     EXPECT_FALSE(settings.AskReg);
     EXPECT_EQ(settings.Company, "");
@@ -38,4 +38,4 @@ TEST_F(ReceiptSettingsTest, MissingKeysGiveEmptyTextsAndTheDefaultWebAddress)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 TfrmReprint::TfrmReprint(ReceiptPrinter& printer, VoidSale voidSale, ui::Prompter& prompter, QWidget* parent)
     : PickList({}, reprintColumns(),
@@ -44,4 +44,4 @@ void TfrmReprint::actOnChoice()
         voidSale_(invoice);
 }
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace qem {
+namespace qem::till::core::receipt {
 
 class TfrmReprint final : public tablemodel::PickList {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     VoidSale voidSale_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::core::receipt

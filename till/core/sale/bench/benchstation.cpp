@@ -10,7 +10,7 @@
 #include <array>
 #include <stdexcept>
 
-namespace qem::till::bench {
+namespace qem::till::core::sale::bench {
 
 namespace {
 
@@ -37,16 +37,16 @@ SaleSettings benchSaleSettings()
 }  // namespace
 
 BenchStation::BenchStation(int recordedLines)
-    : environment_{benchSaleSettings(), devices_, {}, prompter_, clock_, ErrorLog(clock_)}
+    : environment_{benchSaleSettings(), devices_, {}, prompter_, clock_, log::ErrorLog(clock_)}
 {
-    qem::testing::buildDemoStation(station_.root(), "demo", password::HashCost::testingOnly());
+    qem::testing::demo::buildDemoStation(station_.root(), "demo", tables::password::HashCost::testingOnly());
     std::vector<PlainConnection::Folder> folders;
     for (const char* alias : {"TempData", "PermData", "History"})
         folders.push_back({alias, db::Database::fromAlias(alias).file()});
     plain_ = std::make_unique<PlainConnection>(folders);
     recordEarlierSales(recordedLines);
     const int nextInvoice = recordedLines / kLinesPerEarlierSale + 1;
-    tillSettingsFile().write(qempos::Main::InvoiceNumber, std::to_string(nextInvoice));
+    tillSettingsFile().write(qem::settings::qempos::Main::InvoiceNumber, std::to_string(nextInvoice));
     sale_.cashierLabel = "MANAGER";
 }
 
@@ -91,7 +91,7 @@ void BenchStation::ringUpSale()
 PlainReceipt BenchStation::receiptFor(std::string invoice) const
 {
     const auto now = clock_.now();
-    return {std::move(invoice), "Cash", "MANAGER", dateToStr(now), timeToStr(now), environment_.settings.CurrentShift};
+    return {std::move(invoice), "Cash", "MANAGER", text::dateToStr(now), text::timeToStr(now), environment_.settings.CurrentShift};
 }
 
 BenchStation& benchStation()
@@ -100,4 +100,4 @@ BenchStation& benchStation()
     return station;
 }
 
-}  // namespace qem::till::bench
+}  // namespace qem::till::core::sale::bench

@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
-namespace qem::till::bench {
+namespace qem::till::core::sale::bench {
 
 class SilentDevices final : public SaleDevices {
 public:
     void SignalSoundEvent(int) override {}
-    void ShowPoleItem(std::string_view, Currency, Currency) override {}
+    void ShowPoleItem(std::string_view, text::Currency, text::Currency) override {}
     void StartPoleIdle() override {}
 };
 
@@ -54,9 +54,9 @@ public:
 private:
     void recordEarlierSales(int lines);
 
-    ScopedRegionalSettings regional_{RegionalSettings{}};
-    qem::testing::TempStation station_;
-    ManualClock clock_{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    text::ScopedRegionalSettings regional_{text::RegionalSettings{}};
+    qem::testing::station::TempStation station_;
+    clock::ManualClock clock_{clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
     SilentDevices devices_;
     SilentPrompter prompter_;
     SaleEnvironment environment_;
@@ -67,4 +67,4 @@ private:
 // The process's one station: drive C: and the engine's connection are the process's too.
 BenchStation& benchStation();
 
-}  // namespace qem::till::bench
+}  // namespace qem::till::core::sale::bench

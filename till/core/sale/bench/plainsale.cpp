@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qem::till::bench {
+namespace qem::till::core::sale::bench {
 
 namespace {
 
@@ -142,4 +142,4 @@ int PlainSale::complete(const PlainReceipt& receipt)
     }
 }
 
-}  // namespace qem::till::bench
+}  // namespace qem::till::core::sale::bench

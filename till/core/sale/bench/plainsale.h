@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace qem::till::bench {
+namespace qem::till::core::sale::bench {
 
 struct PlainReceipt {
     std::string invoice;
@@ -40,4 +40,4 @@ private:
     std::unique_ptr<PlainStatement> sunHist_;
 };
 
-}  // namespace qem::till::bench
+}  // namespace qem::till::core::sale::bench

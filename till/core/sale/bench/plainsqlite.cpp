@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace qem::till::bench {
+namespace qem::till::core::sale::bench {
 
 namespace {
 
@@ -124,4 +124,4 @@ std::int64_t PlainConnection::rowCount(std::string_view schema, std::string_view
     return count.integer(0);
 }
 
-}  // namespace qem::till::bench
+}  // namespace qem::till::core::sale::bench

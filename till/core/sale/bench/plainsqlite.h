@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till::bench {
+namespace qem::till::core::sale::bench {
 
 class PlainStatement {
 public:
@@ -69,4 +69,4 @@ private:
     std::unique_ptr<sqlite3, Close> db_;
 };
 
-}  // namespace qem::till::bench
+}  // namespace qem::till::core::sale::bench

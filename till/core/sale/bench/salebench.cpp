@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::bench {
+namespace qem::till::core::sale::bench {
 
 namespace {
 
@@ -72,7 +72,7 @@ BENCHMARK(PlainSqliteFloor)->Unit(benchmark::kMillisecond)->Iterations(20)->Repe
 
 }  // namespace
 
-}  // namespace qem::till::bench
+}  // namespace qem::till::core::sale::bench
 
 int main(int argc, char** argv)
 {
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     try {
-        qem::till::bench::benchStation();
+        qem::till::core::sale::bench::benchStation();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "cannot set up the station: %s\n", failure.what());
         return 1;

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till {
+namespace qem::till::core::sale {
 namespace {
 
-Currency money(const char* text) { return strToCurr(text); }
+text::Currency money(const char* text) { return text::strToCurr(text); }
 
 TEST(CodeClassification, DecidesBetweenPumpProductAndNothing)
 {
@@ -36,10 +36,10 @@ TEST(CodeClassification, DecidesBetweenPumpProductAndNothing)
 
 TEST(WeighedItem, PricedByTheBarCodeAndWeighedByCostAndMarkup)
 {
-    const ScopedRegionalSettings regional{RegionalSettings{}};
+    const text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     // Characters 8-10 are whole units, 11-12 cents; the seventh and the thirteenth are not used.
     EXPECT_EQ(weighedPrice("1234569012347"), money("12.34"));
-    EXPECT_THROW(weighedPrice("1234"), ConvertError);
+    EXPECT_THROW(weighedPrice("1234"), text::ConvertError);
 
     const WeighedAmounts amounts = weighItem(money("12.34"), 15, money("80.00"), 25);
     EXPECT_EQ(amounts.totalCurr, money("12.34"));
@@ -52,7 +52,7 @@ TEST(WeighedItem, PricedByTheBarCodeAndWeighedByCostAndMarkup)
 
 TEST(WeighedItem, WithoutCostPriceSellsAtItsPriceWithoutWeight)
 {
-    const WeighedAmounts amounts = weighItem(money("12.34"), 15, Currency{}, 25);
+    const WeighedAmounts amounts = weighItem(money("12.34"), 15, text::Currency{}, 25);
     EXPECT_EQ(amounts.totalCurr, money("12.34"));
     EXPECT_FALSE(amounts.kilograms);
     EXPECT_FALSE(amounts.purcCost);
@@ -112,4 +112,4 @@ TEST(InvoiceCounter, OnlyAWholeNumberHasANext)
 }
 
 }  // namespace
-}  // namespace qem::till
+}  // namespace qem::till::core::sale

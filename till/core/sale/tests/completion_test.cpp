@@ -13,18 +13,18 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::sale::testing {
 namespace {
 
 using CompletionTest = SaleStationTest;
 
-std::string errorLog(const qem::testing::TempStation& station)
+std::string errorLog(const qem::testing::station::TempStation& station)
 {
     return station.readFile("C:\\QemPos\\Error.Log");
 }
 
 struct PayTypeRow {
-    Currency amount;
+    text::Currency amount;
     std::int64_t count;
 };
 
@@ -69,7 +69,7 @@ TEST_F(RecordedSaleTest, PayTypeReceiptRecordAndInvoiceCounterAreRaisedOnce)
 {
     namespace f = field::RepRec;
     // 100.00 + 3 x 11.04 + 13.11
-    const Currency total = money("146.23");
+    const text::Currency total = money("146.23");
     EXPECT_EQ(payType("Cash").amount, total);
     EXPECT_EQ(payType("Cash").count, 1);
     EXPECT_EQ(payType("Card").count, 0);
@@ -218,7 +218,7 @@ TEST_F(CompletionTest, TheFirmsInvoiceFieldsGoWithTheSaleThatFilledThem)
     for (const std::string* text : {&r.Joggie, &r.Folio, &r.RekNu, &r.InvVatNum, &r.InvDriverName, &r.InvDriverNum,
                                     &r.InvLineQty, &r.InvPayMethod})
         EXPECT_EQ(*text, "");
-    EXPECT_EQ(r.InvLinePrice, Currency{});
+    EXPECT_EQ(r.InvLinePrice, text::Currency{});
 }
 
 // A failure anywhere in the middle: nothing of the sale may be recorded, the sale stays open.
@@ -292,7 +292,7 @@ TEST_F(CompletionTest, InvoiceCounterThatIsNoWholeNumberRefusesTheSaleClearly)
     sale.BitBtn1Click("101");
     for (const char* counter : {"", "A1041"}) {
         SCOPED_TRACE(counter);
-        IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", counter);
+        ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", counter);
         sale.ReceiptData.Invoice = ReadInvoiceNumber();
         sale.ReceiptData.PayType = "Cash";
         const auto before = snapshot();
@@ -319,7 +319,7 @@ TEST_F(CompletionTest, TenderWindowRecordsItsTenderAndChange)
     repRec.open();
     EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Tendered)), money("20.00"));
     EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Change)), money("8.96"));
-    EXPECT_EQ(sale.ReceiptData.Change, Currency{});
+    EXPECT_EQ(sale.ReceiptData.Change, text::Currency{});
 }
 
 TEST_F(CompletionTest, PayTypeCountFollowsTheSignOfTheAmount)
@@ -333,7 +333,7 @@ TEST_F(CompletionTest, PayTypeCountFollowsTheSignOfTheAmount)
         EXPECT_EQ(payType("Cheque").count, s.count) << s.amount;
     }
     UpdatePayType(environment.errorLog, "Nonesuch", money("5.00"));  // no row changes
-    EXPECT_EQ(payType("Cheque").amount, Currency{});
+    EXPECT_EQ(payType("Cheque").amount, text::Currency{});
 }
 
 TEST_F(CompletionTest, DecreaseStockHonoursNegativeCostAndLogsUnknownItems)
@@ -357,7 +357,7 @@ TEST_F(CompletionTest, DecreaseStockHonoursNegativeCostAndLogsUnknownItems)
 
 TEST_F(CompletionTest, SpecialGroupTablesTakeOnlyTheirGroupWhenSwitchedOn)
 {
-    IniFile till("C:\\QemPos\\QemPos.Ini");
+    ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     till.writeString("Main", "SpecialGroup", "COLD");
     AddSpecialSundrySale("COLA", "COLD", money("11.04"), 1, 101);
     EXPECT_EQ(rowCount("TempData", "SpecSun"), 0);
@@ -388,4 +388,4 @@ TEST_F(CompletionTest, WarehouseNameChoosesTheStockTable)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::sale::testing

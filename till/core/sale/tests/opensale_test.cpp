@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::sale::testing {
 namespace {
 
 constexpr int kDoError = 3;
@@ -159,7 +159,7 @@ TEST_F(OpenSaleTest, PackRingsItsHeaderAndEverySetItemAndCountsThePack)
     ASSERT_EQ(lines.size(), 10u);  // header + nine items; the empty third item is skipped
     EXPECT_EQ(lines[0].SaleType, "Combo");
     EXPECT_EQ(lines[0].Description, "PARTY PACK");
-    EXPECT_EQ(lines[0].TotalCurr, Currency{});
+    EXPECT_EQ(lines[0].TotalCurr, text::Currency{});
     EXPECT_EQ(lines[0].Attendant, "");
     EXPECT_DOUBLE_EQ(lines[3].PluCode, 104);
     EXPECT_EQ(lines[3].LineTotal, money("23.00"));
@@ -279,9 +279,9 @@ TEST_F(OpenSaleTest, RemovingTheLastLineClearsTheSaleAndItsTotalsOnScreen)
     EXPECT_TRUE(saleLines().empty());
     EXPECT_FALSE(sale.SaleInProgress);
     EXPECT_FALSE(sale.SaleGridEditMode);
-    EXPECT_EQ(sale.totals.runningTotal, Currency{});
+    EXPECT_EQ(sale.totals.runningTotal, text::Currency{});
     EXPECT_EQ(sale.boxes.total, "");
-    EXPECT_EQ(voidAmounts("Void"), std::vector<Currency>{money("11.04")});
+    EXPECT_EQ(voidAmounts("Void"), std::vector<text::Currency>{money("11.04")});
     EXPECT_EQ(sale.BitBtn1Click("").outcome, EntryOutcome::Nothing);
 }
 
@@ -300,7 +300,7 @@ TEST_F(OpenSaleTest, RemovedOrCancelledFuelLinesGoBackOnTheirPumpStack)
     sale.cancelSale();
     EXPECT_EQ(rowCount("DispData", "Display"), stackedBefore + 2);
     EXPECT_TRUE(saleLines().empty());
-    EXPECT_EQ(voidAmounts("Void"), (std::vector<Currency>{money("100.00"), money("73.84")}));
+    EXPECT_EQ(voidAmounts("Void"), (std::vector<text::Currency>{money("100.00"), money("73.84")}));
 
     db::Table stack("DispData", "Display");
     stack.open();
@@ -362,9 +362,9 @@ TEST_F(OpenSaleTest, FloatIsTakenOffTheDrawerAsAnAmountAndNoAmountCountsAsNoFloa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.floatText ? c.floatText : "(missing)");
         if (c.floatText)
-            tillSettingsFile().write(qempos::Main::Float, c.floatText);
+            tillSettingsFile().write(qem::settings::qempos::Main::Float, c.floatText);
         else
-            IniFile(TillSettingsPath).deleteKey(qempos::Main::Float.section, qempos::Main::Float.name);
+            ini::IniFile(TillSettingsPath).deleteKey(qem::settings::qempos::Main::Float.section, qem::settings::qempos::Main::Float.name);
         sale.CalCulateSales();
         EXPECT_EQ(sale.CashDropExcess, money(c.excess));
     }
@@ -399,7 +399,7 @@ TEST_F(OpenSaleTest, TwoDrawerPayTypesLessTheirDropsAndTheFloatAgainstTheLimit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
-        tillSettingsFile().write(qempos::Main::Float, c.floatText);
+        tillSettingsFile().write(qem::settings::qempos::Main::Float, c.floatText);
         environment.settings.CashDrawerLimitText = c.limit;
         sale.CalCulateSales();
         EXPECT_EQ(sale.CashDropExcess, money(c.inDrawer));
@@ -408,4 +408,4 @@ TEST_F(OpenSaleTest, TwoDrawerPayTypesLessTheirDropsAndTheFloatAgainstTheLimit)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::sale::testing

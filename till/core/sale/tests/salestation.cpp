@@ -9,9 +9,9 @@
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/packitemfields.h"
 
-namespace qem::till::testing {
+namespace qem::till::core::sale::testing {
 
-Currency money(const char* text) { return strToCurr(text); }
+text::Currency money(const char* text) { return text::strToCurr(text); }
 
 namespace {
 
@@ -27,10 +27,10 @@ SaleSettings demoSaleSettings()
 }  // namespace
 
 SaleStationTest::SaleStationTest()
-    : environment{demoSaleSettings(), devices, {}, prompts, clock, ErrorLog(clock)}
+    : environment{demoSaleSettings(), devices, {}, prompts, clock, log::ErrorLog(clock)}
 {
-    qem::testing::copyDemoStation(station.root(), "demo");
-    IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", "1041");
+    qem::testing::demo::copyDemoStation(station.root(), "demo");
+    ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", "1041");
     sale.cashierLabel = "MANAGER";
     sale.ReceiptData.SaleCashier = "MANAGER";
 }
@@ -46,9 +46,9 @@ std::vector<std::vector<db::Value>> SaleStationTest::rows(std::string_view alias
     return all;
 }
 
-std::vector<Currency> SaleStationTest::voidAmounts(std::string_view table)
+std::vector<text::Currency> SaleStationTest::voidAmounts(std::string_view table)
 {
-    std::vector<Currency> amounts;
+    std::vector<text::Currency> amounts;
     db::Table t("TempData", table);
     t.open();
     for (t.first(); !t.eof(); t.next())
@@ -85,10 +85,10 @@ void SaleStationTest::addFuelLine(int pump, int hose, const char* litres, const 
     saleTemp.fieldByName(f::Pump).setAsInteger(pump);
     saleTemp.fieldByName(f::Hose).setAsInteger(hose);
     saleTemp.fieldByName(f::Description).setValue(grade);
-    saleTemp.fieldByName(f::Quantity).setAsFloat(strToFloat(litres));
+    saleTemp.fieldByName(f::Quantity).setAsFloat(text::strToFloat(litres));
     saleTemp.fieldByName(f::UnitCost).setValue(moneyValue(money(amount)));
     saleTemp.fieldByName(f::TotalCurr).setValue(moneyValue(money(amount)));
-    saleTemp.fieldByName(f::VAT).setValue(moneyValue(Currency{}));
+    saleTemp.fieldByName(f::VAT).setValue(moneyValue(text::Currency{}));
     saleTemp.fieldByName(f::PPL).setValue(moneyValue(money(ppl)));
     saleTemp.fieldByName(f::PurcCost).setValue(moneyValue(money("5.50")));
     saleTemp.fieldByName(f::FuelSale).setAsBoolean(true);
@@ -140,4 +140,4 @@ void SaleStationTest::addWeighedItem(int plu)
     stock.close();
 }
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::sale::testing

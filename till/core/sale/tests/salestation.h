@@ -15,19 +15,19 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::testing {
+namespace qem::till::core::sale::testing {
 
 struct PoleItem {
     std::string description;
-    Currency lineAmount;
-    Currency total;
+    text::Currency lineAmount;
+    text::Currency total;
     bool operator==(const PoleItem&) const = default;
 };
 
 class RecordingDevices final : public SaleDevices {
 public:
     void SignalSoundEvent(int event) override { sounds.push_back(event); }
-    void ShowPoleItem(std::string_view description, Currency lineAmount, Currency saleTotal) override
+    void ShowPoleItem(std::string_view description, text::Currency lineAmount, text::Currency saleTotal) override
     {
         pole.push_back({std::string(description), lineAmount, saleTotal});
     }
@@ -38,13 +38,13 @@ public:
     int idleStarts = 0;
 };
 
-Currency money(const char* text);
+text::Currency money(const char* text);
 
 // Passes prompts to the script, or, while `recording`, keeps each box's text and answers OK
 // (for messages that carry a failure's own text).
 class SwitchablePrompter final : public ui::Prompter {
 public:
-    explicit SwitchablePrompter(qem::testing::ScriptedPrompter& script) : script_(script) {}
+    explicit SwitchablePrompter(qem::testing::prompts::ScriptedPrompter& script) : script_(script) {}
     ui::Answer show(const ui::Message& message) override
     {
         if (!recording)
@@ -58,7 +58,7 @@ public:
     std::vector<ui::Message> recorded;
 
 private:
-    qem::testing::ScriptedPrompter& script_;
+    qem::testing::prompts::ScriptedPrompter& script_;
 };
 
 class SaleStationTest : public ::testing::Test {
@@ -70,7 +70,7 @@ protected:
     static std::vector<std::vector<db::Value>> rows(std::string_view alias, std::string_view table);
     static int rowCount(std::string_view alias, std::string_view table);
     // The Amount of every row of TempData Void or SaleVoid.
-    static std::vector<Currency> voidAmounts(std::string_view table);
+    static std::vector<text::Currency> voidAmounts(std::string_view table);
 
     // A finished delivery of the grade as the ring window puts it into the open sale.
     void addFuelLine(int pump, int hose, const char* litres, const char* amount, const char* ppl,
@@ -81,14 +81,14 @@ protected:
     // A weighed item: 15 % VAT, a cost of 80.00 a kilogram, 25 % markup.
     void addWeighedItem(int plu);
 
-    ScopedRegionalSettings regional{RegionalSettings{}};
-    qem::testing::TempStation station;
-    ManualClock clock{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
+    qem::testing::station::TempStation station;
+    clock::ManualClock clock{clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
     RecordingDevices devices;
-    qem::testing::ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
     SwitchablePrompter prompts{prompter};
     SaleEnvironment environment;
     OpenSale sale{environment};
 };
 
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::sale::testing

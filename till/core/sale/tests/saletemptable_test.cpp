@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace qem::till::testing {
+namespace qem::till::core::sale::testing {
 namespace {
 
 namespace f = field::SaleTemp;
@@ -70,4 +70,4 @@ TEST_F(SaleTempTableTest, EveryWriteRollsBackWithTheCallersTransaction)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::sale::testing

@@ -16,23 +16,23 @@
 
 #include <functional>
 
-namespace qem::till::testing {
+namespace qem::till::core::sale::testing {
 namespace {
 
 // What a sale moves on the shift's and the station's running figures, read as numbers so that a
 // void is seen to put each back to the cent.
 struct RunningFigures {
-    Currency payTypeAmount;
+    text::Currency payTypeAmount;
     std::int64_t payTypeCount = 0;
     double stock101 = 0;
     double sundryQuantity101 = 0;
-    Currency sundryTotals101;
-    Currency attendantSales;
-    Currency attendantCars;
+    text::Currency sundryTotals101;
+    text::Currency attendantSales;
+    text::Currency attendantCars;
     double attendantLitres = 0;
     double sunTempQuantity = 0;
     double pumpHistLitres = 0;
-    Currency pumpHistMoney;
+    text::Currency pumpHistMoney;
     bool operator==(const RunningFigures&) const = default;
 };
 
@@ -101,7 +101,7 @@ protected:
         return repRec.fieldByName(name).asString();
     }
 
-    static Currency repRecVat(const std::string& invoice)
+    static text::Currency repRecVat(const std::string& invoice)
     {
         db::Table repRec("TempData", "RepRec");
         repRec.open();
@@ -109,7 +109,7 @@ protected:
         return moneyOf(repRec.fieldByName(field::RepRec::VAT));
     }
 
-    static int counter(const QemPosKey<int>& key) { return tillSettingsFile().read(key); }
+    static int counter(const qem::settings::QemPosKey<int>& key) { return tillSettingsFile().read(key); }
 
     static int lastLineNumber()
     {
@@ -151,10 +151,10 @@ TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSa
         SCOPED_TRACE(c.name);
         const RunningFigures before = runningFigures(c.payType);
         const int saleVoidsBefore = rowCount("TempData", "SaleVoid");
-        const int numberBefore = counter(qempos::Main::SaleEndCount);
+        const int numberBefore = counter(qem::settings::qempos::Main::SaleEndCount);
         c.ring();
         const std::string invoice = completeSale(c.payType);
-        const Currency soldVat = repRecVat(invoice);
+        const text::Currency soldVat = repRecVat(invoice);
 
         EXPECT_EQ(VoidSale(sale, invoice), ReceiptVoidOutcome::Voided);
 
@@ -164,7 +164,7 @@ TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSa
         const auto voids = rows("TempData", "SaleVoid");
         ASSERT_EQ(static_cast<int>(voids.size()), saleVoidsBefore + 1);
         EXPECT_EQ(voidAmounts("SaleVoid").back(), money(c.total));
-        EXPECT_EQ(counter(qempos::Main::SaleEndCount), numberBefore + 1);
+        EXPECT_EQ(counter(qem::settings::qempos::Main::SaleEndCount), numberBefore + 1);
         EXPECT_EQ(rowCount("TempData", "SaleTemp"), c.lines);
         EXPECT_EQ(sale.totals.runningTotal, money(c.total));
         EXPECT_TRUE(sale.SaleInProgress);
@@ -181,7 +181,7 @@ TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSa
 TEST_F(VoidTest, VoidRowsAreNumberedFromOneInTheirOwnTable)
 {
     namespace f = field::Void;
-    tillSettingsFile().write(qempos::Main::TillNumber, std::string("FC  1 - A"));
+    tillSettingsFile().write(qem::settings::qempos::Main::TillNumber, std::string("FC  1 - A"));
     sale.BitBtn1Click("101");
     sale.BitBtn1Click("203");
     sale.removeLine(lastLineNumber());
@@ -197,18 +197,18 @@ TEST_F(VoidTest, VoidRowsAreNumberedFromOneInTheirOwnTable)
         EXPECT_EQ(lineVoids.fieldByName(f::Number).asInteger(), number);
         EXPECT_EQ(lineVoids.fieldByName(f::Till).asString(), "FC  1 - A");
         EXPECT_EQ(lineVoids.fieldByName(f::Cashier).asString(), "MANAGER");
-        EXPECT_EQ(lineVoids.fieldByName(f::Date).asString(), dateToStr(clock.now()));
-        EXPECT_EQ(lineVoids.fieldByName(f::Time).asString(), timeToStr(clock.now()));
+        EXPECT_EQ(lineVoids.fieldByName(f::Date).asString(), text::dateToStr(clock.now()));
+        EXPECT_EQ(lineVoids.fieldByName(f::Time).asString(), text::timeToStr(clock.now()));
         lineVoids.next();
     }
-    EXPECT_EQ(voidAmounts("Void"), (std::vector<Currency>{money("13.11"), money("11.04")}));
-    EXPECT_EQ(counter(qempos::Main::EndCount), 3);
+    EXPECT_EQ(voidAmounts("Void"), (std::vector<text::Currency>{money("13.11"), money("11.04")}));
+    EXPECT_EQ(counter(qem::settings::qempos::Main::EndCount), 3);
 
     db::Table receiptVoids("TempData", "SaleVoid");
     receiptVoids.open();
     ASSERT_EQ(receiptVoids.recordCount(), 1);
     EXPECT_EQ(receiptVoids.fieldByName(field::SaleVoid::Number).asInteger(), 1);
-    EXPECT_EQ(counter(qempos::Main::SaleEndCount), 2);
+    EXPECT_EQ(counter(qem::settings::qempos::Main::SaleEndCount), 2);
 }
 
 TEST_F(VoidTest, RefusedOrUnknownReceiptChangesNothing)
@@ -243,7 +243,7 @@ TEST_F(VoidTest, RefusedOrUnknownReceiptChangesNothing)
             prompter.expectError(c.message);
         EXPECT_EQ(VoidSale(sale, invoice), c.outcome);
         EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(counter(qempos::Main::SaleEndCount), 1);
+        EXPECT_EQ(counter(qem::settings::qempos::Main::SaleEndCount), 1);
     }
 }
 
@@ -275,7 +275,7 @@ TEST_F(VoidTest, FailureAtAnyStepLeavesEveryTableAndCounterAsBefore)
         EXPECT_ANY_THROW(VoidSale(sale, invoice));
 
         EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(counter(qempos::Main::SaleEndCount), 1);
+        EXPECT_EQ(counter(qem::settings::qempos::Main::SaleEndCount), 1);
         db::Database::fromAlias(f.alias).createTable(tables::layoutOf(*tables::folderFromAlias(f.alias), f.table));
     }
 }
@@ -299,7 +299,7 @@ TEST_F(VoidTest, FailedLineRemovalOrCancelKeepsTheSaleAndItsCounter)
         EXPECT_ANY_THROW(c.act());
 
         EXPECT_EQ(snapshot(), before);
-        EXPECT_EQ(counter(qempos::Main::EndCount), 1);
+        EXPECT_EQ(counter(qem::settings::qempos::Main::EndCount), 1);
         EXPECT_EQ(sale.totals.runningTotal, money("100.00"));
     }
 }
@@ -330,4 +330,4 @@ TEST_F(VoidTest, PayTypeSummaryNamesTheFirstFourRowsByTheirPlace)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::sale::testing

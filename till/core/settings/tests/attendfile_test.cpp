@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core::settings {
 namespace {
 
 constexpr const char* kErrorLog = "C:\\QemPos\\Error.Log";
@@ -54,7 +54,7 @@ std::vector<std::string> column(const db::Database& folder, db::FieldName field)
     return values;
 }
 
-class AttendantFileTest : public testing::StationTest {
+class AttendantFileTest : public testing::station::StationTest {
 protected:
     void SetUp() override
     {
@@ -92,8 +92,8 @@ protected:
         return static_cast<std::size_t>(std::ranges::count(lines, std::string(message)));
     }
 
-    ManualClock clock;
-    ErrorLog log{clock};
+    clock::ManualClock clock;
+    log::ErrorLog log{clock};
     TillSettings settings;
     AttendantFile attendant{settings, log};
 };
@@ -231,4 +231,4 @@ TEST_F(AttendantFileTest, MissingBackupRecordStartsAtSlotOne)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::settings

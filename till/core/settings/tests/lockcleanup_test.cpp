@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core::settings {
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ const std::vector<std::string> kOtherFiles = {
     "QemPos/PDOXUSRS.NET",
 };
 
-class LockCleanupTest : public testing::StationTest {
+class LockCleanupTest : public testing::station::StationTest {
 protected:
     void SetUp() override
     {
@@ -172,4 +172,4 @@ TEST_F(LockCleanupTest, NetworkDirectoryIsTheDriveOfThePermanentTables)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::settings

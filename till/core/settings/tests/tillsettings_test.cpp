@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-namespace qem {
+namespace qem::till::core::settings {
 namespace {
 
 constexpr const char* kIni = "C:\\QemPos\\QemPos.Ini";
@@ -36,12 +36,12 @@ struct Case {
     std::string expected;
 };
 
-class TillSettingsTest : public testing::StationTest {
+class TillSettingsTest : public testing::station::StationTest {
 protected:
     TillSettings load(std::string_view fileText)
     {
         station.writeFile(kIni, fileText);
-        QemPosIniFile file;
+        qem::settings::QemPosIniFile file;
         TillSettings settings;
         loadTillSettings(file, settings);
         return settings;
@@ -104,7 +104,7 @@ TEST_F(TillSettingsTest, ReadsEachKeyWithItsTypeAndDefault)
 TEST_F(TillSettingsTest, WritesBackTheMarkedKeysWithTheValueRead)
 {
     load("[Main]\r\nCheckAtt=1\r\n");
-    IniFile file(kIni);
+    ini::IniFile file(kIni);
     EXPECT_EQ(file.readString("Main", "CheckAtt"), "1");
     EXPECT_EQ(file.readString("VTotes", "Enable"), "1");
     // Only the marked keys are added; every other default stays out of the file.
@@ -115,10 +115,10 @@ TEST_F(TillSettingsTest, WritesBackTheMarkedKeysWithTheValueRead)
 TEST_F(TillSettingsTest, WriteBackCreatesAMissingFileWithTheDefaults)
 {
     std::filesystem::create_directories(station.path("C:\\QemPos"));
-    QemPosIniFile file;
+    qem::settings::QemPosIniFile file;
     TillSettings settings;
     loadTillSettings(file, settings);
-    const IniFile written(kIni);
+    const ini::IniFile written(kIni);
     EXPECT_EQ(written.readString("Main", "CheckAtt"), "0");
     EXPECT_EQ(written.readString("VTotes", "Enable"), "1");
 }
@@ -126,14 +126,14 @@ TEST_F(TillSettingsTest, WriteBackCreatesAMissingFileWithTheDefaults)
 TEST_F(TillSettingsTest, ReloadTakesDefaultsAfreshAndKeepsValuesSetElsewhere)
 {
     station.writeFile(kIni, "[Main]\r\nSaleStack=5\r\n");
-    QemPosIniFile file;
+    qem::settings::QemPosIniFile file;
     TillSettings settings;
     settings.NetFileDirPrefix = "C:\\";
     settings.StockTableSuffix = "3";
     loadTillSettings(file, settings);
     ASSERT_EQ(settings.SaleStackLimit, 5);
 
-    IniFile(kIni).deleteKey("Main", "SaleStack");
+    ini::IniFile(kIni).deleteKey("Main", "SaleStack");
     loadTillSettings(file, settings);
     EXPECT_EQ(settings.SaleStackLimit, 2);
     EXPECT_EQ(settings.NetFileDirPrefix, "C:\\");
@@ -143,10 +143,10 @@ TEST_F(TillSettingsTest, ReloadTakesDefaultsAfreshAndKeepsValuesSetElsewhere)
 TEST_F(TillSettingsTest, UnreadableFileIsAnError)
 {
     std::filesystem::create_directories(station.path(kIni));
-    QemPosIniFile file;
+    qem::settings::QemPosIniFile file;
     TillSettings settings;
-    EXPECT_THROW(loadTillSettings(file, settings), IniError);
+    EXPECT_THROW(loadTillSettings(file, settings), ini::IniError);
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::settings

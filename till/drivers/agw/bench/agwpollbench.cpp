@@ -9,21 +9,21 @@
 
 #include <exception>
 
-namespace qem::agw::bench {
+namespace qem::till::drivers::agw::bench {
 
 namespace {
 
 // Start bit, eight data bits, parity and stop bit.
 constexpr double bitsPerByte = 11.0;
 constexpr double loopBaud = 4800.0;
-static_assert(LoopBaud == TBaud::b4800 && LoopParity == tParitet::Even, "the figures assume the loop's line");
+static_assert(LoopBaud == comm::TBaud::b4800 && LoopParity == comm::tParitet::Even, "the figures assume the loop's line");
 
 void measureRounds(benchmark::State& state, int delivering)
 {
     try {
         PollRound forecourt;
         forecourt.startDeliveries(delivering);
-        testing::measurePollRounds(state, forecourt, bitsPerByte / loopBaud);
+        testing::simulators::common::measurePollRounds(state, forecourt, bitsPerByte / loopBaud);
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
     }
@@ -37,6 +37,6 @@ BENCHMARK(EightDelivering)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iter
 
 }  // namespace
 
-}  // namespace qem::agw::bench
+}  // namespace qem::till::drivers::agw::bench
 
 BENCHMARK_MAIN();

@@ -6,11 +6,11 @@
 
 #include <stdexcept>
 
-namespace qem::agw::bench {
+namespace qem::till::drivers::agw::bench {
 
 namespace {
 
-const Currency benchPrice = Currency::fromDouble(12.34);
+const text::Currency benchPrice = text::Currency::fromDouble(12.34);
 constexpr int multiHoses = 4;
 
 int hosesOf(int pump)
@@ -26,7 +26,7 @@ PollRound::PollRound()
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
-    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    station_.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
     for (int hose = 1; hose <= multiHoses; ++hose) {
         drivers_.config.TankGrade[hose] = static_cast<std::int16_t>(hose);
         drivers_.config.GradePrice[1][hose] = benchPrice;
@@ -38,17 +38,17 @@ PollRound::PollRound()
             simulated.setPrice(hose, benchPrice);
             drivers_.config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
         }
-        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::SaleOK, true));
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::SaleOK, true));
     }
-    driverOne_.Connect(static_cast<int>(tPort::COM1));
-    driverTwo_.Connect(static_cast<int>(tPort::COM2));
+    driverOne_.Connect(static_cast<int>(comm::tPort::COM1));
+    driverTwo_.Connect(static_cast<int>(comm::tPort::COM2));
     if (!driverOne_.portOpen() || !driverTwo_.portOpen())
         throw std::runtime_error("the loop ports did not open");
     // The first poll writes each pump's file once; rounds after it are the steady state.
     pollAll();
 }
 
-PumpDriver& PollRound::driverOf(int pump)
+forecourt::driverkit::PumpDriver& PollRound::driverOf(int pump)
 {
     if (pump <= PumpCount / 2)
         return driverOne_;
@@ -59,7 +59,7 @@ void PollRound::poll(int pump)
 {
     driverOf(pump).Poll(pump).result();
     // The frames that get no reply reach the pumps by the next pause, as on the line.
-    servedOf(pump).sleepFor(testing::agw::ServeThreshold);
+    servedOf(pump).sleepFor(testing::simulators::agw::ServeThreshold);
 }
 
 void PollRound::startDeliveries(int count)
@@ -86,7 +86,7 @@ RoundCost PollRound::pollAll()
 {
     const auto hostBytes = [this] { return loopOne_.hostBytes() + loopTwo_.hostBytes(); };
     const auto hostBytesBefore = hostBytes();
-    RoundCost cost = testing::measureRound({&loopOne_, &loopTwo_}, [this] {
+    RoundCost cost = testing::simulators::common::measureRound({&loopOne_, &loopTwo_}, [this] {
         for (int pump = 1; pump <= PumpCount; ++pump)
             driverOf(pump).Poll(pump).result();
     });
@@ -94,4 +94,4 @@ RoundCost PollRound::pollAll()
     return cost;
 }
 
-}  // namespace qem::agw::bench
+}  // namespace qem::till::drivers::agw::bench

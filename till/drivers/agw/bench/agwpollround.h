@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-namespace qem::agw::bench {
+namespace qem::till::drivers::agw::bench {
 
 // Its wire bytes count both ways, on both loops.
-using testing::RoundCost;
+using testing::simulators::common::RoundCost;
 
 class PollRound {
 public:
@@ -35,26 +35,26 @@ public:
     const std::vector<std::string>& errors() const { return drivers_.errorLog; }
 
 private:
-    testing::TempStation station_;
-    testing::agw::LoopSimulator simulatorOne_;
-    testing::agw::LoopSimulator simulatorTwo_;
-    testing::ServedLoop loopOne_{tPort::COM1, simulatorOne_, testing::agw::ServeThreshold};
-    testing::ServedLoop loopTwo_{tPort::COM2, simulatorTwo_, testing::agw::ServeThreshold};
+    testing::station::TempStation station_;
+    testing::simulators::agw::LoopSimulator simulatorOne_;
+    testing::simulators::agw::LoopSimulator simulatorTwo_;
+    testing::simulators::common::ServedLoop loopOne_{comm::tPort::COM1, simulatorOne_, testing::simulators::agw::ServeThreshold};
+    testing::simulators::common::ServedLoop loopTwo_{comm::tPort::COM2, simulatorTwo_, testing::simulators::agw::ServeThreshold};
 
-    ClockPacer pacerOne_{loopOne_};
-    ClockPacer pacerTwo_{loopTwo_};
-    testing::RecordedDrivers drivers_;
-    DriverContext contextOne_{drivers_.contextOn(loopOne_, pacerOne_)};
-    DriverContext contextTwo_{drivers_.contextOn(loopTwo_, pacerTwo_)};
+    forecourt::pacing::ClockPacer pacerOne_{loopOne_};
+    forecourt::pacing::ClockPacer pacerTwo_{loopTwo_};
+    forecourt::driverkit::testing::RecordedDrivers drivers_;
+    forecourt::driverkit::DriverContext contextOne_{drivers_.contextOn(loopOne_, pacerOne_)};
+    forecourt::driverkit::DriverContext contextTwo_{drivers_.contextOn(loopTwo_, pacerTwo_)};
     AgwShared shared_{AgwSettings{}, {}};
     TfrmAgwSpd driverOne_;
     TfrmAgwSpd17 driverTwo_;
     int delivering_ = 0;
 
-    testing::agw::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorOne_ : simulatorTwo_; }
-    PumpDriver& driverOf(int pump);
-    testing::ServedLoop& servedOf(int pump) { return pump <= PumpCount / 2 ? loopOne_ : loopTwo_; }
+    testing::simulators::agw::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorOne_ : simulatorTwo_; }
+    forecourt::driverkit::PumpDriver& driverOf(int pump);
+    testing::simulators::common::ServedLoop& servedOf(int pump) { return pump <= PumpCount / 2 ? loopOne_ : loopTwo_; }
     void poll(int pump);
 };
 
-}  // namespace qem::agw::bench
+}  // namespace qem::till::drivers::agw::bench

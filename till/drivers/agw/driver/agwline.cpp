@@ -12,7 +12,7 @@
 #include <cmath>
 #include <exception>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 namespace {
 
@@ -20,9 +20,9 @@ constexpr int agwPriceLevel = 1;
 constexpr int agwMoneyPreset = 4;
 constexpr double agwLargestMoney = 1e12;  // far beyond any preset, well inside what money holds
 
-LineShape agwLineShape()
+forecourt::driverkit::LineShape agwLineShape()
 {
-    return LineShape{.baud = LoopBaud, .parity = LoopParity, .dataBits = LoopDataBits, .stopBits = LoopStopBits};
+    return forecourt::driverkit::LineShape{.baud = LoopBaud, .parity = LoopParity, .dataBits = LoopDataBits, .stopBits = LoopStopBits};
 }
 
 std::string hexDigit(int value)
@@ -34,12 +34,12 @@ std::string hexDigit(int value)
 
 AgwSettings readAgwSettings()
 {
-    const QemPosIniFile file = tillSettingsFile();
-    return {file.read(qempos::Debug::AGWSPDSale), file.read(qempos::Debug::AGWSPDStatus),
-            file.read(qempos::Debug::AGWIgCrc)};
+    const settings::QemPosIniFile file = core::tillSettingsFile();
+    return {file.read(settings::qempos::Debug::AGWSPDSale), file.read(settings::qempos::Debug::AGWSPDStatus),
+            file.read(settings::qempos::Debug::AGWIgCrc)};
 }
 
-AgwSpdLoop::AgwSpdLoop(DriverContext& context, AgwShared& shared)
+AgwSpdLoop::AgwSpdLoop(forecourt::driverkit::DriverContext& context, AgwShared& shared)
     : context_(context),
       voice_(context),
       callRules_(context, voice_),
@@ -112,7 +112,7 @@ void AgwSpdLoop::showErrorCode(int pump, int code)
     }
 }
 
-Task<Status> AgwSpdLoop::ReadHoseStatus(int pump, int hose)
+forecourt::pacing::Task<Status> AgwSpdLoop::ReadHoseStatus(int pump, int hose)
 {
     if (!line_.isOpen())
         co_return Status::Error;
@@ -127,11 +127,11 @@ Task<Status> AgwSpdLoop::ReadHoseStatus(int pump, int hose)
     } catch (const std::exception&) {
         status = Status::Error;
     }
-    context_.pumps[pump].PumpStatus = stateOfWord(statusWord(status)).value_or(DispenserState::Error);
+    context_.pumps[pump].PumpStatus = forecourt::stateOfWord(statusWord(status)).value_or(forecourt::DispenserState::Error);
     co_return status;
 }
 
-Task<> AgwSpdLoop::AuthoriseHose(int pump, int hose)
+forecourt::pacing::Task<> AgwSpdLoop::AuthoriseHose(int pump, int hose)
 {
     if (!line_.isOpen())
         co_return;
@@ -139,7 +139,7 @@ Task<> AgwSpdLoop::AuthoriseHose(int pump, int hose)
     line_.drain();
 }
 
-Task<bool> AgwSpdLoop::SendHosePrice(int pump, int hose)
+forecourt::pacing::Task<bool> AgwSpdLoop::SendHosePrice(int pump, int hose)
 {
     const auto price = hosePrice(context_.config, agwPriceLevel, pump, hose);
     if (!price) {
@@ -151,7 +151,7 @@ Task<bool> AgwSpdLoop::SendHosePrice(int pump, int hose)
     const auto frame = priceRequest(pump, hose, *price);
     if (!frame) {
         // Never cut or rounded: the pump would sell at another price than the till's.
-        refuse(pump, "hose " + std::to_string(hose) + " price " + formatPumpValue(*price) + " not sent",
+        refuse(pump, "hose " + std::to_string(hose) + " price " + forecourt::formatPumpValue(*price) + " not sent",
                frame.reason());
         co_return false;
     }
@@ -164,7 +164,7 @@ Task<bool> AgwSpdLoop::SendHosePrice(int pump, int hose)
     co_return true;
 }
 
-Task<bool> AgwSpdLoop::SendHosePrices(int pump)
+forecourt::pacing::Task<bool> AgwSpdLoop::SendHosePrices(int pump)
 {
     bool sent = true;
     const int hoses = context_.pumps[pump].PumpHoseCount;
@@ -175,18 +175,18 @@ Task<bool> AgwSpdLoop::SendHosePrices(int pump)
     co_return sent;
 }
 
-Task<bool> AgwSpdLoop::SendPreset(int pump)
+forecourt::pacing::Task<bool> AgwSpdLoop::SendPreset(int pump)
 {
     auto& state = context_.pumps[pump];
     const double preset = state.PumpPreset[agwMoneyPreset];
     const auto frame = std::isfinite(preset) && std::abs(preset) < agwLargestMoney
-                           ? presetRequest(pump, Currency::fromDouble(preset))
+                           ? presetRequest(pump, text::Currency::fromDouble(preset))
                            : Result<Bytes>(Reject::PresetOutOfRange);
     if (!frame) {
         // Dropped rather than cut: the cashier sets a preset that fits, told on the tile.
         state.PumpPresetPending = false;
         voice_.notice(pump, BadAmountNotice);
-        refuse(pump, "preset " + formatPumpValue(preset) + " not sent", frame.reason());
+        refuse(pump, "preset " + forecourt::formatPumpValue(preset) + " not sent", frame.reason());
         co_return false;
     }
     if (!line_.isOpen())
@@ -197,7 +197,7 @@ Task<bool> AgwSpdLoop::SendPreset(int pump)
     co_return true;
 }
 
-Task<> AgwSpdLoop::ResetHose(int pump, int hose)
+forecourt::pacing::Task<> AgwSpdLoop::ResetHose(int pump, int hose)
 {
     if (!line_.isOpen())
         co_return;
@@ -206,7 +206,7 @@ Task<> AgwSpdLoop::ResetHose(int pump, int hose)
     line_.read(ClearHoseReplyBytes);
 }
 
-Task<> AgwSpdLoop::clearAllHoses(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::clearAllHoses(int pump)
 {
     const auto turn = co_await line_.turn();
     for (int hose = FirstHose; hose <= LastHose; ++hose) {
@@ -220,7 +220,7 @@ Task<> AgwSpdLoop::clearAllHoses(int pump)
     }
 }
 
-Task<std::string> AgwSpdLoop::ReadTag(int pump)
+forecourt::pacing::Task<std::string> AgwSpdLoop::ReadTag(int pump)
 {
     if (!line_.isOpen())
         co_return std::string();
@@ -242,7 +242,7 @@ Task<std::string> AgwSpdLoop::ReadTag(int pump)
     }
 }
 
-Task<std::optional<Sale>> AgwSpdLoop::readSaleReply(int pump, int hose)
+forecourt::pacing::Task<std::optional<Sale>> AgwSpdLoop::readSaleReply(int pump, int hose)
 {
     if (!line_.isOpen())
         co_return std::nullopt;
@@ -268,4 +268,4 @@ Task<std::optional<Sale>> AgwSpdLoop::readSaleReply(int pump, int hose)
     co_return scaleSale(reply->digits);
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -11,19 +11,19 @@
 #include <exception>
 #include <functional>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 namespace {
 
-namespace k = pumpkeys;
-using S = DispenserState;
+namespace k = forecourt::pumpkeys;
+using S = forecourt::DispenserState;
 
 // A stand-alone word from the first two status reads of a poll stands for the pump.
 constexpr int agwAloneReads = 2;
 
 S stateOf(Status status)
 {
-    return stateOfWord(statusWord(status)).value_or(S::Error);
+    return forecourt::stateOfWord(statusWord(status)).value_or(S::Error);
 }
 
 bool holdsHose(Status status)
@@ -33,7 +33,7 @@ bool holdsHose(Status status)
 
 }  // namespace
 
-Task<> AgwSpdLoop::Poll(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::Poll(int pump)
 {
     if (context_.polling.StopPolling())
         co_return;
@@ -49,17 +49,17 @@ Task<> AgwSpdLoop::Poll(int pump)
     pollingPump_ = 0;
 }
 
-Task<> AgwSpdLoop::pollStep(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     const std::string attendant = stored.read(k::Attendant);
     state.PumpTileText = attendant.empty() ? "Pump " + std::to_string(pump) : attendant;
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     state.PumpHose = stored.read(k::Hose, 0);
     // A disabled pump is not addressed, not counted as failing, and shown as disabled.
     if (stored.read(k::Disabled)) {
-        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
         voice_.show(pump, S::Disabled);
         co_return;
     }
@@ -79,7 +79,7 @@ Task<> AgwSpdLoop::pollStep(int pump)
     }
     if (status != Status::Error) {
         voice_.show(pump, stateOf(status));
-        co_await keepInPumpFile(context_.pacer, pump, PumpFile(pump).contents(), k::Status,
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(), k::Status,
                                 std::string(statusWord(status)));
     }
     if (!state.PumpIdleToDisp) {
@@ -101,7 +101,7 @@ Task<> AgwSpdLoop::pollStep(int pump)
     }
 }
 
-Task<Status> AgwSpdLoop::readPollStatus(int pump)
+forecourt::pacing::Task<Status> AgwSpdLoop::readPollStatus(int pump)
 {
     auto& state = context_.pumps[pump];
     bool alone = false;
@@ -124,10 +124,10 @@ Task<Status> AgwSpdLoop::readPollStatus(int pump)
     co_return status;
 }
 
-Task<Status> AgwSpdLoop::scanHoses(int pump, bool& alone)
+forecourt::pacing::Task<Status> AgwSpdLoop::scanHoses(int pump, bool& alone)
 {
     auto& state = context_.pumps[pump];
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     Status status = Status::Error;
     int reads = 0;
     // The first hose in use ends the scan; otherwise the state is that of the last hose asked.
@@ -139,7 +139,7 @@ Task<Status> AgwSpdLoop::scanHoses(int pump, bool& alone)
         statusTrace(pump, "Status Hose " + std::to_string(hose) + " " + std::string(statusWord(status)));
         if (holdsHose(status)) {
             state.PumpHose = hose;
-            co_await keepInPumpFile(context_.pacer, pump, stored, k::HoseRaised, hose);
+            co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::HoseRaised, hose);
         }
     }
     co_return status;
@@ -147,15 +147,15 @@ Task<Status> AgwSpdLoop::scanHoses(int pump, bool& alone)
 
 // What the file says turns some states into others: a finished delivery whose sale was never
 // read is Money, and an idle pump with nothing outstanding is no longer delivering.
-Task<Status> AgwSpdLoop::settleStatus(int pump, Status status)
+forecourt::pacing::Task<Status> AgwSpdLoop::settleStatus(int pump, Status status)
 {
     auto& state = context_.pumps[pump];
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     const bool saleOK = stored.read(k::SaleOK, true);
     const bool idleToDisp = stored.read(k::IdleToDisp, true);
     if (status == Status::Money && !saleOK && (singleHose(pump) || stored.read(k::HoseRaised) > 0)) {
         state.PumpIdleToDisp = true;
-        co_await keepInPumpFile(context_.pacer, pump, stored, k::IdleToDisp, true);
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::IdleToDisp, true);
     }
     if (status == Status::Idle && !saleOK && idleToDisp && state.PumpHose > 0 && stored.read(k::Hose) > 0) {
         state.PumpIdleToDisp = true;
@@ -163,19 +163,19 @@ Task<Status> AgwSpdLoop::settleStatus(int pump, Status status)
     }
     if (status == Status::Idle && saleOK && idleToDisp) {
         state.PumpIdleToDisp = false;
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::IdleToDisp, false));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, false));
     }
     co_return status;
 }
 
-Task<bool> AgwSpdLoop::sendPrices(int pump)
+forecourt::pacing::Task<bool> AgwSpdLoop::sendPrices(int pump)
 {
     if (singleHose(pump))
         co_return co_await SendHosePrice(pump, FirstHose);
     co_return co_await SendHosePrices(pump);
 }
 
-Task<> AgwSpdLoop::downloadPrices(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::downloadPrices(int pump)
 {
     auto& state = context_.pumps[pump];
     voice_.show(pump, S::Price);
@@ -189,16 +189,16 @@ Task<> AgwSpdLoop::downloadPrices(int pump)
     line_.drain();
 }
 
-Task<> AgwSpdLoop::onError(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::onError(int pump)
 {
     auto& state = context_.pumps[pump];
-    if (countFailedPoll(state.PumpErrorCount, AgwErrorLimits) != ErrorStep::GaveUp)
+    if (countFailedPoll(state.PumpErrorCount, AgwErrorLimits) != forecourt::driverkit::ErrorStep::GaveUp)
         co_return;
     // The pump may have lost its prices while it was away.
     state.PumpPriceChange = true;
     voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged");
     voice_.show(pump, S::Error);
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
 }
 
 void AgwSpdLoop::clearAccountLine(int pump)
@@ -215,57 +215,57 @@ void AgwSpdLoop::clearAccountLine(int pump)
     state.PumpAccountOK = false;
 }
 
-Task<> AgwSpdLoop::onIdle(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::onIdle(int pump)
 {
     auto& state = context_.pumps[pump];
     if (!state.PumpIdleToDisp) {
         const auto section = co_await shared_.AgwLock.turn();
         state.PumpHose = 0;
         state.SaleStepDone[1] = false;
-        const PumpFileContents stored = PumpFile(pump).contents();
+        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
         if (stored.read(k::Hose) != 0 || stored.read(k::HoseRaised) != 0)
-            co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
+            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
     }
     clearAccountLine(pump);
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
 }
 
-Task<> AgwSpdLoop::onCall(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::onCall(int pump)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
-    voice_.sound(DoCall);
+    voice_.sound(core::DoCall);
     co_await line_.pause(wait::AfterCallSound);
     if (singleHose(pump)) {
         state.PumpHose = FirstHose;
         co_await handleCall(pump, FirstHose);
         co_return;
     }
-    voice_.sound(DoCall);
+    voice_.sound(core::DoCall);
     co_await line_.pause(wait::AfterCallSound);
     if (state.PumpHose > 0) {
         co_await handleCall(pump, state.PumpHose);
-        co_await keepInPumpFile(context_.pacer, pump, PumpFile(pump).contents(), k::HoseRaised, state.PumpHose);
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(), k::HoseRaised, state.PumpHose);
     }
 }
 
-Task<> AgwSpdLoop::onDisp(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::onDisp(int pump)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
     clearAccountLine(pump);
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     if (!stored.read(k::SaleOK, true) && state.PumpHose > 0) {
         // Every poll of a delivery restates these; only a change is written.
         if (stored.read(k::Hose) != state.PumpHose || !stored.read(k::IdleToDisp))
-            co_await writePumpFile(context_.pacer, pump,
-                                   PumpFileChanges().set(k::Hose, state.PumpHose).set(k::IdleToDisp, true));
+            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                   forecourt::PumpFileChanges().set(k::Hose, state.PumpHose).set(k::IdleToDisp, true));
         state.PumpIdleToDisp = true;
         voice_.show(pump, S::Disp, state.PumpTileText);
     }
 }
 
-Task<> AgwSpdLoop::onFirstCycle(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::onFirstCycle(int pump)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
@@ -275,7 +275,7 @@ Task<> AgwSpdLoop::onFirstCycle(int pump)
 }
 
 // A preset waiting for a pump without tag reading goes out at its call, and authorises it.
-Task<bool> AgwSpdLoop::presetAtCall(int pump)
+forecourt::pacing::Task<bool> AgwSpdLoop::presetAtCall(int pump)
 {
     auto& state = context_.pumps[pump];
     if (state.PumpTagEnable || !state.PumpPresetPending)
@@ -286,35 +286,35 @@ Task<bool> AgwSpdLoop::presetAtCall(int pump)
     } catch (...) {
         // The tile's caption is a display only.
     }
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Attendant, "").set(k::TagNumber, ""));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Attendant, "").set(k::TagNumber, ""));
     co_return co_await SendPreset(pump);
 }
 
-Task<> AgwSpdLoop::handleCall(int pump, int hose)
+forecourt::pacing::Task<> AgwSpdLoop::handleCall(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
     if (singleHose(pump))
-        co_await keepInPumpFile(context_.pacer, pump, PumpFile(pump).contents(), k::Hose, FirstHose);
-    if (PumpFile(pump).read(k::IdleToDisp))
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(), k::Hose, FirstHose);
+    if (forecourt::PumpFile(pump).read(k::IdleToDisp))
         co_return;
     try {
-        const CallSettings settings = readCallSettings();
+        const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
         co_await callRules_.forgetPreviousAccount(pump);
-        voice_.sound(DoCall);
+        voice_.sound(core::DoCall);
         const bool preset = co_await presetAtCall(pump);
         // The pump reads the tag itself when its tag type says so; a multi-hose pump goes by the
         // till's [Tagging] Type.
         const bool ownTag = singleHose(pump) ? state.PumpTagType == AgwTagType
-                                             : tillSettingsFile().read(qempos::Tagging::Type) == AgwTagType;
-        OwnTagReader reader;
+                                             : core::tillSettingsFile().read(settings::qempos::Tagging::Type) == AgwTagType;
+        forecourt::driverkit::OwnTagReader reader;
         if (ownTag)
-            reader = OwnTagReader{state.PumpTagType, std::bind_front(&AgwSpdLoop::ReadTag, this)};
+            reader = forecourt::driverkit::OwnTagReader{state.PumpTagType, std::bind_front(&AgwSpdLoop::ReadTag, this)};
         callRules_.setOwnTagReader(std::move(reader));
         const bool authorise = co_await callRules_.mayAuthorise(pump, settings, {}) || preset;
         // Authorised once, while the stack has room.
         if (authorise && callRules_.stackHasRoom(pump)) {
             co_await AuthoriseHose(pump, hose);
-            co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::SaleOK, false));
+            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::SaleOK, false));
         }
     } catch (const std::exception& failure) {
         voice_.errorLogOnce(std::string("agw call ") + failure.what(),
@@ -322,4 +322,4 @@ Task<> AgwSpdLoop::handleCall(int pump, int hose)
     }
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

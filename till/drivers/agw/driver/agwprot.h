@@ -31,20 +31,20 @@
 #include <optional>
 #include <string>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 // The family's own settings, from [Debug] of the till's settings when the family is created.
 struct AgwSettings {
-    bool DebugAgwSale = qempos::Debug::AGWSPDSale.def;      // sale and price traces
-    bool DebugAgwStatus = qempos::Debug::AGWSPDStatus.def;  // status traces
-    bool AgwSaleCrcEnabled = qempos::Debug::AGWIgCrc.def;   // a sale's checksum is compared
+    bool DebugAgwSale = settings::qempos::Debug::AGWSPDSale.def;      // sale and price traces
+    bool DebugAgwStatus = settings::qempos::Debug::AGWSPDStatus.def;  // status traces
+    bool AgwSaleCrcEnabled = settings::qempos::Debug::AGWIgCrc.def;   // a sale's checksum is compared
 };
 AgwSettings readAgwSettings();
 
 // What the two loops of one till share.
 struct AgwShared {
     AgwSettings settings;
-    AsyncLock AgwLock;  // held around a pump's idle clearing and its whole sale handling
+    forecourt::pacing::AsyncLock AgwLock;  // held around a pump's idle clearing and its whole sale handling
 };
 
 // The tag type of a pump (or, for a multi-hose pump, [Tagging] Type) whose tag the pump reads.
@@ -53,62 +53,62 @@ inline constexpr const char* BadAmountNotice = "Bad Amount!";
 
 // The 22nd failed poll in a row takes the pump for stand-alone or damaged, and every 20th after;
 // any answer but stand-alone sets the count back to 0.
-inline constexpr ErrorLimits AgwErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 0};
+inline constexpr forecourt::driverkit::ErrorLimits AgwErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 0};
 
-class AgwSpdLoop : public PumpDriver {
+class AgwSpdLoop : public forecourt::driverkit::PumpDriver {
 public:
-    AgwSpdLoop(DriverContext& context, AgwShared& shared);
+    AgwSpdLoop(forecourt::driverkit::DriverContext& context, AgwShared& shared);
 
     // Opens the loop's port once; a port that does not open stays closed (Error.Log once).
     void Connect(int port) override;
     bool portOpen() const override { return line_.isOpen(); }
-    Task<> Poll(int pump) override;
+    forecourt::pacing::Task<> Poll(int pump) override;
     // Hose 1 of the pump into Totalise (a single-hose pump's reading, in tenths of a litre).
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
     // Hose 1 to 4 of a multi-hose pump into Totalise, in whole litres; every reading is kept.
-    Task<bool> ReadHoseShiftTotalisers(int pump, int hose) override;
+    forecourt::pacing::Task<bool> ReadHoseShiftTotalisers(int pump, int hose) override;
     // The tag held to the pump's reader; empty when none. Runs inside a poll of this loop, whose
     // turn it already has.
-    Task<std::string> ReadTag(int pump) override;
+    forecourt::pacing::Task<std::string> ReadTag(int pump) override;
 
     // One exchange each; the single-hose routines are hose 1.
-    Task<Status> ReadHoseStatus(int pump, int hose);  // Error when no sound reply came
-    Task<> AuthoriseHose(int pump, int hose);
-    Task<bool> SendHosePrice(int pump, int hose);  // false when the price could not go
-    Task<bool> SendHosePrices(int pump);            // every hose of the pump; false when one failed
-    Task<bool> SendPreset(int pump);                // the prepaid money; false when refused or closed
-    Task<> ResetHose(int pump, int hose);           // the clear-hose frame
+    forecourt::pacing::Task<Status> ReadHoseStatus(int pump, int hose);  // Error when no sound reply came
+    forecourt::pacing::Task<> AuthoriseHose(int pump, int hose);
+    forecourt::pacing::Task<bool> SendHosePrice(int pump, int hose);  // false when the price could not go
+    forecourt::pacing::Task<bool> SendHosePrices(int pump);            // every hose of the pump; false when one failed
+    forecourt::pacing::Task<bool> SendPreset(int pump);                // the prepaid money; false when refused or closed
+    forecourt::pacing::Task<> ResetHose(int pump, int hose);           // the clear-hose frame
 
 protected:
     void closeLine();
     // The clear-hose frame to hoses 1 to 4, 50 ms apart; a hose that fails does not stop the rest.
-    Task<> clearAllHoses(int pump);
+    forecourt::pacing::Task<> clearAllHoses(int pump);
 
 private:
     enum class Event { None, Error, Idle, Call, Disp, Money, Alone, FirstCycle };
 
-    Task<> pollStep(int pump);
-    Task<Status> readPollStatus(int pump);
-    Task<Status> scanHoses(int pump, bool& alone);
-    Task<Status> settleStatus(int pump, Status status);
-    Task<> downloadPrices(int pump);
-    Task<bool> sendPrices(int pump);
-    Task<> onError(int pump);
-    Task<> onIdle(int pump);
-    Task<> onCall(int pump);
-    Task<> onDisp(int pump);
-    Task<> onFirstCycle(int pump);
-    Task<> onMoney(int pump);
-    Task<> handleCall(int pump, int hose);
-    Task<bool> presetAtCall(int pump);
-    Task<> takeFinishedSale(int pump, int hose);
-    Task<std::optional<PumpSaleData>> readStoredSale(int pump, int hose);
-    Task<std::optional<Sale>> readSaleReply(int pump, int hose);
-    Task<> clearStaleSales(int pump);
-    Task<> clearPendingHose(int pump);
-    Task<std::optional<double>> readTotaliser(int pump, int hose);
+    forecourt::pacing::Task<> pollStep(int pump);
+    forecourt::pacing::Task<Status> readPollStatus(int pump);
+    forecourt::pacing::Task<Status> scanHoses(int pump, bool& alone);
+    forecourt::pacing::Task<Status> settleStatus(int pump, Status status);
+    forecourt::pacing::Task<> downloadPrices(int pump);
+    forecourt::pacing::Task<bool> sendPrices(int pump);
+    forecourt::pacing::Task<> onError(int pump);
+    forecourt::pacing::Task<> onIdle(int pump);
+    forecourt::pacing::Task<> onCall(int pump);
+    forecourt::pacing::Task<> onDisp(int pump);
+    forecourt::pacing::Task<> onFirstCycle(int pump);
+    forecourt::pacing::Task<> onMoney(int pump);
+    forecourt::pacing::Task<> handleCall(int pump, int hose);
+    forecourt::pacing::Task<bool> presetAtCall(int pump);
+    forecourt::pacing::Task<> takeFinishedSale(int pump, int hose);
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readStoredSale(int pump, int hose);
+    forecourt::pacing::Task<std::optional<Sale>> readSaleReply(int pump, int hose);
+    forecourt::pacing::Task<> clearStaleSales(int pump);
+    forecourt::pacing::Task<> clearPendingHose(int pump);
+    forecourt::pacing::Task<std::optional<double>> readTotaliser(int pump, int hose);
     bool storeTotaliser(int pump, int hose, double litres);
-    Task<int> findMoneyHose(int pump);
+    forecourt::pacing::Task<int> findMoneyHose(int pump);
 
     bool singleHose(int pump) const;
     void clearAccountLine(int pump);
@@ -117,10 +117,10 @@ private:
     void statusTrace(int pump, const std::string& text);
     void saleTrace(int pump, const std::string& text);
 
-    DriverContext& context_;
-    DriverVoice voice_;
-    CallRules callRules_;
-    PacedLine line_;
+    forecourt::driverkit::DriverContext& context_;
+    forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::CallRules callRules_;
+    forecourt::driverkit::PacedLine line_;
     AgwShared& shared_;
     int pollingPump_ = 0;        // the pump whose poll runs, for the line's errors
     bool nothingDelivered_ = false;  // the last sale read held no fuel at all
@@ -132,7 +132,7 @@ public:
     // Lends the port to another reader; the next poll opens it again.
     void ClosePort() override { closeLine(); }
     // The technical menu's "Clear Pump": the clear-hose frame to hoses 1 to 4, 50 ms apart.
-    Task<> ResetHoses(int pump) override { return clearAllHoses(pump); }
+    forecourt::pacing::Task<> ResetHoses(int pump) override { return clearAllHoses(pump); }
 };
 
 // Loop 2 has no close of its own (its port stays open until the till ends) and gets no hose resets
@@ -142,4 +142,4 @@ public:
     using AgwSpdLoop::AgwSpdLoop;
 };
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

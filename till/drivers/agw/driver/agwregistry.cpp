@@ -1,22 +1,22 @@
 #include "till/drivers/agw/driver/agwregistry.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
-AgwFamily::AgwFamily(DriverContext& context)
+AgwFamily::AgwFamily(forecourt::driverkit::DriverContext& context)
     : shared_{readAgwSettings(), {}}, loopOne_(context, shared_), loopTwo_(context, shared_)
 {
 }
 
-std::optional<PumpPolling> AgwFamily::polling(int protocolCode)
+std::optional<forecourt::driverkit::PumpPolling> AgwFamily::polling(int protocolCode)
 {
     if (protocolCode != LoopOneCode && protocolCode != LoopTwoCode)
         return std::nullopt;
-    PumpPolling polling;
-    polling.driver = protocolCode == LoopOneCode ? static_cast<PumpDriver*>(&loopOne_) : &loopTwo_;
+    forecourt::driverkit::PumpPolling polling;
+    polling.driver = protocolCode == LoopOneCode ? static_cast<forecourt::driverkit::PumpDriver*>(&loopOne_) : &loopTwo_;
     return polling;
 }
 
-bool AgwFamily::openInterface(const InterfaceOpening& opening)
+bool AgwFamily::openInterface(const forecourt::driverkit::InterfaceOpening& opening)
 {
     if (opening.kind != "Gilbarco/AGW - SPD/MPD" || opening.selector != SharedKindSelector)
         return false;
@@ -24,9 +24,9 @@ bool AgwFamily::openInterface(const InterfaceOpening& opening)
     return true;
 }
 
-void registerAgwDrivers(DriverRegistry& registry)
+void registerAgwDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](DriverContext& context) { return std::make_unique<AgwFamily>(context); });
+    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<AgwFamily>(context); });
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -5,7 +5,7 @@
 #include "till/drivers/agw/driver/agwprot.h"
 #include "till/forecourt/driverkit/driverregistry.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 // PumpType "AGWSPD/MPD" and "AGWS/MPD17".
 inline constexpr int LoopOneCode = 4;
@@ -13,13 +13,13 @@ inline constexpr int LoopTwoCode = 10;
 // "Gilbarco/AGW - SPD/MPD" opened with this selector opens the AGW side.
 inline constexpr int SharedKindSelector = 2;
 
-class AgwFamily final : public DriverFamily {
+class AgwFamily final : public forecourt::driverkit::DriverFamily {
 public:
     // The family's settings are read from the till's settings file now.
-    explicit AgwFamily(DriverContext& context);
+    explicit AgwFamily(forecourt::driverkit::DriverContext& context);
 
-    std::optional<PumpPolling> polling(int protocolCode) override;
-    bool openInterface(const InterfaceOpening& opening) override;
+    std::optional<forecourt::driverkit::PumpPolling> polling(int protocolCode) override;
+    bool openInterface(const forecourt::driverkit::InterfaceOpening& opening) override;
 
     TfrmAgwSpd& loopOne() { return loopOne_; }
     TfrmAgwSpd17& loopTwo() { return loopTwo_; }
@@ -30,6 +30,6 @@ private:
     TfrmAgwSpd17 loopTwo_;
 };
 
-void registerAgwDrivers(DriverRegistry& registry);
+void registerAgwDrivers(forecourt::driverkit::DriverRegistry& registry);
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

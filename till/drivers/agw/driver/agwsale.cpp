@@ -10,32 +10,32 @@
 
 #include <functional>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 constexpr int agwLogPrecision = 10;
 
 std::string twoDecimals(double value)
 {
-    return floatToStrF(value, FloatFormat::Fixed, agwLogPrecision, 2);
+    return floatToStrF(value, text::FloatFormat::Fixed, agwLogPrecision, 2);
 }
 
 // The pump reports its price with every sale, also when no fuel went out.
 bool nothingIn(const Sale& sale)
 {
-    return sale.volume == 0 && sale.money == Currency();
+    return sale.volume == 0 && sale.money == text::Currency();
 }
 
 }  // namespace
 
-Task<> AgwSpdLoop::onMoney(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::onMoney(int pump)
 {
     auto& state = context_.pumps[pump];
     const auto section = co_await shared_.AgwLock.turn();
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     const bool saleOK = stored.read(k::SaleOK, true);
     const bool idleToDisp = stored.read(k::IdleToDisp);
     if (!saleOK && idleToDisp) {
@@ -47,7 +47,7 @@ Task<> AgwSpdLoop::onMoney(int pump)
         state.PumpHose = stored.read(k::Hose);
         if (state.PumpHose == 0 && stored.read(k::HoseRaised) > 0) {
             state.PumpHose = stored.read(k::HoseRaised);
-            co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, state.PumpHose));
+            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, state.PumpHose));
         }
         if (state.PumpHose == 0)
             state.PumpHose = co_await findMoneyHose(pump);
@@ -59,19 +59,19 @@ Task<> AgwSpdLoop::onMoney(int pump)
 }
 
 // The hose whose delivery ended, asked of every hose that is not disabled; the highest wins.
-Task<int> AgwSpdLoop::findMoneyHose(int pump)
+forecourt::pacing::Task<int> AgwSpdLoop::findMoneyHose(int pump)
 {
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     int found = 0;
     for (int hose = FirstHose; hose <= LastHose; ++hose)
         if (!stored.read(k::DisableHose(hose)) && co_await ReadHoseStatus(pump, hose) == Status::Money)
             found = hose;
     if (found > 0)
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, found));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, found));
     co_return found;
 }
 
-Task<> AgwSpdLoop::takeFinishedSale(int pump, int hose)
+forecourt::pacing::Task<> AgwSpdLoop::takeFinishedSale(int pump, int hose)
 {
     nothingDelivered_ = false;
     co_await handOverFinishedDelivery(context_, pump, std::bind_front(&AgwSpdLoop::readStoredSale, this, pump, hose));
@@ -85,7 +85,7 @@ Task<> AgwSpdLoop::takeFinishedSale(int pump, int hose)
     co_await clearPendingHose(pump);
 }
 
-Task<std::optional<PumpSaleData>> AgwSpdLoop::readStoredSale(int pump, int hose)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> AgwSpdLoop::readStoredSale(int pump, int hose)
 {
     const auto sale = co_await readSaleReply(pump, hose);
     if (!sale)
@@ -99,21 +99,21 @@ Task<std::optional<PumpSaleData>> AgwSpdLoop::readStoredSale(int pump, int hose)
                                          ": a sale with a value of 0 is read again");
         co_return std::nullopt;
     }
-    co_return PumpSaleData{sale->money, sale->volume, sale->unitPrice, PumpFileChanges().set(k::HoseToClear, hose)};
+    co_return forecourt::driverkit::PumpSaleData{sale->money, sale->volume, sale->unitPrice, forecourt::PumpFileChanges().set(k::HoseToClear, hose)};
 }
 
-Task<> AgwSpdLoop::clearPendingHose(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::clearPendingHose(int pump)
 {
-    const int hose = PumpFile(pump).read(k::HoseToClear);
+    const int hose = forecourt::PumpFile(pump).read(k::HoseToClear);
     if (hose < FirstHose || hose > LastHose || !line_.isOpen())
         co_return;
     co_await ResetHose(pump, hose);
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::HoseToClear, 0));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::HoseToClear, 0));
 }
 
 // A multi-hose pump shows a sale the till does not expect: each hose is read and cleared from
 // hose 4 down, and what a hose held goes to Error.Log and the sale trace, never to the posting.
-Task<> AgwSpdLoop::clearStaleSales(int pump)
+forecourt::pacing::Task<> AgwSpdLoop::clearStaleSales(int pump)
 {
     for (int hose = LastHose; hose >= FirstHose; --hose) {
         const auto sale = co_await readSaleReply(pump, hose);
@@ -131,7 +131,7 @@ Task<> AgwSpdLoop::clearStaleSales(int pump)
             co_await line_.pause(hose > 2 ? wait::AfterStaleHoseHigh : wait::AfterStaleHose2);
     }
     context_.pumps[pump].SaleStepDone[1] = false;
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Step(1), false).set(k::SaleOK, true));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Step(1), false).set(k::SaleOK, true));
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -13,7 +13,7 @@
 #include <array>
 #include <exception>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr std::array<db::FieldName, LastHose> closingMoney{t::CloseEToteC1, t::C
 
 }  // namespace
 
-Task<std::optional<double>> AgwSpdLoop::readTotaliser(int pump, int hose)
+forecourt::pacing::Task<std::optional<double>> AgwSpdLoop::readTotaliser(int pump, int hose)
 {
     if (!line_.isOpen())
         co_return std::nullopt;
@@ -62,7 +62,7 @@ bool AgwSpdLoop::storeTotaliser(int pump, int hose, double litres)
     }
 }
 
-Task<bool> AgwSpdLoop::ReadShiftTotalisers(int pump)
+forecourt::pacing::Task<bool> AgwSpdLoop::ReadShiftTotalisers(int pump)
 {
     // A poll in progress on the loop finishes its exchange first.
     const auto turn = co_await line_.turn();
@@ -70,7 +70,7 @@ Task<bool> AgwSpdLoop::ReadShiftTotalisers(int pump)
     co_return reading && storeTotaliser(pump, FirstHose, *reading);
 }
 
-Task<bool> AgwSpdLoop::ReadHoseShiftTotalisers(int pump, int hose)
+forecourt::pacing::Task<bool> AgwSpdLoop::ReadHoseShiftTotalisers(int pump, int hose)
 {
     if (hose < FirstHose || hose > LastHose)
         co_return false;
@@ -79,4 +79,4 @@ Task<bool> AgwSpdLoop::ReadHoseShiftTotalisers(int pump, int hose)
     co_return reading && storeTotaliser(pump, hose, *reading);
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 // `bytes` with the byte at `index` (counted from 0) replaced by `value`.
 inline Bytes changedAt(Bytes bytes, std::size_t index, std::uint8_t value)
@@ -25,4 +25,4 @@ void expectRefused(const Result<T>& result, Reject reason, const std::string& wh
     EXPECT_EQ(result.reason(), reason) << what << ": " << describe(result.reason());
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 double loopMilliseconds(std::size_t bytes)
 {
-    return drivers::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
+    return common::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
 }
 
 TEST(LoopTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)
@@ -48,4 +48,4 @@ TEST(LoopTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

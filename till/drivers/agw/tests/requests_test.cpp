@@ -8,10 +8,10 @@
 
 #include <stdexcept>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
-Currency cents(std::int64_t count) { return Currency::fromRaw(count * 100); }
+text::Currency cents(std::int64_t count) { return text::Currency::fromRaw(count * 100); }
 
 struct PlainCase {
     int pump;
@@ -112,20 +112,20 @@ TEST(DigitFrames, AValueTheDigitsCannotCarryIsRefusedNeverCutOrRounded)
         Reject reason;
     };
     const Case cases[] = {
-        {"price 0", priceRequest(1, 1, Currency()), Reject::PriceOutOfRange},
+        {"price 0", priceRequest(1, 1, text::Currency()), Reject::PriceOutOfRange},
         {"negative price", priceRequest(1, 1, cents(-985)), Reject::PriceOutOfRange},
         {"price 100.00 would arrive as 0.00", priceRequest(1, 1, cents(10000)), Reject::PriceOutOfRange},
         {"price 123.45", priceRequest(1, 1, cents(12345)), Reject::PriceOutOfRange},
-        {"price 9.855", priceRequest(1, 1, Currency::fromRaw(98550)), Reject::PriceNotWholeHundredths},
-        {"price 0.0050", priceRequest(1, 1, Currency::fromRaw(50)), Reject::PriceNotWholeHundredths},
-        {"preset 0", presetRequest(1, Currency()), Reject::PresetOutOfRange},
+        {"price 9.855", priceRequest(1, 1, text::Currency::fromRaw(98550)), Reject::PriceNotWholeHundredths},
+        {"price 0.0050", priceRequest(1, 1, text::Currency::fromRaw(50)), Reject::PriceNotWholeHundredths},
+        {"preset 0", presetRequest(1, text::Currency()), Reject::PresetOutOfRange},
         {"negative preset", presetRequest(1, cents(-15000)), Reject::PresetOutOfRange},
         {"preset 10000.00", presetRequest(1, cents(1000000)), Reject::PresetOutOfRange},
-        {"preset 150.005", presetRequest(1, Currency::fromRaw(1500050)), Reject::PresetNotWholeHundredths},
+        {"preset 150.005", presetRequest(1, text::Currency::fromRaw(1500050)), Reject::PresetNotWholeHundredths},
     };
     for (const Case& c : cases) expectRefused(c.frame, c.reason, c.what);
     EXPECT_EQ(priceText(cents(10000)).reason(), Reject::PriceOutOfRange);
-    EXPECT_EQ(priceText(Currency::fromRaw(98550)).reason(), Reject::PriceNotWholeHundredths);
+    EXPECT_EQ(priceText(text::Currency::fromRaw(98550)).reason(), Reject::PriceNotWholeHundredths);
 }
 
 TEST(RequestReading, AGarbledFrameIsRefusedWithItsReason)
@@ -159,4 +159,4 @@ TEST(RequestReading, AGarbledFrameIsRefusedWithItsReason)
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 // Pump 1's sale: unit price 9.85, money 24.63, 2.50 litres. Bytes 1 and 2 hold arbitrary values
@@ -33,7 +33,7 @@ TEST(SaleReply, DecodesPriceMoneyAndVolumeLeastSignificantDigitFirst)
     EXPECT_TRUE(reply->checksumMatches());
     EXPECT_EQ(reply->checksum, 0x4);
     EXPECT_EQ(scaleSale(reply->digits),
-              (Sale{Currency::fromRaw(98500), 2.5, Currency::fromRaw(246300)}));
+              (Sale{text::Currency::fromRaw(98500), 2.5, text::Currency::fromRaw(246300)}));
 }
 
 TEST(SaleReply, IsReadOnlyWhenMoreThanNineteenBytesFollowTheLead)
@@ -87,4 +87,4 @@ TEST(SaleReply, WhatThePumpSendsReadsBackWithAMatchingChecksum)
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

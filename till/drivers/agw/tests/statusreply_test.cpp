@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 const Bytes StatusOfPump1 = plainRequest(1, 1, Command::Status);
@@ -62,4 +62,4 @@ TEST(StatusReply, WhatThePumpSendsReadsBack)
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

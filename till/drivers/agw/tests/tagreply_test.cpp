@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 // Pump 1's tag: characters 0 0 0 9 and 0 0 1 F, then four unused ones.
@@ -72,4 +72,4 @@ TEST(TagReply, ARefusedReplyGivesNoTag)
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 // One unused byte, 1234567 least significant first, two spare bytes.
@@ -99,4 +99,4 @@ TEST(TotaliserReply, WhatThePumpSendsReadsBack)
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace qem::drivers::testcodec {
+namespace qem::till::drivers::common::testcodec {
 namespace {
 
 enum class Refusal { Garbled };
@@ -33,4 +33,4 @@ TEST(CodecResult, HoldsEitherTheValueOrTheReason)
 }
 
 }  // namespace
-}  // namespace qem::drivers::testcodec
+}  // namespace qem::till::drivers::common::testcodec

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 namespace {
 
 TEST(DigitBytes, TravelLeastSignificantFirstAndReadBack)
@@ -42,4 +42,4 @@ TEST(DigitBytes, DigitsBeyondTheWidthAreDropped)
 }
 
 }  // namespace
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 namespace {
 
 TEST(PackedDecimal, ExactlyTheHundredDecimalBytesReadAndEachWritesBackTheSame)
@@ -142,4 +142,4 @@ TEST(PackedFieldRead, ANibbleAboveNineOrAFieldTooWideIsNoNumber)
 }
 
 }  // namespace
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

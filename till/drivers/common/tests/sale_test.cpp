@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 namespace {
 
 constexpr SaleFields ThreeFieldsOfTwo{{1, 2}, {3, 2}, {5, 2}};
@@ -22,16 +22,16 @@ TEST(SaleDigitFields, AreReadWhereTheMakerPutsThemAndRefusedWhenOneIsNotDecimal)
 
 TEST(SaleValues, ASaleIsCompleteOnlyWithAllThreeAboveZero)
 {
-    const Currency price = Currency::fromRaw(98500), money = Currency::fromRaw(246300);
+    const text::Currency price = text::Currency::fromRaw(98500), money = text::Currency::fromRaw(246300);
     struct Case {
         Sale sale;
         bool complete;
     };
     const Case cases[] = {
         {{price, 2.5, money}, true},
-        {{Currency(), 2.5, money}, false},
+        {{text::Currency(), 2.5, money}, false},
         {{price, 0.0, money}, false},
-        {{price, 2.5, Currency()}, false},
+        {{price, 2.5, text::Currency()}, false},
         {{-price, 2.5, money}, false},
         {{}, false},
     };
@@ -40,4 +40,4 @@ TEST(SaleValues, ASaleIsCompleteOnlyWithAllThreeAboveZero)
 }
 
 }  // namespace
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

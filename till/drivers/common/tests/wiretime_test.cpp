@@ -4,26 +4,26 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::drivers {
+namespace qem::till::drivers::common {
 namespace {
 
 TEST(WireTime, CountsStartDataParityAndStopBitsAtTheLinesRate)
 {
     struct Case {
         std::size_t bytes;
-        TBaud baud;
-        tDataBit dataBits;
-        tParitet parity;
-        tStopBits stopBits;
+        comm::TBaud baud;
+        comm::tDataBit dataBits;
+        comm::tParitet parity;
+        comm::tStopBits stopBits;
         double milliseconds;
     };
     const Case cases[] = {
-        {1, TBaud::b9600, 8, tParitet::Odd, tStopBits::s10, 11000.0 / 9600},
-        {26, TBaud::b4800, 8, tParitet::Even, tStopBits::s10, 26 * 11000.0 / 4800},
-        {10, TBaud::b4800, 8, tParitet::Zero, tStopBits::s10, 10 * 10000.0 / 4800},
-        {2, TBaud::b1200, 7, tParitet::Zero, tStopBits::s20, 2 * 10000.0 / 1200},
-        {2, TBaud::b1200, 8, tParitet::Binary0, tStopBits::s15, 2 * 11500.0 / 1200},  // mark parity is a bit too
-        {0, TBaud::b5687, 8, tParitet::Even, tStopBits::s10, 0.0},
+        {1, comm::TBaud::b9600, 8, comm::tParitet::Odd, comm::tStopBits::s10, 11000.0 / 9600},
+        {26, comm::TBaud::b4800, 8, comm::tParitet::Even, comm::tStopBits::s10, 26 * 11000.0 / 4800},
+        {10, comm::TBaud::b4800, 8, comm::tParitet::Zero, comm::tStopBits::s10, 10 * 10000.0 / 4800},
+        {2, comm::TBaud::b1200, 7, comm::tParitet::Zero, comm::tStopBits::s20, 2 * 10000.0 / 1200},
+        {2, comm::TBaud::b1200, 8, comm::tParitet::Binary0, comm::tStopBits::s15, 2 * 11500.0 / 1200},  // mark parity is a bit too
+        {0, comm::TBaud::b5687, 8, comm::tParitet::Even, comm::tStopBits::s10, 0.0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(wireTime(c.bytes, c.baud, c.dataBits, c.parity, c.stopBits).count(), c.milliseconds)
@@ -31,4 +31,4 @@ TEST(WireTime, CountsStartDataParityAndStopBitsAtTheLinesRate)
 }
 
 }  // namespace
-}  // namespace qem::drivers
+}  // namespace qem::till::drivers::common

@@ -14,21 +14,21 @@
 #include <cstdio>
 #include <exception>
 
-namespace qem::gilbarco::bench {
+namespace qem::till::drivers::gilbarco::bench {
 
 namespace {
 
 // Start bit, eight data bits, parity and stop bit.
 constexpr double bitsPerByte = 11.0;
 constexpr double loopBaud = 5687.0;
-static_assert(DriverBaud == TBaud::b5687, "the figures assume the driver's default rate");
+static_assert(DriverBaud == comm::TBaud::b5687, "the figures assume the driver's default rate");
 
 void measureRounds(benchmark::State& state, int delivering)
 {
     try {
         PollRound forecourt;
         forecourt.startDeliveries(delivering);
-        testing::measurePollRounds(state, forecourt, bitsPerByte / loopBaud);
+        testing::simulators::common::measurePollRounds(state, forecourt, bitsPerByte / loopBaud);
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
     }
@@ -72,6 +72,6 @@ BENCHMARK(MainThreadStalls)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-}  // namespace qem::gilbarco::bench
+}  // namespace qem::till::drivers::gilbarco::bench
 
 BENCHMARK_MAIN();

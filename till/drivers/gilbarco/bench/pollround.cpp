@@ -6,11 +6,11 @@
 
 #include <stdexcept>
 
-namespace qem::gilbarco::bench {
+namespace qem::till::drivers::gilbarco::bench {
 
 namespace {
 
-const Currency benchPrice = Currency::fromDouble(12.34);
+const text::Currency benchPrice = text::Currency::fromDouble(12.34);
 
 }  // namespace
 
@@ -20,25 +20,25 @@ PollRound::PollRound()
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
-    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    station_.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
     drivers_.config.TankGrade[1] = 1;
     drivers_.config.GradePrice[1][1] = benchPrice;
     for (int pump = 1; pump <= PumpCount; ++pump) {
         auto& simulated = loopOf(pump).addPump(pump, true);
         simulated.setPrice(benchPrice);
-        simulated.setTotalisers(5000.0, Currency::fromDouble(61700.00));
+        simulated.setTotalisers(5000.0, text::Currency::fromDouble(61700.00));
         drivers_.config.HoseTank[pump][1] = 1;
-        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::GilbarcoNew, true).set(pumpkeys::SaleOK, true));
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, true).set(forecourt::pumpkeys::SaleOK, true));
     }
-    driverA_.Connect(static_cast<int>(tPort::COM1));
-    driverB_.Connect(static_cast<int>(tPort::COM2));
+    driverA_.Connect(static_cast<int>(comm::tPort::COM1));
+    driverB_.Connect(static_cast<int>(comm::tPort::COM2));
     if (!driverA_.portOpen() || !driverB_.portOpen())
         throw std::runtime_error("the loop ports did not open");
     // The first poll writes each pump's file once; rounds after it are the steady state.
     pollAll();
 }
 
-PumpDriver& PollRound::driverOf(int pump)
+forecourt::driverkit::PumpDriver& PollRound::driverOf(int pump)
 {
     if (pump <= PumpCount / 2)
         return driverA_;
@@ -65,10 +65,10 @@ void PollRound::keepDelivering()
 
 RoundCost PollRound::pollAll()
 {
-    return testing::measureRound({&loopA_, &loopB_}, [this] {
+    return testing::simulators::common::measureRound({&loopA_, &loopB_}, [this] {
         for (int pump = 1; pump <= PumpCount; ++pump)
             driverOf(pump).Poll(pump);
     });
 }
 
-}  // namespace qem::gilbarco::bench
+}  // namespace qem::till::drivers::gilbarco::bench

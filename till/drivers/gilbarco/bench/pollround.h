@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace qem::gilbarco::bench {
+namespace qem::till::drivers::gilbarco::bench {
 
-using testing::RoundCost;
+using testing::simulators::common::RoundCost;
 
 class PollRound {
 public:
@@ -35,24 +35,24 @@ public:
     const std::vector<std::string>& errors() const { return drivers_.errorLog; }
 
 private:
-    testing::TempStation station_;
-    testing::gilbarco::LoopSimulator simulatorA_;
-    testing::gilbarco::LoopSimulator simulatorB_;
-    testing::ServedLoop loopA_{tPort::COM1, simulatorA_, testing::gilbarco::ServeThreshold};
-    testing::ServedLoop loopB_{tPort::COM2, simulatorB_, testing::gilbarco::ServeThreshold};
+    testing::station::TempStation station_;
+    testing::simulators::gilbarco::LoopSimulator simulatorA_;
+    testing::simulators::gilbarco::LoopSimulator simulatorB_;
+    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_, testing::simulators::gilbarco::ServeThreshold};
+    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_, testing::simulators::gilbarco::ServeThreshold};
 
-    ClockPacer pacerA_{loopA_};
-    ClockPacer pacerB_{loopB_};
-    testing::RecordedDrivers drivers_;
-    DriverContext contextA_{drivers_.contextOn(loopA_, pacerA_)};
-    DriverContext contextB_{drivers_.contextOn(loopB_, pacerB_)};
+    forecourt::pacing::ClockPacer pacerA_{loopA_};
+    forecourt::pacing::ClockPacer pacerB_{loopB_};
+    forecourt::driverkit::testing::RecordedDrivers drivers_;
+    forecourt::driverkit::DriverContext contextA_{drivers_.contextOn(loopA_, pacerA_)};
+    forecourt::driverkit::DriverContext contextB_{drivers_.contextOn(loopB_, pacerB_)};
     GilbarcoShared shared_;
     TfrmGilProt driverA_;
     TfrmGilProtB driverB_;
     int delivering_ = 0;
 
-    testing::gilbarco::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
-    PumpDriver& driverOf(int pump);
+    testing::simulators::gilbarco::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
+    forecourt::driverkit::PumpDriver& driverOf(int pump);
 };
 
-}  // namespace qem::gilbarco::bench
+}  // namespace qem::till::drivers::gilbarco::bench

@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace qem::gilbarco::bench {
+namespace qem::till::drivers::gilbarco::bench {
 
 namespace {
 
@@ -69,19 +69,19 @@ StallRound::StallRound() : pacer_([] { return db::transactionOpen(); })
 {
     layOutStation();
     for (int pump = 1; pump <= PumpCount; ++pump)
-        (pump <= PumpCount / 2 ? loopA_ : loopB_).addPump(pump, true).setPrice(Currency::fromDouble(1.00));
+        (pump <= PumpCount / 2 ? loopA_ : loopB_).addPump(pump, true).setPrice(text::Currency::fromDouble(1.00));
     server_ = std::thread([this] { serveLoops(); });
 
     settings_.PumpCount = PumpCount;
-    DriverRegistry registry;
+    forecourt::driverkit::DriverRegistry registry;
     registerGilbarcoDrivers(registry);
-    host_ = std::make_unique<TfrmMainProt>(
-        HostEnvironment{.settings = settings_,
+    host_ = std::make_unique<forecourt::host::TfrmMainProt>(
+        forecourt::host::HostEnvironment{.settings = settings_,
                         .pumps = pumps_,
                         .sales = sales_,
                         .screen = screen_,
                         .prompter = noBoxes(),
-                        .clock = systemClock(),
+                        .clock = clock::systemClock(),
                         .pacer = pacer_,
                         .links = links_,
                         .writeErrorLog = [this](const std::string& line) { errorLog_.push_back(line); }},
@@ -118,20 +118,20 @@ void StallRound::layOutStation()
                       {f::Hose1, "1"},
                       {f::Region, "1"},
                       {f::CommaLit, "1"}});
-        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::GilbarcoNew, true).set(pumpkeys::SaleOK, true));
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, true).set(forecourt::pumpkeys::SaleOK, true));
     }
     setConfigRow("Grade", 1, {{field::Grade::Price1, "12.34"}});
     setConfigRow("TankConf", 1, {{field::TankConf::GradeNu, "1"}});
     transaction.commit();
     station_.writeFile("Proto.Ini", "[Interface1]\nPumpType=Gilbarco\nPort=COM 1\nEnabled=1\n"
                                     "[Interface2]\nPumpType=GilbarcoB\nPort=COM 2\nEnabled=1\n");
-    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    station_.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
 }
 
 void StallRound::serveLoops()
 {
-    testing::PtyLoopServer serverA(portA_, loopA_, testing::HostReads::Concurrently);
-    testing::PtyLoopServer serverB(portB_, loopB_, testing::HostReads::Concurrently);
+    testing::simulators::common::PtyLoopServer serverA(portA_, loopA_, testing::simulators::common::HostReads::Concurrently);
+    testing::simulators::common::PtyLoopServer serverB(portB_, loopB_, testing::simulators::common::HostReads::Concurrently);
     while (!stopServing_) {
         serverA.serve(1ms);
         serverB.serve(1ms);
@@ -173,7 +173,7 @@ StallFigures StallRound::run()
     heartbeat.start(stallHeartbeat);
 
     const auto pricesSent = [this] {
-        return std::ranges::none_of(pumps_, [](const PumpState& pump) { return pump.PumpPriceChange; });
+        return std::ranges::none_of(pumps_, [](const forecourt::PumpState& pump) { return pump.PumpPriceChange; });
     };
     host_->polling().setPollingEnabled(true);
     // The first cycle sends every pump its price.
@@ -183,7 +183,7 @@ StallFigures StallRound::run()
         pumps_[pump].PumpPreset[4] = 20.00;
         pumps_[pump].PumpPresetPending = true;
     }
-    serveUntil([this] { return std::ranges::none_of(pumps_, [](const PumpState& p) { return p.PumpPresetPending; }); },
+    serveUntil([this] { return std::ranges::none_of(pumps_, [](const forecourt::PumpState& p) { return p.PumpPresetPending; }); },
                "the preset round");
 
     // New prices for the pumps at rest: an authorised pump takes its price after its delivery.
@@ -200,4 +200,4 @@ StallFigures StallRound::run()
     return figures;
 }
 
-}  // namespace qem::gilbarco::bench
+}  // namespace qem::till::drivers::gilbarco::bench

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-namespace qem::gilbarco::bench {
+namespace qem::till::drivers::gilbarco::bench {
 
 struct StallFigures {
     std::size_t slices = 0;  // stretches of forecourt work on the main thread
@@ -47,23 +47,23 @@ private:
     // Serves the main thread's event loop until `done` holds.
     void serveUntil(const std::function<bool()>& done, const char* round);
 
-    testing::TempStation station_;
-    testing::PtyPort portA_{tPort::COM1};
-    testing::PtyPort portB_{tPort::COM2};
-    testing::gilbarco::LoopSimulator loopA_;
-    testing::gilbarco::LoopSimulator loopB_;
+    testing::station::TempStation station_;
+    testing::pty::PtyPort portA_{comm::tPort::COM1};
+    testing::pty::PtyPort portB_{comm::tPort::COM2};
+    testing::simulators::gilbarco::LoopSimulator loopA_;
+    testing::simulators::gilbarco::LoopSimulator loopB_;
     std::atomic<bool> stopServing_{false};
     std::thread server_;
 
-    TillSettings settings_;
-    PumpStates pumps_;
-    testing::RecordingSales sales_;
-    testing::RecordingScreen screen_;
-    DriverLinks links_;
+    core::settings::TillSettings settings_;
+    forecourt::PumpStates pumps_;
+    forecourt::driverkit::testing::RecordingSales sales_;
+    forecourt::driverkit::testing::RecordingScreen screen_;
+    forecourt::driverkit::DriverLinks links_;
     std::vector<std::string> errorLog_;
     std::vector<std::chrono::nanoseconds> slices_;
-    TimerPacer pacer_;
-    std::unique_ptr<TfrmMainProt> host_;
+    forecourt::pacing::TimerPacer pacer_;
+    std::unique_ptr<forecourt::host::TfrmMainProt> host_;
 };
 
-}  // namespace qem::gilbarco::bench
+}  // namespace qem::till::drivers::gilbarco::bench

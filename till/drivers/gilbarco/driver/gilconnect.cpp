@@ -9,15 +9,15 @@
 
 #include <exception>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 namespace {
 
 constexpr int gilDispenserCode = 200;
 
-PollShape gilPollShape()
+forecourt::driverkit::PollShape gilPollShape()
 {
-    return PollShape{
+    return forecourt::driverkit::PollShape{
         .errors = {.warnAt = 15, .giveUpAt = 201, .afterGiveUp = 1, .afterAnswer = 1},
         .warningText = "  Small  Error Set to Standalone or Damaged",
         .givenUpText = " Set to Standalone or Damaged",
@@ -33,12 +33,12 @@ PollShape gilPollShape()
 
 GilbarcoSettings readGilbarcoSettings()
 {
-    const QemPosIniFile file = tillSettingsFile();
-    return {file.read(qempos::Debug::Sleep1), file.read(qempos::Debug::Sleep2), file.read(qempos::Debug::GilTok)};
+    const settings::QemPosIniFile file = core::tillSettingsFile();
+    return {file.read(settings::qempos::Debug::Sleep1), file.read(settings::qempos::Debug::Sleep2), file.read(settings::qempos::Debug::GilTok)};
 }
 
-GilProtLoop::GilProtLoop(DriverContext& context, GilbarcoShared& shared)
-    : PollSkeleton(context, LineShape{.baud = DriverBaud, .parity = LoopParity}, gilPollShape(),
+GilProtLoop::GilProtLoop(forecourt::driverkit::DriverContext& context, GilbarcoShared& shared)
+    : forecourt::driverkit::PollSkeleton(context, forecourt::driverkit::LineShape{.baud = DriverBaud, .parity = LoopParity}, gilPollShape(),
                    shared.GilbarcoSection),
       shared_(shared)
 {
@@ -76,10 +76,10 @@ void GilProtLoop::setLineRate(int baud)
 
 bool GilProtLoop::newFormat(int pump) const
 {
-    return PumpFile(pump).read(pumpkeys::GilbarcoNew);
+    return forecourt::PumpFile(pump).read(forecourt::pumpkeys::GilbarcoNew);
 }
 
-std::optional<Currency> GilProtLoop::GetPrice(int level, int pump, int hose) const
+std::optional<text::Currency> GilProtLoop::GetPrice(int level, int pump, int hose) const
 {
     return hosePrice(context_.config, level, pump, hose);
 }
@@ -93,4 +93,4 @@ void GilProtLoop::refuse(int pump, const std::string& what, Reject reason)
         voice_.errorLog(line);
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

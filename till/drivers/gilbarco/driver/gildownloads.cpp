@@ -11,7 +11,7 @@
 #include <exception>
 #include <optional>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr double gilLargestMoney = 1e12;
 
 }  // namespace
 
-Task<bool> GilProtLoop::downloadBlock(int pump, Bytes block)
+forecourt::pacing::Task<bool> GilProtLoop::downloadBlock(int pump, Bytes block)
 {
     line_.send(commandByte(Command::DataRequest, pump));
     co_await line_.pause(wait::AfterDataRequest);
@@ -42,7 +42,7 @@ Task<bool> GilProtLoop::downloadBlock(int pump, Bytes block)
     co_return true;
 }
 
-Task<> GilProtLoop::SendPrice(int pump)
+forecourt::pacing::Task<> GilProtLoop::SendPrice(int pump)
 {
     const auto price = GetPrice(gilPriceLevel, pump, gilPriceHose);
     if (!price) {
@@ -57,7 +57,7 @@ Task<> GilProtLoop::SendPrice(int pump)
         // Never cut to fit: the pump would sell at another price than the till's.
         voice_.errorLog("Code - 214 - Price Problem");
         voice_.notice(pump, PriceProblemNotice);
-        refuse(pump, "price " + formatPumpValue(*price) + " not sent", block.reason());
+        refuse(pump, "price " + forecourt::formatPumpValue(*price) + " not sent", block.reason());
         co_return;
     }
     if (!line_.isOpen())
@@ -74,19 +74,19 @@ Task<> GilProtLoop::SendPrice(int pump)
         voice_.pumpMessage(pump, " : " + priceDigitText(*price, format).value());
 }
 
-Task<> GilProtLoop::SendPreset(int pump)
+forecourt::pacing::Task<> GilProtLoop::SendPreset(int pump)
 {
     auto& state = context_.pumps[pump];
     const double preset = state.PumpPreset[gilMoneyPreset];
     const auto block = std::isfinite(preset) && std::abs(preset) < gilLargestMoney
-                           ? encodePresetBlock(Currency::fromDouble(preset))
+                           ? encodePresetBlock(text::Currency::fromDouble(preset))
                            : Result<Bytes>(Reject::PresetOutOfRange);
     if (!block) {
         // Dropped rather than cut or kept: the cashier sets a preset that fits, told on the tile.
         state.PumpPresetPending = false;
         voice_.errorLog(BadAmountNotice);
         voice_.notice(pump, BadAmountNotice);
-        refuse(pump, "preset " + formatPumpValue(preset) + " not sent", block.reason());
+        refuse(pump, "preset " + forecourt::formatPumpValue(preset) + " not sent", block.reason());
         co_return;
     }
     if (!line_.isOpen())
@@ -105,4 +105,4 @@ Task<> GilProtLoop::SendPreset(int pump)
     co_await Authorise(pump);
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 namespace {
 
@@ -17,16 +17,16 @@ constexpr int gilAuthorisations = 3;
 
 }  // namespace
 
-Task<DispenserState> GilProtLoop::readPumpStatus(int pump, bool delivering)
+forecourt::pacing::Task<forecourt::DispenserState> GilProtLoop::readPumpStatus(int pump, bool delivering)
 {
     if (delivering) {
         // A delivering pump that gives no word is taken to be delivering still.
-        const DispenserState status = co_await ReadStatus(pump);
-        co_return status == DispenserState::None ? DispenserState::Disp : status;
+        const forecourt::DispenserState status = co_await ReadStatus(pump);
+        co_return status == forecourt::DispenserState::None ? forecourt::DispenserState::Disp : status;
     }
     line_.drain();
-    DispenserState status = co_await ReadStatus(pump);
-    for (int retry = 0; retry < gilStatusRetries && status == DispenserState::None; ++retry) {
+    forecourt::DispenserState status = co_await ReadStatus(pump);
+    for (int retry = 0; retry < gilStatusRetries && status == forecourt::DispenserState::None; ++retry) {
         co_await line_.pause(wait::BetweenStatusRetries);
         line_.drain();
         status = co_await ReadStatus(pump);
@@ -34,10 +34,10 @@ Task<DispenserState> GilProtLoop::readPumpStatus(int pump, bool delivering)
     co_return status;
 }
 
-Task<DispenserState> GilProtLoop::ReadStatus(int pump)
+forecourt::pacing::Task<forecourt::DispenserState> GilProtLoop::ReadStatus(int pump)
 {
     if (!line_.isOpen())
-        co_return DispenserState::None;
+        co_return forecourt::DispenserState::None;
     try {
         line_.drain();
         line_.send(commandByte(Command::Status, pump));
@@ -46,18 +46,18 @@ Task<DispenserState> GilProtLoop::ReadStatus(int pump)
         const Bytes received = line_.readWaiting();
         const auto status = decodeStatusAnswer(received, pump);
         if (!status)
-            co_return status.reason() == Reject::UnknownStatus ? DispenserState::None : DispenserState::Error;
-        const DispenserState state = stateOfWord(statusWord(*status)).value_or(DispenserState::None);
+            co_return status.reason() == Reject::UnknownStatus ? forecourt::DispenserState::None : forecourt::DispenserState::Error;
+        const forecourt::DispenserState state = forecourt::stateOfWord(statusWord(*status)).value_or(forecourt::DispenserState::None);
         voice_.pumpMessage(pump, "Status - " + std::string(statusWord(*status)));
         context_.pumps[pump].PumpStatus = state;
         co_return state;
     } catch (const std::exception&) {
         voice_.errorLog("Code - 212 - Status Problem");
-        co_return DispenserState::None;
+        co_return forecourt::DispenserState::None;
     }
 }
 
-Task<> GilProtLoop::Authorise(int pump)
+forecourt::pacing::Task<> GilProtLoop::Authorise(int pump)
 {
     if (!line_.isOpen())
         co_return;
@@ -65,40 +65,40 @@ Task<> GilProtLoop::Authorise(int pump)
         line_.send(commandByte(Command::Authorise, pump));
         co_await line_.pause(wait::AfterAuthorise);
         // The delivery starts here: its sale is pending until the posting resets the pump.
-        co_await writePumpFile(
+        co_await forecourt::driverkit::writePumpFile(
             context_.pacer, pump,
-            PumpFileChanges().set(pumpkeys::IdleToDisp, true).set(pumpkeys::Hose, 1).set(pumpkeys::SaleOK, false));
+            forecourt::PumpFileChanges().set(forecourt::pumpkeys::IdleToDisp, true).set(forecourt::pumpkeys::Hose, 1).set(forecourt::pumpkeys::SaleOK, false));
     } catch (const std::exception&) {
         voice_.errorLog("Code - 213 - Authorise Problem");
     }
 }
 
-Task<> GilProtLoop::authoriseCallingPump(int pump)
+forecourt::pacing::Task<> GilProtLoop::authoriseCallingPump(int pump)
 {
     for (int time = 0; time < gilAuthorisations; ++time) {
         if (time > 0)
             co_await line_.pause(wait::AfterAuthorise);
         co_await Authorise(pump);
     }
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges().set(pumpkeys::Hose, 1).set(pumpkeys::IdleToDisp, true));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges().set(forecourt::pumpkeys::Hose, 1).set(forecourt::pumpkeys::IdleToDisp, true));
 }
 
-Task<> GilProtLoop::downloadPrice(int pump)
+forecourt::pacing::Task<> GilProtLoop::downloadPrice(int pump)
 {
     co_await SendPrice(pump);
     co_await line_.pause(wait::BetweenPriceDownloads);
     co_await SendPrice(pump);
 }
 
-Task<> GilProtLoop::callTotals(int pump)
+forecourt::pacing::Task<> GilProtLoop::callTotals(int pump)
 {
     co_await ReadRunningTotals(pump, TotalsMode::Call);
 }
 
-Task<> GilProtLoop::saleTotals(int pump)
+forecourt::pacing::Task<> GilProtLoop::saleTotals(int pump)
 {
     co_await ReadRunningTotals(pump, TotalsMode::Sale);
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

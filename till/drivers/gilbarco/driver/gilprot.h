@@ -21,20 +21,20 @@
 #include <optional>
 #include <string>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 // The family's own settings, from [Debug] of the till's settings when the family is created.
 struct GilbarcoSettings {
-    int WaitLoops1 = qempos::Debug::Sleep1.def;     // passes of the first attempt of an answer
-    int WaitLoops2 = qempos::Debug::Sleep2.def;     // passes of the second attempt
-    bool DebugGilTok = qempos::Debug::GilTok.def;  // the exchanges' trace in the pump message list
+    int WaitLoops1 = settings::qempos::Debug::Sleep1.def;     // passes of the first attempt of an answer
+    int WaitLoops2 = settings::qempos::Debug::Sleep2.def;     // passes of the second attempt
+    bool DebugGilTok = settings::qempos::Debug::GilTok.def;  // the exchanges' trace in the pump message list
 };
 GilbarcoSettings readGilbarcoSettings();
 
 // What the two loops of one till share.
 struct GilbarcoShared {
     GilbarcoSettings settings;
-    AsyncLock GilbarcoSection;  // held around a pump's idle stretch
+    forecourt::pacing::AsyncLock GilbarcoSection;  // held around a pump's idle stretch
 };
 
 enum class TotalsMode { Call, Sale };
@@ -43,41 +43,41 @@ enum class TotalsMode { Call, Sale };
 inline constexpr const char* BadAmountNotice = "Bad Amount!";
 inline constexpr const char* PriceProblemNotice = "Code - 214";
 
-class GilProtLoop : public PollSkeleton {
+class GilProtLoop : public forecourt::driverkit::PollSkeleton {
 public:
-    GilProtLoop(DriverContext& context, GilbarcoShared& shared);
+    GilProtLoop(forecourt::driverkit::DriverContext& context, GilbarcoShared& shared);
 
     // Opens the loop's port once; a port that does not open stays closed ("Code - 201").
     void Connect(int port) override;
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
     // The interface's BRate, for the next opening of the port.
     void setLineRate(int baud);
-    TBaud lineBaud() const { return line_.baud(); }
+    comm::TBaud lineBaud() const { return line_.baud(); }
 
     // One status exchange: Error when the pump did not answer as itself, None for a code that
     // gives no word or a closed port.
-    Task<DispenserState> ReadStatus(int pump);
-    Task<> Authorise(int pump);
-    Task<> SendPrice(int pump);
-    Task<> SendPreset(int pump);
-    Task<> HandleCall(int pump) { return handleCall(pump); }
+    forecourt::pacing::Task<forecourt::DispenserState> ReadStatus(int pump);
+    forecourt::pacing::Task<> Authorise(int pump);
+    forecourt::pacing::Task<> SendPrice(int pump);
+    forecourt::pacing::Task<> SendPreset(int pump);
+    forecourt::pacing::Task<> HandleCall(int pump) { return handleCall(pump); }
     // The finished sale as the pump reports it; nothing when no sound answer came.
-    Task<std::optional<PumpSaleData>> ReadSaleData(int pump);
-    Task<bool> ReadRunningTotals(int pump, TotalsMode mode);
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> ReadSaleData(int pump);
+    forecourt::pacing::Task<bool> ReadRunningTotals(int pump, TotalsMode mode);
     // The price of that level for the grade in the tank of the pump's hose; nothing when any
     // link of that chain is not set up.
-    std::optional<Currency> GetPrice(int level, int pump, int hose) const;
+    std::optional<text::Currency> GetPrice(int level, int pump, int hose) const;
 
 protected:
     void closeLine();
 
-    Task<DispenserState> readPumpStatus(int pump, bool delivering) override;
-    Task<> downloadPrice(int pump) override;
-    Task<> downloadPreset(int pump) override { return SendPreset(pump); }
-    Task<> authoriseCallingPump(int pump) override;
-    Task<std::optional<PumpSaleData>> readSale(int pump) override { return ReadSaleData(pump); }
-    Task<> callTotals(int pump) override;
-    Task<> saleTotals(int pump) override;
+    forecourt::pacing::Task<forecourt::DispenserState> readPumpStatus(int pump, bool delivering) override;
+    forecourt::pacing::Task<> downloadPrice(int pump) override;
+    forecourt::pacing::Task<> downloadPreset(int pump) override { return SendPreset(pump); }
+    forecourt::pacing::Task<> authoriseCallingPump(int pump) override;
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readSale(int pump) override { return ReadSaleData(pump); }
+    forecourt::pacing::Task<> callTotals(int pump) override;
+    forecourt::pacing::Task<> saleTotals(int pump) override;
 
 private:
     // What the last attempt of an answer saw in the input queue.
@@ -93,11 +93,11 @@ private:
     };
 
     // Data request, then the block when the pump takes it; true when it was sent.
-    Task<bool> downloadBlock(int pump, Bytes block);
+    forecourt::pacing::Task<bool> downloadBlock(int pump, Bytes block);
     // The command asked once and, when no sound answer came, once more.
-    Task<Result<Bytes>> askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
+    forecourt::pacing::Task<Result<Bytes>> askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
                                   AnswerArrival& arrival);
-    Task<Result<Bytes>> askOnce(int pump, Command command, std::size_t answerBytes, std::chrono::milliseconds before,
+    forecourt::pacing::Task<Result<Bytes>> askOnce(int pump, Command command, std::size_t answerBytes, std::chrono::milliseconds before,
                                 std::chrono::milliseconds afterCommand, int passes, AnswerArrival& arrival);
     void refuse(int pump, const std::string& what, Reject reason);
     bool newFormat(int pump) const;
@@ -118,4 +118,4 @@ public:
     using GilProtLoop::GilProtLoop;
 };
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -17,7 +17,7 @@
 
 #include <exception>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int gilReadPriceLevel = 1;
 constexpr int gilReadPriceHose = 1;
 constexpr int gilSaleFieldWidth = 6;
 constexpr int gilTotalsFieldWidth = 8;
-constexpr CountingWaits countingWaits{wait::BeforeCounting, wait::PerCountingPass, wait::AfterCounting};
+constexpr forecourt::driverkit::CountingWaits countingWaits{wait::BeforeCounting, wait::PerCountingPass, wait::AfterCounting};
 
 // A value field as the pump sent it: its digits, most significant first, zeros included.
 std::string gilDigitText(std::uint32_t digits, int width)
@@ -38,7 +38,7 @@ std::string gilDigitText(std::uint32_t digits, int width)
 
 }  // namespace
 
-Task<Result<Bytes>> GilProtLoop::askOnce(int pump, Command command, std::size_t answerBytes,
+forecourt::pacing::Task<Result<Bytes>> GilProtLoop::askOnce(int pump, Command command, std::size_t answerBytes,
                                          std::chrono::milliseconds before, std::chrono::milliseconds afterCommand,
                                          int passes, AnswerArrival& arrival)
 {
@@ -55,7 +55,7 @@ Task<Result<Bytes>> GilProtLoop::askOnce(int pump, Command command, std::size_t 
     co_return received;
 }
 
-Task<Result<Bytes>> GilProtLoop::askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
+forecourt::pacing::Task<Result<Bytes>> GilProtLoop::askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
                                            AnswerArrival& arrival)
 {
     if (!line_.isOpen())
@@ -69,14 +69,14 @@ Task<Result<Bytes>> GilProtLoop::askAnswer(int pump, Command command, std::size_
                                shared_.settings.WaitLoops2, arrival);
 }
 
-Task<std::optional<PumpSaleData>> GilProtLoop::ReadSaleData(int pump)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> GilProtLoop::ReadSaleData(int pump)
 {
-    namespace k = pumpkeys;
+    namespace k = forecourt::pumpkeys;
     auto& state = context_.pumps[pump];
     try {
-        co_await writePumpFile(context_.pacer, pump,
-                               PumpFileChanges().set(k::Money, Currency()).set(k::Liter, 0.0).set(k::PPL, Currency()));
-        const PumpFileContents stored = PumpFile(pump).contents();
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                               forecourt::PumpFileChanges().set(k::Money, text::Currency()).set(k::Liter, 0.0).set(k::PPL, text::Currency()));
+        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
         const bool mod87 = stored.read(k::Mod87Enable);
         const bool format = stored.read(k::GilbarcoNew);
 
@@ -97,7 +97,7 @@ Task<std::optional<PumpSaleData>> GilProtLoop::ReadSaleData(int pump)
         Sale sale = scaleSale(*digits, format);
         if (mod87) {
             // Without a configured price the sale cannot be priced: it is read again next poll.
-            const Currency price = GetPrice(gilReadPriceLevel, pump, gilReadPriceHose).value();
+            const text::Currency price = GetPrice(gilReadPriceLevel, pump, gilReadPriceHose).value();
             state.PumpPreset[1] = price.toDouble();
             sale = mod87Sale(sale, price);
         }
@@ -105,16 +105,16 @@ Task<std::optional<PumpSaleData>> GilProtLoop::ReadSaleData(int pump)
             voice_.pumpMessage(pump, "Sale Total : " + gilDigitText(digits->money, gilSaleFieldWidth));
         if (context_.config.DebugSaleInfo)
             voice_.saleLog(pump, " Sale Check ", sale.money.toDouble(), sale.volume, sale.unitPrice.toDouble());
-        if (!(sale.unitPrice > Currency() && sale.volume > 0 && sale.money > Currency()))
+        if (!(sale.unitPrice > text::Currency() && sale.volume > 0 && sale.money > text::Currency()))
             co_return std::nullopt;
-        co_return PumpSaleData{sale.money, sale.volume, sale.unitPrice};
+        co_return forecourt::driverkit::PumpSaleData{sale.money, sale.volume, sale.unitPrice};
     } catch (const std::exception&) {
         voice_.errorLog(" Code(102) - Problem in CallLastDisplayData - Level - 0");
         co_return std::nullopt;
     }
 }
 
-Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
+forecourt::pacing::Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
 {
     auto& state = context_.pumps[pump];
     try {
@@ -137,9 +137,9 @@ Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
             refuse(pump, "totals not read", digits.reason());
             co_return false;
         }
-        const Currency value = moneyTotal(*digits);
+        const text::Currency value = moneyTotal(*digits);
         if (shared_.settings.DebugGilTok)
-            voice_.pumpMessage(pump, formatPumpValue(value));
+            voice_.pumpMessage(pump, forecourt::formatPumpValue(value));
         const std::string modeText = mode == TotalsMode::Call ? "Call" : "Sale";
         if (context_.config.DebugSaleInfo)
             voice_.saleLog(pump, "Totes on : " + modeText, 0, 0, value.toDouble());
@@ -147,11 +147,11 @@ Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
         if (mode == TotalsMode::Call) {
             state.PumpTotesPending = value != NoMoneyTotal;
             if (state.PumpTotesPending)
-                co_await writePumpFile(context_.pacer, pump,
-                                       PumpFileChanges().set(pumpkeys::TotesHose1, value.toDouble()));
+                co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                       forecourt::PumpFileChanges().set(forecourt::pumpkeys::TotesHose1, value.toDouble()));
             co_return state.PumpTotesPending;
         }
-        const Currency atCall = Currency::fromDouble(PumpFile(pump).read(pumpkeys::TotesHose1, 0.0));
+        const text::Currency atCall = text::Currency::fromDouble(forecourt::PumpFile(pump).read(forecourt::pumpkeys::TotesHose1, 0.0));
         state.PumpCallTotesRead = value != atCall;
         if (!state.PumpCallTotesRead) {
             // The totaliser did not move since the call: nothing was delivered.
@@ -166,7 +166,7 @@ Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMode mode)
     }
 }
 
-Task<bool> GilProtLoop::ReadShiftTotalisers(int pump)
+forecourt::pacing::Task<bool> GilProtLoop::ReadShiftTotalisers(int pump)
 {
     auto& state = context_.pumps[pump];
     // A poll in progress on the loop finishes its exchange first.
@@ -196,7 +196,7 @@ Task<bool> GilProtLoop::ReadShiftTotalisers(int pump)
     }
 
     const double litres = totalLitres(*digits, newFormat(pump));
-    const Currency money = moneyTotal(*digits);
+    const text::Currency money = moneyTotal(*digits);
     if (shared_.settings.DebugGilTok) {
         voice_.pumpMessage(pump, "Liter Tote" + gilDigitText(digits->volume, gilTotalsFieldWidth));
         voice_.pumpMessage(pump, "Rand  Tote" + gilDigitText(digits->money, gilTotalsFieldWidth));
@@ -218,10 +218,10 @@ Task<bool> GilProtLoop::ReadShiftTotalisers(int pump)
         voice_.errorLog("Code - 217 - Update Problem");
     }
     if (shared_.settings.DebugGilTok) {
-        voice_.pumpMessage(pump, "Liter Tote :-> " + formatPumpValue(litres));
-        voice_.pumpMessage(pump, "Rands Tote :-> " + formatPumpValue(money));
+        voice_.pumpMessage(pump, "Liter Tote :-> " + forecourt::formatPumpValue(litres));
+        voice_.pumpMessage(pump, "Rands Tote :-> " + forecourt::formatPumpValue(money));
     }
     co_return stored;
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

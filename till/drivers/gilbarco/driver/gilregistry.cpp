@@ -2,7 +2,7 @@
 
 #include "till/drivers/gilbarco/looptiming.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 namespace {
 
@@ -10,21 +10,21 @@ constexpr int gilSharedKindSelector = 1;
 
 }  // namespace
 
-GilbarcoFamily::GilbarcoFamily(DriverContext& context)
+GilbarcoFamily::GilbarcoFamily(forecourt::driverkit::DriverContext& context)
     : shared_{readGilbarcoSettings(), {}}, loopA_(context, shared_), loopB_(context, shared_)
 {
 }
 
-std::optional<PumpPolling> GilbarcoFamily::polling(int protocolCode)
+std::optional<forecourt::driverkit::PumpPolling> GilbarcoFamily::polling(int protocolCode)
 {
     if (protocolCode != LoopACode && protocolCode != LoopBCode)
         return std::nullopt;
-    PumpPolling polling;
-    polling.driver = protocolCode == LoopACode ? static_cast<PumpDriver*>(&loopA_) : &loopB_;
+    forecourt::driverkit::PumpPolling polling;
+    polling.driver = protocolCode == LoopACode ? static_cast<forecourt::driverkit::PumpDriver*>(&loopA_) : &loopB_;
     return polling;
 }
 
-bool GilbarcoFamily::openInterface(const InterfaceOpening& opening)
+bool GilbarcoFamily::openInterface(const forecourt::driverkit::InterfaceOpening& opening)
 {
     if (opening.kind == "Gilbarco-Single Loop" ||
         (opening.kind == "Gilbarco/AGW - SPD/MPD" && opening.selector == gilSharedKindSelector)) {
@@ -39,9 +39,9 @@ bool GilbarcoFamily::openInterface(const InterfaceOpening& opening)
     return false;
 }
 
-void registerGilbarcoDrivers(DriverRegistry& registry)
+void registerGilbarcoDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](DriverContext& context) { return std::make_unique<GilbarcoFamily>(context); });
+    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<GilbarcoFamily>(context); });
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

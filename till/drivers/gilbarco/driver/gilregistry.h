@@ -5,22 +5,22 @@
 #include "till/drivers/gilbarco/driver/gilprot.h"
 #include "till/forecourt/driverkit/driverregistry.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 // PumpType "Gilbarco" and "GilbarcoB".
 inline constexpr int LoopACode = 3;
 inline constexpr int LoopBCode = 13;
 
-class GilbarcoFamily final : public DriverFamily {
+class GilbarcoFamily final : public forecourt::driverkit::DriverFamily {
 public:
     // The family's settings are read from the till's settings file now.
-    explicit GilbarcoFamily(DriverContext& context);
+    explicit GilbarcoFamily(forecourt::driverkit::DriverContext& context);
 
-    std::optional<PumpPolling> polling(int protocolCode) override;
+    std::optional<forecourt::driverkit::PumpPolling> polling(int protocolCode) override;
     // "Gilbarco-Single Loop" opens loop A; "Gilbarco" and "GilbarcoB" set a loop's rate from BRate
     // (one of the four loop rates, else the driver's own); "Gilbarco/AGW - SPD/MPD" opens loop A
     // with selector 1.
-    bool openInterface(const InterfaceOpening& opening) override;
+    bool openInterface(const forecourt::driverkit::InterfaceOpening& opening) override;
 
     TfrmGilProt& loopA() { return loopA_; }
     TfrmGilProtB& loopB() { return loopB_; }
@@ -31,6 +31,6 @@ private:
     TfrmGilProtB loopB_;
 };
 
-void registerGilbarcoDrivers(DriverRegistry& registry);
+void registerGilbarcoDrivers(forecourt::driverkit::DriverRegistry& registry);
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

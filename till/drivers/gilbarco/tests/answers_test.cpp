@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 constexpr std::uint8_t Echo = 0x43;  // the sale command to pump 3, read back first
@@ -89,18 +89,18 @@ TEST(SaleAnswer, DecodesPriceVolumeAndMoneyLeastSignificantDigitFirst)
 TEST(SaleAnswer, TheNewFormatCountsHundredthsAndTheOldThousandths)
 {
     const SaleDigits digits{1234, 3000, 37020};
-    EXPECT_EQ(scaleSale(digits, true), (Sale{Currency::fromRaw(123400), 30.0, Currency::fromRaw(3702000)}));
-    EXPECT_EQ(scaleSale(digits, false), (Sale{Currency::fromRaw(12340), 3.0, Currency::fromRaw(370200)}));
+    EXPECT_EQ(scaleSale(digits, true), (Sale{text::Currency::fromRaw(123400), 30.0, text::Currency::fromRaw(3702000)}));
+    EXPECT_EQ(scaleSale(digits, false), (Sale{text::Currency::fromRaw(12340), 3.0, text::Currency::fromRaw(370200)}));
 }
 
 TEST(SaleAnswer, Mod87TakesTheConfiguredPriceAndRoundsTheMoneyToOneDecimal)
 {
-    const Currency configured = Currency::fromRaw(123400);  // 12.34
+    const text::Currency configured = text::Currency::fromRaw(123400);  // 12.34
     // 3.00 litres: 37.02 is stored as 37.00, whatever price and money the pump reported.
-    const Sale reported{Currency::fromRaw(99900), 3.0, Currency::fromRaw(299700)};
-    EXPECT_EQ(mod87Sale(reported, configured), (Sale{configured, 3.0, Currency::fromRaw(370000)}));
+    const Sale reported{text::Currency::fromRaw(99900), 3.0, text::Currency::fromRaw(299700)};
+    EXPECT_EQ(mod87Sale(reported, configured), (Sale{configured, 3.0, text::Currency::fromRaw(370000)}));
     // 2.50 litres: 30.85 goes up to 30.90.
-    EXPECT_EQ(mod87Sale(Sale{configured, 2.5, Currency()}, configured).money, Currency::fromRaw(309000));
+    EXPECT_EQ(mod87Sale(Sale{configured, 2.5, text::Currency()}, configured).money, text::Currency::fromRaw(309000));
 }
 
 TEST(SaleAnswer, WhatThePumpSendsReadsBackUnchanged)
@@ -138,7 +138,7 @@ TEST(TotalsAnswer, DecodesBothTotalisersAndScalesThem)
     EXPECT_EQ(TotalsAnswerBytes, TotalsFromPump3.size() + 1);
     EXPECT_DOUBLE_EQ(totalLitres(*totals, true), 12345.6);
     EXPECT_DOUBLE_EQ(totalLitres(*totals, false), 1234.56);
-    EXPECT_EQ(moneyTotal(*totals), Currency::fromRaw(98765400));
+    EXPECT_EQ(moneyTotal(*totals), text::Currency::fromRaw(98765400));
     EXPECT_EQ(moneyTotal(TotalsDigits{0, 99999900}), NoMoneyTotal);
 }
 
@@ -166,4 +166,4 @@ TEST(TotalsAnswer, RefusesMissingShortCorruptedAndGarbledAnswers)
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
-Currency cents(std::int64_t count) { return Currency::fromRaw(count * 100); }
+text::Currency cents(std::int64_t count) { return text::Currency::fromRaw(count * 100); }
 
 struct PriceCase {
     std::int64_t cents;
@@ -65,7 +65,7 @@ TEST(PriceBlockRefusal, APriceTheFourDigitsCannotCarryIsRefusedNeverCut)
         {123450, true, Reject::PriceNotWholeHundredths},
     };
     for (const Case& c : cases) {
-        const Currency price = Currency::fromRaw(c.raw);
+        const text::Currency price = text::Currency::fromRaw(c.raw);
         ASSERT_FALSE(priceDigitText(price, c.newFormat)) << price;
         EXPECT_EQ(priceDigitText(price, c.newFormat).reason(), c.reason) << price;
         ASSERT_FALSE(encodePriceBlock(price, c.newFormat)) << price;
@@ -90,7 +90,7 @@ TEST(PresetBlock, CarriesTheAmountInHundredthsFiveDigitsLeastSignificantFirst)
         {1500050, "15001", {0xFF, 0xE6, 0xF2, 0xF8, 0xE1, 0xE0, 0xE0, 0xE5, 0xE1, 0xFB, 0xEF, 0xF0}},
     };
     for (const Case& c : cases) {
-        const Currency preset = Currency::fromRaw(c.raw);
+        const text::Currency preset = text::Currency::fromRaw(c.raw);
         ASSERT_TRUE(presetDigitText(preset)) << preset;
         EXPECT_EQ(*presetDigitText(preset), c.digitText);
         ASSERT_TRUE(encodePresetBlock(preset)) << preset;
@@ -102,7 +102,7 @@ TEST(PresetBlock, CarriesTheAmountInHundredthsFiveDigitsLeastSignificantFirst)
 TEST(PresetBlockRefusal, NothingAndAmountsOfAThousandOrMoreAreRefused)
 {
     for (std::int64_t raw : {0LL, 40LL, -1500000LL, 9999950LL, 10000000LL, 250000000LL}) {
-        const auto block = encodePresetBlock(Currency::fromRaw(raw));
+        const auto block = encodePresetBlock(text::Currency::fromRaw(raw));
         ASSERT_FALSE(block) << raw;
         EXPECT_EQ(block.reason(), Reject::PresetOutOfRange) << raw;
     }
@@ -142,4 +142,4 @@ TEST(DataBlockReading, AGarbledBlockIsRefusedWithItsReason)
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

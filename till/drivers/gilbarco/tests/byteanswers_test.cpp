@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 Result<Status> status(std::initializer_list<std::uint8_t> received, int pump)
@@ -111,4 +111,4 @@ TEST(CodecResult, ReadingTheWrongSideIsABug)
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 struct AddressCase {
@@ -60,13 +60,13 @@ TEST(CommandBytesRead, APumpReadsEveryCommandBackAndNothingFromOtherBytes)
 
 TEST(LoopBaud, TheFourLoopRatesAreTakenAndAnyOtherLeavesTheDriversOwn)
 {
-    EXPECT_EQ(loopBaud(5487), TBaud::b5487);
-    EXPECT_EQ(loopBaud(5587), TBaud::b5587);
-    EXPECT_EQ(loopBaud(5687), TBaud::b5687);
-    EXPECT_EQ(loopBaud(5787), TBaud::b5787);
-    EXPECT_EQ(loopBaud(DefaultBRate), TBaud::b5787);
-    EXPECT_EQ(loopBaud(9600), TBaud::b5687);
-    EXPECT_EQ(loopBaud(0), TBaud::b5687);
+    EXPECT_EQ(loopBaud(5487), comm::TBaud::b5487);
+    EXPECT_EQ(loopBaud(5587), comm::TBaud::b5587);
+    EXPECT_EQ(loopBaud(5687), comm::TBaud::b5687);
+    EXPECT_EQ(loopBaud(5787), comm::TBaud::b5787);
+    EXPECT_EQ(loopBaud(DefaultBRate), comm::TBaud::b5787);
+    EXPECT_EQ(loopBaud(9600), comm::TBaud::b5687);
+    EXPECT_EQ(loopBaud(0), comm::TBaud::b5687);
     for (const int rate : {5487, 5587, 5687, 5787})
         EXPECT_TRUE(isLoopRate(rate)) << rate;
     for (const int rate : {0, 9600, 5788})
@@ -74,4 +74,4 @@ TEST(LoopBaud, TheFourLoopRatesAreTakenAndAnyOtherLeavesTheDriversOwn)
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -9,36 +9,36 @@
 
 #include <stdexcept>
 
-namespace qem::petrotec::bench {
+namespace qem::till::drivers::petrotec::bench {
 
 namespace {
 
-const Currency benchPrice = Currency::fromDouble(12.34);
+const text::Currency benchPrice = text::Currency::fromDouble(12.34);
 constexpr std::chrono::minutes roundBound{10};
 
 }  // namespace
 
 bool ResettingSales::ReadPumpSale(int pump)
 {
-    return PumpFile(pump).read(pumpkeys::IdleToDisp);
+    return forecourt::PumpFile(pump).read(forecourt::pumpkeys::IdleToDisp);
 }
 
-Task<> ResettingSales::CommitSale(int pump)
+forecourt::pacing::Task<> ResettingSales::CommitSale(int pump)
 {
-    PumpFile(pump).resetAfterSale();
+    forecourt::PumpFile(pump).resetAfterSale();
     co_return;
 }
 
 BoxRound::BoxRound(int delivering) : delivering_(delivering), driver_(parts_.context, {})
 {
-    pacer_.setHandOffRunner([this](Pacer::HandedOff& work) {
-        const auto start = testing::threadCpuTime();
+    pacer_.setHandOffRunner([this](forecourt::pacing::Pacer::HandedOff& work) {
+        const auto start = testing::simulators::common::threadCpuTime();
         work.run();
-        fileWriteCpu_ += testing::threadCpuTime() - start;
+        fileWriteCpu_ += testing::simulators::common::threadCpuTime() - start;
     });
     tables::CreateConfigData();
     tables::CreateTotalisers();
-    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    station_.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
     auto& config = parts_.config;
     config.TankGrade[1] = 1;
     config.GradePrice[1][1] = benchPrice;
@@ -48,7 +48,7 @@ BoxRound::BoxRound(int delivering) : delivering_(delivering), driver_(parts_.con
         parts_.pumps[pump].PumpRegion = 'A';
         parts_.pumps[pump].PumpCommaLit = '1';
     }
-    driver_.Connect(static_cast<int>(tPort::COM1));
+    driver_.Connect(static_cast<int>(comm::tPort::COM1));
     if (!driver_.portOpen())
         throw std::runtime_error("the box's port did not open");
     // The first round writes each pump's file once; rounds after it are the steady state.
@@ -71,7 +71,7 @@ RoundCost BoxRound::run()
     // The box does not echo: the wire carries the box's bytes and the till's.
     const auto bytesBefore = served_.wireBytes() + served_.hostBytes();
     const auto writesBefore = fileWriteCpu_;
-    const auto start = testing::threadCpuTime();
+    const auto start = testing::simulators::common::threadCpuTime();
 
     for (int pump = 1; pump <= delivering_; ++pump)
         box_.pump(pump).liftNozzle(1);
@@ -99,10 +99,10 @@ RoundCost BoxRound::run()
     }
     litres_ += 0.01;
 
-    const auto spent = testing::threadCpuTime() - start;
+    const auto spent = testing::simulators::common::threadCpuTime() - start;
     const auto simulator = served_.simulatorCpu() - simulatorBefore;
     return RoundCost{spent - simulator, fileWriteCpu_ - writesBefore,
                      served_.wireBytes() + served_.hostBytes() - bytesBefore};
 }
 
-}  // namespace qem::petrotec::bench
+}  // namespace qem::till::drivers::petrotec::bench

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::petrotec::bench {
+namespace qem::till::drivers::petrotec::bench {
 
 struct RoundCost {
     std::chrono::nanoseconds hostCpu{0};  // the pump file writes included
@@ -29,12 +29,12 @@ struct RoundCost {
 };
 
 // The posting as the till does it in the end: the pump's file is reset once the sale is posted.
-class ResettingSales final : public SaleHandOver {
+class ResettingSales final : public forecourt::driverkit::SaleHandOver {
 public:
     bool ReadPumpSale(int pump) override;
-    Task<> CommitSale(int pump) override;
+    forecourt::pacing::Task<> CommitSale(int pump) override;
     // The box proves its sales itself: no totaliser check is asked for.
-    Task<bool> VerifySaleByTotes(int) override { co_return false; }
+    forecourt::pacing::Task<bool> VerifySaleByTotes(int) override { co_return false; }
     void ResetPumpAfterSale(int, const std::string&) override {}
 };
 
@@ -54,16 +54,16 @@ private:
     // Serves the event loop until `done` holds; throws after a bound of the loop's clock.
     void runUntil(const std::function<bool()>& done, const char* what);
 
-    testing::TempStation station_;
-    testing::petrotec::MultiplexerBox box_{served_};
-    testing::ServedLoop served_{tPort::COM1, box_, testing::petrotec::ServeThreshold};
-    testing::QueuedClockPacer pacer_{served_};
+    testing::station::TempStation station_;
+    testing::simulators::petrotec::MultiplexerBox box_{served_};
+    testing::simulators::common::ServedLoop served_{comm::tPort::COM1, box_, testing::simulators::petrotec::ServeThreshold};
+    forecourt::pacing::testing::QueuedClockPacer pacer_{served_};
     ResettingSales sales_;
-    testing::DriverContextParts parts_{served_, pacer_, {}, &sales_};
+    forecourt::driverkit::testing::DriverContextParts parts_{served_, pacer_, {}, &sales_};
     int delivering_;
     double litres_ = 10.0;
     std::chrono::nanoseconds fileWriteCpu_{0};
     TFrmPetroTecMuliplexer driver_;
 };
 
-}  // namespace qem::petrotec::bench
+}  // namespace qem::till::drivers::petrotec::bench

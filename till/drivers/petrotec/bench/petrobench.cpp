@@ -13,14 +13,14 @@
 
 #include <exception>
 
-namespace qem::petrotec::bench {
+namespace qem::till::drivers::petrotec::bench {
 
 namespace {
 
 // Start bit, eight data bits, two stop bits and one to spare: eleven bits a byte.
 constexpr double bitsPerByte = 11.0;
 constexpr double lineBaud = 4800.0;
-static_assert(LineBaud == TBaud::b4800, "the figures assume the line's rate");
+static_assert(LineBaud == comm::TBaud::b4800, "the figures assume the line's rate");
 
 void measureRounds(benchmark::State& state, int delivering)
 {
@@ -65,6 +65,6 @@ BENCHMARK(EightDelivering)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iter
 
 }  // namespace
 
-}  // namespace qem::petrotec::bench
+}  // namespace qem::till::drivers::petrotec::bench
 
 BENCHMARK_MAIN();

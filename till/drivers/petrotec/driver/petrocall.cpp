@@ -11,46 +11,46 @@
 #include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 namespace {
 
 constexpr std::chrono::milliseconds petroNoTagReadPause{0};
 
-std::string callWord() { return std::string(stateWord(DispenserState::Call)); }
+std::string callWord() { return std::string(stateWord(forecourt::DispenserState::Call)); }
 
 }  // namespace
 
-Task<> TFrmPetroTecMuliplexer::onCall(const Message& message)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onCall(const Message& message)
 {
     const int pump = message.pump;
-    PetroPumpState[pump] = DispenserState::Call;
+    PetroPumpState[pump] = forecourt::DispenserState::Call;
     PetroFiveDigit[pump] = message.digits;
     trace("Pump Nu : " + std::to_string(pump) + "  " +
           (message.digits == PumpDigits::Five ? "Status 5 digit = " : "Status 6 digit = ") + callWord());
     co_await HandleCall(pump, message.hose.value_or(0));
 }
 
-Task<> TFrmPetroTecMuliplexer::HandleCall(int pump, int hose)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::HandleCall(int pump, int hose)
 {
-    const CallSettings settings = readCallSettings();
-    if (hose < 1 || hose > static_cast<int>(HosesPerPump))
+    const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
+    if (hose < 1 || hose > static_cast<int>(forecourt::HosesPerPump))
         co_return;
-    voice_.sound(DoCall);
+    voice_.sound(core::DoCall);
     auto& state = context_.pumps[pump];
     // A call is a new customer: the tag of the previous one is forgotten.
     state.PumpTagNumber.clear();
 
-    if (state.PumpTagEnable && PumpFile(pump).read(k::IdleToDisp)) {
+    if (state.PumpTagEnable && forecourt::PumpFile(pump).read(k::IdleToDisp)) {
         // The previous sale is still pending: no delivery on top of it.
         co_await acknowledgeThen(wait::BeforeCallCommand);
         StopPump(pump);
-        auto changes = PumpFileChanges().set(k::Status, callWord());
-        if (PumpFile(pump).read(k::Hose) == 0)
+        auto changes = forecourt::PumpFileChanges().set(k::Status, callWord());
+        if (forecourt::PumpFile(pump).read(k::Hose) == 0)
             changes.set(k::IdleToDisp, false);
-        co_await writePumpFile(context_.pacer, pump, std::move(changes));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, std::move(changes));
         co_return;
     }
     // A full stack gets no answer but the sound: the box calls again.
@@ -60,15 +60,15 @@ Task<> TFrmPetroTecMuliplexer::HandleCall(int pump, int hose)
         co_await acknowledgeThen(wait::BeforeCallCommand);
         co_await AuthorisePump(pump, hose);
         state.PumpManualAuth = false;
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, hose).set(k::Status, callWord()));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose).set(k::Status, callWord()));
     } else if (state.PumpTagEnable) {
         co_await acknowledgeThen(wait::BeforeCallCommand);
         StopPump(pump);
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Status, callWord()));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, callWord()));
     }
 }
 
-Task<> TFrmPetroTecMuliplexer::AuthorisePump(int pump, int hose)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::AuthorisePump(int pump, int hose)
 {
     const std::string priceText = PriceText(context_.pumps[pump].PumpRegion, hosePrice(pump, hose));
     const auto command = authoriseCommand(pump, hose, priceText, PetroFiveDigit[pump]);
@@ -85,36 +85,36 @@ Task<> TFrmPetroTecMuliplexer::AuthorisePump(int pump, int hose)
     send(*command);
 }
 
-Task<> TFrmPetroTecMuliplexer::onDeliveryStart(const Message& message)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onDeliveryStart(const Message& message)
 {
     const int pump = message.pump;
-    PetroPumpState[pump] = DispenserState::Disp;
-    trace("Pump Nu : " + std::to_string(pump) + "  Status = " + std::string(stateWord(DispenserState::Disp)));
+    PetroPumpState[pump] = forecourt::DispenserState::Disp;
+    trace("Pump Nu : " + std::to_string(pump) + "  Status = " + std::string(stateWord(forecourt::DispenserState::Disp)));
     auto& state = context_.pumps[pump];
     // The delivery's sale is pending from here until the posting has taken all of it.
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges()
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges()
                                .set(k::IdleToDisp, true)
                                .set(k::SaleOK, false)
-                               .set(k::Status, std::string(stateWord(DispenserState::Disp))));
+                               .set(k::Status, std::string(stateWord(forecourt::DispenserState::Disp))));
     answer(Acknowledge);
     state.PumpIdleToDisp = true;
     state.PumpAuthorised = false;
-    state.PumpStatus = DispenserState::Disp;
-    voice_.show(pump, DispenserState::Disp);
+    state.PumpStatus = forecourt::DispenserState::Disp;
+    voice_.show(pump, forecourt::DispenserState::Disp);
 }
 
-Task<> TFrmPetroTecMuliplexer::onHoseBack(const Message& message)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onHoseBack(const Message& message)
 {
     const int pump = message.pump;
-    const int hose = PumpFile(pump).read(k::Hose, 1);
-    PetroPumpState[pump] = DispenserState::Money;
+    const int hose = forecourt::PumpFile(pump).read(k::Hose, 1);
+    PetroPumpState[pump] = forecourt::DispenserState::Money;
     context_.pumps[pump].PumpAuthorised = false;
     // The file says the sale is awaited, so that the polls ask for it again should it not come.
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges().set(k::Status, std::string(stateWord(DispenserState::Money))));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
     co_await acknowledgeThen(wait::BeforeSaleRequest);
     RequestSale(pump, hose >= 0 && hose <= 9 ? hose : 1);
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

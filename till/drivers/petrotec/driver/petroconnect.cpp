@@ -14,9 +14,9 @@
 #include <functional>
 #include <stdexcept>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 namespace {
 
@@ -26,19 +26,19 @@ constexpr int petroPriceLevel = 1;
 
 PetroTecSettings readPetroTecSettings()
 {
-    return {tillSettingsFile().read(qempos::Debug::PetroIgCrc)};
+    return {core::tillSettingsFile().read(settings::qempos::Debug::PetroIgCrc)};
 }
 
-TFrmPetroTecMuliplexer::TFrmPetroTecMuliplexer(DriverContext& context, PetroTecSettings settings)
+TFrmPetroTecMuliplexer::TFrmPetroTecMuliplexer(forecourt::driverkit::DriverContext& context, PetroTecSettings settings)
     : context_(context),
       settings_(settings),
       voice_(context),
       callRules_(context, voice_),
       line_(context.pacer, context.serialLines,
-            LineShape{.baud = LineBaud, .parity = LineParity, .dataBits = LineDataBits, .stopBits = LineStopBits}),
+            forecourt::driverkit::LineShape{.baud = LineBaud, .parity = LineParity, .dataBits = LineDataBits, .stopBits = LineStopBits}),
       Timer1(line_, context.pacer, wait::ReceiveTick, std::bind_front(&TFrmPetroTecMuliplexer::Timer1Timer, this))
 {
-    PetroPumpState.fill(DispenserState::Idle);
+    PetroPumpState.fill(forecourt::DispenserState::Idle);
 }
 
 void TFrmPetroTecMuliplexer::Connect(int port)
@@ -57,58 +57,58 @@ void TFrmPetroTecMuliplexer::Connect(int port)
     send(startUpRequest());
 }
 
-Task<bool> TFrmPetroTecMuliplexer::ReadShiftTotalisers(int)
+forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::ReadShiftTotalisers(int)
 {
     co_return false;
 }
 
-Task<> TFrmPetroTecMuliplexer::Poll(int pump)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::Poll(int pump)
 {
     if (context_.polling.StopPolling() || !isPump(pump))
         co_return;
     const auto turn = co_await line_.turn();
     auto& state = context_.pumps[pump];
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     const std::string status = stored.read(k::Status);
     if (state.PumpIdleToDisp && stored.read(k::Step(1))) {
         // The sale is stored: the posting takes its remaining steps again.
         co_await handOverFinishedDelivery(context_, pump, {});
-    } else if (state.PumpIdleToDisp && status == stateWord(DispenserState::Money)) {
+    } else if (state.PumpIdleToDisp && status == stateWord(forecourt::DispenserState::Money)) {
         const int loop = stored.read(k::SaleLoop);
         if (loop == 0)
             RequestSale(pump, stored.read(k::Hose, 1));
-        co_await writePumpFile(context_.pacer, pump,
-                               PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                               forecourt::PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
     } else if (!state.PumpIdleToDisp &&
-               (PetroPumpState[pump] == DispenserState::Money || status == stateWord(DispenserState::Money))) {
+               (PetroPumpState[pump] == forecourt::DispenserState::Money || status == stateWord(forecourt::DispenserState::Money))) {
         // The sale is taken but the box was not cleared (the till stopped between its "!" and the
         // clear): the box holds the pump until it is. Its hose is forgotten with the sale, so every
         // hose is cleared, as the technical menu does.
         co_await clearEveryHose(pump);
-        voice_.show(pump, DispenserState::Idle);
+        voice_.show(pump, forecourt::DispenserState::Idle);
         co_return;
     }
-    voice_.show(pump, stateOfWord(status).value_or(DispenserState::None));
+    voice_.show(pump, forecourt::stateOfWord(status).value_or(forecourt::DispenserState::None));
 }
 
-Task<> TFrmPetroTecMuliplexer::ClearToIdle(int pump, int hose)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::ClearToIdle(int pump, int hose)
 {
     send(clearToIdleCommand(pump, hose));
-    PetroPumpState[pump] = DispenserState::Idle;
+    PetroPumpState[pump] = forecourt::DispenserState::Idle;
     auto& state = context_.pumps[pump];
-    state.PumpStatus = DispenserState::Idle;
-    const PumpFileContents stored = PumpFile(pump).contents();
-    auto changes = PumpFileChanges().set(k::Status, std::string(stateWord(DispenserState::Idle)));
+    state.PumpStatus = forecourt::DispenserState::Idle;
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    auto changes = forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Idle)));
     // A stored sale stays pending until the posting has taken all of it.
     if (!stored.read(k::Step(1))) {
         changes.set(k::IdleToDisp, false);
         state.PumpIdleToDisp = false;
     }
-    co_await writePumpFile(context_.pacer, pump, std::move(changes));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, std::move(changes));
 }
 
-Task<> TFrmPetroTecMuliplexer::ResetHoses(int pump)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::ResetHoses(int pump)
 {
     if (!isPump(pump))
         co_return;
@@ -116,9 +116,9 @@ Task<> TFrmPetroTecMuliplexer::ResetHoses(int pump)
     co_await clearEveryHose(pump);
 }
 
-Task<> TFrmPetroTecMuliplexer::clearEveryHose(int pump)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::clearEveryHose(int pump)
 {
-    for (int hose = 1; hose <= static_cast<int>(HosesPerPump); ++hose) {
+    for (int hose = 1; hose <= static_cast<int>(forecourt::HosesPerPump); ++hose) {
         try {
             co_await ClearToIdle(pump, hose);
         } catch (const std::exception&) {
@@ -138,19 +138,19 @@ void TFrmPetroTecMuliplexer::RequestSale(int pump, int hose)
     send(requestSaleCommand(pump, hose));
 }
 
-Task<> TFrmPetroTecMuliplexer::acknowledgeThen(std::chrono::milliseconds pause)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::acknowledgeThen(std::chrono::milliseconds pause)
 {
     answer(Acknowledge);
     co_await line_.pause(pause);
 }
 
-Currency TFrmPetroTecMuliplexer::hosePrice(int pump, int hose) const
+text::Currency TFrmPetroTecMuliplexer::hosePrice(int pump, int hose) const
 {
     try {
         const auto& config = context_.config;
         return config.GradePrice[petroPriceLevel][config.TankGrade[config.HoseTank[pump][hose]]];
     } catch (const std::out_of_range&) {
-        return Currency();  // a hose outside 1 to 4, or a chain not set up: no price
+        return text::Currency();  // a hose outside 1 to 4, or a chain not set up: no price
     }
 }
 
@@ -159,7 +159,7 @@ void TFrmPetroTecMuliplexer::send(const std::string& bytes)
     if (!line_.isOpen())
         return;
     try {
-        line_.send(drivers::ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        line_.send(common::ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const std::exception&) {
         voice_.errorLogOnce("petrotec send", "PetroTec Multiplexer - Comms Problem - the line takes no bytes");
     }
@@ -182,4 +182,4 @@ void TFrmPetroTecMuliplexer::saleTrace(const std::string& comment)
         voice_.saleLog(0, comment, 0, 0, 0);
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -29,7 +29,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 // The family's own settings, read from the till's settings file when the family is created.
 struct PetroTecSettings {
@@ -42,28 +42,28 @@ PetroTecSettings readPetroTecSettings();
 inline constexpr const char* NoPriceNotice = "No Price";
 inline constexpr const char* BookByHandNotice = "Sale Refused - Book By Hand";
 
-class TFrmPetroTecMuliplexer final : public PumpDriver {
+class TFrmPetroTecMuliplexer final : public forecourt::driverkit::PumpDriver {
 public:
-    TFrmPetroTecMuliplexer(DriverContext& context, PetroTecSettings settings);
+    TFrmPetroTecMuliplexer(forecourt::driverkit::DriverContext& context, PetroTecSettings settings);
 
     // Opens the line once (4800 baud, 2 stop bits), drops what waits, starts the receive timer and
     // sends the start-up request. A port that does not open is written to Error.Log.
     void Connect(int port) override;
     bool portOpen() const override { return line_.isOpen(); }
-    Task<> Poll(int pump) override;
+    forecourt::pacing::Task<> Poll(int pump) override;
     // The box reports its shift totalisers on its own ("W"); nothing is read here.
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
 
     // Sends the clear frame for the hose and sets the pump idle; a sale stored but not yet posted
     // stays pending.
-    Task<> ClearToIdle(int pump, int hose);
+    forecourt::pacing::Task<> ClearToIdle(int pump, int hose);
     // The technician's clear: ClearToIdle for hoses 1 to 4 in turn, on the line's turn.
-    Task<> ResetHoses(int pump) override;
+    forecourt::pacing::Task<> ResetHoses(int pump) override;
     // The box's authorise carries no preset: a pre-pay is refused on its pumps.
     bool SendsPresets() const override { return false; }
 
     // One tick of the receive timer: every byte waiting, every frame they complete.
-    Task<> Timer1Timer();
+    forecourt::pacing::Task<> Timer1Timer();
 
 private:
     struct RefusedSale {
@@ -72,48 +72,48 @@ private:
         std::string money;
     };
 
-    Task<> handleFrame(const std::string& frame);
+    forecourt::pacing::Task<> handleFrame(const std::string& frame);
     // True when the frame was dealt with.
-    Task<bool> DecodeFrame(const Message& message, const std::string& frameText);
-    Task<> unrecognised(const std::string& frameText, const std::optional<Message>& message);
+    forecourt::pacing::Task<bool> DecodeFrame(const Message& message, const std::string& frameText);
+    forecourt::pacing::Task<> unrecognised(const std::string& frameText, const std::optional<Message>& message);
 
-    Task<> onStatus(const Message& message);
-    Task<> onCall(const Message& message);
-    Task<> HandleCall(int pump, int hose);
-    Task<> onDeliveryStart(const Message& message);
-    Task<> onHoseBack(const Message& message);
-    Task<bool> onSale(const Message& message, const std::string& frameText);
-    Task<bool> postSale(const Message& message, int hose, const PumpSaleData& sale);
-    Task<> onShiftTotaliser(const Message& message);
+    forecourt::pacing::Task<> onStatus(const Message& message);
+    forecourt::pacing::Task<> onCall(const Message& message);
+    forecourt::pacing::Task<> HandleCall(int pump, int hose);
+    forecourt::pacing::Task<> onDeliveryStart(const Message& message);
+    forecourt::pacing::Task<> onHoseBack(const Message& message);
+    forecourt::pacing::Task<bool> onSale(const Message& message, const std::string& frameText);
+    forecourt::pacing::Task<bool> postSale(const Message& message, int hose, const forecourt::driverkit::PumpSaleData& sale);
+    forecourt::pacing::Task<> onShiftTotaliser(const Message& message);
 
-    Task<> AuthorisePump(int pump, int hose);
+    forecourt::pacing::Task<> AuthorisePump(int pump, int hose);
     void StopPump(int pump);
     void RequestSale(int pump, int hose);
-    Task<> acknowledgeThen(std::chrono::milliseconds pause);
-    Task<> clearEveryHose(int pump);
+    forecourt::pacing::Task<> acknowledgeThen(std::chrono::milliseconds pause);
+    forecourt::pacing::Task<> clearEveryHose(int pump);
 
     // The hose a sale belongs to: the frame's, else the last authorised, else the pump file's.
     int saleHose(const Message& message) const;
-    Currency hosePrice(int pump, int hose) const;
+    text::Currency hosePrice(int pump, int hose) const;
     void send(const std::string& bytes);
     void answer(char byte);
     // The MPIMAIN memo line and the Sale.Log trace, each only when switched on.
     void trace(const std::string& line);
     void saleTrace(const std::string& comment);
 
-    DriverContext& context_;
+    forecourt::driverkit::DriverContext& context_;
     PetroTecSettings settings_;
-    DriverVoice voice_;
-    CallRules callRules_;
-    PacedLine line_;
+    forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::CallRules callRules_;
+    forecourt::driverkit::PacedLine line_;
     FrameReader reader_;
     bool PetroConnected = false;
     int PetroUnknownCount = 0;
     std::optional<RefusedSale> lastRefusedSale_;
-    OneBasedArray<PumpDigits, LastPump> PetroFiveDigit{};
-    OneBasedArray<int, LastPump> PetroPumpHose{};
-    OneBasedArray<DispenserState, LastPump> PetroPumpState{};
-    LineTimer Timer1;  // last: stopped before the rest goes
+    forecourt::OneBasedArray<PumpDigits, LastPump> PetroFiveDigit{};
+    forecourt::OneBasedArray<int, LastPump> PetroPumpHose{};
+    forecourt::OneBasedArray<forecourt::DispenserState, LastPump> PetroPumpState{};
+    forecourt::driverkit::LineTimer Timer1;  // last: stopped before the rest goes
 };
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

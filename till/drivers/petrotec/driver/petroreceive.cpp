@@ -11,9 +11,9 @@
 
 #include <exception>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 namespace {
 
@@ -21,9 +21,9 @@ std::string pumpText(int pump) { return "Pump Nu : " + std::to_string(pump) + " 
 
 }  // namespace
 
-Task<> TFrmPetroTecMuliplexer::Timer1Timer()
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::Timer1Timer()
 {
-    const drivers::Bytes bytes = line_.readWaiting();
+    const common::Bytes bytes = line_.readWaiting();
     if (bytes.empty())
         co_return;
     voice_.lineBacklog(line_.waiting());
@@ -36,7 +36,7 @@ Task<> TFrmPetroTecMuliplexer::Timer1Timer()
     }
 }
 
-Task<> TFrmPetroTecMuliplexer::handleFrame(const std::string& frame)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::handleFrame(const std::string& frame)
 {
     const std::string frameText = hexText(frame);
     trace("String Length : " + std::to_string(frameText.size()));
@@ -62,13 +62,13 @@ Task<> TFrmPetroTecMuliplexer::handleFrame(const std::string& frame)
         co_await unrecognised(frameText, *message);
 }
 
-Task<bool> TFrmPetroTecMuliplexer::DecodeFrame(const Message& message, const std::string& frameText)
+forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::DecodeFrame(const Message& message, const std::string& frameText)
 {
     const int pump = message.pump;
     switch (message.kind) {
     case MessageKind::PowerOn:
         if (isPump(pump)) {
-            PetroPumpState[pump] = DispenserState::Idle;
+            PetroPumpState[pump] = forecourt::DispenserState::Idle;
             trace(pumpText(pump) + "Power = On");
         }
         answer(Acknowledge);
@@ -117,7 +117,7 @@ Task<bool> TFrmPetroTecMuliplexer::DecodeFrame(const Message& message, const std
     }
 }
 
-Task<> TFrmPetroTecMuliplexer::unrecognised(const std::string& frameText, const std::optional<Message>& message)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::unrecognised(const std::string& frameText, const std::optional<Message>& message)
 {
     saleTrace("Unknown String Send  : " + frameText);
     trace("Unknown String Send : " + frameText);
@@ -142,35 +142,35 @@ Task<> TFrmPetroTecMuliplexer::unrecognised(const std::string& frameText, const 
     if (!message || !isPump(message->pump))
         co_return;
     const int pump = message->pump;
-    if (PumpFile(pump).read(k::IdleToDisp)) {
+    if (forecourt::PumpFile(pump).read(k::IdleToDisp)) {
         const int hose = isSale(message->kind) ? saleHose(*message) : message->hose.value_or(PetroPumpHose[pump]);
         co_await ClearToIdle(pump, hose >= 0 && hose <= 9 ? hose : 0);
         co_await line_.pause(wait::AfterGivingUp);
     }
 }
 
-Task<> TFrmPetroTecMuliplexer::onStatus(const Message& message)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onStatus(const Message& message)
 {
     const int pump = message.pump;
     auto& state = context_.pumps[pump];
     try {
-        const PumpFileContents stored = PumpFile(pump).contents();
+        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
         const std::string old = stored.read(k::Status);
         co_await line_.pause(wait::AfterStatusRead);
-        const auto oldState = stateOfWord(old).value_or(DispenserState::Idle);
-        DispenserState now = message.pumpInError ? DispenserState::Error : DispenserState::Idle;
+        const auto oldState = forecourt::stateOfWord(old).value_or(forecourt::DispenserState::Idle);
+        forecourt::DispenserState now = message.pumpInError ? forecourt::DispenserState::Error : forecourt::DispenserState::Idle;
         std::string fileWord;
-        if (now == DispenserState::Error) {
-            fileWord = stateWord(stored.read(k::IdleToDisp) ? DispenserState::Disp : DispenserState::Error);
-        } else if (oldState != DispenserState::Idle && oldState != DispenserState::Error) {
+        if (now == forecourt::DispenserState::Error) {
+            fileWord = stateWord(stored.read(k::IdleToDisp) ? forecourt::DispenserState::Disp : forecourt::DispenserState::Error);
+        } else if (oldState != forecourt::DispenserState::Idle && oldState != forecourt::DispenserState::Error) {
             // A pump in a call, a delivery or a sale keeps its state.
             now = oldState;
             fileWord = old;
         } else {
-            fileWord = stateWord(DispenserState::Idle);
+            fileWord = stateWord(forecourt::DispenserState::Idle);
         }
         state.PumpStatus = now;
-        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, fileWord);
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, fileWord);
         trace(pumpText(pump) + "Status = " + std::string(stateWord(now)));
         PetroPumpState[pump] = now;
     } catch (const std::exception&) {
@@ -178,4 +178,4 @@ Task<> TFrmPetroTecMuliplexer::onStatus(const Message& message)
     }
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

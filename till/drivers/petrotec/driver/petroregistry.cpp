@@ -2,22 +2,22 @@
 
 #include "till/drivers/petrotec/linetiming.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
-PetroTecFamily::PetroTecFamily(DriverContext& context) : multiplexer_(context, readPetroTecSettings()) {}
+PetroTecFamily::PetroTecFamily(forecourt::driverkit::DriverContext& context) : multiplexer_(context, readPetroTecSettings()) {}
 
-std::optional<PumpPolling> PetroTecFamily::polling(int protocolCode)
+std::optional<forecourt::driverkit::PumpPolling> PetroTecFamily::polling(int protocolCode)
 {
     if (protocolCode != PetroTecCode)
         return std::nullopt;
-    PumpPolling polling;
+    forecourt::driverkit::PumpPolling polling;
     polling.driver = &multiplexer_;
     polling.connectBeforePoll = false;
     polling.pauseAfterPoll = wait::AfterPoll;
     return polling;
 }
 
-bool PetroTecFamily::openInterface(const InterfaceOpening& opening)
+bool PetroTecFamily::openInterface(const forecourt::driverkit::InterfaceOpening& opening)
 {
     if (opening.kind != "PetroTec Multiplexer")
         return false;
@@ -25,9 +25,9 @@ bool PetroTecFamily::openInterface(const InterfaceOpening& opening)
     return true;
 }
 
-void registerPetroTecDrivers(DriverRegistry& registry)
+void registerPetroTecDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](DriverContext& context) { return std::make_unique<PetroTecFamily>(context); });
+    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<PetroTecFamily>(context); });
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

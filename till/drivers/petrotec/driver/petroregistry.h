@@ -5,20 +5,20 @@
 #include "till/drivers/petrotec/driver/petroprot.h"
 #include "till/forecourt/driverkit/driverregistry.h"
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 // PumpType "PetroTec".
 inline constexpr int PetroTecCode = 8;
 
-class PetroTecFamily final : public DriverFamily {
+class PetroTecFamily final : public forecourt::driverkit::DriverFamily {
 public:
     // The family's settings are read from the till's settings file now.
-    explicit PetroTecFamily(DriverContext& context);
+    explicit PetroTecFamily(forecourt::driverkit::DriverContext& context);
 
     // The port is the interface's, opened when the interface is; the host pauses after each poll.
-    std::optional<PumpPolling> polling(int protocolCode) override;
+    std::optional<forecourt::driverkit::PumpPolling> polling(int protocolCode) override;
     // "PetroTec Multiplexer" opens the box's line.
-    bool openInterface(const InterfaceOpening& opening) override;
+    bool openInterface(const forecourt::driverkit::InterfaceOpening& opening) override;
 
     TFrmPetroTecMuliplexer& multiplexer() { return multiplexer_; }
 
@@ -26,6 +26,6 @@ private:
     TFrmPetroTecMuliplexer multiplexer_;
 };
 
-void registerPetroTecDrivers(DriverRegistry& registry);
+void registerPetroTecDrivers(forecourt::driverkit::DriverRegistry& registry);
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

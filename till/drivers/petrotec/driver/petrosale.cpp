@@ -15,9 +15,9 @@
 #include <exception>
 #include <functional>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 namespace {
 
@@ -35,14 +35,14 @@ bool saleNamesHose(MessageKind kind)
            kind == MessageKind::StandAloneSale;
 }
 
-Task<std::optional<PumpSaleData>> saleAsSent(PumpSaleData sale)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> saleAsSent(forecourt::driverkit::PumpSaleData sale)
 {
     co_return sale;
 }
 
-std::string amountsText(const drivers::Sale& sale)
+std::string amountsText(const common::Sale& sale)
 {
-    return "Amount : " + currToStr(sale.money) + " Liters : " + floatToStr(sale.volume) +
+    return "Amount : " + currToStr(sale.money) + " Liters : " + text::floatToStr(sale.volume) +
            " PPL : " + currToStr(sale.unitPrice);
 }
 
@@ -54,15 +54,15 @@ int TFrmPetroTecMuliplexer::saleHose(const Message& message) const
     int hose = saleNamesHose(message.kind) ? message.hose.value_or(0) : PetroPumpHose[pump];
     // After a restart nothing is remembered: the pump file keeps the hose of the call.
     if (hose == 0)
-        hose = PumpFile(pump).read(k::Hose);
+        hose = forecourt::PumpFile(pump).read(k::Hose);
     return hose;
 }
 
-Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& message, const std::string& frameText)
+forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& message, const std::string& frameText)
 {
     const int pump = message.pump;
     const int hose = saleHose(message);
-    if (!PumpFile(pump).read(k::IdleToDisp)) {
+    if (!forecourt::PumpFile(pump).read(k::IdleToDisp)) {
         if (message.kind == MessageKind::StandAloneSale) {
             answer(Acknowledge);
             saleTrace("Stand alone Tote data received" + frameText);
@@ -78,10 +78,10 @@ Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& message, const std::str
     }
 
     if (message.kind != MessageKind::SixDigitLostSaleLong)
-        PetroPumpState[pump] = DispenserState::Money;
+        PetroPumpState[pump] = forecourt::DispenserState::Money;
     const auto& state = context_.pumps[pump];
-    const Currency ppl = hosePrice(pump, hose);
-    const drivers::Sale sale = amountsOf(message, state.PumpRegion, state.PumpCommaLit, ppl);
+    const text::Currency ppl = hosePrice(pump, hose);
+    const common::Sale sale = amountsOf(message, state.PumpRegion, state.PumpCommaLit, ppl);
     const bool amountLines = context_.config.ErrorPumpEnabled;
     if (amountLines)
         voice_.errorLog(" " + amountsText(sale));
@@ -96,24 +96,24 @@ Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& message, const std::str
         voice_.errorLog("Diff : " + currToStr(*difference));
 
     // The posting books the hose's grade from the pump file.
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, hose));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose));
     co_await handOverFinishedDelivery(context_, pump,
-                                      std::bind_front(&saleAsSent, PumpSaleData{sale.money, sale.volume, ppl}));
+                                      std::bind_front(&saleAsSent, forecourt::driverkit::PumpSaleData{sale.money, sale.volume, ppl}));
     // Stored with step One: the box may forget it now. Until the clear, the file says the box
     // holds the pump (the posting's reset of the file says Idle), for a till stopped in between.
     PetroPumpHose[pump] = hose;
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges().set(k::Status, std::string(stateWord(DispenserState::Money))));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
     co_await acknowledgeThen(wait::BeforeSaleClear);
     co_await ClearToIdle(pump, lineHose(hose));
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::SaleLoop, 0));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::SaleLoop, 0));
     saleTrace("Sale data Received " + frameText);
     trace("Pump Nu : " + std::to_string(pump) + "  Hose Nu : " + std::to_string(hose) + "  Litres : " +
           message.litres + "  Money : " + message.money);
     co_return true;
 }
 
-Task<> TFrmPetroTecMuliplexer::onShiftTotaliser(const Message& message)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onShiftTotaliser(const Message& message)
 {
     const int pump = message.pump;
     const int hose = message.hose.value_or(0);
@@ -126,7 +126,7 @@ Task<> TFrmPetroTecMuliplexer::onShiftTotaliser(const Message& message)
         co_return;
     }
     try {
-        storeClosingReading(pump, hose, *litres, Currency());
+        totes::storeClosingReading(pump, hose, *litres, text::Currency());
         answer(Acknowledge);
     } catch (const std::exception&) {
         // Not acknowledged: the box sends the reading again.
@@ -134,4 +134,4 @@ Task<> TFrmPetroTecMuliplexer::onShiftTotaliser(const Message& message)
     }
 }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
-inline Currency cents(std::int64_t count) { return Currency::fromRaw(count * 100); }
-inline Currency tenThousandths(std::int64_t count) { return Currency::fromRaw(count); }
+inline text::Currency cents(std::int64_t count) { return text::Currency::fromRaw(count * 100); }
+inline text::Currency tenThousandths(std::int64_t count) { return text::Currency::fromRaw(count); }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

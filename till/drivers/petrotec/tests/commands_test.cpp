@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 std::vector<unsigned char> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
@@ -63,7 +63,7 @@ TEST(Authorise, ASixDigitPumpGetsTheLowerCaseLetterAndTheLongLimit)
 TEST(Authorise, WithoutAPriceTextNothingIsSent)
 {
     // A region outside A to K, and a price no pump may deliver at.
-    for (const std::string& text : {PriceText('L', cents(1234)), PriceText('C', Currency()), std::string()}) {
+    for (const std::string& text : {PriceText('L', cents(1234)), PriceText('C', text::Currency()), std::string()}) {
         const auto frame = authoriseCommand(1, 1, text, PumpDigits::Five);
         ASSERT_FALSE(frame) << text;
         EXPECT_EQ(frame.reason(), Reject::NoPriceText);
@@ -149,4 +149,4 @@ TEST(CommandReading, RefusesWhatTheTillMustNeverSend)
 }
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 // Pump 1, hose 2, totaliser 12345678: XOR 2C.
@@ -89,4 +89,4 @@ TEST(HexText, WritesEveryByteAsTwoUpperCaseDigits)
 }
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 void PrintTo(const LineItem& item, std::ostream* out) { *out << static_cast<int>(item.kind) << ":" << hexText(item.bytes); }
 
@@ -91,4 +91,4 @@ TEST(FrameReaderEdge, TheRestOfABrokenFrameIsReadOnlyFromTheNextColon)
 }
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 void PrintTo(const Message& m, std::ostream* out)
 {
@@ -179,4 +179,4 @@ TEST(BoxMessages, AValueWiderThanItsFieldIsRefusedNeverCut)
 }
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

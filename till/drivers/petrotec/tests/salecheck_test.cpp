@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 using K = MessageKind;
@@ -14,9 +14,9 @@ using K = MessageKind;
 struct CheckCase {
     K kind;
     double litres;
-    Currency ppl, money;
+    text::Currency ppl, money;
     std::optional<Reject> refusal;
-    Currency difference;  // litres x price - money, when taken
+    text::Currency difference;  // litres x price - money, when taken
 };
 
 TEST(SaleCheck, TakesASaleWithinOneUnitOfMoney)
@@ -36,12 +36,12 @@ TEST(SaleCheck, TakesASaleWithinOneUnitOfMoney)
         {K::SixDigitSale, 1020.0, cents(100), cents(100), Reject::AmountsDisagree, {}},
         // Nothing is taken without litres, money and a price.
         {K::FiveDigitSale, 0.0, cents(1000), cents(20000), Reject::MissingValue, {}},
-        {K::FiveDigitSale, 20.0, cents(1000), Currency(), Reject::MissingValue, {}},
-        {K::FiveDigitSale, 20.0, Currency(), cents(20000), Reject::MissingValue, {}},
+        {K::FiveDigitSale, 20.0, cents(1000), text::Currency(), Reject::MissingValue, {}},
+        {K::FiveDigitSale, 20.0, text::Currency(), cents(20000), Reject::MissingValue, {}},
         {K::FiveDigitSale, 20.0, cents(-1000), cents(-20000), Reject::MissingValue, {}},
     };
     for (const CheckCase& c : cases) {
-        const auto checked = checkSale(c.kind, drivers::Sale{c.ppl, c.litres, c.money});
+        const auto checked = checkSale(c.kind, common::Sale{c.ppl, c.litres, c.money});
         if (c.refusal) {
             ASSERT_FALSE(checked) << c.litres << " " << c.money;
             EXPECT_EQ(checked.reason(), *c.refusal) << c.litres << " " << c.money;
@@ -57,12 +57,12 @@ TEST(SaleCheck, ReadsTheFramesDigitsByTheCountryCodes)
     // Region A, comma code 1: litre digits 02000 are 20.00 litres, money digits 20000 are 200.00.
     const auto sale = decodeMessage(":EA0200020000135\r\n", CheckRule::Xor);
     ASSERT_TRUE(sale);
-    const drivers::Sale amounts = amountsOf(*sale, 'A', '1', cents(1000));
-    EXPECT_EQ(amounts, (drivers::Sale{cents(1000), 20.0, cents(20000)}));
+    const common::Sale amounts = amountsOf(*sale, 'A', '1', cents(1000));
+    EXPECT_EQ(amounts, (common::Sale{cents(1000), 20.0, cents(20000)}));
     EXPECT_TRUE(checkSale(sale->kind, amounts));
     // The same frame without the litre comma is 2000 litres, which 200.00 does not pay for.
     EXPECT_EQ(checkSale(sale->kind, amountsOf(*sale, 'A', '0', cents(1000))).reason(), Reject::AmountsDisagree);
 }
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

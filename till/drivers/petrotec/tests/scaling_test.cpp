@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 constexpr std::string_view RegionsAToK = "ABCDEFGHIJK";
@@ -16,7 +16,7 @@ TEST(PriceText, IsTheScaledPriceWithLeadingZerosToFourCharacters)
 {
     struct Case {
         char region;
-        Currency price;
+        text::Currency price;
         const char* text;
     };
     const Case cases[] = {
@@ -36,7 +36,7 @@ TEST(PriceText, IsEmptyWhereTheRegionGivesNoPrice)
 {
     struct Case {
         char region;
-        Currency price;
+        text::Currency price;
     };
     const Case cases[] = {
         {'A', cents(1)},       // 1 is not above 1
@@ -45,7 +45,7 @@ TEST(PriceText, IsEmptyWhereTheRegionGivesNoPrice)
         {'a', cents(1234)},
         {'\0', cents(1234)},
         // No pump may deliver at no price, whatever its region.
-        {'C', Currency()},     {'D', Currency()}, {'G', Currency()}, {'K', Currency()},
+        {'C', text::Currency()},     {'D', text::Currency()}, {'G', text::Currency()}, {'K', text::Currency()},
         {'A', cents(-1234)},   {'G', cents(-1234)},
     };
     for (const Case& c : cases) EXPECT_EQ(PriceText(c.region, c.price), "") << c.region << " " << c.price;
@@ -53,7 +53,7 @@ TEST(PriceText, IsEmptyWhereTheRegionGivesNoPrice)
 
 TEST(PriceText, UsesTheRegionalDecimalSeparator)
 {
-    RegionalSettings comma;
+    text::RegionalSettings comma;
     comma.decimalSeparator = ",";
     EXPECT_EQ(PriceText('C', cents(1234), comma), "12,34");
     EXPECT_EQ(priceOfText('C', "12,34", comma), cents(1234));
@@ -62,7 +62,7 @@ TEST(PriceText, UsesTheRegionalDecimalSeparator)
 TEST(PriceOfText, TheBoxReadsBackThePriceTheTillSent)
 {
     for (char region : RegionsAToK) {
-        for (Currency price : {cents(1234), cents(999), cents(150), tenThousandths(123450)}) {
+        for (text::Currency price : {cents(1234), cents(999), cents(150), tenThousandths(123450)}) {
             const std::string text = PriceText(region, price);
             ASSERT_FALSE(text.empty()) << region;
             EXPECT_EQ(priceOfText(region, text), price) << region << " " << text;
@@ -77,7 +77,7 @@ TEST(MoneyOf, ScalesTheDigitsByRegion)
     struct Case {
         char region;
         const char* digits;
-        Currency money;
+        text::Currency money;
     };
     const Case cases[] = {
         {'A', "20000", cents(20000)}, {'B', "20000", cents(20000)}, {'E', "20000", cents(20000)},
@@ -88,8 +88,8 @@ TEST(MoneyOf, ScalesTheDigitsByRegion)
         {'Z', "00123", cents(12300)},   // outside A to K: as they are
         {'N', "000020000", cents(2000000)},
         // Digits that are not a number give nothing.
-        {'A', "12a45", Currency()},   {'A', "", Currency()}, {'A', " 1234", Currency()},
-        {'A', "-1234", Currency()},   {'A', "12.34", Currency()},
+        {'A', "12a45", text::Currency()},   {'A', "", text::Currency()}, {'A', " 1234", text::Currency()},
+        {'A', "-1234", text::Currency()},   {'A', "12.34", text::Currency()},
     };
     for (const Case& c : cases) EXPECT_EQ(MoneyOf(c.region, c.digits), c.money) << c.region << " " << c.digits;
 }
@@ -134,4 +134,4 @@ TEST(ShiftTotaliser, CountsHundredthsOfALitre)
 }
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

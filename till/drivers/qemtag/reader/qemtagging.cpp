@@ -8,7 +8,7 @@
 #include <exception>
 #include <stdexcept>
 
-namespace qem::qemtag {
+namespace qem::till::drivers::qemtag {
 
 namespace {
 
@@ -30,11 +30,11 @@ HeadAddress pumpConfHead(int pump, HeadAddress fallback)
 
 }  // namespace
 
-TFrmQemTagging::TFrmQemTagging(DriverContext& context)
-    : context_(context), voice_(context), line_(context.pacer, context.serialLines, LineShape{})
+TFrmQemTagging::TFrmQemTagging(forecourt::driverkit::DriverContext& context)
+    : context_(context), voice_(context), line_(context.pacer, context.serialLines, forecourt::driverkit::LineShape{})
 {
     try {
-        QemTagDebug = tillSettingsFile().read(qempos::Debug::QemTag);
+        QemTagDebug = core::tillSettingsFile().read(settings::qempos::Debug::QemTag);
     } catch (const std::exception&) {
         // Without the file the debug lines stay off.
     }
@@ -69,7 +69,7 @@ void TFrmQemTagging::send(HeadAddress address, std::string_view function, std::s
         line_.send(*commandFrame(address, function, mode));
 }
 
-Task<TFrmQemTagging::Reply> TFrmQemTagging::takeReply(int pump, HeadAddress address)
+forecourt::pacing::Task<TFrmQemTagging::Reply> TFrmQemTagging::takeReply(int pump, HeadAddress address)
 {
     co_await line_.pause(wait::ForReply);
     const int waiting = line_.waiting();
@@ -94,7 +94,7 @@ void TFrmQemTagging::refused(int pump, const std::string& cause)
                         "Pump " + std::to_string(pump) + " - tag reader reply refused (" + cause + ") - no tag read");
 }
 
-Task<std::string> TFrmQemTagging::ReadTag(int pump)
+forecourt::pacing::Task<std::string> TFrmQemTagging::ReadTag(int pump)
 {
     const auto address = headOf(pump);
     line_.drain();
@@ -110,13 +110,13 @@ Task<std::string> TFrmQemTagging::ReadTag(int pump)
     }
     if (QemTagDebug)
         voice_.pumpMessage(address->reader,
-                           " Head " + addressText(*address)->substr(2) + "Tag " + maskedTag(reply.tag));
+                           " Head " + addressText(*address)->substr(2) + "Tag " + forecourt::maskedTag(reply.tag));
     if (!reply.tag.empty())
         context_.pumps[pump].PumpTagNumber = reply.tag;
     co_return reply.tag;
 }
 
-Task<std::string> TFrmQemTagging::SendTagCommand(int pump, std::string_view function, std::string_view mode,
+forecourt::pacing::Task<std::string> TFrmQemTagging::SendTagCommand(int pump, std::string_view function, std::string_view mode,
                                                  std::string_view)
 {
     const auto address = headOf(pump);
@@ -130,10 +130,10 @@ Task<std::string> TFrmQemTagging::SendTagCommand(int pump, std::string_view func
     co_return reply.tag;
 }
 
-void registerQemTagReader(TagReaderRegistry& registry)
+void registerQemTagReader(forecourt::driverkit::TagReaderRegistry& registry)
 {
-    registry.addReader(TagReaderKind::QemNetwork,
-                       [](DriverContext& context) { return std::make_unique<TFrmQemTagging>(context); });
+    registry.addReader(forecourt::driverkit::TagReaderKind::QemNetwork,
+                       [](forecourt::driverkit::DriverContext& context) { return std::make_unique<TFrmQemTagging>(context); });
 }
 
-}  // namespace qem::qemtag
+}  // namespace qem::till::drivers::qemtag

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::qemtag {
+namespace qem::till::drivers::qemtag {
 
 namespace wait {
 inline constexpr std::chrono::milliseconds AfterRedLight{80};
@@ -23,16 +23,16 @@ inline constexpr std::chrono::milliseconds ForReply{150};
 inline constexpr std::chrono::milliseconds BeforeGreenLight{50};
 }  // namespace wait
 
-class TFrmQemTagging final : public TagNetworkReader {
+class TFrmQemTagging final : public forecourt::driverkit::TagNetworkReader {
 public:
-    explicit TFrmQemTagging(DriverContext& context);
+    explicit TFrmQemTagging(forecourt::driverkit::DriverContext& context);
 
     // Opens the line once; later calls do nothing. Throws when the port does not open.
     void Connect(int port) override;
     bool portOpen() const override { return line_.isOpen(); }
 
-    Task<std::string> ReadTag(int pump) override;
-    Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
+    forecourt::pacing::Task<std::string> ReadTag(int pump) override;
+    forecourt::pacing::Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
                                      std::string_view last) override;
 
 private:
@@ -45,16 +45,16 @@ private:
         bool came = false;
         std::string tag;
     };
-    Task<Reply> takeReply(int pump, HeadAddress address);
+    forecourt::pacing::Task<Reply> takeReply(int pump, HeadAddress address);
     // No tag this time; Error.Log hears of the cause once for the pump.
     void refused(int pump, const std::string& cause);
 
-    DriverContext& context_;
-    DriverVoice voice_;
-    PacedLine line_;
+    forecourt::driverkit::DriverContext& context_;
+    forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::PacedLine line_;
     bool QemTagDebug = false;
 };
 
-void registerQemTagReader(TagReaderRegistry& registry);
+void registerQemTagReader(forecourt::driverkit::TagReaderRegistry& registry);
 
-}  // namespace qem::qemtag
+}  // namespace qem::till::drivers::qemtag

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::qemtag {
+namespace qem::till::drivers::qemtag {
 namespace {
 
 Bytes text(std::string_view bytes) { return Bytes(bytes.begin(), bytes.end()); }
@@ -125,4 +125,4 @@ TEST(QemTagReaderSide, ACommandIsTakenOnlyWholeWithItsCheck)
 }
 
 }  // namespace
-}  // namespace qem::qemtag
+}  // namespace qem::till::drivers::qemtag

@@ -7,9 +7,8 @@
 #include <charconv>
 #include <exception>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-namespace pole = tagframes::pole;
 
 constexpr std::chrono::milliseconds poleDefaultWait{110};
 
@@ -33,16 +32,16 @@ std::chrono::milliseconds poleWait(const std::string& text)
 
 PoleSettings readPoleSettings()
 {
-    const QemPosIniFile file = tillSettingsFile();
-    return {file.read(qempos::Debug::ShowGTag),
-            file.read(qempos::Debug::CRC) ? pole::CheckRule::Required : pole::CheckRule::WhenSent,
-            poleWait(file.read(qempos::Debug::GilSleep))};
+    const settings::QemPosIniFile file = core::tillSettingsFile();
+    return {file.read(settings::qempos::Debug::ShowGTag),
+            file.read(settings::qempos::Debug::CRC) ? pole::CheckRule::Required : pole::CheckRule::WhenSent,
+            poleWait(file.read(settings::qempos::Debug::GilSleep))};
 }
 
 }  // namespace
 
-TfrmGilbarcoTag::TfrmGilbarcoTag(DriverContext& context)
-    : TagReaderDevice(context, LineShape{.baud = TBaud::b4800}, "Gilbarco tag pole")
+TfrmGilbarcoTag::TfrmGilbarcoTag(forecourt::driverkit::DriverContext& context)
+    : TagReaderDevice(context, forecourt::driverkit::LineShape{.baud = comm::TBaud::b4800}, "Gilbarco tag pole")
 {
 }
 
@@ -55,14 +54,14 @@ void TfrmGilbarcoTag::ClosePort()
     }
 }
 
-Task<std::string> TfrmGilbarcoTag::ReadTag(int pump)
+forecourt::pacing::Task<std::string> TfrmGilbarcoTag::ReadTag(int pump)
 {
     const auto turn = co_await line_.turn();
     const PoleSettings settings = readPoleSettings();
     line_.drain();
     std::string tag;
     if (line_.isOpen()) {
-        const PumpState& state = context_.pumps[pump];
+        const forecourt::PumpState& state = context_.pumps[pump];
         const auto address = pole::addressByte(state.PumpTagHead, state.PumpTagAddress);
         if (!address) {
             refuse(pump, address.reason());
@@ -75,13 +74,13 @@ Task<std::string> TfrmGilbarcoTag::ReadTag(int pump)
             tag = taken(pump, pole::decodeReply(reply, settings.checkRule));
     }
     if (settings.showTag)
-        voice_.debugLine(std::to_string(pump) + "  " + maskedTag(tag));
+        voice_.debugLine(std::to_string(pump) + "  " + forecourt::maskedTag(tag));
     co_return tag;
 }
 
-void registerGilbarcoTagReader(TagReaderRegistry& registry)
+void registerGilbarcoTagReader(forecourt::driverkit::TagReaderRegistry& registry)
 {
-    registerReader<TfrmGilbarcoTag>(registry, TagReaderKind::GilbarcoTag);
+    registerReader<TfrmGilbarcoTag>(registry, forecourt::driverkit::TagReaderKind::GilbarcoTag);
 }
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

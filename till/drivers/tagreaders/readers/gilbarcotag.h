@@ -7,17 +7,17 @@
 
 #include "till/drivers/tagreaders/readers/tagreaderdevice.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
 class TfrmGilbarcoTag final : public TagReaderDevice {
 public:
-    explicit TfrmGilbarcoTag(DriverContext& context);
+    explicit TfrmGilbarcoTag(forecourt::driverkit::DriverContext& context);
 
     // Closes the port when it is open; a failing close is of no further interest.
     void ClosePort() override;
-    Task<std::string> ReadTag(int pump) override;
+    forecourt::pacing::Task<std::string> ReadTag(int pump) override;
 };
 
-void registerGilbarcoTagReader(TagReaderRegistry& registry);
+void registerGilbarcoTagReader(forecourt::driverkit::TagReaderRegistry& registry);
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -4,9 +4,8 @@
 
 #include <exception>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-namespace imd = tagframes::imd;
 
 namespace {
 
@@ -18,11 +17,11 @@ constexpr std::chrono::milliseconds imdBetweenLetGoBytes{10};
 
 }  // namespace
 
-TfrmIMDTag::TfrmIMDTag(DriverContext& context) : TagReaderDevice(context, LineShape{.baud = TBaud::b4800}, "IMD reader")
+TfrmIMDTag::TfrmIMDTag(forecourt::driverkit::DriverContext& context) : TagReaderDevice(context, forecourt::driverkit::LineShape{.baud = comm::TBaud::b4800}, "IMD reader")
 {
 }
 
-Task<std::optional<std::uint8_t>> TfrmIMDTag::askHead(int tag)
+forecourt::pacing::Task<std::optional<std::uint8_t>> TfrmIMDTag::askHead(int tag)
 {
     // A byte left over from an earlier exchange would be taken for the head's answer.
     line_.drain();
@@ -34,7 +33,7 @@ Task<std::optional<std::uint8_t>> TfrmIMDTag::askHead(int tag)
     co_return answer.empty() ? std::nullopt : std::optional(answer.front());
 }
 
-Task<> TfrmIMDTag::letGo()
+forecourt::pacing::Task<> TfrmIMDTag::letGo()
 {
     for (std::size_t at = 0; at < imd::LetGo.size(); ++at) {
         if (at > 0)
@@ -43,7 +42,7 @@ Task<> TfrmIMDTag::letGo()
     }
 }
 
-Task<> TfrmIMDTag::ClearNumber(int pump)
+forecourt::pacing::Task<> TfrmIMDTag::ClearNumber(int pump)
 {
     const auto turn = co_await line_.turn();
     try {
@@ -57,7 +56,7 @@ Task<> TfrmIMDTag::ClearNumber(int pump)
     }
 }
 
-Task<std::string> TfrmIMDTag::ReadTag(int pump)
+forecourt::pacing::Task<std::string> TfrmIMDTag::ReadTag(int pump)
 {
     const auto turn = co_await line_.turn();
     try {
@@ -68,7 +67,7 @@ Task<std::string> TfrmIMDTag::ReadTag(int pump)
     co_return std::string();
 }
 
-Task<std::string> TfrmIMDTag::readNumber(int pump)
+forecourt::pacing::Task<std::string> TfrmIMDTag::readNumber(int pump)
 {
     const auto address = pumpConfAddress(pump);
     if (!address || !line_.isOpen())
@@ -77,7 +76,7 @@ Task<std::string> TfrmIMDTag::readNumber(int pump)
     if (!answer)
         co_return std::string();
     if (*answer != imd::NumberHeld) {
-        refuse(pump, tagframes::Reject::UnknownAnswer);
+        refuse(pump, tagreaders::Reject::UnknownAnswer);
         co_return std::string();
     }
     line_.send(imd::SendNumber);
@@ -88,9 +87,9 @@ Task<std::string> TfrmIMDTag::readNumber(int pump)
     co_return taken(pump, number);
 }
 
-void registerImdTagReader(TagReaderRegistry& registry)
+void registerImdTagReader(forecourt::driverkit::TagReaderRegistry& registry)
 {
-    registerReader<TfrmIMDTag>(registry, TagReaderKind::Imd);
+    registerReader<TfrmIMDTag>(registry, forecourt::driverkit::TagReaderKind::Imd);
 }
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -8,22 +8,22 @@
 
 #include <cstdint>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
 class TfrmIMDTag final : public TagReaderDevice {
 public:
-    explicit TfrmIMDTag(DriverContext& context);
+    explicit TfrmIMDTag(forecourt::driverkit::DriverContext& context);
 
-    Task<> ClearNumber(int pump) override;
-    Task<std::string> ReadTag(int pump) override;
+    forecourt::pacing::Task<> ClearNumber(int pump) override;
+    forecourt::pacing::Task<std::string> ReadTag(int pump) override;
 
 private:
     // Wakes the reader and names the head; its answer byte, nothing when it is silent.
-    Task<std::optional<std::uint8_t>> askHead(int tag);
-    Task<> letGo();
-    Task<std::string> readNumber(int pump);
+    forecourt::pacing::Task<std::optional<std::uint8_t>> askHead(int tag);
+    forecourt::pacing::Task<> letGo();
+    forecourt::pacing::Task<std::string> readNumber(int pump);
 };
 
-void registerImdTagReader(TagReaderRegistry& registry);
+void registerImdTagReader(forecourt::driverkit::TagReaderRegistry& registry);
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

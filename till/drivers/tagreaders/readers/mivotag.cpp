@@ -2,9 +2,8 @@
 
 #include "till/drivers/tagreaders/mivoframes.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-namespace mivo = tagframes::mivo;
 
 namespace {
 
@@ -12,9 +11,9 @@ constexpr std::chrono::milliseconds mivoReplyWait{100};
 
 }  // namespace
 
-TfrmMivoTag::TfrmMivoTag(DriverContext& context) : TagReaderDevice(context, LineShape{}, "Mivotag reader") {}
+TfrmMivoTag::TfrmMivoTag(forecourt::driverkit::DriverContext& context) : TagReaderDevice(context, forecourt::driverkit::LineShape{}, "Mivotag reader") {}
 
-Task<std::string> TfrmMivoTag::ReadTag(int pump)
+forecourt::pacing::Task<std::string> TfrmMivoTag::ReadTag(int pump)
 {
     const auto turn = co_await line_.turn();
     const auto address = pumpConfAddress(pump);
@@ -27,9 +26,9 @@ Task<std::string> TfrmMivoTag::ReadTag(int pump)
     co_return reply.empty() ? std::string() : taken(pump, mivo::decodeReply(reply));
 }
 
-void registerMivoTagReader(TagReaderRegistry& registry)
+void registerMivoTagReader(forecourt::driverkit::TagReaderRegistry& registry)
 {
-    registerReader<TfrmMivoTag>(registry, TagReaderKind::Mivo);
+    registerReader<TfrmMivoTag>(registry, forecourt::driverkit::TagReaderKind::Mivo);
 }
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

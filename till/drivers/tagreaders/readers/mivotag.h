@@ -4,15 +4,15 @@
 
 #include "till/drivers/tagreaders/readers/tagreaderdevice.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
 class TfrmMivoTag final : public TagReaderDevice {
 public:
-    explicit TfrmMivoTag(DriverContext& context);
+    explicit TfrmMivoTag(forecourt::driverkit::DriverContext& context);
 
-    Task<std::string> ReadTag(int pump) override;
+    forecourt::pacing::Task<std::string> ReadTag(int pump) override;
 };
 
-void registerMivoTagReader(TagReaderRegistry& registry);
+void registerMivoTagReader(forecourt::driverkit::TagReaderRegistry& registry);
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -5,9 +5,8 @@
 
 #include <exception>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-namespace mpi = tagframes::mpi;
 
 namespace {
 
@@ -15,7 +14,7 @@ constexpr std::chrono::milliseconds mpiReplyWait{500};
 
 }  // namespace
 
-TfrmMPITag::TfrmMPITag(DriverContext& context) : TagReaderDevice(context, LineShape{.baud = TBaud::b4800}, "MPI reader")
+TfrmMPITag::TfrmMPITag(forecourt::driverkit::DriverContext& context) : TagReaderDevice(context, forecourt::driverkit::LineShape{.baud = comm::TBaud::b4800}, "MPI reader")
 {
 }
 
@@ -34,7 +33,7 @@ void TfrmMPITag::ClosePort()
     }
 }
 
-Task<std::string> TfrmMPITag::ReadTag(int pump)
+forecourt::pacing::Task<std::string> TfrmMPITag::ReadTag(int pump)
 {
     const auto turn = co_await line_.turn();
     const auto address = pumpConfAddress(pump);
@@ -59,7 +58,7 @@ Task<std::string> TfrmMPITag::ReadTag(int pump)
         co_return std::string();
     }
     if (echo != request) {
-        refuse(pump, tagframes::Reject::BadEcho);
+        refuse(pump, tagreaders::Reject::BadEcho);
         co_return std::string();
     }
     const Bytes reply = line_.read(mpi::ReplyBytes);
@@ -67,7 +66,7 @@ Task<std::string> TfrmMPITag::ReadTag(int pump)
         co_return std::string();
     const std::string tag = taken(pump, mpi::decodeReply(reply));
     if (context_.settings.DebugMpi && reply.size() == mpi::ReplyBytes)
-        voice_.pumpMessage(pump, "Return Tag - " + maskedTag(tag));
+        voice_.pumpMessage(pump, "Return Tag - " + forecourt::maskedTag(tag));
     co_return tag;
 }
 
@@ -79,9 +78,9 @@ void TfrmMPITag::traceAddress(int pump, int offset, int sent)
     voice_.pumpMessage(pump, "Send - " + std::to_string(sent));
 }
 
-void registerMpiTagReader(TagReaderRegistry& registry)
+void registerMpiTagReader(forecourt::driverkit::TagReaderRegistry& registry)
 {
-    registerReader<TfrmMPITag>(registry, TagReaderKind::Mpi);
+    registerReader<TfrmMPITag>(registry, forecourt::driverkit::TagReaderKind::Mpi);
 }
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

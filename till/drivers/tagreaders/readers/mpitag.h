@@ -6,20 +6,20 @@
 
 #include "till/drivers/tagreaders/readers/tagreaderdevice.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
 class TfrmMPITag final : public TagReaderDevice {
 public:
-    explicit TfrmMPITag(DriverContext& context);
+    explicit TfrmMPITag(forecourt::driverkit::DriverContext& context);
 
     // Closes the port when it is open; a failing close writes "Code - 502" to Error.Log.
     void ClosePort() override;
-    Task<std::string> ReadTag(int pump) override;
+    forecourt::pacing::Task<std::string> ReadTag(int pump) override;
 
 private:
     void traceAddress(int pump, int offset, int sent);
 };
 
-void registerMpiTagReader(TagReaderRegistry& registry);
+void registerMpiTagReader(forecourt::driverkit::TagReaderRegistry& registry);
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

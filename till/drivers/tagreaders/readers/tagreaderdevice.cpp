@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-TagReaderDevice::TagReaderDevice(DriverContext& context, LineShape shape, std::string name)
+TagReaderDevice::TagReaderDevice(forecourt::driverkit::DriverContext& context, forecourt::driverkit::LineShape shape, std::string name)
     : context_(context), voice_(context), line_(context.pacer, context.serialLines, shape), name_(std::move(name))
 {
 }
@@ -33,14 +33,14 @@ std::optional<TagReaderDevice::PumpConfAddress> TagReaderDevice::pumpConfAddress
     return address;
 }
 
-void TagReaderDevice::refuse(int pump, tagframes::Reject reason)
+void TagReaderDevice::refuse(int pump, tagreaders::Reject reason)
 {
     const std::string line = "Pump " + std::to_string(pump) + " " + name_ + ": " + std::string(describe(reason));
     voice_.pumpMessage(pump, line);
     voice_.errorLog(line);
 }
 
-std::string TagReaderDevice::taken(int pump, const tagframes::Result<std::string>& read)
+std::string TagReaderDevice::taken(int pump, const tagreaders::Result<std::string>& read)
 {
     if (read)
         return *read;
@@ -54,4 +54,4 @@ void TagReaderDevice::silent(int pump)
                         "Pump " + std::to_string(pump) + " " + name_ + ": no answer from the reader");
 }
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-using tagframes::Bytes;
+using tagreaders::Bytes;
 
-class TagReaderDevice : public TagReader {
+class TagReaderDevice : public forecourt::driverkit::TagReader {
 public:
     // Opens the port unless it is open; throws std::runtime_error when it cannot.
     void Connect(int port) override;
@@ -25,7 +25,7 @@ public:
 
 protected:
     // `name`: the reader as the logs name it ("MPI reader").
-    TagReaderDevice(DriverContext& context, LineShape shape, std::string name);
+    TagReaderDevice(forecourt::driverkit::DriverContext& context, forecourt::driverkit::LineShape shape, std::string name);
 
     struct PumpConfAddress {
         int tag = 0;   // Tag: the reader's address
@@ -35,15 +35,15 @@ protected:
     std::optional<PumpConfAddress> pumpConfAddress(int pump) const;
 
     // The pump's message list and Error.Log say why the reply was refused.
-    void refuse(int pump, tagframes::Reject reason);
+    void refuse(int pump, tagreaders::Reject reason);
     // The tag of an accepted reply; a refused one is said as above and is no tag.
-    std::string taken(int pump, const tagframes::Result<std::string>& read);
+    std::string taken(int pump, const tagreaders::Result<std::string>& read);
     // Once per pump while the till runs: the reader did not answer at all.
     void silent(int pump);
 
-    DriverContext& context_;
-    DriverVoice voice_;
-    PacedLine line_;
+    forecourt::driverkit::DriverContext& context_;
+    forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::PacedLine line_;
 
 private:
     std::string name_;
@@ -51,9 +51,9 @@ private:
 
 // Registers the reader's factory under its kind.
 template <class Reader>
-void registerReader(TagReaderRegistry& registry, TagReaderKind kind)
+void registerReader(forecourt::driverkit::TagReaderRegistry& registry, forecourt::driverkit::TagReaderKind kind)
 {
-    registry.addReader(kind, [](DriverContext& context) { return std::make_unique<Reader>(context); });
+    registry.addReader(kind, [](forecourt::driverkit::DriverContext& context) { return std::make_unique<Reader>(context); });
 }
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

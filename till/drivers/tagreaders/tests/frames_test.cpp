@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::tagframes {
+namespace qem::till::drivers::tagreaders {
 namespace {
 
 // The accepted tag, or the reason of a refusal.
@@ -132,4 +132,4 @@ TEST(SixByteTag, TextAndBytesRoundTripAndBadTextIsRefused)
 }
 
 }  // namespace
-}  // namespace qem::tagframes
+}  // namespace qem::till::drivers::tagreaders

@@ -7,12 +7,12 @@
 
 #include <stdexcept>
 
-namespace qem::tokheim::bench {
+namespace qem::till::drivers::tokheim::bench {
 
 namespace {
 
-const Currency benchPrice = Currency::fromDouble(12.34);
-const Currency benchTotal = Currency::fromDouble(61700.00);
+const text::Currency benchPrice = text::Currency::fromDouble(12.34);
+const text::Currency benchTotal = text::Currency::fromDouble(61700.00);
 
 // Loop A alternates single-hose and multi-hose pumps; loop B the three models it drives.
 int benchType(int pump)
@@ -31,7 +31,7 @@ PollRound::PollRound()
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
-    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    station_.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
     drivers_.settings.PumpCount = PumpCount;
     drivers_.settings.MaxDelGradesEnabled = true;
     for (int hose = 1; hose <= 4; ++hose) {
@@ -51,16 +51,16 @@ PollRound::PollRound()
             drivers_.config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
             simulated.setPrice(benchPrice, hose);
             simulated.setTotals(hose, 5000.0, benchTotal);
-            PumpFile(pump).write(saleTotal(hose), benchTotal);
+            forecourt::PumpFile(pump).write(forecourt::driverkit::saleTotal(hose), benchTotal);
         }
     }
-    driverA_.Connect(static_cast<int>(tPort::COM1));
-    driverB_.Connect(static_cast<int>(tPort::COM2));
+    driverA_.Connect(static_cast<int>(comm::tPort::COM1));
+    driverB_.Connect(static_cast<int>(comm::tPort::COM2));
     // The first poll writes each pump's file once; rounds after it are the steady state.
     pollAll();
 }
 
-PumpDriver& PollRound::driverOf(int pump)
+forecourt::driverkit::PumpDriver& PollRound::driverOf(int pump)
 {
     if (pump <= PumpCount / 2)
         return driverA_;
@@ -72,9 +72,9 @@ void PollRound::poll(int pump)
     driverOf(pump).Poll(pump);
     // What a poll sent last reaches the pumps between two polls.
     if (pump <= PumpCount / 2)
-        loopA_.sleepFor(testing::tokheim::LoopAServeThreshold);
+        loopA_.sleepFor(testing::simulators::tokheim::LoopAServeThreshold);
     else
-        loopB_.sleepFor(testing::tokheim::LoopBServeThreshold);
+        loopB_.sleepFor(testing::simulators::tokheim::LoopBServeThreshold);
 }
 
 void PollRound::startDeliveries(int count)
@@ -100,11 +100,11 @@ RoundCost PollRound::pollAll()
 {
     const auto hostBytes = [this] { return loopA_.hostBytes() + loopB_.hostBytes(); };
     const auto hostBytesBefore = hostBytes();
-    RoundCost cost = testing::measureRound({&loopA_, &loopB_}, [this] {
+    RoundCost cost = testing::simulators::common::measureRound({&loopA_, &loopB_}, [this] {
         for (int pump = 1; pump <= PumpCount; ++pump) poll(pump);
     });
     cost.wireBytes += hostBytes() - hostBytesBefore;
     return cost;
 }
 
-}  // namespace qem::tokheim::bench
+}  // namespace qem::till::drivers::tokheim::bench

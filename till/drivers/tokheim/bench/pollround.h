@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-namespace qem::tokheim::bench {
+namespace qem::till::drivers::tokheim::bench {
 
 // Its wire bytes count both ways, on both loops: the Tokheim loops do not echo the host's bytes.
-using testing::RoundCost;
+using testing::simulators::common::RoundCost;
 
 class PollRound {
 public:
@@ -39,25 +39,25 @@ public:
     const std::vector<std::string>& errors() const { return drivers_.errorLog; }
 
 private:
-    testing::TempStation station_;
-    testing::tokheim::LoopSimulator simulatorA_{Loop::A};
-    testing::tokheim::LoopSimulator simulatorB_{Loop::B};
-    testing::ServedLoop loopA_{tPort::COM1, simulatorA_, testing::tokheim::LoopAServeThreshold};
-    testing::ServedLoop loopB_{tPort::COM2, simulatorB_, testing::tokheim::LoopBServeThreshold};
+    testing::station::TempStation station_;
+    testing::simulators::tokheim::LoopSimulator simulatorA_{Loop::A};
+    testing::simulators::tokheim::LoopSimulator simulatorB_{Loop::B};
+    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_, testing::simulators::tokheim::LoopAServeThreshold};
+    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_, testing::simulators::tokheim::LoopBServeThreshold};
 
-    ClockPacer pacerA_{loopA_};
-    ClockPacer pacerB_{loopB_};
-    testing::RecordedDrivers drivers_;
-    DriverContext contextA_{drivers_.contextOn(loopA_, pacerA_)};
-    DriverContext contextB_{drivers_.contextOn(loopB_, pacerB_)};
+    forecourt::pacing::ClockPacer pacerA_{loopA_};
+    forecourt::pacing::ClockPacer pacerB_{loopB_};
+    forecourt::driverkit::testing::RecordedDrivers drivers_;
+    forecourt::driverkit::DriverContext contextA_{drivers_.contextOn(loopA_, pacerA_)};
+    forecourt::driverkit::DriverContext contextB_{drivers_.contextOn(loopB_, pacerB_)};
     TokheimShared shared_;
     TFrmTokA driverA_;
     TfrmTokB driverB_;
     std::vector<int> delivering_;
 
-    testing::tokheim::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
-    PumpDriver& driverOf(int pump);
+    testing::simulators::tokheim::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
+    forecourt::driverkit::PumpDriver& driverOf(int pump);
     void poll(int pump);
 };
 
-}  // namespace qem::tokheim::bench
+}  // namespace qem::till::drivers::tokheim::bench

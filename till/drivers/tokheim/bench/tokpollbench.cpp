@@ -11,7 +11,7 @@
 
 #include <exception>
 
-namespace qem::tokheim::bench {
+namespace qem::till::drivers::tokheim::bench {
 
 namespace {
 
@@ -21,8 +21,8 @@ void measureRounds(benchmark::State& state, int delivering)
         PollRound forecourt;
         forecourt.startDeliveries(delivering);
         const double secondsPerByte =
-            drivers::wireTime(1, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count() / 1e3;
-        testing::measurePollRounds(state, forecourt, secondsPerByte);
+            common::wireTime(1, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count() / 1e3;
+        testing::simulators::common::measurePollRounds(state, forecourt, secondsPerByte);
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
     }
@@ -36,6 +36,6 @@ BENCHMARK(EightDelivering)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iter
 
 }  // namespace
 
-}  // namespace qem::tokheim::bench
+}  // namespace qem::till::drivers::tokheim::bench
 
 BENCHMARK_MAIN();

@@ -11,13 +11,13 @@
 
 #include <exception>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 namespace wa = wait::loopA;
-using S = DispenserState;
+using S = forecourt::DispenserState;
 
 constexpr int tokPriceRounds = 3;
 constexpr int tokRepeatingType = 156;  // with 149: each round sends its price twice
@@ -32,7 +32,7 @@ double TFrmTokA::deliveryLimit(int pump, int hose)
     return context_.settings.MaxDelGradesEnabled ? line_.hoseMaxDel(pump, hose) : line_.pumpMaxDel(pump);
 }
 
-void TFrmTokA::setLimits(int pump, double volumeLimit, Currency price)
+void TFrmTokA::setLimits(int pump, double volumeLimit, text::Currency price)
 {
     auto& preset = context_.pumps[pump].PumpPreset;
     preset[1] = price.toDouble();
@@ -40,14 +40,14 @@ void TFrmTokA::setLimits(int pump, double volumeLimit, Currency price)
     preset[4] = preset[3] * preset[1];
 }
 
-Task<> TFrmTokA::HandleCall(int pump)
+forecourt::pacing::Task<> TFrmTokA::HandleCall(int pump)
 {
     auto& state = context_.pumps[pump];
     try {
         state.PumpAttendant.clear();
-        const CallSettings settings = readCallSettings();
-        const bool depoTagging = tillSettingsFile().read(qempos::Depo::Tagging);
-        voice_.sound(DoCall);
+        const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
+        const bool depoTagging = core::tillSettingsFile().read(settings::qempos::Depo::Tagging);
+        voice_.sound(core::DoCall);
 
         const bool presetOnly = state.PumpPresetPending && !state.PumpTagEnable && !settings.AutoAuth;
         const double limit = deliveryLimit(pump, 1);
@@ -76,7 +76,7 @@ Task<> TFrmTokA::HandleCall(int pump)
                     hose = co_await line_.askHose(*second, wa::AfterHoseRequest);
                 state.PumpCallHose = hose;
                 if (tokHoseKnown(hose))
-                    co_await writeFile(pump, PumpFileChanges().set(k::Hose, hose));
+                    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Hose, hose));
             }
             if (context_.config.DebugSaleInfo)
                 voice_.pumpHoseLog(pump, hose, " Hose Raised");
@@ -90,8 +90,8 @@ Task<> TFrmTokA::HandleCall(int pump)
         if (!state.PumpTotesPending)
             co_await callTotals(pump, *layout, hose);
         if (state.PumpTotesPending) {
-            const ToteMatch match = co_await totes_.TestCallTotes(pump, hose);
-            if (match == ToteMatch::Equal && authorise && callRules_.stackHasRoom(pump))
+            const forecourt::driverkit::ToteMatch match = co_await totes_.TestCallTotes(pump, hose);
+            if (match == forecourt::driverkit::ToteMatch::Equal && authorise && callRules_.stackHasRoom(pump))
                 co_await this->authorise(pump, *layout, hose);
         }
         if (state.PumpVariance)
@@ -101,7 +101,7 @@ Task<> TFrmTokA::HandleCall(int pump)
     }
 }
 
-Task<bool> TFrmTokA::callTotals(int pump, const DispenserLayout& layout, int hose)
+forecourt::pacing::Task<bool> TFrmTokA::callTotals(int pump, const DispenserLayout& layout, int hose)
 {
     auto& state = context_.pumps[pump];
     line_.purge();
@@ -117,7 +117,7 @@ Task<bool> TFrmTokA::callTotals(int pump, const DispenserLayout& layout, int hos
     co_return co_await readRunningTotals(pump, layout, hose, TotesKind::Call);
 }
 
-Task<> TFrmTokA::authorise(int pump, const DispenserLayout& layout, int hose)
+forecourt::pacing::Task<> TFrmTokA::authorise(int pump, const DispenserLayout& layout, int hose)
 {
     if (layout.mpd)
         co_await authoriseMpd(pump, layout, hose);
@@ -125,26 +125,26 @@ Task<> TFrmTokA::authorise(int pump, const DispenserLayout& layout, int hose)
         co_await authoriseSingle(pump, layout);
 }
 
-Task<> TFrmTokA::markCallHose(int pump, int hose)
+forecourt::pacing::Task<> TFrmTokA::markCallHose(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
     state.PumpTagNumber.clear();
     state.PumpCallHose = hose;
-    co_await writeFile(pump, PumpFileChanges().set(k::Hose, hose).set(k::IdleToDisp, true));
+    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Hose, hose).set(k::IdleToDisp, true));
     co_await line_.line().pause(wa::BeforeRepeatedHoseWrites);
 }
 
-Task<> TFrmTokA::authoriseMpd(int pump, const DispenserLayout& layout, int hose)
+forecourt::pacing::Task<> TFrmTokA::authoriseMpd(int pump, const DispenserLayout& layout, int hose)
 {
     auto& state = context_.pumps[pump];
-    const std::optional<Currency> price = line_.hosePrice(1, pump, hose);
+    const std::optional<text::Currency> price = line_.hosePrice(1, pump, hose);
     if (!price) {
         line_.refused(pump, "not authorised", Reject::NoPrice);
         co_return;
     }
     const bool preset = state.PumpPresetPending;
     // A pre-paid amount was worked out at one price: another hose's price would deliver other litres.
-    if (preset && Currency::fromDouble(state.PumpPreset[1]) != *price)
+    if (preset && text::Currency::fromDouble(state.PumpPreset[1]) != *price)
         co_return;
     setLimits(pump, line_.hoseMaxDel(pump, hose), *price);
     if (!preset)
@@ -153,36 +153,36 @@ Task<> TFrmTokA::authoriseMpd(int pump, const DispenserLayout& layout, int hose)
     if (preset)
         co_await line_.line().pause(wa::BeforeAuthorise);
     const auto& limits = state.PumpPreset;
-    if (!line_.sendAuthorise(pump, layout, *price, Currency::fromDouble(limits[4]), limits[3]))
+    if (!line_.sendAuthorise(pump, layout, *price, text::Currency::fromDouble(limits[4]), limits[3]))
         co_return;
     state.PumpPresetPending = false;
     co_await markCallHose(pump, hose);
 }
 
-Task<> TFrmTokA::authoriseSingle(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<> TFrmTokA::authoriseSingle(int pump, const DispenserLayout& layout)
 {
     auto& state = context_.pumps[pump];
     state.PumpPresetPending = false;
     if (!state.PumpTruckPreset) {
-        const std::optional<Currency> price = line_.hosePrice(1, pump, 1);
+        const std::optional<text::Currency> price = line_.hosePrice(1, pump, 1);
         state.PumpPreset[1] = price ? price->toDouble() : 0;
     }
     state.PumpPreset[4] = state.PumpPreset[3] * state.PumpPreset[1];
     line_.purge();
     state.PumpCallHose = 1;
-    co_await writeFile(pump, PumpFileChanges().set(k::Hose, 1));
+    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Hose, 1));
     co_await line_.line().pause(wa::BeforeAuthorise);
     line_.purge();
-    const bool bulk = layout.priceDigits == 4 && PumpFile(pump).read(k::BulkEnable);
+    const bool bulk = layout.priceDigits == 4 && forecourt::PumpFile(pump).read(k::BulkEnable);
     const bool sent = bulk ? line_.sendAuthorise(pump, layout, BulkPrice, BulkMoneyLimit, BulkVolumeLimit)
-                           : line_.sendAuthorise(pump, layout, Currency::fromDouble(state.PumpPreset[1]),
-                                                 Currency::fromDouble(state.PumpPreset[4]), state.PumpPreset[3]);
+                           : line_.sendAuthorise(pump, layout, text::Currency::fromDouble(state.PumpPreset[1]),
+                                                 text::Currency::fromDouble(state.PumpPreset[4]), state.PumpPreset[3]);
     state.PumpTruckPreset = false;
     if (sent)
         co_await markCallHose(pump, 1);
 }
 
-Task<bool> TFrmTokA::sendPrice(int pump, const DispenserLayout& layout, int level)
+forecourt::pacing::Task<bool> TFrmTokA::sendPrice(int pump, const DispenserLayout& layout, int level)
 {
     if (layout.mpd) {
         const std::optional<HosePrices> table = line_.priceTable(pump, layout);
@@ -210,7 +210,7 @@ Task<bool> TFrmTokA::sendPrice(int pump, const DispenserLayout& layout, int leve
     co_return true;
 }
 
-Task<> TFrmTokA::sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits)
+forecourt::pacing::Task<> TFrmTokA::sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits)
 {
     const bool twice = layout.type == tokRepeatingType || layout.type == tokRepeatingType6;
     for (int round = 0; round < tokPriceRounds; ++round) {
@@ -223,7 +223,7 @@ Task<> TFrmTokA::sendUnitPriceRounds(int pump, const DispenserLayout& layout, st
     }
 }
 
-Task<> TFrmTokA::PresetPump(int pump, int priceLevel)
+forecourt::pacing::Task<> TFrmTokA::PresetPump(int pump, int priceLevel)
 {
     const auto turn = co_await line_.line().turn();
     const std::optional<DispenserLayout> layout = line_.layout(pump);
@@ -234,4 +234,4 @@ Task<> TFrmTokA::PresetPump(int pump, int priceLevel)
         co_await sendUnitPriceRounds(pump, *layout, *unit);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -10,19 +10,19 @@
 #include <array>
 #include <functional>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 namespace wa = wait::loopA;
-using S = DispenserState;
+using S = forecourt::DispenserState;
 
 constexpr const char* tokVarianceText = "VTote Init";
 
-DispenserState tokShownState(Status status)
+forecourt::DispenserState tokShownState(Status status)
 {
-    return stateOfWord(statusWord(status)).value_or(S::Error);
+    return forecourt::stateOfWord(statusWord(status)).value_or(S::Error);
 }
 
 bool tokIsMpdType(int type)
@@ -33,7 +33,7 @@ bool tokIsMpdType(int type)
 
 }  // namespace
 
-TFrmTokA::TFrmTokA(DriverContext& context, TokheimShared& shared)
+TFrmTokA::TFrmTokA(forecourt::driverkit::DriverContext& context, TokheimShared& shared)
     : context_(context),
       shared_(shared),
       voice_(context),
@@ -49,7 +49,7 @@ TFrmTokA::TFrmTokA(DriverContext& context, TokheimShared& shared)
         context.pumps[pump].PumpAuthorised = false;
 }
 
-void TFrmTokA::show(int pump, DispenserState state, const std::string& text)
+void TFrmTokA::show(int pump, forecourt::DispenserState state, const std::string& text)
 {
     voice_.show(pump, state, text);
 }
@@ -59,17 +59,17 @@ void TFrmTokA::showVariance(int pump)
     show(pump, S::Var, tokVarianceText);
 }
 
-Task<> TFrmTokA::writeFile(int pump, PumpFileChanges changes)
+forecourt::pacing::Task<> TFrmTokA::writeFile(int pump, forecourt::PumpFileChanges changes)
 {
-    co_await writePumpFile(context_.pacer, pump, std::move(changes));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, std::move(changes));
 }
 
-Task<> TFrmTokA::Poll(int pump)
+forecourt::pacing::Task<> TFrmTokA::Poll(int pump)
 {
     return line_.pollOnTurn(pump, std::bind_front(&TFrmTokA::pollStep, this));
 }
 
-Task<bool> TFrmTokA::knowDispenser(int pump, bool disabled)
+forecourt::pacing::Task<bool> TFrmTokA::knowDispenser(int pump, bool disabled)
 {
     auto& state = context_.pumps[pump];
     if (!disabled && state.PumpPriceChange) {
@@ -78,7 +78,7 @@ Task<bool> TFrmTokA::knowDispenser(int pump, bool disabled)
         if (state.PumpDispenserType == NoTypeAnswer)
             state.PumpDispenserType = co_await line_.askDispenserType(pump, wa::AfterTypeRequest, wa::AfterTypeRequest);
         if (state.PumpDispenserType != NoTypeAnswer) {
-            co_await writeFile(pump, PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
+            co_await writeFile(pump, forecourt::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
             co_await line_.line().pause(wa::AfterTypeStored);
         }
     }
@@ -120,7 +120,7 @@ std::optional<Status> TFrmTokA::lookStatus()
     return byte ? loopAStatus(*byte) : std::nullopt;
 }
 
-Task<std::optional<Status>> TFrmTokA::ReadStatus(int pump, bool delivering)
+forecourt::pacing::Task<std::optional<Status>> TFrmTokA::ReadStatus(int pump, bool delivering)
 {
     const std::uint8_t address = line_.address(pump);
     line_.sendStatusRequest(address);
@@ -144,7 +144,7 @@ Task<std::optional<Status>> TFrmTokA::ReadStatus(int pump, bool delivering)
     co_return status;
 }
 
-TFrmTokA::Handling TFrmTokA::chooseHandling(int pump, std::optional<Status> status, DispenserState& shown)
+TFrmTokA::Handling TFrmTokA::chooseHandling(int pump, std::optional<Status> status, forecourt::DispenserState& shown)
 {
     auto& state = context_.pumps[pump];
     const Status word = status.value_or(Status::Error);
@@ -188,10 +188,10 @@ TFrmTokA::Handling TFrmTokA::chooseHandling(int pump, std::optional<Status> stat
     return handling;
 }
 
-Task<> TFrmTokA::pollStep(int pump)
+forecourt::pacing::Task<> TFrmTokA::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     state.PumpDisabled = stored.read(k::Disabled);
     const bool polled = co_await knowDispenser(pump, state.PumpDisabled);
     if (!polled)
@@ -205,9 +205,9 @@ Task<> TFrmTokA::pollStep(int pump)
     co_await line_.line().pause(wa::AfterPumpFileRead);
 
     const std::optional<Status> status = co_await ReadStatus(pump, state.PumpIdleToDisp);
-    DispenserState shown = S::Error;
+    forecourt::DispenserState shown = S::Error;
     const Handling handling = chooseHandling(pump, status, shown);
-    co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
+    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
 
     const std::optional<DispenserLayout> layout = line_.layout(pump);
     switch (handling) {
@@ -243,7 +243,7 @@ Task<> TFrmTokA::pollStep(int pump)
     }
 }
 
-Task<> TFrmTokA::onReset(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<> TFrmTokA::onReset(int pump, const DispenserLayout& layout)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, errors_);
@@ -260,8 +260,8 @@ Task<> TFrmTokA::onReset(int pump, const DispenserLayout& layout)
         co_await readRunningTotals(pump, layout, 1, TotesKind::Init);
     }
     if (state.PumpTotesPending) {
-        const ToteMatch match = layout.mpd ? totes_.TestInitTotesMpd(pump) : totes_.TestInitTotes(pump);
-        if (match == ToteMatch::Equal) {
+        const forecourt::driverkit::ToteMatch match = layout.mpd ? totes_.TestInitTotesMpd(pump) : totes_.TestInitTotes(pump);
+        if (match == forecourt::driverkit::ToteMatch::Equal) {
             state.PumpResetFlag = false;
             state.PumpVariance = false;
             // The initial reading is used up: a call right after must take its own.
@@ -270,7 +270,7 @@ Task<> TFrmTokA::onReset(int pump, const DispenserLayout& layout)
     }
 }
 
-Task<> TFrmTokA::onPrice(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<> TFrmTokA::onPrice(int pump, const DispenserLayout& layout)
 {
     const bool sent = co_await sendPrice(pump, layout, 1);
     if (!sent)
@@ -279,24 +279,24 @@ Task<> TFrmTokA::onPrice(int pump, const DispenserLayout& layout)
     context_.pumps[pump].PumpPriceChange = false;
 }
 
-Task<> TFrmTokA::onError(int pump)
+forecourt::pacing::Task<> TFrmTokA::onError(int pump)
 {
     auto& state = context_.pumps[pump];
     if (context_.links.ShowPumpErrorCode)
         context_.links.ShowPumpErrorCode(pump, state.PumpErrorCount);
     switch (countFailedPoll(state.PumpErrorCount, errors_)) {
-    case ErrorStep::Counted: break;
-    case ErrorStep::Warned:
+    case forecourt::driverkit::ErrorStep::Counted: break;
+    case forecourt::driverkit::ErrorStep::Warned:
         show(pump, S::Error);
         voice_.errorLog("Pump " + std::to_string(pump) + " Small Error!  Set to Standalone or Damaged ");
         break;
-    case ErrorStep::GaveUp:
+    case forecourt::driverkit::ErrorStep::GaveUp:
         // Asked its model again at the next price download, which it is due.
         state.PumpPriceChange = true;
         show(pump, S::Error);
         state.PumpStatus = S::Error;
         state.PumpDispenserType = NoTypeAnswer;
-        co_await writeFile(pump, PumpFileChanges().set(k::PumpType, NoTypeAnswer));
+        co_await writeFile(pump, forecourt::PumpFileChanges().set(k::PumpType, NoTypeAnswer));
         co_await line_.line().pause(wa::AfterPumpSetBack);
         state.PumpResetFlag = true;
         voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged ");
@@ -304,7 +304,7 @@ Task<> TFrmTokA::onError(int pump)
     }
 }
 
-Task<> TFrmTokA::onIdle(int pump, bool debtor)
+forecourt::pacing::Task<> TFrmTokA::onIdle(int pump, bool debtor)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, errors_);
@@ -312,11 +312,11 @@ Task<> TFrmTokA::onIdle(int pump, bool debtor)
         const auto section = co_await shared_.TokheimLock.turn();
         if (!state.PumpIdleToDisp) {
             // Written only when the call left something behind, so an idle pump costs no write.
-            const PumpFileContents stored = PumpFile(pump).contents();
+            const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
             constexpr std::array callKeys{k::TagNumber, k::Driver,   k::DriverNum, k::AccNum,   k::AccName,
                                           k::VechNum,   k::FleetNum, k::OrderNum,  k::OdoMeter, k::Attendant};
             bool left = stored.read(k::Hose, 0) != 0 || stored.read(k::Debtor);
-            PumpFileChanges changes;
+            forecourt::PumpFileChanges changes;
             changes.set(k::Hose, 0).set(k::Debtor, false);
             for (const auto& key : callKeys) {
                 left = left || !stored.read(key).empty();
@@ -350,14 +350,14 @@ Task<> TFrmTokA::onIdle(int pump, bool debtor)
     }
 }
 
-Task<> TFrmTokA::onDelivering(int pump)
+forecourt::pacing::Task<> TFrmTokA::onDelivering(int pump)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, errors_);
     state.PumpStatus = S::Disp;
     show(pump, S::Disp, state.PumpTileText);
-    if (!state.PumpIdleToDisp && PumpFile(pump).read(k::Hose, 0) > 0)
-        co_await writeFile(pump, PumpFileChanges().set(k::IdleToDisp, true));
+    if (!state.PumpIdleToDisp && forecourt::PumpFile(pump).read(k::Hose, 0) > 0)
+        co_await writeFile(pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
     if (state.PumpAccountOK) {
         if (context_.links.ShowAccountCredit)
             context_.links.ShowAccountCredit(pump, "", "", "", false);
@@ -365,14 +365,14 @@ Task<> TFrmTokA::onDelivering(int pump)
     }
 }
 
-Task<> TFrmTokA::onEndedByPump(int pump)
+forecourt::pacing::Task<> TFrmTokA::onEndedByPump(int pump)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, errors_);
     state.PumpStatus = S::Disp;
     show(pump, S::Disp);
-    co_await writeFile(pump, PumpFileChanges().set(k::IdleToDisp, true).set(k::ForceSale, true));
+    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::ForceSale, true));
     co_await line_.line().pause(wa::AfterDeliveryEndedByPump);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

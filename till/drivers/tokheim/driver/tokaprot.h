@@ -23,77 +23,77 @@
 #include <optional>
 #include <string>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 // What the two loops of one till share.
 struct TokheimShared {
-    AsyncLock TokheimLock;  // held around a pump's idle stretch
+    forecourt::pacing::AsyncLock TokheimLock;  // held around a pump's idle stretch
 };
 
 // The kinds of reading of the running totals.
 enum class TotesKind { Call, Init, Sale };
 
-class TFrmTokA final : public PumpDriver {
+class TFrmTokA final : public forecourt::driverkit::PumpDriver {
 public:
-    TFrmTokA(DriverContext& context, TokheimShared& shared);
+    TFrmTokA(forecourt::driverkit::DriverContext& context, TokheimShared& shared);
 
     // Opens the loop's port once; throws when it does not open (the port stays closed).
     void Connect(int port) override { line_.connect(port); }
     bool portOpen() const override { return line_.isOpen(); }
-    Task<> Poll(int pump) override;
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<> Poll(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
 
     // The truck-stop preset: the unit price of that level to a single-hose pump.
-    Task<> PresetPump(int pump, int priceLevel);
+    forecourt::pacing::Task<> PresetPump(int pump, int priceLevel);
 
     // The exchanges, for tests.
-    Task<std::optional<Status>> ReadStatus(int pump, bool delivering);
-    Task<> HandleCall(int pump);
-    Task<> CollectSale(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<std::optional<Status>> ReadStatus(int pump, bool delivering);
+    forecourt::pacing::Task<> HandleCall(int pump);
+    forecourt::pacing::Task<> CollectSale(int pump, const DispenserLayout& layout);
 
 private:
     enum class Handling { Nothing, Price, Error, Idle, Call, Delivering, EndedByPump, Reset, Money };
 
-    Task<> pollStep(int pump);
+    forecourt::pacing::Task<> pollStep(int pump);
     // False when the pump is not to be polled (disabled, no type, an address it cannot have).
-    Task<bool> knowDispenser(int pump, bool disabled);
+    forecourt::pacing::Task<bool> knowDispenser(int pump, bool disabled);
     bool addressUsable(int pump, const DispenserLayout* layout);
     std::optional<Status> lookStatus();
-    Handling chooseHandling(int pump, std::optional<Status> status, DispenserState& shown);
+    Handling chooseHandling(int pump, std::optional<Status> status, forecourt::DispenserState& shown);
 
-    Task<> onReset(int pump, const DispenserLayout& layout);
-    Task<> onPrice(int pump, const DispenserLayout& layout);
-    Task<> onError(int pump);
-    Task<> onIdle(int pump, bool debtor);
-    Task<> onDelivering(int pump);
-    Task<> onEndedByPump(int pump);
+    forecourt::pacing::Task<> onReset(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<> onPrice(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<> onError(int pump);
+    forecourt::pacing::Task<> onIdle(int pump, bool debtor);
+    forecourt::pacing::Task<> onDelivering(int pump);
+    forecourt::pacing::Task<> onEndedByPump(int pump);
 
-    Task<bool> sendPrice(int pump, const DispenserLayout& layout, int level);
-    Task<> sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits);
-    Task<bool> callTotals(int pump, const DispenserLayout& layout, int hose);
-    Task<> authorise(int pump, const DispenserLayout& layout, int hose);
-    Task<> authoriseMpd(int pump, const DispenserLayout& layout, int hose);
-    Task<> authoriseSingle(int pump, const DispenserLayout& layout);
-    Task<> markCallHose(int pump, int hose);
-    void setLimits(int pump, double volumeLimit, Currency price);
+    forecourt::pacing::Task<bool> sendPrice(int pump, const DispenserLayout& layout, int level);
+    forecourt::pacing::Task<> sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits);
+    forecourt::pacing::Task<bool> callTotals(int pump, const DispenserLayout& layout, int hose);
+    forecourt::pacing::Task<> authorise(int pump, const DispenserLayout& layout, int hose);
+    forecourt::pacing::Task<> authoriseMpd(int pump, const DispenserLayout& layout, int hose);
+    forecourt::pacing::Task<> authoriseSingle(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<> markCallHose(int pump, int hose);
+    void setLimits(int pump, double volumeLimit, text::Currency price);
     double deliveryLimit(int pump, int hose);
 
     // The running totals of the reply waiting; stores the kind's reading. True when stored.
-    Task<bool> readRunningTotals(int pump, const DispenserLayout& layout, int hose, TotesKind kind);
-    Task<std::optional<PumpSaleData>> readSaleData(int pump, const DispenserLayout& layout);
-    Task<> testSale(int pump, const DispenserLayout& layout, int hose);
+    forecourt::pacing::Task<bool> readRunningTotals(int pump, const DispenserLayout& layout, int hose, TotesKind kind);
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readSaleData(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<> testSale(int pump, const DispenserLayout& layout, int hose);
 
-    void show(int pump, DispenserState state, const std::string& text = {});
+    void show(int pump, forecourt::DispenserState state, const std::string& text = {});
     void showVariance(int pump);
-    Task<> writeFile(int pump, PumpFileChanges changes);
+    forecourt::pacing::Task<> writeFile(int pump, forecourt::PumpFileChanges changes);
 
-    DriverContext& context_;
+    forecourt::driverkit::DriverContext& context_;
     TokheimShared& shared_;
-    DriverVoice voice_;
-    CallRules callRules_;
-    TotaliserTests totes_;
+    forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::CallRules callRules_;
+    forecourt::driverkit::TotaliserTests totes_;
     TokheimLine line_;
-    ErrorLimits errors_;
+    forecourt::driverkit::ErrorLimits errors_;
 };
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

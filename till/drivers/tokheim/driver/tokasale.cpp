@@ -8,29 +8,29 @@
 #include "till/forecourt/pumpvalues.h"
 
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 namespace wa = wait::loopA;
-using S = DispenserState;
+using S = forecourt::DispenserState;
 
-constexpr CountingWaits tokCounting{wait::BeforeCounting, wait::PerCountingPass, wait::AfterCounting};
+constexpr forecourt::driverkit::CountingWaits tokCounting{wait::BeforeCounting, wait::PerCountingPass, wait::AfterCounting};
 
-PumpKey<Currency> tokTotalKey(TotesKind kind, int hose)
+forecourt::PumpKey<text::Currency> tokTotalKey(TotesKind kind, int hose)
 {
     switch (kind) {
-    case TotesKind::Call: return callTotal(hose);
-    case TotesKind::Init: return initTotal(hose);
-    case TotesKind::Sale: return saleTotal(hose);
+    case TotesKind::Call: return forecourt::driverkit::callTotal(hose);
+    case TotesKind::Init: return forecourt::driverkit::initTotal(hose);
+    case TotesKind::Sale: return forecourt::driverkit::saleTotal(hose);
     }
-    return saleTotal(hose);
+    return forecourt::driverkit::saleTotal(hose);
 }
 
 }  // namespace
 
-Task<bool> TFrmTokA::readRunningTotals(int pump, const DispenserLayout& layout, int hose, TotesKind kind)
+forecourt::pacing::Task<bool> TFrmTokA::readRunningTotals(int pump, const DispenserLayout& layout, int hose, TotesKind kind)
 {
     auto& state = context_.pumps[pump];
     const Result<Totals> totals = line_.readTotals(layout);
@@ -45,18 +45,18 @@ Task<bool> TFrmTokA::readRunningTotals(int pump, const DispenserLayout& layout, 
         line_.purge();
     }
     const PumpScaling scale = line_.scaling(pump, layout);
-    PumpFileChanges changes;
+    forecourt::PumpFileChanges changes;
     const bool everyHose = layout.mpd && kind == TotesKind::Init;
     for (int each = 1; each <= layout.hoses(); ++each) {
         if (!everyHose && each != hose)
             continue;
         const HoseTotals& reading = totals->at(static_cast<std::size_t>(each - 1));
-        const Currency money = scale.parseMoney(reading.money);
+        const text::Currency money = scale.parseMoney(reading.money);
         changes.set(tokTotalKey(kind, each), money);
         if (context_.settings.ProtocolCommsError)
             voice_.saleLogText(std::to_string(pump) + " Hose " + std::to_string(each) + "  Totes Data Receive  RX = " +
-                               " Money Tote = " + formatPumpValue(money) +
-                               " Liter Tote : " + formatPumpValue(scale.parseTotalVolume(reading.volume)));
+                               " Money Tote = " + forecourt::formatPumpValue(money) +
+                               " Liter Tote : " + forecourt::formatPumpValue(scale.parseTotalVolume(reading.volume)));
     }
     co_await writeFile(pump, std::move(changes));
     if (kind == TotesKind::Sale)
@@ -66,7 +66,7 @@ Task<bool> TFrmTokA::readRunningTotals(int pump, const DispenserLayout& layout, 
     co_return true;
 }
 
-Task<std::optional<PumpSaleData>> TFrmTokA::readSaleData(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> TFrmTokA::readSaleData(int pump, const DispenserLayout& layout)
 {
     auto& state = context_.pumps[pump];
     state.PumpSaleDataRead = false;
@@ -84,47 +84,47 @@ Task<std::optional<PumpSaleData>> TFrmTokA::readSaleData(int pump, const Dispens
         co_return std::nullopt;
     }
     const PumpScaling scale = line_.scaling(pump, layout);
-    const drivers::Sale shown = displayedSale(scale, *digits);
-    PumpSaleData sale{digits->money > 0 ? shown.money : Currency(), shown.volume, shown.unitPrice};
+    const common::Sale shown = displayedSale(scale, *digits);
+    forecourt::driverkit::PumpSaleData sale{digits->money > 0 ? shown.money : text::Currency(), shown.volume, shown.unitPrice};
     if (layout.priceDigits == 4) {
-        const PumpFileContents stored = PumpFile(pump).contents();
+        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
         const bool bulk = stored.read(k::BulkEnable);
         const bool mod87 = stored.read(k::Mod87Enable);
-        const Currency presetPrice = Currency::fromDouble(state.PumpPreset[1]);
+        const text::Currency presetPrice = text::Currency::fromDouble(state.PumpPreset[1]);
         if (bulk)
             sale.liter *= 10;
         if (bulk || mod87) {
             // These pumps show volume alone: the price is the one they were authorised at.
             sale.ppl = presetPrice;
-            sale.money = Currency::fromDouble(sale.liter * presetPrice.toDouble());
+            sale.money = text::Currency::fromDouble(sale.liter * presetPrice.toDouble());
         }
-        if (sale.ppl == Currency())
+        if (sale.ppl == text::Currency())
             sale.ppl = presetPrice;
     }
     if (context_.settings.DebugTokheim3)
-        voice_.pumpMessage(pump, "M " + formatPumpValue(sale.money) + " L " + formatPumpValue(sale.liter) + " PPL " +
-                                     formatPumpValue(sale.ppl) + " ->Sale Data");
+        voice_.pumpMessage(pump, "M " + forecourt::formatPumpValue(sale.money) + " L " + forecourt::formatPumpValue(sale.liter) + " PPL " +
+                                     forecourt::formatPumpValue(sale.ppl) + " ->Sale Data");
     co_return sale;
 }
 
-Task<> TFrmTokA::CollectSale(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<> TFrmTokA::CollectSale(int pump, const DispenserLayout& layout)
 {
     auto& state = context_.pumps[pump];
     const int hose = layout.mpd ? state.PumpCallHose : 1;
     // The file, not memory, says whether the sale was read: it survives a restart.
-    if (!PumpFile(pump).read(k::Step(1))) {
-        const std::optional<PumpSaleData> sale = co_await readSaleData(pump, layout);
+    if (!forecourt::PumpFile(pump).read(k::Step(1))) {
+        const std::optional<forecourt::driverkit::PumpSaleData> sale = co_await readSaleData(pump, layout);
         co_await line_.line().pause(wa::AfterSaleDataRead);
         if (sale)
-            co_await writeFile(pump, saleDataChanges(sale->money, sale->liter, sale->ppl));
+            co_await writeFile(pump, forecourt::saleDataChanges(sale->money, sale->liter, sale->ppl));
     }
-    const bool saleRead = PumpFile(pump).read(k::Step(1));
+    const bool saleRead = forecourt::PumpFile(pump).read(k::Step(1));
     state.SaleStepDone[1] = saleRead;
     if (!saleRead)
         co_return;
 
     context_.sales.ReadPumpSale(pump);
-    show(pump, S::Money, formatPumpValue(PumpFile(pump).read(k::Money)));
+    show(pump, S::Money, forecourt::formatPumpValue(forecourt::PumpFile(pump).read(k::Money)));
     co_await line_.line().pause(layout.mpd ? wa::BeforeSaleTotalsMpd : wa::BeforeSaleTotalsSingle);
     if (!state.PumpCallTotesRead) {
         show(pump, S::Money, "Tote");
@@ -144,39 +144,39 @@ Task<> TFrmTokA::CollectSale(int pump, const DispenserLayout& layout)
         line_.sendStatusRequest(line_.address(pump));
 }
 
-Task<> TFrmTokA::testSale(int pump, const DispenserLayout& layout, int hose)
+forecourt::pacing::Task<> TFrmTokA::testSale(int pump, const DispenserLayout& layout, int hose)
 {
     auto& state = context_.pumps[pump];
     if (!context_.sales.ReadPumpSale(pump))
         co_return;
     show(pump, S::Money, "Test");
-    const SaleTotes result = layout.mpd ? totes_.TestSaleTotesMpd(pump, hose) : totes_.TestSaleTotes(pump, 1);
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::driverkit::SaleTotes result = layout.mpd ? totes_.TestSaleTotesMpd(pump, hose) : totes_.TestSaleTotes(pump, 1);
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     switch (result) {
-    case SaleTotes::Unchanged:
+    case forecourt::driverkit::SaleTotes::Unchanged:
         context_.sales.ResetPumpAfterSale(pump, layout.mpd ? "Equal Totes Tok a mpd" : "Equel Totes Tok a single");
         voice_.saleLog(pump, layout.mpd ? "Reset On Equal Totes" : "Reset On Equel Totes",
                        stored.read(k::Money).toDouble(), stored.read(k::Liter), stored.read(k::PPL).toDouble());
         show(pump, S::Money, "=");
         break;
-    case SaleTotes::Advanced:
+    case forecourt::driverkit::SaleTotes::Advanced:
         co_await context_.sales.CommitSale(pump);
         show(pump, S::Money, ">");
         break;
-    case SaleTotes::Bad:
+    case forecourt::driverkit::SaleTotes::Bad:
         // Read again from the start at the next poll.
         state.SaleStepDone[1] = false;
         state.PumpCallTotesRead = false;
-        co_await writeFile(pump, PumpFileChanges().set(k::Step(1), false));
+        co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Step(1), false));
         show(pump, S::Money, "Bad Tote");
         voice_.pumpHoseLog(pump, hose,
-                           "TEST SALE RESULT = BAD  After Sale Tote = " + formatPumpValue(stored.read(saleTotal(hose))) +
-                               " Before Sale Tote = " + formatPumpValue(stored.read(callTotal(hose))));
+                           "TEST SALE RESULT = BAD  After Sale Tote = " + forecourt::formatPumpValue(stored.read(forecourt::driverkit::saleTotal(hose))) +
+                               " Before Sale Tote = " + forecourt::formatPumpValue(stored.read(forecourt::driverkit::callTotal(hose))));
         break;
     }
 }
 
-Task<bool> TFrmTokA::ReadShiftTotalisers(int pump)
+forecourt::pacing::Task<bool> TFrmTokA::ReadShiftTotalisers(int pump)
 {
     const auto turn = co_await line_.line().turn();
     auto& state = context_.pumps[pump];
@@ -194,4 +194,4 @@ Task<bool> TFrmTokA::ReadShiftTotalisers(int pump)
     co_return line_.fileShiftTotals(pump, *layout, false);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -7,22 +7,22 @@
 
 #include <functional>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 namespace wb = wait::loopB;
-using S = DispenserState;
+using S = forecourt::DispenserState;
 
-DispenserState tokbShownState(Status status)
+forecourt::DispenserState tokbShownState(Status status)
 {
-    return stateOfWord(statusWord(status)).value_or(S::Error);
+    return forecourt::stateOfWord(statusWord(status)).value_or(S::Error);
 }
 
 }  // namespace
 
-TfrmTokB::TfrmTokB(DriverContext& context, TokheimShared& shared)
+TfrmTokB::TfrmTokB(forecourt::driverkit::DriverContext& context, TokheimShared& shared)
     : context_(context),
       shared_(shared),
       voice_(context),
@@ -36,18 +36,18 @@ TfrmTokB::TfrmTokB(DriverContext& context, TokheimShared& shared)
                                 }});
 }
 
-Task<> TfrmTokB::SendStatusRequest(std::uint8_t address)
+forecourt::pacing::Task<> TfrmTokB::SendStatusRequest(std::uint8_t address)
 {
     const auto turn = co_await line_.line().turn();
     line_.sendStatusRequest(address);
 }
 
-Task<> TfrmTokB::Poll(int pump)
+forecourt::pacing::Task<> TfrmTokB::Poll(int pump)
 {
     return line_.pollOnTurn(pump, std::bind_front(&TfrmTokB::pollStep, this));
 }
 
-Task<std::optional<Status>> TfrmTokB::ReadStatus(int pump)
+forecourt::pacing::Task<std::optional<Status>> TfrmTokB::ReadStatus(int pump)
 {
     auto& state = context_.pumps[pump];
     const std::optional<std::uint8_t> byte = line_.statusByte();
@@ -59,22 +59,22 @@ Task<std::optional<Status>> TfrmTokB::ReadStatus(int pump)
     // Every poll of a delivery says F0: the file is written at the first.
     if (read->startsDelivery && !state.PumpIdleToDisp) {
         state.PumpIdleToDisp = true;
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::IdleToDisp, true));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
     }
     co_return read->status;
 }
 
-Task<> TfrmTokB::pollStep(int pump)
+forecourt::pacing::Task<> TfrmTokB::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
     if (state.PumpPriceChange) {
         state.PumpDispenserType = co_await line_.askDispenserType(pump, wb::AfterTypeRequest, std::nullopt);
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
     }
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     if (stored.read(k::Disabled)) {
-        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
         co_return;
     }
 
@@ -82,7 +82,7 @@ Task<> TfrmTokB::pollStep(int pump)
     co_await line_.line().pause(wb::StatusLook);
     const std::optional<Status> read = co_await ReadStatus(pump);
     Status status = read.value_or(Status::Error);
-    DispenserState shown = tokbShownState(status);
+    forecourt::DispenserState shown = tokbShownState(status);
     Handling handling = Handling::Error;
     switch (status) {
     case Status::Init: handling = Handling::Init; break;
@@ -112,7 +112,7 @@ Task<> TfrmTokB::pollStep(int pump)
         countAnswer(state.PumpErrorCount, errors_);
         voice_.show(pump, shown);
         state.PumpStatus = shown;
-        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
     }
     if (state.PumpDispenserType == NoTypeAnswer) {
         voice_.show(pump, S::Error);
@@ -145,7 +145,7 @@ Task<> TfrmTokB::pollStep(int pump)
     }
 }
 
-Task<> TfrmTokB::onInit(int pump, const DispenserLayout* layout)
+forecourt::pacing::Task<> TfrmTokB::onInit(int pump, const DispenserLayout* layout)
 {
     line_.purge();
     context_.pumps[pump].PumpErrorCount = 1;
@@ -166,7 +166,7 @@ Task<> TfrmTokB::onInit(int pump, const DispenserLayout* layout)
         line_.sendUnitPrice(pump, *layout, *unit);
 }
 
-Task<> TfrmTokB::onError(int pump)
+forecourt::pacing::Task<> TfrmTokB::onError(int pump)
 {
     auto& state = context_.pumps[pump];
     line_.sendStatusRequest(line_.address(pump));
@@ -174,12 +174,12 @@ Task<> TfrmTokB::onError(int pump)
     const std::optional<Status> retried = co_await ReadStatus(pump);
     if (retried)
         countAnswer(state.PumpErrorCount, errors_);
-    if (countFailedPoll(state.PumpErrorCount, errors_) != ErrorStep::GaveUp)
+    if (countFailedPoll(state.PumpErrorCount, errors_) != forecourt::driverkit::ErrorStep::GaveUp)
         co_return;
     state.PumpPriceChange = true;
     voice_.show(pump, S::Error);
     state.PumpStatus = S::Error;
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged");
 }
 
@@ -193,7 +193,7 @@ void TfrmTokB::clearAccountLine(int pump)
     state.PumpAccountOK = false;
 }
 
-Task<> TfrmTokB::onIdle(int pump)
+forecourt::pacing::Task<> TfrmTokB::onIdle(int pump)
 {
     const auto section = co_await shared_.TokheimLock.turn();
     auto& state = context_.pumps[pump];
@@ -203,7 +203,7 @@ Task<> TfrmTokB::onIdle(int pump)
     countAnswer(state.PumpErrorCount, errors_);
 }
 
-Task<> TfrmTokB::TokBTimerTimer()
+forecourt::pacing::Task<> TfrmTokB::TokBTimerTimer()
 {
     if (context_.polling.StopPolling())
         co_return;
@@ -219,4 +219,4 @@ Task<> TfrmTokB::TokBTimerTimer()
     }
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

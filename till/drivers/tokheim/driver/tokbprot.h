@@ -11,11 +11,11 @@
 
 #include <optional>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-class TfrmTokB final : public PumpDriver {
+class TfrmTokB final : public forecourt::driverkit::PumpDriver {
 public:
-    TfrmTokB(DriverContext& context, TokheimShared& shared);
+    TfrmTokB(forecourt::driverkit::DriverContext& context, TokheimShared& shared);
 
     // Opens the loop's port once; throws when the port does not open.
     void Connect(int port) override { line_.connect(port); }
@@ -23,43 +23,43 @@ public:
     // from the event loop.
     void startTimer() { timer_.start(); }
     bool portOpen() const override { return line_.isOpen(); }
-    Task<> Poll(int pump) override;
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<> Poll(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
 
     // A status request whose answer is not read (the next exchange purges it).
-    Task<> SendStatusRequest(std::uint8_t address);
+    forecourt::pacing::Task<> SendStatusRequest(std::uint8_t address);
     // One tick of the timer: the authorised pumps 17 to PumpCount asked for their status.
-    Task<> TokBTimerTimer();
+    forecourt::pacing::Task<> TokBTimerTimer();
 
-    Task<std::optional<Status>> ReadStatus(int pump);
-    Task<> HandleCall(int pump);
+    forecourt::pacing::Task<std::optional<Status>> ReadStatus(int pump);
+    forecourt::pacing::Task<> HandleCall(int pump);
     // True when two reads of the display agree and the sale is stored.
-    Task<bool> ReadSaleData(int pump, const DispenserLayout& layout);
-    Task<> CheckSaleDelivery(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<bool> ReadSaleData(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<> CheckSaleDelivery(int pump, const DispenserLayout& layout);
 
 private:
     enum class Handling { Init, Error, Idle, Call, Disp, Money, Sale };
 
-    Task<> pollStep(int pump);
-    Task<> onInit(int pump, const DispenserLayout* layout);
-    Task<> onError(int pump);
-    Task<> onIdle(int pump);
-    Task<> onMoney(int pump, const DispenserLayout& layout);
-    Task<bool> sendPrice(int pump, const DispenserLayout& layout);
-    Task<> sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits, int rounds);
-    Task<> sendMpdPrices(int pump, const DispenserLayout& layout, const HosePrices& prices);
+    forecourt::pacing::Task<> pollStep(int pump);
+    forecourt::pacing::Task<> onInit(int pump, const DispenserLayout* layout);
+    forecourt::pacing::Task<> onError(int pump);
+    forecourt::pacing::Task<> onIdle(int pump);
+    forecourt::pacing::Task<> onMoney(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<bool> sendPrice(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<> sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits, int rounds);
+    forecourt::pacing::Task<> sendMpdPrices(int pump, const DispenserLayout& layout, const HosePrices& prices);
     void sendStatusRequestMpd(int pump);
-    Task<> authorise(int pump, const DispenserLayout& layout);
-    Task<std::optional<DisplayDigits>> readDisplayOnce(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<> authorise(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<std::optional<DisplayDigits>> readDisplayOnce(int pump, const DispenserLayout& layout);
     void clearAccountLine(int pump);
 
-    DriverContext& context_;
+    forecourt::driverkit::DriverContext& context_;
     TokheimShared& shared_;
-    DriverVoice voice_;
-    CallRules callRules_;
+    forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::CallRules callRules_;
     TokheimLine line_;
-    ErrorLimits errors_;
-    LineTimer timer_;  // last: stopped before the rest goes
+    forecourt::driverkit::ErrorLimits errors_;
+    forecourt::driverkit::LineTimer timer_;  // last: stopped before the rest goes
 };
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -8,28 +8,28 @@
 
 #include <exception>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 namespace wb = wait::loopB;
-using S = DispenserState;
+using S = forecourt::DispenserState;
 
 constexpr int tokbPriceRounds = 3;
 
 }  // namespace
 
-Task<> TfrmTokB::HandleCall(int pump)
+forecourt::pacing::Task<> TfrmTokB::HandleCall(int pump)
 {
     auto& state = context_.pumps[pump];
     try {
-        if (PumpFile(pump).read(k::IdleToDisp))
+        if (forecourt::PumpFile(pump).read(k::IdleToDisp))
             co_return;
         state.PumpAttendant.clear();
-        const CallSettings settings = readCallSettings();
-        const bool depoTagging = tillSettingsFile().read(qempos::Depo::Tagging);
-        voice_.sound(DoCall);
+        const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
+        const bool depoTagging = core::tillSettingsFile().read(settings::qempos::Depo::Tagging);
+        voice_.sound(core::DoCall);
         state.PumpPreset[3] = context_.settings.MaxDelGradesEnabled ? line_.hoseMaxDel(pump, 1) : line_.pumpMaxDel(pump);
         bool authorise = co_await callRules_.mayAuthorise(pump, settings, wb::BeforeOtherTagRead);
         // Loop B keeps no tag: each poll of the call asks again.
@@ -48,19 +48,19 @@ Task<> TfrmTokB::HandleCall(int pump)
     }
 }
 
-Task<> TfrmTokB::authorise(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<> TfrmTokB::authorise(int pump, const DispenserLayout& layout)
 {
     auto& state = context_.pumps[pump];
     auto& preset = state.PumpPreset;
     if (!layout.mpd) {
         state.PumpPresetPending = false;
         if (!state.PumpTruckPreset)
-            preset[1] = line_.hosePrice(1, pump, 1).value_or(Currency()).toDouble();
+            preset[1] = line_.hosePrice(1, pump, 1).value_or(text::Currency()).toDouble();
         preset[4] = preset[3] * preset[1];
         line_.purge();
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, 1));
-        const bool sent = line_.sendAuthorise(pump, layout, Currency::fromDouble(preset[1]),
-                                              Currency::fromDouble(preset[4]), preset[3]);
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 1));
+        const bool sent = line_.sendAuthorise(pump, layout, text::Currency::fromDouble(preset[1]),
+                                              text::Currency::fromDouble(preset[4]), preset[3]);
         state.PumpTruckPreset = false;
         if (sent) {
             state.PumpAuthorised = true;
@@ -72,19 +72,19 @@ Task<> TfrmTokB::authorise(int pump, const DispenserLayout& layout)
     const int hose = second ? co_await line_.askHose(*second, wb::AfterHoseRequest) : 0;
     if (hose < 1 || hose > MaxHoses)
         co_return;
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, hose));
-    const std::optional<Currency> price = line_.hosePrice(1, pump, hose);
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose));
+    const std::optional<text::Currency> price = line_.hosePrice(1, pump, hose);
     if (!price) {
         line_.refused(pump, "not authorised", Reject::NoPrice);
         co_return;
     }
     // A pre-paid amount was worked out at one price: another hose's price would deliver other litres.
-    if (state.PumpPresetPending && Currency::fromDouble(preset[1]) != *price)
+    if (state.PumpPresetPending && text::Currency::fromDouble(preset[1]) != *price)
         co_return;
     preset[1] = price->toDouble();
     preset[4] = preset[3] * preset[1];
     line_.purge();
-    if (!line_.sendAuthorise(pump, layout, *price, Currency::fromDouble(preset[4]), preset[3]))
+    if (!line_.sendAuthorise(pump, layout, *price, text::Currency::fromDouble(preset[4]), preset[3]))
         co_return;
     state.PumpAuthorised = true;
     state.PumpPresetPending = false;
@@ -101,14 +101,14 @@ void TfrmTokB::sendStatusRequestMpd(int pump)
     line_.purge();
 }
 
-Task<> TfrmTokB::sendMpdPrices(int pump, const DispenserLayout& layout, const HosePrices& prices)
+forecourt::pacing::Task<> TfrmTokB::sendMpdPrices(int pump, const DispenserLayout& layout, const HosePrices& prices)
 {
     line_.sendPriceTable(pump, layout, prices);
     co_await line_.line().pause(wb::BetweenPriceTables);
     line_.sendPriceTable(pump, layout, prices);
 }
 
-Task<> TfrmTokB::sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits, int rounds)
+forecourt::pacing::Task<> TfrmTokB::sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits, int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
         for (int time = 0; time < 2; ++time) {
@@ -118,7 +118,7 @@ Task<> TfrmTokB::sendUnitPriceRounds(int pump, const DispenserLayout& layout, st
     }
 }
 
-Task<bool> TfrmTokB::sendPrice(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<bool> TfrmTokB::sendPrice(int pump, const DispenserLayout& layout)
 {
     line_.purge();
     if (layout.mpd) {
@@ -139,7 +139,7 @@ Task<bool> TfrmTokB::sendPrice(int pump, const DispenserLayout& layout)
     co_return true;
 }
 
-Task<std::optional<DisplayDigits>> TfrmTokB::readDisplayOnce(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<std::optional<DisplayDigits>> TfrmTokB::readDisplayOnce(int pump, const DispenserLayout& layout)
 {
     line_.purge();
     line_.sendDisplayDataRequest(pump);
@@ -152,7 +152,7 @@ Task<std::optional<DisplayDigits>> TfrmTokB::readDisplayOnce(int pump, const Dis
     co_return *digits;
 }
 
-Task<bool> TfrmTokB::ReadSaleData(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<bool> TfrmTokB::ReadSaleData(int pump, const DispenserLayout& layout)
 {
     const std::optional<DisplayDigits> first = co_await readDisplayOnce(pump, layout);
     co_await line_.line().pause(wb::BetweenDisplayDataReads);
@@ -160,20 +160,20 @@ Task<bool> TfrmTokB::ReadSaleData(int pump, const DispenserLayout& layout)
     if (!first || !second || first->price != second->price || first->money != second->money ||
         first->volume != second->volume)
         co_return false;
-    const drivers::Sale sale = displayedSale(line_.scaling(pump, layout), *first);
+    const common::Sale sale = displayedSale(line_.scaling(pump, layout), *first);
     if (!sale.hasAllValues())
         co_return false;
-    co_await writePumpFile(context_.pacer, pump, saleDataChanges(sale.money, sale.volume, sale.unitPrice));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::saleDataChanges(sale.money, sale.volume, sale.unitPrice));
     context_.pumps[pump].SaleStepDone[1] = true;
     co_return true;
 }
 
-Task<> TfrmTokB::onMoney(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<> TfrmTokB::onMoney(int pump, const DispenserLayout& layout)
 {
     // The file, not memory, says whether the sale was read: it survives a restart.
-    if (!PumpFile(pump).read(k::Step(1)))
+    if (!forecourt::PumpFile(pump).read(k::Step(1)))
         co_await ReadSaleData(pump, layout);
-    if (!PumpFile(pump).read(k::Step(1)))
+    if (!forecourt::PumpFile(pump).read(k::Step(1)))
         co_return;
     context_.pumps[pump].SaleStepDone[1] = true;
     if (!context_.sales.ReadPumpSale(pump))
@@ -182,7 +182,7 @@ Task<> TfrmTokB::onMoney(int pump, const DispenserLayout& layout)
     sendStatusRequestMpd(pump);
 }
 
-Task<> TfrmTokB::CheckSaleDelivery(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<> TfrmTokB::CheckSaleDelivery(int pump, const DispenserLayout& layout)
 {
     auto& state = context_.pumps[pump];
     line_.purge();
@@ -199,11 +199,11 @@ Task<> TfrmTokB::CheckSaleDelivery(int pump, const DispenserLayout& layout)
     state.PumpIdleToDisp = true;
     state.PumpAuthorised = false;
     state.PumpStatus = S::Disp;
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges().set(k::IdleToDisp, true).set(k::Status, std::string(stateWord(S::Disp))));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::Status, std::string(stateWord(S::Disp))));
 }
 
-Task<bool> TfrmTokB::ReadShiftTotalisers(int pump)
+forecourt::pacing::Task<bool> TfrmTokB::ReadShiftTotalisers(int pump)
 {
     const auto turn = co_await line_.line().turn();
     const std::optional<DispenserLayout> layout = line_.layout(pump);
@@ -220,4 +220,4 @@ Task<bool> TfrmTokB::ReadShiftTotalisers(int pump)
     co_return line_.fileShiftTotals(pump, *layout, layout->mpd);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

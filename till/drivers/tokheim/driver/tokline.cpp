@@ -13,11 +13,11 @@
 #include <exception>
 #include <stdexcept>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
-constexpr LineShape tokLineShape{.baud = LoopBaud, .parity = LoopParity, .dataBits = LoopDataBits,
+constexpr forecourt::driverkit::LineShape tokLineShape{.baud = LoopBaud, .parity = LoopParity, .dataBits = LoopDataBits,
                                  .stopBits = LoopStopBits};
 constexpr std::size_t tagDigitsShown = 4;
 
@@ -31,7 +31,7 @@ std::string lastFourDigits(const std::string& number)
     return number.size() <= tagDigitsShown ? number : number.substr(number.size() - tagDigitsShown);
 }
 
-TokheimLine::TokheimLine(DriverContext& context, DriverVoice& voice, Loop loop)
+TokheimLine::TokheimLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice, Loop loop)
     : context_(context), voice_(voice), loop_(loop), line_(context.pacer, context.serialLines, tokLineShape)
 {
 }
@@ -76,7 +76,7 @@ std::optional<std::uint8_t> TokheimLine::statusByte()
     return *status;
 }
 
-Task<int> TokheimLine::askDispenserType(int pump, milliseconds wait, std::optional<milliseconds> retry)
+forecourt::pacing::Task<int> TokheimLine::askDispenserType(int pump, milliseconds wait, std::optional<milliseconds> retry)
 {
     if (!line_.isOpen())
         co_return NoTypeAnswer;
@@ -96,7 +96,7 @@ Task<int> TokheimLine::askDispenserType(int pump, milliseconds wait, std::option
     co_return *type;
 }
 
-Task<int> TokheimLine::askHose(std::uint8_t secondAddress, milliseconds wait)
+forecourt::pacing::Task<int> TokheimLine::askHose(std::uint8_t secondAddress, milliseconds wait)
 {
     if (!line_.isOpen())
         co_return 0;
@@ -108,7 +108,7 @@ Task<int> TokheimLine::askHose(std::uint8_t secondAddress, milliseconds wait)
     co_return hose ? *hose : 0;
 }
 
-Task<std::string> TokheimLine::askTag(int pump, milliseconds before, milliseconds wait)
+forecourt::pacing::Task<std::string> TokheimLine::askTag(int pump, milliseconds before, milliseconds wait)
 {
     if (!line_.isOpen())
         co_return std::string();
@@ -149,7 +149,7 @@ Result<DisplayDigits> TokheimLine::readDisplayData(const DispenserLayout& layout
     return tokheim::readDisplayData(line_.readWaiting(), layout);
 }
 
-std::optional<Currency> TokheimLine::hosePrice(int level, int pump, int hose) const
+std::optional<text::Currency> TokheimLine::hosePrice(int level, int pump, int hose) const
 {
     try {
         const auto& config = context_.config;
@@ -161,7 +161,7 @@ std::optional<Currency> TokheimLine::hosePrice(int level, int pump, int hose) co
 
 std::optional<std::uint64_t> TokheimLine::unitPriceDigits(int pump, const DispenserLayout& layout, int level)
 {
-    const std::optional<Currency> price = hosePrice(level, pump, 1);
+    const std::optional<text::Currency> price = hosePrice(level, pump, 1);
     if (!price) {
         refused(pump, "price not sent", Reject::NoPrice);
         return std::nullopt;
@@ -184,10 +184,10 @@ void TokheimLine::sendUnitPrice(int pump, const DispenserLayout& layout, std::ui
 
 std::optional<HosePrices> TokheimLine::priceTable(int pump, const DispenserLayout& layout)
 {
-    std::array<Currency, MaxHoses> prices{};
+    std::array<text::Currency, MaxHoses> prices{};
     const int hoses = std::clamp(context_.pumps[pump].PumpHoseCount, 1, MaxHoses);
     for (int hose = 1; hose <= hoses; ++hose) {
-        const std::optional<Currency> price = hosePrice(1, pump, hose);
+        const std::optional<text::Currency> price = hosePrice(1, pump, hose);
         if (!price) {
             refused(pump, "prices not sent", Reject::NoPrice);
             return std::nullopt;
@@ -195,7 +195,7 @@ std::optional<HosePrices> TokheimLine::priceTable(int pump, const DispenserLayou
         prices[static_cast<std::size_t>(hose - 1)] = *price;
     }
     const Result<HosePrices> digits =
-        priceTableDigits(scaling(pump, layout), std::span<const Currency>(prices.data(), static_cast<std::size_t>(hoses)));
+        priceTableDigits(scaling(pump, layout), std::span<const text::Currency>(prices.data(), static_cast<std::size_t>(hoses)));
     if (!digits) {
         refused(pump, "prices not sent", digits.reason());
         return std::nullopt;
@@ -211,10 +211,10 @@ void TokheimLine::sendPriceTable(int pump, const DispenserLayout& layout, const 
     line_.send(priceTableRequest(*to, layout, prices));
 }
 
-bool TokheimLine::sendAuthorise(int pump, const DispenserLayout& layout, Currency price, Currency moneyLimit,
+bool TokheimLine::sendAuthorise(int pump, const DispenserLayout& layout, text::Currency price, text::Currency moneyLimit,
                                 double volumeLimit)
 {
-    const std::string slowText = PumpFile(pump).read(pumpkeys::TokSlow, slowDownText(loop_));
+    const std::string slowText = forecourt::PumpFile(pump).read(forecourt::pumpkeys::TokSlow, slowDownText(loop_));
     const std::uint8_t slowDown =
         slowDownCode(slowText).value_or(*slowDownCode(slowDownText(loop_)));
     const Result<AuthoriseDigits> digits =
@@ -253,7 +253,7 @@ double TokheimLine::pumpMaxDel(int pump)
     }
 }
 
-Task<> TokheimLine::pollOnTurn(int pump, std::function<Task<>(int)> step)
+forecourt::pacing::Task<> TokheimLine::pollOnTurn(int pump, std::function<forecourt::pacing::Task<>(int)> step)
 {
     if (context_.polling.StopPolling())
         co_return;
@@ -320,4 +320,4 @@ void TokheimLine::refused(int pump, const std::string& what, Reject reason)
     voice_.notice(pump, PriceNotSetNotice);
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -26,7 +26,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 using std::chrono::milliseconds;
 
@@ -35,10 +35,10 @@ inline constexpr const char* PriceNotSetNotice = "Price not set up";
 
 class TokheimLine {
 public:
-    TokheimLine(DriverContext& context, DriverVoice& voice, Loop loop);
+    TokheimLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice, Loop loop);
 
     Loop loop() const { return loop_; }
-    PacedLine& line() { return line_; }
+    forecourt::driverkit::PacedLine& line() { return line_; }
     bool isOpen() const { return line_.isOpen(); }
     // Opens the port once; throws std::runtime_error when it cannot, and the port stays closed.
     void connect(int port);
@@ -56,11 +56,11 @@ public:
     std::optional<std::uint8_t> statusByte();
     // Purge, request, `wait`, read; a second try after `retry` when nothing waits and a retry is
     // given. NoTypeAnswer when nothing sound came.
-    Task<int> askDispenserType(int pump, milliseconds wait, std::optional<milliseconds> retry);
+    forecourt::pacing::Task<int> askDispenserType(int pump, milliseconds wait, std::optional<milliseconds> retry);
     // The lifted hose of a multi-hose pump at its second address; 0 when none came.
-    Task<int> askHose(std::uint8_t secondAddress, milliseconds wait);
+    forecourt::pacing::Task<int> askHose(std::uint8_t secondAddress, milliseconds wait);
     // The tag at the pump's own reader; empty when none.
-    Task<std::string> askTag(int pump, milliseconds before, milliseconds wait);
+    forecourt::pacing::Task<std::string> askTag(int pump, milliseconds before, milliseconds wait);
 
     void sendTotalsRequest(int pump);
     Result<Totals> readTotals(const DispenserLayout& layout);
@@ -69,7 +69,7 @@ public:
 
     // The price of a level for the grade in the tank of the pump's hose; nothing when any link of
     // that chain is not set up.
-    std::optional<Currency> hosePrice(int level, int pump, int hose) const;
+    std::optional<text::Currency> hosePrice(int level, int pump, int hose) const;
     // Unit price digits for the pump's field; nothing (told once in Error.Log, and on the pump's
     // message list and tile) when the price is not set up or does not fit.
     std::optional<std::uint64_t> unitPriceDigits(int pump, const DispenserLayout& layout, int level);
@@ -81,7 +81,7 @@ public:
     void sendPriceTable(int pump, const DispenserLayout& layout, const HosePrices& prices);
     // The authorise request with the pump's slow-down code ([Prot] TokSlow, else the loop's
     // default); false (told as for a price) when the price cannot go.
-    bool sendAuthorise(int pump, const DispenserLayout& layout, Currency price, Currency moneyLimit,
+    bool sendAuthorise(int pump, const DispenserLayout& layout, text::Currency price, text::Currency moneyLimit,
                        double volumeLimit);
 
     // The delivery limits: the grade's MaxDel for a hose, the pump's PumpConf MaxDel.
@@ -95,7 +95,7 @@ public:
 
     // One poll of a pump on the line's turn, unless polling is stopped; a failure inside it goes
     // to Error.Log with the number of the pump polled.
-    Task<> pollOnTurn(int pump, std::function<Task<>(int)> step);
+    forecourt::pacing::Task<> pollOnTurn(int pump, std::function<forecourt::pacing::Task<>(int)> step);
 
     // A value that could not be sent or a reply that was refused, on the pump's message list; a
     // value that cannot be sent also once in Error.Log and on the tile.
@@ -104,13 +104,13 @@ public:
 private:
     bool storeShiftTotals(int pump, const DispenserLayout& layout, const Totals& totals, bool onlyReadHoses);
 
-    DriverContext& context_;
-    DriverVoice& voice_;
+    forecourt::driverkit::DriverContext& context_;
+    forecourt::driverkit::DriverVoice& voice_;
     Loop loop_;
-    PacedLine line_;
+    forecourt::driverkit::PacedLine line_;
 };
 
 // The number's last four digits, as a tag is shown on the message list.
 std::string lastFourDigits(const std::string& number);
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
 namespace {
 
@@ -12,23 +12,23 @@ bool tokAsksLoopBFirst(int pump) { return pump == 5 || pump == 11; }
 
 }  // namespace
 
-TokheimFamily::TokheimFamily(DriverContext& context)
+TokheimFamily::TokheimFamily(forecourt::driverkit::DriverContext& context)
     : context_(context), loopA_(context, shared_), loopB_(context, shared_)
 {
 }
 
-Task<> TokheimFamily::askLoopBFirstPump(int pump)
+forecourt::pacing::Task<> TokheimFamily::askLoopBFirstPump(int pump)
 {
     if (tokAsksLoopBFirst(pump) && context_.settings.PumpCount > 16 &&
         context_.pumps[tokLoopBFirstPump].PumpProtocol == LoopBCode)
         co_await loopB_.SendStatusRequest(pumpAddress(Loop::B, tokLoopBFirstPump));
 }
 
-std::optional<PumpPolling> TokheimFamily::polling(int protocolCode)
+std::optional<forecourt::driverkit::PumpPolling> TokheimFamily::polling(int protocolCode)
 {
     if (protocolCode != LoopACode && protocolCode != LoopBCode)
         return std::nullopt;
-    PumpPolling polling;
+    forecourt::driverkit::PumpPolling polling;
     polling.connectBeforePoll = false;
     if (protocolCode == LoopACode) {
         polling.driver = &loopA_;
@@ -39,7 +39,7 @@ std::optional<PumpPolling> TokheimFamily::polling(int protocolCode)
     return polling;
 }
 
-bool TokheimFamily::openInterface(const InterfaceOpening& opening)
+bool TokheimFamily::openInterface(const forecourt::driverkit::InterfaceOpening& opening)
 {
     if (opening.kind == "Tokheim Direct A") {
         loopA_.Connect(opening.port);
@@ -53,9 +53,9 @@ bool TokheimFamily::openInterface(const InterfaceOpening& opening)
     return false;
 }
 
-void registerTokheimDrivers(DriverRegistry& registry)
+void registerTokheimDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](DriverContext& context) { return std::make_unique<TokheimFamily>(context); });
+    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<TokheimFamily>(context); });
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -8,7 +8,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 struct AddressCase {
@@ -102,4 +102,4 @@ TEST(DispenserModels, LoopBDrivesOnlyTheFourDigitModels)
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 using std::chrono::milliseconds;
 
 double lineMilliseconds(std::size_t bytes)
 {
-    return drivers::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
+    return common::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
 }
 
 constexpr std::size_t RequestBytes = 4;
@@ -81,4 +81,4 @@ TEST(LoopTiming, TenBitsAByteAndTheCountingWindow)
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

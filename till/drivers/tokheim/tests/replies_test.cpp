@@ -13,7 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 DispenserLayout model(int type) { return *dispenserLayout(type); }
@@ -46,7 +46,7 @@ std::function<Reject(const Bytes&)> refusalOf(Read read)
 }
 
 // A reply whose data bytes are `data`, complements that match.
-Bytes travelling(const Bytes& data) { return drivers::withComplements(data); }
+Bytes travelling(const Bytes& data) { return common::withComplements(data); }
 
 TEST(StatusReply, TheByteAndItsComplementGiveTheStatus)
 {
@@ -121,7 +121,7 @@ TEST(DisplayData, PriceMoneyVolumeLowOrderFirstThenTheFurtherByte)
         EXPECT_EQ(*readDisplayData(c.reply, model(c.type)), sale) << c.type;
         EXPECT_EQ(displayDataReply(model(c.type), sale), c.reply) << c.type;
     }
-    const drivers::Sale expected{Currency::fromRaw(123400), 60.0, Currency::fromRaw(7404000)};
+    const common::Sale expected{text::Currency::fromRaw(123400), 60.0, text::Currency::fromRaw(7404000)};
     EXPECT_EQ(displayedSale(PumpScaling(Loop::A, '1', '1', model(156)), sale), expected);
     // Comma code 2 counts hundredths of a litre.
     EXPECT_DOUBLE_EQ(displayedSale(PumpScaling(Loop::B, '1', '2', model(156)), sale).volume, 600.0);
@@ -159,7 +159,7 @@ TEST(Totals, SingleHoseMoneyThenVolumeHighOrderFirstTheVolumePaddedRight)
     // 12345678 in tenths with comma code 1 is 1234567.8 litres; the money reads by region.
     const PumpScaling scaling(Loop::A, '1', '1', model(156));
     EXPECT_DOUBLE_EQ(scaling.parseTotalVolume((*totals)[0].volume), 1234567.8);
-    EXPECT_EQ(scaling.parseMoney((*totals)[0].money), Currency::fromRaw(12345600));
+    EXPECT_EQ(scaling.parseMoney((*totals)[0].money), text::Currency::fromRaw(12345600));
     // The eight bytes behind the totals carry nothing.
     const Bytes anyFiller =
         travelling({0x00, 0x12, 0x34, 0x56, 0x12, 0x34, 0x56, 0x78, 0xFF, 0xAB, 0, 0, 0, 0, 0, 0x9C});
@@ -186,7 +186,7 @@ TEST(Totals, MpdVolumeThenMoneyPerHoseLowOrderFirst)
     }
     const PumpScaling scaling(Loop::B, '1', '2', model(150));
     EXPECT_DOUBLE_EQ(scaling.parseTotalVolume(expected[0].volume), 1234567.89);
-    EXPECT_EQ(scaling.parseMoney(expected[0].money), Currency::fromRaw(987654321000));
+    EXPECT_EQ(scaling.parseMoney(expected[0].money), text::Currency::fromRaw(987654321000));
 }
 
 TEST(Totals, RefusedWholeWhenShortDamagedOrNotANumberSoNothingIsStored)
@@ -220,4 +220,4 @@ TEST(Totals, ATotalWiderThanItsFieldCannotBeSent)
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -9,12 +9,12 @@
 #include <stdexcept>
 #include <vector>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 DispenserLayout layout(int type) { return *dispenserLayout(type); }
 
-Currency money(std::int64_t cents) { return Currency::fromRaw(cents * 100); }
+text::Currency money(std::int64_t cents) { return text::Currency::fromRaw(cents * 100); }
 
 TEST(ShortRequests, AddressAndCommandEachWithTheirComplement)
 {
@@ -61,8 +61,8 @@ struct AuthoriseCase {
     const char* what;
     int type;
     std::uint8_t address;
-    Currency price;
-    Currency moneyLimit;
+    text::Currency price;
+    text::Currency moneyLimit;
     double volumeLimit;
     AuthoriseDigits digits;
     Bytes line;
@@ -105,12 +105,12 @@ TEST(AuthoriseRequest, NothingIsBuiltFromAPriceThatGivesNoText)
     const PumpScaling regionA(Loop::A, 'A', '1', layout(156));
     struct Case {
         const PumpScaling scaling;
-        Currency price;
+        text::Currency price;
         Reject reason;
     };
     const Case cases[] = {
         {regionA, money(2249), Reject::PriceTooWide},  // 22.49 in region A is five digits
-        {regionA, Currency(), Reject::NoPrice},
+        {regionA, text::Currency(), Reject::NoPrice},
         {PumpScaling(Loop::A, 'Q', '1', layout(156)), money(1234), Reject::UnknownRegion},
         {PumpScaling(Loop::A, '1', '7', layout(156)), money(1234), Reject::UnknownCommaCode},
     };
@@ -133,14 +133,14 @@ TEST(SlowDownCode, OneOrTwoHexadecimalDigits)
 TEST(PriceTableRequest, FourHosesToTheSecondAddressHighOrderFirst)
 {
     // Type 150 with two hoses: each price twice, hoses 3 and 4 at 0.
-    const std::vector<Currency> twoHoses = {money(1234), money(1345)};
+    const std::vector<text::Currency> twoHoses = {money(1234), money(1345)};
     const auto digits150 = priceTableDigits(PumpScaling(Loop::A, '1', '1', layout(150)), twoHoses);
     ASSERT_TRUE(digits150);
     EXPECT_EQ(*digits150, (HosePrices{1234, 1345, 0, 0}));
     const Bytes data150 = {0xC0, 0xA3, 0x12, 0x34, 0x12, 0x34, 0x13, 0x45, 0x13, 0x45,
                            0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     // Type 147 with four hoses: the six-digit price and 00.
-    const std::vector<Currency> fourHoses = {money(1234), money(1345), money(99), money(100000)};
+    const std::vector<text::Currency> fourHoses = {money(1234), money(1345), money(99), money(100000)};
     const auto digits147 = priceTableDigits(PumpScaling(Loop::A, '1', '1', layout(147)), fourHoses);
     ASSERT_TRUE(digits147);
     const Bytes data147 = {0xC1, 0xA3, 0x00, 0x12, 0x34, 0x00, 0x00, 0x13, 0x45, 0x00,
@@ -168,13 +168,13 @@ TEST(PriceTableRequest, FourHosesToTheSecondAddressHighOrderFirst)
 TEST(PriceTableRequest, ATableWithAnyPriceThatGivesNoTextIsNotBuiltAtAll)
 {
     const PumpScaling scaling(Loop::A, '1', '1', layout(150));
-    const std::vector<Currency> secondMissing = {money(1234), Currency(), money(1345)};
+    const std::vector<text::Currency> secondMissing = {money(1234), text::Currency(), money(1345)};
     const auto digits = priceTableDigits(scaling, secondMissing);
     ASSERT_FALSE(digits);
     EXPECT_EQ(digits.reason(), Reject::NoPrice);
-    const std::vector<Currency> tooWide = {money(1234), money(100000)};
+    const std::vector<text::Currency> tooWide = {money(1234), money(100000)};
     EXPECT_EQ(priceTableDigits(scaling, tooWide).reason(), Reject::PriceTooWide);
-    const std::vector<Currency> five(5, money(1234));
+    const std::vector<text::Currency> five(5, money(1234));
     EXPECT_THROW(priceTableDigits(scaling, five), std::invalid_argument);
 }
 
@@ -257,4 +257,4 @@ TEST(RequestReading, FieldsThatBreakTheLayoutAreRefused)
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 PumpScaling scalingFor(Loop loop, char region, int type, char commaLit = '1')
@@ -38,12 +38,12 @@ TEST_P(RegionTable, ScalesBothWaysAsTheRegionSays)
 {
     const RegionCase& c = GetParam();
     const PumpScaling scaling = scalingFor(c.loop, c.region, c.type);
-    const auto price = scaling.formatPrice(Currency::fromRaw(c.price));
+    const auto price = scaling.formatPrice(text::Currency::fromRaw(c.price));
     ASSERT_TRUE(price) << name(c.loop, c.region, c.type) << ": " << describe(price.reason());
     EXPECT_EQ(*price, c.priceDigits) << name(c.loop, c.region, c.type);
-    EXPECT_EQ(*scaling.formatMoney(Currency::fromRaw(1234500)), c.moneyDigits) << name(c.loop, c.region, c.type);
-    EXPECT_EQ(scaling.parsePrice(1234), Currency::fromRaw(c.priceRead)) << name(c.loop, c.region, c.type);
-    EXPECT_EQ(scaling.parseMoney(1234), Currency::fromRaw(c.moneyRead)) << name(c.loop, c.region, c.type);
+    EXPECT_EQ(*scaling.formatMoney(text::Currency::fromRaw(1234500)), c.moneyDigits) << name(c.loop, c.region, c.type);
+    EXPECT_EQ(scaling.parsePrice(1234), text::Currency::fromRaw(c.priceRead)) << name(c.loop, c.region, c.type);
+    EXPECT_EQ(scaling.parseMoney(1234), text::Currency::fromRaw(c.moneyRead)) << name(c.loop, c.region, c.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +109,7 @@ TEST(RegionLeastPrice, APriceAtOrBelowItsRegionsLeastGivesNoText)
         {Loop::A, 'C', 156, 5000, 5},  {Loop::A, 'C', 156, 10000, 1}, {Loop::B, 'C', 153, 9000, 9},
     };
     for (const LeastPriceCase& c : cases) {
-        const auto price = scalingFor(c.loop, c.region, c.type).formatPrice(Currency::fromRaw(c.price));
+        const auto price = scalingFor(c.loop, c.region, c.type).formatPrice(text::Currency::fromRaw(c.price));
         if (c.digits) {
             ASSERT_TRUE(price) << name(c.loop, c.region, c.type) << " " << c.price;
             EXPECT_EQ(*price, *c.digits) << name(c.loop, c.region, c.type);
@@ -152,14 +152,14 @@ TEST(PriceRefusal, APriceThatCannotGoWholeIsRefusedNeverCutNorSentAsZero)
         {Loop::B, 'L', 156, 123400, Reject::UnknownRegion},
     };
     for (const Case& c : cases) {
-        const auto price = scalingFor(c.loop, c.region, c.type).formatPrice(Currency::fromRaw(c.price));
+        const auto price = scalingFor(c.loop, c.region, c.type).formatPrice(text::Currency::fromRaw(c.price));
         ASSERT_FALSE(price) << name(c.loop, c.region, c.type) << " " << c.price;
         EXPECT_EQ(price.reason(), c.reason) << name(c.loop, c.region, c.type) << " " << c.price;
     }
     // The same 22.49 fits a six-digit model of region A, and region 1 at four digits.
-    EXPECT_EQ(*scalingFor(Loop::A, 'A', 147).formatPrice(Currency::fromRaw(224900)), 2249u);
-    EXPECT_EQ(*scalingFor(Loop::A, '1', 156).formatPrice(Currency::fromRaw(224900)), 2249u);
-    EXPECT_EQ(*scalingFor(Loop::A, '1', 149).formatPrice(Currency::fromRaw(1000000)), 10000u);
+    EXPECT_EQ(*scalingFor(Loop::A, 'A', 147).formatPrice(text::Currency::fromRaw(224900)), 2249u);
+    EXPECT_EQ(*scalingFor(Loop::A, '1', 156).formatPrice(text::Currency::fromRaw(224900)), 2249u);
+    EXPECT_EQ(*scalingFor(Loop::A, '1', 149).formatPrice(text::Currency::fromRaw(1000000)), 10000u);
 }
 
 TEST(MoneyLimit, GoesRoundedDownAndAtMostTheFieldsLargestValue)
@@ -184,16 +184,16 @@ TEST(MoneyLimit, GoesRoundedDownAndAtMostTheFieldsLargestValue)
         {Loop::B, 'J', 153, 99999990000, 999999},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(*scalingFor(c.loop, c.region, c.type).formatMoney(Currency::fromRaw(c.money)), c.digits)
+        EXPECT_EQ(*scalingFor(c.loop, c.region, c.type).formatMoney(text::Currency::fromRaw(c.money)), c.digits)
             << name(c.loop, c.region, c.type) << " " << c.money;
-    EXPECT_EQ(scalingFor(Loop::A, 'Z', 156).formatMoney(Currency::fromRaw(10000)).reason(), Reject::UnknownRegion);
+    EXPECT_EQ(scalingFor(Loop::A, 'Z', 156).formatMoney(text::Currency::fromRaw(10000)).reason(), Reject::UnknownRegion);
 }
 
 TEST(UnknownRegion, ReadsTheDigitsUnscaled)
 {
     const PumpScaling scaling = scalingFor(Loop::B, 'L', 156);
-    EXPECT_EQ(scaling.parsePrice(1234), Currency::fromRaw(12340000));
-    EXPECT_EQ(scaling.parseMoney(999999), Currency::fromRaw(9999990000));
+    EXPECT_EQ(scaling.parsePrice(1234), text::Currency::fromRaw(12340000));
+    EXPECT_EQ(scaling.parseMoney(999999), text::Currency::fromRaw(9999990000));
 }
 
 TEST(VolumeByCommaCode, GoesRoundedToTheCodesDecimalsAndAtMostSixDigits)
@@ -234,4 +234,4 @@ TEST(VolumeByCommaCode, DisplayAndTotalsReadTheirOwnScale)
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

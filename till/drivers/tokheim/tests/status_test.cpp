@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 const std::map<std::uint8_t, std::string_view> LoopAWords = {
@@ -66,4 +66,4 @@ TEST(LoopBStatus, EveryOtherByteReadsAsOnLoopA)
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

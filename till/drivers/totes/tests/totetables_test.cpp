@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::drivers::totes {
 namespace {
 
-class ToteTablesTest : public testing::StationTest {
+class ToteTablesTest : public testing::station::StationTest {
 protected:
     ToteTablesTest()
     {
@@ -57,7 +57,7 @@ protected:
         return rows;
     }
 
-    const LocalDateTime at = makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0});
+    const clock::LocalDateTime at = clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0});
 };
 
 TEST_F(ToteTablesTest, AnM70ReadingIsLoggedAgainstTheReadingStoredBeforeIt)
@@ -93,7 +93,7 @@ TEST_F(ToteTablesTest, AReadingWithoutAStoredRowOrHoseCountsFromZero)
 TEST_F(ToteTablesTest, AHistoryRowCarriesThePeriodAndShiftOfTheClose)
 {
     std::vector<std::string> errors;
-    WriteToteHist({7, "41", 12, 3, 98765.4, Currency::fromDouble(1234567.89)},
+    WriteToteHist({7, "41", 12, 3, 98765.4, text::Currency::fromDouble(1234567.89)},
                   [&](const std::string& line) { errors.push_back(line); });
 
     db::Table history("ConfigData", "ToteHist");
@@ -104,7 +104,7 @@ TEST_F(ToteTablesTest, AHistoryRowCarriesThePeriodAndShiftOfTheClose)
     EXPECT_EQ(history.fieldByName(field::ToteHist::Pump).asInteger(), 12);
     EXPECT_EQ(history.fieldByName(field::ToteHist::Hose).asInteger(), 3);
     EXPECT_DOUBLE_EQ(history.fieldByName(field::ToteHist::OpenLit).asFloat(), 98765.4);
-    EXPECT_EQ(history.fieldByName(field::ToteHist::OpenCurr).asMoney().units, Currency::fromDouble(1234567.89).raw());
+    EXPECT_EQ(history.fieldByName(field::ToteHist::OpenCurr).asMoney().units, text::Currency::fromDouble(1234567.89).raw());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -118,4 +118,4 @@ TEST_F(ToteTablesTest, AHistoryRowThatCannotBeWrittenIsLoggedAndLeavesNoRow)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::drivers::totes

@@ -6,11 +6,11 @@
 
 #include <stdexcept>
 
-namespace qem::wayne::bench {
+namespace qem::till::drivers::wayne::bench {
 
 namespace {
 
-const Currency benchPrice = Currency::fromDouble(12.34);
+const text::Currency benchPrice = text::Currency::fromDouble(12.34);
 constexpr int secondPortFirstPump = 17;
 
 int protocolOf(int pump)
@@ -32,12 +32,12 @@ PollRound::PollRound() : familyA_(contextA_), familyB_(contextB_)
     tables::CreateTotalisers();
     tables::CreateTempData();
     tables::CreateToteLog();
-    station_.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+    station_.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
     drivers_.settings.SaleStackLimit = 2;
     drivers_.config.TankGrade[1] = 1;
     drivers_.config.GradePrice[1][1] = benchPrice;
-    drivers_.config.InterfacePort[1] = static_cast<int>(tPort::COM1);
-    drivers_.config.InterfacePort[2] = static_cast<int>(tPort::COM2);
+    drivers_.config.InterfacePort[1] = static_cast<int>(comm::tPort::COM1);
+    drivers_.config.InterfacePort[2] = static_cast<int>(comm::tPort::COM2);
     for (int pump = 1; pump <= PumpCount; ++pump) {
         const int code = protocolOf(pump);
         auto& state = drivers_.pumps[pump];
@@ -49,24 +49,24 @@ PollRound::PollRound() : familyA_(contextA_), familyB_(contextB_)
         state.PumpPriceChange = true;
         drivers_.config.HoseTank[pump][1] = 1;
         auto& simulated = simulatorOf(pump).addPump(pump, familyOfProtocol(code).value());
-        simulated.setTotalisers(1, 5000.0, Currency::fromDouble(61700.00));
+        simulated.setTotalisers(1, 5000.0, text::Currency::fromDouble(61700.00));
     }
     // The first round sends the prices; rounds after it are the steady state.
     pollAll();
     drivers_.errorLog.clear();
 }
 
-testing::wayne::LoopSimulator& PollRound::simulatorOf(int pump)
+testing::simulators::wayne::LoopSimulator& PollRound::simulatorOf(int pump)
 {
     return pump < secondPortFirstPump ? simulatorA_ : simulatorB_;
 }
 
 void PollRound::poll(int pump)
 {
-    const PumpState& state = drivers_.pumps[pump];
+    const forecourt::PumpState& state = drivers_.pumps[pump];
     const bool firstPort = state.PumpInterface == 1;
     pollAsTheHost(firstPort ? familyA_ : familyB_, state, pump,
-                  static_cast<int>(firstPort ? tPort::COM1 : tPort::COM2));
+                  static_cast<int>(firstPort ? comm::tPort::COM1 : comm::tPort::COM2));
 }
 
 void PollRound::startDeliveries(int count)
@@ -90,7 +90,7 @@ void PollRound::keepDelivering()
 
 RoundCost PollRound::pollAll()
 {
-    return testing::measureRound({&loopA_, &loopB_}, [this] {
+    return testing::simulators::common::measureRound({&loopA_, &loopB_}, [this] {
         for (int pump = 1; pump <= PumpCount; ++pump)
             poll(pump);
     });
@@ -105,4 +105,4 @@ std::vector<std::string> PollRound::errors() const
     return errors;
 }
 
-}  // namespace qem::wayne::bench
+}  // namespace qem::till::drivers::wayne::bench

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace qem::wayne::bench {
+namespace qem::till::drivers::wayne::bench {
 
-using testing::RoundCost;
+using testing::simulators::common::RoundCost;
 
 class PollRound {
 public:
@@ -36,22 +36,22 @@ public:
 
 private:
     void poll(int pump);
-    testing::wayne::LoopSimulator& simulatorOf(int pump);
+    testing::simulators::wayne::LoopSimulator& simulatorOf(int pump);
 
-    testing::TempStation station_;
-    testing::wayne::LoopSimulator simulatorA_;
-    testing::wayne::LoopSimulator simulatorB_;
-    testing::ServedLoop loopA_{tPort::COM1, simulatorA_, testing::wayne::ServeThreshold};
-    testing::ServedLoop loopB_{tPort::COM2, simulatorB_, testing::wayne::ServeThreshold};
+    testing::station::TempStation station_;
+    testing::simulators::wayne::LoopSimulator simulatorA_;
+    testing::simulators::wayne::LoopSimulator simulatorB_;
+    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_, testing::simulators::wayne::ServeThreshold};
+    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_, testing::simulators::wayne::ServeThreshold};
 
-    ClockPacer pacerA_{loopA_};
-    ClockPacer pacerB_{loopB_};
-    testing::RecordedDrivers drivers_;
-    DriverContext contextA_{drivers_.contextOn(loopA_, pacerA_)};
-    DriverContext contextB_{drivers_.contextOn(loopB_, pacerB_)};
+    forecourt::pacing::ClockPacer pacerA_{loopA_};
+    forecourt::pacing::ClockPacer pacerB_{loopB_};
+    forecourt::driverkit::testing::RecordedDrivers drivers_;
+    forecourt::driverkit::DriverContext contextA_{drivers_.contextOn(loopA_, pacerA_)};
+    forecourt::driverkit::DriverContext contextB_{drivers_.contextOn(loopB_, pacerB_)};
     WayneFamily familyA_;  // the first port's drivers
     WayneFamily familyB_;  // the second port's
     int delivering_ = 0;
 };
 
-}  // namespace qem::wayne::bench
+}  // namespace qem::till::drivers::wayne::bench

@@ -9,17 +9,17 @@
 
 #include <exception>
 
-namespace qem::wayne::bench {
+namespace qem::till::drivers::wayne::bench {
 
 namespace {
 
 void measureRounds(benchmark::State& state, int delivering)
 {
-    const double secondsPerByte = drivers::wireTime(1, LineBaud, LineDataBits, LineParity, LineStopBits).count() / 1e3;
+    const double secondsPerByte = common::wireTime(1, LineBaud, LineDataBits, LineParity, LineStopBits).count() / 1e3;
     try {
         PollRound forecourt;
         forecourt.startDeliveries(delivering);
-        testing::measurePollRounds(state, forecourt, secondsPerByte);
+        testing::simulators::common::measurePollRounds(state, forecourt, secondsPerByte);
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
     }
@@ -33,6 +33,6 @@ BENCHMARK(EightDelivering)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iter
 
 }  // namespace
 
-}  // namespace qem::wayne::bench
+}  // namespace qem::till::drivers::wayne::bench
 
 BENCHMARK_MAIN();

@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <functional>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 namespace {
 
-namespace k = pumpkeys;
-using S = DispenserState;
+namespace k = forecourt::pumpkeys;
+using S = forecourt::DispenserState;
 using namespace std::chrono_literals;
 
 constexpr int directHoses = 3;
@@ -28,18 +28,18 @@ std::string pumpText(int pump)
 
 }  // namespace
 
-WayneDirectDriver::WayneDirectDriver(DriverContext& context, DirectPort port)
+WayneDirectDriver::WayneDirectDriver(forecourt::driverkit::DriverContext& context, DirectPort port)
     : WaynePumpDriver(context, port.name), port_(std::move(port))
 {
 }
 
-TfrmWayneDirect::TfrmWayneDirect(DriverContext& context)
+TfrmWayneDirect::TfrmWayneDirect(forecourt::driverkit::DriverContext& context)
     : WayneDirectDriver(context, DirectPort{"Wayne Direct", DirCode, IGemCode, wait::BetweenIGemSaleReadsFirstPort,
                                             "Unable to  colect totalisers from pumps"})
 {
 }
 
-TfrmWayneDirectB::TfrmWayneDirectB(DriverContext& context)
+TfrmWayneDirectB::TfrmWayneDirectB(forecourt::driverkit::DriverContext& context)
     : WayneDirectDriver(context, DirectPort{"Wayne Direct B", DirBCode, IGemBCode,
                                             wait::BetweenIGemSaleReadsSecondPort,
                                             "Unable to  colect totolisers from pumps"})
@@ -51,7 +51,7 @@ Family WayneDirectDriver::familyOf(int pump) const
     return context_.pumps[pump].PumpProtocol == port_.igemCode ? Family::IGem : Family::Direct;
 }
 
-Task<std::optional<WayneDirectDriver::StatusReply>> WayneDirectDriver::askStatus(int pump,
+forecourt::pacing::Task<std::optional<WayneDirectDriver::StatusReply>> WayneDirectDriver::askStatus(int pump,
                                                                                 std::chrono::milliseconds wait)
 {
     const auto reply = co_await line_.exchange(statusRequest(*LinePump::of(pump)), wait);
@@ -63,32 +63,32 @@ Task<std::optional<WayneDirectDriver::StatusReply>> WayneDirectDriver::askStatus
     co_return StatusReply{*status, volumeLitres(volumeCount(*reply), familyOf(pump))};
 }
 
-Task<> WayneDirectDriver::pollStep(int pump)
+forecourt::pacing::Task<> WayneDirectDriver::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
     WayneSaleVolume[pump] = 0;
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
-    for (int step = 1; step <= static_cast<int>(SaleSteps); ++step)
+    for (int step = 1; step <= static_cast<int>(forecourt::SaleSteps); ++step)
         state.SaleStepDone[step] = stored.read(k::Step(step));
     const std::string attendant = stored.read(k::Attendant);
     state.PumpTileText = attendant.empty() ? "Pump " + pumpText(pump) : attendant;
     if (stored.read(k::Disabled)) {
-        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
         co_return;
     }
     if (!line_.isOpen())
         co_return;
 
     const auto reply = co_await askStatus(pump, wait::AfterStatusRequest);
-    const DispenserState status = reply ? co_await actOn(pump, *reply, stored) : S::Error;
+    const forecourt::DispenserState status = reply ? co_await actOn(pump, *reply, stored) : S::Error;
     if (status == S::Error) {
         co_await onFailedPoll(pump);
         co_return;
     }
     state.PumpStatus = status;
     voice_.show(pump, status, state.PumpTileText);
-    co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(status)));
+    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(status)));
     countAnswer(state.PumpErrorCount, DirectErrorLimits);
 
     if (status == S::Money)
@@ -97,7 +97,7 @@ Task<> WayneDirectDriver::pollStep(int pump)
         co_await downloadPrices(pump);
 }
 
-Task<DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply, const PumpFileContents& stored)
+forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply, const forecourt::PumpFileContents& stored)
 {
     auto& state = context_.pumps[pump];
     const int hose = reply.status.hose;
@@ -108,7 +108,7 @@ Task<DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply
         if (state.SaleStepDone[1] || state.SaleStepDone[2] || state.PumpIdleToDisp || !hosePresent ||
             !callRules_.stackHasRoom(pump))
             co_return S::Call;
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, hose));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose));
         state.PumpHose = hose;
         co_await HandleCall(pump, hose);
         co_return S::Call;
@@ -119,8 +119,8 @@ Task<DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply
             co_return S::Auth;
         if (hosePresent) {
             if (!stored.read(k::IdleToDisp) || stored.read(k::Hose) != hose)
-                co_await writePumpFile(context_.pacer, pump,
-                                       PumpFileChanges().set(k::IdleToDisp, true).set(k::Hose, hose));
+                co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                       forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::Hose, hose));
             state.PumpHose = hose;
             state.PumpIdleToDisp = true;
         }
@@ -130,25 +130,25 @@ Task<DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply
     co_return S::Error;
 }
 
-Task<> WayneDirectDriver::onFailedPoll(int pump)
+forecourt::pacing::Task<> WayneDirectDriver::onFailedPoll(int pump)
 {
     auto& state = context_.pumps[pump];
-    if (countFailedPoll(state.PumpErrorCount, DirectErrorLimits) != ErrorStep::GaveUp)
+    if (countFailedPoll(state.PumpErrorCount, DirectErrorLimits) != forecourt::driverkit::ErrorStep::GaveUp)
         co_return;
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Error Count Full Pump Num : " + pumpText(pump));
     voice_.show(pump, S::Error);
     // The pump may have lost its prices while it was away; not while a delivery waits.
-    if (!PumpFile(pump).read(k::IdleToDisp))
+    if (!forecourt::PumpFile(pump).read(k::IdleToDisp))
         state.PumpPriceChange = true;
 }
 
-Task<> WayneDirectDriver::onMoney(int pump, double litres)
+forecourt::pacing::Task<> WayneDirectDriver::onMoney(int pump, double litres)
 {
     auto& state = context_.pumps[pump];
-    const int hose = PumpFile(pump).read(k::Hose, 1);
+    const int hose = forecourt::PumpFile(pump).read(k::Hose, 1);
     if (hose == 0)
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, 1));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 1));
     state.PumpHose = hose == 0 ? 1 : hose;
     WayneSaleVolume[pump] = litres;
     if (litres <= 0)
@@ -159,11 +159,11 @@ Task<> WayneDirectDriver::onMoney(int pump, double litres)
     co_await captureAndPostDelivery(context_, pump, std::bind_front(capture, this, pump));
 }
 
-Task<> WayneDirectDriver::HandleCall(int pump, int hose)
+forecourt::pacing::Task<> WayneDirectDriver::HandleCall(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
-    const CallSettings settings = readCallSettings();
-    voice_.sound(DoCall);
+    const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
+    voice_.sound(core::DoCall);
     if (state.PumpIdleToDisp)
         co_return;
     const bool authorise = co_await callRules_.mayAuthorise(pump, settings, 0ms);
@@ -175,7 +175,7 @@ Task<> WayneDirectDriver::HandleCall(int pump, int hose)
         co_await AuthorisePump(pump, hose);
 }
 
-Task<bool> WayneDirectDriver::AuthorisePump(int pump, int hose)
+forecourt::pacing::Task<bool> WayneDirectDriver::AuthorisePump(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
     const auto hoseOnLine = LineHose::of(hose);
@@ -184,17 +184,17 @@ Task<bool> WayneDirectDriver::AuthorisePump(int pump, int hose)
     co_await line_.sendUnanswered(authoriseRequest(*LinePump::of(pump), *hoseOnLine, familyOf(pump)));
     state.PumpManualAuth = false;
     state.PumpAuthorised = true;
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges()
-                               .set(k::Money, Currency())
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges()
+                               .set(k::Money, text::Currency())
                                .set(k::Liter, 0.0)
-                               .set(k::PPL, Currency())
+                               .set(k::PPL, text::Currency())
                                .set(k::Hose, hose)
                                .set(k::IdleToSale, true));
     co_return true;
 }
 
-Task<> WayneDirectDriver::sendPreset(int pump, int hose)
+forecourt::pacing::Task<> WayneDirectDriver::sendPreset(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
     const LinePump onLine = *LinePump::of(pump);
@@ -205,7 +205,7 @@ Task<> WayneDirectDriver::sendPreset(int pump, int hose)
         state.PumpPresetPending = false;
 }
 
-Task<> WayneDirectDriver::downloadPrices(int pump)
+forecourt::pacing::Task<> WayneDirectDriver::downloadPrices(int pump)
 {
     auto& state = context_.pumps[pump];
     voice_.show(pump, S::Price);
@@ -222,7 +222,7 @@ Task<> WayneDirectDriver::downloadPrices(int pump)
         state.PumpPriceChange = false;
 }
 
-Task<bool> WayneDirectDriver::SendHosePrice(int pump, int hose)
+forecourt::pacing::Task<bool> WayneDirectDriver::SendHosePrice(int pump, int hose)
 {
     const auto request = priceRequestFor(pump, hose, familyOf(pump));
     if (!request)
@@ -231,4 +231,4 @@ Task<bool> WayneDirectDriver::SendHosePrice(int pump, int hose)
     co_return true;
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -6,12 +6,12 @@
 #include "till/drivers/wayne/readings.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 namespace {
 
 // An iGem pump's money above what its litres cost by more than this is not believed.
-const Currency igemMoneySlack = Currency::fromUnits(1);
+const text::Currency igemMoneySlack = text::Currency::fromUnits(1);
 
 std::string digitsText(const std::optional<std::uint32_t>& digits)
 {
@@ -20,10 +20,10 @@ std::string digitsText(const std::optional<std::uint32_t>& digits)
 
 }  // namespace
 
-std::optional<PumpSaleData> WayneDirectDriver::takeSale(int pump, double litres, Currency money, Currency ppl,
+std::optional<forecourt::driverkit::PumpSaleData> WayneDirectDriver::takeSale(int pump, double litres, text::Currency money, text::Currency ppl,
                                                        const char* trace)
 {
-    const bool taken = litres > 0 && money > Currency() && ppl > Currency();
+    const bool taken = litres > 0 && money > text::Currency() && ppl > text::Currency();
     const std::string comment = taken ? "Call Sale Data Passed" : "Call Sale Data Failed";
     if (context_.config.DebugSaleInfo)
         voice_.saleLog(pump, comment + "  " + trace, money.toDouble(), litres, ppl.toDouble());
@@ -31,10 +31,10 @@ std::optional<PumpSaleData> WayneDirectDriver::takeSale(int pump, double litres,
         voice_.pumpMessage(pump, comment);
     if (!taken)
         return std::nullopt;
-    return PumpSaleData{money, litres, ppl};
+    return forecourt::driverkit::PumpSaleData{money, litres, ppl};
 }
 
-Task<std::optional<PumpSaleData>> WayneDirectDriver::ReadDirectSale(int pump)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> WayneDirectDriver::ReadDirectSale(int pump)
 {
     const double litresA = WayneSaleVolume[pump];
     const auto reply = co_await askStatus(pump, wait::AfterSaleCheckStatusRequest);
@@ -46,7 +46,7 @@ Task<std::optional<PumpSaleData>> WayneDirectDriver::ReadDirectSale(int pump)
     // Two status replies 200 ms apart must agree: the volume has stopped.
     if (!(litresB > 0 && litresB == litresA))
         co_return std::nullopt;
-    const auto ppl = salePrice(pump, PumpFile(pump).read(pumpkeys::Hose, 1));
+    const auto ppl = salePrice(pump, forecourt::PumpFile(pump).read(forecourt::pumpkeys::Hose, 1));
     if (!ppl)
         co_return std::nullopt;
     const auto litres = saleLitres(litresA, context_.pumps[pump].PumpCommaLit);
@@ -57,7 +57,7 @@ Task<std::optional<PumpSaleData>> WayneDirectDriver::ReadDirectSale(int pump)
     co_return takeSale(pump, *litres, (*ppl * *litres).roundedTo(4), *ppl, "Dir");
 }
 
-Task<std::optional<std::uint32_t>> WayneDirectDriver::readIGemValue(const Bytes& request)
+forecourt::pacing::Task<std::optional<std::uint32_t>> WayneDirectDriver::readIGemValue(const Bytes& request)
 {
     const auto reply = co_await line_.exchange(request, wait::AfterIGemSaleRequest);
     co_await line_.pause(port_.betweenIGemSaleReads);
@@ -69,10 +69,10 @@ Task<std::optional<std::uint32_t>> WayneDirectDriver::readIGemValue(const Bytes&
     co_return *digits;
 }
 
-Task<std::optional<PumpSaleData>> WayneDirectDriver::ReadIGemSale(int pump)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> WayneDirectDriver::ReadIGemSale(int pump)
 {
     const auto& state = context_.pumps[pump];
-    const auto ppl = salePrice(pump, PumpFile(pump).read(pumpkeys::Hose, 1));
+    const auto ppl = salePrice(pump, forecourt::PumpFile(pump).read(forecourt::pumpkeys::Hose, 1));
     if (!ppl)
         co_return std::nullopt;
     const LinePump onLine = *LinePump::of(pump);
@@ -88,13 +88,13 @@ Task<std::optional<PumpSaleData>> WayneDirectDriver::ReadIGemSale(int pump)
     }
     // A value counts only when both reads gave it; a read that failed agrees with nothing.
     const double litres = litresA && litresA == litresB ? igemSaleLitres(*litresB, state.PumpCommaLit) : 0.0;
-    Currency money = moneyA && moneyA == moneyB ? igemSaleMoney(*moneyB, state.PumpRegion) : Currency();
+    text::Currency money = moneyA && moneyA == moneyB ? igemSaleMoney(*moneyB, state.PumpRegion) : text::Currency();
     if (moneyB && litresB) {
-        const Currency computed = (*ppl * igemSaleLitres(*litresB, state.PumpCommaLit)).roundedTo(4);
+        const text::Currency computed = (*ppl * igemSaleLitres(*litresB, state.PumpCommaLit)).roundedTo(4);
         if (igemSaleMoney(*moneyB, state.PumpRegion) > computed + igemMoneySlack)
             money = computed;
     }
     co_return takeSale(pump, litres, money, *ppl, "iGem");
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int shiftHoses = 3;
 
 }  // namespace
 
-Task<bool> WayneDirectDriver::ReadShiftTotalisers(int pump)
+forecourt::pacing::Task<bool> WayneDirectDriver::ReadShiftTotalisers(int pump)
 {
     auto& state = context_.pumps[pump];
     if (!LinePump::of(pump))
@@ -47,10 +47,10 @@ Task<bool> WayneDirectDriver::ReadShiftTotalisers(int pump)
     co_return allRead;
 }
 
-Task<> WayneDirectDriver::readShiftHose(int pump, int hose)
+forecourt::pacing::Task<> WayneDirectDriver::readShiftHose(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
-    if (!hasTotaliseRow(pump)) {
+    if (!totes::hasTotaliseRow(pump)) {
         voice_.errorLogOnce("wayne totalise " + std::to_string(pump),
                             "Pump " + std::to_string(pump) + " has no Totalise row - its totalisers are not read");
         co_return;
@@ -71,20 +71,20 @@ Task<> WayneDirectDriver::readShiftHose(int pump, int hose)
     state.HoseTotesRead[hose] = true;
     const auto money =
         co_await line_.readTotaliser(onLine, onHose, family, Totaliser::Money, wait::DirectTotaliser, true);
-    const std::optional<Currency> moneyRead =
-        money ? std::optional<Currency>(totaliserMoney(*money)) : std::nullopt;
+    const std::optional<text::Currency> moneyRead =
+        money ? std::optional<text::Currency>(totaliserMoney(*money)) : std::nullopt;
     if (!money)
         voice_.pumpMessage(pump, "Hose " + std::to_string(hose) + " money totaliser not read: " +
                                      std::string(describe(money.reason())));
     try {
-        storeClosingReading(pump, hose, totaliserLitres(*litres), moneyRead);
+        totes::storeClosingReading(pump, hose, totaliserLitres(*litres), moneyRead);
     } catch (const std::exception&) {
         voice_.errorLog("Code - 219 - Update Problem");
     }
-    const ShiftCloseStamp& close = context_.ShiftClose;
-    WriteToteHist(ToteHistRow{close.Period, close.Shift, pump, hose, totaliserLitres(*litres),
-                              moneyRead.value_or(Currency())},
+    const forecourt::driverkit::ShiftCloseStamp& close = context_.ShiftClose;
+    WriteToteHist(totes::ToteHistRow{close.Period, close.Shift, pump, hose, totaliserLitres(*litres),
+                              moneyRead.value_or(text::Currency())},
                   context_.writeErrorLog);
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

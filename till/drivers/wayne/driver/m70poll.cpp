@@ -14,18 +14,18 @@
 #include <cstdio>
 #include <exception>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 namespace {
 
-namespace k = pumpkeys;
-using S = DispenserState;
+namespace k = forecourt::pumpkeys;
+using S = forecourt::DispenserState;
 using namespace std::chrono_literals;
 
 constexpr std::string_view protocolLogPath = "C:\\QemPos\\Protocol.Log";
 const LineHose m70Hose = *LineHose::of(1);  // every M70 pump counts as single-hose
 
-DispenserState shownState(M70State state)
+forecourt::DispenserState shownState(M70State state)
 {
     switch (state) {
     case M70State::Call: return S::Call;
@@ -53,10 +53,10 @@ std::string m70PumpText(int pump)
 
 M70Settings readM70Settings()
 {
-    return {tillSettingsFile().read(qempos::Debug::Waynem70)};
+    return {core::tillSettingsFile().read(settings::qempos::Debug::Waynem70)};
 }
 
-TfrmWayneM70::TfrmWayneM70(DriverContext& context, M70Settings settings, PortDevice& directPort)
+TfrmWayneM70::TfrmWayneM70(forecourt::driverkit::DriverContext& context, M70Settings settings, forecourt::driverkit::PortDevice& directPort)
     : WaynePumpDriver(context, "Wayne M70"), settings_(settings), directPort_(directPort)
 {
 }
@@ -66,23 +66,23 @@ void TfrmWayneM70::WriteProtocolLog(const std::string& tag, int pump, const std:
     if (!protocolLog_)
         return;
     try {
-        const LocalDateTime now = context_.clock.now();
-        const std::string line = dateToStr(now) + "  " + timeToStr(now) + "  " + tag + "  P" + m70PumpText(pump) +
-                                 "  " + text + std::string(logfile::LineEnd);
-        logfile::append(paths::resolve(protocolLogPath), line);
+        const clock::LocalDateTime now = context_.clock.now();
+        const std::string line = text::dateToStr(now) + "  " + text::timeToStr(now) + "  " + tag + "  P" + m70PumpText(pump) +
+                                 "  " + text + std::string(log::logfile::LineEnd);
+        log::logfile::append(paths::resolve(protocolLogPath), line);
     } catch (const std::exception&) {
         // A trace that cannot be written must not stop the poll.
     }
 }
 
-Task<> TfrmWayneM70::pollStep(int pump)
+forecourt::pacing::Task<> TfrmWayneM70::pollStep(int pump)
 {
-    protocolLog_ = tillSettingsFile().read(qempos::Protocol::ProtLog);
+    protocolLog_ = core::tillSettingsFile().read(settings::qempos::Protocol::ProtLog);
     co_await pollPump(pump);
     line_.drain();
 }
 
-Task<std::optional<TfrmWayneM70::StatusReply>> TfrmWayneM70::askStatus(int pump)
+forecourt::pacing::Task<std::optional<TfrmWayneM70::StatusReply>> TfrmWayneM70::askStatus(int pump)
 {
     WriteProtocolLog("TX", pump, "Ask Pump Details");
     const auto reply = co_await line_.exchange(statusRequest(*LinePump::of(pump)), wait::M70AfterStatusRequest);
@@ -95,14 +95,14 @@ Task<std::optional<TfrmWayneM70::StatusReply>> TfrmWayneM70::askStatus(int pump)
     co_return StatusReply{reply->d4, status ? std::optional<M70Status>(*status) : std::nullopt, volumeCount(*reply)};
 }
 
-Task<> TfrmWayneM70::pollPump(int pump)
+forecourt::pacing::Task<> TfrmWayneM70::pollPump(int pump)
 {
     auto& state = context_.pumps[pump];
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     if (stored.read(k::Disabled)) {
         WriteProtocolLog("Disabled", pump, "in Setup");
-        co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
         co_return;
     }
     line_.drain();
@@ -121,13 +121,13 @@ Task<> TfrmWayneM70::pollPump(int pump)
     countAnswer(state.PumpErrorCount, M70ErrorLimits);
     noteStandAlone(pump, status->state == M70State::Alone);
     if (status->deliveryStarted && !state.PumpIdleToDisp) {
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::IdleToDisp, true));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
         state.PumpIdleToDisp = true;
     }
-    const DispenserState shown = shownState(status->state);
+    const forecourt::DispenserState shown = shownState(status->state);
     state.PumpStatus = shown;
     voice_.show(pump, shown);
-    co_await keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
+    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
 
     if (status->state == M70State::Call)
         co_await HandleCall(pump);
@@ -145,15 +145,15 @@ Task<> TfrmWayneM70::pollPump(int pump)
     }
 }
 
-Task<> TfrmWayneM70::onFailedPoll(int pump)
+forecourt::pacing::Task<> TfrmWayneM70::onFailedPoll(int pump)
 {
     auto& state = context_.pumps[pump];
     WriteProtocolLog("Error Count ", pump, "Count  " + std::to_string(state.PumpErrorCount));
-    if (countFailedPoll(state.PumpErrorCount, M70ErrorLimits) != ErrorStep::GaveUp)
+    if (countFailedPoll(state.PumpErrorCount, M70ErrorLimits) != forecourt::driverkit::ErrorStep::GaveUp)
         co_return;
     state.PumpPriceChange = true;
     state.PumpStatus = S::Error;
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Error Count Full Pump Num : " + m70PumpText(pump));
     WriteProtocolLog("Error Count ", pump, " Updates Error Display in INI");
     voice_.show(pump, S::Error);
@@ -167,11 +167,11 @@ void TfrmWayneM70::noteStandAlone(int pump, bool alone)
     standAlone_[pump] = alone;
 }
 
-Task<> TfrmWayneM70::HandleCall(int pump)
+forecourt::pacing::Task<> TfrmWayneM70::HandleCall(int pump)
 {
     auto& state = context_.pumps[pump];
-    const CallSettings settings = readCallSettings();
-    voice_.sound(DoCall);
+    const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
+    voice_.sound(core::DoCall);
     if (state.PumpIdleToDisp)
         co_return;
     bool authorise = co_await callRules_.mayAuthorise(pump, settings, 0ms);
@@ -180,7 +180,7 @@ Task<> TfrmWayneM70::HandleCall(int pump)
     authorise = authorise || preset;
     if (!authorise)
         co_return;
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, 1));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 1));
     if (!callRules_.stackHasRoom(pump))
         co_return;
     co_await AuthorisePump(pump);
@@ -188,7 +188,7 @@ Task<> TfrmWayneM70::HandleCall(int pump)
         state.PumpPresetPending = false;
 }
 
-Task<> TfrmWayneM70::AuthorisePump(int pump)
+forecourt::pacing::Task<> TfrmWayneM70::AuthorisePump(int pump)
 {
     auto& state = context_.pumps[pump];
     if (!line_.isOpen())
@@ -197,10 +197,10 @@ Task<> TfrmWayneM70::AuthorisePump(int pump)
     co_await line_.sendUnanswered(authoriseRequest(*LinePump::of(pump), m70Hose, Family::M70));
     state.PumpIdleToDisp = true;
     state.PumpManualAuth = false;
-    co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::IdleToDisp, true));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
 }
 
-Task<bool> TfrmWayneM70::SendHosePrice(int pump)
+forecourt::pacing::Task<bool> TfrmWayneM70::SendHosePrice(int pump)
 {
     const auto request = priceRequestFor(pump, 1, Family::M70);
     if (!request || !line_.isOpen())
@@ -211,4 +211,4 @@ Task<bool> TfrmWayneM70::SendHosePrice(int pump)
     co_return true;
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

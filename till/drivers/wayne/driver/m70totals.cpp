@@ -13,11 +13,11 @@
 
 #include <exception>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 const LineHose m70TotalsHose = *LineHose::of(1);
 
@@ -29,26 +29,26 @@ std::string digitsText(std::uint32_t digits)
 
 }  // namespace
 
-Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
+forecourt::pacing::Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
 {
     auto& state = context_.pumps[pump];
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges().set(k::Money, Currency()).set(k::Liter, 0.0).set(k::PPL, Currency()));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges().set(k::Money, text::Currency()).set(k::Liter, 0.0).set(k::PPL, text::Currency()));
     const double volume = volumeLitres(count, Family::M70);
     const auto price = salePrice(pump, 1);
     if (!price)
         co_return;
-    const Currency ppl = *price;
+    const text::Currency ppl = *price;
     const auto litres = saleLitres(volume, state.PumpCommaLit);
     if (!litres) {
         cannotCapture(pump, std::string(describe(litres.reason())));
         co_return;
     }
     if (context_.settings.DebugWayneDirectSale)
-        voice_.pumpMessage(pump, std::string(state.PumpCommaLit == '1' ? "Sale1-" : "Sale2-") + formatPumpValue(*litres));
-    const Currency money = (ppl * *litres).roundedTo(RegionalSettings::current().currencyDecimals);
-    co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges()
+        voice_.pumpMessage(pump, std::string(state.PumpCommaLit == '1' ? "Sale1-" : "Sale2-") + forecourt::formatPumpValue(*litres));
+    const text::Currency money = (ppl * *litres).roundedTo(text::RegionalSettings::current().currencyDecimals);
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                           forecourt::PumpFileChanges()
                                .set(k::Liter, *litres)
                                .set(k::PPL, ppl)
                                .set(k::Money, money)
@@ -62,20 +62,20 @@ Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
     co_await line_.pause(wait::M70BetweenSaleReadings);
     co_await line_.pause(wait::M70BetweenSaleReadings);
     if (context_.config.DebugSaleInfo) {
-        voice_.pumpMessage(pump, "OldTote" + formatPumpValue(PumpFile(pump).read(k::LiterTote, 0.0)));
-        voice_.pumpMessage(pump, "ToteA" + (toteA ? formatPumpValue(*toteA) : std::string("-")));
-        voice_.pumpMessage(pump, "ToteB" + (toteB ? formatPumpValue(*toteB) : std::string("-")));
+        voice_.pumpMessage(pump, "OldTote" + forecourt::formatPumpValue(forecourt::PumpFile(pump).read(k::LiterTote, 0.0)));
+        voice_.pumpMessage(pump, "ToteA" + (toteA ? forecourt::formatPumpValue(*toteA) : std::string("-")));
+        voice_.pumpMessage(pump, "ToteB" + (toteB ? forecourt::formatPumpValue(*toteB) : std::string("-")));
     }
     // Two readings that both came and agree: the totaliser has stopped. A failed reading agrees
     // with nothing, so the sale waits for the next idle poll.
     if (toteA && toteB && *toteA == *toteB) {
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::LiterTote, *toteB));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::LiterTote, *toteB));
         co_await context_.sales.VerifySaleByTotes(pump);
     }
-    state.PumpIdleToDisp = PumpFile(pump).read(k::IdleToDisp);
+    state.PumpIdleToDisp = forecourt::PumpFile(pump).read(k::IdleToDisp);
 }
 
-Task<std::optional<double>> TfrmWayneM70::ReadSaleTotaliser(int pump)
+forecourt::pacing::Task<std::optional<double>> TfrmWayneM70::ReadSaleTotaliser(int pump)
 {
     WriteProtocolLog("TX", pump, "Ask Volume Totalisers");
     const auto digits = co_await line_.readTotaliser(*LinePump::of(pump), m70TotalsHose, Family::M70,
@@ -90,10 +90,10 @@ Task<std::optional<double>> TfrmWayneM70::ReadSaleTotaliser(int pump)
     co_return totaliserLitres(*digits);
 }
 
-Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
+forecourt::pacing::Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
 {
     try {
-        if (!hasTotaliseRow(pump))
+        if (!totes::hasTotaliseRow(pump))
             co_return false;
         const LinePump onLine = *LinePump::of(pump);
         WriteProtocolLog("TX", pump, "Ask Volume Totalisers");
@@ -103,24 +103,24 @@ Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
             WriteProtocolLog("RX", pump, "Volume Tote " + digitsText(*litres));
         const auto money = co_await line_.readTotaliser(onLine, m70TotalsHose, Family::M70, Totaliser::Money,
                                                         wait::M70MoneyTotaliser, false);
-        voice_.errorLog("Liters - " + (litres ? formatPumpValue(totaliserLitres(*litres)) : std::string("-")) +
-                        " Currency - " + (money ? formatPumpValue(totaliserMoney(*money)) : std::string("-")));
+        voice_.errorLog("Liters - " + (litres ? forecourt::formatPumpValue(totaliserLitres(*litres)) : std::string("-")) +
+                        " Currency - " + (money ? forecourt::formatPumpValue(totaliserMoney(*money)) : std::string("-")));
         if (!litres || !money)
             co_return false;
         // The log row first: it holds the reading stored before this one.
-        WriteToteLog(pump, 1, totaliserLitres(*litres), context_.clock.now());
-        co_return storeClosingReading(pump, 1, totaliserLitres(*litres), totaliserMoney(*money));
+        totes::WriteToteLog(pump, 1, totaliserLitres(*litres), context_.clock.now());
+        co_return totes::storeClosingReading(pump, 1, totaliserLitres(*litres), totaliserMoney(*money));
     } catch (const std::exception&) {
         co_return false;
     }
 }
 
-Task<bool> TfrmWayneM70::ReadShiftTotalisers(int pump)
+forecourt::pacing::Task<bool> TfrmWayneM70::ReadShiftTotalisers(int pump)
 {
     if (!LinePump::of(pump))
         co_return false;
     const auto turn = co_await line_.turn();
-    protocolLog_ = tillSettingsFile().read(qempos::Protocol::ProtLog);
+    protocolLog_ = core::tillSettingsFile().read(settings::qempos::Protocol::ProtLog);
     if (directPort_.portOpen())
         directPort_.ClosePort();
     co_await line_.pause(context_.pumps[pump].PumpProtocol == M70DCode ? wait::M70DShiftReadAfterDirectClosed
@@ -132,4 +132,4 @@ Task<bool> TfrmWayneM70::ReadShiftTotalisers(int pump)
     co_return read;
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -22,7 +22,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 // PumpType "Wayne Dir", "Wayne IGem", "Wayne DirB", "WayneIGemB".
 inline constexpr int DirCode = 5;
@@ -40,17 +40,17 @@ struct DirectPort {
 };
 
 // A failed poll shows "Error" only at the 21st in a row, and again every 20th after that.
-inline constexpr ErrorLimits DirectErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
+inline constexpr forecourt::driverkit::ErrorLimits DirectErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
 
 class WayneDirectDriver : public WaynePumpDriver {
 public:
     // The shift close's reading of the pump: the port opened on the pump's interface, hoses 1 to
     // 3 not yet read at this close read one by one with a pause after each, the port closed.
     // True when every hose of the pump has been read.
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
 
 protected:
-    WayneDirectDriver(DriverContext& context, DirectPort port);
+    WayneDirectDriver(forecourt::driverkit::DriverContext& context, DirectPort port);
 
 private:
     struct StatusReply {
@@ -59,38 +59,38 @@ private:
     };
 
     Family familyOf(int pump) const;
-    Task<std::optional<StatusReply>> askStatus(int pump, std::chrono::milliseconds wait);
-    Task<> pollStep(int pump) override;
-    Task<DispenserState> actOn(int pump, const StatusReply& reply, const PumpFileContents& stored);
-    Task<> onFailedPoll(int pump);
-    Task<> onMoney(int pump, double litres);
+    forecourt::pacing::Task<std::optional<StatusReply>> askStatus(int pump, std::chrono::milliseconds wait);
+    forecourt::pacing::Task<> pollStep(int pump) override;
+    forecourt::pacing::Task<forecourt::DispenserState> actOn(int pump, const StatusReply& reply, const forecourt::PumpFileContents& stored);
+    forecourt::pacing::Task<> onFailedPoll(int pump);
+    forecourt::pacing::Task<> onMoney(int pump, double litres);
 
-    Task<> HandleCall(int pump, int hose);
-    Task<bool> AuthorisePump(int pump, int hose);
-    Task<> sendPreset(int pump, int hose);
+    forecourt::pacing::Task<> HandleCall(int pump, int hose);
+    forecourt::pacing::Task<bool> AuthorisePump(int pump, int hose);
+    forecourt::pacing::Task<> sendPreset(int pump, int hose);
     // Every hose's price; PumpPriceChange stays set until all of them went out.
-    Task<> downloadPrices(int pump);
-    Task<bool> SendHosePrice(int pump, int hose);
+    forecourt::pacing::Task<> downloadPrices(int pump);
+    forecourt::pacing::Task<bool> SendHosePrice(int pump, int hose);
 
-    Task<std::optional<PumpSaleData>> ReadDirectSale(int pump);
-    Task<std::optional<PumpSaleData>> ReadIGemSale(int pump);
-    Task<std::optional<std::uint32_t>> readIGemValue(const Bytes& request);
-    std::optional<PumpSaleData> takeSale(int pump, double litres, Currency money, Currency ppl, const char* trace);
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> ReadDirectSale(int pump);
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> ReadIGemSale(int pump);
+    forecourt::pacing::Task<std::optional<std::uint32_t>> readIGemValue(const Bytes& request);
+    std::optional<forecourt::driverkit::PumpSaleData> takeSale(int pump, double litres, text::Currency money, text::Currency ppl, const char* trace);
 
-    Task<> readShiftHose(int pump, int hose);
+    forecourt::pacing::Task<> readShiftHose(int pump, int hose);
 
     DirectPort port_;
-    OneBasedArray<double, MaxPumps> WayneSaleVolume{};
+    forecourt::OneBasedArray<double, forecourt::MaxPumps> WayneSaleVolume{};
 };
 
 class TfrmWayneDirect final : public WayneDirectDriver {
 public:
-    explicit TfrmWayneDirect(DriverContext& context);
+    explicit TfrmWayneDirect(forecourt::driverkit::DriverContext& context);
 };
 
 class TfrmWayneDirectB final : public WayneDirectDriver {
 public:
-    explicit TfrmWayneDirectB(DriverContext& context);
+    explicit TfrmWayneDirectB(forecourt::driverkit::DriverContext& context);
 };
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -6,9 +6,9 @@
 
 #include <exception>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
-WaynePumpDriver::WaynePumpDriver(DriverContext& context, std::string portName)
+WaynePumpDriver::WaynePumpDriver(forecourt::driverkit::DriverContext& context, std::string portName)
     : context_(context),
       portName_(std::move(portName)),
       voice_(context),
@@ -17,7 +17,7 @@ WaynePumpDriver::WaynePumpDriver(DriverContext& context, std::string portName)
 {
 }
 
-Task<> WaynePumpDriver::Poll(int pump)
+forecourt::pacing::Task<> WaynePumpDriver::Poll(int pump)
 {
     if (context_.polling.StopPolling() || !addressable(pump))
         co_return;
@@ -49,7 +49,7 @@ std::optional<Bytes> WaynePumpDriver::priceRequestFor(int pump, int hose, Family
         return *request;
     const std::string why = price ? std::string(describe(request.reason())) : "no price set up";
     const std::string line = "Pump " + std::to_string(pump) + " hose " + std::to_string(hose) + " price " +
-                             (price ? formatPumpValue(*price) : std::string()) + " not sent: " + why;
+                             (price ? forecourt::formatPumpValue(*price) : std::string()) + " not sent: " + why;
     voice_.errorLogOnce(line, line);
     voice_.pumpMessage(pump, line);
     return std::nullopt;
@@ -62,14 +62,14 @@ void WaynePumpDriver::cannotCapture(int pump, const std::string& why)
     voice_.notice(pump, "Sale Not Read");
 }
 
-std::optional<Currency> WaynePumpDriver::salePrice(int pump, int hose)
+std::optional<text::Currency> WaynePumpDriver::salePrice(int pump, int hose)
 {
     const auto price = hosePrice(context_.config, 1, pump, hose);
-    if (!price || *price <= Currency()) {
+    if (!price || *price <= text::Currency()) {
         cannotCapture(pump, "no price for hose " + std::to_string(hose));
         return std::nullopt;
     }
     return price->roundedTo(3);
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -13,9 +13,9 @@
 #include <optional>
 #include <string>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
-class WaynePumpDriver : public PumpDriver {
+class WaynePumpDriver : public forecourt::driverkit::PumpDriver {
 public:
     void Connect(int port) override { line_.connect(port); }
     void ClosePort() override { line_.close(); }
@@ -24,14 +24,14 @@ public:
 
     // Does nothing while StopPolling is set, or for pump 32. A failure ends the poll, is told
     // once, and the next poll starts afresh.
-    Task<> Poll(int pump) final;
+    forecourt::pacing::Task<> Poll(int pump) final;
 
 protected:
     // `portName` stands for the port in Error.Log.
-    WaynePumpDriver(DriverContext& context, std::string portName);
+    WaynePumpDriver(forecourt::driverkit::DriverContext& context, std::string portName);
 
     // One poll of an addressable pump, on the line's turn.
-    virtual Task<> pollStep(int pump) = 0;
+    virtual forecourt::pacing::Task<> pollStep(int pump) = 0;
     // Pump 32 has no address on the line: told once in Error.Log, never polled.
     bool addressable(int pump);
     // The price request of the hose's price; nothing (told once, and in the pump's messages)
@@ -41,13 +41,13 @@ protected:
     // says why the sale waits.
     void cannotCapture(int pump, const std::string& why);
     // The sale's price per litre, to thousandths; nothing (told as above) when the hose has none.
-    std::optional<Currency> salePrice(int pump, int hose);
+    std::optional<text::Currency> salePrice(int pump, int hose);
 
-    DriverContext& context_;
+    forecourt::driverkit::DriverContext& context_;
     std::string portName_;
-    DriverVoice voice_;
-    CallRules callRules_;
+    forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::CallRules callRules_;
     WayneLine line_;
 };
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

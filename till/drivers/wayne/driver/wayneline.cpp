@@ -5,23 +5,23 @@
 
 #include <exception>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 namespace {
 
-constexpr LineShape wayneLineShape{
+constexpr forecourt::driverkit::LineShape wayneLineShape{
     .baud = LineBaud, .parity = LineParity, .dataBits = LineDataBits, .stopBits = LineStopBits};
 
 // The echo of `bytes` is back once they have crossed the line.
 std::chrono::milliseconds echoTime(std::size_t bytes)
 {
-    const auto wire = drivers::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits);
+    const auto wire = common::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits);
     return std::chrono::ceil<std::chrono::milliseconds>(wire);
 }
 
 }  // namespace
 
-WayneLine::WayneLine(DriverContext& context, DriverVoice& voice, std::string name)
+WayneLine::WayneLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice, std::string name)
     : voice_(voice), name_(std::move(name)), line_(context.pacer, context.serialLines, wayneLineShape)
 {
 }
@@ -57,7 +57,7 @@ void WayneLine::close()
     }
 }
 
-Task<Result<FrameValues>> WayneLine::exchange(const Bytes& request, std::chrono::milliseconds wait)
+forecourt::pacing::Task<Result<FrameValues>> WayneLine::exchange(const Bytes& request, std::chrono::milliseconds wait)
 {
     if (!line_.isOpen())
         co_return Reject::NoReply;
@@ -68,7 +68,7 @@ Task<Result<FrameValues>> WayneLine::exchange(const Bytes& request, std::chrono:
     co_return readReply(request, received);
 }
 
-Task<> WayneLine::sendUnanswered(const Bytes& request)
+forecourt::pacing::Task<> WayneLine::sendUnanswered(const Bytes& request)
 {
     if (!line_.isOpen())
         co_return;
@@ -78,7 +78,7 @@ Task<> WayneLine::sendUnanswered(const Bytes& request)
     line_.drain();
 }
 
-Task<Result<std::uint32_t>> WayneLine::readTotaliser(LinePump pump, LineHose hose, Family family,
+forecourt::pacing::Task<Result<std::uint32_t>> WayneLine::readTotaliser(LinePump pump, LineHose hose, Family family,
                                                      Totaliser totaliser, TotaliserPace pace, bool drainBeforeLow)
 {
     const auto high = co_await exchange(totaliserRequest(pump, hose, family, totaliser, Half::High), pace.afterHigh);
@@ -89,12 +89,12 @@ Task<Result<std::uint32_t>> WayneLine::readTotaliser(LinePump pump, LineHose hos
     co_return totaliserDigits(high, low);
 }
 
-std::optional<int> interfacePortOfPump(const DriverContext& context, int pump)
+std::optional<int> interfacePortOfPump(const forecourt::driverkit::DriverContext& context, int pump)
 {
     const int interface = context.pumps[pump].PumpInterface;
-    if (interface < 1 || interface > static_cast<int>(Interfaces))
+    if (interface < 1 || interface > static_cast<int>(forecourt::driverkit::Interfaces))
         return std::nullopt;
     return context.config.InterfacePort[interface];
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

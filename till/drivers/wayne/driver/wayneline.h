@@ -19,12 +19,12 @@
 #include <optional>
 #include <string>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 class WayneLine {
 public:
     // `name` stands for the port in Error.Log ("Wayne Direct", "Wayne M70").
-    WayneLine(DriverContext& context, DriverVoice& voice, std::string name);
+    WayneLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice, std::string name);
 
     // Opens the port (0 = COM1) unless it is open; a port that does not open stays closed and is
     // reported once until it opens again.
@@ -33,28 +33,28 @@ public:
     bool isOpen() const { return line_.isOpen(); }
 
     // Drains, sends `request`, waits `wait` and reads its echo and the reply behind it.
-    Task<Result<FrameValues>> exchange(const Bytes& request, std::chrono::milliseconds wait);
+    forecourt::pacing::Task<Result<FrameValues>> exchange(const Bytes& request, std::chrono::milliseconds wait);
     // A request that gets no reply: drained before, and after its echo has come back, so that the
     // echo never stands in front of the next reply.
-    Task<> sendUnanswered(const Bytes& request);
+    forecourt::pacing::Task<> sendUnanswered(const Bytes& request);
 
     // Both halves of a totaliser; `drainBeforeLow` drains again after the pause before the low half.
-    Task<Result<std::uint32_t>> readTotaliser(LinePump pump, LineHose hose, Family family, Totaliser totaliser,
+    forecourt::pacing::Task<Result<std::uint32_t>> readTotaliser(LinePump pump, LineHose hose, Family family, Totaliser totaliser,
                                               TotaliserPace pace, bool drainBeforeLow);
 
-    Pacer::PauseAwaiter pause(std::chrono::milliseconds duration) { return line_.pause(duration); }
-    AsyncLock::TurnAwaiter turn() { return line_.turn(); }
+    forecourt::pacing::Pacer::PauseAwaiter pause(std::chrono::milliseconds duration) { return line_.pause(duration); }
+    forecourt::pacing::AsyncLock::TurnAwaiter turn() { return line_.turn(); }
     void drain() { line_.drain(); }
     int waiting() { return line_.waiting(); }
 
 private:
-    DriverVoice& voice_;
+    forecourt::driverkit::DriverVoice& voice_;
     std::string name_;
-    PacedLine line_;
+    forecourt::driverkit::PacedLine line_;
     bool openFailureTold_ = false;
 };
 
 // The port of the pump's interface (0 = COM1); nothing when the interface records none.
-std::optional<int> interfacePortOfPump(const DriverContext& context, int pump);
+std::optional<int> interfacePortOfPump(const forecourt::driverkit::DriverContext& context, int pump);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

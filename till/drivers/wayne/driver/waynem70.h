@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 inline constexpr int M70Code = 6;
 inline constexpr int M70DCode = 7;
@@ -30,16 +30,16 @@ struct M70Settings {
 M70Settings readM70Settings();
 
 // Counted as the Direct pumps are; a good reply starts the count again.
-inline constexpr ErrorLimits M70ErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
+inline constexpr forecourt::driverkit::ErrorLimits M70ErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
 
 class TfrmWayneM70 final : public WaynePumpDriver {
 public:
     // `directPort`: the Direct driver that may hold the same port; the shift close closes it first.
-    TfrmWayneM70(DriverContext& context, M70Settings settings, PortDevice& directPort);
+    TfrmWayneM70(forecourt::driverkit::DriverContext& context, M70Settings settings, forecourt::driverkit::PortDevice& directPort);
 
     // The shift close's reading: the Direct port closed and the pause of the pump's code, this
     // port opened on the pump's interface, hose 1 read, the port closed.
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
 
 private:
     struct StatusReply {
@@ -48,26 +48,26 @@ private:
         std::uint32_t volumeCount = 0;
     };
 
-    Task<> pollStep(int pump) override;
-    Task<> pollPump(int pump);
-    Task<std::optional<StatusReply>> askStatus(int pump);
-    Task<> onFailedPoll(int pump);
+    forecourt::pacing::Task<> pollStep(int pump) override;
+    forecourt::pacing::Task<> pollPump(int pump);
+    forecourt::pacing::Task<std::optional<StatusReply>> askStatus(int pump);
+    forecourt::pacing::Task<> onFailedPoll(int pump);
     void noteStandAlone(int pump, bool alone);
-    Task<> HandleCall(int pump);
-    Task<> AuthorisePump(int pump);
-    Task<bool> SendHosePrice(int pump);
-    Task<> saleStep(int pump, std::uint32_t volumeCount);
-    Task<std::optional<double>> ReadSaleTotaliser(int pump);
+    forecourt::pacing::Task<> HandleCall(int pump);
+    forecourt::pacing::Task<> AuthorisePump(int pump);
+    forecourt::pacing::Task<bool> SendHosePrice(int pump);
+    forecourt::pacing::Task<> saleStep(int pump, std::uint32_t volumeCount);
+    forecourt::pacing::Task<std::optional<double>> ReadSaleTotaliser(int pump);
     // Hose 1's litres and money into Totalise and ToteLog; true when both were read and stored.
-    Task<bool> readTotalisersIntoTables(int pump);
+    forecourt::pacing::Task<bool> readTotalisersIntoTables(int pump);
 
     // Protocol.Log while [Protocol] ProtLog is set.
     void WriteProtocolLog(const std::string& tag, int pump, const std::string& text);
 
     M70Settings settings_;
-    PortDevice& directPort_;
-    OneBasedArray<bool, MaxPumps> standAlone_{};
+    forecourt::driverkit::PortDevice& directPort_;
+    forecourt::OneBasedArray<bool, forecourt::MaxPumps> standAlone_{};
     bool protocolLog_ = false;  // [Protocol] ProtLog, read at each poll and shift read  // the pump's stand-alone spell is told
 };
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -1,15 +1,15 @@
 #include "till/drivers/wayne/driver/wayneregistry.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
-WayneFamily::WayneFamily(DriverContext& context)
+WayneFamily::WayneFamily(forecourt::driverkit::DriverContext& context)
     : direct_(context), directB_(context), m70_(context, readM70Settings(), direct_)
 {
 }
 
-std::optional<PumpPolling> WayneFamily::polling(int protocolCode)
+std::optional<forecourt::driverkit::PumpPolling> WayneFamily::polling(int protocolCode)
 {
-    PumpPolling polling;
+    forecourt::driverkit::PumpPolling polling;
     switch (protocolCode) {
     case DirCode:
     case IGemCode:
@@ -30,9 +30,9 @@ std::optional<PumpPolling> WayneFamily::polling(int protocolCode)
     }
 }
 
-void registerWayneDrivers(DriverRegistry& registry)
+void registerWayneDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](DriverContext& context) { return std::make_unique<WayneFamily>(context); });
+    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<WayneFamily>(context); });
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

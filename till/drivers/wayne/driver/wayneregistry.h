@@ -7,16 +7,16 @@
 #include "till/drivers/wayne/driver/waynem70.h"
 #include "till/forecourt/driverkit/driverregistry.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
-class WayneFamily final : public DriverFamily {
+class WayneFamily final : public forecourt::driverkit::DriverFamily {
 public:
     // The family's settings are read from the till's settings file now.
-    explicit WayneFamily(DriverContext& context);
+    explicit WayneFamily(forecourt::driverkit::DriverContext& context);
 
     // Before a Direct pump the M70 port is closed, and before a "Wayne M70" pump the first Direct
     // port; a "WayneM70D" pump leaves it open.
-    std::optional<PumpPolling> polling(int protocolCode) override;
+    std::optional<forecourt::driverkit::PumpPolling> polling(int protocolCode) override;
 
     TfrmWayneDirect& direct() { return direct_; }
     TfrmWayneDirectB& directB() { return directB_; }
@@ -28,6 +28,6 @@ private:
     TfrmWayneM70 m70_;
 };
 
-void registerWayneDrivers(DriverRegistry& registry);
+void registerWayneDrivers(forecourt::driverkit::DriverRegistry& registry);
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

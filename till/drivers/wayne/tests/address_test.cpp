@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 TEST(AddressByte, HoldsThePumpInTheUpperFiveBitsAndTheCommandInTheLowerThree)
@@ -50,4 +50,4 @@ TEST(Family, EachWayneProtocolCodeNamesItsFamilyAndNoOtherCodeDoes)
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

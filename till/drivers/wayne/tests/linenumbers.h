@@ -3,9 +3,9 @@
 
 #include "till/drivers/wayne/address.h"
 
-namespace qem::wayne::testing {
+namespace qem::till::drivers::wayne::testing {
 
 inline LinePump linePump(int number) { return *LinePump::of(number); }
 inline LineHose lineHose(int number) { return *LineHose::of(number); }
 
-}  // namespace qem::wayne::testing
+}  // namespace qem::till::drivers::wayne::testing

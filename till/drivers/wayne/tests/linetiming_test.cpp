@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 double wireMilliseconds(std::size_t bytes)
 {
-    return drivers::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits).count();
+    return common::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits).count();
 }
 
 TEST(LineTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)
@@ -39,4 +39,4 @@ TEST(LineTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 FrameValues half(std::uint8_t d4, std::uint8_t d3) { return {0x11, 0x22, d3, d4}; }
@@ -16,13 +16,13 @@ TEST(Totaliser, TheHighHalfsD4D3ThenTheLowHalfsAreEightDigitsOfHundredths)
         FrameValues high, low;
         std::uint32_t digits;
         double litres;
-        Currency money;
+        text::Currency money;
     };
     const Case cases[] = {
-        {half(0x00, 0x12), half(0x34, 0x56), 123456, 1234.56, Currency::fromRaw(12345600)},
-        {half(0x99, 0x99), half(0x99, 0x99), LargestTotaliserDigits, 999999.99, Currency::fromRaw(9999999900)},
-        {half(0x00, 0x01), half(0x00, 0x00), 10000, 100.0, Currency::fromRaw(1000000)},
-        {half(0x00, 0x00), half(0x00, 0x00), 0, 0.0, Currency()},
+        {half(0x00, 0x12), half(0x34, 0x56), 123456, 1234.56, text::Currency::fromRaw(12345600)},
+        {half(0x99, 0x99), half(0x99, 0x99), LargestTotaliserDigits, 999999.99, text::Currency::fromRaw(9999999900)},
+        {half(0x00, 0x01), half(0x00, 0x00), 10000, 100.0, text::Currency::fromRaw(1000000)},
+        {half(0x00, 0x00), half(0x00, 0x00), 0, 0.0, text::Currency()},
     };
     for (const Case& c : cases) {
         const auto digits = totaliserDigits(c.high, c.low);
@@ -88,11 +88,11 @@ TEST(IGemSale, SixDigitsInD4D3D2ScaledByCommaCodeForLitres)
 
 TEST(IGemSale, MoneyIsScaledByTheRegionLetter)
 {
-    const std::pair<char, Currency> cases[] = {
-        {'A', Currency::fromRaw(12300)},   {'B', Currency::fromRaw(12300)},   {'E', Currency::fromRaw(12300)},
-        {'F', Currency::fromRaw(12300)},   {'H', Currency::fromRaw(12300)},   {'I', Currency::fromRaw(12300)},
-        {'C', Currency::fromUnits(1230)},  {'J', Currency::fromRaw(123000)},  {'D', Currency::fromUnits(123)},
-        {'G', Currency::fromUnits(123)},   {'K', Currency::fromUnits(123)},   {'1', Currency::fromUnits(123)},
+    const std::pair<char, text::Currency> cases[] = {
+        {'A', text::Currency::fromRaw(12300)},   {'B', text::Currency::fromRaw(12300)},   {'E', text::Currency::fromRaw(12300)},
+        {'F', text::Currency::fromRaw(12300)},   {'H', text::Currency::fromRaw(12300)},   {'I', text::Currency::fromRaw(12300)},
+        {'C', text::Currency::fromUnits(1230)},  {'J', text::Currency::fromRaw(123000)},  {'D', text::Currency::fromUnits(123)},
+        {'G', text::Currency::fromUnits(123)},   {'K', text::Currency::fromUnits(123)},   {'1', text::Currency::fromUnits(123)},
     };
     for (const auto& [region, money] : cases) EXPECT_EQ(igemSaleMoney(123, region), money) << region;
 }
@@ -124,4 +124,4 @@ TEST(SaleLitres, FourDecimalsCutToThreeOrTwoByTheCommaCode)
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

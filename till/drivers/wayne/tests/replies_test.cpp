@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 using testing::lineHose;
@@ -103,4 +103,4 @@ TEST(ReplyReading, ARequestThatIsNoFrameIsABug)
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 using testing::lineHose;
 using testing::linePump;
 
-Currency thousandths(std::int64_t count) { return Currency::fromRaw(count * 10); }
+text::Currency thousandths(std::int64_t count) { return text::Currency::fromRaw(count * 10); }
 
 struct GoldenRequest {
     const char* what;
@@ -35,7 +35,7 @@ TEST(Requests, EachGoesOutByteForByteWithItsComplements)
          {0x00, 0x00, 0x0A, 0xF5, 0x00, 0xFF, 0x11, 0xEE, 0x00, 0xFF, 0x00, 0xFF, 0xFF}},
         {"preset frame 3, pump 1", presetFrame3Request(linePump(1)),
          {0x00, 0x00, 0x0B, 0xF4, 0x00, 0xFF, 0x16, 0xE9, 0x00, 0xFF, 0x00, 0xFF, 0xFF}},
-        {"price 1.23, pump 1 hose 2, Direct", *priceRequest(linePump(1), lineHose(2), Currency::fromRaw(12300), Family::Direct),
+        {"price 1.23, pump 1 hose 2, Direct", *priceRequest(linePump(1), lineHose(2), text::Currency::fromRaw(12300), Family::Direct),
          {0x00, 0x00, 0x0F, 0xF0, 0x01, 0xFE, 0x01, 0xFE, 0x7B, 0x84, 0x00, 0xFF, 0xFF}},
         {"price 1.234, pump 3 hose 1, M70", *priceRequest(linePump(3), lineHose(1), thousandths(1234), Family::M70),
          {0x00, 0x00, 0x1F, 0xE0, 0x01, 0xFE, 0x00, 0xFF, 0xD2, 0x2D, 0x04, 0xFB, 0xFF}},
@@ -91,15 +91,15 @@ TEST(TotaliserSelector, APumpReadsOnlyItsFamilysSixSelectors)
 TEST(PriceField, CarriesWholeCentsOrThousandthsLowByteFirst)
 {
     struct Case {
-        Currency price;
+        text::Currency price;
         Family family;
         std::uint16_t field;
     };
     const Case cases[] = {
-        {Currency::fromRaw(12300), Family::Direct, 123},      {Currency::fromRaw(12300), Family::IGem, 123},
-        {Currency::fromRaw(6553500), Family::Direct, 0xFFFF}, {Currency(), Family::Direct, 0},
+        {text::Currency::fromRaw(12300), Family::Direct, 123},      {text::Currency::fromRaw(12300), Family::IGem, 123},
+        {text::Currency::fromRaw(6553500), Family::Direct, 0xFFFF}, {text::Currency(), Family::Direct, 0},
         {thousandths(1234), Family::M70, 1234},               {thousandths(65535), Family::M70, 0xFFFF},
-        {Currency::fromRaw(12300), Family::M70, 1230},
+        {text::Currency::fromRaw(12300), Family::M70, 1230},
     };
     for (const Case& c : cases) {
         const auto field = priceField(c.price, c.family);
@@ -116,18 +116,18 @@ TEST(PriceField, CarriesWholeCentsOrThousandthsLowByteFirst)
 TEST(PriceField, APriceTheFieldCannotCarryIsRefusedNeverCut)
 {
     struct Case {
-        Currency price;
+        text::Currency price;
         Family family;
         Reject reason;
     };
     const Case cases[] = {
-        {Currency::fromRaw(7000000), Family::Direct, Reject::PriceOutOfRange},  // 700.00 would go as 44.64
-        {Currency::fromRaw(6553600), Family::IGem, Reject::PriceOutOfRange},
-        {Currency::fromRaw(-12300), Family::Direct, Reject::PriceOutOfRange},
+        {text::Currency::fromRaw(7000000), Family::Direct, Reject::PriceOutOfRange},  // 700.00 would go as 44.64
+        {text::Currency::fromRaw(6553600), Family::IGem, Reject::PriceOutOfRange},
+        {text::Currency::fromRaw(-12300), Family::Direct, Reject::PriceOutOfRange},
         {thousandths(70000), Family::M70, Reject::PriceOutOfRange},  // 70.000 would go as 4.464
         {thousandths(65536), Family::M70, Reject::PriceOutOfRange},
         {thousandths(1234), Family::Direct, Reject::PriceTooPrecise},
-        {Currency::fromRaw(12345), Family::M70, Reject::PriceTooPrecise},
+        {text::Currency::fromRaw(12345), Family::M70, Reject::PriceTooPrecise},
     };
     for (const Case& c : cases) {
         const auto field = priceField(c.price, c.family);
@@ -150,7 +150,7 @@ TEST(RequestReading, APumpReadsBackEveryRequestItWasSent)
             EXPECT_EQ(addressedCommand(authorise->address), Command::Authorise);
             EXPECT_EQ(authorisedHose(authorise->values, family), hose);
 
-            const Currency price = Currency::fromRaw(19900);
+            const text::Currency price = text::Currency::fromRaw(19900);
             const auto download = readRequest(*priceRequest(pump, lineHose(hose), price, family));
             ASSERT_TRUE(download);
             EXPECT_EQ(addressedCommand(download->address), Command::Select);
@@ -187,4 +187,4 @@ TEST(RequestReading, EveryChangedByteAndEveryWrongLengthIsRefused)
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -7,7 +7,7 @@
 
 #include <map>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 TEST(VolumeCount, TwentyBitsOverD3D2D1AndTheFamilysDivisor)
@@ -88,4 +88,4 @@ TEST(M70Status, TheWholeD4GivesTheStateAndOnlyTheListedCodesCount)
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace qem::testing {
+namespace qem::till::forecourt::driverkit::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -36,7 +36,7 @@ TEST_P(CallRulesTest, DecidesByTagAutoAuthAndTheCashiersRequest)
     const CallCase& c = GetParam();
     int tagReads = 0;
     if (c.tagAccepted)
-        links.ReadPumpTag = [&tagReads, accepted = *c.tagAccepted](int) -> Task<bool> {
+        links.ReadPumpTag = [&tagReads, accepted = *c.tagAccepted](int) -> pacing::Task<bool> {
             ++tagReads;
             co_return accepted;
         };
@@ -93,12 +93,12 @@ TEST_F(DriverKitTest, TheStackIsCountedAfreshAtEachCallOrFallsBackToTheLastCount
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::driverkit::testing
 
-namespace qem::testing {
+namespace qem::till::forecourt::driverkit::testing {
 namespace {
 
-Task<std::string> ownReaderAnswer(std::string tag, int& reads, int)
+pacing::Task<std::string> ownReaderAnswer(std::string tag, int& reads, int)
 {
     ++reads;
     co_return tag;
@@ -129,7 +129,7 @@ TEST_P(OwnTagReaderTest, APumpOfTheReadersTagTypeIsMatchedThroughAssignPumpTag)
         assigned.push_back(tag);
         return c.matched;
     };
-    links.ReadPumpTag = [](int) -> Task<bool> { co_return true; };
+    links.ReadPumpTag = [](int) -> pacing::Task<bool> { co_return true; };
     pumps[4].PumpTagEnable = true;
     pumps[4].PumpTagType = c.tagType;
 
@@ -151,4 +151,4 @@ INSTANTIATE_TEST_SUITE_P(Tags, OwnTagReaderTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::driverkit::testing

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::driverkit::testing {
 namespace {
 
 class DeliveryEnd : public DriverKitTest {
@@ -23,12 +23,12 @@ protected:
         return handOverFinishedDelivery(context, pump, [this] { return readAtPump(); }).result();
     }
 
-    Task<std::optional<PumpSaleData>> readAtPump()
+    pacing::Task<std::optional<PumpSaleData>> readAtPump()
     {
         ++pumpReads;
         if (!pumpAnswers)
             co_return std::nullopt;
-        co_return PumpSaleData{Currency::fromRaw(254000), 12.5, Currency::fromRaw(203200), alongside};
+        co_return PumpSaleData{text::Currency::fromRaw(254000), 12.5, text::Currency::fromRaw(203200), alongside};
     }
 
     PumpFileChanges alongside;
@@ -47,7 +47,7 @@ TEST_F(DeliveryEnd, TheSaleIsReadFromThePumpOnceThenPostedAtEveryPollUntilReset)
     EXPECT_EQ(pumpReads, 1);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(3)", "ReadPumpSale(3)", "CommitSale(3)"}));
     const auto file = PumpFile(3).load();
-    EXPECT_EQ(file.Sale.Money, Currency::fromRaw(254000));
+    EXPECT_EQ(file.Sale.Money, text::Currency::fromRaw(254000));
     EXPECT_EQ(file.Sale.Liter, 12.5);
     EXPECT_TRUE(file.Sale.Step[1]);
     EXPECT_TRUE(pumps[3].SaleStepDone[1]);
@@ -80,12 +80,12 @@ TEST_F(DeliveryEnd, APumpThatDoesNotAnswerIsAskedAgainAndNothingIsPostedMeanwhil
 TEST_F(DeliveryEnd, AfterARestartASaleAlreadyReadIsNotAskedForAgain)
 {
     startDelivery(1);
-    PumpFile(1).storeSaleData(Currency::fromUnits(10), 5.0, Currency::fromUnits(2));
+    PumpFile(1).storeSaleData(text::Currency::fromUnits(10), 5.0, text::Currency::fromUnits(2));
     EXPECT_FALSE(pumps[1].SaleStepDone[1]);  // a fresh till
 
     EXPECT_TRUE(handOver(1));
     EXPECT_EQ(pumpReads, 0);
-    EXPECT_EQ(PumpFile(1).read(pumpkeys::Money), Currency::fromUnits(10));
+    EXPECT_EQ(PumpFile(1).read(pumpkeys::Money), text::Currency::fromUnits(10));
 }
 
 TEST_F(DeliveryEnd, NoPendingDeliveryHandsNothingOver)
@@ -98,4 +98,4 @@ TEST_F(DeliveryEnd, NoPendingDeliveryHandsNothingOver)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::driverkit::testing

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::driverkit {
 namespace {
 
 // The steps of `polls` failed polls in a row, from a count an answer left.
@@ -65,4 +65,4 @@ TEST(ErrorCount, AnAnswerStartsTheCountAgain)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt::driverkit

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qem::testing {
+namespace qem::till::forecourt::driverkit::testing {
 
 void RecordingScreen::ShowPumpStatus(DispenserState status, const std::string& text, int pump)
 {
@@ -20,13 +20,13 @@ bool RecordingSales::ReadPumpSale(int pump)
     return saleReadable;
 }
 
-Task<> RecordingSales::CommitSale(int pump)
+pacing::Task<> RecordingSales::CommitSale(int pump)
 {
     calls.push_back("CommitSale(" + std::to_string(pump) + ")");
     co_return;
 }
 
-Task<bool> RecordingSales::VerifySaleByTotes(int pump)
+pacing::Task<bool> RecordingSales::VerifySaleByTotes(int pump)
 {
     calls.push_back("VerifySaleByTotes(" + std::to_string(pump) + ")");
     co_return saleReadable;
@@ -65,14 +65,14 @@ void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
     });
 }
 
-DriverContext RecordedDrivers::contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
+DriverContext RecordedDrivers::contextOn(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
 {
     return DriverContext{pumps,  config, settings, polling, posting ? *posting : sales, screen, links, clock, pacer,
                          [this](const std::string& line) { errorLog.push_back(line); },
                          std::move(lines)};
 }
 
-DriverContextParts::DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
+DriverContextParts::DriverContextParts(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
     : context{contextOn(clock, pacer, std::move(lines), posting)}
 {
 }
@@ -88,4 +88,4 @@ DriverKitTest::DriverKitTest() : DriverContextParts(clock, pacer)
     links.ShowPumpNotice = [this](int pump, const std::string& notice) { notices[pump].push_back(notice); };
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::driverkit::testing

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::till::forecourt::driverkit::testing {
 
 class RecordingScreen final : public ForecourtScreen {
 public:
@@ -40,8 +40,8 @@ public:
 class RecordingSales final : public SaleHandOver {
 public:
     bool ReadPumpSale(int pump) override;
-    Task<> CommitSale(int pump) override;
-    Task<bool> VerifySaleByTotes(int pump) override;
+    pacing::Task<> CommitSale(int pump) override;
+    pacing::Task<bool> VerifySaleByTotes(int pump) override;
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
         calls.push_back("Reset(" + std::to_string(pump) + "," + reason + ")");
@@ -60,13 +60,13 @@ void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
 struct RecordedDrivers {
     // A context over these, waiting on `clock` through `pacer` and opening `lines`; `posting`: a
     // posting of the test's own in place of the recording one.
-    DriverContext contextOn(Clock& clock, Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
+    DriverContext contextOn(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
     // Errors written so far that contain `text`.
     long errorsWith(const std::string& text) const;
 
     PumpStates pumps;
     ForecourtConfig config;
-    TillSettings settings;
+    core::settings::TillSettings settings;
     PollFlags polling;
     RecordingSales sales;
     RecordingScreen screen;
@@ -76,22 +76,22 @@ struct RecordedDrivers {
 
 // The recorded parts with one context over the clock, pacer and serial lines the test chooses.
 struct DriverContextParts : RecordedDrivers {
-    DriverContextParts(Clock& clock, Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
+    DriverContextParts(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
 
     DriverContext context;
 };
 
 // A manual clock whose pauses the pacer waits at once.
 struct ManualPacing {
-    ManualClock clock;
-    ClockPacer pacer{clock};
+    clock::ManualClock clock;
+    pacing::ClockPacer pacer{clock};
 };
 
-class DriverKitTest : public StationTest, protected ManualPacing, protected DriverContextParts {
+class DriverKitTest : public qem::testing::station::StationTest, protected ManualPacing, protected DriverContextParts {
 protected:
     DriverKitTest();
 
     std::map<int, std::vector<std::string>> notices;  // what the links put on each pump's tile
 };
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::driverkit::testing

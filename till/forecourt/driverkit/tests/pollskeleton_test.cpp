@@ -15,7 +15,7 @@
 
 #include <deque>
 
-namespace qem::testing {
+namespace qem::till::forecourt::driverkit::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -36,13 +36,13 @@ PollShape scriptedShape()
 // the wire and is noted, with the line's own timer's job among them.
 class ScriptedProtocol final : public PollSkeleton {
 public:
-    ScriptedProtocol(DriverContext& context, AsyncLock& family) : PollSkeleton(context, LineShape{}, scriptedShape(), family)
+    ScriptedProtocol(DriverContext& context, pacing::AsyncLock& family) : PollSkeleton(context, LineShape{}, scriptedShape(), family)
     {
     }
     void Connect(int) override {}
-    Task<bool> ReadShiftTotalisers(int) override { co_return false; }
+    pacing::Task<bool> ReadShiftTotalisers(int) override { co_return false; }
 
-    Task<> timerJob()
+    pacing::Task<> timerJob()
     {
         wire.push_back("timer asks");
         co_await line_.pause(5ms);
@@ -54,7 +54,7 @@ public:
     PacedLine& line() { return line_; }
 
 protected:
-    Task<S> readPumpStatus(int, bool) override
+    pacing::Task<S> readPumpStatus(int, bool) override
     {
         wire.push_back("status asks");
         co_await line_.pause(13ms);
@@ -63,36 +63,36 @@ protected:
         statuses.pop_front();
         co_return status;
     }
-    Task<> downloadPrice(int) override
+    pacing::Task<> downloadPrice(int) override
     {
         wire.push_back("price");
         co_return;
     }
-    Task<> downloadPreset(int pump) override
+    pacing::Task<> downloadPreset(int pump) override
     {
         wire.push_back("preset");
         context_.pumps[pump].PumpPresetPending = false;
         co_return;
     }
-    Task<> authoriseCallingPump(int pump) override
+    pacing::Task<> authoriseCallingPump(int pump) override
     {
         wire.push_back("authorise");
         PumpFile(pump).apply(
             PumpFileChanges().set(pumpkeys::IdleToDisp, true).set(pumpkeys::Hose, 1).set(pumpkeys::SaleOK, false));
         co_return;
     }
-    Task<std::optional<PumpSaleData>> readSale(int) override
+    pacing::Task<std::optional<PumpSaleData>> readSale(int) override
     {
         wire.push_back("sale");
-        co_return PumpSaleData{Currency::fromUnits(25), 2.0, Currency::fromUnits(12)};
+        co_return PumpSaleData{text::Currency::fromUnits(25), 2.0, text::Currency::fromUnits(12)};
     }
 };
 
 class PollSkeletonTest : public DriverKitTest {
 protected:
-    PollSkeletonTest() { station.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n"); }
+    PollSkeletonTest() { station.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n"); }
 
-    AsyncLock family;
+    pacing::AsyncLock family;
 };
 
 TEST_F(PollSkeletonTest, AMakerWithoutTotalsGetsItsCallAuthorisedAndItsDeliveryPostedOnce)
@@ -110,8 +110,8 @@ TEST_F(PollSkeletonTest, AMakerWithoutTotalsGetsItsCallAuthorisedAndItsDeliveryP
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(4)", "CommitSale(4)", "ReadPumpSale(4)",
                                                      "CommitSale(4)"}));
     EXPECT_EQ(screen.statuses[4], "Money/");
-    EXPECT_EQ(PumpFile(4).read(pumpkeys::Money), Currency::fromUnits(25));
-    EXPECT_EQ(screen.sounds, (std::vector<int>{DoCall, DoCall}));
+    EXPECT_EQ(PumpFile(4).read(pumpkeys::Money), text::Currency::fromUnits(25));
+    EXPECT_EQ(screen.sounds, (std::vector<int>{core::DoCall, core::DoCall}));
 }
 
 TEST_F(PollSkeletonTest, FailedPollsAreCountedAgainstTheMakersLimits)
@@ -129,12 +129,12 @@ TEST_F(PollSkeletonTest, FailedPollsAreCountedAgainstTheMakersLimits)
 
 TEST_F(PollSkeletonTest, TheLineTimersJobWaitsForThePollsExchangeToEnd)
 {
-    class SilentLoop final : public SimulatedLoop {
+    class SilentLoop final : public qem::testing::simulators::common::SimulatedLoop {
     public:
-        Bytes exchange(ByteView) override { return {}; }
+        drivers::common::Bytes exchange(drivers::common::ByteView) override { return {}; }
     } loop;
-    WireRecord bytes;
-    StepPacer stepped;
+    qem::testing::simulators::common::WireRecord bytes;
+    pacing::testing::StepPacer stepped;
     DriverContext paced{pumps,  config, settings, polling, sales, screen, links, clock, stepped,
                         [this](const std::string& line) { errorLog.push_back(line); },
                         loopLines(loop, clock, bytes)};
@@ -155,4 +155,4 @@ TEST_F(PollSkeletonTest, TheLineTimersJobWaitsForThePollsExchangeToEnd)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::driverkit::testing

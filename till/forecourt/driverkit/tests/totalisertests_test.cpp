@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::driverkit::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -21,9 +21,9 @@ protected:
     void totes(int pump, int hose, double call, double sale, double init = 0)
     {
         PumpFile(pump).apply(PumpFileChanges()
-                                 .set(callTotal(hose), Currency::fromDouble(call))
-                                 .set(saleTotal(hose), Currency::fromDouble(sale))
-                                 .set(initTotal(hose), Currency::fromDouble(init)));
+                                 .set(callTotal(hose), text::Currency::fromDouble(call))
+                                 .set(saleTotal(hose), text::Currency::fromDouble(sale))
+                                 .set(initTotal(hose), text::Currency::fromDouble(init)));
     }
 
     DriverVoice voice{context};
@@ -131,4 +131,4 @@ TEST_F(TotaliserTestsTest, WithTheTestsSwitchedOffCallAndInitialReadingsAlwaysAg
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::driverkit::testing

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 namespace gradeFields = field::Grade;
@@ -67,7 +67,7 @@ TEST_F(ConfigLoading, PumpsBeyondAShortTableTakeItsLastRow)
 TEST_F(ConfigLoading, PricesNamesLimitsTanksAndHoses)
 {
     {
-        db::Table grade("ConfigData", "Grade");
+        qem::db::Table grade("ConfigData", "Grade");
         grade.open();
         grade.setRecNo(2);
         grade.edit();
@@ -77,7 +77,7 @@ TEST_F(ConfigLoading, PricesNamesLimitsTanksAndHoses)
         grade.fieldByName(gradeFields::MaxDel).setAsFloat(500);
         grade.post();
         grade.close();
-        db::Table tank("ConfigData", "TankConf");
+        qem::db::Table tank("ConfigData", "TankConf");
         tank.open();
         tank.setRecNo(3);
         tank.edit();
@@ -90,8 +90,8 @@ TEST_F(ConfigLoading, PricesNamesLimitsTanksAndHoses)
     host().LoadPriceInfo();
 
     const auto& config = host().config();
-    EXPECT_EQ(config.GradePrice[1][2], Currency::fromRaw(123450));
-    EXPECT_EQ(config.GradePrice[6][2], Currency::fromRaw(135000));
+    EXPECT_EQ(config.GradePrice[1][2], text::Currency::fromRaw(123450));
+    EXPECT_EQ(config.GradePrice[6][2], text::Currency::fromRaw(135000));
     EXPECT_EQ(config.GradeNames[2], "Diesel");
     EXPECT_EQ(config.GradeMaxDel[2], 500);
     EXPECT_EQ(config.TankGrade[3], 2);
@@ -117,7 +117,7 @@ TEST_F(ConfigLoading, TagConfigByRowAndTagTypeCutToTwentyCharacters)
 
 TEST_F(ConfigLoading, MissingPumpTableLogsTheTagErrorAndLoadsNothingElse)
 {
-    db::Database::fromAlias("ConfigData").deleteTable("PumpConf");
+    qem::db::Database::fromAlias("ConfigData").deleteTable("PumpConf");
     host().LoadPumpTable();
     host().LoadTagConfig();
 
@@ -157,4 +157,4 @@ TEST_F(ConfigLoading, EveryReadCleansTheConfigurationFoldersLocksAfterClosingIts
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 namespace attendFields = field::Attend;
@@ -17,7 +17,7 @@ namespace debtMastFields = field::DebtMast;
 namespace debtVechFields = field::DebtVech;
 
 using D = FakeDriverId;
-using K = TagReaderKind;
+using K = driverkit::TagReaderKind;
 using namespace std::chrono_literals;
 namespace k = pumpkeys;
 
@@ -29,7 +29,7 @@ constexpr const char* DriverTag = "E00000000007";
 
 void addRow(std::string_view table, const Fields& fields)
 {
-    db::Table rows("PermData", table);
+    qem::db::Table rows("PermData", table);
     rows.open();
     rows.append();
     for (const auto& [name, value] : fields)
@@ -269,4 +269,4 @@ TEST_F(DepotTest, WithoutTheDepotModeTheNetworkReadsForTheIdentification)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -8,7 +8,7 @@
 #include <optional>
 #include <set>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 
 namespace {
 
@@ -44,11 +44,11 @@ constexpr std::array<FakeCodeRule, 13> fakeCodeRules{{
 
 bool isFakeLoopRate(int rate) { return rate == 5487 || rate == 5587 || rate == 5687 || rate == 5787; }
 
-class FakeFamilies final : public DriverFamily {
+class FakeFamilies final : public driverkit::DriverFamily {
 public:
     // Makes the fakes of `built`, each also noted in `fakes` for the test to reach.
     FakeFamilies(const std::set<D>& built, Journal& journal, std::map<D, FakeDriver*>& fakes, const PumpStates& pumps,
-                 const TillSettings& settings)
+                 const core::settings::TillSettings& settings)
         : pumps_(pumps), settings_(settings)
     {
         for (const auto id : built) {
@@ -57,12 +57,12 @@ public:
         }
     }
 
-    std::optional<PumpPolling> polling(int code) override
+    std::optional<driverkit::PumpPolling> polling(int code) override
     {
         for (const auto& rule : fakeCodeRules) {
             if (rule.code != code || !built(rule.driver))
                 continue;
-            PumpPolling polling;
+            driverkit::PumpPolling polling;
             polling.driver = drivers_.at(rule.driver);
             polling.connectBeforePoll = rule.connectBeforePoll;
             polling.pauseAfterPoll = rule.pauseAfterPoll;
@@ -75,7 +75,7 @@ public:
         return std::nullopt;
     }
 
-    bool openInterface(const InterfaceOpening& opening) override
+    bool openInterface(const driverkit::InterfaceOpening& opening) override
     {
         const std::map<std::string_view, D> connects{
             {"Tokheim Direct A", D::TokheimA},       {"Tokheim Direct B", D::TokheimB},
@@ -112,7 +112,7 @@ private:
 
     // The Tokheim A poll of pumps 5 and 11 also asks loop B for its status, when loop B serves
     // pumps from 17 on.
-    Task<> askLoopB(int pump)
+    pacing::Task<> askLoopB(int pump)
     {
         constexpr int tokheimBCode = 2;
         if ((pump == 5 || pump == 11) && settings_.PumpCount > 16 && pumps_[17].PumpProtocol == tokheimBCode)
@@ -122,7 +122,7 @@ private:
     std::vector<std::unique_ptr<FakeDriver>> owned_;
     std::map<D, FakeDriver*> drivers_;
     const PumpStates& pumps_;
-    const TillSettings& settings_;
+    const core::settings::TillSettings& settings_;
 };
 
 }  // namespace
@@ -161,7 +161,7 @@ void FakeDriver::ClosePort()
     open_ = false;
 }
 
-Task<> FakeDriver::Poll(int pump)
+pacing::Task<> FakeDriver::Poll(int pump)
 {
     journal_.push_back(name_ + ".Poll(" + std::to_string(pump) + ")");
     if (failPoll)
@@ -169,25 +169,25 @@ Task<> FakeDriver::Poll(int pump)
     co_return;
 }
 
-Task<bool> FakeDriver::ReadShiftTotalisers(int pump)
+pacing::Task<bool> FakeDriver::ReadShiftTotalisers(int pump)
 {
     journal_.push_back(name_ + ".ReadShiftTotalisers(" + std::to_string(pump) + ")");
     co_return !shiftReadAnswer || shiftReadAnswer(pump, 0);
 }
 
-Task<bool> FakeDriver::ReadHoseShiftTotalisers(int pump, int hose)
+pacing::Task<bool> FakeDriver::ReadHoseShiftTotalisers(int pump, int hose)
 {
     journal_.push_back(name_ + ".ReadHoseShiftTotalisers(" + std::to_string(pump) + "," + std::to_string(hose) + ")");
     co_return !shiftReadAnswer || shiftReadAnswer(pump, hose);
 }
 
-Task<std::string> FakeDriver::ReadTag(int pump)
+pacing::Task<std::string> FakeDriver::ReadTag(int pump)
 {
     journal_.push_back(name_ + ".ReadTag(" + std::to_string(pump) + ")");
     co_return tagOnLoop;
 }
 
-Task<> FakeDriver::SendStatusRequest(std::string_view address)
+pacing::Task<> FakeDriver::SendStatusRequest(std::string_view address)
 {
     journal_.push_back(name_ + ".SendStatusRequest(" + std::string(address) + ")");
     co_return;
@@ -205,8 +205,8 @@ HostTest::HostTest()
     tables::CreateGrade();
     tables::CreateTankConfig();
     // One commit for all rows keeps each test's set-up short.
-    db::Transaction transaction({db::Database::fromAlias("ConfigData")});
-    db::Table table("ConfigData", "PumpConf");
+    qem::db::Transaction transaction({qem::db::Database::fromAlias("ConfigData")});
+    qem::db::Table table("ConfigData", "PumpConf");
     table.open();
     for (table.first(); !table.eof(); table.next()) {
         table.edit();
@@ -221,12 +221,12 @@ HostTest::HostTest()
 void HostTest::registerDrivers(std::initializer_list<FakeDriverId> drivers)
 {
     const std::set<FakeDriverId> built(drivers);
-    registry.addFamily([this, built](DriverContext&) {
+    registry.addFamily([this, built](driverkit::DriverContext&) {
         return std::make_unique<FakeFamilies>(built, journal, fakes, pumps, settings);
     });
 }
 
-HostEnvironment HostTest::environment(Clock& threadClock, bool runThread)
+HostEnvironment HostTest::environment(clock::Clock& threadClock, bool runThread)
 {
     return HostEnvironment{.settings = settings,
                            .pumps = pumps,
@@ -252,7 +252,7 @@ TfrmMainProt& HostTest::host()
 
 void HostTest::setPump(int pump, const Fields& fields)
 {
-    db::Table table("ConfigData", "PumpConf");
+    qem::db::Table table("ConfigData", "PumpConf");
     table.open();
     table.setRecNo(pump);
     table.edit();
@@ -264,7 +264,7 @@ void HostTest::setPump(int pump, const Fields& fields)
 
 void HostTest::setRowCount(const std::string& name, int rows)
 {
-    db::Table table("ConfigData", name);
+    qem::db::Table table("ConfigData", name);
     table.open();
     table.last();
     while (table.recordCount() > rows)
@@ -282,4 +282,4 @@ void HostTest::writeTillSettings(const std::string& text)
     station.writeFile("C:\\QemPos\\QemPos.Ini", text);
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 
 using Journal = std::vector<std::string>;
 
@@ -46,19 +46,19 @@ enum class FakeDriverId {
 // "TFrmTokA", "TfrmGilProt", ...
 std::string_view fakeName(FakeDriverId id);
 
-class FakeDriver final : public PumpDriver {
+class FakeDriver final : public driverkit::PumpDriver {
 public:
     FakeDriver(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
 
     void Connect(int port) override;
     void ClosePort() override;
     bool portOpen() const override { return open_; }
-    Task<> Poll(int pump) override;
-    Task<bool> ReadShiftTotalisers(int pump) override;
-    Task<bool> ReadHoseShiftTotalisers(int pump, int hose) override;
+    pacing::Task<> Poll(int pump) override;
+    pacing::Task<bool> ReadShiftTotalisers(int pump) override;
+    pacing::Task<bool> ReadHoseShiftTotalisers(int pump, int hose) override;
     // The tag request on the driver's own loop: `tagOnLoop`.
-    Task<std::string> ReadTag(int pump) override;
-    Task<> SendStatusRequest(std::string_view address);
+    pacing::Task<std::string> ReadTag(int pump) override;
+    pacing::Task<> SendStatusRequest(std::string_view address);
     void setLineRate(int baud);
 
     bool failConnect = false;
@@ -74,9 +74,9 @@ private:
 };
 
 // Row values as (field, text) pairs; texts go in as written.
-using Fields = std::vector<std::pair<db::FieldName, std::string>>;
+using Fields = std::vector<std::pair<qem::db::FieldName, std::string>>;
 
-class HostTest : public StationTest {
+class HostTest : public qem::testing::station::StationTest {
 protected:
     HostTest();
 
@@ -85,7 +85,7 @@ protected:
     // The host over this fixture's state, created on first use.
     TfrmMainProt& host();
     // What a host over this fixture's state is given, pacing the thread on `threadClock`.
-    HostEnvironment environment(Clock& threadClock, bool runThread);
+    HostEnvironment environment(clock::Clock& threadClock, bool runThread);
 
     // Writes the fields into PumpConf row `pump` (every row has Region and CommaLit "1").
     void setPump(int pump, const Fields& fields);
@@ -95,19 +95,19 @@ protected:
 
     FakeDriver& driver(FakeDriverId id) { return *fakes.at(id); }
 
-    TillSettings settings;
+    core::settings::TillSettings settings;
     PumpStates pumps;
-    RecordingScreen screen;
-    RecordingSales sales;
-    DriverLinks links;
-    ScriptedPrompter prompter;
-    ManualClock clock;
-    ClockPacer pacer{clock};
-    Pacer* pollPacer = &pacer;  // the polls' pacer of the hosts made from here
+    driverkit::testing::RecordingScreen screen;
+    driverkit::testing::RecordingSales sales;
+    driverkit::DriverLinks links;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    clock::ManualClock clock;
+    pacing::ClockPacer pacer{clock};
+    pacing::Pacer* pollPacer = &pacer;  // the polls' pacer of the hosts made from here
     std::vector<std::string> errorLog;
     Journal journal;
-    DriverRegistry registry;
-    TagReaderRegistry tagReaders;
+    driverkit::DriverRegistry registry;
+    driverkit::TagReaderRegistry tagReaders;
     TagMatchScreen* tagScreen = nullptr;
     std::function<void()> clearSaleAttendant;
     std::function<void(int pump)> vehicleIdentified;
@@ -121,14 +121,14 @@ private:
 // Hands every poll straight to the host, in the test's own thread.
 class DirectHandOver final : public PollHandOver {
 public:
-    explicit DirectHandOver(TfrmMainProt& host, RecordingScreen& screen) : host_(host), screen_(screen) {}
+    explicit DirectHandOver(TfrmMainProt& host, driverkit::testing::RecordingScreen& screen) : host_(host), screen_(screen) {}
     void pollPump(int pump) override { host_.PollPump(pump); }
     void resetProgress() override { screen_.resetPollProgress(); }
     void stepProgress() override { screen_.stepPollProgress(); }
 
 private:
     TfrmMainProt& host_;
-    RecordingScreen& screen_;
+    driverkit::testing::RecordingScreen& screen_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 using D = FakeDriverId;
@@ -31,7 +31,7 @@ TEST_F(StartUp, EnabledInterfacesAreOpenedInOrderByTheirKind)
     EXPECT_EQ(config.InterfacePort[3], std::nullopt) << "a tag reader's interface records no port";
     EXPECT_EQ(config.InterfacePort[4], std::nullopt) << "a disabled interface is not opened";
     EXPECT_EQ(config.InterfaceBaud[2], 5487);
-    EXPECT_EQ(config.InterfaceBaud[1], DefaultInterfaceBaud);
+    EXPECT_EQ(config.InterfaceBaud[1], driverkit::DefaultInterfaceBaud);
     EXPECT_TRUE(errorLog.empty());
 }
 
@@ -126,4 +126,4 @@ TEST_F(StartUp, HostSettingsComeFromTheTillsSettingsFile)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 using D = FakeDriverId;
@@ -107,4 +107,4 @@ TEST_F(PollOrder, FirstPollCycleLastsUntilTheFirstPoll)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

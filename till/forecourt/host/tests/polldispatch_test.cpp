@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 using D = FakeDriverId;
@@ -181,4 +181,4 @@ TEST_F(Dispatch, RaiseSoundSignalsOnlyTheFourHostEvents)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 // The clock stands at 2024/01/01 08:00:00.
@@ -20,18 +20,18 @@ protected:
                           "\nPrice1=15.25\nPrice2=16.5\nPrice3=17\nPrice4=18\nPrice5=19\nPrice6=20.125\n");
     }
 
-    std::vector<Currency> firstLevelPrices()
+    std::vector<text::Currency> firstLevelPrices()
     {
-        std::vector<Currency> prices;
-        db::Table grade("ConfigData", "Grade");
+        std::vector<text::Currency> prices;
+        qem::db::Table grade("ConfigData", "Grade");
         grade.open();
         for (grade.first(); !grade.eof(); grade.next())
-            prices.push_back(Currency::fromRaw(grade.fieldByName(field::Grade::Price1).asMoney().units));
+            prices.push_back(text::Currency::fromRaw(grade.fieldByName(field::Grade::Price1).asMoney().units));
         grade.close();
         return prices;
     }
 
-    bool presetPending() { return IniFile("C:\\QemPos\\QemPos.Ini").readBool("PreSet", "OK"); }
+    bool presetPending() { return ini::IniFile("C:\\QemPos\\QemPos.Ini").readBool("PreSet", "OK"); }
 };
 
 TEST_F(PresetPrice, ADueChangeSetsTheFirstLevelPricesAndIsDoneOnce)
@@ -40,9 +40,9 @@ TEST_F(PresetPrice, ADueChangeSetsTheFirstLevelPricesAndIsDoneOnce)
     ASSERT_TRUE(host().ApplyPresetPriceChange());
 
     EXPECT_EQ(firstLevelPrices(),
-              (std::vector<Currency>{Currency::fromRaw(152500), Currency::fromRaw(165000), Currency::fromUnits(17),
-                                     Currency::fromUnits(18), Currency::fromUnits(19), Currency::fromRaw(201250)}));
-    EXPECT_EQ(host().config().GradePrice[1][6], Currency::fromRaw(201250)) << "the prices are reloaded";
+              (std::vector<text::Currency>{text::Currency::fromRaw(152500), text::Currency::fromRaw(165000), text::Currency::fromUnits(17),
+                                     text::Currency::fromUnits(18), text::Currency::fromUnits(19), text::Currency::fromRaw(201250)}));
+    EXPECT_EQ(host().config().GradePrice[1][6], text::Currency::fromRaw(201250)) << "the prices are reloaded";
     EXPECT_FALSE(presetPending());
     EXPECT_EQ(errorLog,
               std::vector<std::string>{"Preset Price Change Prices Loaded by System 2024/01/01 07:59:00 AM"});
@@ -74,7 +74,7 @@ TEST_F(PresetPrice, NothingHappensBeforeTheMomentOrWithoutAPendingChange)
         errorLog.clear();
         for (int cycle = 0; cycle < 2; ++cycle)
             EXPECT_FALSE(host().ApplyPresetPriceChange());
-        EXPECT_EQ(firstLevelPrices()[0], Currency());
+        EXPECT_EQ(firstLevelPrices()[0], text::Currency());
         EXPECT_EQ(screen.captions, 2 * c.captions);
         EXPECT_EQ(errorLog, c.log) << "said once, not at every cycle";
     }
@@ -92,11 +92,11 @@ TEST_F(PresetPrice, ADueChangeWaitsForTheLastPumpOfTheCycle)
 
     host().PollPump(1);
     EXPECT_TRUE(presetPending());
-    EXPECT_EQ(firstLevelPrices()[0], Currency());
+    EXPECT_EQ(firstLevelPrices()[0], text::Currency());
 
     host().PollPump(2);
     EXPECT_FALSE(presetPending());
-    EXPECT_EQ(firstLevelPrices()[0], Currency::fromRaw(152500));
+    EXPECT_EQ(firstLevelPrices()[0], text::Currency::fromRaw(152500));
 }
 
 TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEveryCycle)
@@ -106,7 +106,7 @@ TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEvery
     ASSERT_TRUE(host().FormCreate());
     host().PollPump(1);  // the first cycle's reset
     writePreset("1", "2024/01/01", "07:00:00 AM");
-    db::Database::fromAlias("ConfigData").deleteTable("Grade");
+    qem::db::Database::fromAlias("ConfigData").deleteTable("Grade");
 
     for (int cycle = 0; cycle < 2; ++cycle) {
         pumps[1].PumpPriceChange = false;
@@ -121,16 +121,16 @@ TEST_F(PresetPrice, AnUnwritableGradeTableKeepsTheChangePendingAndIsRetriedEvery
 
 TEST(RegionalDateTime, FollowsTheShortDateOrderAndTheAmPmMarkers)
 {
-    RegionalSettings dayFirst;
+    text::RegionalSettings dayFirst;
     dayFirst.shortDateFormat = "dd-mm-yyyy";
     dayFirst.dateSeparator = "-";
-    const std::vector<std::tuple<std::string, RegionalSettings, std::optional<DateTimeParts>>> cases{
-        {"2024/03/05 12:30:00 AM", {}, DateTimeParts{2024, 3, 5, 0, 30, 0, 0}},
-        {"2024/03/05 12:30 PM", {}, DateTimeParts{2024, 3, 5, 12, 30, 0, 0}},
-        {"2024/03/05 1:02:03 pm", {}, DateTimeParts{2024, 3, 5, 13, 2, 3, 0}},
-        {"2024/03/05 23:15", {}, DateTimeParts{2024, 3, 5, 23, 15, 0, 0}},
-        {"24/03/05", {}, DateTimeParts{2024, 3, 5, 0, 0, 0, 0}},
-        {"05-03-2024 08:00:00", dayFirst, DateTimeParts{2024, 3, 5, 8, 0, 0, 0}},
+    const std::vector<std::tuple<std::string, text::RegionalSettings, std::optional<clock::DateTimeParts>>> cases{
+        {"2024/03/05 12:30:00 AM", {}, clock::DateTimeParts{2024, 3, 5, 0, 30, 0, 0}},
+        {"2024/03/05 12:30 PM", {}, clock::DateTimeParts{2024, 3, 5, 12, 30, 0, 0}},
+        {"2024/03/05 1:02:03 pm", {}, clock::DateTimeParts{2024, 3, 5, 13, 2, 3, 0}},
+        {"2024/03/05 23:15", {}, clock::DateTimeParts{2024, 3, 5, 23, 15, 0, 0}},
+        {"24/03/05", {}, clock::DateTimeParts{2024, 3, 5, 0, 0, 0, 0}},
+        {"05-03-2024 08:00:00", dayFirst, clock::DateTimeParts{2024, 3, 5, 8, 0, 0, 0}},
         {"2024/02/30 08:00", {}, std::nullopt},
         {"2024/03/05 13:00 PM", {}, std::nullopt},
         {"2024-03-05 08:00", {}, std::nullopt},
@@ -147,4 +147,4 @@ TEST(RegionalDateTime, FollowsTheShortDateOrderAndTheAmPmMarkers)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem {
+namespace qem::till::forecourt::host {
 namespace {
 
 TEST(ProtocolCodes, PumpTypeTextsAreComparedExactly)
@@ -47,4 +47,4 @@ TEST(InterfaceKinds, KindsAreComparedExactlyAndOnlyDriverKindsRecordTheirPort)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt::host

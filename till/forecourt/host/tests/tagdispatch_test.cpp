@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 namespace pumpConfFields = field::PumpConf;
 
 using D = FakeDriverId;
-using K = TagReaderKind;
+using K = driverkit::TagReaderKind;
 using namespace std::chrono_literals;
 
 constexpr const char* PresentedTag = "0A0B0C0D0E0F";
@@ -187,4 +187,4 @@ TEST_F(TagReadersMissing, AReaderThisTillLacksReadsNothingToldOnce)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

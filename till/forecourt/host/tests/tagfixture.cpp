@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 
 class TagHostTest::Labels final : public TagMatchScreen {
 public:
@@ -15,14 +15,14 @@ private:
     TagHostTest& test_;
 };
 
-std::string fakeReaderName(TagReaderKind kind)
+std::string fakeReaderName(driverkit::TagReaderKind kind)
 {
     switch (kind) {
-    case TagReaderKind::Mpi: return "TfrmMPITag";
-    case TagReaderKind::Imd: return "TfrmIMDTag";
-    case TagReaderKind::Mivo: return "TfrmMivoTag";
-    case TagReaderKind::GilbarcoTag: return "TfrmGilbarcoTag";
-    case TagReaderKind::QemNetwork: return "TFrmQemTagging";
+    case driverkit::TagReaderKind::Mpi: return "TfrmMPITag";
+    case driverkit::TagReaderKind::Imd: return "TfrmIMDTag";
+    case driverkit::TagReaderKind::Mivo: return "TfrmMivoTag";
+    case driverkit::TagReaderKind::GilbarcoTag: return "TfrmGilbarcoTag";
+    case driverkit::TagReaderKind::QemNetwork: return "TFrmQemTagging";
     }
     return "?";
 }
@@ -50,19 +50,19 @@ std::string FakeTagReader::takeTag()
     return tag;
 }
 
-Task<std::string> FakeTagReader::ReadTag(int pump)
+pacing::Task<std::string> FakeTagReader::ReadTag(int pump)
 {
     journal_.push_back(name_ + ".ReadTag(" + std::to_string(pump) + ")");
     co_return takeTag();
 }
 
-Task<> FakeTagReader::ClearNumber(int pump)
+pacing::Task<> FakeTagReader::ClearNumber(int pump)
 {
     journal_.push_back(name_ + ".ClearNumber(" + std::to_string(pump) + ")");
     co_return;
 }
 
-Task<std::string> FakeTagReader::SendTagCommand(int pump, std::string_view function, std::string_view mode,
+pacing::Task<std::string> FakeTagReader::SendTagCommand(int pump, std::string_view function, std::string_view mode,
                                                 std::string_view)
 {
     journal_.push_back(name_ + ".Send(" + std::to_string(pump) + "," + std::string(function) + "," +
@@ -86,10 +86,10 @@ TagHostTest::TagHostTest() : labels_(std::make_unique<Labels>(*this))
     };
 }
 
-void TagHostTest::registerReaders(std::initializer_list<TagReaderKind> kinds)
+void TagHostTest::registerReaders(std::initializer_list<driverkit::TagReaderKind> kinds)
 {
     for (const auto kind : kinds)
-        tagReaders.addReader(kind, [this, kind](DriverContext&) {
+        tagReaders.addReader(kind, [this, kind](driverkit::DriverContext&) {
             auto reader = std::make_unique<FakeTagReader>(fakeReaderName(kind), journal);
             readers[kind] = reader.get();
             return reader;
@@ -109,4 +109,4 @@ long TagHostTest::errorsWith(const std::string& text) const
                          [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

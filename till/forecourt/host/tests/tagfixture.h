@@ -12,18 +12,18 @@
 #include <utility>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 
-class FakeTagReader final : public TagNetworkReader {
+class FakeTagReader final : public driverkit::TagNetworkReader {
 public:
     FakeTagReader(std::string name, Journal& journal) : name_(std::move(name)), journal_(journal) {}
 
     void Connect(int port) override;
     void ClosePort() override;
     bool portOpen() const override { return open_; }
-    Task<std::string> ReadTag(int pump) override;
-    Task<> ClearNumber(int pump) override;
-    Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
+    pacing::Task<std::string> ReadTag(int pump) override;
+    pacing::Task<> ClearNumber(int pump) override;
+    pacing::Task<std::string> SendTagCommand(int pump, std::string_view function, std::string_view mode,
                                      std::string_view last) override;
 
     // What each read hands back in turn; once they are used up, `presented`.
@@ -40,7 +40,7 @@ private:
 };
 
 // "TfrmMPITag", "TfrmIMDTag", "TfrmMivoTag", "TfrmGilbarcoTag", "TFrmQemTagging".
-std::string fakeReaderName(TagReaderKind kind);
+std::string fakeReaderName(driverkit::TagReaderKind kind);
 
 class TagHostTest : public HostTest {
 protected:
@@ -49,14 +49,14 @@ protected:
     TagHostTest();
 
     // Registers fake readers of the kinds named; the others are not built.
-    void registerReaders(std::initializer_list<TagReaderKind> kinds);
+    void registerReaders(std::initializer_list<driverkit::TagReaderKind> kinds);
     // The host's start-up over the pumps set so far; the journal and the log start afresh after it.
     void start();
-    FakeTagReader& reader(TagReaderKind kind) { return *readers.at(kind); }
-    Task<bool> read(int pump) { return host().ReadPumpTag(pump); }
+    FakeTagReader& reader(driverkit::TagReaderKind kind) { return *readers.at(kind); }
+    pacing::Task<bool> read(int pump) { return host().ReadPumpTag(pump); }
     long errorsWith(const std::string& text) const;
 
-    std::map<TagReaderKind, FakeTagReader*> readers;
+    std::map<driverkit::TagReaderKind, FakeTagReader*> readers;
     std::vector<std::pair<int, std::string>> assigned;  // what reached the identification
     bool identificationAccepts = true;
     int saleAttendantClears = 0;
@@ -69,4 +69,4 @@ private:
     std::unique_ptr<TagMatchScreen> labels_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -20,7 +20,7 @@
 #include <atomic>
 #include <thread>
 
-namespace qem::testing {
+namespace qem::till::forecourt::host::testing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -30,16 +30,16 @@ constexpr int TokheimACode = 1;
 // A driver whose poll waits on the wire twice. It notes each pump it polls, any poll that runs
 // off the main thread or while another is still under way, and stops the test's event loop after
 // a number of polls.
-class CountingDriver final : public PumpDriver {
+class CountingDriver final : public driverkit::PumpDriver {
 public:
-    CountingDriver(int polls, Pacer& pacer, QEventLoop& loop, Journal& journal)
+    CountingDriver(int polls, pacing::Pacer& pacer, QEventLoop& loop, Journal& journal)
         : left_(polls), pacer_(pacer), loop_(loop), journal_(journal)
     {
     }
     void Connect(int) override {}
     bool portOpen() const override { return true; }
-    Task<bool> ReadShiftTotalisers(int) override { co_return false; }
-    Task<> Poll(int pump) override
+    pacing::Task<bool> ReadShiftTotalisers(int) override { co_return false; }
+    pacing::Task<> Poll(int pump) override
     {
         if (underWay_)
             journal_.push_back("two polls at once");
@@ -57,7 +57,7 @@ public:
 private:
     const std::thread::id mainThread_ = std::this_thread::get_id();
     int left_;
-    Pacer& pacer_;
+    pacing::Pacer& pacer_;
     QEventLoop& loop_;
     Journal& journal_;
     bool underWay_ = false;
@@ -66,9 +66,9 @@ private:
 // Stands for a fault of the thread itself: no step is prepared for it.
 struct ThreadFault {};
 
-class FaultyClock final : public Clock {
+class FaultyClock final : public clock::Clock {
 public:
-    LocalDateTime now() const override { return makeLocalDateTime(DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
+    clock::LocalDateTime now() const override { return makeLocalDateTime(clock::DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
     void sleepFor(std::chrono::milliseconds) override { throw ThreadFault{}; }
 };
 
@@ -81,7 +81,7 @@ protected:
         pollPacer = &queued;
         for (int pump = 1; pump <= 3; ++pump)
             setPump(pump, {{field::PumpConf::PumpType, "Tokheim A"}});
-        registerOneDriver(registry, {TokheimACode}, [this](DriverContext& context) {
+        driverkit::testing::registerOneDriver(registry, {TokheimACode}, [this](driverkit::DriverContext& context) {
             return std::make_unique<CountingDriver>(7, context.pacer, loop, journal);
         });
     }
@@ -107,7 +107,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
 
-    QueuedClockPacer queued{clock};
+    pacing::testing::QueuedClockPacer queued{clock};
     QEventLoop loop;
 };
 
@@ -127,7 +127,7 @@ TEST_F(PollThread, APollWaitsWhileAnotherOperationsTransactionIsOpen)
 {
     ASSERT_TRUE(host().FormCreate());
     {
-        db::Transaction sale({db::Database::fromAlias("ConfigData")});
+        qem::db::Transaction sale({qem::db::Database::fromAlias("ConfigData")});
         host().polling().setPollingEnabled(true);
         serveFor(30ms);
         EXPECT_TRUE(journal.empty()) << "no poll ran inside the open transaction";
@@ -140,9 +140,9 @@ TEST_F(PollThread, APollWaitsWhileAnotherOperationsTransactionIsOpen)
 TEST_F(PollThread, EndingWithAHandOverPendingLeavesNothingToRun)
 {
     // The thread's first pause tells the test that the hand-over is about to go out.
-    class FirstPause final : public Clock {
+    class FirstPause final : public clock::Clock {
     public:
-        LocalDateTime now() const override { return makeLocalDateTime(DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
+        clock::LocalDateTime now() const override { return makeLocalDateTime(clock::DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
         void sleepFor(std::chrono::milliseconds) override { reached = true; }
         std::atomic<bool> reached{false};
     } threadClock;
@@ -163,7 +163,7 @@ TEST_F(PollThread, EndingWithAHandOverPendingLeavesNothingToRun)
 
 TEST_F(PollThread, EndingWhileAPollWaitsOnTheWireLeavesNothingToResume)
 {
-    StepPacer stepped;
+    pacing::testing::StepPacer stepped;
     pollPacer = &stepped;
     settings.PumpCount = 1;
     {
@@ -199,4 +199,4 @@ TEST_F(PollThread, AFaultOfTheThreadEndsPollingTellsTheCashierAndShutsTheTillDow
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::host::testing

@@ -10,8 +10,10 @@
 
 #include <cmath>
 
-namespace qem::testing {
+namespace qem::till::forecourt::manual::testing {
 namespace {
+
+using posting::testing::money;
 
 namespace displayFields = field::Display;
 namespace gradeFields = field::Grade;
@@ -21,12 +23,12 @@ namespace k = pumpkeys;
 const std::string NoPrice = "One of the fuel prices is not set up!\n\rPlease Run QemConfig and set up these prices";
 
 // Demo station, four pumps: hose 1 of every pump draws UNLEADED 95 from tank 1 (18000 litres).
-class ManualSaleTest : public PostingTest {
+class ManualSaleTest : public posting::testing::PostingTest {
 protected:
     ManualSaleTest()
     {
         setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1,
-                 db::Value::money({money("15.00").raw()}));
+                 qem::db::Value::money({money("15.00").raw()}));
         PumpFile(2).write(k::Mechanical(1), 1000.0);
     }
 
@@ -34,7 +36,7 @@ protected:
     struct Books {
         int stackRows;
         double gradeLitres;
-        Currency gradeMoney;
+        text::Currency gradeMoney;
         double hoseLitres;
         double tankLevel;
         double mechanicalTote;
@@ -52,7 +54,7 @@ protected:
                 PumpFile(2).read(k::Mechanical(1))};
     }
 
-    ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
     int stackRefreshes = 0;
     ManualFuelSale sale{{.prompter = prompter,
                          .clock = clock,
@@ -73,7 +75,7 @@ TEST_F(ManualSaleTest, StacksTheShownLitresAndBooksTheQuotientEverywhereElse)
 
     ASSERT_TRUE(sale.BitBtn2Click("2", "100.00"));
 
-    db::Table stack("DispData", "Display");
+    qem::db::Table stack("DispData", "Display");
     stack.open();
     ASSERT_EQ(stack.recordCount(), 1);
     EXPECT_EQ(stack.fieldByName(displayFields::Pump).asInteger(), 2);
@@ -132,7 +134,7 @@ TEST_F(ManualSaleTest, NoPriceOrNoAmountWorksNothingOutAndOkBooksNothing)
     const Books before = books();
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "ten"));
-    setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1, db::Value::money({0}));
+    setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1, qem::db::Value::money({0}));
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "100.00"));
     EXPECT_FALSE(sale.BitBtn2Click("2", "100.00"));
@@ -163,14 +165,14 @@ TEST_F(ManualSaleTest, AFailureAtAnyTableBooksNothing)
         SCOPED_TRACE(c.table);
         const Books before = books();
         ASSERT_TRUE(sale.AmountExit("2", "100.00"));
-        db::Database::fromAlias(c.alias).renameTable(c.table, "Away");
+        qem::db::Database::fromAlias(c.alias).renameTable(c.table, "Away");
         prompter.expectError("Unable to Update!");
         EXPECT_FALSE(sale.BitBtn2Click("2", "100.00"));
-        db::Database::fromAlias(c.alias).renameTable("Away", c.table);
+        qem::db::Database::fromAlias(c.alias).renameTable("Away", c.table);
         EXPECT_EQ(books(), before);
         EXPECT_EQ(stackRefreshes, 0);
     }
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::manual::testing

@@ -9,7 +9,7 @@
 
 #include <set>
 
-namespace qem::testing {
+namespace qem::till::forecourt::manual::testing {
 namespace {
 
 namespace k = pumpkeys;
@@ -33,7 +33,7 @@ TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndM70Overrides)
 }
 
 // Demo station, four pumps: hose 1 draws UNLEADED 95 at 22.49, hose 2 UNLEADED 93 at 22.13.
-class PrePayTest : public PostingTest {
+class PrePayTest : public posting::testing::PostingTest {
 protected:
     PrePayTest()
     {
@@ -59,7 +59,7 @@ protected:
                           prePayMethod);
     }
 
-    ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
     std::set<int> withoutPresets;
     std::vector<std::string> shown;
 };
@@ -152,7 +152,7 @@ TEST_F(PrePayTest, NoAmountOrAnAmountNotWorkedOutPresetsNothing)
     EXPECT_FALSE(prePay.edCurrencyExit("0.00"));
 }
 
-using AuthoriseMethod = PostingTest;
+using AuthoriseMethod = posting::testing::PostingTest;
 
 TEST_F(AuthoriseMethod, F10OpensTheDialogOfEachMethodSwitchedOn)
 {
@@ -166,20 +166,20 @@ TEST_F(AuthoriseMethod, F10OpensTheDialogOfEachMethodSwitchedOn)
         {false, true, {AuthoriseDialog::PrePay}},
         {true, true, {AuthoriseDialog::AuthoriseOnly, AuthoriseDialog::PrePay}},
     };
-    auto settings = tillSettingsFile();
+    auto settings = core::tillSettingsFile();
     for (const Case& c : cases) {
-        settings.write(qempos::Protocol::Authorise, c.authorise);
-        settings.write(qempos::Protocol::PrePay, c.prePay);
+        settings.write(settings::qempos::Protocol::Authorise, c.authorise);
+        settings.write(settings::qempos::Protocol::PrePay, c.prePay);
         EXPECT_EQ(f10Dialogs(settings), c.dialogs) << c.authorise << c.prePay;
     }
 }
 
 TEST_F(AuthoriseMethod, CtrlTSwapsTheMethodsOnOkAndTwiceReturnsToTheStart)
 {
-    auto settings = tillSettingsFile();
-    settings.write(qempos::Protocol::Authorise, true);
-    settings.write(qempos::Protocol::PrePay, false);
-    ScriptedPrompter prompter;
+    auto settings = core::tillSettingsFile();
+    settings.write(settings::qempos::Protocol::Authorise, true);
+    settings.write(settings::qempos::Protocol::PrePay, false);
+    qem::testing::prompts::ScriptedPrompter prompter;
     const std::string toPrePay = "You are changing the authorise method from Manual Authorise to PrePay.";
     const std::string toManual = "You are changing the authorise method from PrePay to Manual Authorise.";
 
@@ -197,4 +197,4 @@ TEST_F(AuthoriseMethod, CtrlTSwapsTheMethodsOnOkAndTwiceReturnsToTheStart)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::manual::testing

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
 TfrmManual::TfrmManual(ManualSaleEnvironment environment, int highestPump, QWidget* parent)
     : QDialog(parent), sale_(std::move(environment))
@@ -42,10 +42,10 @@ TfrmManual::TfrmManual(ManualSaleEnvironment environment, int highestPump, QWidg
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    attachUpDownKeys(PumpNumber, 1, [highestPump] { return highestPump; }, UpDownEnds::Wrap);
-    onLeaveBox(Amount, BitBtn1, [this] { AmountExit(); });
-    onEnterKey(PumpNumber, [this] { PumpNumberKeyPress(); });
-    onEnterKey(Amount, [this] { BitBtn2->setFocus(); });
+    attachUpDownKeys(PumpNumber, 1, [highestPump] { return highestPump; }, widgets::UpDownEnds::Wrap);
+    widgets::onLeaveBox(Amount, BitBtn1, [this] { AmountExit(); });
+    widgets::onEnterKey(PumpNumber, [this] { PumpNumberKeyPress(); });
+    widgets::onEnterKey(Amount, [this] { BitBtn2->setFocus(); });
     connect(BitBtn2, &QPushButton::clicked, this, &TfrmManual::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -76,4 +76,4 @@ void TfrmManual::BitBtn2Click()
         accept();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
 class TfrmManual final : public QDialog {
 public:
@@ -34,4 +34,4 @@ private:
     ManualFuelSale sale_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
 TfrmPrePay::TfrmPrePay(PrePayEnvironment environment, bool prePayMethod, QWidget* parent)
     : QDialog(parent), desk_(std::move(environment), prePayMethod)
@@ -48,10 +48,10 @@ TfrmPrePay::TfrmPrePay(PrePayEnvironment environment, bool prePayMethod, QWidget
             fields->setRowVisible(row, false);
     }
 
-    onEnterKey(edPumpNumber, [this] { edPumpNumberKeyPress(); });
-    onEnterKey(lstGrades, [this] { lstGradesKeyPress(); });
-    onEnterKey(edCurrency, [this] { edCurrencyKeyPress(); });
-    onLeaveBox(edCurrency, BitBtn1, [this] { edCurrencyExit(); });
+    widgets::onEnterKey(edPumpNumber, [this] { edPumpNumberKeyPress(); });
+    widgets::onEnterKey(lstGrades, [this] { lstGradesKeyPress(); });
+    widgets::onEnterKey(edCurrency, [this] { edCurrencyKeyPress(); });
+    widgets::onLeaveBox(edCurrency, BitBtn1, [this] { edCurrencyExit(); });
     edLiters->installEventFilter(this);
     connect(edCurrency, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto litres = desk_.edCurrencyChange(text.toStdString()))
@@ -121,4 +121,4 @@ void TfrmPrePay::edLitersKeyPress()
     accept();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

@@ -12,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace qem {
+namespace qem::till::forecourt::manual {
 
 class TfrmPrePay final : public QDialog {
 public:
@@ -39,4 +39,4 @@ private:
     PrePayDesk desk_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::manual

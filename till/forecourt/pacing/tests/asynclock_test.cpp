@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -59,4 +59,4 @@ TEST(AsyncLock, WorkCancelledWhileWaitingForItsTurnLeavesTheQueue)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

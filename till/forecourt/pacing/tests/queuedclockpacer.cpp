@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace qem::testing {
+namespace qem::till::forecourt::pacing::testing {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::unique_ptr<Pacer::Pending> QueuedClockPacer::runElsewhere(std::shared_ptr<H
     return nullptr;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::pacing::testing

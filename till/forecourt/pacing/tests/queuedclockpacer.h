@@ -12,11 +12,11 @@
 #include <functional>
 #include <memory>
 
-namespace qem::testing {
+namespace qem::till::forecourt::pacing::testing {
 
 class QueuedClockPacer final : public Pacer {
 public:
-    explicit QueuedClockPacer(Clock& clock) : clock_(clock) {}
+    explicit QueuedClockPacer(clock::Clock& clock) : clock_(clock) {}
 
     // Work handed off runs at once, through `runner` when one is set (a benchmark times it).
     void setHandOffRunner(std::function<void(HandedOff&)> runner) { runner_ = std::move(runner); }
@@ -26,9 +26,9 @@ protected:
     std::unique_ptr<Pending> runElsewhere(std::shared_ptr<HandedOff> work, std::coroutine_handle<> waiting) override;
 
 private:
-    Clock& clock_;
+    clock::Clock& clock_;
     std::function<void(HandedOff&)> runner_;
     QObject context_;  // turns queued here die with the pacer
 };
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::pacing::testing

@@ -1,6 +1,6 @@
 #include "till/forecourt/pacing/tests/steppacer.h"
 
-namespace qem::testing {
+namespace qem::till::forecourt::pacing::testing {
 
 struct StepPacer::Queued {
     std::coroutine_handle<> waiting;
@@ -57,4 +57,4 @@ std::size_t StepPacer::runAll()
     return ended;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::pacing::testing

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::till::forecourt::pacing::testing {
 
 class StepPacer final : public Pacer {
 public:
@@ -36,4 +36,4 @@ private:
     std::shared_ptr<std::deque<std::shared_ptr<Queued>>> queue_;
 };
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::pacing::testing

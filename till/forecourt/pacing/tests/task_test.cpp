@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -54,7 +54,7 @@ struct Exchange {
 
 TEST(Task, OnAClockPacerEveryPauseIsWaitedAtOnceAndTheResultIsThereOnReturn)
 {
-    ManualClock clock;
+    clock::ManualClock clock;
     ClockPacer pacer(clock);
     std::vector<std::string> trace;
     Exchange exchange{pacer, trace};
@@ -112,4 +112,4 @@ TEST(Task, ATaskDroppedWhileItWaitsIsNeverResumed)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt::pacing {
 namespace {
 
 using namespace std::chrono_literals;
@@ -120,4 +120,4 @@ TEST(TimerPacer, HandedOffWorkRunsOffTheThreadInOrderAndItsFailureComesBack)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt::pacing

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace qem::killtest {
+namespace qem::till::forecourt::posting::testing {
 
 PlannedDelivery plannedDelivery(int index)
 {
@@ -13,8 +13,8 @@ PlannedDelivery plannedDelivery(int index)
     const int quarters = 8 + index % 37;
     delivery.litres = quarters * 0.25;
     // A price in whole cents divisible by four keeps the money exact.
-    delivery.ppl = Currency::fromRaw(214000 + 400 * (index % 5));
-    delivery.money = Currency::fromRaw(delivery.ppl.raw() * quarters / 4);
+    delivery.ppl = text::Currency::fromRaw(214000 + 400 * (index % 5));
+    delivery.money = text::Currency::fromRaw(delivery.ppl.raw() * quarters / 4);
     delivery.attendant = "KT" + std::to_string(index);
     return delivery;
 }
@@ -45,4 +45,4 @@ void writePumpSide(const std::filesystem::path& file, const PumpSide& side)
     std::filesystem::rename(fresh, file);
 }
 
-}  // namespace qem::killtest
+}  // namespace qem::till::forecourt::posting::testing

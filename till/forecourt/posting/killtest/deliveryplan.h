@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-namespace qem::killtest {
+namespace qem::till::forecourt::posting::testing {
 
 inline constexpr int PlanPumps = 4;
 inline constexpr int PlanHoses = 4;
@@ -16,8 +16,8 @@ struct PlannedDelivery {
     int pump = 1;
     int hose = 1;
     double litres = 0.0;
-    Currency ppl;
-    Currency money;
+    text::Currency ppl;
+    text::Currency money;
     // Unique per delivery, so that every stack row tells which delivery it is.
     std::string attendant;
 };
@@ -37,4 +37,4 @@ struct PumpSide {
 PumpSide readPumpSide(const std::filesystem::path& file);
 void writePumpSide(const std::filesystem::path& file, const PumpSide& side);
 
-}  // namespace qem::killtest
+}  // namespace qem::till::forecourt::posting::testing

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-namespace qem::killtest {
+namespace qem::till::forecourt::posting::testing {
 
-PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
-                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
+PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, clock::Clock& clock, pacing::Pacer& pacer,
+                                   core::ErrorLogWriter writeErrorLog, const log::SaleLog& saleLog,
                                    AccountAutoSale* accountSales)
 {
     return PostingEnvironment{
@@ -21,11 +21,11 @@ PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clo
         .AutoSaleMode = [accountSales] { return accountSales != nullptr; },
         .CashierName =
             [] {
-                testing::reportProgress();
+                qem::testing::process::reportProgress();
                 return std::string("MANAGER");
             },
         .accountSales = accountSales,
     };
 }
 
-}  // namespace qem::killtest
+}  // namespace qem::till::forecourt::posting::testing

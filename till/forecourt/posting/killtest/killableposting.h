@@ -5,10 +5,10 @@
 
 #include "till/forecourt/posting/saleposting.h"
 
-namespace qem::killtest {
+namespace qem::till::forecourt::posting::testing {
 
-PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, Clock& clock, Pacer& pacer,
-                                   ErrorLogWriter writeErrorLog, const SaleLog& saleLog,
+PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, clock::Clock& clock, pacing::Pacer& pacer,
+                                   core::ErrorLogWriter writeErrorLog, const log::SaleLog& saleLog,
                                    AccountAutoSale* accountSales);
 
-}  // namespace qem::killtest
+}  // namespace qem::till::forecourt::posting::testing

@@ -28,23 +28,24 @@
 namespace {
 
 using namespace qem;
-using qem::testing::reportProgress;
-namespace k = pumpkeys;
+using qem::testing::process::reportProgress;
+namespace k = qem::till::forecourt::pumpkeys;
+namespace killtest = qem::till::forecourt::posting::testing;
 
 // Polls after which a delivery that is still pending counts as stuck.
 constexpr int MaxPolls = 20;
 
 // The posting's pauses mark progress instead of waiting.
-class ProgressClock final : public Clock {
+class ProgressClock final : public qem::clock::Clock {
 public:
-    LocalDateTime now() const override { return system_.now(); }
+    qem::clock::LocalDateTime now() const override { return system_.now(); }
     void sleepFor(std::chrono::milliseconds) override { reportProgress(); }
 
 private:
-    SystemClock system_;
+    qem::clock::SystemClock system_;
 };
 
-class QuietScreen final : public PostingScreen {
+class QuietScreen final : public qem::till::forecourt::posting::PostingScreen {
 public:
     void LogPumpMessage(int, const std::string&) override {}
     void RaiseSaleSound() override {}
@@ -58,11 +59,11 @@ public:
 };
 
 // The driver's part: the delivery starts, then its data is read from the pump once.
-void handOver(const killtest::PlannedDelivery& delivery, PumpState& state, const std::string& account)
+void handOver(const killtest::PlannedDelivery& delivery, qem::till::forecourt::PumpState& state, const std::string& account)
 {
-    PumpFile file(delivery.pump);
+    qem::till::forecourt::PumpFile file(delivery.pump);
     if (!file.read(k::IdleToDisp)) {
-        file.apply(PumpFileChanges()
+        file.apply(qem::till::forecourt::PumpFileChanges()
                        .set(k::IdleToDisp, true)
                        .set(k::SaleOK, false)
                        .set(k::Status, "Disp")
@@ -81,17 +82,17 @@ void handOver(const killtest::PlannedDelivery& delivery, PumpState& state, const
 int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly, bool toAccount)
 {
     ProgressClock clock;
-    ClockPacer pacer(clock);
+    qem::till::forecourt::pacing::ClockPacer pacer(clock);
     QuietScreen screen;
-    SaleLog saleLog(clock);
-    PumpStates pumps{};
+    qem::log::SaleLog saleLog(clock);
+    qem::till::forecourt::PumpStates pumps{};
     restorePumpStates(pumps, killtest::PlanPumps);
     std::vector<std::string> errors;
-    debtors::DebtorAutoSalePosting accounts({clock, [] { return 1; }, [] { return 1; }});
-    SalePosting posting(killtest::killablePosting(pumps, screen, clock, pacer,
+    qem::till::accounts::autosale::DebtorAutoSalePosting accounts({clock, [] { return 1; }, [] { return 1; }});
+    qem::till::forecourt::posting::SalePosting posting(killtest::killablePosting(pumps, screen, clock, pacer,
                                                   [&](const std::string& line) { errors.push_back(line); },
                                                   saleLog, toAccount ? &accounts : nullptr));
-    const std::string account = toAccount ? std::to_string(qem::testing::kDemoDiscountAccount) : std::string();
+    const std::string account = toAccount ? std::to_string(qem::testing::demo::kDemoDiscountAccount) : std::string();
 
     killtest::PumpSide side = killtest::readPumpSide(sideFile);
     while (side.next < deliveries) {

@@ -26,7 +26,7 @@
 #include <map>
 #include <string>
 
-namespace qem::killtest {
+namespace qem::till::forecourt::posting::testing {
 namespace {
 
 constexpr int Deliveries = 48;
@@ -34,7 +34,7 @@ constexpr int AccountDeliveries = 40;
 
 int countRows(const char* alias, const char* table)
 {
-    db::Table rows(alias, table);
+    qem::db::Table rows(alias, table);
     rows.open();
     return static_cast<int>(rows.recordCount());
 }
@@ -42,29 +42,29 @@ int countRows(const char* alias, const char* table)
 std::set<long long> invoiceNumbers(const char* alias)
 {
     std::set<long long> numbers;
-    db::Table rows(alias, "DebTrans");
+    qem::db::Table rows(alias, "DebTrans");
     rows.open();
     for (rows.first(); !rows.eof(); rows.next())
         numbers.insert(std::stoll(rows.fieldByName(field::DebTrans::Number).asString()));
     return numbers;
 }
 
-Currency reportedAmounts()
+text::Currency reportedAmounts()
 {
-    Currency sum;
-    db::Table rows("TempData", "DebtRep");
+    text::Currency sum;
+    qem::db::Table rows("TempData", "DebtRep");
     rows.open();
     for (rows.first(); !rows.eof(); rows.next())
-        sum += Currency::fromRaw(rows.fieldByName(field::DebtRep::Amount).asMoney().units);
+        sum += text::Currency::fromRaw(rows.fieldByName(field::DebtRep::Amount).asMoney().units);
     return sum;
 }
 
-Currency accountBalance()
+text::Currency accountBalance()
 {
-    db::Table debtors("PermData", "DebtMast");
+    qem::db::Table debtors("PermData", "DebtMast");
     debtors.open();
-    EXPECT_TRUE(debtors.findKey({static_cast<double>(testing::kDemoDiscountAccount)}));
-    return Currency::fromRaw(debtors.fieldByName(field::DebtMast::RunningTotalFC).asMoney().units);
+    EXPECT_TRUE(debtors.findKey({static_cast<double>(qem::testing::demo::kDemoDiscountAccount)}));
+    return text::Currency::fromRaw(debtors.fieldByName(field::DebtMast::RunningTotalFC).asMoney().units);
 }
 // A delivery reports about seventeen steps; a sweep that has not left the first delivery of its
 // round by this many steps never will.
@@ -74,16 +74,16 @@ class PostingKill : public ::testing::Test {
 protected:
     PostingKill()
     {
-        testing::copyDemoStation(station.root(), "demo");
+        qem::testing::demo::copyDemoStation(station.root(), "demo");
         before = readStationFigures();
     }
 
-    testing::KillableChild start(const char* mode)
+    qem::testing::process::KillableChild start(const char* mode)
     {
         std::vector<std::string> args{sideFile.string(), std::to_string(deliveries), mode};
         if (toAccounts)
             args.emplace_back("accounts");
-        return testing::KillableChild(QEM_POSTING_CHILD, args);
+        return qem::testing::process::KillableChild(QEM_POSTING_CHILD, args);
     }
 
     // Round k kills the child after k steps of its progress and lets a restart finish the
@@ -141,7 +141,7 @@ protected:
         }
     }
 
-    testing::TempStation station;
+    qem::testing::station::TempStation station;
     std::filesystem::path sideFile = station.root() / "PumpSide.txt";
     StationFigures before;
     int deliveries = Deliveries;
@@ -160,8 +160,8 @@ TEST_F(PostingKill, EveryAccountAutoSaleBookedOnceWhereverTheTillDies)
 {
     deliveries = AccountDeliveries;
     toAccounts = true;
-    db::Database::fromAlias("PermData").emptyTable("DebTrans");
-    const Currency balanceBefore = accountBalance();
+    qem::db::Database::fromAlias("PermData").emptyTable("DebTrans");
+    const text::Currency balanceBefore = accountBalance();
     sweepKillPoints([&](int done) {
         EXPECT_EQ(countRows("TempData", "Autosale"), done);
         EXPECT_EQ(countRows("TempData", "DebtRep"), done);
@@ -171,7 +171,7 @@ TEST_F(PostingKill, EveryAccountAutoSaleBookedOnceWhereverTheTillDies)
             EXPECT_EQ(countRows(alias, "DebTrans"), done) << alias;
             EXPECT_EQ(static_cast<int>(invoices.size()), done) << alias << ": an invoice number given twice";
             if (!invoices.empty()) {
-                EXPECT_GT(std::stoll(till::ReadInvoiceNumber()), *invoices.rbegin()) << alias;
+                EXPECT_GT(std::stoll(core::sale::ReadInvoiceNumber()), *invoices.rbegin()) << alias;
             }
         }
         for (int pump = 1; pump <= PlanPumps; ++pump)
@@ -180,4 +180,4 @@ TEST_F(PostingKill, EveryAccountAutoSaleBookedOnceWhereverTheTillDies)
 }
 
 }  // namespace
-}  // namespace qem::killtest
+}  // namespace qem::till::forecourt::posting::testing

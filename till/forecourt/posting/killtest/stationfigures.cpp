@@ -15,21 +15,21 @@
 #include <optional>
 #include <set>
 
-namespace qem::killtest {
+namespace qem::till::forecourt::posting::testing {
 namespace {
 
 namespace k = pumpkeys;
 namespace hoses = field::numbered;
 
-void forEachRow(const char* alias, const char* table, const std::function<void(db::Table&)>& visit)
+void forEachRow(const char* alias, const char* table, const std::function<void(qem::db::Table&)>& visit)
 {
-    db::Table rows(alias, table);
+    qem::db::Table rows(alias, table);
     rows.open();
     for (rows.first(); !rows.eof(); rows.next())
         visit(rows);
 }
 
-double moneyField(db::Table& rows, db::FieldName field)
+double moneyField(qem::db::Table& rows, qem::db::FieldName field)
 {
     return static_cast<double>(rows.fieldByName(field).asMoney().units);
 }
@@ -46,7 +46,7 @@ FuelChain quietChain() { return FuelChain([](const std::string&) {}); }
 StationFigures readStationFigures()
 {
     StationFigures figures;
-    forEachRow("ConfigData", "PumpConf", [&](db::Table& rows) {
+    forEachRow("ConfigData", "PumpConf", [&](qem::db::Table& rows) {
         namespace p = hoses::PumpConf;
         const int pump = static_cast<int>(rows.fieldByName(field::PumpConf::Number).asInteger());
         for (int hose = 1; hose <= PlanHoses; ++hose) {
@@ -54,7 +54,7 @@ StationFigures readStationFigures()
             figures[pumpKey("PumpConf", pump, p::TotalCurr(hose))] = moneyField(rows, p::TotalCurr(hose));
         }
     });
-    forEachRow("ConfigData", "Totalise", [&](db::Table& rows) {
+    forEachRow("ConfigData", "Totalise", [&](qem::db::Table& rows) {
         namespace t = hoses::Totalise;
         const int pump = static_cast<int>(rows.fieldByName(field::Totalise::NumberHose).asInteger());
         for (int hose = 1; hose <= PlanHoses; ++hose) {
@@ -63,13 +63,13 @@ StationFigures readStationFigures()
             figures[pumpKey("Totalise", pump, t::AddEToteC(hose))] = moneyField(rows, t::AddEToteC(hose));
         }
     });
-    forEachRow("ConfigData", "Grade", [&](db::Table& rows) {
+    forEachRow("ConfigData", "Grade", [&](qem::db::Table& rows) {
         namespace g = field::Grade;
         const auto name = "Grade " + rows.fieldByName(g::GradeName).asString();
         figures[name + " TotalLit"] = rows.fieldByName(g::TotalLit).asFloat();
         figures[name + " TotalCurr"] = moneyField(rows, g::TotalCurr);
     });
-    forEachRow("ConfigData", "TankConf", [&](db::Table& rows) {
+    forEachRow("ConfigData", "TankConf", [&](qem::db::Table& rows) {
         namespace t = field::TankConf;
         figures[pumpKey("TankConf", static_cast<int>(rows.fieldByName(t::Number).asInteger()), t::Level)] =
             rows.fieldByName(t::Level).asFloat();
@@ -140,7 +140,7 @@ std::vector<SaleRow> readSaleRows(const char* alias, const char* table)
     // The stack and the shift's list of pump sales lay out a delivery alike.
     namespace f = field::Display;
     std::vector<SaleRow> rows;
-    forEachRow(alias, table, [&](db::Table& row) {
+    forEachRow(alias, table, [&](qem::db::Table& row) {
         rows.emplace_back(row.fieldByName(f::Attendant).asString(),
                           static_cast<int>(row.fieldByName(f::Pump).asInteger()),
                           static_cast<int>(row.fieldByName(f::Hose).asInteger()),
@@ -171,7 +171,7 @@ std::string describeKillPoint(int next, bool taken, int deliveries)
     std::string flags;
     std::string booked;
     {
-        db::Transaction reading{PostingJournal::folder()};
+        qem::db::Transaction reading{PostingJournal::folder()};
         for (int step = FirstPostingStep; step <= LastPostingStep; ++step) {
             if (file.read(k::Step(step)))
                 flags += std::to_string(step);
@@ -188,4 +188,4 @@ std::string describeKillPoint(int next, bool taken, int deliveries)
            " booked " + (booked.empty() ? "-" : booked);
 }
 
-}  // namespace qem::killtest
+}  // namespace qem::till::forecourt::posting::testing

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-namespace qem::killtest {
+namespace qem::till::forecourt::posting::testing {
 
 // Totals, totalisers and tank levels by a name such as "PumpConf 2 TotalLit3" or
 // "TankConf 1 Level"; money in ten-thousandths, so that every value compares exactly.
@@ -35,4 +35,4 @@ std::vector<SaleRow> plannedSaleRows(int done);
 // as a short text ("posting: flags 23 booked 234").
 std::string describeKillPoint(int next, bool taken, int deliveries);
 
-}  // namespace qem::killtest
+}  // namespace qem::till::forecourt::posting::testing

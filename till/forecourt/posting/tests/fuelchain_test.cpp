@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace qem::testing {
+namespace qem::till::forecourt::posting::testing {
 namespace {
 
 namespace pumpConfFields = field::PumpConf;
@@ -22,8 +22,8 @@ protected:
     // Keeps the first `keep` rows of a ConfigData table in table order.
     static void keepRows(std::string_view table, int keep)
     {
-        db::Transaction transaction{db::Database::fromAlias("ConfigData")};
-        db::Table rows("ConfigData", table);
+        qem::db::Transaction transaction{qem::db::Database::fromAlias("ConfigData")};
+        qem::db::Table rows("ConfigData", table);
         rows.open();
         rows.setRecNo(keep + 1);
         while (!rows.eof() && rows.recordCount() > keep)
@@ -57,7 +57,7 @@ TEST_F(FuelChainTest, ShortTablesRepeatTheirLastRow)
 
 TEST_F(FuelChainTest, BlankHoseFieldIsReportedOnEveryCallAndGivesNothing)
 {
-    setField("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::Hose2, db::Value());
+    setField("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::Hose2, qem::db::Value());
     for (int call = 0; call < 2; ++call) {
         EXPECT_EQ(chain.GetGradeType(1, 2), "");
         EXPECT_DOUBLE_EQ(chain.GetHosePrice(1, 1, 2), 0.0);
@@ -103,4 +103,4 @@ TEST_F(HoseBookings, TankLevelFallsByTheLitresOfAKnownTankOnly)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::posting::testing

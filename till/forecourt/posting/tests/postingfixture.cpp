@@ -10,7 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::till::forecourt::posting::testing {
 
 namespace k = pumpkeys;
 
@@ -40,12 +40,12 @@ void PostingClock::sleepFor(std::chrono::milliseconds duration)
         onPause(pauses);
 }
 
-Currency money(const char* text) { return Currency::fromRaw(db::parseMoney(text).units); }
+text::Currency money(const char* text) { return text::Currency::fromRaw(qem::db::parseMoney(text).units); }
 
 void PostingTest::SetUpTestSuite()
 {
-    demo_ = std::make_unique<TempStation>();
-    copyDemoStation(demo_->root(), "demo");
+    demo_ = std::make_unique<qem::testing::station::TempStation>();
+    ::qem::testing::demo::copyDemoStation(demo_->root(), "demo");
 }
 
 void PostingTest::TearDownTestSuite() { demo_.reset(); }
@@ -107,37 +107,37 @@ void PostingTest::restart()
 
 int PostingTest::rowCount(std::string_view alias, std::string_view table)
 {
-    db::Table rows(alias, table);
+    qem::db::Table rows(alias, table);
     rows.open();
     return rows.recordCount();
 }
 
-db::Value PostingTest::valueOf(std::string_view alias, std::string_view table, db::FieldName keyField,
-                               const db::Value& key, db::FieldName field)
+qem::db::Value PostingTest::valueOf(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                               const qem::db::Value& key, qem::db::FieldName field)
 {
-    db::Table rows(alias, table);
+    qem::db::Table rows(alias, table);
     rows.open();
     if (!rows.locate(keyField, {key}))
         ADD_FAILURE() << table << " has no row with " << keyField.name << " " << key.asString();
     return rows.fieldByName(field).value();
 }
 
-double PostingTest::numberOf(std::string_view alias, std::string_view table, db::FieldName keyField,
-                             const db::Value& key, db::FieldName field)
+double PostingTest::numberOf(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                             const qem::db::Value& key, qem::db::FieldName field)
 {
     return valueOf(alias, table, keyField, key, field).asFloat();
 }
 
-Currency PostingTest::moneyOf(std::string_view alias, std::string_view table, db::FieldName keyField,
-                              const db::Value& key, db::FieldName field)
+text::Currency PostingTest::moneyOf(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                              const qem::db::Value& key, qem::db::FieldName field)
 {
-    return Currency::fromRaw(valueOf(alias, table, keyField, key, field).asMoney().units);
+    return text::Currency::fromRaw(valueOf(alias, table, keyField, key, field).asMoney().units);
 }
 
-void PostingTest::setField(std::string_view alias, std::string_view table, db::FieldName keyField,
-                           const db::Value& key, db::FieldName field, const db::Value& value)
+void PostingTest::setField(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                           const qem::db::Value& key, qem::db::FieldName field, const qem::db::Value& value)
 {
-    db::Table rows(alias, table);
+    qem::db::Table rows(alias, table);
     rows.open();
     ASSERT_TRUE(rows.locate(keyField, {key}));
     rows.edit();
@@ -157,7 +157,7 @@ std::vector<std::string> PostingTest::saleLogComments() const
 {
     constexpr std::string_view marker = " COMMENT : ";
     std::vector<std::string> comments;
-    std::istringstream lines(station.readFile(std::string(SaleLog::TillPath)));
+    std::istringstream lines(station.readFile(std::string(log::SaleLog::TillPath)));
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -167,4 +167,4 @@ std::vector<std::string> PostingTest::saleLogComments() const
     return comments;
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::posting::testing

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::till::forecourt::posting::testing {
 
 class RecordingPostingScreen : public PostingScreen {
 public:
@@ -38,12 +38,12 @@ public:
 
 // A manual clock that also tells the test about every pause the posting takes, so that a test
 // can stop a posting between two of its steps as a crash would.
-class PostingClock final : public Clock {
+class PostingClock final : public clock::Clock {
 public:
-    LocalDateTime now() const override { return manual.now(); }
+    clock::LocalDateTime now() const override { return manual.now(); }
     void sleepFor(std::chrono::milliseconds duration) override;
 
-    ManualClock manual;
+    clock::ManualClock manual;
     int pauses = 0;
     std::function<void(int pause)> onPause;
 };
@@ -76,14 +76,14 @@ protected:
 public:
     static int rowCount(std::string_view alias, std::string_view table);
     // A field of the row whose `keyField` holds `key`.
-    static db::Value valueOf(std::string_view alias, std::string_view table, db::FieldName keyField,
-                             const db::Value& key, db::FieldName field);
-    static double numberOf(std::string_view alias, std::string_view table, db::FieldName keyField,
-                           const db::Value& key, db::FieldName field);
-    static Currency moneyOf(std::string_view alias, std::string_view table, db::FieldName keyField,
-                            const db::Value& key, db::FieldName field);
-    static void setField(std::string_view alias, std::string_view table, db::FieldName keyField,
-                         const db::Value& key, db::FieldName field, const db::Value& value);
+    static qem::db::Value valueOf(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                             const qem::db::Value& key, qem::db::FieldName field);
+    static double numberOf(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                           const qem::db::Value& key, qem::db::FieldName field);
+    static text::Currency moneyOf(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                            const qem::db::Value& key, qem::db::FieldName field);
+    static void setField(std::string_view alias, std::string_view table, qem::db::FieldName keyField,
+                         const qem::db::Value& key, qem::db::FieldName field, const qem::db::Value& value);
 
 protected:
     // How many Error.Log lines start with `prefix`.
@@ -91,12 +91,12 @@ protected:
     // The comments of the Sale.Log lines, in the order written.
     std::vector<std::string> saleLogComments() const;
 
-    TempStation station;
+    qem::testing::station::TempStation station;
     PostingClock clock;
-    ClockPacer pacer{clock};
+    pacing::ClockPacer pacer{clock};
     RecordingPostingScreen screen;
     std::vector<std::string> errorLog;
-    SaleLog saleLog{clock};
+    log::SaleLog saleLog{clock};
     PumpStates pumps{};
     bool autoSale = false;
     bool printAutoSales = false;
@@ -104,9 +104,9 @@ protected:
     std::unique_ptr<SalePosting> posting;
 
 private:
-    static inline std::unique_ptr<TempStation> demo_;
+    static inline std::unique_ptr<qem::testing::station::TempStation> demo_;
 };
 
-Currency money(const char* text);
+text::Currency money(const char* text);
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::posting::testing

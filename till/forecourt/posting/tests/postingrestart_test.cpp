@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace qem::testing {
+namespace qem::till::forecourt::posting::testing {
 namespace {
 
 namespace gradeFields = field::Grade;
@@ -123,4 +123,4 @@ TEST_F(Restart, AfterStepsTwoAndThreeResumesAtFour)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::posting::testing

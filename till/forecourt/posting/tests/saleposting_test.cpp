@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace qem::testing {
+namespace qem::till::forecourt::posting::testing {
 namespace {
 
 namespace attendFields = field::Attend;
@@ -30,7 +30,7 @@ TEST_F(NormalSale, BooksStackRowShiftListTotalsTotalisersAndTankOnceThenResetsTh
     deliver({.pump = 2, .hose = 2, .money = "442.60", .litres = 20.0, .ppl = "22.13"});
     ASSERT_TRUE(poll(2));
 
-    db::Table stack("DispData", "Display");
+    qem::db::Table stack("DispData", "Display");
     stack.open();
     ASSERT_EQ(stack.recordCount(), 1);
     EXPECT_EQ(stack.fieldByName(displayFields::Pump).asInteger(), 2);
@@ -83,7 +83,7 @@ TEST_F(NormalSale, NextSaleOnTheHoseOpensAtTheTotalisersTheLastOneLeft)
     deliver({.pump = 1, .hose = 3, .money = "315.30", .litres = 15.0, .ppl = "21.02"});
     ASSERT_TRUE(poll(1));
 
-    db::Table stack("DispData", "Display");
+    qem::db::Table stack("DispData", "Display");
     stack.open();
     stack.last();
     EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::MecOpen).asFloat(), 20.0);
@@ -131,7 +131,7 @@ TEST_F(NormalSale, AHoseWhoseTankDoesNotExistCompletesWithCode778)
 {
     // Tank 9 is gone; the chain's ninth row is now tank 10, which holds the hose's grade.
     {
-        db::Table tanks("ConfigData", "TankConf");
+        qem::db::Table tanks("ConfigData", "TankConf");
         tanks.open();
         ASSERT_TRUE(tanks.findKey({9}));
         tanks.deleteRecord();
@@ -166,7 +166,7 @@ TEST_F(NormalSale, ResetClearsTheSaleInMemoryAndInTheFile)
 // failure is logged once, and from the eleventh failed check the pump's tile names the table.
 void renameTable(const char* alias, const char* from, const char* to)
 {
-    db::Database::fromAlias(alias).renameTable(from, to);
+    qem::db::Database::fromAlias(alias).renameTable(from, to);
 }
 
 TEST_F(NormalSale, FailedChecksOfOneSaleAreNotHeldAgainstTheNext)
@@ -266,7 +266,7 @@ TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
 
     EXPECT_EQ(rowCount("DispData", "Display"), 0);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 0);
-    db::Table autosale("TempData", "Autosale");
+    qem::db::Table autosale("TempData", "Autosale");
     autosale.open();
     ASSERT_EQ(autosale.recordCount(), 2);
     EXPECT_EQ(autosale.fieldByName(field::Autosale::SaleType).asString(), "Auto");
@@ -314,10 +314,10 @@ TEST_F(AutoSale, ASlipThatCannotBePrintedIsLoggedAndTheSaleStillCompletes)
 
 class RecordingAccountSales : public AccountAutoSale {
 public:
-    till::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override
+    core::sale::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override
     {
         posted.push_back(std::to_string(pump) + ":" + sale.AccNum);
-        return till::invoiceAdvance(till::ReadInvoiceNumber());
+        return core::sale::invoiceAdvance(core::sale::ReadInvoiceNumber());
     }
     std::vector<std::string> posted;
 };
@@ -350,4 +350,4 @@ TEST_F(AutoSale, AnAccountsSaleWaitsWhileNoAccountPostingIsBuiltIn)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::posting::testing

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-namespace qem::testing {
+namespace qem::till::forecourt::posting::testing {
 namespace {
 
 namespace tankConfFields = field::TankConf;
@@ -68,4 +68,4 @@ TEST_F(VerifyByTotesRead, APumpFileThatCannotBeReadDecidesNothing)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::posting::testing

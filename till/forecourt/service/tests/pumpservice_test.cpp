@@ -11,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
-namespace qem {
+namespace qem::till::forecourt::service {
 namespace {
 
-using testing::ScriptedPrompter;
+using qem::testing::prompts::ScriptedPrompter;
 
 void writePumpFile(int pump, const std::string& text)
 {
@@ -23,7 +23,7 @@ void writePumpFile(int pump, const std::string& text)
 
 TEST(PumpSlip, PrintsTheStoredTextsTheFlagAsMinusOneAndMissingKeysEmpty)
 {
-    testing::TempStation station;
+    qem::testing::station::TempStation station;
     writePumpFile(3, "[Main]\r\nStatus=Disp\r\nHose=2\r\nIdleToDisp=1\r\n"
                      "[Sale]\r\nAttendant=JOHN\r\nMoney=221.3\r\nLiter=10.00\r\nOne=1\r\nSeven=0\r\n"
                      "[Totes]\r\nHose1Call=1234.5\r\nHose1Sale=1234.50\r\nHose4Sale=9\r\n");
@@ -68,23 +68,23 @@ protected:
                                 "Hose1Sale=80\r\nHose2Init=200\r\nHose2Call=200\r\nHose2Sale=150.5\r\n");
     }
     struct Readings {
-        Currency call1, sale1, call2, sale2;
+        text::Currency call1, sale1, call2, sale2;
         bool operator==(const Readings&) const = default;
     };
     static Readings readings(int pump)
     {
         const auto stored = PumpFile(pump).contents();
-        const auto money = [&stored](const char* name) { return stored.read(PumpKey<Currency>{"Totes", name}); };
+        const auto money = [&stored](const char* name) { return stored.read(PumpKey<text::Currency>{"Totes", name}); };
         return {money("Hose1Call"), money("Hose1Sale"), money("Hose2Call"), money("Hose2Sale")};
     }
-    static Currency amount(const char* text) { return *tryStrToCurr(text); }
+    static text::Currency amount(const char* text) { return *text::tryStrToCurr(text); }
 
-    testing::TempStation station;
+    qem::testing::station::TempStation station;
     PumpStates pumps{};
     ScriptedPrompter prompter;
     std::vector<std::string> errorLog;
-    ManualClock clock;
-    SaleLog saleLog{clock};
+    clock::ManualClock clock;
+    log::SaleLog saleLog{clock};
     bool allowed = true;
     int noRights = 0;
 };
@@ -93,16 +93,16 @@ TEST_F(ToteFixTest, RealignsTheReadingsAndClearsThePumpsVariance)
 {
     struct Case {
         const char* name;
-        ToteFix kind;
+        driverkit::ToteFix kind;
         bool delivering;
         Readings after;
         const char* logLine;
     } const cases[] = {
-        {"on init at rest", ToteFix::OnInit, false,
+        {"on init at rest", driverkit::ToteFix::OnInit, false,
          {amount("100.25"), amount("100.25"), amount("200"), amount("200")}, "Fix Totalisers On Init  Pump Nu : 2"},
-        {"on init while delivering", ToteFix::OnInit, true,
+        {"on init while delivering", driverkit::ToteFix::OnInit, true,
          {amount("90"), amount("100.25"), amount("200"), amount("200")}, "Fix Totalisers On Init  Pump Nu : 2"},
-        {"on call", ToteFix::OnCall, false, {amount("90"), amount("90"), amount("200"), amount("200")},
+        {"on call", driverkit::ToteFix::OnCall, false, {amount("90"), amount("90"), amount("200"), amount("200")},
          "Fix Totalisers On Call  Pump Nu : 2"},
     };
     for (const Case& c : cases) {
@@ -123,13 +123,13 @@ TEST_F(ToteFixTest, ChangesNothingWithoutTheRightWithoutAPumpOrForAPumpOutsideTh
     storeReadings(2, false);
     const Readings before = readings(2);
     allowed = false;
-    EXPECT_FALSE(fixes().fix(ToteFix::OnInit, "2"));
+    EXPECT_FALSE(fixes().fix(driverkit::ToteFix::OnInit, "2"));
     EXPECT_EQ(noRights, 1);
     allowed = true;
-    EXPECT_FALSE(fixes().fix(ToteFix::OnInit, ""));
+    EXPECT_FALSE(fixes().fix(driverkit::ToteFix::OnInit, ""));
     for (const char* pump : {"0", "5", "x"}) {
         prompter.expectError("Pump number not Enabled");
-        EXPECT_FALSE(fixes().fix(ToteFix::OnCall, pump)) << pump;
+        EXPECT_FALSE(fixes().fix(driverkit::ToteFix::OnCall, pump)) << pump;
     }
     EXPECT_EQ(readings(2), before);
     EXPECT_TRUE(pumps[2].PumpVariance);
@@ -148,4 +148,4 @@ TEST(VarianceTimer, LooksAtPumpsOneToPumpCountAndAtPumpOneAlways)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt::service

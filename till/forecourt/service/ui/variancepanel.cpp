@@ -10,7 +10,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
-namespace qem {
+namespace qem::till::forecourt::service {
 
 VariancePanel::VariancePanel(ToteFixEnvironment environment, QWidget* parent)
     : QFrame(parent),
@@ -26,7 +26,7 @@ VariancePanel::VariancePanel(ToteFixEnvironment environment, QWidget* parent)
                             this);
     text->setWordWrap(true);
     Edit1 = new QLineEdit(QStringLiteral("1"), this);
-    attachUpDownKeys(Edit1, 1, [this] { return upDownMaximum_; }, UpDownEnds::Stop);
+    attachUpDownKeys(Edit1, 1, [this] { return upDownMaximum_; }, widgets::UpDownEnds::Stop);
     Panel38 = new QPushButton(QStringLiteral("Fix Totalizer"), this);
     Panel39 = new QPushButton(QStringLiteral("Fix Totalizer"), this);
     Panel38->hide();
@@ -42,19 +42,19 @@ VariancePanel::VariancePanel(ToteFixEnvironment environment, QWidget* parent)
     layout->addWidget(text);
     layout->addLayout(row);
     connect(Panel38, &QPushButton::clicked, this,
-            [this] { fixes_.fix(ToteFix::OnInit, Edit1->text().toStdString()); });
+            [this] { fixes_.fix(driverkit::ToteFix::OnInit, Edit1->text().toStdString()); });
     connect(Panel39, &QPushButton::clicked, this,
-            [this] { fixes_.fix(ToteFix::OnCall, Edit1->text().toStdString()); });
+            [this] { fixes_.fix(driverkit::ToteFix::OnCall, Edit1->text().toStdString()); });
     hide();
 }
 
-void VariancePanel::showFix(ToteFix kind)
+void VariancePanel::showFix(driverkit::ToteFix kind)
 {
-    Panel38->setVisible(kind == ToteFix::OnInit);
-    Panel39->setVisible(kind == ToteFix::OnCall);
+    Panel38->setVisible(kind == driverkit::ToteFix::OnInit);
+    Panel39->setVisible(kind == driverkit::ToteFix::OnCall);
     upDownMaximum_ = pumpCount_();
     show();
     raise();
 }
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::service

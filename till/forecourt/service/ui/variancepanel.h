@@ -11,7 +11,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace qem {
+namespace qem::till::forecourt::service {
 
 class VariancePanel final : public QFrame {
 public:
@@ -22,7 +22,7 @@ public:
     QPushButton* Panel39;  // fix on call
 
     // Shows the panel with the button of `kind`; the number box then reaches up to PumpCount.
-    void showFix(ToteFix kind);
+    void showFix(driverkit::ToteFix kind);
 
 private:
     std::function<int()> pumpCount_;
@@ -30,4 +30,4 @@ private:
     TotaliserFixes fixes_;
 };
 
-}  // namespace qem
+}  // namespace qem::till::forecourt::service

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace qem::testing {
+namespace qem::till::forecourt::testing {
 namespace {
 
 using PumpDisplayTest = StackStation;
@@ -40,7 +40,7 @@ TEST_F(PumpDisplayTest, UnreadableStackIsLoggedAndShowsNothing)
 {
     PumpDisplay display(environment(4));
     pumps[3].PumpStackCount = 5;
-    db::Database::fromAlias("DispData").deleteTable("Display");
+    qem::db::Database::fromAlias("DispData").deleteTable("Display");
     EXPECT_EQ(display.GetCurrentStack(3), 0);
     EXPECT_TRUE(display.readSaleLists()[3].empty());
     EXPECT_EQ(appErrorLog, (std::vector<std::string>{"TMainScreen.GetCurrentStack,tabStack",
@@ -49,7 +49,7 @@ TEST_F(PumpDisplayTest, UnreadableStackIsLoggedAndShowsNothing)
 
 TEST_F(PumpDisplayTest, IndicatorShowsWhileAPumpHasStackedSalesAndHidesOnceRungUp)
 {
-    const ScopedRegionalSettings regional(RegionalSettings{.currencySymbol = "$"});
+    const text::ScopedRegionalSettings regional(text::RegionalSettings{.currencySymbol = "$"});
     PumpDisplay display(environment(4));
     stackSale(3, "10.00");
     stackSale(3, "11.00");
@@ -136,4 +136,4 @@ TEST_F(PumpDisplayTest, SaleListsShowMoneyAsPlainNumberAndTheAttendant)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::testing

@@ -7,7 +7,7 @@
 
 #include <QStringList>
 
-namespace qem::testing {
+namespace qem::till::forecourt::testing {
 namespace {
 
 class PumpSaleListPanelTest : public StackStation {
@@ -87,4 +87,4 @@ TEST_F(PumpSaleListPanelTest, ClosingByHandRestartsTheCountForTheNextOpening)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::testing

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::testing {
 namespace {
 
 class PumpTilesPanelTest : public StackStation {
@@ -100,4 +100,4 @@ TEST_F(PumpTilesPanelTest, Timer3RunsOnlyWhenMulipalPumpPosIsSet)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::testing

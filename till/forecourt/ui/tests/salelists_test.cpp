@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 TEST(SaleLists, OpenHeightGrowsByTheRowsOfEightPumps)
@@ -29,4 +29,4 @@ TEST(SaleGridBands, OddAndEvenLinesUpTo20AreBandedOthersLeftAlone)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

@@ -5,7 +5,7 @@
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 
-namespace qem::testing {
+namespace qem::till::forecourt::testing {
 
 StackStation::StackStation()
 {
@@ -16,7 +16,7 @@ StackStation::StackStation()
 
 void StackStation::stackSale(int pump, const std::string& money, const std::string& attendant)
 {
-    db::Table stack("DispData", "Display");
+    qem::db::Table stack("DispData", "Display");
     stack.open();
     stack.append();
     stack.fieldByName(field::Display::Pump).setAsInteger(pump);
@@ -25,7 +25,7 @@ void StackStation::stackSale(int pump, const std::string& money, const std::stri
     stack.post();
 }
 
-void StackStation::clearStack() { db::Database::fromAlias("DispData").emptyTable("Display"); }
+void StackStation::clearStack() { qem::db::Database::fromAlias("DispData").emptyTable("Display"); }
 
 PumpDisplayEnvironment StackStation::environment(int pumpCount)
 {
@@ -40,4 +40,4 @@ PumpDisplayEnvironment StackStation::environment(int pumpCount)
     };
 }
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::testing

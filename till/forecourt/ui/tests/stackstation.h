@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing {
+namespace qem::till::forecourt::testing {
 
-class StackStation : public StationTest {
+class StackStation : public qem::testing::station::StationTest {
 protected:
     StackStation();
 
@@ -25,4 +25,4 @@ protected:
     std::vector<std::string> appErrorLog;  // "<procedure>"
 };
 
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::testing

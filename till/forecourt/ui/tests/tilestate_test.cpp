@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace qem {
+namespace qem::till::forecourt {
 namespace {
 
 struct StatusCase {
@@ -236,4 +236,4 @@ TEST(PumpTiles, ANoticeStaysInRedUntilThePumpShowsAnotherStatus)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::forecourt

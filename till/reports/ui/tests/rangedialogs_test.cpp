@@ -13,7 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 namespace {
 
 class RangeDialogsTest : public ReportStationTest {
@@ -29,7 +29,7 @@ protected:
     }
 
     static void key(QLineEdit* field, Qt::Key key) { QTest::keyClick(field, key); }
-    static bool errorEventRaised() { return MivoSndIniFile().read(mivosnd::Main::DoError); }
+    static bool errorEventRaised() { return settings::MivoSndIniFile().read(settings::mivosnd::Main::DoError); }
 
     RangeDialogServices dialogServices{prompter, sounds, [] { return 12; }};
 };
@@ -174,4 +174,4 @@ TEST_F(RangeDialogsTest, TheSingleShiftDialogAsksShiftNuAndGivesTheTextAsTyped)
 }
 
 }  // namespace
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

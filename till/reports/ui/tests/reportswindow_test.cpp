@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace qem::reports::testing {
+namespace qem::till::reports::testing {
 namespace {
 
 class ReportsWindowTest : public ReportStationTest {
@@ -101,7 +101,7 @@ TEST_F(ReportsWindowTest, PrintAttendantsAsksItsRangeAndPrintsItWithMaskedTags)
           {field::Attend::TagNumber, "000000000011"}}});
     window.show();
     window.ListBox1->setCurrentRow(4);
-    qem::testing::whenModalShown<TfrmSelectAttendant>([](TfrmSelectAttendant& dialog) {
+    qem::testing::qtapp::whenModalShown<TfrmSelectAttendant>([](TfrmSelectAttendant& dialog) {
         QTest::keyClick(dialog.edFrom, Qt::Key_Return);
         QTest::keyClick(dialog.edTo, Qt::Key_Return);
     });
@@ -117,7 +117,7 @@ TEST_F(ReportsWindowTest, ReadErrorLogShowsTheOpenShiftsSaleLogToReadOnly)
     prompter.expectInput({"Please Type Shift Number", "Please type the correct shift number.", ""}, "7");
     QString shown;
     bool readOnly = false;
-    qem::testing::whenModalShown<TfrmSaleLog>([&](TfrmSaleLog& log) {
+    qem::testing::qtapp::whenModalShown<TfrmSaleLog>([&](TfrmSaleLog& log) {
         shown = log.Memo1->toPlainText();
         readOnly = log.Memo1->isReadOnly();
         log.reject();
@@ -132,7 +132,7 @@ TEST_F(ReportsWindowTest, ReadErrorLogShowsTheOpenShiftsSaleLogToReadOnly)
 TEST_F(ReportsWindowTest, TheMenuEntryShowsTheWindowModallyUntilItCloses)
 {
     bool shown = false;
-    qem::testing::whenModalShown<TfrmReports>([&shown](TfrmReports& reports) {
+    qem::testing::qtapp::whenModalShown<TfrmReports>([&shown](TfrmReports& reports) {
         shown = true;
         reports.BitBtn1->click();
     });
@@ -142,4 +142,4 @@ TEST_F(ReportsWindowTest, TheMenuEntryShowsTheWindowModallyUntilItCloses)
 }
 
 }  // namespace
-}  // namespace qem::reports::testing
+}  // namespace qem::till::reports::testing

@@ -24,15 +24,15 @@
 
 #include <filesystem>
 
-namespace qem::setup::testing {
+namespace qem::till::setup::testing {
 namespace {
 
 using accounts::Right;
-using qem::testing::whenModalShown;
+using qem::testing::qtapp::whenModalShown;
 
-class NoClock final : public ClockSetter {
+class NoClock final : public clock::setting::ClockSetter {
 public:
-    void setUtc(UtcTime) override {}
+    void setUtc(clock::setting::UtcTime) override {}
 };
 
 class SetupWindows : public SetupStation {
@@ -45,7 +45,7 @@ protected:
     RecordingReload reload;
     int errorSounds = 0;
     std::vector<std::string> opened;
-    AppErrorLog appErrorLog{clock};
+    log::AppErrorLog appErrorLog{clock};
     accounts::Attendants attendants{settings, appErrorLog};
     SetupServices services{
         .settings = settings,
@@ -99,7 +99,7 @@ TEST_F(SetupWindows, TheMainMenuOpensAnEntryOnlyWithItsRight)
 
 TEST_F(SetupWindows, WithABackOfficeNoKeyClickOrOkReachesTheMonthEnd)
 {
-    tillSettingsFile().write(qempos::Main::QemBack, true);
+    core::tillSettingsFile().write(settings::qempos::Main::QemBack, true);
     TfrmManMenu menu(services, {});
     menu.show();
     EXPECT_FALSE(menu.entry(EndOfMonth)->isVisible());
@@ -122,7 +122,7 @@ TEST_F(SetupWindows, WithoutABackOfficeKeyEightRunsTheMonthEnd)
 
 TEST_F(SetupWindows, APriceChangeIsCheckedWholeThenSent)
 {
-    PumpStates pumps{};
+    forecourt::PumpStates pumps{};
     FakePosting posting;
     RecordingScreen screen;
     SetupForecourt forecourt{reload, {pumps, posting, screen, {}}, {}};
@@ -246,7 +246,7 @@ TEST_F(SetupWindows, TheBackupWindowMakesItsSetAndCloses)
 
 TEST_F(SetupWindows, TheAttendantsPasswordBoxShowsOnlyWhatWasTyped)
 {
-    accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, {}, password::HashCost::testingOnly()});
+    accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, {}, tables::password::HashCost::testingOnly()});
     window.show();
     EXPECT_EQ(window.edAttNumber->text(), "1");
     EXPECT_FALSE(window.GroupBox1->isEnabled()) << "the owner's rights stay as they are";
@@ -262,12 +262,12 @@ TEST_F(SetupWindows, TheAttendantsPasswordBoxShowsOnlyWhatWasTyped)
     EXPECT_EQ(window.btnShow->text(), "Hide");
     window.btnRight->click();  // leaving the box stores the hash
     EXPECT_EQ(window.DBEdit3->text(), "");
-    EXPECT_TRUE(password::verifyPassword(attendants.all()[1].password, "newpass"));
+    EXPECT_TRUE(tables::password::verifyPassword(attendants.all()[1].password, "newpass"));
 }
 
 TEST_F(SetupWindows, TheOwnersRightsOpenOnlyWhenHeIsChosenByNumber)
 {
-    accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, {}, password::HashCost::testingOnly()});
+    accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, {}, tables::password::HashCost::testingOnly()});
     window.show();
     EXPECT_FALSE(window.GroupBox1->isEnabled());
     prompter.expectYesNo(ui::MessageKind::Information, "Number  1  is already used.\n\rWould you like to Edit this Record ?",
@@ -281,10 +281,10 @@ TEST_F(SetupWindows, TheOwnersRightsOpenOnlyWhenHeIsChosenByNumber)
 
 TEST_F(SetupWindows, TheAttendantWindowTakesATagReadAtTheEnrolmentPump)
 {
-    tillSettingsFile().write(qempos::Debug::PumpNumTag, 2);
+    core::tillSettingsFile().write(settings::qempos::Debug::PumpNumTag, 2);
     std::vector<int> readAt;
     accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, [&](int pump) { readAt.push_back(pump); },
-                                    password::HashCost::testingOnly()});
+                                    tables::password::HashCost::testingOnly()});
     window.show();
     window.btnRight->click();
     window.btnRead->click();
@@ -298,4 +298,4 @@ TEST_F(SetupWindows, TheAttendantWindowTakesATagReadAtTheEnrolmentPump)
 }
 
 }  // namespace
-}  // namespace qem::setup::testing
+}  // namespace qem::till::setup::testing

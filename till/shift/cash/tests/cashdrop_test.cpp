@@ -18,7 +18,7 @@
 
 #include <chrono>
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 namespace {
 
 using ui::MessageKind;
@@ -64,7 +64,7 @@ const std::vector<DropCase>& dropCases()
         {.name = "typed cash one cent over",
          .typed = "1500.01",
          .boxes = {{MessageKind::Information, CashDrop::NotEnoughForDrop}},
-         .sounds = {DoBadScan, DoBadScan}},
+         .sounds = {core::DoBadScan, core::DoBadScan}},
         {.name = "zero", .typed = "0", .boxes = {{MessageKind::Information, kPleaseAboveZero}}, .closes = false},
         {.name = "negative",
          .typed = "-20.00",
@@ -196,7 +196,7 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
 
         EXPECT_EQ(payTypeMoney(1).drop, money(c.cashDrop));
         EXPECT_EQ(payTypeMoney(3).drop, money(c.chequeDrop));
-        EXPECT_EQ(payTypeMoney(7).drop, Currency{});
+        EXPECT_EQ(payTypeMoney(7).drop, text::Currency{});
         EXPECT_EQ(sounds, c.sounds);
         EXPECT_EQ(booked.stopsDropWarning, c.stopsWarning);
         EXPECT_EQ(booked.closes, c.closes);
@@ -212,7 +212,7 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
                       std::chrono::year_month_day(std::chrono::year(2026) / 3 / 1));
             EXPECT_EQ(dropLog.fieldByName(f::Time).asTime(), std::chrono::hours(14) + std::chrono::minutes(5) +
                                                                  std::chrono::seconds(9));
-            EXPECT_EQ(moneyOf(dropLog.fieldByName(f::Amount)), money(c.logged));
+            EXPECT_EQ(core::sale::moneyOf(dropLog.fieldByName(f::Amount)), money(c.logged));
         }
 
         db::Table dropType("TempData", "DropType");
@@ -221,7 +221,7 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
         for (const CountedColumn& counted : c.dropType) {
             namespace denomination = field::numbered::DropType;
             EXPECT_EQ(dropType.fieldByName(field::DropType::description).asString(), "B1");
-            EXPECT_EQ(moneyOf(dropType.fieldByName(denomination::Type(counted.column))), money(counted.money))
+            EXPECT_EQ(core::sale::moneyOf(dropType.fieldByName(denomination::Type(counted.column))), money(counted.money))
                 << counted.column;
             EXPECT_EQ(dropType.fieldByName(denomination::TypeCount(counted.column)).asInteger(), counted.count)
                 << counted.column;
@@ -290,4 +290,4 @@ TEST_F(CashDropTest, AFailedAppendLeavesThePayTypesAsTheyWereAndPrintsNoSlip)
 }
 
 }  // namespace
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

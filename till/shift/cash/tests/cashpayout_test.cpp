@@ -15,16 +15,16 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 namespace {
 
 using ui::MessageKind;
 
 class CashPayoutTest : public CashStationTest {
 protected:
-    CashPayoutTest() { QemPosIniFile().write(qempos::Main::Payout, 41); }
+    CashPayoutTest() { settings::QemPosIniFile().write(settings::qempos::Main::Payout, 41); }
 
-    static int payoutNumber() { return QemPosIniFile().read(qempos::Main::Payout); }
+    static int payoutNumber() { return settings::QemPosIniFile().read(settings::qempos::Main::Payout); }
 };
 
 TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefused)
@@ -43,7 +43,7 @@ TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefus
         {"not a number", "ten", ui::Message{MessageKind::Error, "'ten' is not a valid floating point value"}, {},
          "550.00"},
         {"one cent more than the drawer", "1500.01", ui::Message{MessageKind::Information, CashPayout::NotEnoughMoney},
-         {DoBadScan, DoBadScan}, "550.00"},
+         {core::DoBadScan, core::DoBadScan}, "550.00"},
         {"all the drawer holds", "1500.00", std::nullopt, {}, "2050.00"},
     };
     for (const auto& c : cases) {
@@ -70,7 +70,7 @@ TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefus
     EXPECT_EQ(cashPay.fieldByName(f::Cashier).asString(), "MANAGER");
     EXPECT_EQ(cashPay.fieldByName(f::Date).asString(), "2026-03-01");
     EXPECT_EQ(cashPay.fieldByName(f::Time).asString(), "14:05:09");
-    EXPECT_EQ(moneyOf(cashPay.fieldByName(f::Amount)), money("1500.00"));
+    EXPECT_EQ(core::sale::moneyOf(cashPay.fieldByName(f::Amount)), money("1500.00"));
 }
 
 // Drops and payouts both take from the cash row, so each opening sees what the others left.
@@ -96,14 +96,14 @@ TEST_F(CashPayoutTest, EachPayoutIsCheckedAgainstTheDrawerAfterEarlierDropsAndPa
     EXPECT_FALSE(drop.book("0.01").stopsDropWarning);
     prompter.verify();
     EXPECT_EQ(payTypeMoney(1).drop, money("2050.00"));
-    EXPECT_EQ(payTypeMoney(7).drop, Currency{});
+    EXPECT_EQ(payTypeMoney(7).drop, text::Currency{});
 }
 
 TEST_F(CashPayoutTest, AFailedAppendBooksNothingOpensNoDrawerAndKeepsThePayoutNumber)
 {
-    QemPosIniFile till;
-    till.write(qempos::Printers::PType4, "Epson TM - U 200");
-    till.write(qempos::Printers::CDrawer4, true);
+    settings::QemPosIniFile till;
+    till.write(settings::qempos::Printers::PType4, "Epson TM - U 200");
+    till.write(settings::qempos::Printers::CDrawer4, true);
     db::Database::fromAlias("TempData").deleteTable("CashPay");
     const auto before = tableRows("TempData", "PayType");
 
@@ -116,4 +116,4 @@ TEST_F(CashPayoutTest, AFailedAppendBooksNothingOpensNoDrawerAndKeepsThePayoutNu
 }
 
 }  // namespace
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

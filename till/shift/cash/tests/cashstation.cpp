@@ -7,7 +7,7 @@
 #include "testing/demo/demostationcopy.h"
 #include "till/core/sale/moneyfield.h"
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 
 void seedShiftPayTypes()
 {
@@ -22,16 +22,16 @@ void seedShiftPayTypes()
     for (const auto& row : money) {
         payType.setRecNo(row.position);
         payType.edit();
-        payType.fieldByName(f::Amount).setValue(moneyValue(strToCurr(row.amount)));
-        payType.fieldByName(f::Drop).setValue(moneyValue(strToCurr(row.drop)));
+        payType.fieldByName(f::Amount).setValue(core::sale::moneyValue(text::strToCurr(row.amount)));
+        payType.fieldByName(f::Drop).setValue(core::sale::moneyValue(text::strToCurr(row.drop)));
         payType.post();
     }
     payType.append();
     payType.fieldByName(f::Number).setAsInteger(7);
     payType.fieldByName(f::Description).setAsString("Voucher");
     payType.fieldByName(f::CDrop).setAsBoolean(true);
-    payType.fieldByName(f::Amount).setValue(moneyValue(strToCurr("50.00")));
-    payType.fieldByName(f::Drop).setValue(moneyValue({}));
+    payType.fieldByName(f::Amount).setValue(core::sale::moneyValue(text::strToCurr("50.00")));
+    payType.fieldByName(f::Drop).setValue(core::sale::moneyValue({}));
     payType.post();
     payType.close();
 }
@@ -41,7 +41,7 @@ PayTypeMoney payTypeMoney(int position)
     db::Table payType("TempData", "PayType");
     payType.open();
     payType.setRecNo(position);
-    return {moneyOf(payType.fieldByName(field::PayType::Amount)), moneyOf(payType.fieldByName(field::PayType::Drop))};
+    return {core::sale::moneyOf(payType.fieldByName(field::PayType::Amount)), core::sale::moneyOf(payType.fieldByName(field::PayType::Drop))};
 }
 
 std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::string_view table)
@@ -56,23 +56,23 @@ std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::strin
 
 CashStationTest::CashStationTest()
 {
-    qem::testing::copyDemoStation(station.root(), "demo");
+    qem::testing::demo::copyDemoStation(station.root(), "demo");
     seedShiftPayTypes();
-    QemPosIniFile till;
-    till.write(qempos::Printers::Receipt, "Slip on LPT1:");
-    till.write(qempos::Printers::Drop, "Office");
-    till.write(qempos::Printers::Line4, 1);
+    settings::QemPosIniFile till;
+    till.write(settings::qempos::Printers::Receipt, "Slip on LPT1:");
+    till.write(settings::qempos::Printers::Drop, "Office");
+    till.write(settings::qempos::Printers::Line4, 1);
     spooler.addPrinter("Slip");
     spooler.addPrinter("Office");
 }
 
 void CashStationTest::setModes(bool showMoney, bool counting)
 {
-    QemPosIniFile till;
-    till.write(qempos::Main::ShowMoney, showMoney);
-    till.write(qempos::Main::ShowAllMoney, counting);
+    settings::QemPosIniFile till;
+    till.write(settings::qempos::Main::ShowMoney, showMoney);
+    till.write(settings::qempos::Main::ShowAllMoney, counting);
 }
 
 std::string CashStationTest::errorLog() const { return station.readFile("C:\\QemPos\\Error.Log"); }
 
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

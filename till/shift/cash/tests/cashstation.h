@@ -20,17 +20,17 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 
-using till::testing::money;
+using core::sale::testing::money;
 
 // The shift's pay types the tests start from: Cash 2,000.00 less 550.00 dropped, Card (no drawer
 // money), Cheque 250.00, and the site's "Voucher" 50.00 with drawer money: 1,500.00 in the drawer.
 void seedShiftPayTypes();
 
 struct PayTypeMoney {
-    Currency amount;
-    Currency drop;
+    text::Currency amount;
+    text::Currency drop;
     bool operator==(const PayTypeMoney&) const = default;
 };
 PayTypeMoney payTypeMoney(int position);
@@ -45,19 +45,19 @@ protected:
     static void setModes(bool showMoney, bool counting);
     std::string errorLog() const;
 
-    ScopedRegionalSettings regional{RegionalSettings{}};
-    qem::testing::TempStation station;
-    ManualClock clock{makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
-    qem::testing::ScriptedPrompter prompter;
-    till::testing::SwitchablePrompter prompts{prompter};
-    qem::testing::CaptureSpooler spooler;
-    ErrorLog log{clock};
-    TRAWPrinter printer{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter drawer{printer, cashDraw};
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
+    qem::testing::station::TempStation station;
+    clock::ManualClock clock{clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
+    qem::testing::prompts::ScriptedPrompter prompter;
+    core::sale::testing::SwitchablePrompter prompts{prompter};
+    qem::printer::testing::CaptureSpooler spooler;
+    log::ErrorLog log{clock};
+    printer::TRAWPrinter printer{spooler};
+    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    core::DrawerAndCutter drawer{printer, cashDraw};
     std::vector<int> sounds;
     CashOfficeServices services{prompts, clock, log, printer, drawer, [this](int event) { sounds.push_back(event); }};
     MainScreenView view{"7", "MANAGER"};
 };
 
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

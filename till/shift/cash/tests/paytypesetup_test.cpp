@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 namespace {
 
 class PayTypeSetupTest : public CashStationTest {
@@ -89,4 +89,4 @@ TEST_F(PayTypeSetupTest, SiteRowsAreWrittenWholeAndANumberInUseIsRefusedWithTheT
 }
 
 }  // namespace
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

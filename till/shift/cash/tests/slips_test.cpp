@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 namespace {
 
 using namespace std::string_literals;
@@ -59,13 +59,13 @@ class CashSlipTest : public CashStationTest {
 protected:
     CashSlipTest()
     {
-        QemPosIniFile till;
-        till.write(qempos::Printers::PType4, "Epson TM - U 200");
-        till.write(qempos::Printers::SPrn4, true);
-        till.write(qempos::Printers::CDrawer4, true);
+        settings::QemPosIniFile till;
+        till.write(settings::qempos::Printers::PType4, "Epson TM - U 200");
+        till.write(settings::qempos::Printers::SPrn4, true);
+        till.write(settings::qempos::Printers::CDrawer4, true);
     }
 
-    static void setFeeds(int feeds) { QemPosIniFile().write(qempos::Printers::Line4, feeds); }
+    static void setFeeds(int feeds) { settings::QemPosIniFile().write(settings::qempos::Printers::Line4, feeds); }
 
     void drop(const std::string& typed, DropTender tender, const std::array<std::string, kDenominations>& counts = {})
     {
@@ -142,7 +142,7 @@ TEST_F(CashSlipTest, DropSlipsPrintTheirLinesOnTheReceiptPrinterThenTheDropPrint
 
 TEST_F(CashSlipTest, PayoutOpensTheDropDrawerPrintsItsSlipAndRaisesThePayoutNumber)
 {
-    QemPosIniFile().write(qempos::Main::Payout, 41);
+    settings::QemPosIniFile().write(settings::qempos::Main::Payout, 41);
     for (const int line4 : {0, 3}) {
         SCOPED_TRACE(line4);
         setFeeds(line4);
@@ -168,7 +168,7 @@ TEST_F(CashSlipTest, PayoutOpensTheDropDrawerPrintsItsSlipAndRaisesThePayoutNumb
                                          std::max(1, line4)));
         EXPECT_EQ(spooler.jobs()[before + 2].bytes, kCut);
     }
-    EXPECT_EQ(QemPosIniFile().read(qempos::Main::Payout), 43);
+    EXPECT_EQ(settings::QemPosIniFile().read(settings::qempos::Main::Payout), 43);
 }
 
 // The names are held as UTF-8; the printer takes the station's character set, Windows-1252 here.
@@ -196,7 +196,7 @@ TEST_F(CashSlipTest, SlipsGoToThePrinterInTheStationsCharacterSet)
 TEST_F(CashSlipTest, ASlipThatDoesNotPrintLeavesTheDropRecordedAndIsLoggedAndTold)
 {
     setModes(false, false);
-    QemPosIniFile().write(qempos::Printers::Receipt, "Nowhere on LPT9:");
+    settings::QemPosIniFile().write(settings::qempos::Printers::Receipt, "Nowhere on LPT9:");
     CashDrop window(services, view);
     prompter.expectInput({"Please Supply Ref/Bag Number", "Number : ", ""}, "B1");
     prompts.recording = true;
@@ -213,4 +213,4 @@ TEST_F(CashSlipTest, ASlipThatDoesNotPrintLeavesTheDropRecordedAndIsLoggedAndTol
 }
 
 }  // namespace
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

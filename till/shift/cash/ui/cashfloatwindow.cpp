@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 TfrmCashFloat::TfrmCashFloat(CashFloat& cashFloat, QWidget* parent) : QDialog(parent), cashFloat_(cashFloat)
 {
@@ -22,11 +22,11 @@ TfrmCashFloat::TfrmCashFloat(CashFloat& cashFloat, QWidget* parent) : QDialog(pa
     fields->addRow(QStringLiteral("New Cash Float :"), edNewCashFloat);
     std::tie(BitBtn2, BitBtn1) = addOkCancel(*this, group);
 
-    onEnterKey(edNewCashFloat, [this] { focusNextChild(); });
+    widgets::onEnterKey(edNewCashFloat, [this] { focusNextChild(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         if (cashFloat_.BitBtn2Click(edNewCashFloat->text().toStdString()))
             accept();
     });
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

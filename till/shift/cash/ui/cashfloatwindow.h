@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class TfrmCashFloat final : public QDialog {
 public:
@@ -25,4 +25,4 @@ private:
     CashFloat& cashFloat_;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

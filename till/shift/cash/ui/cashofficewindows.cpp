@@ -7,7 +7,7 @@
 #include "till/shift/cash/ui/setpaywindow.h"
 #include "till/shift/cash/ui/shiftoptionswindow.h"
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -59,4 +59,4 @@ void showShiftOptions(QWidget* parent)
     window.exec();
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

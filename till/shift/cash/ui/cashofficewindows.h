@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 // F6, once the drawer is open, and Ctrl+F6: true when money left the drawer by a cash drop or a
 // payout, so the main screen's drop warning stops and hides.
@@ -21,4 +21,4 @@ void showCashFloat(ui::Prompter& prompter, QWidget* parent);
 void showReceiptMessage(std::string& receiptMessage, QWidget* parent);
 void showShiftOptions(QWidget* parent);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

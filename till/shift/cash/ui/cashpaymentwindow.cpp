@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 TfrmCashPayment::TfrmCashPayment(CashPayout& payout, QWidget* parent) : QDialog(parent), payout_(payout)
 {
@@ -41,7 +41,7 @@ TfrmCashPayment::TfrmCashPayment(CashPayout& payout, QWidget* parent) : QDialog(
 
     const std::initializer_list<QWidget*> enterMovesOn{edInvoice, lstType, edPayment};
     for (QWidget* field : enterMovesOn)
-        onEnterKey(field, [this] { focusNextChild(); });
+        widgets::onEnterKey(field, [this] { focusNextChild(); });
     edInvoice->installEventFilter(this);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
@@ -72,4 +72,4 @@ void TfrmCashPayment::BitBtn2Click()
     accept();
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -9,7 +9,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class TfrmCashPayment final : public QDialog {
 public:
@@ -36,4 +36,4 @@ private:
     bool stopsDropWarning_ = false;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

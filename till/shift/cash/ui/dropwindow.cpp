@@ -14,7 +14,7 @@
 
 #include <array>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -104,9 +104,9 @@ void TfrmDrop::buildControls()
         button->setAutoDefault(false);
 
     connect(cbodrop, &QComboBox::currentIndexChanged, this, [this] { cbodropChange(); });
-    onEnterKey(cbodrop, [this] { cbodropKeyPress(); });
-    onEnterKey(DBGrid1, [this] { DBGrid1KeyPress(); });
-    onEnterKey(edCashDropped, [this] { edCashDroppedKeyPress(); });
+    widgets::onEnterKey(cbodrop, [this] { cbodropKeyPress(); });
+    widgets::onEnterKey(DBGrid1, [this] { DBGrid1KeyPress(); });
+    widgets::onEnterKey(edCashDropped, [this] { edCashDroppedKeyPress(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -142,7 +142,7 @@ void TfrmDrop::fillDenominationGrid()
         cell->setObjectName(QStringLiteral("Count%1").arg(column));
         StringGrid1->setCellWidget(1, column, cell);
         connect(cell, &QLineEdit::textEdited, this, [this] { StringGrid1KeyUp(); });
-        onEnterKey(cell, [this] { edCashDropped->setFocus(); });
+        widgets::onEnterKey(cell, [this] { edCashDropped->setFocus(); });
     }
     StringGrid1->setColumnWidth(0, 44);
     // The amount shows what was counted.
@@ -212,4 +212,4 @@ void TfrmDrop::edCashDroppedKeyPress()
     accept();
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class TfrmDrop final : public QDialog {
 public:
@@ -50,4 +50,4 @@ private:
     bool stopsDropWarning_ = false;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 inline QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

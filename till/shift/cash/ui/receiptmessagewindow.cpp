@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 TfrmReceiptmessage::TfrmReceiptmessage(std::string& receiptMessage, QWidget* parent)
     : QDialog(parent), receiptMessage_(receiptMessage)
@@ -36,7 +36,7 @@ TfrmReceiptmessage::TfrmReceiptmessage(std::string& receiptMessage, QWidget* par
     std::tie(BitBtn2, BitBtn1) = addOkCancel(*this, group);
     BitBtn2->setDefault(true);
 
-    onEnterKey(edNewMessage, [this] { focusNextChild(); });
+    widgets::onEnterKey(edNewMessage, [this] { focusNextChild(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
 }
 
@@ -49,4 +49,4 @@ void TfrmReceiptmessage::BitBtn2Click()
     accept();
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

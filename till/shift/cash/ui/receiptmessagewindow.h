@@ -10,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class TfrmReceiptmessage final : public QDialog {
 public:
@@ -29,4 +29,4 @@ private:
     std::string& receiptMessage_;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -83,7 +83,7 @@ TfrmSetPay::TfrmSetPay(PayTypeSetup& setup, QWidget* parent) : QDialog(parent), 
     layout->addLayout(buttons);
     resize(560, 400);
 
-    onEnterKey(DBGrid1, [this] { DBGrid1KeyPress(); });
+    widgets::onEnterKey(DBGrid1, [this] { DBGrid1KeyPress(); });
     // Enter in a cell's editor ends the edit and posts the row at once.
     const auto postOnEnter = [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
         if (hint == QAbstractItemDelegate::SubmitModelCache)
@@ -173,4 +173,4 @@ void TfrmSetPay::BitBtn3Click()
     DBGrid1->setFocus();
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

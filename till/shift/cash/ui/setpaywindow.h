@@ -8,7 +8,7 @@
 class QPushButton;
 class QTableWidget;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 class TfrmSetPay final : public QDialog {
 public:
@@ -36,4 +36,4 @@ private:
     PayTypeSetup& setup_;
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

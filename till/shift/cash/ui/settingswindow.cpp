@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 std::pair<QPushButton*, QPushButton*> addOkCancel(QDialog& window, QWidget* group)
 {
@@ -22,4 +22,4 @@ std::pair<QPushButton*, QPushButton*> addOkCancel(QDialog& window, QWidget* grou
     return {ok, cancel};
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -7,10 +7,10 @@
 
 class QPushButton;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 // Lays `group` out above the OK and Cancel buttons; Cancel closes the window. Returns OK and
 // Cancel.
 std::pair<QPushButton*, QPushButton*> addOkCancel(QDialog& window, QWidget* group);
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 namespace {
 
@@ -91,4 +91,4 @@ QWidget* TfrmShiftOptions::addControl(const ShiftOption& option, QWidget* group,
     return list;
 }
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-namespace qem::till::cash {
+namespace qem::till::shift::cash {
 
 struct ShiftOption;
 
@@ -28,4 +28,4 @@ private:
     QWidget* addControl(const ShiftOption& option, QWidget* group, const QStringList& stockGroups);
 };
 
-}  // namespace qem::till::cash
+}  // namespace qem::till::shift::cash

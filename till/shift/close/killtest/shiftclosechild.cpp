@@ -26,6 +26,7 @@
 namespace {
 
 using namespace qem;
+namespace shift = qem::till::shift::close;
 
 class ErrorStreamPrompter final : public ui::Prompter {
 public:
@@ -37,9 +38,9 @@ public:
     std::optional<std::string> input(const ui::InputRequest&) override { return std::nullopt; }
 };
 
-class QuietScreen final : public ForecourtScreen {
+class QuietScreen final : public qem::till::forecourt::driverkit::ForecourtScreen {
 public:
-    void ShowPumpStatus(DispenserState, const std::string&, int) override {}
+    void ShowPumpStatus(qem::till::forecourt::DispenserState, const std::string&, int) override {}
     void LogPumpMessage(int, const std::string&) override {}
     void AddDebugLine(const std::string&) override {}
     void ShowStatusCaption() override {}
@@ -49,20 +50,20 @@ public:
     void ShutDownPos() override {}
 };
 
-class NoSales final : public SaleHandOver {
+class NoSales final : public qem::till::forecourt::driverkit::SaleHandOver {
 public:
     bool ReadPumpSale(int) override { return false; }
-    Task<> CommitSale(int) override { co_return; }
-    Task<bool> VerifySaleByTotes(int) override { co_return false; }
+    qem::till::forecourt::pacing::Task<> CommitSale(int) override { co_return; }
+    qem::till::forecourt::pacing::Task<bool> VerifySaleByTotes(int) override { co_return false; }
     void ResetPumpAfterSale(int, const std::string&) override {}
 };
 
 int closeShift(int dieAt)
 {
-    ManualClock clock(makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0}));
+    qem::clock::ManualClock clock(qem::clock::makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0}));
     int reached = 0;
     const shift::CloseCheckpoint checkpoint = [&](std::string_view) {
-        testing::reportProgress();
+        qem::testing::process::reportProgress();
         if (++reached == dieAt)
             ::kill(::getpid(), SIGKILL);
     };
@@ -70,24 +71,24 @@ int closeShift(int dieAt)
     if (dieAt < 0)
         return 0;
 
-    TillSettings settings;
-    QemPosIniFile file = tillSettingsFile();
+    qem::till::core::settings::TillSettings settings;
+    qem::settings::QemPosIniFile file = qem::till::core::tillSettingsFile();
     loadTillSettings(file, settings);
-    PumpStates pumps{};
+    qem::till::forecourt::PumpStates pumps{};
     NoSales sales;
     QuietScreen screen;
     ErrorStreamPrompter prompter;
-    DriverRegistry registry;
+    qem::till::forecourt::driverkit::DriverRegistry registry;
     shift::testing::registerReadingDriver(registry);
-    ClockPacer pacer(clock);
-    DriverLinks links;
-    TfrmMainProt host(HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false},
+    qem::till::forecourt::pacing::ClockPacer pacer(clock);
+    qem::till::forecourt::driverkit::DriverLinks links;
+    qem::till::forecourt::host::TfrmMainProt host(qem::till::forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false},
                       registry);
     host.LoadPumpTable();
 
-    ErrorLog errorLog(clock);
-    SaleLog saleLog(clock);
-    AttendantFile attendants(settings, errorLog);
+    qem::log::ErrorLog errorLog(clock);
+    qem::log::SaleLog saleLog(clock);
+    qem::till::core::settings::AttendantFile attendants(settings, errorLog);
     shift::NoCloseScreen closeScreen;
     shift::ShiftCloseServices services{settings, &host, attendants, errorLog, saleLog, clock, prompter, {}, checkpoint};
     return shift::testing::closeAtOnce(services, closeScreen) == shift::CloseOutcome::Closed ? 0 : 2;

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <iostream>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using testing::readStationState;
@@ -36,11 +36,11 @@ protected:
 
     static int run(const std::vector<std::string>& args)
     {
-        qem::testing::KillableChild child(QEM_SHIFT_CLOSE_CHILD, args);
+        qem::testing::process::KillableChild child(QEM_SHIFT_CLOSE_CHILD, args);
         return child.exitCode();
     }
 
-    qem::testing::TempStation station;
+    qem::testing::station::TempStation station;
     std::filesystem::path fixture = station.root().parent_path() / "fixture";
 };
 
@@ -49,7 +49,7 @@ TEST_F(ShiftCloseKill, ATillKilledAtAnyStepComesBackWithTheOldShiftOrWithTheNewO
     const auto before = withoutReadings(readStationState());
     int steps = 0;
     {
-        qem::testing::KillableChild child(QEM_SHIFT_CLOSE_CHILD, {"close", "0"});
+        qem::testing::process::KillableChild child(QEM_SHIFT_CLOSE_CHILD, {"close", "0"});
         while (child.awaitProgress(1))
             ++steps;
         ASSERT_EQ(child.exitCode(), 0);
@@ -85,4 +85,4 @@ TEST_F(ShiftCloseKill, ATillKilledAtAnyStepComesBackWithTheOldShiftOrWithTheNewO
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

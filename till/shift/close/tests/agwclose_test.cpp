@@ -9,14 +9,14 @@
 
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 namespace t = field::Totalise;
 
-class AgwClose : public testing::LoopClose<qem::testing::agw::LoopSimulator> {
+class AgwClose : public testing::LoopClose<qem::testing::simulators::agw::LoopSimulator> {
 protected:
-    AgwClose() : LoopClose("agw", qem::testing::agw::ServeThreshold, agw::registerAgwDrivers, agw::LoopOneCode) {}
+    AgwClose() : LoopClose("agw", qem::testing::simulators::agw::ServeThreshold, drivers::agw::registerAgwDrivers, drivers::agw::LoopOneCode) {}
 
     static std::vector<double> closingLitres(int pump)
     {
@@ -62,11 +62,11 @@ TEST_F(AgwClose, EveryHoseOfEveryPumpIsReadIntoTotalise)
     for (const int pump : {3, 4}) {
         std::vector<int> hoses;
         for (const auto& request : loop.pump(pump).requests())
-            if (request.command == qem::agw::Command::Totaliser)
+            if (request.command == qem::till::drivers::agw::Command::Totaliser)
                 hoses.push_back(request.hose);
         EXPECT_EQ(hoses, (std::vector<int>{1, 2, 3, 4})) << "pump " << pump << ": each hose once";
     }
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

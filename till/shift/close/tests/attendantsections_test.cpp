@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace testing;  // the sections' frame and lines
-using qem::testing::appendRows;
-using qem::testing::DemoRow;
-using qem::testing::money;
+using qem::testing::demo::appendRows;
+using qem::testing::demo::DemoRow;
+using qem::testing::demo::money;
 
 class AttendantSections : public testing::ReportSectionTest {
 protected:
@@ -97,8 +97,8 @@ TEST_F(AttendantSections, TheAttendantFileIsTestedBeforeAndAfterEachAnalysisWhen
 
 TEST_F(AttendantSections, TheAnalysesAreWrittenOnlyOnTheMainForecourtTill)
 {
-    for (const auto key : {&qempos::Shift::Attendants, &qempos::Shift::Attendants1, &qempos::Shift::Attendants2})
-        tillSettingsFile().write(*key, true);
+    for (const auto key : {&settings::qempos::Shift::Attendants, &settings::qempos::Shift::Attendants1, &settings::qempos::Shift::Attendants2})
+        core::tillSettingsFile().write(*key, true);
     const auto analysesOn = [&](const char* tillName) {
         till.TillId = tillName;
         const std::vector<bool> gates = readSectionGates(till);
@@ -136,7 +136,7 @@ protected:
     {
         tables::CreateSaleMast();
         tables::CreateAutoSale();
-        tillSettingsFile().write(qempos::Main::InvoiceNumber, std::string("1207"));
+        core::tillSettingsFile().write(settings::qempos::Main::InvoiceNumber, std::string("1207"));
         appendRows("TempData", "SaleMast",
                    {{{field::SaleMast::FuelSale, true}, {field::SaleMast::TotalCur, money("300")}},
                     {{field::SaleMast::FuelSale, false}, {field::SaleMast::TotalCur, money("25")}}});
@@ -182,9 +182,9 @@ protected:
         return lines;
     }
 
-    static Currency fuelSales()
+    static text::Currency fuelSales()
     {
-        Currency total{};
+        text::Currency total{};
         SumFuelSales(total);
         return total;
     }
@@ -200,15 +200,15 @@ TEST_F(AutoSalePosting, EachAutoSaleBecomesAFuelLineWithoutVatUnderTheNextInvoic
                                    {"1207", "DIESEL 50PPM", "02:05:00 PM", "JOHN", "2", "0", "1500000", "fuel", "Auto"},
                                    {"1207", "UNLEADED 95", "02:05:00 PM", "JOHN", "1", "0", "500000", "fuel", "Auto"},
                                }));
-    EXPECT_EQ(fuelSales(), Currency::fromUnits(600));
-    EXPECT_EQ(tillSettingsFile().read(qempos::Main::InvoiceNumber), "1207");  // not advanced
+    EXPECT_EQ(fuelSales(), text::Currency::fromUnits(600));
+    EXPECT_EQ(core::tillSettingsFile().read(settings::qempos::Main::InvoiceNumber), "1207");  // not advanced
 }
 
 TEST_F(AutoSalePosting, NoAutoSalesPostNothing)
 {
     PostAutoSalesToSaleMast(run);
     EXPECT_TRUE(saleMastLines().empty());
-    EXPECT_EQ(fuelSales(), Currency::fromUnits(300));
+    EXPECT_EQ(fuelSales(), text::Currency::fromUnits(300));
 }
 
 TEST_F(AutoSalePosting, APostingThatFailsHalfWayTakesBackItsLines)
@@ -221,8 +221,8 @@ TEST_F(AutoSalePosting, APostingThatFailsHalfWayTakesBackItsLines)
     };
     EXPECT_THROW(PostAutoSalesToSaleMast(run), std::runtime_error);
     EXPECT_TRUE(saleMastLines().empty());
-    EXPECT_EQ(fuelSales(), Currency::fromUnits(300));
+    EXPECT_EQ(fuelSales(), text::Currency::fromUnits(300));
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 namespace {
 // "2024/01/01  03:00:01 PM  ": the stamp in front of every Error.Log line.
 constexpr std::size_t TimeStampWidth = 25;
@@ -19,9 +19,9 @@ ShiftCloseFixture::ShiftCloseFixture()
 
 void ShiftCloseFixture::startTill()
 {
-    QemPosIniFile file = tillSettingsFile();
+    settings::QemPosIniFile file = core::tillSettingsFile();
     loadTillSettings(file, settings);
-    host = std::make_unique<TfrmMainProt>(HostEnvironment{settings, pumps, sales, forecourtScreen, prompter, clock,
+    host = std::make_unique<forecourt::host::TfrmMainProt>(forecourt::host::HostEnvironment{settings, pumps, sales, forecourtScreen, prompter, clock,
                                                           *pollPacer, driverLinks, {}, false},
                                           registry);
     host->LoadPumpTable();
@@ -40,9 +40,9 @@ std::vector<std::string> ShiftCloseFixture::errorMessages() const
 {
     std::vector<std::string> messages;
     const std::string log = station.readFile("C:\\QemPos\\Error.Log");
-    for (const auto line : splitLines(log))
+    for (const auto line : text::splitLines(log))
         messages.emplace_back(line.substr(std::min(line.size(), TimeStampWidth)));
     return messages;
 }
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing

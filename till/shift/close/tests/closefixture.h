@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 
-class ShiftCloseFixture : public qem::testing::StationTest {
+class ShiftCloseFixture : public qem::testing::station::StationTest {
 protected:
     ShiftCloseFixture();
 
@@ -33,21 +33,21 @@ protected:
     // Error.Log's messages, without their date and time.
     std::vector<std::string> errorMessages() const;
 
-    ManualClock clock{makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0})};
-    ClockPacer pacer{clock};
-    Pacer* pollPacer = &pacer;  // the pacer of the host startTill makes
-    TillSettings settings;
-    PumpStates pumps{};
-    qem::testing::RecordingSales sales;
-    qem::testing::RecordingScreen forecourtScreen;
-    qem::testing::ScriptedPrompter prompter;
-    DriverLinks driverLinks;
-    DriverRegistry registry;
+    clock::ManualClock clock{clock::makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0})};
+    forecourt::pacing::ClockPacer pacer{clock};
+    forecourt::pacing::Pacer* pollPacer = &pacer;  // the pacer of the host startTill makes
+    core::settings::TillSettings settings;
+    forecourt::PumpStates pumps{};
+    qem::till::forecourt::driverkit::testing::RecordingSales sales;
+    qem::till::forecourt::driverkit::testing::RecordingScreen forecourtScreen;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    forecourt::driverkit::DriverLinks driverLinks;
+    forecourt::driverkit::DriverRegistry registry;
     ReadingDriver* driver = nullptr;
-    std::unique_ptr<TfrmMainProt> host;
-    ErrorLog errorLog{clock};
-    SaleLog saleLog{clock};
-    AttendantFile attendants{settings, errorLog};
+    std::unique_ptr<forecourt::host::TfrmMainProt> host;
+    log::ErrorLog errorLog{clock};
+    log::SaleLog saleLog{clock};
+    core::settings::AttendantFile attendants{settings, errorLog};
     ShiftCloseLinks links;
     CloseCheckpoint checkpoint;
 
@@ -55,4 +55,4 @@ private:
     std::optional<ShiftCloseServices> services_;
 };
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing

@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace testing;  // the sections' frame and lines
-using qem::testing::DemoRow;
-using qem::testing::editRow;
-using qem::testing::money;
+using qem::testing::demo::DemoRow;
+using qem::testing::demo::editRow;
+using qem::testing::demo::money;
 
 class FuelSections : public testing::ReportSectionTest {
 protected:
@@ -115,7 +115,7 @@ TEST_F(FuelSections, AutoSalesListHoseOneWithLitresAndOtherHosesWithAnyValue)
                       Dashes,
                       "Totals            15.750          354.22",
                   }));
-    EXPECT_EQ(run.totals.AutoSaleMoneyTotal, Currency::fromDouble(354.22));
+    EXPECT_EQ(run.totals.AutoSaleMoneyTotal, text::Currency::fromDouble(354.22));
     EXPECT_EQ(valueOf("PumpConf", 1, field::PumpConf::ATotalCurr1).asMoney().units, money("9").asMoney().units)
         << "hose 1 without litres is neither listed nor cleared";
     EXPECT_EQ(number("PumpConf", 1, field::PumpConf::ATotalLit4), 0);
@@ -241,7 +241,7 @@ TEST_F(FuelSections, GaugeReadingsThatAreMissingOrNoNumberReadAsZero)
 
 TEST_F(FuelSections, TanksBeyondTheGaugesTwelveReadAsZero)
 {
-    station.writeFile(GaugeWatchIni::path, "[Tank12]\r\nGross=900\r\n[Tank13]\r\nGross=800\r\n");
+    station.writeFile(settings::GaugeWatchIni::path, "[Tank12]\r\nGross=900\r\n[Tank13]\r\nGross=800\r\n");
     till.TankCount = 13;
 
     WriteGaugeTankInventory(run);
@@ -291,4 +291,4 @@ TEST_F(FuelSections, AFailingSectionKeepsItsLinesAndResetsAndLogsWhereItsRulesSa
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -5,22 +5,22 @@
 #include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/shift/close/tests/loopclose.h"
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
-class GilbarcoClose : public testing::LoopClose<qem::testing::gilbarco::LoopSimulator> {
+class GilbarcoClose : public testing::LoopClose<qem::testing::simulators::gilbarco::LoopSimulator> {
 protected:
     GilbarcoClose()
-        : LoopClose("gilbarco", qem::testing::gilbarco::ServeThreshold, gilbarco::registerGilbarcoDrivers,
-                    gilbarco::LoopACode)
+        : LoopClose("gilbarco", qem::testing::simulators::gilbarco::ServeThreshold, drivers::gilbarco::registerGilbarcoDrivers,
+                    drivers::gilbarco::LoopACode)
     {
     }
 };
 
 TEST_F(GilbarcoClose, TheTotalsAPumpAnswersAreTheActualFiguresOfTheElectronicSection)
 {
-    loop.addPump(1, true).setTotalisers(5021.0, Currency::fromDouble(112922.29));
-    loop.addPump(2, true).setTotalisers(3000.0, Currency::fromDouble(66390.00));
+    loop.addPump(1, true).setTotalisers(5021.0, text::Currency::fromDouble(112922.29));
+    loop.addPump(2, true).setTotalisers(3000.0, text::Currency::fromDouble(66390.00));
 
     const std::string report = closeAndReadReport();
 
@@ -38,4 +38,4 @@ TEST_F(GilbarcoClose, TheTotalsAPumpAnswersAreTheActualFiguresOfTheElectronicSec
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

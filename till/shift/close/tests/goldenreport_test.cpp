@@ -23,13 +23,13 @@
 #include <string>
 #include <utility>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
-using qem::testing::appendRows;
-using qem::testing::DemoRow;
-using qem::testing::editRow;
-using qem::testing::money;
+using qem::testing::demo::appendRows;
+using qem::testing::demo::DemoRow;
+using qem::testing::demo::editRow;
+using qem::testing::demo::money;
 
 constexpr double BarCode = 6001234567890;
 
@@ -37,13 +37,13 @@ constexpr double BarCode = 6001234567890;
 // is the "Oil" group's.
 void switchEverySectionOn()
 {
-    QemPosIniFile file = tillSettingsFile();
+    settings::QemPosIniFile file = core::tillSettingsFile();
     for (const auto& row : sectionTable())
         if (row.gate.key)
             file.write(*row.gate.key, true);
-    file.write(qempos::Main::SpecialGroup, std::string("TOBACCO"));
-    file.write(qempos::Main::SpecialGroup1, std::string());
-    file.write(qempos::Shift::Group, std::string("Oil"));
+    file.write(settings::qempos::Main::SpecialGroup, std::string("TOBACCO"));
+    file.write(settings::qempos::Main::SpecialGroup1, std::string());
+    file.write(settings::qempos::Shift::Group, std::string("Oil"));
 }
 
 // The rest of a shift with every section to show, beside the sales rung up at the till: a combo
@@ -140,7 +140,7 @@ protected:
     // The amount after the label on the report's line that starts with it.
     std::string amountAfter(const std::string& label) const
     {
-        for (const auto line : splitLines(report()))
+        for (const auto line : text::splitLines(report()))
             if (line.starts_with(label)) {
                 const auto rest = line.substr(label.size());
                 return std::string(rest.substr(rest.find_first_not_of(' ')));
@@ -150,7 +150,7 @@ protected:
 
     static void switchEverySectionOff()
     {
-        QemPosIniFile file = tillSettingsFile();
+        settings::QemPosIniFile file = core::tillSettingsFile();
         for (const auto& row : sectionTable())
             if (row.gate.key)
                 file.write(*row.gate.key, false);
@@ -159,7 +159,7 @@ protected:
     // Closes with three auto sales; the posting fails at the auto sale `failAt` (none when 0).
     void closeWithAutoSales(int failAt)
     {
-        tillSettingsFile().write(qempos::Shift::AutoSales, true);
+        core::tillSettingsFile().write(settings::qempos::Shift::AutoSales, true);
         namespace a = field::Autosale;
         appendRows("TempData", "Autosale",
                    {{{a::Pump, 1}, {a::Hose, 1}, {a::FuelType, "UNLEADED 95"}, {a::TotalCurr, money("100")}},
@@ -175,13 +175,13 @@ protected:
 
     static void setVoidCounters()
     {
-        tillSettingsFile().write(qempos::Main::EndCount, 5);
-        tillSettingsFile().write(qempos::Main::SaleEndCount, 4);
+        core::tillSettingsFile().write(settings::qempos::Main::EndCount, 5);
+        core::tillSettingsFile().write(settings::qempos::Main::SaleEndCount, 4);
     }
 
     static std::pair<int, int> voidCounters()
     {
-        return {tillSettingsFile().read(qempos::Main::EndCount), tillSettingsFile().read(qempos::Main::SaleEndCount)};
+        return {core::tillSettingsFile().read(settings::qempos::Main::EndCount), core::tillSettingsFile().read(settings::qempos::Main::SaleEndCount)};
     }
 
     static int filedSaleLines()
@@ -264,4 +264,4 @@ TEST_F(RungUpShiftReport, WithEverySwitchOnTheReportHoldsEverySection)
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

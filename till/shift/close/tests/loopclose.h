@@ -22,51 +22,51 @@
 #include <string>
 #include <string_view>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 
 template <class Loop>
-class LoopClose : public qem::testing::StationTest {
+class LoopClose : public qem::testing::station::StationTest {
 protected:
     static constexpr int LoopPort = 1;  // COM2
 
     // `loopCode`: the protocol code whose driver's port the loop is.
     LoopClose(std::string_view maker, std::chrono::milliseconds serveThreshold,
-              void (*registerDrivers)(DriverRegistry&), int loopCode)
+              void (*registerDrivers)(forecourt::driverkit::DriverRegistry&), int loopCode)
         : clock{device, loop, serveThreshold}
     {
         buildShiftStation(station.root(), maker);
-        QemPosIniFile file = tillSettingsFile();
+        settings::QemPosIniFile file = core::tillSettingsFile();
         loadTillSettings(file, settings);
         registerDrivers(registry);
-        host = std::make_unique<TfrmMainProt>(
-            HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
+        host = std::make_unique<forecourt::host::TfrmMainProt>(
+            forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
         host->LoadPumpTable();
         host->pumpDriverOf(loopCode)->Connect(LoopPort);
     }
 
     std::string closeAndReadReport()
     {
-        ErrorLog errorLog(clock);
-        SaleLog saleLog(clock);
-        AttendantFile attendants(settings, errorLog);
+        log::ErrorLog errorLog(clock);
+        log::SaleLog saleLog(clock);
+        core::settings::AttendantFile attendants(settings, errorLog);
         NoCloseScreen closeScreen;
         ShiftCloseServices services{settings, host.get(), attendants, errorLog, saleLog, clock, prompter, {}, {}};
         EXPECT_EQ(closeAtOnce(services, closeScreen), CloseOutcome::Closed);
         return station.readFile("C:\\QemPos\\Shifts\\1.Sft");
     }
 
-    qem::testing::PtyPort device{tPort::COM2};
+    qem::testing::pty::PtyPort device{comm::tPort::COM2};
     Loop loop;
-    qem::testing::ServingClock clock;
-    ClockPacer pacer{clock};
-    TillSettings settings;
-    PumpStates pumps{};
-    qem::testing::RecordingSales sales;
-    qem::testing::RecordingScreen screen;
-    qem::testing::ScriptedPrompter prompter;
-    DriverLinks links;
-    DriverRegistry registry;
-    std::unique_ptr<TfrmMainProt> host;
+    qem::testing::simulators::common::ServingClock clock;
+    forecourt::pacing::ClockPacer pacer{clock};
+    core::settings::TillSettings settings;
+    forecourt::PumpStates pumps{};
+    qem::till::forecourt::driverkit::testing::RecordingSales sales;
+    qem::till::forecourt::driverkit::testing::RecordingScreen screen;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    forecourt::driverkit::DriverLinks links;
+    forecourt::driverkit::DriverRegistry registry;
+    std::unique_ptr<forecourt::host::TfrmMainProt> host;
 };
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing

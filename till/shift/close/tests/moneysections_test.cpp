@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace testing;  // the sections' frame and lines
-using qem::testing::appendRows;
-using qem::testing::DemoRow;
-using qem::testing::money;
+using qem::testing::demo::appendRows;
+using qem::testing::demo::DemoRow;
+using qem::testing::demo::money;
 
 // The text right-aligned in `width`.
 std::string right(const std::string& text, std::size_t width = 40)
@@ -77,8 +77,8 @@ TEST_F(MoneySections, AccountSalesListCodAndAccountRowsAndPaymentsByMethod)
                                          "102   CASH CUST COD1002      80.00  0.00", Dashes,
                                          right("    Debtor Total R  220.00"), right("  Discount Total R  5.00"),
                                          right("COD Debtor Total R  80.00")}));
-    EXPECT_EQ(run.totals.DebtorAutoSalesTotal, Currency::fromUnits(250));
-    EXPECT_EQ(run.totals.AccountDiscountTotal, Currency::fromUnits(5));
+    EXPECT_EQ(run.totals.DebtorAutoSalesTotal, text::Currency::fromUnits(250));
+    EXPECT_EQ(run.totals.AccountDiscountTotal, text::Currency::fromUnits(5));
 
     run.report = {};
     WriteAccountPayments(run);
@@ -158,7 +158,7 @@ TEST_F(MoneySections, PayoutsAreListedAndHandOnTheirTotal)
     WriteCashPayouts(run);
     EXPECT_EQ(run.report.lines(), (frame("CASH PAYOUTS", {"Nu Description    Time            Amount"}) +
                                    Lines{" 1 WINDOW CLEANER 11:30:00 AM      45.00", Dashes, right("Total  R  45.00")}));
-    EXPECT_EQ(run.totals.PayoutsTotal, Currency::fromUnits(45));
+    EXPECT_EQ(run.totals.PayoutsTotal, text::Currency::fromUnits(45));
 }
 
 TEST_F(MoneySections, CashDropsCountOnlyCashInTheCashTotalAndAMissingLogGivesZeroTotals)
@@ -178,7 +178,7 @@ TEST_F(MoneySections, CashDropsCountOnlyCashInTheCashTotalAndAMissingLogGivesZer
     EXPECT_EQ(run.report.lines(), (head + Lines{" 1 BAG1      Cash 10:00:00 AM    300.00", " 2 BAG2      Chequ01:45:00 PM    200.00",
                                                 Dashes, right("Cash   Total R   300.00", 38),
                                                 right("Cheque Total R   200.00", 38)}));
-    EXPECT_EQ(run.totals.CashDropsTotal, Currency::fromUnits(300));
+    EXPECT_EQ(run.totals.CashDropsTotal, text::Currency::fromUnits(300));
 }
 
 TEST_F(MoneySections, CardTransactionsAreTheCardReceiptsAboveZero)
@@ -235,10 +235,10 @@ protected:
             appendRows("TempData", "DropLog", {{{field::DropLog::Till, payType}, {field::DropLog::Amount, money(amount)}}});
         for (const char* amount : c.payouts)
             appendRows("TempData", "CashPay", {{{field::CashPay::Amount, money(amount)}}});
-        run.totals.AutoSaleMoneyTotal = Currency::fromDouble(std::stod(c.autoSales));
-        run.totals.DebtorAutoSalesTotal = Currency::fromDouble(std::stod(c.debtorAutoSales));
-        run.totals.SundrySalesTotal = Currency::fromDouble(std::stod(c.shopSales));
-        run.totals.AccountDiscountTotal = Currency::fromDouble(std::stod(c.discounts));
+        run.totals.AutoSaleMoneyTotal = text::Currency::fromDouble(std::stod(c.autoSales));
+        run.totals.DebtorAutoSalesTotal = text::Currency::fromDouble(std::stod(c.debtorAutoSales));
+        run.totals.SundrySalesTotal = text::Currency::fromDouble(std::stod(c.shopSales));
+        run.totals.AccountDiscountTotal = text::Currency::fromDouble(std::stod(c.discounts));
     }
 
     // The amount after the label of the report's line that starts with it.
@@ -312,11 +312,11 @@ TEST_F(SalesSummary, TheSummaryAndTheBankingBreakdownAddUpTheShift)
             EXPECT_EQ(amountAfter(label), amount) << label;
         const auto named = std::ranges::count_if(c.payTypes, [](const SummaryPayType& p) { return *p.description != 0; });
         EXPECT_EQ(payTypeFigures(), (std::vector<std::vector<std::int64_t>>(static_cast<std::size_t>(named), {0, 0, 0})));
-        EXPECT_EQ(run.totals.AutoSaleMoneyTotal, Currency{});
-        EXPECT_EQ(run.totals.CashDropsTotal, Currency{});
-        EXPECT_EQ(run.totals.PayoutsTotal, Currency{});
+        EXPECT_EQ(run.totals.AutoSaleMoneyTotal, text::Currency{});
+        EXPECT_EQ(run.totals.CashDropsTotal, text::Currency{});
+        EXPECT_EQ(run.totals.PayoutsTotal, text::Currency{});
     }
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -27,7 +27,7 @@
 #include <fstream>
 #include <tuple>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using PayTypeRow = std::tuple<std::int64_t, std::string, bool, bool>;
@@ -43,7 +43,7 @@ std::vector<PayTypeRow> shiftPayTypes()
     return rows;
 }
 
-class NewShift : public qem::testing::StationTest {
+class NewShift : public qem::testing::station::StationTest {
 protected:
     NewShift()
     {
@@ -82,7 +82,7 @@ const std::vector<PayTypeRow> FixedPayTypes{
 TEST_F(NewShift, FourConfiguredPayTypesLeaveTheNewShiftsAsCreated)
 {
     configurePayTypes(4);
-    qem::testing::editRow("TempData", "PayType", 1, {{field::PayType::Amount, qem::testing::money("12")}});
+    qem::testing::demo::editRow("TempData", "PayType", 1, {{field::PayType::Amount, ::qem::testing::demo::money("12")}});
     CopyPayTypes();
     EXPECT_EQ(shiftPayTypes(), FixedPayTypes);
 }
@@ -90,8 +90,8 @@ TEST_F(NewShift, FourConfiguredPayTypesLeaveTheNewShiftsAsCreated)
 TEST_F(NewShift, SevenConfiguredPayTypesOverwriteRowsFiveAndSixAndAppendTheSeventhInItsPlace)
 {
     configurePayTypes(7);
-    qem::testing::editRow("ConfigData", "PayType", 5, {{field::PayType::Description, "EFT"}, {field::PayType::CDrop, true}, {field::PayType::CardType, true}});
-    qem::testing::editRow("ConfigData", "PayType", 6, {{field::PayType::Description, "Account COD"}});
+    qem::testing::demo::editRow("ConfigData", "PayType", 5, {{field::PayType::Description, "EFT"}, {field::PayType::CDrop, true}, {field::PayType::CardType, true}});
+    qem::testing::demo::editRow("ConfigData", "PayType", 6, {{field::PayType::Description, "Account COD"}});
     CopyPayTypes();
     auto expected = FixedPayTypes;
     expected[4] = {5, "EFT", true, true};
@@ -102,10 +102,10 @@ TEST_F(NewShift, SevenConfiguredPayTypesOverwriteRowsFiveAndSixAndAppendTheSeven
 
 TEST_F(NewShift, TheOpenLogInGetsTheTimeOfTheCloseAndTheLogInsAreEmptied)
 {
-    qem::testing::appendRows("TempData", "Login",
+    qem::testing::demo::appendRows("TempData", "Login",
                              {{{field::Login::Username, "JOHN"}, {field::Login::InDate, "2024/01/01"}, {field::Login::LoggedIn, false}},
                               {{field::Login::Username, "MARY"}, {field::Login::InDate, "2024/01/01"}, {field::Login::LoggedIn, true}}});
-    ManualClock clock(makeLocalDateTime({2024, 1, 2, 6, 30, 5, 0}));
+    clock::ManualClock clock(clock::makeLocalDateTime({2024, 1, 2, 6, 30, 5, 0}));
     LogOutCashier(clock);
     db::Table logins("TempData", "Login");
     logins.open();
@@ -123,7 +123,7 @@ TEST_F(NewShift, TheOpenLogInGetsTheTimeOfTheCloseAndTheLogInsAreEmptied)
 
 TEST_F(NewShift, TheCompanyRecordKeepsEachTillsShiftInItsOwnField)
 {
-    qem::testing::appendRows("PermData", "Company", {{{field::Company::Period, 1}}});
+    qem::testing::demo::appendRows("PermData", "Company", {{{field::Company::Period, 1}}});
     namespace c = field::Company;
     const std::vector<std::pair<const char*, db::FieldName>> tills{
         {"FC  1 - A", c::ShiftNumber},         {"FC  2 - B", c::ShiftNumberFC2},    {"POS 1 - C", c::ShiftNumberPos1},
@@ -175,7 +175,7 @@ TEST_F(NewShift, AShiftIsArchivedOnceItsSaleLinesAreInItsFolder)
 TEST_F(NewShift, ACopyThatDiffersFromItsTableIsCaught)
 {
     tables::CreateSaleMast();
-    qem::testing::appendRows("TempData", "SaleMast", {{{field::SaleMast::Invoice, "1"}}, {{field::SaleMast::Invoice, "2"}}});
+    qem::testing::demo::appendRows("TempData", "SaleMast", {{{field::SaleMast::Invoice, "1"}}, {{field::SaleMast::Invoice, "2"}}});
     const auto temp = db::Database::fromAlias("TempData");
     const auto folder = CreateShiftFolder(41);
     temp.copyTable("SaleMast", folder);
@@ -195,7 +195,7 @@ TEST_F(NewShift, ACopyThatDiffersFromItsTableIsCaught)
     EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch) << "another layout";
 }
 
-class ReportPrint : public qem::testing::StationTest {
+class ReportPrint : public qem::testing::station::StationTest {
 protected:
     ReportPrint()
     {
@@ -206,13 +206,13 @@ protected:
 
     void print(int shift) { PrintShiftReport(shift, frame, prompter); }
 
-    qem::testing::CaptureSpooler spooler;
-    TRAWPrinter printer{spooler};
-    TRAWPrinter slipPrinter{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter cutter{slipPrinter, cashDraw};
-    PrintFrame frame{printer, cutter};
-    qem::testing::ScriptedPrompter prompter;
+    qem::printer::testing::CaptureSpooler spooler;
+    printer::TRAWPrinter printer{spooler};
+    printer::TRAWPrinter slipPrinter{spooler};
+    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    core::DrawerAndCutter cutter{slipPrinter, cashDraw};
+    core::PrintFrame frame{printer, cutter};
+    qem::testing::prompts::ScriptedPrompter prompter;
 };
 
 TEST_F(ReportPrint, SendsTheReportsLinesAsTheyStandThenItsFeeds)
@@ -246,4 +246,4 @@ TEST_F(ReportPrint, AMissingReportShowsThatThePrinterIsNotSetUp)
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

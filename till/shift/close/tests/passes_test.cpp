@@ -10,16 +10,16 @@
 
 #include <set>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace std::chrono_literals;
-using D = qem::testing::FakeDriverId;
-using qem::testing::Journal;
+using D = qem::till::forecourt::host::testing::FakeDriverId;
+using qem::till::forecourt::host::testing::Journal;
 using Sleeps = std::vector<std::chrono::milliseconds>;
 using Hoses = std::set<int>;
 
-class Passes : public qem::testing::HostTest {
+class Passes : public qem::till::forecourt::host::testing::HostTest {
 protected:
     Passes()
     {
@@ -48,7 +48,7 @@ protected:
     }
 
     // The fixture's pacers wait at once: the passes have ended when they return.
-    static void runToEnd(Task<> passes)
+    static void runToEnd(forecourt::pacing::Task<> passes)
     {
         ASSERT_TRUE(passes.done());
         passes.result();
@@ -57,7 +57,7 @@ protected:
     static Journal times(int count, const std::string& entry) { return Journal(static_cast<std::size_t>(count), entry); }
 
     testing::RecordingCloseScreen closeScreen;
-    SaleLog saleLog{clock};
+    log::SaleLog saleLog{clock};
     ShiftCloseRun run{41, {}, settings, closeScreen, [this](const std::string& line) { errorLog.push_back(line); }};
 };
 
@@ -115,9 +115,9 @@ TEST_F(Passes, EachProtocolIsReadAsItsRowSaysUntilItsReadSucceeds)
         SCOPED_TRACE(c.name);
         journal.clear();
         run.readings = {};
-        ManualClock passClock;
-        ClockPacer passPacer{passClock};
-        TfrmMainProt passHost({settings, pumps, sales, screen, prompter, passClock, passPacer, links, {}, false},
+        clock::ManualClock passClock;
+        forecourt::pacing::ClockPacer passPacer{passClock};
+        forecourt::host::TfrmMainProt passHost({settings, pumps, sales, screen, prompter, passClock, passPacer, links, {}, false},
                               registry);
         for (auto& [id, fake] : fakes)
             fake->shiftReadAnswer = c.failuresBeforeSuccess < 0 ? [](int, int) { return false; }
@@ -212,4 +212,4 @@ TEST_F(Passes, ACodeWithoutItsDriverIsNotedOnceAndItsPumpsAreNotRead)
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 
 class RecordingCloseScreen final : public CloseScreen {
 public:
@@ -33,4 +33,4 @@ public:
     int overallPosition = 0;
 };
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing

@@ -11,17 +11,17 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using Lines = std::vector<std::string>;
-using qem::testing::appendRows;
-using qem::testing::DemoRow;
-using qem::testing::money;
+using qem::testing::demo::appendRows;
+using qem::testing::demo::DemoRow;
+using qem::testing::demo::money;
 
 const std::string HeaderDashes(40, '-');
 
-class ReportBasics : public qem::testing::StationTest {
+class ReportBasics : public qem::testing::station::StationTest {
 protected:
     ReportBasics()
     {
@@ -48,7 +48,7 @@ protected:
         return totalise.fieldByName(field).asFloat();
     }
 
-    TillSettings till;
+    core::settings::TillSettings till;
     NoCloseScreen screen;
     ShiftCloseRun run{41, {}, till, screen, {}};
 };
@@ -105,7 +105,7 @@ TEST_F(ReportBasics, TheFileCheckAddsEachLinesLitresToItsPumpAndHose)
 
 TEST_F(ReportBasics, AHoseCountIsThePumpsOwnOrOneForAPumpWithoutItsRow)
 {
-    qem::testing::editRow("ConfigData", "PumpConf", 2, {{field::PumpConf::NumberHose, 3}});
+    qem::testing::demo::editRow("ConfigData", "PumpConf", 2, {{field::PumpConf::NumberHose, 3}});
     EXPECT_EQ(LookUpHoseCount(2), 3);
     EXPECT_EQ(LookUpHoseCount(33), 1);
 }
@@ -117,14 +117,14 @@ TEST_F(ReportBasics, FuelSalesAddUpTheFuelLinesOfTheShift)
                {{{f::FuelSale, true}, {f::TotalCur, money("449.80")}},
                 {{f::FuelSale, false}, {f::TotalCur, money("43.70")}},
                 {{f::FuelSale, true}, {f::TotalCur, money("-20.00")}}});
-    Currency total = Currency::fromDouble(100);
+    text::Currency total = text::Currency::fromDouble(100);
     SumFuelSales(total);
-    EXPECT_EQ(total, Currency::fromDouble(529.80));
+    EXPECT_EQ(total, text::Currency::fromDouble(529.80));
 
     db::Database::fromAlias("TempData").deleteTable("SaleMast");
     SumFuelSales(total);
-    EXPECT_EQ(total, Currency::fromDouble(529.80)) << "a failure leaves the total as it was";
+    EXPECT_EQ(total, text::Currency::fromDouble(529.80)) << "a failure leaves the total as it was";
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 struct ColumnCase {
@@ -33,10 +33,10 @@ TEST(ReportColumns, FillOrCutToTheWidthCountingCharactersAndNeverCutFiguresOrCod
         SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.width));
         EXPECT_EQ(PadRight(c.text, c.width), c.padRight);
         EXPECT_EQ(PadCutLeft(c.text, c.width), c.padCutLeft);
-        EXPECT_EQ(ReportPadLeft(c.text, c.width), c.figure);
-        EXPECT_EQ(ReportPadRight(c.text, c.width), c.code);
+        EXPECT_EQ(text::ReportPadLeft(c.text, c.width), c.figure);
+        EXPECT_EQ(text::ReportPadRight(c.text, c.width), c.code);
     }
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -31,14 +31,14 @@
 #include <optional>
 #include <utility>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 namespace {
 
-using qem::testing::appendRows;
-using qem::testing::editRow;
+using qem::testing::demo::appendRows;
+using qem::testing::demo::editRow;
 
 // An amount as the tables store it.
-db::Value stored(std::string_view amount) { return qem::testing::money(amount); }
+db::Value stored(std::string_view amount) { return ::qem::testing::demo::money(amount); }
 
 constexpr double ColaBarCode = 6001234567890;
 constexpr const char* Attendant = "JOHN";
@@ -98,19 +98,19 @@ void openShift()
 struct RungUpShiftFixture::Till {
     Till()
     {
-        QemPosIniFile file = tillSettingsFile();
+        settings::QemPosIniFile file = core::tillSettingsFile();
         loadTillSettings(file, settings);
-        clock.manual.set(makeLocalDateTime({2024, 1, 1, 8, 0, 0, 0}));
+        clock.manual.set(clock::makeLocalDateTime({2024, 1, 1, 8, 0, 0, 0}));
         for (const auto& opening : Openings)
-            loop.addPump(opening.pump, true).setTotalisers(opening.pumpLitres, strToCurr(opening.pumpMoney));
-        links.ReadPumpTag = [](int pump) -> Task<bool> {
-            PumpFile(pump).write(pumpkeys::Attendant, std::string(Attendant));
+            loop.addPump(opening.pump, true).setTotalisers(opening.pumpLitres, text::strToCurr(opening.pumpMoney));
+        links.ReadPumpTag = [](int pump) -> forecourt::pacing::Task<bool> {
+            forecourt::PumpFile(pump).write(forecourt::pumpkeys::Attendant, std::string(Attendant));
             co_return true;
         };
-        DriverRegistry registry;
-        gilbarco::registerGilbarcoDrivers(registry);
-        host = std::make_unique<TfrmMainProt>(
-            HostEnvironment{.settings = settings,
+        forecourt::driverkit::DriverRegistry registry;
+        drivers::gilbarco::registerGilbarcoDrivers(registry);
+        host = std::make_unique<forecourt::host::TfrmMainProt>(
+            forecourt::host::HostEnvironment{.settings = settings,
                             .pumps = pumps,
                             .sales = posting,
                             .screen = forecourtScreen,
@@ -122,32 +122,32 @@ struct RungUpShiftFixture::Till {
                             .runPollThread = false},
             registry);
         EXPECT_TRUE(host->FormCreate());
-        till::SaleHooks hooks;
-        hooks.GetCurrentStack = [](int pump) { return static_cast<int>(till::pumpStack(pump).size()); };
+        core::sale::SaleHooks hooks;
+        hooks.GetCurrentStack = [](int pump) { return static_cast<int>(core::pumpsale::pumpStack(pump).size()); };
         saleEnvironment.emplace(
-            till::SaleEnvironment{saleSettings(), saleDevices, std::move(hooks), prompter, clock, ErrorLog(clock)});
+            core::sale::SaleEnvironment{saleSettings(), saleDevices, std::move(hooks), prompter, clock, log::ErrorLog(clock)});
     }
 
-    till::SaleSettings saleSettings() const
+    core::sale::SaleSettings saleSettings() const
     {
-        till::SaleSettings sale;
+        core::sale::SaleSettings sale;
         sale.PumpCount = settings.PumpCount;
         sale.StockTableSuffix = settings.StockTableSuffix;
         sale.CurrentShift = settings.CurrentShift;
         return sale;
     }
 
-    qem::testing::PtyPort device{tPort::COM1};
-    qem::testing::gilbarco::LoopSimulator loop;
-    qem::testing::ServingClock clock{device, loop, qem::testing::gilbarco::ServeThreshold};
-    ClockPacer pacer{clock};
-    TillSettings settings;
-    PumpStates pumps{};
-    ErrorLog errorLog{clock};
-    SaleLog saleLog{clock};
+    qem::testing::pty::PtyPort device{comm::tPort::COM1};
+    qem::testing::simulators::gilbarco::LoopSimulator loop;
+    qem::testing::simulators::common::ServingClock clock{device, loop, qem::testing::simulators::gilbarco::ServeThreshold};
+    forecourt::pacing::ClockPacer pacer{clock};
+    core::settings::TillSettings settings;
+    forecourt::PumpStates pumps{};
+    log::ErrorLog errorLog{clock};
+    log::SaleLog saleLog{clock};
     std::vector<std::string> forecourtErrors;
-    qem::testing::RecordingPostingScreen postingScreen;
-    SalePosting posting{PostingEnvironment{
+    qem::till::forecourt::posting::testing::RecordingPostingScreen postingScreen;
+    forecourt::posting::SalePosting posting{forecourt::posting::PostingEnvironment{
         .pumps = pumps,
         .screen = postingScreen,
         .clock = clock,
@@ -157,25 +157,25 @@ struct RungUpShiftFixture::Till {
         .AutoSaleMode = [] { return false; },
         .CashierName = [] { return std::string("MANAGER"); },
     }};
-    qem::testing::RecordingScreen forecourtScreen;
-    qem::testing::ScriptedPrompter prompter;
-    DriverLinks links;
-    std::unique_ptr<TfrmMainProt> host;
-    AttendantFile attendants{settings, errorLog};
-    till::testing::RecordingDevices saleDevices;
-    std::optional<till::SaleEnvironment> saleEnvironment;
+    qem::till::forecourt::driverkit::testing::RecordingScreen forecourtScreen;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    forecourt::driverkit::DriverLinks links;
+    std::unique_ptr<forecourt::host::TfrmMainProt> host;
+    core::settings::AttendantFile attendants{settings, errorLog};
+    core::sale::testing::RecordingDevices saleDevices;
+    std::optional<core::sale::SaleEnvironment> saleEnvironment;
 };
 
 RungUpShiftFixture::RungUpShiftFixture()
 {
-    qem::testing::copyDemoStation(station.root(), "demo");
+    qem::testing::demo::copyDemoStation(station.root(), "demo");
     {
         db::Transaction transaction({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
                                      db::Database::fromAlias("PermData")});
         openShift();
         transaction.commit();
     }
-    tillSettingsFile().write(qempos::Main::InvoiceNumber, std::string("1"));
+    core::tillSettingsFile().write(settings::qempos::Main::InvoiceNumber, std::string("1"));
     till_ = std::make_unique<Till>();
 }
 
@@ -192,37 +192,37 @@ void RungUpShiftFixture::deliver(int pumpNumber, double litres)
     pump.deliver(litres);
     poll(pumpNumber);
     pump.hangUp();
-    for (int polls = 0; polls < 5 && PumpFile(pumpNumber).read(pumpkeys::IdleToDisp); ++polls)
+    for (int polls = 0; polls < 5 && forecourt::PumpFile(pumpNumber).read(forecourt::pumpkeys::IdleToDisp); ++polls)
         poll(pumpNumber);
     pump.returnToIdle();
     poll(pumpNumber);
-    ASSERT_FALSE(PumpFile(pumpNumber).read(pumpkeys::IdleToDisp)) << "pump " << pumpNumber << "'s sale is stacked";
+    ASSERT_FALSE(forecourt::PumpFile(pumpNumber).read(forecourt::pumpkeys::IdleToDisp)) << "pump " << pumpNumber << "'s sale is stacked";
 }
 
 void RungUpShiftFixture::ringUpAndPayCash(const std::vector<int>& pumps, const std::vector<std::string>& codes)
 {
-    till::OpenSale sale(*till_->saleEnvironment);
+    core::sale::OpenSale sale(*till_->saleEnvironment);
     sale.cashierLabel = "MANAGER";
-    till::PumpRing ring(sale, {});
+    core::pumpsale::PumpRing ring(sale, {});
     for (const int pump : pumps) {
-        ASSERT_EQ(sale.BitBtn1Click(std::to_string(pump)).outcome, till::EntryOutcome::RingPump);
-        const auto stack = till::pumpStack(pump);
+        ASSERT_EQ(sale.BitBtn1Click(std::to_string(pump)).outcome, core::sale::EntryOutcome::RingPump);
+        const auto stack = core::pumpsale::pumpStack(pump);
         ASSERT_EQ(stack.size(), 1U) << "pump " << pump;
         ASSERT_EQ(ring.TakePumpSale(std::to_string(stack.front().Number), "MANAGER").outcome,
-                  till::TakeOutcome::Taken);
+                  core::pumpsale::TakeOutcome::Taken);
     }
     for (const auto& code : codes)
-        ASSERT_EQ(sale.BitBtn1Click(code).outcome, till::EntryOutcome::ShopLines) << code;
+        ASSERT_EQ(sale.BitBtn1Click(code).outcome, core::sale::EntryOutcome::ShopLines) << code;
     // What the payment window's cash road does: the receipt takes the next invoice number.
-    sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
-    ASSERT_TRUE(till::SaleCompletion(sale).completeWithTender("Cash", sale.totals.runningTotal, Currency{}));
+    sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
+    ASSERT_TRUE(core::sale::SaleCompletion(sale).completeWithTender("Cash", sale.totals.runningTotal, text::Currency{}));
 }
 
 void RungUpShiftFixture::ringUpTheShift()
 {
     for (const auto& opening : Openings)
         poll(opening.pump);  // the first polls send the pumps their prices
-    ASSERT_EQ(till_->loop.pump(2).price(), strToCurr("22.13")) << "pump 2's hose 1 draws UNLEADED 93";
+    ASSERT_EQ(till_->loop.pump(2).price(), text::strToCurr("22.13")) << "pump 2's hose 1 draws UNLEADED 93";
     ASSERT_NO_FATAL_FAILURE(deliver(1, 20.0));
     ASSERT_NO_FATAL_FAILURE(deliver(2, 10.0));
     ASSERT_NO_FATAL_FAILURE(ringUpAndPayCash({1, 2}, {}));
@@ -235,9 +235,9 @@ void RungUpShiftFixture::ringUpTheShift()
 CloseOutcome RungUpShiftFixture::close(CloseScreen& screen)
 {
     Till& t = *till_;
-    t.clock.manual.set(makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0}));
+    t.clock.manual.set(clock::makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0}));
     ShiftCloseServices services{t.settings, t.host.get(), t.attendants, t.errorLog, t.saleLog, t.clock, t.prompter, {}, {}};
     return closeAtOnce(services, screen);
 }
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 
-class RungUpShiftFixture : public qem::testing::StationTest {
+class RungUpShiftFixture : public qem::testing::station::StationTest {
 protected:
     RungUpShiftFixture();
     ~RungUpShiftFixture() override;
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<Till> till_;
 };
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 
 using Lines = std::vector<std::string>;
 
@@ -34,15 +34,15 @@ inline Lines operator+(Lines a, const Lines& b)
 
 // Shift 41 of a till with empty folders and the default regional settings; Error.Log's lines
 // are kept in `errors`.
-class ReportSectionTest : public qem::testing::StationTest {
+class ReportSectionTest : public qem::testing::station::StationTest {
 protected:
     ReportSectionTest() { tables::CreateTillDataFolders(); }
 
-    const ScopedRegionalSettings regional{RegionalSettings{}};
+    const text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     std::vector<std::string> errors;
-    TillSettings till;
+    core::settings::TillSettings till;
     NoCloseScreen screen;
     ShiftCloseRun run{41, {}, till, screen, [this](const std::string& line) { errors.push_back(line); }};
 };
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace std::chrono_literals;
@@ -156,7 +156,7 @@ TEST_F(ShiftCloseTest, APollPendingDuringTheCloseRunsOnlyAfterItsCommit)
 
 TEST_F(ShiftCloseTest, APollUnderWayWhenTheCloseStartsEndsBeforeAnyTotaliserIsRead)
 {
-    qem::testing::StepPacer wire;
+    qem::till::forecourt::pacing::testing::StepPacer wire;
     pollPacer = &wire;
     startTill();
     driver->Connect(0);
@@ -206,7 +206,7 @@ TEST_F(ShiftCloseTest, TheDriversReadWithThePeriodAndShiftTheCloseReadFirst)
 
 TEST_F(ShiftCloseTest, WithoutThePasswordSwitchTheLogInsStayAndTheShiftStillAdvances)
 {
-    tillSettingsFile().write(qempos::Main::Password, false);
+    core::tillSettingsFile().write(settings::qempos::Main::Password, false);
     const auto logins = readStationState().tables.at("TempData/Login");
     ASSERT_EQ(close(), CloseOutcome::Closed);
     const auto after = readStationState();
@@ -216,7 +216,7 @@ TEST_F(ShiftCloseTest, WithoutThePasswordSwitchTheLogInsStayAndTheShiftStillAdva
 
 TEST_F(ShiftCloseTest, ATillWithoutPumpsReadsNoTotalisersAndRunsEveryOtherStep)
 {
-    tillSettingsFile().write(qempos::Main::PumpNumber, 0);
+    core::tillSettingsFile().write(settings::qempos::Main::PumpNumber, 0);
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_TRUE(driver->stamps.empty());
     EXPECT_EQ(clock.sleeps(), std::vector<std::chrono::milliseconds>{});
@@ -225,7 +225,7 @@ TEST_F(ShiftCloseTest, ATillWithoutPumpsReadsNoTotalisersAndRunsEveryOtherStep)
 
 TEST_F(ShiftCloseTest, TheAttendantFileIsTestedAroundTheCloseWhenAsked)
 {
-    tillSettingsFile().write(qempos::Main::CheckAtt, true);
+    core::tillSettingsFile().write(settings::qempos::Main::CheckAtt, true);
     ASSERT_EQ(close(), CloseOutcome::Closed);
     // Also around each attendant analysis, which the demo's main forecourt till writes.
     std::vector<std::string> expected{"Test Att file Before Do Shift end Starts",
@@ -245,7 +245,7 @@ TEST_F(ShiftCloseTest, TheClosedShiftIsPrintedAfterTheCloseOnlyWhenAsked)
     links.queuePrint = [&](int shift) { printed.push_back(shift); };
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_TRUE(printed.empty());
-    tillSettingsFile().write(qempos::Main::PrintAtShift, true);
+    core::tillSettingsFile().write(settings::qempos::Main::PrintAtShift, true);
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_EQ(printed, std::vector<int>{2});
 }
@@ -274,28 +274,28 @@ TEST_F(ShiftCloseTest, ATillThatDiesAfterTheCommitFinishesTheCloseAtItsNextStart
 
 TEST_F(ShiftCloseTest, SettingsASectionResetsAreWrittenWithTheFileSteps)
 {
-    tillSettingsFile().write(qempos::Main::EndCount, 7);
+    core::tillSettingsFile().write(settings::qempos::Main::EndCount, 7);
     PendingClose pending;
     pending.Shift = 41;
     pending.NewShift = 42;
     pending.TillName = "POS 3 - E";
     pending.Report = {"  "};
-    pending.Settings = {settingAfterCommit(qempos::Main::EndCount, "1"),
-                        settingAfterCommit(qempos::Main::SaleEndCount, "1")};
+    pending.Settings = {settingAfterCommit(settings::qempos::Main::EndCount, "1"),
+                        settingAfterCommit(settings::qempos::Main::SaleEndCount, "1")};
     {
         db::Transaction transaction({closejournal::folder()});
         closejournal::record(pending);
         transaction.commit();
     }
     finishPendingShiftClose();
-    const QemPosIniFile file = tillSettingsFile();
-    EXPECT_EQ(file.read(qempos::Main::EndCount), 1);
-    EXPECT_EQ(file.read(qempos::Main::SaleEndCount), 1);
-    EXPECT_EQ(file.read(qempos::Main::ShiftNumber), 42);
+    const settings::QemPosIniFile file = core::tillSettingsFile();
+    EXPECT_EQ(file.read(settings::qempos::Main::EndCount), 1);
+    EXPECT_EQ(file.read(settings::qempos::Main::SaleEndCount), 1);
+    EXPECT_EQ(file.read(settings::qempos::Main::ShiftNumber), 42);
     db::Table company("PermData", "Company");
     company.open();
     EXPECT_EQ(company.fieldByName(field::Company::ShiftNumberPos3).asFloat(), 42.0);
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -17,13 +17,13 @@
 #include <optional>
 #include <stdexcept>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 namespace {
 
-using qem::testing::appendRows;
-using qem::testing::DemoRow;
-using qem::testing::editRow;
-using qem::testing::money;
+using qem::testing::demo::appendRows;
+using qem::testing::demo::DemoRow;
+using qem::testing::demo::editRow;
+using ::qem::testing::demo::money;
 
 void fillShift()
 {
@@ -115,26 +115,26 @@ std::string describe(const std::vector<db::Value>& row)
 
 void buildShiftStation(const std::filesystem::path& root, std::string_view pumpMaker)
 {
-    qem::testing::copyDemoStation(root, "demo", qem::testing::demoForecourt(pumpMaker));
+    qem::testing::demo::copyDemoStation(root, "demo", qem::testing::demo::demoForecourt(pumpMaker));
     db::Transaction transaction({db::Database::fromAlias("TempData"), db::Database::fromAlias("ConfigData"),
                                  db::Database::fromAlias("PermData")});
     fillShift();
     transaction.commit();
-    logfile::replace(paths::resolve("C:\\QemPos\\TempData\\Sale.Log"), "07:00:01 AM  the shift's trace\r\n");
+    log::logfile::replace(paths::resolve("C:\\QemPos\\TempData\\Sale.Log"), "07:00:01 AM  the shift's trace\r\n");
 }
 
-Task<> ReadingDriver::Poll(int pump)
+forecourt::pacing::Task<> ReadingDriver::Poll(int pump)
 {
     if (context_.polling.StopPolling())
         co_return;
     polls.push_back("pump " + std::to_string(pump) + " in shift " +
-                    tillSettingsFile().text(qempos::Main::ShiftNumber));
+                    core::tillSettingsFile().text(settings::qempos::Main::ShiftNumber));
     for (const auto pause : pollPauses)
         co_await context_.pacer.pause(pause);
     events.push_back("poll " + std::to_string(pump) + " ended");
 }
 
-Task<bool> ReadingDriver::ReadShiftTotalisers(int pump)
+forecourt::pacing::Task<bool> ReadingDriver::ReadShiftTotalisers(int pump)
 {
     stamps.push_back(context_.ShiftClose);
     events.push_back("read " + std::to_string(pump));
@@ -157,15 +157,15 @@ namespace {
 
 constexpr int GilbarcoCode = 3;
 
-class ReadingFamily final : public DriverFamily {
+class ReadingFamily final : public forecourt::driverkit::DriverFamily {
 public:
-    explicit ReadingFamily(DriverContext& context) : driver_(context) { driver_.readings = fixtureReadings(); }
+    explicit ReadingFamily(forecourt::driverkit::DriverContext& context) : driver_(context) { driver_.readings = fixtureReadings(); }
 
-    std::optional<PumpPolling> polling(int protocolCode) override
+    std::optional<forecourt::driverkit::PumpPolling> polling(int protocolCode) override
     {
         if (protocolCode != GilbarcoCode)
             return std::nullopt;
-        PumpPolling polling;
+        forecourt::driverkit::PumpPolling polling;
         polling.driver = &driver_;
         return polling;
     }
@@ -178,9 +178,9 @@ private:
 
 }  // namespace
 
-void registerReadingDriver(DriverRegistry& registry, std::function<void(ReadingDriver&)> made)
+void registerReadingDriver(forecourt::driverkit::DriverRegistry& registry, std::function<void(ReadingDriver&)> made)
 {
-    registry.addFamily([made = std::move(made)](DriverContext& context) {
+    registry.addFamily([made = std::move(made)](forecourt::driverkit::DriverContext& context) {
         auto family = std::make_unique<ReadingFamily>(context);
         if (made)
             made(family->driver());
@@ -198,8 +198,8 @@ CloseOutcome closeAtOnce(ShiftCloseServices& services, CloseScreen& screen)
 
 std::map<int, ReadingDriver::Reading> fixtureReadings()
 {
-    return {{1, {5021.0, Currency::fromDouble(112922.29)}},
-            {2, {3000.0, Currency::fromDouble(66390.00)}},
+    return {{1, {5021.0, text::Currency::fromDouble(112922.29)}},
+            {2, {3000.0, text::Currency::fromDouble(66390.00)}},
             {3, {0, {}}},
             {4, {0, {}}}};
 }
@@ -212,13 +212,13 @@ StationState readStationState(int shift)
     const auto folder = shiftFolderPath(shift);
     if (std::filesystem::exists(folder / db::kDatabaseFileName))
         readFolder(state, "Shift " + std::to_string(shift), db::Database::fromPath(folder));
-    const auto file = [&](const std::string& stationPath) { state.files[stationPath] = logfile::read(paths::resolve(stationPath)); };
+    const auto file = [&](const std::string& stationPath) { state.files[stationPath] = log::logfile::read(paths::resolve(stationPath)); };
     const std::string shiftFolder = "C:\\QemPos\\Shifts\\" + std::to_string(shift);
     file(shiftFolder + ".Sft");
     file(shiftFolder + "\\Sale.Log");
     file(shiftFolder + "\\EOSError.Log");
     file("C:\\QemPos\\TempData\\Sale.Log");
-    state.shiftNumber = tillSettingsFile().text(qempos::Main::ShiftNumber);
+    state.shiftNumber = core::tillSettingsFile().text(settings::qempos::Main::ShiftNumber);
     return state;
 }
 
@@ -265,7 +265,7 @@ std::vector<std::string> stateDifferences(const StationState& expected, const St
     return differences;
 }
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing
 
 namespace qem::db {
 void PrintTo(const Value& value, std::ostream* out) { *out << (value.isNull() ? "<null>" : "\"" + value.asString() + "\""); }

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::shift::testing {
+namespace qem::till::shift::close::testing {
 
 inline constexpr int FixtureShift = 1;
 
@@ -31,28 +31,28 @@ void buildShiftStation(const std::filesystem::path& root, std::string_view pumpM
 // litres and money into Totalise. A pump without a reading does not answer. It notes every poll
 // with the shift the settings file names at that moment, and the stamp each shift read saw. A
 // poll may wait on its pacer, in steps, as a poll does on the wire.
-class ReadingDriver final : public PumpDriver {
+class ReadingDriver final : public forecourt::driverkit::PumpDriver {
 public:
     struct Reading {
         double litres = 0;
-        Currency money{};
+        text::Currency money{};
     };
 
-    explicit ReadingDriver(DriverContext& context) : context_(context) {}
+    explicit ReadingDriver(forecourt::driverkit::DriverContext& context) : context_(context) {}
 
     void Connect(int) override { open_ = true; }
     bool portOpen() const override { return open_; }
-    Task<> Poll(int pump) override;
-    Task<bool> ReadShiftTotalisers(int pump) override;
+    forecourt::pacing::Task<> Poll(int pump) override;
+    forecourt::pacing::Task<bool> ReadShiftTotalisers(int pump) override;
 
     std::map<int, Reading> readings;
     std::vector<std::string> polls;
-    std::vector<ShiftCloseStamp> stamps;
+    std::vector<forecourt::driverkit::ShiftCloseStamp> stamps;
     std::vector<std::chrono::milliseconds> pollPauses;  // each poll waits these, one after another
     std::vector<std::string> events;                     // "poll 1 ended", "read 1", in order
 
 private:
-    DriverContext& context_;
+    forecourt::driverkit::DriverContext& context_;
     bool open_ = false;
 };
 
@@ -62,7 +62,7 @@ std::map<int, ReadingDriver::Reading> fixtureReadings();
 
 // Registers a family of one ReadingDriver, with the fixture's readings, for the fixture's pumps'
 // protocol code (Gilbarco); `made` is told of the driver when a host creates it.
-void registerReadingDriver(DriverRegistry& registry, std::function<void(ReadingDriver&)> made = {});
+void registerReadingDriver(forecourt::driverkit::DriverRegistry& registry, std::function<void(ReadingDriver&)> made = {});
 
 // Runs the close on a pacer that waits at once, or on a till without pumps: it has ended on
 // return. Throws when it has not.
@@ -83,7 +83,7 @@ StationState withoutReadings(StationState state);
 // One line per table, row or file that differs.
 std::vector<std::string> stateDifferences(const StationState& expected, const StationState& actual);
 
-}  // namespace qem::shift::testing
+}  // namespace qem::till::shift::close::testing
 
 namespace qem::db {
 // Test failures show a value as its text.

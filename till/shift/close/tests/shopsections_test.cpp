@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 using namespace testing;  // the sections' frame and lines
-using qem::testing::appendRows;
-using qem::testing::DemoRow;
-using qem::testing::money;
+using qem::testing::demo::appendRows;
+using qem::testing::demo::DemoRow;
+using qem::testing::demo::money;
 
 constexpr double BarCode = 6001234567890;  // 13 digits: "6,001,234,567,890" is 17 characters
 
@@ -79,9 +79,9 @@ TEST_F(ShopSections, SundrySalesSplitTheShopSalesByVatAndHandOnTheirTotal)
 
 TEST_F(ShopSections, SundrySalesThatCannotBeReadLeaveTheShopTotalAtZero)
 {
-    run.totals.SundrySalesTotal = Currency::fromUnits(5);
+    run.totals.SundrySalesTotal = text::Currency::fromUnits(5);
     WriteSundrySales(run);  // no SaleMast
-    EXPECT_EQ(run.totals.SundrySalesTotal, Currency::fromUnits(5));
+    EXPECT_EQ(run.totals.SundrySalesTotal, text::Currency::fromUnits(5));
     EXPECT_EQ(run.report.lines(), (frame("SUNDRY SALES", {"Type              Excl     VAT      Incl"})));
 }
 
@@ -101,21 +101,21 @@ TEST_F(ShopSections, SpecialGroupsTakeTheirNameForTheTitleAndListTheirOwnTable)
 {
     const struct {
         void (*writer)(ShiftCloseRun&);
-        const QemPosKey<std::string>& key;
+        const settings::QemPosKey<std::string>& key;
         const char* table;
         const char* name;
         const char* title;
     } cases[] = {
-        {WriteSpecialGroupSundries, qempos::Main::SpecialGroup, "SpecSun", "TOBACCO",
+        {WriteSpecialGroupSundries, settings::qempos::Main::SpecialGroup, "SpecSun", "TOBACCO",
          "SPECIAL GROUP SUNDRY DETAILS - TOBACCO"},
-        {WriteSpecialGroupSundries1, qempos::Main::SpecialGroup1, "SpecSun1", "", "SPECIAL GROUP SUNDRY DETAILS - "},
+        {WriteSpecialGroupSundries1, settings::qempos::Main::SpecialGroup1, "SpecSun1", "", "SPECIAL GROUP SUNDRY DETAILS - "},
     };
     tables::CreateSpecialSundry();
     tables::CreateSpecialSundry1();
     appendRows("TempData", "SpecSun", {product(7, "CIGARETTES 20S", 4, "180")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
-        tillSettingsFile().write(c.key, std::string(c.name));
+        core::tillSettingsFile().write(c.key, std::string(c.name));
         run.report = {};
         c.writer(run);
         const Lines rows = std::string(c.table) == "SpecSun" ? Lines{"7              CIGARETTES 2    4  180.00"} : Lines{};
@@ -160,7 +160,7 @@ TEST_F(ShopSections, ClosingStockListsTheGroupNamedExactlyOrEveryItemForAll)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.group);
-        tillSettingsFile().write(qempos::Shift::Group, std::string(c.group));
+        core::tillSettingsFile().write(settings::qempos::Shift::Group, std::string(c.group));
         run.report = {};
         WriteClosingStock(run);
         EXPECT_EQ(run.report.lines(), (frame("SUNDRY CLOSING STOCK", {"Code          Description     Close Quan"}) + c.rows + Lines{Dashes}));
@@ -183,4 +183,4 @@ TEST_F(ShopSections, OilsNotPaidListTheLinkedOilsAndAMissingTableGivesTheFrameOn
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

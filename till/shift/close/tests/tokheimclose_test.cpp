@@ -20,12 +20,12 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 constexpr int TokLoopPort = 1;  // COM2
 
-class TokheimClose : public qem::testing::StationTest {
+class TokheimClose : public qem::testing::station::StationTest {
 protected:
     TokheimClose()
     {
@@ -38,17 +38,17 @@ protected:
             pumpConf.fieldByName(field::PumpConf::PumpType).setAsString("Tokheim A");
             pumpConf.post();
         }
-        QemPosIniFile file = tillSettingsFile();
+        settings::QemPosIniFile file = core::tillSettingsFile();
         loadTillSettings(file, settings);
-        tokheim::registerTokheimDrivers(registry);
-        host = std::make_unique<TfrmMainProt>(
-            HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
+        drivers::tokheim::registerTokheimDrivers(registry);
+        host = std::make_unique<forecourt::host::TfrmMainProt>(
+            forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
         host->LoadPumpTable();
-        host->pumpDriverOf(tokheim::LoopACode)->Connect(TokLoopPort);
+        host->pumpDriverOf(drivers::tokheim::LoopACode)->Connect(TokLoopPort);
     }
 
     // A pump whose model the till learnt at its price download.
-    qem::testing::tokheim::SimulatedPump& addPump(int number, int type)
+    qem::testing::simulators::tokheim::SimulatedPump& addPump(int number, int type)
     {
         auto& pump = loop.addPump({.number = number, .type = type});
         pumps[number].PumpDispenserType = type;
@@ -59,37 +59,37 @@ protected:
 
     std::string closeAndReadReport()
     {
-        ErrorLog errorLog(clock);
-        SaleLog saleLog(clock);
-        AttendantFile attendants(settings, errorLog);
+        log::ErrorLog errorLog(clock);
+        log::SaleLog saleLog(clock);
+        core::settings::AttendantFile attendants(settings, errorLog);
         NoCloseScreen closeScreen;
         ShiftCloseServices services{settings, host.get(), attendants, errorLog, saleLog, clock, prompter, {}, {}};
         EXPECT_EQ(testing::closeAtOnce(services, closeScreen), CloseOutcome::Closed);
         return station.readFile("C:\\QemPos\\Shifts\\1.Sft");
     }
 
-    qem::testing::PtyPort device{tPort::COM2};
-    qem::testing::tokheim::LoopSimulator loop{tokheim::Loop::A};
+    qem::testing::pty::PtyPort device{comm::tPort::COM2};
+    qem::testing::simulators::tokheim::LoopSimulator loop{drivers::tokheim::Loop::A};
     // Serves the loop in every pause of the close and of the driver; no time passes for real.
-    qem::testing::ServingClock clock{device, loop, qem::testing::tokheim::LoopAServeThreshold};
-    ClockPacer pacer{clock};
-    TillSettings settings;
-    PumpStates pumps{};
-    qem::testing::RecordingSales sales;
-    qem::testing::RecordingScreen screen;
-    qem::testing::ScriptedPrompter prompter;
-    DriverLinks links;
-    DriverRegistry registry;
-    std::unique_ptr<TfrmMainProt> host;
+    qem::testing::simulators::common::ServingClock clock{device, loop, qem::testing::simulators::tokheim::LoopAServeThreshold};
+    forecourt::pacing::ClockPacer pacer{clock};
+    core::settings::TillSettings settings;
+    forecourt::PumpStates pumps{};
+    qem::till::forecourt::driverkit::testing::RecordingSales sales;
+    qem::till::forecourt::driverkit::testing::RecordingScreen screen;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    forecourt::driverkit::DriverLinks links;
+    forecourt::driverkit::DriverRegistry registry;
+    std::unique_ptr<forecourt::host::TfrmMainProt> host;
 };
 
 TEST_F(TokheimClose, TheTotalsThePumpsAnswerAreTheElectronicSectionsFiguresAndASilentPumpIsNotRead)
 {
-    addPump(1, 156).setTotals(1, 1234567.8, Currency::fromDouble(4321.00));
+    addPump(1, 156).setTotals(1, 1234567.8, text::Currency::fromDouble(4321.00));
     auto& mpd = addPump(2, 150);
-    mpd.setTotals(1, 1500.0, Currency::fromDouble(18000.00));
-    mpd.setTotals(3, 700.0, Currency::fromDouble(9000.00));
-    addPump(3, 156).failNext(tokheim::Command::Totals, qem::testing::tokheim::Fault::Silent, 100);
+    mpd.setTotals(1, 1500.0, text::Currency::fromDouble(18000.00));
+    mpd.setTotals(3, 700.0, text::Currency::fromDouble(9000.00));
+    addPump(3, 156).failNext(drivers::tokheim::Command::Totals, qem::testing::simulators::tokheim::Fault::Silent, 100);
     addPump(4, 156);
 
     const std::string report = closeAndReadReport();
@@ -100,8 +100,8 @@ TEST_F(TokheimClose, TheTotalsThePumpsAnswerAreTheElectronicSectionsFiguresAndAS
     EXPECT_TRUE(pumps[2].PumpTotesRead);
     EXPECT_FALSE(pumps[3].PumpTotesRead);
     const auto& asked = loop.pump(3).commands();
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), tokheim::Command::Totals), 20) << "five tries in each of four passes";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), drivers::tokheim::Command::Totals), 20) << "five tries in each of four passes";
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 constexpr int ClientWidth = 583;
@@ -135,4 +135,4 @@ std::optional<CloseOutcome> showShiftClose(ShiftCloseServices& services, bool& S
     return window.outcome();
 }
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -15,7 +15,7 @@ class QLabel;
 class QProgressBar;
 class QTimer;
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 
 class TfrmShiftC final : public QDialog, public CloseScreen {
     Q_OBJECT
@@ -59,7 +59,7 @@ private:
 
     ShiftCloseServices& services_;
     bool& armed_;
-    std::optional<Task<CloseOutcome>> closing_;
+    std::optional<forecourt::pacing::Task<CloseOutcome>> closing_;
     std::optional<CloseOutcome> outcome_;
     std::exception_ptr failure_;  // of a close that threw
 };
@@ -69,4 +69,4 @@ private:
 std::optional<CloseOutcome> showShiftClose(ShiftCloseServices& services, bool& ShiftCloseArmed,
                                            QWidget* parent = nullptr);
 
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close

@@ -9,23 +9,23 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::agw {
+namespace qem::testing::simulators::agw {
 namespace {
 
-class AgwSimStationTest : public StationTest {
+class AgwSimStationTest : public station::StationTest {
 protected:
-    void SetUp() override { copyDemoStation(station.root(), "demo", demoForecourt("agw")); }
+    void SetUp() override { copyDemoStation(station.root(), "demo", demo::demoForecourt("agw")); }
 };
 
 TEST_F(AgwSimStationTest, ServesTheDemoPumpsWithTheHosesTheirConfigurationGives)
 {
     const SimLoop loop = readSimLoop();
-    EXPECT_EQ(loop.port, tPort::COM1);
+    EXPECT_EQ(loop.port, comm::tPort::COM1);
     EXPECT_EQ(loop.pumps, (std::vector<SimPump>{{1, 1}, {2, 1}, {3, 4}, {4, 4}}));
 
     LoopSimulator pumps;
     addPumps(pumps, loop);
-    EXPECT_EQ(pumps.pump(1).dispenser(), qem::agw::Dispenser::SingleHose);
+    EXPECT_EQ(pumps.pump(1).dispenser(), qem::till::drivers::agw::Dispenser::SingleHose);
     EXPECT_EQ(pumps.pump(4).hoses(), 4);
 }
 
@@ -39,13 +39,13 @@ TEST_F(AgwSimStationTest, RefusesAStationWithoutAnAgwLoopOnAPort)
     for (const Case& c : {Case{"Gilbarco", "COM 1", 4}, Case{"AGW - SPD/MPD", "", 4},
                           Case{"AGW - SPD/MPD", "COM 9", 4}, Case{"AGW - SPD/MPD", "COM 1", 0}}) {
         SCOPED_TRACE(std::string(c.pumpType) + " / " + c.port + " / " + std::to_string(c.pumps));
-        ProtoIniFile interfaces;
-        interfaces.write(proto::Interface::PumpType(1), c.pumpType);
-        interfaces.write(proto::Interface::Port(1), c.port);
-        QemPosIniFile().write(qempos::Main::PumpNumber, c.pumps);
-        EXPECT_THROW(readSimLoop(), SimSetupError);
+        settings::ProtoIniFile interfaces;
+        interfaces.write(settings::proto::Interface::PumpType(1), c.pumpType);
+        interfaces.write(settings::proto::Interface::Port(1), c.port);
+        settings::QemPosIniFile().write(settings::qempos::Main::PumpNumber, c.pumps);
+        EXPECT_THROW(readSimLoop(), common::SimSetupError);
     }
 }
 
 }  // namespace
-}  // namespace qem::testing::agw
+}  // namespace qem::testing::simulators::agw

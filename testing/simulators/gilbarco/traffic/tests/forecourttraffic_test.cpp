@@ -12,21 +12,21 @@
 #include <algorithm>
 #include <set>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 namespace {
 
 using namespace std::chrono_literals;
-using qem::gilbarco::commandByte;
-using Kind = TrafficEventKind;
+using qem::till::drivers::gilbarco::commandByte;
+using Kind = common::TrafficEventKind;
 
-const ForecourtTraffic::TimePoint kStart{};
+const common::ForecourtTraffic::TimePoint kStart{};
 
-Currency priceOf(std::int64_t cents) { return Currency::fromRaw(cents * 100); }
+text::Currency priceOf(std::int64_t cents) { return text::Currency::fromRaw(cents * 100); }
 
 // Fixed pace and volume, so each case knows when its customer is done.
-TrafficSettings fixedCustomers(double litresPerSecond, double litres)
+common::TrafficSettings fixedCustomers(double litresPerSecond, double litres)
 {
-    TrafficSettings settings;
+    common::TrafficSettings settings;
     settings.slowestLitresPerSecond = settings.fastestLitresPerSecond = litresPerSecond;
     settings.fewestLitres = settings.mostLitres = litres;
     return settings;
@@ -35,16 +35,16 @@ TrafficSettings fixedCustomers(double litresPerSecond, double litres)
 class TrafficTest : public ::testing::Test {
 protected:
     // Priced New-format pumps, with customers.
-    void start(std::vector<int> numbers, const TrafficSettings& settings, std::uint64_t seed = 7)
+    void start(std::vector<int> numbers, const common::TrafficSettings& settings, std::uint64_t seed = 7)
     {
         for (const int number : numbers) loop.addPump(number, true).setPrice(priceOf(2249));
         follow(numbers, settings, seed);
     }
 
     // Customers at pumps already on the loop; their events and times are kept.
-    void follow(std::vector<int> numbers, const TrafficSettings& settings, std::uint64_t seed)
+    void follow(std::vector<int> numbers, const common::TrafficSettings& settings, std::uint64_t seed)
     {
-        traffic.emplace(loop, std::move(numbers), settings, seed, [this](const TrafficEvent& event) {
+        traffic.emplace(loop, std::move(numbers), settings, seed, [this](const common::TrafficEvent& event) {
             events.push_back(event);
             times.push_back(now);
         });
@@ -66,7 +66,7 @@ protected:
     int firstCustomerPump()
     {
         const auto lifted = std::find_if(events.begin(), events.end(),
-                                         [](const TrafficEvent& event) { return event.kind == Kind::NozzleLifted; });
+                                         [](const common::TrafficEvent& event) { return event.kind == Kind::NozzleLifted; });
         if (lifted == events.end()) {
             ADD_FAILURE() << "no customer arrived";
             return 0;
@@ -83,24 +83,24 @@ protected:
     }
 
     LoopSimulator loop;
-    std::optional<ForecourtTraffic> traffic;
-    ForecourtTraffic::TimePoint now = kStart;
-    std::vector<TrafficEvent> events;
-    std::vector<ForecourtTraffic::TimePoint> times;
+    std::optional<common::ForecourtTraffic> traffic;
+    common::ForecourtTraffic::TimePoint now = kStart;
+    std::vector<common::TrafficEvent> events;
+    std::vector<common::ForecourtTraffic::TimePoint> times;
 };
 
 TEST_F(TrafficTest, CustomersArriveHalfToOneAndAHalfTimesTheSettingApartAtIdlePumpsOnly)
 {
-    TrafficSettings settings;
+    common::TrafficSettings settings;
     settings.every = 20s;
     start({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, settings);
-    std::vector<ForecourtTraffic::TimePoint> arrivals;
+    std::vector<common::ForecourtTraffic::TimePoint> arrivals;
     std::set<int> waiting;  // pumps whose customer has not left
     for (now = kStart; now < kStart + 2h; now += 100ms) {
         const std::size_t before = events.size();
         traffic->tick(now);
         for (std::size_t at = before; at < events.size(); ++at) {
-            const TrafficEvent& event = events[at];
+            const common::TrafficEvent& event = events[at];
             if (event.kind == Kind::NozzleLifted) {
                 EXPECT_TRUE(waiting.insert(event.pump).second) << "second customer at pump " << event.pump;
                 arrivals.push_back(now);
@@ -121,13 +121,13 @@ TEST_F(TrafficTest, CustomersArriveHalfToOneAndAHalfTimesTheSettingApartAtIdlePu
 
 TEST_F(TrafficTest, ACustomerFindingEveryPumpTakenDrivesOn)
 {
-    TrafficSettings settings;
+    common::TrafficSettings settings;
     settings.every = 2s;
     start({4}, settings);
     runTo(10min);
     // Nobody authorises: each customer waits a minute, so one pump takes at most one every minute.
     const auto lifts = std::count_if(events.begin(), events.end(),
-                                     [](const TrafficEvent& event) { return event.kind == Kind::NozzleLifted; });
+                                     [](const common::TrafficEvent& event) { return event.kind == Kind::NozzleLifted; });
     EXPECT_GE(lifts, 9);
     EXPECT_LE(lifts, 10);
 }
@@ -136,14 +136,14 @@ TEST_F(TrafficTest, APumpGetsCustomersOnlyOnceTheTillHasSentItsPrice)
 {
     loop.addPump(1, true);
     loop.addPump(2, true).setPrice(priceOf(2249));
-    follow({1, 2}, TrafficSettings{}, 5);
+    follow({1, 2}, common::TrafficSettings{}, 5);
     runTo(10min);
     EXPECT_TRUE(kindsAt(1).empty());
     EXPECT_FALSE(kindsAt(2).empty());
 
     // The till's price download: a data request, then the block.
     till(Command::DataRequest, 1);
-    loop.exchange(*qem::gilbarco::encodePriceBlock(priceOf(2249), true));
+    loop.exchange(*qem::till::drivers::gilbarco::encodePriceBlock(priceOf(2249), true));
     ASSERT_EQ(loop.pump(1).price(), priceOf(2249));
     runTo(30min);
     EXPECT_FALSE(kindsAt(1).empty());
@@ -206,7 +206,7 @@ TEST_P(DeliveryPace, DeliversAtThePaceAndHangsUpOnTheVolume)
     EXPECT_NEAR(sale.volume, pace.litres, 1e-9);
     EXPECT_EQ(events.back().litres, sale.volume);
     EXPECT_EQ(events.back().money, sale.money);
-    EXPECT_GT(sale.money, Currency());
+    EXPECT_GT(sale.money, text::Currency());
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, DeliveryPace,
@@ -261,10 +261,10 @@ TEST_F(TrafficTest, TheSameSeedBringsTheSameCustomers)
 {
     const auto customersOf = [](std::uint64_t seed) {
         LoopSimulator pumps;
-        std::vector<TrafficEvent> seen;
+        std::vector<common::TrafficEvent> seen;
         for (const int number : {1, 2, 3}) pumps.addPump(number, true).setPrice(priceOf(1999));
-        ForecourtTraffic customers(pumps, {1, 2, 3}, TrafficSettings{}, seed,
-                                   [&seen](const TrafficEvent& event) { seen.push_back(event); });
+        common::ForecourtTraffic customers(pumps, {1, 2, 3}, common::TrafficSettings{}, seed,
+                                   [&seen](const common::TrafficEvent& event) { seen.push_back(event); });
         for (auto at = kStart; at < kStart + 30min; at += 200ms) {
             customers.tick(at);
             // A till that authorises every calling pump and reads every finished sale.
@@ -279,7 +279,7 @@ TEST_F(TrafficTest, TheSameSeedBringsTheSameCustomers)
     const auto first = customersOf(11);
     EXPECT_EQ(customersOf(11), first);
     EXPECT_NE(customersOf(12), first);
-    const auto sold = std::count_if(first.begin(), first.end(), [](const TrafficEvent& event) {
+    const auto sold = std::count_if(first.begin(), first.end(), [](const common::TrafficEvent& event) {
         return event.kind == Kind::SaleRead && event.litres >= 5.0 && event.litres <= 45.0;
     });
     EXPECT_GT(sold, 40);
@@ -287,10 +287,10 @@ TEST_F(TrafficTest, TheSameSeedBringsTheSameCustomers)
 
 TEST(TrafficLine, NamesThePumpWhatHappenedAndTheSale)
 {
-    EXPECT_EQ(trafficLine({2, Kind::HungUp, 23.45, Currency::fromRaw(5273900)}),
+    EXPECT_EQ(common::trafficLine({2, Kind::HungUp, 23.45, text::Currency::fromRaw(5273900)}),
               "Pump 2: hung up, 23.45 litres, 527.39");
-    EXPECT_EQ(trafficLine({4, Kind::NozzleLifted, 0, Currency()}), "Pump 4: a customer lifts the nozzle");
+    EXPECT_EQ(common::trafficLine({4, Kind::NozzleLifted, 0, text::Currency()}), "Pump 4: a customer lifts the nozzle");
 }
 
 }  // namespace
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

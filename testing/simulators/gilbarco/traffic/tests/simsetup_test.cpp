@@ -9,25 +9,25 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 namespace {
 
-class SimStationTest : public StationTest {
+class SimStationTest : public station::StationTest {
 protected:
     void SetUp() override
     {
-        ProtoIniFile interfaces;
-        interfaces.write(proto::Interface::PumpType(1), "Gilbarco");
-        interfaces.write(proto::Interface::Port(1), "COM 3");
+        settings::ProtoIniFile interfaces;
+        interfaces.write(settings::proto::Interface::PumpType(1), "Gilbarco");
+        interfaces.write(settings::proto::Interface::Port(1), "COM 3");
         station.writeFile("C:\\QemPos\\QemPos.Ini", "[Main]\nPumpNumber=3\n");
     }
 };
 
 TEST_F(SimStationTest, ReadsThePortAndEachPumpsFormat)
 {
-    PumpFile(2).write(pumpkeys::GilbarcoNew, true);
+    till::forecourt::PumpFile(2).write(till::forecourt::pumpkeys::GilbarcoNew, true);
     const SimLoop loop = readSimLoop();
-    EXPECT_EQ(loop.port, tPort::COM3);
+    EXPECT_EQ(loop.port, comm::tPort::COM3);
     EXPECT_EQ(loop.pumps, (std::vector<SimPump>{{1, false}, {2, true}, {3, false}}));
 
     LoopSimulator pumps;
@@ -38,7 +38,7 @@ TEST_F(SimStationTest, ReadsThePortAndEachPumpsFormat)
 
 TEST_F(SimStationTest, OneLoopCarriesAtMostSixteenPumps)
 {
-    QemPosIniFile().write(qempos::Main::PumpNumber, 24);
+    settings::QemPosIniFile().write(settings::qempos::Main::PumpNumber, 24);
     EXPECT_EQ(readSimLoop().pumps.size(), 16u);
 }
 
@@ -52,13 +52,13 @@ TEST_F(SimStationTest, RefusesAStationWithoutAGilbarcoLoopOnAPort)
     for (const Case& c : {Case{"GilbarcoB", "COM 1", 4}, Case{"", "COM 1", 4}, Case{"Gilbarco", "", 4},
                           Case{"Gilbarco", "COM 9", 4}, Case{"Gilbarco", "COM1", 4}, Case{"Gilbarco", "COM 1", 0}}) {
         SCOPED_TRACE(std::string(c.pumpType) + " / " + c.port + " / " + std::to_string(c.pumps));
-        ProtoIniFile interfaces;
-        interfaces.write(proto::Interface::PumpType(1), c.pumpType);
-        interfaces.write(proto::Interface::Port(1), c.port);
-        QemPosIniFile().write(qempos::Main::PumpNumber, c.pumps);
-        EXPECT_THROW(readSimLoop(), SimSetupError);
+        settings::ProtoIniFile interfaces;
+        interfaces.write(settings::proto::Interface::PumpType(1), c.pumpType);
+        interfaces.write(settings::proto::Interface::Port(1), c.port);
+        settings::QemPosIniFile().write(settings::qempos::Main::PumpNumber, c.pumps);
+        EXPECT_THROW(readSimLoop(), common::SimSetupError);
     }
 }
 
 }  // namespace
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

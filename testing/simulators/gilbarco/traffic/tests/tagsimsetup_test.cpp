@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-namespace qem::testing::gilbarco {
+namespace qem::testing::simulators::gilbarco {
 namespace {
 
-namespace frames = qem::qemtag;
+namespace frames = qem::till::drivers::qemtag;
 
 // What the network answers a read of `head`: the tag shown there, "" when none is.
-std::string readAt(SimulatedLoop& network, frames::HeadAddress head)
+std::string readAt(common::SimulatedLoop& network, frames::HeadAddress head)
 {
     const auto command = frames::commandFrame(head, "Tag", "On");
     const Bytes reply = network.exchange(command.value());
@@ -29,24 +29,24 @@ std::string readAt(SimulatedLoop& network, frames::HeadAddress head)
 
 class TaggedDemoSim : public ::testing::Test {
 protected:
-    TempStation station;
+    station::TempStation station;
     std::vector<std::string> shown;
 };
 
 TEST_F(TaggedDemoSim, CustomersShowTheDemosTagsAtTheirPumpsHead)
 {
-    copyDemoStation(station.root(), "demo", demoForecourt(), demoTagReader("qem"));
-    SimulatedStation served = simulatedStation();
+    copyDemoStation(station.root(), "demo", demo::demoForecourt(), demo::demoTagReader("qem"));
+    common::SimulatedStation served = simulatedStation();
     ASSERT_EQ(served.sideLines.size(), 1u);
-    EXPECT_EQ(served.sideLines[0].port, tPort::COM2);
-    SimulatedLoop& network = *served.sideLines[0].device;
-    constexpr frames::HeadAddress pumpTwo{kDemoTagReaderNumber, 2};
+    EXPECT_EQ(served.sideLines[0].port, comm::tPort::COM2);
+    common::SimulatedLoop& network = *served.sideLines[0].device;
+    constexpr frames::HeadAddress pumpTwo{demo::kDemoTagReaderNumber, 2};
     EXPECT_EQ(readAt(network, pumpTwo), "") << "nobody at the pump yet";
 
     // The sets in turn: JOHN's tag alone, then the unknown one.
-    CustomerPump& pump = served.pumps->customerPump(2);
+    common::CustomerPump& pump = served.pumps->customerPump(2);
     pump.liftNozzle();
-    EXPECT_EQ(readAt(network, pumpTwo), demoAttendantTag(2));
+    EXPECT_EQ(readAt(network, pumpTwo), demo::demoAttendantTag(2));
     pump.hangUp();
     EXPECT_EQ(readAt(network, pumpTwo), "") << "the customer took the tag along";
 
@@ -56,27 +56,27 @@ TEST_F(TaggedDemoSim, CustomersShowTheDemosTagsAtTheirPumpsHead)
 
 TEST_F(TaggedDemoSim, TheSetsHoldEveryAttendantAndTheAccountsTagsFollowedByAnAttendants)
 {
-    copyDemoStation(station.root(), "demo", demoForecourt(), demoTagReader("qem"));
-    const std::string john = demoAttendantTag(2);
+    copyDemoStation(station.root(), "demo", demo::demoForecourt(), demo::demoTagReader("qem"));
+    const std::string john = demo::demoAttendantTag(2);
     const std::string unknown = qemtag::UnknownTag;
     EXPECT_EQ(qemtag::stationTagSets(),
-              (std::vector<TagSet>{{john},
+              (std::vector<common::TagSet>{{john},
                                    {unknown},
-                                   {demoAttendantTag(3)},
+                                   {demo::demoAttendantTag(3)},
                                    {unknown},
-                                   {demoAttendantTag(4)},
+                                   {demo::demoAttendantTag(4)},
                                    {unknown},
-                                   {kDemoVehicleTag, john},
-                                   {kDemoAccountTag, john}}));
+                                   {demo::kDemoVehicleTag, john},
+                                   {demo::kDemoAccountTag, john}}));
 }
 
 TEST_F(TaggedDemoSim, WithoutTagsThePumpsAloneAreServed)
 {
-    copyDemoStation(station.root(), "demo");
-    const SimulatedStation served = simulatedStation();
+    demo::copyDemoStation(station.root(), "demo");
+    const common::SimulatedStation served = simulatedStation();
     EXPECT_TRUE(served.sideLines.empty());
-    EXPECT_EQ(served.pumps, dynamic_cast<CustomerPumps*>(served.loop.get()));
+    EXPECT_EQ(served.pumps, dynamic_cast<common::CustomerPumps*>(served.loop.get()));
 }
 
 }  // namespace
-}  // namespace qem::testing::gilbarco
+}  // namespace qem::testing::simulators::gilbarco

@@ -8,30 +8,30 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::tokheim {
+namespace qem::testing::simulators::tokheim {
 namespace {
 
 TEST(TokheimSimSetup, TheDemoStationsPumpsAreModels156And150OnLoopA)
 {
-    TempStation station;
-    copyDemoStation(station.root(), "demo", demoForecourt("tokheim"));
+    station::TempStation station;
+    copyDemoStation(station.root(), "demo", demo::demoForecourt("tokheim"));
     const SimLoop loop = readSimLoop();
     EXPECT_EQ(loop.loop, Loop::A);
-    EXPECT_EQ(loop.port, tPort::COM1);
+    EXPECT_EQ(loop.port, comm::tPort::COM1);
     EXPECT_EQ(loop.pumps, (std::vector<PumpSetup>{{1, 156, '1', '1'}, {2, 150, '1', '1'}, {3, 156, '1', '1'},
                                                   {4, 150, '1', '1'}}));
-    const SimulatedStation served = simulatedStation();
+    const common::SimulatedStation served = simulatedStation();
     EXPECT_EQ(served.numbers, (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST(TokheimSimSetup, AStationWithoutATokheimLoopIsRefused)
 {
-    TempStation station;
-    copyDemoStation(station.root(), "demo");
-    EXPECT_THROW(readSimLoop(), SimSetupError);
-    ProtoIniFile().write(proto::Interface::PumpType(1), "Tokheim Direct B");
-    EXPECT_THROW(readSimLoop(), SimSetupError) << "no Tokheim B pump in PumpConf";
+    station::TempStation station;
+    demo::copyDemoStation(station.root(), "demo");
+    EXPECT_THROW(readSimLoop(), common::SimSetupError);
+    settings::ProtoIniFile().write(settings::proto::Interface::PumpType(1), "Tokheim Direct B");
+    EXPECT_THROW(readSimLoop(), common::SimSetupError) << "no Tokheim B pump in PumpConf";
 }
 
 }  // namespace
-}  // namespace qem::testing::tokheim
+}  // namespace qem::testing::simulators::tokheim

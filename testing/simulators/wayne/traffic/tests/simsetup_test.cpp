@@ -8,17 +8,17 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing::wayne {
+namespace qem::testing::simulators::wayne {
 namespace {
 
 TEST(WayneSimSetup, TheDemosWayneStationGivesTwoDirPumpsAnIGemAndAnM70OnOneLine)
 {
-    TempStation station;
-    copyDemoStation(station.root(), "demo", demoForecourt("wayne"));
-    EXPECT_EQ(ProtoIniFile().read(proto::Interface::PumpType(1)), "AGW - SPD/MPD");
+    station::TempStation station;
+    copyDemoStation(station.root(), "demo", demo::demoForecourt("wayne"));
+    EXPECT_EQ(settings::ProtoIniFile().read(settings::proto::Interface::PumpType(1)), "AGW - SPD/MPD");
 
     const SimLine line = readSimLine();
-    EXPECT_EQ(line.port, tPort::COM1);
+    EXPECT_EQ(line.port, comm::tPort::COM1);
     const PumpCounting counting{'1', 'A'};
     EXPECT_EQ(line.pumps, (std::vector<SimPump>{{1, Family::Direct, 3, counting},
                                                 {2, Family::Direct, 3, counting},
@@ -28,11 +28,11 @@ TEST(WayneSimSetup, TheDemosWayneStationGivesTwoDirPumpsAnIGemAndAnM70OnOneLine)
 
 TEST(WayneSimSetup, AStationWithoutWaynePumpsOrAMakerTheDemoLacksIsRefused)
 {
-    TempStation station;
-    copyDemoStation(station.root(), "demo");
-    EXPECT_THROW(readSimLine(), SimSetupError);
-    EXPECT_THROW(demoForecourt("nobody"), std::invalid_argument);
+    station::TempStation station;
+    demo::copyDemoStation(station.root(), "demo");
+    EXPECT_THROW(readSimLine(), common::SimSetupError);
+    EXPECT_THROW(demo::demoForecourt("nobody"), std::invalid_argument);
 }
 
 }  // namespace
-}  // namespace qem::testing::wayne
+}  // namespace qem::testing::simulators::wayne

@@ -24,20 +24,20 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::debtors::testing {
+namespace qem::till::accounts::debtors::testing {
 namespace {
 
-using qem::testing::whenModalShown;
+using qem::testing::qtapp::whenModalShown;
 
 class AccountWindowsTest : public AccountStation {
 protected:
     AccountWindowsTest()
     {
         addFuel("UNLEADED 93", "20", "442.60", "22.13");
-        sale.ReceiptData.Invoice = till::ReadInvoiceNumber();
+        sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
     }
 
-    AppErrorLog appErrorLog{clock};
+    log::AppErrorLog appErrorLog{clock};
     accounts::Attendants attendants{settings, appErrorLog};
 };
 
@@ -58,7 +58,7 @@ TEST_F(AccountWindowsTest, DebtorRingOffFindsTheAccountBySearchAndOffersTheTende
 {
     sale.ReceiptData.PayType = "Debtor";
     TfrmDebRing window(desk, attendants);
-    till::SaleTempLine first;
+    core::sale::SaleTempLine first;
     first.Attendant = "JOHN";
     window.fillFrom(first);
     window.show();
@@ -84,13 +84,13 @@ TEST_F(AccountWindowsTest, DebtorRingOffFindsTheAccountBySearchAndOffersTheTende
     EXPECT_EQ(window.edRegistration->text(), "GF100NW");
     window.BitBtn2->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(payTypeTotal("Cheque"), (PayTypeTotal{till::testing::money("442.60"), 1}));
+    EXPECT_EQ(payTypeTotal("Cheque"), (PayTypeTotal{core::sale::testing::money("442.60"), 1}));
 }
 
 TEST_F(AccountWindowsTest, AnAccountHandedInDisabledIsRefusedAndTheWindowCloses)
 {
     TfrmDebRing window(desk, attendants);
-    till::SaleTempLine first;
+    core::sale::SaleTempLine first;
     first.AccNum = "1003";
     window.fillFrom(first);
     prompter.expectError(DebtorRingOff::DisabledMessage);
@@ -121,7 +121,7 @@ TEST_F(AccountWindowsTest, CodSearchFillsTheCustomerAndOkBooksTheCodSale)
 
 TEST_F(AccountWindowsTest, FirmsRingOffTakesPlusForTheCashAccountAndACardForTheWholeTotal)
 {
-    qem::testing::seedFirmMode();
+    qem::testing::demo::seedFirmMode();
     environment.settings.UlmaqMode = true;
     TfrmRingOffUlmaq window(desk);
     window.show();
@@ -169,4 +169,4 @@ TEST_F(AccountWindowsTest, DebtorWindowMovesWithTheArrowsAndShowsATagReadAtThePu
 }
 
 }  // namespace
-}  // namespace qem::debtors::testing
+}  // namespace qem::till::accounts::debtors::testing

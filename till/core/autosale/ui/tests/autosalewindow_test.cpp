@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::autosale::testing {
 namespace {
 
 class AutoSaleWindowTest : public AutoSaleStation {
@@ -46,11 +46,11 @@ protected:
 
     AutoSaleWindowServices services() { return {mode, prompter, {prompter, log, [] { return std::nullopt; }}, [this] { ++sheets; }}; }
 
-    TillSettings settings;
+    settings::TillSettings settings;
     AutoSaleModeState mode{settings};
-    ManualClock clock;
-    ErrorLog log{clock};
-    qem::testing::ScriptedPrompter prompter;
+    clock::ManualClock clock;
+    log::ErrorLog log{clock};
+    qem::testing::prompts::ScriptedPrompter prompter;
     int sheets = 0;
 };
 
@@ -71,7 +71,7 @@ TEST_F(AutoSaleWindowTest, ListsTheAutoSalesInThePartsColumnsAndAgainAfterADrop)
     EXPECT_EQ(sales.index(0, 4).data().toString(), "MARY");
 
     addAutoSale(4, "MARY");  // booked by the polls while the window is up
-    qem::testing::whenModalShown<TFrmAutoAttDrop>([](TFrmAutoAttDrop& dialog) { dialog.btnClose->click(); });
+    qem::testing::qtapp::whenModalShown<TFrmAutoAttDrop>([](TFrmAutoAttDrop& dialog) { dialog.btnClose->click(); });
     window.BitBtn3->click();
     EXPECT_EQ(sales.rowCount(), 2);
 
@@ -88,15 +88,15 @@ TEST_F(AutoSaleWindowTest, CloseEndsTheModeOnlyWhenTheCashierSaysYes)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(mode.AutoSaleMode());
-    EXPECT_TRUE(tillSettingsFile().read(qempos::Main::AutoActive));
+    EXPECT_TRUE(tillSettingsFile().read(qem::settings::qempos::Main::AutoActive));
 
     prompter.expectYesNo(ui::MessageKind::Information, "Exit AutoSales Mode", ui::Answer::Yes);
     window.BitBtn1->click();
     prompter.verify();
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_FALSE(mode.AutoSaleMode());
-    EXPECT_FALSE(tillSettingsFile().read(qempos::Main::AutoActive));
-    EXPECT_FALSE(tillSettingsFile().read(qempos::Main::PrintAuto));
+    EXPECT_FALSE(tillSettingsFile().read(qem::settings::qempos::Main::AutoActive));
+    EXPECT_FALSE(tillSettingsFile().read(qem::settings::qempos::Main::PrintAuto));
 }
 
 TEST_F(AutoSaleWindowTest, ADropTypedForAnAttendantIsTakenWhenTheCursorLeavesTheBox)
@@ -130,4 +130,4 @@ TEST_F(AutoSaleWindowTest, ADropTypedForAnAttendantIsTakenWhenTheCursorLeavesThe
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::autosale::testing

@@ -19,13 +19,13 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::payment::testing {
 namespace {
 
 class CountingDevices final : public PaymentDevices {
 public:
     void openReceiptDrawer() override { ++drawerOpenings; }
-    void ShowChange(Currency, Currency) override { ++changesShown; }
+    void ShowChange(text::Currency, text::Currency) override { ++changesShown; }
 
     int drawerOpenings = 0;
     int changesShown = 0;
@@ -48,7 +48,7 @@ QStringList labelTexts(const QWidget& window)
 }
 
 // Two shop items rung up: 24.15 in all.
-class PaymentWindowsTest : public SaleStationTest {
+class PaymentWindowsTest : public sale::testing::SaleStationTest {
 protected:
     PaymentWindowsTest()
     {
@@ -186,7 +186,7 @@ TEST_F(PaymentWindowsTest, TooSmallAnAmountEmptiesTheBoxAndTakesNothing)
 // Enter in the VAT number completes it, and with [Main] ForceReg no empty registration is left.
 TEST_F(PaymentWindowsTest, ReceiptDetailsDialogTakesTheTypedTextsAndRefusesAnEmptyForcedRegistration)
 {
-    tillSettingsFile().write(qempos::Main::ForceReg, true);
+    tillSettingsFile().write(qem::settings::qempos::Main::ForceReg, true);
     sale.ReceiptData.VatNum = "OLD VAT";
     sale.ReceiptData.OrderNum = "OLD ORDER";
     ReceiptDetails details(sale);
@@ -239,4 +239,4 @@ TEST_F(PaymentWindowsTest, ReceiptDetailsDialogClosedByItsFrameCopiesNothing)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::payment::testing

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::pumpsale::testing {
 namespace {
 
 using RingWindowTest = PumpSaleStationTest;
@@ -182,4 +182,4 @@ TEST_F(RingWindowTest, AttendantSearchTakesTheSelectedAttendantOnAnyKey)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::pumpsale::testing

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::testing {
+namespace qem::till::core::pumpsale::testing {
 namespace {
 
 constexpr double kJohnNumber = 2;  // JOHN's AttendantNo on the demo station
@@ -26,9 +26,9 @@ protected:
     // A linked item rung from the link window of a till whose prompts are real windows.
     LinkRingResult ringInWindows(int linkNumber)
     {
-        ui::QtPrompter windows;
-        SaleEnvironment shown{environment.settings, devices, environment.hooks, windows, clock, environment.errorLog};
-        OpenSale windowSale(shown);
+        ui::qt::QtPrompter windows;
+        sale::SaleEnvironment shown{environment.settings, devices, environment.hooks, windows, clock, environment.errorLog};
+        sale::OpenSale windowSale(shown);
         return ringLinkedItem(windowSale, linkNumber);
     }
 
@@ -65,7 +65,7 @@ TEST_F(TransactionNesting, ALinkedCodeThatIsNoShopItemRingsNothingAndOpensNoWind
 
     EXPECT_FALSE(pollInsideTransaction);
     EXPECT_EQ(polls, 0) << "no window's loop ran while the item was rung";
-    EXPECT_EQ(result.entry.outcome, EntryOutcome::NotOnStockFile);
+    EXPECT_EQ(result.entry.outcome, sale::EntryOutcome::NotOnStockFile);
     EXPECT_TRUE(result.anyLeft) << "the item stays linked to its attendant";
     EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
 }
@@ -73,10 +73,10 @@ TEST_F(TransactionNesting, ALinkedCodeThatIsNoShopItemRingsNothingAndOpensNoWind
 TEST_F(TransactionNesting, APollServedByAWindowAfterTheRingPostsOnItsOwn)
 {
     const int water = link(kJohnNumber, "JOHN", 105, "STILL WATER 500ML");
-    ASSERT_EQ(ringInWindows(water).entry.outcome, EntryOutcome::ShopLines);
+    ASSERT_EQ(ringInWindows(water).entry.outcome, sale::EntryOutcome::ShopLines);
 
     pollWhileAnyLoopRuns();
-    ui::QtPrompter(nullptr).error("Printer Not Set up");
+    ui::qt::QtPrompter(nullptr).error("Printer Not Set up");
     poll.stop();
 
     EXPECT_GE(polls, 1);
@@ -86,4 +86,4 @@ TEST_F(TransactionNesting, APollServedByAWindowAfterTheRingPostsOnItsOwn)
 }
 
 }  // namespace
-}  // namespace qem::till::testing
+}  // namespace qem::till::core::pumpsale::testing

@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-namespace qem {
+namespace qem::till::core::receipt {
 namespace {
 
-class ReprintWindowTest : public testing::StationTest {
+class ReprintWindowTest : public qem::testing::station::StationTest {
 protected:
     ReprintWindowTest()
     {
         for (const char* invoice : {"1040", "1041"}) {
-            rig.addReceiptRecord(invoice, "08:15:32 AM", Currency::fromDouble(179.98));
-            till::CompletedSale sale = testing::cashSale();
+            rig.addReceiptRecord(invoice, "08:15:32 AM", text::Currency::fromDouble(179.98));
+            sale::CompletedSale sale = testing::cashSale();
             sale.receipt.Invoice = invoice;
             writeSaleReceipt(sale, {}, testing::exampleSettings());
         }
@@ -106,4 +106,4 @@ TEST_F(ReprintWindowTest, AMissingReceiptTableIsReportedAndTheListIsEmpty)
 }
 
 }  // namespace
-}  // namespace qem
+}  // namespace qem::till::core::receipt

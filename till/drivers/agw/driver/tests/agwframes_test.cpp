@@ -10,26 +10,26 @@
 
 #include <memory>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 // The machine's serial device, keeping the settings the driver asked of it: a pty strips the
 // parity bits, so the kernel cannot show them.
-class SettingsKeepingLine final : public SerialLine {
+class SettingsKeepingLine final : public comm::SerialLine {
 public:
-    explicit SettingsKeepingLine(std::optional<LineSettings>& asked) : asked_(asked) {}
+    explicit SettingsKeepingLine(std::optional<comm::LineSettings>& asked) : asked_(asked) {}
     int open(const std::filesystem::path& path) override { return device_.open(path); }
     void close() override { device_.close(); }
     bool isOpen() const override { return device_.isOpen(); }
-    int configure(const LineSettings& settings) override
+    int configure(const comm::LineSettings& settings) override
     {
         asked_ = settings;
         return device_.configure(settings);
     }
     int readFlagWord(std::uint16_t& word) const override { return device_.readFlagWord(word); }
     int queueCounts(int& input, int& output) const override { return device_.queueCounts(input, output); }
-    int lineCounters(LineCounters& counters) const override { return device_.lineCounters(counters); }
-    int escape(EscapeAction action) override { return device_.escape(action); }
+    int lineCounters(comm::LineCounters& counters) const override { return device_.lineCounters(counters); }
+    int escape(comm::EscapeAction action) override { return device_.escape(action); }
     int read(std::size_t count, std::chrono::milliseconds wait, std::string& into) override
     {
         return device_.read(count, wait, into);
@@ -37,13 +37,13 @@ public:
     int write(std::string_view bytes, std::chrono::milliseconds wait) override { return device_.write(bytes, wait); }
 
 private:
-    SerialDevice device_;
-    std::optional<LineSettings>& asked_;
+    comm::SerialDevice device_;
+    std::optional<comm::LineSettings>& asked_;
 };
 
 TEST_F(AgwLoopTest, TheLoopRunsAt4800BaudEvenParityEightDataBitsOneStopBit)
 {
-    std::optional<LineSettings> asked;
+    std::optional<comm::LineSettings> asked;
     context.serialLines = [&asked] { return std::make_unique<SettingsKeepingLine>(asked); };
     TfrmAgwSpd driver(context, shared);
     driver.Connect(LoopPort);
@@ -57,9 +57,9 @@ TEST_F(AgwLoopTest, TheLoopRunsAt4800BaudEvenParityEightDataBitsOneStopBit)
     EXPECT_FALSE(line.c_iflag & (IXON | IXOFF));
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->rate, 4800u);
-    EXPECT_EQ(asked->parity, tParitet::Even);
+    EXPECT_EQ(asked->parity, comm::tParitet::Even);
     EXPECT_EQ(asked->dataBits, 8);
-    EXPECT_EQ(asked->stopBits, tStopBits::s10);
+    EXPECT_EQ(asked->stopBits, comm::tStopBits::s10);
 }
 
 struct FrameCase {
@@ -161,4 +161,4 @@ TEST_F(AgwLoopTest, WhileThePortIsClosedNothingIsWrittenAndEveryRoutineGivesItsD
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -9,19 +9,19 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
 AgwLoopTest::AgwLoopTest()
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
-    std::filesystem::create_directories(paths::resolve(SaleLog::TillPath).parent_path());  // the sale trace's
+    std::filesystem::create_directories(paths::resolve(log::SaleLog::TillPath).parent_path());  // the sale trace's
     links.ShowPumpErrorCode = [this](int pump, int code) {
         errorCodes.push_back(std::to_string(pump) + ":" + std::to_string(code));
     };
 }
 
-testing::agw::SimulatedPump& AgwLoopTest::addPump(int pump, int hoses, Currency price)
+testing::simulators::agw::SimulatedPump& AgwLoopTest::addPump(int pump, int hoses, text::Currency price)
 {
     auto& simulated = loop.addPump(pump, hoses);
     pumps[pump].PumpHoseCount = hoses;
@@ -31,13 +31,13 @@ testing::agw::SimulatedPump& AgwLoopTest::addPump(int pump, int hoses, Currency 
         config.TankGrade[hose] = static_cast<std::int16_t>(hose);
         config.GradePrice[1][hose] = price;
     }
-    PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::SaleOK, true));
+    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::SaleOK, true));
     return simulated;
 }
 
 void AgwLoopTest::writeTillSettings(const std::string& text)
 {
-    station.writeFile(TillSettingsPath, text);
+    station.writeFile(core::TillSettingsPath, text);
 }
 
 long AgwLoopTest::errorsWith(const std::string& text) const
@@ -57,10 +57,10 @@ std::vector<int> AgwLoopTest::hosesAsked(int pump, Command command)
 
 Bytes AgwLoopTest::newWire()
 {
-    clock.sleepFor(testing::agw::ServeThreshold);
+    clock.sleepFor(testing::simulators::agw::ServeThreshold);
     Bytes fresh(clock.wire.begin() + static_cast<std::ptrdiff_t>(wireSeen_), clock.wire.end());
     wireSeen_ = clock.wire.size();
     return fresh;
 }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 
-class AgwLoopTest : public testing::StationTest {
+class AgwLoopTest : public testing::station::StationTest {
 protected:
     static constexpr int LoopPort = 1;  // COM2
 
@@ -27,7 +27,7 @@ protected:
 
     // Pump `pump` with `hoses` hoses on the loop and in the till: hose h draws grade h from tank
     // h, each grade at `price` (the pump already holds it).
-    testing::agw::SimulatedPump& addPump(int pump, int hoses, Currency price = Currency::fromDouble(9.85));
+    testing::simulators::agw::SimulatedPump& addPump(int pump, int hoses, text::Currency price = text::Currency::fromDouble(9.85));
     void writeTillSettings(const std::string& text);
 
     // Errors written so far that contain `text`.
@@ -37,22 +37,22 @@ protected:
     // What the host wrote since the last call, once the loop has taken it.
     Bytes newWire();
 
-    testing::PtyPort device{tPort::COM2};
-    testing::agw::LoopSimulator loop;
-    testing::ServingClock clock{device, loop, testing::agw::ServeThreshold};
-    ClockPacer pacer{clock};
+    testing::pty::PtyPort device{comm::tPort::COM2};
+    testing::simulators::agw::LoopSimulator loop;
+    testing::simulators::common::ServingClock clock{device, loop, testing::simulators::agw::ServeThreshold};
+    forecourt::pacing::ClockPacer pacer{clock};
 
-    PumpStates pumps;
-    ForecourtConfig config;
-    TillSettings settings;
-    PollFlags polling;
-    testing::RecordingSales sales;
-    testing::RecordingScreen screen;
-    DriverLinks links;
+    forecourt::PumpStates pumps;
+    forecourt::driverkit::ForecourtConfig config;
+    core::settings::TillSettings settings;
+    forecourt::driverkit::PollFlags polling;
+    forecourt::driverkit::testing::RecordingSales sales;
+    forecourt::driverkit::testing::RecordingScreen screen;
+    forecourt::driverkit::DriverLinks links;
     std::vector<std::string> errorLog;
     std::vector<std::string> errorCodes;  // "<pump>:<code>" as the tiles showed them
     std::atomic<bool> firstCycle{false};
-    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+    forecourt::driverkit::DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
                           [this](const std::string& line) { errorLog.push_back(line); },
                           {},     {},     &firstCycle};
     AgwShared shared{AgwSettings{}, {}};
@@ -61,6 +61,6 @@ private:
     std::size_t wireSeen_ = 0;
 };
 
-inline Currency money(double value) { return Currency::fromDouble(value); }
+inline text::Currency money(double value) { return text::Currency::fromDouble(value); }
 
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -7,11 +7,11 @@
 #include "tables/fieldnames.h"
 #include "till/drivers/agw/requests.h"
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
 using Hoses = std::vector<int>;
-using testing::agw::Fault;
+using testing::simulators::agw::Fault;
 namespace t = field::Totalise;
 
 class AgwReadsTest : public AgwLoopTest {
@@ -180,9 +180,9 @@ TEST_F(AgwReadsTest, TheSecondLoopGetsNoHoseResetsFromTheMenu)
     addPump(20, 1);
     TfrmAgwSpd17 loopTwo(context, shared);
     loopTwo.Connect(LoopPort);
-    static_cast<PumpDriver&>(loopTwo).ResetHoses(20).result();
+    static_cast<forecourt::driverkit::PumpDriver&>(loopTwo).ResetHoses(20).result();
     EXPECT_TRUE(newWire().empty());
 }
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

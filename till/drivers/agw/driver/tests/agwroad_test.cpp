@@ -20,10 +20,10 @@
 #include <optional>
 #include <stdexcept>
 
-namespace qem::agw {
+namespace qem::till::drivers::agw {
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 using Hoses = std::vector<int>;
 
 // Where the till stops, as a kill would leave its files.
@@ -35,21 +35,21 @@ public:
 };
 
 // The posting as the driver calls it, stopping the till once at the point the test names.
-class StoppingHandOver final : public SaleHandOver {
+class StoppingHandOver final : public forecourt::driverkit::SaleHandOver {
 public:
-    explicit StoppingHandOver(std::unique_ptr<SalePosting>& posting) : posting_(posting) {}
+    explicit StoppingHandOver(std::unique_ptr<forecourt::posting::SalePosting>& posting) : posting_(posting) {}
 
     bool ReadPumpSale(int pump) override
     {
         stopAt(Stop::AfterSaleRead);
         return posting_->ReadPumpSale(pump);
     }
-    Task<> CommitSale(int pump) override
+    forecourt::pacing::Task<> CommitSale(int pump) override
     {
         co_await posting_->CommitSale(pump);
         stopAt(Stop::BeforeTheClear);
     }
-    Task<bool> VerifySaleByTotes(int pump) override { return posting_->VerifySaleByTotes(pump); }
+    forecourt::pacing::Task<bool> VerifySaleByTotes(int pump) override { return posting_->VerifySaleByTotes(pump); }
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
         posting_->ResetPumpAfterSale(pump, reason);
@@ -65,7 +65,7 @@ public:
     Stop stop = Stop::Never;
 
 private:
-    std::unique_ptr<SalePosting>& posting_;
+    std::unique_ptr<forecourt::posting::SalePosting>& posting_;
 };
 
 struct RoadCase {
@@ -77,16 +77,16 @@ struct RoadCase {
     const char* money;
 };
 
-class AgwRoadTest : public testing::PostingTest, public ::testing::WithParamInterface<RoadCase> {
+class AgwRoadTest : public forecourt::posting::testing::PostingTest, public ::testing::WithParamInterface<RoadCase> {
 protected:
     AgwRoadTest()
     {
-        station.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+        station.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
         // The demo's grades: hose h draws grade h from tank h.
         const char* prices[] = {"22.49", "22.13", "21.02", "20.87"};
         for (int hose = 1; hose <= 4; ++hose) {
             config.TankGrade[hose] = static_cast<std::int16_t>(hose);
-            config.GradePrice[1][hose] = testing::money(prices[hose - 1]);
+            config.GradePrice[1][hose] = forecourt::posting::testing::money(prices[hose - 1]);
         }
         for (int pump = 1; pump <= 4; ++pump)
             for (int hose = 1; hose <= 4; ++hose)
@@ -100,7 +100,7 @@ protected:
         };
     }
 
-    testing::agw::SimulatedPump& addPump(int pump, int hoses)
+    testing::simulators::agw::SimulatedPump& addPump(int pump, int hoses)
     {
         auto& simulated = loop.addPump(pump, hoses);
         for (int hose = 1; hose <= hoses; ++hose)
@@ -122,13 +122,13 @@ protected:
     void poll(int pump)
     {
         driver->Poll(pump).result();
-        driverClock.sleepFor(testing::agw::ServeThreshold);
+        driverClock.sleepFor(testing::simulators::agw::ServeThreshold);
     }
 
     int stackedRowsOf(int pump)
     {
         int rows = 0;
-        for (const auto& row : qem::killtest::readSaleRows("DispData", "Display"))
+        for (const auto& row : qem::till::forecourt::posting::testing::readSaleRows("DispData", "Display"))
             rows += std::get<1>(row) == pump ? 1 : 0;
         return rows;
     }
@@ -142,18 +142,18 @@ protected:
         return hoses;
     }
 
-    qem::testing::PtyPort device{tPort::COM2};
-    qem::testing::agw::LoopSimulator loop;
-    qem::testing::ServingClock driverClock{device, loop, qem::testing::agw::ServeThreshold};
-    ClockPacer driverPacer{driverClock};
-    ForecourtConfig config;
-    TillSettings settings;
-    PollFlags polling;
+    qem::testing::pty::PtyPort device{comm::tPort::COM2};
+    qem::testing::simulators::agw::LoopSimulator loop;
+    qem::testing::simulators::common::ServingClock driverClock{device, loop, qem::testing::simulators::agw::ServeThreshold};
+    forecourt::pacing::ClockPacer driverPacer{driverClock};
+    forecourt::driverkit::ForecourtConfig config;
+    core::settings::TillSettings settings;
+    forecourt::driverkit::PollFlags polling;
     StoppingHandOver sales{posting};
-    qem::testing::RecordingScreen tiles;
-    DriverLinks links;
+    qem::till::forecourt::driverkit::testing::RecordingScreen tiles;
+    forecourt::driverkit::DriverLinks links;
     std::vector<std::string> driverErrors;
-    DriverContext context{pumps,  config, settings, polling, sales, tiles, links, driverClock, driverPacer,
+    forecourt::driverkit::DriverContext context{pumps,  config, settings, polling, sales, tiles, links, driverClock, driverPacer,
                           [this](const std::string& line) { driverErrors.push_back(line); },
                           {}};
     AgwShared shared{AgwSettings{}, {}};
@@ -175,7 +175,7 @@ TEST_P(AgwRoadTest, TheDeliveryIsStackedOnceAndItsHoseClearedOnceWhereverTheTill
     poll(c.pump);
     if (c.stop != Stop::Never) {
         EXPECT_EQ(driverErrors.size(), 1u) << "the stop ends that poll";
-        EXPECT_EQ(PumpFile(c.pump).read(k::HoseToClear), c.hose) << "kept with the sale, before the clear";
+        EXPECT_EQ(forecourt::PumpFile(c.pump).read(k::HoseToClear), c.hose) << "kept with the sale, before the clear";
         startTill(c.hoses);
         poll(c.pump);
     }
@@ -183,11 +183,11 @@ TEST_P(AgwRoadTest, TheDeliveryIsStackedOnceAndItsHoseClearedOnceWhereverTheTill
 
     EXPECT_EQ(stackedRowsOf(c.pump), 1);
     EXPECT_EQ(moneyOf("DispData", "Display", field::Display::Pump, db::Value(c.pump), field::Display::TotalCurr),
-              testing::money(c.money));
+              forecourt::posting::testing::money(c.money));
     EXPECT_EQ(hosesAsked(c.pump, Command::SaleData), (Hoses{c.hose})) << "the sale is read from the pump once";
     EXPECT_EQ(hosesAsked(c.pump, Command::ClearHose), (Hoses{c.hose}));
     EXPECT_EQ(pump.hoseState(c.hose), Status::Idle);
-    const PumpFileContents file = PumpFile(c.pump).contents();
+    const forecourt::PumpFileContents file = forecourt::PumpFile(c.pump).contents();
     EXPECT_FALSE(file.read(k::IdleToDisp));
     EXPECT_TRUE(file.read(k::SaleOK));
     EXPECT_EQ(file.read(k::HoseToClear), 0);
@@ -206,4 +206,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace qem::agw
+}  // namespace qem::till::drivers::agw

@@ -4,7 +4,7 @@
 
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 using Commands = std::vector<Command>;
@@ -28,7 +28,7 @@ TEST_P(GilCallTest, DecidesByAutoAuthTheTagAndTheCashiersRequest)
     const CallCase& c = GetParam();
     writeTillSettings(c.settings);
     if (c.tagAccepted) {
-        links.ReadPumpTag = [this, accepted = *c.tagAccepted](int pump) -> Task<bool> {
+        links.ReadPumpTag = [this, accepted = *c.tagAccepted](int pump) -> forecourt::pacing::Task<bool> {
             tagReads.push_back(pump);
             co_return accepted;
         };
@@ -41,24 +41,24 @@ TEST_P(GilCallTest, DecidesByAutoAuthTheTagAndTheCashiersRequest)
     // The account and attendant of the pump's previous sale.
     pumps[3].PumpDebtor = true;
     pumps[3].PumpAccNum = "A100";
-    PumpFile(3).apply(PumpFileChanges()
-                          .set(pumpkeys::AccNum, "A100")
-                          .set(pumpkeys::AccName, "Haulage")
-                          .set(pumpkeys::VechNum, "V7")
-                          .set(pumpkeys::Debtor, true)
-                          .set(pumpkeys::Attendant, "Jo"));
+    forecourt::PumpFile(3).apply(forecourt::PumpFileChanges()
+                          .set(forecourt::pumpkeys::AccNum, "A100")
+                          .set(forecourt::pumpkeys::AccName, "Haulage")
+                          .set(forecourt::pumpkeys::VechNum, "V7")
+                          .set(forecourt::pumpkeys::Debtor, true)
+                          .set(forecourt::pumpkeys::Attendant, "Jo"));
     pump.liftNozzle();
 
     caller.Poll(3);
     // Every call forgets them, whether the pump is authorised or not.
     EXPECT_FALSE(pumps[3].PumpDebtor);
     EXPECT_TRUE(pumps[3].PumpAccNum.empty());
-    PumpFile file(3);
-    for (const auto& key : {pumpkeys::AccNum, pumpkeys::AccName, pumpkeys::VechNum, pumpkeys::Attendant})
+    forecourt::PumpFile file(3);
+    for (const auto& key : {forecourt::pumpkeys::AccNum, forecourt::pumpkeys::AccName, forecourt::pumpkeys::VechNum, forecourt::pumpkeys::Attendant})
         EXPECT_EQ(file.read(key), "");
-    EXPECT_FALSE(file.read(pumpkeys::Debtor));
+    EXPECT_FALSE(file.read(forecourt::pumpkeys::Debtor));
     EXPECT_EQ(pump.status(), c.authorised ? Status::PPay : Status::Call);
-    EXPECT_EQ(PumpFile(3).read(pumpkeys::IdleToDisp), c.authorised);
+    EXPECT_EQ(forecourt::PumpFile(3).read(forecourt::pumpkeys::IdleToDisp), c.authorised);
     EXPECT_EQ(tagReads.size(), c.tagEnabled && c.tagAccepted ? 1u : 0u);
     if (c.manualRequest && c.authorised) {
         EXPECT_FALSE(pumps[3].PumpManualAuth);  // one request, one authorisation
@@ -124,4 +124,4 @@ TEST_F(GilPendingPriceTest, ACallingPumpWaitsForItsPriceWhichItGetsBackAtIdle)
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

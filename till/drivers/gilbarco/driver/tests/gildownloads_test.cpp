@@ -6,12 +6,12 @@
 
 #include <map>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 using namespace std::chrono_literals;
 using Commands = std::vector<Command>;
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 class GilDownloadTest : public GilLoopTest {
 protected:
@@ -111,7 +111,7 @@ TEST_F(GilDownloadTest, AMoneyPresetIsSentAndAuthorisesThePump)
               (Commands{Command::Status, Command::Totals, Command::DataRequest, Command::Authorise}));
     EXPECT_EQ(pump.status(), Status::PPay);
     EXPECT_FALSE(pumps[1].PumpPresetPending);
-    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp));
+    EXPECT_TRUE(forecourt::PumpFile(1).read(k::IdleToDisp));
     EXPECT_EQ(pausesOf(1000ms), 1);
 
     pump.liftNozzle();
@@ -131,7 +131,7 @@ TEST_F(GilDownloadTest, APresetPumpThatGaveNoFuelIsResetNotHeldOnItsEmptySale)
     driver.Poll(1);
     ASSERT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
     // The posting's reset; the pump goes back to Idle and the cashier presets it.
-    PumpFile(1).apply(PumpFileChanges().set(k::IdleToDisp, false).set(k::SaleOK, true).set(k::Step(1), false));
+    forecourt::PumpFile(1).apply(forecourt::PumpFileChanges().set(k::IdleToDisp, false).set(k::SaleOK, true).set(k::Step(1), false));
     pump.returnToIdle();
     presetMoney(1, 50.00);
     driver.Poll(1);
@@ -153,14 +153,14 @@ TEST_F(GilDownloadTest, APresetKeepsAPendingPriceChangeAndWaitsForIt)
     presetMoney(1, 50.00);
     pumps[1].PumpPriceChange = true;
     // A delivery not yet posted: the price waits for it, and the preset waits for the price.
-    PumpFile(1).write(k::IdleToDisp, true);
+    forecourt::PumpFile(1).write(k::IdleToDisp, true);
 
     driver.Poll(1);
     EXPECT_EQ(pump.commands(), (Commands{Command::Status}));
     EXPECT_TRUE(pumps[1].PumpPriceChange);
     EXPECT_TRUE(pumps[1].PumpPresetPending);
 
-    PumpFile(1).write(k::IdleToDisp, false);  // the posting's reset
+    forecourt::PumpFile(1).write(k::IdleToDisp, false);  // the posting's reset
     driver.Poll(1);
     EXPECT_EQ(pump.price(), money(2.50));
     EXPECT_EQ(pump.preset(), money(50.00));
@@ -172,7 +172,7 @@ TEST_F(GilDownloadTest, APresetThePumpDidNotTakeStaysPendingAndDoesNotAuthorise)
 {
     auto& pump = addPump(1, money(12.34));
     presetMoney(1, 40.00);
-    pump.failNext(Command::DataRequest, testing::gilbarco::Fault::WrongAddress);
+    pump.failNext(Command::DataRequest, testing::simulators::gilbarco::Fault::WrongAddress);
 
     driver.Poll(1);
     EXPECT_EQ(pump.status(), Status::Idle);
@@ -218,4 +218,4 @@ TEST_F(GilDownloadTest, APresetOrPriceTheBlockCannotCarryReachesTheCashierOnTheT
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -4,7 +4,7 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
 GilLoopTest::GilLoopTest()
 {
@@ -12,20 +12,20 @@ GilLoopTest::GilLoopTest()
     tables::CreateTotalisers();
 }
 
-testing::gilbarco::SimulatedPump& GilLoopTest::addPump(int pump, Currency price, bool newFormat)
+testing::simulators::gilbarco::SimulatedPump& GilLoopTest::addPump(int pump, text::Currency price, bool newFormat)
 {
     auto& simulated = loop.addPump(pump, newFormat);
     simulated.setPrice(price);
     config.HoseTank[pump][1] = 1;
     config.TankGrade[1] = 1;
     config.GradePrice[1][1] = price;
-    PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::GilbarcoNew, newFormat).set(pumpkeys::SaleOK, true));
+    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, newFormat).set(forecourt::pumpkeys::SaleOK, true));
     return simulated;
 }
 
 void GilLoopTest::writeTillSettings(const std::string& text)
 {
-    station.writeFile(TillSettingsPath, text);
+    station.writeFile(core::TillSettingsPath, text);
 }
 
 long GilLoopTest::errorsWith(const std::string& text) const
@@ -40,4 +40,4 @@ long GilLoopTest::pausesOf(std::chrono::milliseconds duration) const
     return std::count(pauses.begin(), pauses.end(), duration);
 }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

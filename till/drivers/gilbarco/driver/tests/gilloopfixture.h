@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 
-class GilLoopTest : public testing::StationTest {
+class GilLoopTest : public testing::station::StationTest {
 protected:
     static constexpr int LoopPort = 1;  // COM2
 
     GilLoopTest();
 
     // Pump `pump` on the loop and in the till: hose 1 draws grade 1 from tank 1 at `price`.
-    testing::gilbarco::SimulatedPump& addPump(int pump, Currency price, bool newFormat = true);
+    testing::simulators::gilbarco::SimulatedPump& addPump(int pump, text::Currency price, bool newFormat = true);
     void writeTillSettings(const std::string& text);
 
     // Errors written so far that contain `text`.
@@ -34,26 +34,26 @@ protected:
     // How often the driver paused for exactly `duration`.
     long pausesOf(std::chrono::milliseconds duration) const;
 
-    testing::PtyPort device{tPort::COM2};
-    testing::gilbarco::LoopSimulator loop;
-    testing::ServingClock clock{device, loop, testing::gilbarco::ServeThreshold};
-    ClockPacer pacer{clock};
+    testing::pty::PtyPort device{comm::tPort::COM2};
+    testing::simulators::gilbarco::LoopSimulator loop;
+    testing::simulators::common::ServingClock clock{device, loop, testing::simulators::gilbarco::ServeThreshold};
+    forecourt::pacing::ClockPacer pacer{clock};
 
-    PumpStates pumps;
-    ForecourtConfig config;
-    TillSettings settings;
-    PollFlags polling;
-    testing::RecordingSales sales;
-    testing::RecordingScreen screen;
-    DriverLinks links;
+    forecourt::PumpStates pumps;
+    forecourt::driverkit::ForecourtConfig config;
+    core::settings::TillSettings settings;
+    forecourt::driverkit::PollFlags polling;
+    forecourt::driverkit::testing::RecordingSales sales;
+    forecourt::driverkit::testing::RecordingScreen screen;
+    forecourt::driverkit::DriverLinks links;
     std::vector<std::string> errorLog;
-    DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
+    forecourt::driverkit::DriverContext context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
                           [this](const std::string& line) { errorLog.push_back(line); },
                           {}};
     // What both loops share; a test sets the family's settings here.
     GilbarcoShared gilbarco;
 };
 
-inline Currency money(double value) { return Currency::fromDouble(value); }
+inline text::Currency money(double value) { return text::Currency::fromDouble(value); }
 
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -10,10 +10,10 @@
 #include "till/forecourt/manual/prepay.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 class GilPrePayTest : public GilLoopTest {
 protected:
@@ -60,9 +60,9 @@ protected:
         rows.close();
     }
 
-    PrePayDesk desk(bool prePayMethod)
+    forecourt::manual::PrePayDesk desk(bool prePayMethod)
     {
-        return PrePayDesk({.prompter = prompter,
+        return forecourt::manual::PrePayDesk({.prompter = prompter,
                            .pumps = pumps,
                            .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
                            .PumpCount = [] { return 3; },
@@ -72,18 +72,18 @@ protected:
     }
 
     TfrmGilProt driver{context, gilbarco};
-    qem::testing::ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
 };
 
 TEST_F(GilPrePayTest, APrePayOfFiftyStopsThePumpThereAndHandsOnAFiftySale)
 {
     auto& pump = addPump(1, money(22.49));
     driver.Poll(1);
-    ASSERT_EQ(pumps[1].PumpStatus, DispenserState::Idle);
-    PumpFile(1).write(k::PumpType, 200);
+    ASSERT_EQ(pumps[1].PumpStatus, forecourt::DispenserState::Idle);
+    forecourt::PumpFile(1).write(k::PumpType, 200);
 
     auto prePay = desk(true);
-    ASSERT_EQ(prePay.edPumpNumberKeyPress("1"), PumpEntry::Accepted);
+    ASSERT_EQ(prePay.edPumpNumberKeyPress("1"), forecourt::manual::PumpEntry::Accepted);
     ASSERT_TRUE(prePay.lstGradesKeyPress(0));
     ASSERT_TRUE(prePay.edCurrencyChange("50.00"));
     prePay.edLitersKeyPress("50.00");
@@ -98,14 +98,14 @@ TEST_F(GilPrePayTest, APrePayOfFiftyStopsThePumpThereAndHandsOnAFiftySale)
     driver.Poll(1);
     EXPECT_EQ(pump.sale().money, money(50.00));
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
-    EXPECT_EQ(PumpFile(1).read(k::Money), money(50.00));
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), money(50.00));
 }
 
 TEST_F(GilPrePayTest, AnAuthoriseOnlyRequestWaitsForThePumpsNextCall)
 {
     writeTillSettings("[Protocol]\nAuthorise=1\n");
     auto& pump = addPump(3, money(22.49));
-    EXPECT_EQ(desk(false).edPumpNumberKeyPress("3"), PumpEntry::Closes);
+    EXPECT_EQ(desk(false).edPumpNumberKeyPress("3"), forecourt::manual::PumpEntry::Closes);
 
     driver.Poll(3);
     EXPECT_EQ(pump.status(), Status::Idle);
@@ -117,4 +117,4 @@ TEST_F(GilPrePayTest, AnAuthoriseOnlyRequestWaitsForThePumpsNextCall)
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -6,12 +6,12 @@
 #include "platform/db/table.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
-using testing::gilbarco::Fault;
+using testing::simulators::gilbarco::Fault;
 using Commands = std::vector<Command>;
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 class GilReadTest : public GilLoopTest {
 protected:
@@ -23,7 +23,7 @@ protected:
     }
 
     // The pump authorised at its call, delivered `litres` and hung up.
-    testing::gilbarco::SimulatedPump& finishedDelivery(double litres, int number = 1)
+    testing::simulators::gilbarco::SimulatedPump& finishedDelivery(double litres, int number = 1)
     {
         auto& pump = addPump(number, money(12.34));
         pump.liftNozzle();
@@ -33,7 +33,7 @@ protected:
         return pump;
     }
 
-    long sent(const testing::gilbarco::SimulatedPump& pump, Command command)
+    long sent(const testing::simulators::gilbarco::SimulatedPump& pump, Command command)
     {
         return std::count(pump.commands().begin(), pump.commands().end(), command);
     }
@@ -52,7 +52,7 @@ TEST_F(GilReadTest, ASaleAnswerThatFailsItsCheckIsAskedAgainInTheSamePoll)
 
         driver.Poll(number);
         EXPECT_EQ(sent(pump, Command::SaleData), 2);
-        EXPECT_EQ(PumpFile(number).read(k::Money), money(49.36));
+        EXPECT_EQ(forecourt::PumpFile(number).read(k::Money), money(49.36));
         const std::string n = std::to_string(number);
         EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(" + n + ")", "CommitSale(" + n + ")"}));
         EXPECT_EQ(std::count_if(screen.messages.begin(), screen.messages.end(),
@@ -69,9 +69,9 @@ TEST_F(GilReadTest, ASaleAnswerCorruptedTwiceIsNeverPostedAndIsReadAgainAtTheNex
 
     driver.Poll(1);
     EXPECT_TRUE(sales.calls.empty());
-    PumpFile file(1);
+    forecourt::PumpFile file(1);
     EXPECT_FALSE(file.read(k::Step(1)));
-    EXPECT_EQ(file.read(k::Money, money(1)), Currency());
+    EXPECT_EQ(file.read(k::Money, money(1)), text::Currency());
 
     driver.Poll(1);
     EXPECT_EQ(sent(pump, Command::SaleData), 3);
@@ -111,12 +111,12 @@ TEST_F(GilReadTest, ACorruptedCallTotaliserLeavesThePumpUnauthorisedUntilItIsRea
 
 TEST_F(GilReadTest, Mod87StoresTheConfiguredPriceAndMoneyToOneDecimal)
 {
-    PumpFile(1).write(k::Mod87Enable, true);
+    forecourt::PumpFile(1).write(k::Mod87Enable, true);
     finishedDelivery(3.0);
     config.GradePrice[1][1] = money(12.34);
 
     driver.Poll(1);
-    PumpFile file(1);
+    forecourt::PumpFile file(1);
     EXPECT_EQ(file.read(k::PPL), money(12.34));
     EXPECT_EQ(file.read(k::Money), money(37.00));
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 3.0);
@@ -172,4 +172,4 @@ TEST_F(GilReadTest, CorruptedShiftTotalisersStoreNothing)
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-namespace qem::gilbarco {
+namespace qem::till::drivers::gilbarco {
 namespace {
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
-using testing::WireByte;
-using Fault = testing::gilbarco::Fault;
+using testing::simulators::common::WireByte;
+using Fault = testing::simulators::gilbarco::Fault;
 using Way = WireByte::Way;
 
 // One wait as the wire shows it: from the `nth` byte of a kind to the next byte of another kind.
@@ -38,24 +38,24 @@ struct Gap {
     milliseconds gap;
 };
 
-class GilWaitsTest : public testing::DriverKitTest {
+class GilWaitsTest : public forecourt::driverkit::testing::DriverKitTest {
 protected:
     GilWaitsTest()
     {
         tables::CreateConfigData();
         tables::CreateTotalisers();
-        station.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+        station.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
         driver.Connect(0);
     }
 
-    testing::gilbarco::SimulatedPump& addPump(int number, bool newFormat = true)
+    testing::simulators::gilbarco::SimulatedPump& addPump(int number, bool newFormat = true)
     {
         auto& pump = loop.addPump(number, newFormat);
-        pump.setPrice(Currency::fromDouble(12.34));
+        pump.setPrice(text::Currency::fromDouble(12.34));
         config.HoseTank[number][1] = 1;
         config.TankGrade[1] = 1;
-        config.GradePrice[1][1] = Currency::fromDouble(12.34);
-        PumpFile(number).apply(PumpFileChanges().set(pumpkeys::GilbarcoNew, newFormat).set(pumpkeys::SaleOK, true));
+        config.GradePrice[1][1] = text::Currency::fromDouble(12.34);
+        forecourt::PumpFile(number).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, newFormat).set(forecourt::pumpkeys::SaleOK, true));
         return pump;
     }
 
@@ -73,11 +73,11 @@ protected:
         wire.clear();
     }
 
-    testing::gilbarco::LoopSimulator loop;
-    testing::WireRecord wire;
+    testing::simulators::gilbarco::LoopSimulator loop;
+    testing::simulators::common::WireRecord wire;
     // Before the driver, which takes its line from the context.
     const bool joined = [this] {
-        context.serialLines = testing::loopLines(loop, clock, wire);
+        context.serialLines = testing::simulators::common::loopLines(loop, clock, wire);
         return true;
     }();
     GilbarcoShared gilbarco;
@@ -126,7 +126,7 @@ TEST_F(GilWaitsTest, ACallIsAuthorisedAfterItsTagAndTotalsWithTheirWaits)
 {
     auto& pump = addPump(1);
     pumps[1].PumpTagEnable = true;
-    links.ReadPumpTag = [](int) -> Task<bool> { co_return true; };
+    links.ReadPumpTag = [](int) -> forecourt::pacing::Task<bool> { co_return true; };
     pump.liftNozzle();
     driver.Poll(1).result();
     expectGaps({
@@ -200,4 +200,4 @@ TEST_F(GilWaitsTest, ShiftTotalisersWaitFiftyMillisecondsBeforeAndAfterTheirComm
 }
 
 }  // namespace
-}  // namespace qem::gilbarco
+}  // namespace qem::till::drivers::gilbarco

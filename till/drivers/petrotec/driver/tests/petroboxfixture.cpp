@@ -9,15 +9,15 @@
 
 #include <algorithm>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
-PetroBoxTest::PetroBoxTest() : DriverContextParts(clock, pacer, testing::loopLines(box, clock, wire))
+PetroBoxTest::PetroBoxTest() : DriverContextParts(clock, pacer, testing::simulators::common::loopLines(box, clock, wire))
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
 }
 
-testing::petrotec::BoxPump& PetroBoxTest::addPump(int pump, Currency price, testing::petrotec::PumpCounting counting)
+testing::simulators::petrotec::BoxPump& PetroBoxTest::addPump(int pump, text::Currency price, testing::simulators::petrotec::PumpCounting counting)
 {
     auto& simulated = box.addPump(pump, counting);
     for (int hose = 1; hose <= 4; ++hose)
@@ -31,7 +31,7 @@ testing::petrotec::BoxPump& PetroBoxTest::addPump(int pump, Currency price, test
 
 void PetroBoxTest::writeTillSettings(const std::string& text)
 {
-    station.writeFile(TillSettingsPath, text);
+    station.writeFile(core::TillSettingsPath, text);
 }
 
 TFrmPetroTecMuliplexer& PetroBoxTest::connect(PetroTecSettings settings)
@@ -68,7 +68,7 @@ std::string PetroBoxTest::sentByTill() const
 {
     std::string bytes;
     for (const auto& byte : wire)
-        if (byte.way == testing::WireByte::Sent)
+        if (byte.way == testing::simulators::common::WireByte::Sent)
             bytes.push_back(static_cast<char>(byte.byte));
     return bytes;
 }
@@ -82,4 +82,4 @@ std::vector<std::string> PetroBoxTest::tillFrames() const
             frames.push_back(item.bytes);
     return frames;
 }
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -19,24 +19,24 @@
 #include <string>
 #include <vector>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 
 // The box and the line the driver meets it on, made before the driver's context.
 struct PetroBoxLine {
-    ManualClock clock;
-    testing::petrotec::MultiplexerBox box{clock};
-    testing::WireRecord wire;
-    testing::QueuedClockPacer pacer{clock};
+    clock::ManualClock clock;
+    testing::simulators::petrotec::MultiplexerBox box{clock};
+    testing::simulators::common::WireRecord wire;
+    forecourt::pacing::testing::QueuedClockPacer pacer{clock};
 };
 
-class PetroBoxTest : public testing::StationTest, protected PetroBoxLine, protected testing::DriverContextParts {
+class PetroBoxTest : public testing::station::StationTest, protected PetroBoxLine, protected forecourt::driverkit::testing::DriverContextParts {
 protected:
     static constexpr int BoxPort = 1;  // COM2
 
     PetroBoxTest();
 
     // Pump `pump` on the box and in the till: its hoses draw grade 1 from tank 1 at `price`.
-    testing::petrotec::BoxPump& addPump(int pump, Currency price, testing::petrotec::PumpCounting counting = {});
+    testing::simulators::petrotec::BoxPump& addPump(int pump, text::Currency price, testing::simulators::petrotec::PumpCounting counting = {});
     void writeTillSettings(const std::string& text);
     // The driver, created and connected with `settings` (its receive timer runs from now on).
     TFrmPetroTecMuliplexer& connect(PetroTecSettings settings = {});
@@ -55,6 +55,6 @@ protected:
     std::optional<TFrmPetroTecMuliplexer> driver;
 };
 
-inline Currency money(double value) { return Currency::fromDouble(value); }
+inline text::Currency money(double value) { return text::Currency::fromDouble(value); }
 
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

@@ -13,14 +13,14 @@
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::petrotec::BoxPump;
-using testing::petrotec::PumpCounting;
-using testing::petrotec::SaleForm;
-namespace k = pumpkeys;
+using testing::simulators::petrotec::BoxPump;
+using testing::simulators::petrotec::PumpCounting;
+using testing::simulators::petrotec::SaleForm;
+namespace k = forecourt::pumpkeys;
 
 class PetroDelivery : public PetroBoxTest {
 protected:
@@ -51,13 +51,13 @@ TEST_F(PetroDelivery, ACallIsAuthorisedAtTheHosePriceAndItsSaleStoredBeforeTheBo
     EXPECT_EQ(box.answers(), "!!!!") << "call, delivery start, hose back, sale: each once";
     EXPECT_EQ(box.repeats(), 0);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
-    const PumpFileContents file = PumpFile(1).contents();
+    const forecourt::PumpFileContents file = forecourt::PumpFile(1).contents();
     EXPECT_EQ(file.read(k::Money), money(246.80));
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 20.0);
     EXPECT_EQ(file.read(k::PPL), money(12.34));
     EXPECT_EQ(file.read(k::Hose), 1);
     EXPECT_TRUE(file.read(k::Step(1)));
-    EXPECT_EQ(screen.sounds, std::vector<int>{DoCall});
+    EXPECT_EQ(screen.sounds, std::vector<int>{core::DoCall});
     EXPECT_TRUE(errorLog.empty()) << ::testing::PrintToString(errorLog);
 }
 
@@ -86,7 +86,7 @@ TEST_F(PetroDelivery, EverySaleFormIsStoredWithItsHoseAndClearedOnThatHose)
         pump.reportNextSaleAs(c.form);
         EXPECT_EQ(box.sent().back().substr(1, 1), std::string(1, pump.saleFrame()[1]));
 
-        const PumpFileContents file = PumpFile(number).contents();
+        const forecourt::PumpFileContents file = forecourt::PumpFile(number).contents();
         EXPECT_EQ(file.read(k::Hose), 2);
         EXPECT_EQ(file.read(k::Money), money(349.65));
         EXPECT_DOUBLE_EQ(file.read(k::Liter), 35.0);
@@ -103,14 +103,14 @@ TEST_F(PetroDelivery, AFailedPostingKeepsTheStoredSaleWhichEachPollPostsAgain)
     ASSERT_TRUE(fillUp(pump, 1, 5.0));
 
     EXPECT_EQ(box.answers(), "!!!!") << "the box may forget the sale once it is stored";
-    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp)) << "the clear keeps the sale pending";
-    EXPECT_TRUE(PumpFile(1).read(k::Step(1)));
+    EXPECT_TRUE(forecourt::PumpFile(1).read(k::IdleToDisp)) << "the clear keeps the sale pending";
+    EXPECT_TRUE(forecourt::PumpFile(1).read(k::Step(1)));
 
     sales.calls.clear();
     sales.saleReadable = true;
     poll(1);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
-    EXPECT_EQ(PumpFile(1).read(k::Money), money(50.00));
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), money(50.00));
 }
 
 TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpAtItsNextPoll)
@@ -123,7 +123,7 @@ TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpA
     pump.hangUp();
     ASSERT_TRUE(runUntil([&] { return box.answers() == "!!!!"; }));
     driver.reset();  // the till stops in the pause before the clear
-    PumpFile(1).write(k::IdleToDisp, false);  // as the posting leaves a posted sale
+    forecourt::PumpFile(1).write(k::IdleToDisp, false);  // as the posting leaves a posted sale
 
     connect();
     poll(1);
@@ -133,7 +133,7 @@ TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpA
     EXPECT_EQ(std::vector<std::string>(frames.end() - 4, frames.end()),
               (std::vector<std::string>{clearToIdleCommand(1, 1), clearToIdleCommand(1, 2), clearToIdleCommand(1, 3),
                                         clearToIdleCommand(1, 4)}));
-    EXPECT_EQ(PumpFile(1).read(k::Status), "Idle");
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Idle");
     EXPECT_EQ(sales.calls.size(), 2U) << "the sale is not handed over again";
 }
 
@@ -151,8 +151,8 @@ TEST_F(PetroDelivery, TheTechniciansClearClearsEveryHoseAndKeepsAStoredSalePendi
     EXPECT_EQ(std::vector<std::string>(frames.end() - 4, frames.end()),
               (std::vector<std::string>{clearToIdleCommand(1, 1), clearToIdleCommand(1, 2), clearToIdleCommand(1, 3),
                                         clearToIdleCommand(1, 4)}));
-    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp)) << "the stored sale is still to be posted";
-    EXPECT_EQ(PumpFile(1).read(k::Status), "Idle");
+    EXPECT_TRUE(forecourt::PumpFile(1).read(k::IdleToDisp)) << "the stored sale is still to be posted";
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Idle");
 }
 
 TEST_F(PetroDelivery, ASaleThatDoesNotComeIsAskedForAgainAtEveryTenthPoll)
@@ -162,9 +162,9 @@ TEST_F(PetroDelivery, ASaleThatDoesNotComeIsAskedForAgainAtEveryTenthPoll)
     pump.liftNozzle(1);
     ASSERT_TRUE(runUntil([&] { return pump.authorised(); }));
     pump.deliver(5.0);
-    ASSERT_TRUE(runUntil([&] { return PumpFile(1).read(k::IdleToDisp); }));
+    ASSERT_TRUE(runUntil([&] { return forecourt::PumpFile(1).read(k::IdleToDisp); }));
     // The hose back is lost on the way: the box hangs up, the till never hears of it.
-    PumpFile(1).write(k::Status, "Money");
+    forecourt::PumpFile(1).write(k::Status, "Money");
 
     auto requests = [&] {
         const auto frames = tillFrames();
@@ -215,7 +215,7 @@ TEST_F(PetroDelivery, ASaleRefusedSeventeenTimesIsLeftToTheCashierWithItsAmounts
     EXPECT_EQ(errorsWith("Book By Hand  Pump Nu : 1  Litres : 02000  Money : 20500"), 1);
     EXPECT_EQ(notices[1], std::string(BookByHandNotice) + " 02000 / 20500");
     EXPECT_TRUE(sales.calls.empty());
-    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp)) << "cleared once handed to the cashier";
+    EXPECT_FALSE(forecourt::PumpFile(1).read(k::IdleToDisp)) << "cleared once handed to the cashier";
     EXPECT_EQ(tillFrames().back(), clearToIdleCommand(1, 1));
 }
 
@@ -230,7 +230,7 @@ TEST_F(PetroDelivery, ATagPumpWithoutTagReadingAndAHoseWithoutPriceAreNotAuthori
     tagged.liftNozzle(1);
     for (int call = 0; call < 2; ++call) {
         unpriced.liftNozzle(1);
-        runFor(testing::petrotec::SilenceBeforeRepeat);
+        runFor(testing::simulators::petrotec::SilenceBeforeRepeat);
         EXPECT_FALSE(unpriced.authorised());
         unpriced.hangUp();
     }
@@ -262,20 +262,20 @@ TEST_F(PetroDelivery, TheBoxCheckCanBeSwitchedOffAndTheDriverSaysSoOnce)
 {
     addPump(1, money(10.00));
     connect(PetroTecSettings{.ignoreBoxCheck = true});
-    box.report(testing::petrotec::MultiplexerBox::withBadCheck(boxMessage(letter::PowerOn, 1)));
+    box.report(testing::simulators::petrotec::MultiplexerBox::withBadCheck(boxMessage(letter::PowerOn, 1)));
     ASSERT_TRUE(runUntil([&] { return box.queued() == 0; }));
     EXPECT_EQ(box.answers(), "!");
     EXPECT_EQ(errorsWith("check characters are not examined"), 1);
 }
 
-class PetroLine : public testing::StationTest {};
+class PetroLine : public testing::station::StationTest {};
 
 TEST_F(PetroLine, TheBoxLineRunsAt4800BaudWithTwoStopBits)
 {
-    testing::PtyPort device{tPort::COM2};
-    ManualClock clock;
-    testing::QueuedClockPacer pacer{clock};
-    testing::DriverContextParts parts{clock, pacer};
+    testing::pty::PtyPort device{comm::tPort::COM2};
+    clock::ManualClock clock;
+    forecourt::pacing::testing::QueuedClockPacer pacer{clock};
+    forecourt::driverkit::testing::DriverContextParts parts{clock, pacer};
     TFrmPetroTecMuliplexer driver(parts.context, {});
     driver.Connect(1);
     ASSERT_TRUE(driver.portOpen());
@@ -289,4 +289,4 @@ TEST_F(PetroLine, TheBoxLineRunsAt4800BaudWithTwoStopBits)
 }
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

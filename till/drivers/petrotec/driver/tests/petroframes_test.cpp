@@ -10,19 +10,19 @@
 #include "till/forecourt/pumpfile.h"
 
 
-namespace qem::petrotec {
+namespace qem::till::drivers::petrotec {
 namespace {
 
 using namespace std::chrono_literals;
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 constexpr int framePump = 1;
-const Currency framePrice = Currency::fromDouble(10.00);
+const text::Currency framePrice = text::Currency::fromDouble(10.00);
 
 std::string fiveDigitSale(double litres, double money)
 {
     return *saleMessage(MessageKind::FiveDigitSale, framePump, 1, litreCount('1', litres),
-                        moneyCount('A', Currency::fromDouble(money)));
+                        moneyCount('A', text::Currency::fromDouble(money)));
 }
 
 struct FrameCase {
@@ -44,7 +44,7 @@ TEST_P(PetroFrame, GetsItsAnswerAndLeavesThePumpAsItShould)
 {
     const FrameCase& c = GetParam();
     addPump(framePump, framePrice);
-    PumpFile(framePump).apply(PumpFileChanges()
+    forecourt::PumpFile(framePump).apply(forecourt::PumpFileChanges()
                                   .set(k::IdleToDisp, c.saleFirst)
                                   .set(k::SaleOK, !c.saleFirst)
                                   .set(k::Status, std::string(c.statusBefore))
@@ -55,7 +55,7 @@ TEST_P(PetroFrame, GetsItsAnswerAndLeavesThePumpAsItShould)
     runFor(wait::BeforeSaleClear + wait::ReceiveTick);
 
     EXPECT_EQ(box.answers().substr(0, 1), c.answer);
-    const PumpFileContents after = PumpFile(framePump).contents();
+    const forecourt::PumpFileContents after = forecourt::PumpFile(framePump).contents();
     EXPECT_EQ(after.read(k::Status), c.statusAfter);
     EXPECT_EQ(after.read(k::IdleToDisp), c.saleAfter);
     if (*c.errorLine)
@@ -83,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "Unknown String Send : "},
         FrameCase{"SaleOfNoPendingDelivery", fiveDigitSale(20.00, 200.00), false, "Idle", "!", "Idle", false, ""},
         FrameCase{"UnknownLetter", boxMessage('X', 1, "0"), false, "Idle", "?", "Idle", false, "Unknown String Send : "},
-        FrameCase{"BadCheck", testing::petrotec::MultiplexerBox::withBadCheck(statusMessage(1, false)), false, "Error", "?", "Error", false,
+        FrameCase{"BadCheck", testing::simulators::petrotec::MultiplexerBox::withBadCheck(statusMessage(1, false)), false, "Error", "?", "Error", false,
                   "Unknown String Send : "}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace qem::petrotec
+}  // namespace qem::till::drivers::petrotec

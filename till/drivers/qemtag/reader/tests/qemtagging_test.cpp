@@ -19,18 +19,18 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::qemtag {
+namespace qem::till::drivers::qemtag {
 namespace {
 
-using testing::TagFault;
-using testing::qemtag::Light;
+using testing::simulators::common::TagFault;
+using testing::simulators::qemtag::Light;
 using namespace std::chrono_literals;
 
 constexpr int NetworkPort = 1;  // COM2
 constexpr HeadAddress Reader7HeadB{7, 2};
 constexpr const char* SomeTag = "060504030201";
 
-class QemTagReaderTest : public testing::StationTest {
+class QemTagReaderTest : public testing::station::StationTest {
 protected:
     QemTagReaderTest()
     {
@@ -65,11 +65,11 @@ protected:
         return clock.manual.sleeps();
     }
 
-    testing::PtyPort device{tPort::COM2};
-    testing::qemtag::TagNetwork network;
-    testing::ServingClock clock{device, network, testing::qemtag::ServeThreshold};
-    ClockPacer pacer{clock};
-    testing::DriverContextParts parts{clock, pacer};
+    testing::pty::PtyPort device{comm::tPort::COM2};
+    testing::simulators::qemtag::TagNetwork network;
+    testing::simulators::common::ServingClock clock{device, network, testing::simulators::qemtag::ServeThreshold};
+    forecourt::pacing::ClockPacer pacer{clock};
+    forecourt::driverkit::testing::DriverContextParts parts{clock, pacer};
     TFrmQemTagging reader{parts.context};
 };
 
@@ -171,7 +171,7 @@ TEST_F(QemTagReaderTest, DepotCommandsSendOneFrameAndOnlyTheReadTakesAReply)
 
 TEST_F(QemTagReaderTest, TheDebugLineNamesTheReaderAndShowsOnlyTheTagsLastFour)
 {
-    station.writeFile(TillSettingsPath, "[Debug]\nQemTag=1\n");
+    station.writeFile(core::TillSettingsPath, "[Debug]\nQemTag=1\n");
     TFrmQemTagging debugging{parts.context};
     debugging.Connect(NetworkPort);
     network.present(Reader7HeadB, SomeTag);
@@ -183,4 +183,4 @@ TEST_F(QemTagReaderTest, TheDebugLineNamesTheReaderAndShowsOnlyTheTagsLastFour)
 }
 
 }  // namespace
-}  // namespace qem::qemtag
+}  // namespace qem::till::drivers::qemtag

@@ -6,23 +6,23 @@
 
 #include "testing/simulators/gilbarcotag/tagpole.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 namespace {
 
-using qem::testing::TagFault;
+using qem::testing::simulators::common::TagFault;
 
 constexpr int polePump = 3;
 
 class PoleRead : public ReaderTest {
 protected:
-    PoleRead() : ReaderTest(pole, qem::testing::gilbarcotag::ServeThreshold)
+    PoleRead() : ReaderTest(pole, qem::testing::simulators::gilbarcotag::ServeThreshold)
     {
         pumps[polePump].PumpTagHead = 1;
         pumps[polePump].PumpTagAddress = 3;
         reader.Connect(ReaderPort);
     }
 
-    qem::testing::gilbarcotag::TagPole pole;
+    qem::testing::simulators::gilbarcotag::TagPole pole;
     TfrmGilbarcoTag reader{context};
 };
 
@@ -122,4 +122,4 @@ TEST_F(PoleRead, LeftOverBytesAreDroppedBeforeTheRequestAndAClosedPortReadsNothi
 }
 
 }  // namespace
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -7,23 +7,23 @@
 #include "platform/db/database.h"
 #include "testing/simulators/imdtag/imdreader.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 namespace {
 
-using qem::testing::TagFault;
+using qem::testing::simulators::common::TagFault;
 
 constexpr int imdPump = 5;
 constexpr int imdTag = 65;  // head 0x01
 
 class ImdRead : public ReaderTest {
 protected:
-    ImdRead() : ReaderTest(simulator, qem::testing::imdtag::ServeThreshold)
+    ImdRead() : ReaderTest(simulator, qem::testing::simulators::imdtag::ServeThreshold)
     {
         setPumpConf(imdPump, imdTag, 1);
         reader.Connect(ReaderPort);
     }
 
-    qem::testing::imdtag::ImdReader simulator;
+    qem::testing::simulators::imdtag::ImdReader simulator;
     TfrmIMDTag reader{context};
 };
 
@@ -94,4 +94,4 @@ TEST_F(ImdRead, AConfigurationThatCannotBeReadIsLoggedWithTheReadersCodes)
 }
 
 }  // namespace
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

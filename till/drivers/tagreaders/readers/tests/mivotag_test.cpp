@@ -6,22 +6,22 @@
 
 #include "testing/simulators/mivotag/mivoreader.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 namespace {
 
-using qem::testing::TagFault;
+using qem::testing::simulators::common::TagFault;
 
 constexpr int mivoPump = 7;
 
 class MivoRead : public ReaderTest {
 protected:
-    MivoRead() : ReaderTest(simulator, qem::testing::mivotag::ServeThreshold)
+    MivoRead() : ReaderTest(simulator, qem::testing::simulators::mivotag::ServeThreshold)
     {
         setPumpConf(mivoPump, 0x107, 0);
         reader.Connect(ReaderPort);
     }
 
-    qem::testing::mivotag::MivoReader simulator;
+    qem::testing::simulators::mivotag::MivoReader simulator;
     TfrmMivoTag reader{context};
 };
 
@@ -50,4 +50,4 @@ TEST_F(MivoRead, AShortReplyIsRefusedAndLoggedSilenceIsNoTag)
 }
 
 }  // namespace
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

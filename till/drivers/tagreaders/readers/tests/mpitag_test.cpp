@@ -6,22 +6,22 @@
 
 #include "testing/simulators/mpitag/mpireader.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 namespace {
 
-using qem::testing::TagFault;
+using qem::testing::simulators::common::TagFault;
 
 constexpr int mpiPump = 2;
 
 class MpiRead : public ReaderTest {
 protected:
-    MpiRead() : ReaderTest(simulator, qem::testing::mpitag::ServeThreshold)
+    MpiRead() : ReaderTest(simulator, qem::testing::simulators::mpitag::ServeThreshold)
     {
         setPumpConf(mpiPump, 5, 3);
         reader.Connect(ReaderPort);
     }
 
-    qem::testing::mpitag::MpiReader simulator;
+    qem::testing::simulators::mpitag::MpiReader simulator;
     TfrmMPITag reader{context};
 };
 
@@ -107,4 +107,4 @@ TEST_F(MpiRead, LeftOverBytesOnTheLineAreNotTakenForTheEcho)
 }
 
 }  // namespace
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -8,9 +8,9 @@
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-ReaderTest::ReaderTest(testing::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold)
+ReaderTest::ReaderTest(testing::simulators::common::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold)
     : ServedReaderLine(simulator, serveThreshold), DriverContextParts(clock, pacer)
 {
     tables::CreateConfigData();
@@ -40,19 +40,19 @@ void ReaderTest::removePumpConf(int pump)
 
 void ReaderTest::writeTillSettings(const std::string& text)
 {
-    station.writeFile(TillSettingsPath, text);
+    station.writeFile(core::TillSettingsPath, text);
 }
 
-std::string ReaderTest::read(TagReader& reader, int pump)
+std::string ReaderTest::read(forecourt::driverkit::TagReader& reader, int pump)
 {
-    Task<std::string> task = reader.ReadTag(pump);
+    forecourt::pacing::Task<std::string> task = reader.ReadTag(pump);
     EXPECT_TRUE(task.done());
     return task.result();
 }
 
-void ReaderTest::clear(TagReader& reader, int pump)
+void ReaderTest::clear(forecourt::driverkit::TagReader& reader, int pump)
 {
-    Task<> task = reader.ClearNumber(pump);
+    forecourt::pacing::Task<> task = reader.ClearNumber(pump);
     EXPECT_TRUE(task.done());
     task.result();
 }
@@ -86,4 +86,4 @@ std::vector<long> ReaderTest::pausesSince()
     return since;
 }
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -15,35 +15,35 @@
 #include <string>
 #include <vector>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 
-using drivers::Bytes;
+using common::Bytes;
 
 // The reader's end of the line: the pty, the clock that serves the simulator, the pacer on it.
 struct ServedReaderLine {
-    ServedReaderLine(testing::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold)
+    ServedReaderLine(testing::simulators::common::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold)
         : clock(device, simulator, serveThreshold)
     {
     }
 
-    testing::PtyPort device{tPort::COM3};
-    testing::ServingClock clock;
-    ClockPacer pacer{clock};
+    testing::pty::PtyPort device{comm::tPort::COM3};
+    testing::simulators::common::ServingClock clock;
+    forecourt::pacing::ClockPacer pacer{clock};
 };
 
-class ReaderTest : public testing::StationTest, protected ServedReaderLine, protected testing::DriverContextParts {
+class ReaderTest : public testing::station::StationTest, protected ServedReaderLine, protected forecourt::driverkit::testing::DriverContextParts {
 protected:
     static constexpr int ReaderPort = 2;  // COM3
 
-    ReaderTest(testing::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold);
+    ReaderTest(testing::simulators::common::SimulatedLoop& simulator, std::chrono::milliseconds serveThreshold);
 
     // The pump's reader address and head in PumpConf.
     void setPumpConf(int pump, int tag, int head);
     void removePumpConf(int pump);
     void writeTillSettings(const std::string& text);
 
-    std::string read(TagReader& reader, int pump);
-    void clear(TagReader& reader, int pump);
+    std::string read(forecourt::driverkit::TagReader& reader, int pump);
+    void clear(forecourt::driverkit::TagReader& reader, int pump);
 
     // The rate, data bits, parity and stop bits the reader set on the line: "4800 8N1".
     std::string lineSettings() const;
@@ -57,4 +57,4 @@ private:
     std::size_t pausesSeen_ = 0;
 };
 
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

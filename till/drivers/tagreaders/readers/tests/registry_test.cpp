@@ -10,17 +10,17 @@
 
 #include <stdexcept>
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 namespace {
 
-class NoDevice final : public qem::testing::SimulatedLoop {
+class NoDevice final : public qem::testing::simulators::common::SimulatedLoop {
 public:
-    Bytes exchange(drivers::ByteView) override { return {}; }
+    Bytes exchange(common::ByteView) override { return {}; }
 };
 
 struct KindCase {
     const char* name;
-    TagReaderKind kind;
+    forecourt::driverkit::TagReaderKind kind;
     const char* line;
     bool closes;
 };
@@ -36,15 +36,15 @@ protected:
     }
 
     NoDevice nothing;
-    TagReaderRegistry registry;
+    forecourt::driverkit::TagReaderRegistry registry;
 };
 
 TEST_P(ReaderKinds, OpensItsPortOnceAtItsSettings)
 {
     const KindCase& c = GetParam();
-    const TagReaderFactory* factory = registry.factory(c.kind);
+    const forecourt::driverkit::TagReaderFactory* factory = registry.factory(c.kind);
     ASSERT_NE(factory, nullptr);
-    const std::unique_ptr<TagReader> reader = (*factory)(context);
+    const std::unique_ptr<forecourt::driverkit::TagReader> reader = (*factory)(context);
     EXPECT_THROW(reader->Connect(-1), std::runtime_error);
     EXPECT_FALSE(reader->portOpen());
 
@@ -57,16 +57,16 @@ TEST_P(ReaderKinds, OpensItsPortOnceAtItsSettings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, ReaderKinds,
-                         ::testing::Values(KindCase{"GilbarcoTag", TagReaderKind::GilbarcoTag, "4800 8N1", true},
-                                           KindCase{"Mpi", TagReaderKind::Mpi, "4800 8N1", true},
-                                           KindCase{"Imd", TagReaderKind::Imd, "4800 8N1", false},
-                                           KindCase{"Mivo", TagReaderKind::Mivo, "9600 8N1", false}),
+                         ::testing::Values(KindCase{"GilbarcoTag", forecourt::driverkit::TagReaderKind::GilbarcoTag, "4800 8N1", true},
+                                           KindCase{"Mpi", forecourt::driverkit::TagReaderKind::Mpi, "4800 8N1", true},
+                                           KindCase{"Imd", forecourt::driverkit::TagReaderKind::Imd, "4800 8N1", false},
+                                           KindCase{"Mivo", forecourt::driverkit::TagReaderKind::Mivo, "9600 8N1", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderKinds, TheNetworkReaderIsNotOneOfThese)
 {
-    EXPECT_EQ(registry.factory(TagReaderKind::QemNetwork), nullptr);
+    EXPECT_EQ(registry.factory(forecourt::driverkit::TagReaderKind::QemNetwork), nullptr);
 }
 
 }  // namespace
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -10,16 +10,16 @@
 #include "testing/simulators/gilbarcotag/tagpole.h"
 #include "till/drivers/gilbarco/driver/gilprot.h"
 
-namespace qem::tagreaders {
+namespace qem::till::drivers::tagreaders {
 namespace {
 
-using qem::gilbarco::Command;
+using qem::till::drivers::gilbarco::Command;
 
 constexpr int loopPump = 3;
 
 class PoleOnTheLoop : public ReaderTest {
 protected:
-    PoleOnTheLoop() : ReaderTest(line, qem::testing::gilbarco::ServeThreshold)
+    PoleOnTheLoop() : ReaderTest(line, qem::testing::simulators::gilbarco::ServeThreshold)
     {
         line.add(loop, 5687);
         line.add(pole, 4800);
@@ -29,27 +29,27 @@ protected:
         gilLoop.Connect(ReaderPort);
     }
 
-    DispenserState status()
+    forecourt::DispenserState status()
     {
-        Task<DispenserState> task = gilLoop.ReadStatus(loopPump);
+        forecourt::pacing::Task<forecourt::DispenserState> task = gilLoop.ReadStatus(loopPump);
         EXPECT_TRUE(task.done());
         return task.result();
     }
 
-    qem::testing::gilbarco::LoopSimulator loop;
-    qem::testing::gilbarcotag::TagPole pole;
-    qem::testing::SharedLine line{[this] { return qem::testing::ptyLineRate(device); }};
-    qem::gilbarco::GilbarcoShared gilbarco;
-    qem::gilbarco::TfrmGilProt gilLoop{context, gilbarco};
+    qem::testing::simulators::gilbarco::LoopSimulator loop;
+    qem::testing::simulators::gilbarcotag::TagPole pole;
+    qem::testing::simulators::common::SharedLine line{[this] { return qem::testing::simulators::common::ptyLineRate(device); }};
+    qem::till::drivers::gilbarco::GilbarcoShared gilbarco;
+    qem::till::drivers::gilbarco::TfrmGilProt gilLoop{context, gilbarco};
     TfrmGilbarcoTag tagPole{context};
 };
 
 TEST_F(PoleOnTheLoop, ThePoleReadsOnTheLentPortAndTheLoopGoesOnAfterwards)
 {
     pole.present(1, 3, "060504030201");
-    EXPECT_EQ(status(), DispenserState::Idle);
+    EXPECT_EQ(status(), forecourt::DispenserState::Idle);
     // A pty keeps the rate but no parity.
-    EXPECT_EQ(qem::testing::ptyLineRate(device), 5687u);
+    EXPECT_EQ(qem::testing::simulators::common::ptyLineRate(device), 5687u);
 
     gilLoop.ClosePort();
     tagPole.Connect(ReaderPort);
@@ -60,10 +60,10 @@ TEST_F(PoleOnTheLoop, ThePoleReadsOnTheLentPortAndTheLoopGoesOnAfterwards)
     tagPole.ClosePort();
     gilLoop.Connect(ReaderPort);
 
-    EXPECT_EQ(status(), DispenserState::Idle);
+    EXPECT_EQ(status(), forecourt::DispenserState::Idle);
     // 0x23 would be a data request to pump 3 at the loop's rate.
     EXPECT_EQ(loop.pump(loopPump).commands(), (std::vector<Command>{Command::Status, Command::Status}));
 }
 
 }  // namespace
-}  // namespace qem::tagreaders
+}  // namespace qem::till::drivers::tagreaders

@@ -8,10 +8,10 @@
 #include "platform/db/table.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
-namespace k = pumpkeys;
+namespace k = forecourt::pumpkeys;
 
 class TokADelivery : public TokLoopTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         rig.settle(setup.number);
         for (int hose = 1; hose <= pump.layout().hoses(); ++hose) {
             pump.setTotals(hose, 5000.0, money(61700.00));
-            PumpFile(setup.number).write(saleTotal(hose), money(61700.00));
+            forecourt::PumpFile(setup.number).write(forecourt::driverkit::saleTotal(hose), money(61700.00));
         }
         poll(setup.number);
         return pump;
@@ -54,8 +54,8 @@ TEST_F(TokADelivery, ANozzleLiftIsAuthorisedWithItsLimitsAndTheDeliveryIsTestedA
     EXPECT_DOUBLE_EQ(pump.volumeLimit(), 80.0);
     EXPECT_EQ(pump.moneyLimit(), money(987.20));
     EXPECT_EQ(pump.slowDown(), 0x14);
-    PumpFile file(1);
-    EXPECT_EQ(file.read(callTotal(1)), money(61700.00));
+    forecourt::PumpFile file(1);
+    EXPECT_EQ(file.read(forecourt::driverkit::callTotal(1)), money(61700.00));
     EXPECT_TRUE(file.read(k::IdleToDisp));
     EXPECT_EQ(file.read(k::Hose), 1);
 
@@ -68,7 +68,7 @@ TEST_F(TokADelivery, ANozzleLiftIsAuthorisedWithItsLimitsAndTheDeliveryIsTestedA
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 10.0);
     EXPECT_EQ(file.read(k::PPL), money(12.34));
     EXPECT_TRUE(file.read(k::Step(1)));
-    EXPECT_EQ(file.read(saleTotal(1)), money(61823.40));
+    EXPECT_EQ(file.read(forecourt::driverkit::saleTotal(1)), money(61823.40));
     EXPECT_EQ(salesCalls("CommitSale(1)"), 1);
     EXPECT_EQ(rig.screen.statuses[1], "Money/>");
 }
@@ -98,7 +98,7 @@ TEST_P(TokASaleTest, TheReadingAfterTheSaleDecidesPostDropOrReadAgain)
     pump.hangUp();
     poll();
     EXPECT_EQ(rig.screen.statuses[1], c.tile);
-    EXPECT_EQ(PumpFile(1).read(k::Step(1)), c.stepOne);
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::Step(1)), c.stepOne);
     EXPECT_EQ(salesCalls("CommitSale(1)"), c.tile == "Money/>" ? 1 : 0);
     EXPECT_EQ(salesCalls("Reset(1,Equel Totes Tok a single)"), c.tile == "Money/=" ? 1 : 0);
 }
@@ -117,7 +117,7 @@ TEST_F(TokADelivery, CallTotalsThatDifferFromTheLastSaleKeepThePumpUnauthorisedA
     poll();
     EXPECT_FALSE(pump.authorised());
     EXPECT_TRUE(rig.pumps[1].PumpVariance);
-    EXPECT_EQ(rig.panels, std::vector{ToteFix::OnCall});
+    EXPECT_EQ(rig.panels, std::vector{forecourt::driverkit::ToteFix::OnCall});
     EXPECT_EQ(rig.screen.statuses[1], "Var/VTote Init");
 }
 
@@ -133,7 +133,7 @@ TEST_F(TokADelivery, AFullStackKeepsACallingPumpWaiting)
 TEST_F(TokADelivery, ABulkPumpIsAuthorisedAtPrice1AndTheLargestVolumeItsFieldHolds)
 {
     auto& pump = readyPump();
-    PumpFile(1).write(k::BulkEnable, true);
+    forecourt::PumpFile(1).write(k::BulkEnable, true);
     pump.liftNozzle();
     poll();
     ASSERT_TRUE(pump.authorised());
@@ -143,7 +143,7 @@ TEST_F(TokADelivery, ABulkPumpIsAuthorisedAtPrice1AndTheLargestVolumeItsFieldHol
     pump.deliver(12.5);
     pump.hangUp();
     poll();
-    PumpFile file(1);
+    forecourt::PumpFile file(1);
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 125.0);
     EXPECT_EQ(file.read(k::Money), money(125 * 12.34));
 }
@@ -151,13 +151,13 @@ TEST_F(TokADelivery, ABulkPumpIsAuthorisedAtPrice1AndTheLargestVolumeItsFieldHol
 TEST_F(TokADelivery, AMod87PumpIsChargedItsVolumeAtThePresetPrice)
 {
     auto& pump = readyPump();
-    PumpFile(1).write(k::Mod87Enable, true);
+    forecourt::PumpFile(1).write(k::Mod87Enable, true);
     pump.liftNozzle();
     poll();
     pump.deliver(12.5);
     pump.hangUp();
     poll();
-    PumpFile file(1);
+    forecourt::PumpFile file(1);
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 12.5);
     EXPECT_EQ(file.read(k::Money), money(154.25));
 }
@@ -178,8 +178,8 @@ TEST_F(TokADelivery, AMultiHosePumpTakesItsPriceTableAndIsAuthorisedForTheHoseIt
     poll();
     ASSERT_TRUE(pump.authorised());
     EXPECT_EQ(pump.authorisedPrice(), money(13.34));
-    EXPECT_EQ(PumpFile(1).read(k::Hose), 2);
-    EXPECT_EQ(PumpFile(1).read(callTotal(2)), Currency());
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::Hose), 2);
+    EXPECT_EQ(forecourt::PumpFile(1).read(forecourt::driverkit::callTotal(2)), text::Currency());
 }
 
 TEST_F(TokADelivery, APriceThatCannotGoIsNotSentAndStaysPendingToldOnce)
@@ -212,7 +212,7 @@ TEST_P(TokADamage, ADamagedReplyStoresNothingAndIsAskedAgain)
     poll();
     if (GetParam().command == Command::Totals) {
         EXPECT_FALSE(pump.authorised());
-        EXPECT_EQ(PumpFile(1).read(callTotal(1)), Currency());
+        EXPECT_EQ(forecourt::PumpFile(1).read(forecourt::driverkit::callTotal(1)), text::Currency());
         poll();
     }
     ASSERT_TRUE(pump.authorised());
@@ -220,11 +220,11 @@ TEST_P(TokADamage, ADamagedReplyStoresNothingAndIsAskedAgain)
     pump.hangUp();
     if (GetParam().command == Command::DisplayData) {
         poll();
-        EXPECT_FALSE(PumpFile(1).read(k::Step(1)));
-        EXPECT_EQ(PumpFile(1).read(k::Money), Currency());
+        EXPECT_FALSE(forecourt::PumpFile(1).read(k::Step(1)));
+        EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), text::Currency());
     }
     poll();
-    EXPECT_EQ(PumpFile(1).read(k::Money), money(61.70));
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), money(61.70));
     EXPECT_EQ(salesCalls("CommitSale(1)"), 1);
 }
 
@@ -272,9 +272,9 @@ TEST_F(TokADelivery, ShiftTotalsAreFiledSoundOrNotAtAll)
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
 TEST_F(TokADelivery, APumpsOwnTagReaderAuthorisesThroughTheTillsMatchingAndTheListShowsFourDigits)
@@ -327,4 +327,4 @@ TEST_F(TokADelivery, APrePaidMultiHosePumpIsAuthorisedOnlyForAHoseAtThePrePaidPr
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

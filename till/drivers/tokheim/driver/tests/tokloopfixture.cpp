@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-TokheimRig::TokheimRig(Loop loopOf, SaleHandOver& sales)
+TokheimRig::TokheimRig(Loop loopOf, forecourt::driverkit::SaleHandOver& sales)
     : loop(loopOf),
       clock(device, loop, loop.serveThreshold()),
       context{pumps,  config, settings, polling, sales, screen, links, clock, pacer,
@@ -16,13 +16,13 @@ TokheimRig::TokheimRig(Loop loopOf, SaleHandOver& sales)
               {}}
 {
     context.FirstPollCycle = &firstPollCycle;
-    links.ShowToteFixPanel = [this](ToteFix kind) { panels.push_back(kind); };
+    links.ShowToteFixPanel = [this](forecourt::driverkit::ToteFix kind) { panels.push_back(kind); };
     settings.PumpCount = 32;
     tables::CreateConfigData();
     tables::CreateTotalisers();
 }
 
-SimulatedPump& TokheimRig::addPump(const PumpSetup& setup, Currency price, bool priced)
+SimulatedPump& TokheimRig::addPump(const PumpSetup& setup, text::Currency price, bool priced)
 {
     auto& simulated = loop.addPump(setup);
     auto& state = pumps[setup.number];
@@ -33,7 +33,7 @@ SimulatedPump& TokheimRig::addPump(const PumpSetup& setup, Currency price, bool 
     for (int hose = 1; hose <= simulated.layout().hoses(); ++hose) {
         config.HoseTank[setup.number][hose] = static_cast<std::int16_t>(hose);
         config.TankGrade[hose] = static_cast<std::int16_t>(hose);
-        config.GradePrice[1][hose] = price + Currency::fromDouble(hose - 1);
+        config.GradePrice[1][hose] = price + text::Currency::fromDouble(hose - 1);
         config.GradeMaxDel[hose] = 80;
         if (priced)
             simulated.setPrice(config.GradePrice[1][hose], hose);
@@ -51,7 +51,7 @@ void TokheimRig::settle(int pump)
 
 void TokLoopTest::writeTillSettings(const std::string& text)
 {
-    station.writeFile(TillSettingsPath, text);
+    station.writeFile(core::TillSettingsPath, text);
 }
 
 long TokheimRig::errorsWith(const std::string& text) const
@@ -67,4 +67,4 @@ Bytes TokheimRig::sentSince()
     return sent;
 }
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

@@ -18,22 +18,22 @@
 #include <string>
 #include <vector>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 
-using qem::testing::tokheim::Fault;
-using qem::testing::tokheim::PumpSetup;
-using qem::testing::tokheim::SimulatedPump;
+using qem::testing::simulators::tokheim::Fault;
+using qem::testing::simulators::tokheim::PumpSetup;
+using qem::testing::simulators::tokheim::SimulatedPump;
 
-inline Currency money(double value) { return Currency::fromDouble(value); }
+inline text::Currency money(double value) { return text::Currency::fromDouble(value); }
 
 struct TokheimRig {
     static constexpr int LoopPort = 1;  // COM2
 
-    TokheimRig(Loop loop, SaleHandOver& sales);
+    TokheimRig(Loop loop, forecourt::driverkit::SaleHandOver& sales);
 
     // The pump on the loop and in the till: each hose draws the grade of tank `hose`, priced
     // `price` at level 1; the pump's price is set too unless `priced` is false.
-    SimulatedPump& addPump(const PumpSetup& setup, Currency price, bool priced = true);
+    SimulatedPump& addPump(const PumpSetup& setup, text::Currency price, bool priced = true);
     // The till's state after start-up: prices pending, the totaliser reset done.
     void settle(int pump);
 
@@ -41,35 +41,35 @@ struct TokheimRig {
     // The host's bytes on the wire since the last call.
     Bytes sentSince();
 
-    qem::testing::PtyPort device{tPort::COM2};
-    qem::testing::tokheim::LoopSimulator loop;
-    qem::testing::ServingClock clock;
-    ClockPacer pacer{clock};
+    qem::testing::pty::PtyPort device{comm::tPort::COM2};
+    qem::testing::simulators::tokheim::LoopSimulator loop;
+    qem::testing::simulators::common::ServingClock clock;
+    forecourt::pacing::ClockPacer pacer{clock};
 
-    PumpStates pumps;
-    ForecourtConfig config;
-    TillSettings settings;
-    PollFlags polling;
-    qem::testing::RecordingScreen screen;
-    DriverLinks links;
+    forecourt::PumpStates pumps;
+    forecourt::driverkit::ForecourtConfig config;
+    core::settings::TillSettings settings;
+    forecourt::driverkit::PollFlags polling;
+    qem::till::forecourt::driverkit::testing::RecordingScreen screen;
+    forecourt::driverkit::DriverLinks links;
     std::vector<std::string> errorLog;
-    std::vector<ToteFix> panels;
+    std::vector<forecourt::driverkit::ToteFix> panels;
     std::atomic<bool> firstPollCycle{false};
-    DriverContext context;
+    forecourt::driverkit::DriverContext context;
     TokheimFamily family{context};
 
 private:
     std::size_t wireSeen_ = 0;
 };
 
-class TokLoopTest : public qem::testing::StationTest {
+class TokLoopTest : public qem::testing::station::StationTest {
 protected:
     explicit TokLoopTest(Loop loop = Loop::A) : rig(loop, sales) {}
 
     void writeTillSettings(const std::string& text);
 
-    qem::testing::RecordingSales sales;
+    qem::till::forecourt::driverkit::testing::RecordingSales sales;
     TokheimRig rig;
 };
 
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

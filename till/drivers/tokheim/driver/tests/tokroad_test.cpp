@@ -15,28 +15,28 @@
 
 #include <memory>
 
-namespace qem::tokheim {
+namespace qem::till::drivers::tokheim {
 namespace {
 
-namespace k = pumpkeys;
-using qem::testing::PostingTest;
+namespace k = forecourt::pumpkeys;
+using qem::till::forecourt::posting::testing::PostingTest;
 
 constexpr int roadPump = 1;
 
 // The posting as the host sees it across restarts of the till: whichever posting is current.
-class CurrentPosting final : public SaleHandOver {
+class CurrentPosting final : public forecourt::driverkit::SaleHandOver {
 public:
-    explicit CurrentPosting(std::unique_ptr<SalePosting>& posting) : posting_(posting) {}
+    explicit CurrentPosting(std::unique_ptr<forecourt::posting::SalePosting>& posting) : posting_(posting) {}
     bool ReadPumpSale(int pump) override { return posting_->ReadPumpSale(pump); }
-    Task<> CommitSale(int pump) override { return posting_->CommitSale(pump); }
-    Task<bool> VerifySaleByTotes(int pump) override { return posting_->VerifySaleByTotes(pump); }
+    forecourt::pacing::Task<> CommitSale(int pump) override { return posting_->CommitSale(pump); }
+    forecourt::pacing::Task<bool> VerifySaleByTotes(int pump) override { return posting_->VerifySaleByTotes(pump); }
     void ResetPumpAfterSale(int pump, const std::string& reason) override
     {
         posting_->ResetPumpAfterSale(pump, reason);
     }
 
 private:
-    std::unique_ptr<SalePosting>& posting_;
+    std::unique_ptr<forecourt::posting::SalePosting>& posting_;
 };
 
 class TokheimRoad : public PostingTest {
@@ -52,21 +52,21 @@ protected:
         pumpConf.fieldByName(field::PumpConf::Region).setAsString("1 - S.A. OVER R10 (Standard)");
         pumpConf.post();
         station.writeFile("Proto.Ini", "[Interface1]\nPumpType=Tokheim Direct A\nPort=COM 2\nEnabled=1\n");
-        QemPosIniFile file = tillSettingsFile();
-        file.write(qempos::Protocol::AutoAuth, true);
+        settings::QemPosIniFile file = core::tillSettingsFile();
+        file.write(settings::qempos::Protocol::AutoAuth, true);
         loadTillSettings(file, settings);
-        pump.setPrice(Currency::fromDouble(22.49));
-        pump.setTotals(1, 20000.0, Currency::fromDouble(400000.00));
-        PumpFile(roadPump).write(saleTotal(1), Currency::fromDouble(400000.00));
+        pump.setPrice(text::Currency::fromDouble(22.49));
+        pump.setTotals(1, 20000.0, text::Currency::fromDouble(400000.00));
+        forecourt::PumpFile(roadPump).write(forecourt::driverkit::saleTotal(1), text::Currency::fromDouble(400000.00));
         startTill();
     }
 
     void startTill()
     {
         host.reset();
-        DriverRegistry registry;
+        forecourt::driverkit::DriverRegistry registry;
         registerTokheimDrivers(registry);
-        host = std::make_unique<TfrmMainProt>(HostEnvironment{.settings = settings,
+        host = std::make_unique<forecourt::host::TfrmMainProt>(forecourt::host::HostEnvironment{.settings = settings,
                                                               .pumps = pumps,
                                                               .sales = current,
                                                               .screen = screen,
@@ -93,40 +93,40 @@ protected:
     void poll() { host->PollPump(roadPump).result(); }
     int stacked() const { return rowCount("DispData", "Display"); }
 
-    qem::testing::PtyPort device{tPort::COM2};
-    qem::testing::tokheim::LoopSimulator loop{Loop::A};
+    qem::testing::pty::PtyPort device{comm::tPort::COM2};
+    qem::testing::simulators::tokheim::LoopSimulator loop{Loop::A};
     SimulatedPump& pump = loop.addPump({.number = roadPump, .type = 156});
-    qem::testing::ServingClock serving{device, loop, loop.serveThreshold()};
-    ClockPacer drivePacer{serving};
-    TillSettings settings;
-    qem::testing::RecordingScreen screen;
-    qem::testing::ScriptedPrompter prompter;
-    DriverLinks links;
+    qem::testing::simulators::common::ServingClock serving{device, loop, loop.serveThreshold()};
+    forecourt::pacing::ClockPacer drivePacer{serving};
+    core::settings::TillSettings settings;
+    qem::till::forecourt::driverkit::testing::RecordingScreen screen;
+    qem::testing::prompts::ScriptedPrompter prompter;
+    forecourt::driverkit::DriverLinks links;
     CurrentPosting current{posting};
-    std::unique_ptr<TfrmMainProt> host;
+    std::unique_ptr<forecourt::host::TfrmMainProt> host;
 };
 
 TEST_F(TokheimRoad, ALiftedNozzleEndsAsOneSaleOnThePumpsStack)
 {
     poll();
     poll();
-    ASSERT_EQ(pump.price(), Currency::fromDouble(22.49));
+    ASSERT_EQ(pump.price(), text::Currency::fromDouble(22.49));
     pump.liftNozzle();
     poll();
     ASSERT_TRUE(pump.authorised());
     pump.deliver(20.0);
     poll();
     pump.hangUp();
-    for (int polls = 0; polls < 5 && PumpFile(roadPump).read(k::IdleToDisp); ++polls)
+    for (int polls = 0; polls < 5 && forecourt::PumpFile(roadPump).read(k::IdleToDisp); ++polls)
         poll();
 
-    EXPECT_FALSE(PumpFile(roadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(forecourt::PumpFile(roadPump).read(k::IdleToDisp));
     EXPECT_EQ(stacked(), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
     EXPECT_EQ(moneyOf("DispData", "Display", field::Display::Pump, db::Value::integer(roadPump),
                       field::Display::TotalCurr),
-              Currency::fromDouble(449.80));
-    EXPECT_EQ(PumpFile(roadPump).read(callTotal(1)), Currency::fromDouble(400449.80))
+              text::Currency::fromDouble(449.80));
+    EXPECT_EQ(forecourt::PumpFile(roadPump).read(forecourt::driverkit::callTotal(1)), text::Currency::fromDouble(400449.80))
         << "the next call compares with this sale";
 }
 
@@ -140,14 +140,14 @@ TEST_F(TokheimRoad, ATillRestartedAfterEveryPollOfTheCollectionPostsTheSaleOnce)
     pump.deliver(20.0);
     poll();
     pump.hangUp();
-    for (int polls = 0; polls < 12 && PumpFile(roadPump).read(k::IdleToDisp); ++polls) {
+    for (int polls = 0; polls < 12 && forecourt::PumpFile(roadPump).read(k::IdleToDisp); ++polls) {
         poll();
         restartTill();
     }
-    EXPECT_FALSE(PumpFile(roadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(forecourt::PumpFile(roadPump).read(k::IdleToDisp));
     EXPECT_EQ(stacked(), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
 }
 
 }  // namespace
-}  // namespace qem::tokheim
+}  // namespace qem::till::drivers::tokheim

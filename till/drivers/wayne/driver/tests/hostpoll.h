@@ -7,14 +7,14 @@
 
 #include <stdexcept>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
-inline Task<> pollAsTheHost(WayneFamily& family, const PumpState& pump, int number, int port)
+inline forecourt::pacing::Task<> pollAsTheHost(WayneFamily& family, const forecourt::PumpState& pump, int number, int port)
 {
     const auto polling = family.polling(pump.PumpProtocol);
     if (!polling)
         throw std::logic_error("not a Wayne pump");
-    for (PortDevice* sharing : polling->closeBeforePoll)
+    for (forecourt::driverkit::PortDevice* sharing : polling->closeBeforePoll)
         if (sharing->portOpen())
             sharing->ClosePort();
     if (!polling->driver->portOpen())
@@ -22,4 +22,4 @@ inline Task<> pollAsTheHost(WayneFamily& family, const PumpState& pump, int numb
     return polling->driver->Poll(number);
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -7,7 +7,7 @@
 
 #include "platform/db/table.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
 struct HistRow {
@@ -40,7 +40,7 @@ class ShiftReadsTest : public WayneLoopTest {
 protected:
     void SetUp() override { context.ShiftClose = {4, "1234"}; }
 
-    bool readShift(PumpDriver& driver, int pump)
+    bool readShift(forecourt::driverkit::PumpDriver& driver, int pump)
     {
         auto reading = driver.ReadShiftTotalisers(pump);
         EXPECT_TRUE(reading.done());
@@ -130,4 +130,4 @@ TEST_F(ShiftReadsTest, AnM70ReadingClosesTheDirectPortAndLogsAgainstTheStoredRea
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -7,7 +7,7 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/pumpfile.h"
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
 WayneLoopTest::WayneLoopTest()
 {
@@ -20,7 +20,7 @@ WayneLoopTest::WayneLoopTest()
     settings.SaleStackLimit = 2;
 }
 
-SimulatedPump& WayneLoopTest::addPump(int pump, int code, Currency price, int hoses)
+SimulatedPump& WayneLoopTest::addPump(int pump, int code, text::Currency price, int hoses)
 {
     const auto family = familyOfProtocol(code).value();
     auto& simulated = loop.addPump(pump, family, hoses, {'1', 'A'});
@@ -34,14 +34,14 @@ SimulatedPump& WayneLoopTest::addPump(int pump, int code, Currency price, int ho
     for (int hose = 1; hose <= hoses; ++hose) {
         config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
         config.TankGrade[hose] = static_cast<std::int16_t>(hose);
-        config.GradePrice[1][hose] = price + Currency::fromUnits(hose - 1);
+        config.GradePrice[1][hose] = price + text::Currency::fromUnits(hose - 1);
     }
     return simulated;
 }
 
 void WayneLoopTest::writeTillSettings(const std::string& text)
 {
-    station.writeFile(TillSettingsPath, text);
+    station.writeFile(core::TillSettingsPath, text);
 }
 
 void WayneLoopTest::poll(int pump)
@@ -57,4 +57,4 @@ double WayneLoopTest::totaliseField(int pump, db::FieldName field)
     return totalise.findKey({pump}) ? totalise.fieldByName(field).asFloat() : -1;
 }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 
-using testing::wayne::Fault;
-using testing::wayne::SimulatedPump;
+using testing::simulators::wayne::Fault;
+using testing::simulators::wayne::SimulatedPump;
 
-class WayneLoopTest : public testing::StationTest, protected testing::RecordedDrivers {
+class WayneLoopTest : public testing::station::StationTest, protected forecourt::driverkit::testing::RecordedDrivers {
 protected:
     static constexpr int LoopPort = 1;  // COM2
     static constexpr int LoopInterface = 1;
@@ -31,7 +31,7 @@ protected:
 
     // Pump `pump` of `code` on the loop and in the till, on interface 1; hose h draws grade h
     // from tank h at `price` + h - 1.
-    SimulatedPump& addPump(int pump, int code, Currency price, int hoses = 1);
+    SimulatedPump& addPump(int pump, int code, text::Currency price, int hoses = 1);
     void writeTillSettings(const std::string& text);
 
     // One poll as the host makes it: the drivers sharing the port closed, the pump's driver
@@ -41,15 +41,15 @@ protected:
     static double totaliseField(int pump, db::FieldName field);
     std::string tile(int pump) { return screen.statuses[pump]; }
 
-    testing::PtyPort device{tPort::COM2};
-    testing::wayne::LoopSimulator loop;
-    testing::ServingClock clock{device, loop, testing::wayne::ServeThreshold};
-    ClockPacer pacer{clock};
+    testing::pty::PtyPort device{comm::tPort::COM2};
+    testing::simulators::wayne::LoopSimulator loop;
+    testing::simulators::common::ServingClock clock{device, loop, testing::simulators::wayne::ServeThreshold};
+    forecourt::pacing::ClockPacer pacer{clock};
 
-    DriverContext context{contextOn(clock, pacer)};
+    forecourt::driverkit::DriverContext context{contextOn(clock, pacer)};
     WayneFamily family{context};
 };
 
-inline Currency money(double value) { return Currency::fromDouble(value); }
+inline text::Currency money(double value) { return text::Currency::fromDouble(value); }
 
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

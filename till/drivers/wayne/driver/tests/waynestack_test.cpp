@@ -16,23 +16,23 @@
 #include <optional>
 #include <stdexcept>
 
-namespace qem::wayne {
+namespace qem::till::drivers::wayne {
 namespace {
 
-namespace k = pumpkeys;
-using testing::wayne::Fault;
-using testing::wayne::SimulatedPump;
+namespace k = forecourt::pumpkeys;
+using testing::simulators::wayne::Fault;
+using testing::simulators::wayne::SimulatedPump;
 
 constexpr int stackPort = 1;  // COM2
 
-class WayneStackTest : public testing::PostingTest {
+class WayneStackTest : public forecourt::posting::testing::PostingTest {
 protected:
     WayneStackTest()
     {
         serving.manual.set(clock.now());
-        station.writeFile(TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
+        station.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
         settings.SaleStackLimit = 2;
-        LoadPriceInfo(config, settings);
+        forecourt::host::LoadPriceInfo(config, settings);
         config.InterfacePort[1] = stackPort;
         startTill();
     }
@@ -44,7 +44,7 @@ protected:
         context.reset();
         restart();
         for (const auto& [number, code] : codes) describePump(number, code);
-        context.emplace(DriverContext{pumps, config, settings, polling, *posting, tiles, links, serving, drivePacer,
+        context.emplace(forecourt::driverkit::DriverContext{pumps, config, settings, polling, *posting, tiles, links, serving, drivePacer,
                                       [this](const std::string& line) { driverErrors.push_back(line); }, {}});
         family = std::make_unique<WayneFamily>(*context);
     }
@@ -88,18 +88,18 @@ protected:
 
     int stacked() { return rowCount("DispData", "Display"); }
 
-    testing::PtyPort device{tPort::COM2};
-    testing::wayne::LoopSimulator loop;
-    testing::ServingClock serving{device, loop, testing::wayne::ServeThreshold};
-    ClockPacer drivePacer{serving};
-    ForecourtConfig config;
-    TillSettings settings;
-    PollFlags polling;
-    testing::RecordingScreen tiles;
-    DriverLinks links;
+    testing::pty::PtyPort device{comm::tPort::COM2};
+    testing::simulators::wayne::LoopSimulator loop;
+    testing::simulators::common::ServingClock serving{device, loop, testing::simulators::wayne::ServeThreshold};
+    forecourt::pacing::ClockPacer drivePacer{serving};
+    forecourt::driverkit::ForecourtConfig config;
+    core::settings::TillSettings settings;
+    forecourt::driverkit::PollFlags polling;
+    forecourt::driverkit::testing::RecordingScreen tiles;
+    forecourt::driverkit::DriverLinks links;
     std::vector<std::string> driverErrors;
     std::vector<std::pair<int, int>> codes;
-    std::optional<DriverContext> context;
+    std::optional<forecourt::driverkit::DriverContext> context;
     std::unique_ptr<WayneFamily> family;
 };
 
@@ -117,7 +117,7 @@ TEST_F(WayneStackTest, ADeliveryOfEachFamilyIsStackedOnceAndThePumpIsFreedForThe
         deliver(pump, test.litres);
         poll(test.pump);
         EXPECT_EQ(stacked(), before + 1);
-        EXPECT_FALSE(PumpFile(test.pump).read(k::IdleToDisp)) << "the posting freed the pump";
+        EXPECT_FALSE(forecourt::PumpFile(test.pump).read(k::IdleToDisp)) << "the posting freed the pump";
         poll(test.pump);
         poll(test.pump);
         EXPECT_EQ(stacked(), before + 1) << "and posts nothing twice";
@@ -135,7 +135,7 @@ TEST_F(WayneStackTest, ADirSaleReadBeforeTheTillDiedIsPostedOnceAfterItsRestart)
     deliver(pump, 12.0);
     clock.onPause = [](int) { throw std::runtime_error("the till dies"); };
     poll(1);
-    ASSERT_TRUE(PumpFile(1).read(k::Step(1))) << "the sale was read before the posting began";
+    ASSERT_TRUE(forecourt::PumpFile(1).read(k::Step(1))) << "the sale was read before the posting began";
     ASSERT_EQ(stacked(), before);
 
     clock.onPause = nullptr;
@@ -157,7 +157,7 @@ TEST_F(WayneStackTest, AnM70SaleCutOffBetweenItsTotaliserReadingsIsPostedOnceAft
     pump.failNext(Fault::Silent, 1, 3);
     poll(3);
     ASSERT_EQ(stacked(), before);
-    ASSERT_TRUE(PumpFile(3).read(k::IdleToDisp));
+    ASSERT_TRUE(forecourt::PumpFile(3).read(k::IdleToDisp));
 
     startTill();
     poll(3);
@@ -167,4 +167,4 @@ TEST_F(WayneStackTest, AnM70SaleCutOffBetweenItsTotaliserReadingsIsPostedOnceAft
 }
 
 }  // namespace
-}  // namespace qem::wayne
+}  // namespace qem::till::drivers::wayne

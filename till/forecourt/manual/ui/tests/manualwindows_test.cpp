@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::testing {
+namespace qem::till::forecourt::manual::testing {
 namespace {
 
 // Demo station: hose 1 of every pump draws UNLEADED 95 at 22.49.
-class ManualWindowsTest : public PostingTest {
+class ManualWindowsTest : public posting::testing::PostingTest {
 protected:
-    ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
     int stackRefreshes = 0;
 };
 
@@ -68,4 +68,4 @@ TEST_F(ManualWindowsTest, TheAuthoriseOnlyDialogTakesThePumpAndCloses)
 }
 
 }  // namespace
-}  // namespace qem::testing
+}  // namespace qem::till::forecourt::manual::testing

@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 namespace {
 
 class DropWindowTest : public CashStationTest {};
@@ -156,4 +156,4 @@ TEST_F(DropWindowTest, AShiftWithoutItsPayTypesOpensNoWindow)
 }
 
 }  // namespace
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

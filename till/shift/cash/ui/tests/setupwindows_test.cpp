@@ -23,15 +23,15 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::till::cash::testing {
+namespace qem::till::shift::cash::testing {
 namespace {
 
-QemPosIniFile tillFile() { return {}; }
+settings::QemPosIniFile tillFile() { return {}; }
 
 // Keys read as written, whatever their kind.
 std::string written(std::string_view section, std::string_view key)
 {
-    return IniFile(QemPosIni::path).readString(section, key);
+    return ini::IniFile(settings::QemPosIni::path).readString(section, key);
 }
 
 class SetupWindowsTest : public CashStationTest {};
@@ -111,9 +111,9 @@ TEST_F(SetupWindowsTest, CashFloatTakesAnAmountOnlyAndShowsTheFloatItReplaces)
     for (const auto& f : floats) {
         SCOPED_TRACE(f.shown);
         if (f.stored)
-            tillFile().write(qempos::Main::Float, f.stored);
+            tillFile().write(settings::qempos::Main::Float, f.stored);
         else
-            IniFile(QemPosIni::path).deleteKey(qempos::Main::Float.section, qempos::Main::Float.name);
+            ini::IniFile(settings::QemPosIni::path).deleteKey(settings::qempos::Main::Float.section, settings::qempos::Main::Float.name);
         CashFloat cashFloat(prompter);
         TfrmCashFloat window(cashFloat);
         EXPECT_EQ(window.lblCashFloat->text(), f.shown);
@@ -129,19 +129,19 @@ TEST_F(SetupWindowsTest, CashFloatTakesAnAmountOnlyAndShowsTheFloatItReplaces)
         prompter.expectError(CashFloat::NotAnAmount);
         window.BitBtn2->click();
         prompter.verify();
-        EXPECT_FALSE(tillFile().contains(qempos::Main::Float));
+        EXPECT_FALSE(tillFile().contains(settings::qempos::Main::Float));
         EXPECT_TRUE(window.isVisible());
     }
     window.edNewCashFloat->setText("500.00");
     window.BitBtn2->click();
-    EXPECT_EQ(tillFile().read(qempos::Main::Float), "500.00");
+    EXPECT_EQ(tillFile().read(settings::qempos::Main::Float), "500.00");
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
 TEST_F(SetupWindowsTest, ReceiptMessageReplacesTheMainScreensAndWritesTheLineFeedBackUnchanged)
 {
-    tillFile().write(qempos::Receipt::Message, "THANK YOU");
-    tillFile().write(qempos::Receipt::Linefeed, 3);
+    tillFile().write(settings::qempos::Receipt::Message, "THANK YOU");
+    tillFile().write(settings::qempos::Receipt::Linefeed, 3);
     std::string mainScreenMessage = "THANK YOU";
     TfrmReceiptmessage window(mainScreenMessage);
     window.show();
@@ -157,14 +157,14 @@ TEST_F(SetupWindowsTest, ReceiptMessageReplacesTheMainScreensAndWritesTheLineFee
     window.BitBtn2->click();
 
     EXPECT_EQ(mainScreenMessage, "DRIVE SAFELY");
-    EXPECT_EQ(tillFile().read(qempos::Receipt::Message), "DRIVE SAFELY");
-    EXPECT_EQ(tillFile().text(qempos::Receipt::Linefeed), "3");
+    EXPECT_EQ(tillFile().read(settings::qempos::Receipt::Message), "DRIVE SAFELY");
+    EXPECT_EQ(tillFile().text(settings::qempos::Receipt::Linefeed), "3");
 }
 
 TEST_F(SetupWindowsTest, ShiftOptionsShowTheirDefaultsAndWriteEachChangeAtOnceWhateverButtonCloses)
 {
     for (const ShiftOption& option : shiftOptions())
-        IniFile(QemPosIni::path).deleteKey(option.section(), option.name());
+        ini::IniFile(settings::QemPosIni::path).deleteKey(option.section(), option.name());
     TfrmShiftOptions window;
     window.show();
     EXPECT_EQ(window.windowTitle(), "Set Shift Options");
@@ -215,8 +215,8 @@ TEST_F(SetupWindowsTest, ShiftOptionsShowTheirDefaultsAndWriteEachChangeAtOnceWh
     TfrmShiftOptions again;
     EXPECT_TRUE(again.control<QCheckBox>("chkAttendant2")->isChecked());
     EXPECT_EQ(again.control<QLineEdit>("edCount")->text(), "25");
-    EXPECT_TRUE(tillFile().read(qempos::Protocol::AutoAuth));
+    EXPECT_TRUE(tillFile().read(settings::qempos::Protocol::AutoAuth));
 }
 
 }  // namespace
-}  // namespace qem::till::cash::testing
+}  // namespace qem::till::shift::cash::testing

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qem::shift {
+namespace qem::till::shift::close {
 namespace {
 
 class ShiftCloseWindow : public testing::ShiftCloseFixture {};
@@ -19,7 +19,7 @@ TEST_F(ShiftCloseWindow, F5sPathRunsTheCloseOnceAndTheWindowClosesItself)
     bool armed = false;
     EXPECT_EQ(showShiftClose(services(), armed), CloseOutcome::Closed);
     EXPECT_FALSE(armed);
-    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
+    EXPECT_EQ(core::tillSettingsFile().text(settings::qempos::Main::ShiftNumber), "2");
 }
 
 TEST_F(ShiftCloseWindow, AnActivationThatIsNotArmedStartsNothing)
@@ -34,13 +34,13 @@ TEST_F(ShiftCloseWindow, AnActivationThatIsNotArmedStartsNothing)
     EXPECT_GT(window.Bar2->value(), 0);
 
     window.FormActivate();  // activated again after a dialog: the close does not run twice
-    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
+    EXPECT_EQ(core::tillSettingsFile().text(settings::qempos::Main::ShiftNumber), "2");
     EXPECT_EQ(settings.CurrentShift, 2);
 }
 
 TEST_F(ShiftCloseWindow, EscapeWhileTheCloseWaitsOnThePumpsLeavesTheWindowUpAndTheCloseRunsOn)
 {
-    qem::testing::StepPacer wire;
+    qem::till::forecourt::pacing::testing::StepPacer wire;
     pollPacer = &wire;
     bool armed = true;
     TfrmShiftC window(services(), armed);
@@ -56,10 +56,10 @@ TEST_F(ShiftCloseWindow, EscapeWhileTheCloseWaitsOnThePumpsLeavesTheWindowUpAndT
     wire.runAll();
     EXPECT_FALSE(window.closeRunning());
     EXPECT_EQ(window.outcome(), CloseOutcome::Closed);
-    EXPECT_EQ(tillSettingsFile().text(qempos::Main::ShiftNumber), "2");
+    EXPECT_EQ(core::tillSettingsFile().text(settings::qempos::Main::ShiftNumber), "2");
     window.reject();
     EXPECT_FALSE(window.isVisible()) << "once the close has ended the window closes as ever";
 }
 
 }  // namespace
-}  // namespace qem::shift
+}  // namespace qem::till::shift::close
