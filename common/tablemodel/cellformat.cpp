@@ -20,9 +20,11 @@ std::string formatted(const db::Value& value, CellFormat format)
     case CellFormat::Number:
         return floatToStr(value.asFloat(), regional);
     case CellFormat::Amount:
-        return floatToStrF(moneyOf(value), text::FloatFormat::Fixed, moneyPrecision, regional.currencyDecimals, regional);
+        return floatToStrF(moneyOf(value), text::FloatFormat::Fixed, moneyPrecision, regional.currencyDecimals,
+                           regional);
     case CellFormat::Currency:
-        return floatToStrF(moneyOf(value), text::FloatFormat::Currency, moneyPrecision, regional.currencyDecimals, regional);
+        return floatToStrF(moneyOf(value), text::FloatFormat::Currency, moneyPrecision, regional.currencyDecimals,
+                           regional);
     }
     return {};
 }

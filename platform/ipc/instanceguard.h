@@ -40,7 +40,8 @@ public:
     static constexpr std::chrono::milliseconds startLockWait{5000};
     static constexpr std::chrono::milliseconds answerWait{5000};
 
-    explicit InstanceGuard(std::string program, GuardHandlers handlers = {}, clock::Clock& clock = clock::systemClock());
+    explicit InstanceGuard(std::string program, GuardHandlers handlers = {},
+                           clock::Clock& clock = clock::systemClock());
     ~InstanceGuard();
     InstanceGuard(const InstanceGuard&) = delete;
     InstanceGuard& operator=(const InstanceGuard&) = delete;

@@ -35,7 +35,8 @@ void AppErrorLog::WriteAppErrorLog(std::string_view errorClass, std::string_view
     }
     const clock::LocalDateTime now = clock_->now();
     const std::string record[] = {
-        "Error Time Stamp: " + text::formatDateTime("hh:nn am/pm", now) + " on " + text::formatDateTime("mm/dd/yy", now),
+        "Error Time Stamp: " + text::formatDateTime("hh:nn am/pm", now) + " on " +
+            text::formatDateTime("mm/dd/yy", now),
         "Error Class    : " + std::string(errorClass),
         "Error Message  : " + std::string(message),
         "Error Procedure: " + std::string(procedure),

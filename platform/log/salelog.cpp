@@ -42,8 +42,8 @@ void SaleLog::WriteSaleLog(int pump, std::string_view comment, double amount, do
 void SaleLog::WritePumpHoseLog(int pump, int hose, std::string_view text) const noexcept
 {
     writeLine([&] {
-        return " PUMP NU : " + text::PadLeft(std::to_string(pump), 2) + " HOSE NU : " + text::PadLeft(std::to_string(hose), 2) +
-               "   " + std::string(text);
+        return " PUMP NU : " + text::PadLeft(std::to_string(pump), 2) +
+               " HOSE NU : " + text::PadLeft(std::to_string(hose), 2) + "   " + std::string(text);
     });
 }
 

@@ -79,8 +79,9 @@ void appendField(std::string& out, const db::FieldDef& field)
 void appendGroup(std::string& out, const TableGroup& group)
 {
     const auto inEveryLayout = [&](const db::FieldDef& field) {
-        return std::ranges::all_of(group.entries,
-                                   [&](const tables::layouts::TableEntry* entry) { return hasField(entry->layout, field.name); });
+        return std::ranges::all_of(group.entries, [&](const tables::layouts::TableEntry* entry) {
+            return hasField(entry->layout, field.name);
+        });
     };
     out += "namespace " + identifier(group.name) + " {\n";
     for (const db::FieldDef& field : group.entries.front()->layout.fields)

@@ -42,7 +42,8 @@ int main(int argc, char** argv)
         if (tagReader)
             tags = qem::testing::demo::demoTagReader(*tagReader);
         std::filesystem::create_directories(root);
-        qem::testing::demo::buildDemoStation(root, password, qem::tables::password::HashCost::interactive(), forecourt, tags);
+        qem::testing::demo::buildDemoStation(root, password, qem::tables::password::HashCost::interactive(), forecourt,
+                                             tags);
         if (firm)
             qem::testing::demo::seedFirmMode();
     } catch (const std::exception& failure) {
@@ -60,10 +61,12 @@ int main(int argc, char** argv)
                   << "  the account's or the vehicle's followed by an attendant's an account sale\n";
         for (const auto& login : qem::testing::demo::demoLogins())
             if (!login.allRights)
-                std::cout << "  tag " << qem::testing::demo::demoAttendantTag(login.number) << ": attendant " << login.name
-                          << '\n';
-        std::cout << "  tag " << qem::testing::demo::kDemoAccountTag << ": account " << qem::testing::demo::kDemoDiscountAccount << '\n'
-                  << "  tag " << qem::testing::demo::kDemoVehicleTag << ": vehicle " << qem::testing::demo::kDemoTaggedVehicle << '\n';
+                std::cout << "  tag " << qem::testing::demo::demoAttendantTag(login.number) << ": attendant "
+                          << login.name << '\n';
+        std::cout << "  tag " << qem::testing::demo::kDemoAccountTag << ": account "
+                  << qem::testing::demo::kDemoDiscountAccount << '\n'
+                  << "  tag " << qem::testing::demo::kDemoVehicleTag << ": vehicle "
+                  << qem::testing::demo::kDemoTaggedVehicle << '\n';
     }
     if (firm)
         std::cout << "  the till runs in the firm's mode: client \"+\" is the cash account\n";

@@ -56,7 +56,8 @@ bool isTextField(db::FieldName field)
 
 }  // namespace
 
-AttendantUpkeep::AttendantUpkeep(const core::settings::TillSettings& settings, ui::Prompter& prompter, tables::password::HashCost hashCost)
+AttendantUpkeep::AttendantUpkeep(const core::settings::TillSettings& settings, ui::Prompter& prompter,
+                                 tables::password::HashCost hashCost)
     : settings_(settings), prompter_(prompter), hashCost_(hashCost)
 {
 }

@@ -19,7 +19,10 @@ constexpr std::string_view kLoggedInIndex = "LoggedIn";
 
 }  // namespace
 
-LoginTable::LoginTable(const clock::Clock& clock, const core::settings::TillSettings& settings) : clock_(&clock), settings_(&settings) {}
+LoginTable::LoginTable(const clock::Clock& clock, const core::settings::TillSettings& settings)
+    : clock_(&clock), settings_(&settings)
+{
+}
 
 void LoginTable::appendLogin(std::string_view userName) const
 {

@@ -8,7 +8,10 @@
 
 namespace qem::till::accounts {
 
-TagEnrolment::TagEnrolment(core::settings::TillSettings& settings) : settings_(settings), tagReaderPump_(settings.DebugPumpNumTag) {}
+TagEnrolment::TagEnrolment(core::settings::TillSettings& settings)
+    : settings_(settings), tagReaderPump_(settings.DebugPumpNumTag)
+{
+}
 
 void TagEnrolment::await(EnrolmentFor who, TagEnrolmentSink& sink)
 {

@@ -41,8 +41,8 @@ constexpr CompanionProgram CompanionPrograms[] = {
 
 }  // namespace
 
-MainScreenCore::MainScreenCore(core::settings::TillSettings& settings, TillSession& session, accounts::CashierSession& cashier,
-                               MainScreenServices services)
+MainScreenCore::MainScreenCore(core::settings::TillSettings& settings, TillSession& session,
+                               accounts::CashierSession& cashier, MainScreenServices services)
     : settings_(settings), session_(session), cashier_(cashier), services_(services)
 {
 }
@@ -61,7 +61,8 @@ void MainScreenCore::note(std::string_view line) const
 std::string MainScreenCore::stampedLine(std::string_view event) const
 {
     const auto now = services_.clock.now();
-    return std::string(event) + " - Date :- " + text::dateToStr(now) + " Time :- " + text::timeToStr(now) + " ------------";
+    return std::string(event) + " - Date :- " + text::dateToStr(now) + " Time :- " + text::timeToStr(now) +
+           " ------------";
 }
 
 bool MainScreenCore::openCompany()
@@ -219,8 +220,8 @@ std::string MainScreenCore::ShowStatusCaption() const
     const bool priceChangePending = settingsFile.read(settings::qempos::PreSet::OK);
     const std::string marker = priceChangePending ? "Auto Fuel Price Change Active" : "";
     return "QemPos Version -> " + settingsFile.read(settings::qempos::Version::Number) + " " +
-           settingsFile.read(settings::qempos::Company::Company) + " Cashier -> " + cashier_.CashierName + " Shift -> " +
-           settings_.ShiftNumberText + " -> " + marker + " <- ";
+           settingsFile.read(settings::qempos::Company::Company) + " Cashier -> " + cashier_.CashierName +
+           " Shift -> " + settings_.ShiftNumberText + " -> " + marker + " <- ";
 }
 
 ClockTexts MainScreenCore::Timer2Timer() const

@@ -17,7 +17,10 @@ namespace qem::till::app {
 
 using namespace std::chrono_literals;
 
-Splash::Splash(core::settings::TillSettings& settings, SplashServices services) : settings_(settings), services_(services) {}
+Splash::Splash(core::settings::TillSettings& settings, SplashServices services)
+    : settings_(settings), services_(services)
+{
+}
 
 bool Splash::companyOpens() const
 {

@@ -42,7 +42,10 @@ std::string amount(text::Currency value)
     return floatToStrF(value, text::FloatFormat::Number, 18, settings.currencyDecimals, settings);
 }
 
-std::string money(text::Currency value) { return text::RegionalSettings::current().currencySymbol + " " + amount(value); }
+std::string money(text::Currency value)
+{
+    return text::RegionalSettings::current().currencySymbol + " " + amount(value);
+}
 
 }  // namespace
 
@@ -86,7 +89,8 @@ void TfrmPoleDisplay::ShowItem(std::string_view description, text::Currency line
     Timer2.stop();
     ClearPole();
     const std::string_view shown = description.substr(0, DescriptionWidth);
-    Comm1.SendString(text::PadRight(shown, static_cast<int>(DescriptionWidth)) + " :  " + text::PadRight(amount(lineAmount), 6));
+    Comm1.SendString(text::PadRight(shown, static_cast<int>(DescriptionWidth)) + " :  " +
+                     text::PadRight(amount(lineAmount), 6));
     clock_.sleepFor(PauseBetweenLines);
     Comm1.SendString("Total : " + money(runningTotal));
 }
@@ -95,7 +99,8 @@ void TfrmPoleDisplay::ShowChange(text::Currency tendered, text::Currency change)
 {
     if (!PoleDisplayEnabled) return;
     ClearPole();
-    Comm1.SendString("Tend : " + text::RegionalSettings::current().currencySymbol + " " + text::PadRight(amount(tendered), 10));
+    Comm1.SendString("Tend : " + text::RegionalSettings::current().currencySymbol + " " +
+                     text::PadRight(amount(tendered), 10));
     Comm1.SendString(NextLine);
     Comm1.SendString("Change : " + money(change));
     Timer2.start();

@@ -27,8 +27,9 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
     std::vector<std::string> bytes;
     bytes.reserve(lines.size());
     for (const std::string& line : lines)
-        bytes.push_back(job.text == LineText::Utf8 ? text::toStationCharset(line, text::RegionalSettings::current().codePage)
-                                                   : line);
+        bytes.push_back(job.text == LineText::Utf8
+                            ? text::toStationCharset(line, text::RegionalSettings::current().codePage)
+                            : line);
     // A job an earlier print could not end would swallow this one.
     if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
         printer_.Abort();

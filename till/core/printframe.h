@@ -25,11 +25,14 @@ struct PrinterSlot {
     int defaultFeeds;
 };
 
-inline constexpr PrinterSlot ReceiptPrinterSlot{1, qem::settings::qempos::Printers::Receipt, qem::settings::qempos::Printers::Line1,
+inline constexpr PrinterSlot ReceiptPrinterSlot{1, qem::settings::qempos::Printers::Receipt,
+                                                qem::settings::qempos::Printers::Line1,
                                                 qem::settings::qempos::Printers::Line1.def};
-inline constexpr PrinterSlot ReportPrinterSlot{2, qem::settings::qempos::Printers::Report, qem::settings::qempos::Printers::Line2,
+inline constexpr PrinterSlot ReportPrinterSlot{2, qem::settings::qempos::Printers::Report,
+                                               qem::settings::qempos::Printers::Line2,
                                                qem::settings::qempos::Printers::Line2.def};
-inline constexpr PrinterSlot DropPrinterSlot{4, qem::settings::qempos::Printers::Drop, qem::settings::qempos::Printers::Line4,
+inline constexpr PrinterSlot DropPrinterSlot{4, qem::settings::qempos::Printers::Drop,
+                                             qem::settings::qempos::Printers::Line4,
                                              qem::settings::qempos::Printers::Line4.def};
 
 // How the lines are written: as the programs hold texts, or as bytes read back from a file the

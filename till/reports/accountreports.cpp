@@ -72,7 +72,8 @@ ReportLines accountStatement(db::Table& debtor, int period)
                 {text::ReportPadRight(cutTo(row.fieldByName(dt::Description).asString(), InvoiceDescriptionWidth), 11),
                  text::ReportPadLeft(row.fieldByName(dt::Registration).asString(), 7),
                  text::ReportPadLeft(row.fieldByName(dt::OrderNum).asString(), 4),
-                 text::ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6), text::ReportPadLeft(money(amount), 8)});
+                 text::ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
+                 text::ReportPadLeft(money(amount), 8)});
         });
     append(lines,
            {std::string(ReportGap), "PAYMENTS", "Date       Description     Inv No Amount", std::string(ReportGap)});
@@ -84,12 +85,12 @@ ReportLines accountStatement(db::Table& debtor, int period)
                                 text::ReportPadLeft(money(amount), 7)});
         });
     const text::Currency opening = LoadOpeningBalance(account);
-    append(lines,
-           {std::string(ReportGap), std::string(TotalsRule), "Opening Balance " + text::ReportPadLeft(money(opening), 24),
-            "Total Payments (-) " + text::ReportPadLeft(money(payments), 21),
-            "Total Invoices (+) " + text::ReportPadLeft(money(invoices), 21),
-            "Account Balance" + text::ReportPadLeft(money(invoices - payments + opening), 25), std::string(TotalsRule),
-            std::string(ReportGap)});
+    append(lines, {std::string(ReportGap), std::string(TotalsRule),
+                   "Opening Balance " + text::ReportPadLeft(money(opening), 24),
+                   "Total Payments (-) " + text::ReportPadLeft(money(payments), 21),
+                   "Total Invoices (+) " + text::ReportPadLeft(money(invoices), 21),
+                   "Account Balance" + text::ReportPadLeft(money(invoices - payments + opening), 25),
+                   std::string(TotalsRule), std::string(ReportGap)});
     return lines;
 }
 
@@ -131,11 +132,13 @@ UnreadableTransactions::UnreadableTransactions(double account, const std::string
 
 ReportLines statements(const ReportRange& range, clock::LocalDateTime now)
 {
-    ReportLines lines{
-        std::string(ReportGap),  "DEBTORS STATEMENTS",
-        std::string(ReportRule), text::dateToStr(now) + "   " + text::timeToStr(now) + "  Period " + whole(range.RangePeriod),
-        std::string(ReportRule), std::string(ReportGap),
-        std::string(ReportGap)};
+    ReportLines lines{std::string(ReportGap),
+                      "DEBTORS STATEMENTS",
+                      std::string(ReportRule),
+                      text::dateToStr(now) + "   " + text::timeToStr(now) + "  Period " + whole(range.RangePeriod),
+                      std::string(ReportRule),
+                      std::string(ReportGap),
+                      std::string(ReportGap)};
     db::Table debtors("PermData", "DebtMast");
     forEachRow(debtors, [&](db::Table& debtor) {
         if (range.contains(debtor.fieldByName(dm::AccNum).asFloat()))

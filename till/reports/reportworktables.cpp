@@ -58,8 +58,9 @@ void BuildSundrySalesTable(const ReportRange& range)
             const double quantity = line.fieldByName(sh::Quantity).asFloat();
             work.fieldByName(pt::description).setValue(line.fieldByName(sh::Description).value());
             work.fieldByName(pt::Quantity).setAsFloat(work.fieldByName(pt::Quantity).asFloat() + quantity);
-            work.fieldByName(pt::Total).setValue(core::sale::moneyValue(
-                core::sale::moneyOf(work.fieldByName(pt::Total)) + core::sale::moneyOf(line.fieldByName(sh::Totals)) * quantity));
+            work.fieldByName(pt::Total).setValue(
+                core::sale::moneyValue(core::sale::moneyOf(work.fieldByName(pt::Total)) +
+                                       core::sale::moneyOf(line.fieldByName(sh::Totals)) * quantity));
         });
 }
 

@@ -81,11 +81,11 @@ void appendDeliveries(ReportLines& lines, const db::Database& folder, std::strin
     forEachRow(deliveries, [&](db::Table& row) {
         const double quantity = row.fieldByName(d::Quantity).asFloat();
         const text::Currency amount = core::sale::moneyOf(row.fieldByName(d::TotalCurr));
-        lines.push_back(
-            joinColumns({text::ReportPadRight(fieldtext::fieldText(row.fieldByName(d::Pump)), 2),
-                         text::ReportPadLeft(fieldtext::fieldText(row.fieldByName(d::TIME)), 11) +
-                             text::ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
-                         text::ReportPadLeft(fixed(quantity, FullPrecision, 2), 5), text::ReportPadLeft(money(amount), 7)}));
+        lines.push_back(joinColumns({text::ReportPadRight(fieldtext::fieldText(row.fieldByName(d::Pump)), 2),
+                                     text::ReportPadLeft(fieldtext::fieldText(row.fieldByName(d::TIME)), 11) +
+                                         text::ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
+                                     text::ReportPadLeft(fixed(quantity, FullPrecision, 2), 5),
+                                     text::ReportPadLeft(money(amount), 7)}));
         litres += quantity;
         total += amount;
     });
@@ -148,10 +148,10 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
             const Sold& hoseSold = sold[static_cast<std::size_t>(pump)][static_cast<std::size_t>(hose)];
             total.add(hoseSold.litres, hoseSold.money);
             if (hoseSold.litres > 0)
-                lines.push_back(
-                    joinColumns({text::ReportPadRight(whole(pump), 2), text::ReportPadRight(std::to_string(hose + 1), 2),
-                                 text::ReportPadLeft(grouped(hoseSold.litres, 10, 3), 15),
-                                 text::ReportPadLeft(grouped(hoseSold.money, 10, 2), 16)}));
+                lines.push_back(joinColumns({text::ReportPadRight(whole(pump), 2),
+                                             text::ReportPadRight(std::to_string(hose + 1), 2),
+                                             text::ReportPadLeft(grouped(hoseSold.litres, 10, 3), 15),
+                                             text::ReportPadLeft(grouped(hoseSold.money, 10, 2), 16)}));
         }
     }
     lines.emplace_back(ReportRule);
@@ -188,7 +188,8 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
     for (const GradeSlot& slot : slots) {
         total.add(slot.sold.litres, slot.sold.money);
         if (!slot.name.empty())
-            lines.push_back(text::ReportPadRight(slot.name, 8) + text::ReportPadLeft(grouped(slot.sold.litres, 10, 2), 15) + " " +
+            lines.push_back(text::ReportPadRight(slot.name, 8) +
+                            text::ReportPadLeft(grouped(slot.sold.litres, 10, 2), 15) + " " +
                             text::ReportPadLeft(grouped(slot.sold.money, 10, 2), 15));
     }
     lines.emplace_back(ReportRule);

@@ -32,11 +32,12 @@ ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable
     ReportLines lines{std::string(ReportGap), "SUNDRY ON-HAND LISTING", std::string(ReportRule),
                       "Description    Sel/P  Quant  VRate  MU %", std::string(ReportRule)};
     forEachItemInRange(range, stockTable, [&](db::Table& item) {
-        lines.push_back(joinColumns({text::ReportPadRight(item.fieldByName(st::Description).asString(), 14),
-                                     text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 6),
-                                     text::ReportPadLeft(whole(item.fieldByName(st::Quantity).asFloat()), 6),
-                                     text::ReportPadLeft(whole(item.fieldByName(st::VATRate).asFloat()), 5),
-                                     text::ReportPadLeft(whole(item.fieldByName(st::Markup).asFloat()), 5)}));
+        lines.push_back(
+            joinColumns({text::ReportPadRight(item.fieldByName(st::Description).asString(), 14),
+                         text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 6),
+                         text::ReportPadLeft(whole(item.fieldByName(st::Quantity).asFloat()), 6),
+                         text::ReportPadLeft(whole(item.fieldByName(st::VATRate).asFloat()), 5),
+                         text::ReportPadLeft(whole(item.fieldByName(st::Markup).asFloat()), 5)}));
     });
     return lines;
 }
@@ -46,9 +47,10 @@ ReportLines sundryListing(const ReportRange& range, std::string_view stockTable)
     ReportLines lines{std::string(ReportGap), "SUNDRY LISTING", std::string(ReportRule),
                       "Plu Code      Description          Sel/P", std::string(ReportRule)};
     forEachItemInRange(range, stockTable, [&](db::Table& item) {
-        lines.push_back(joinColumns({text::ReportPadRight(plain(item.fieldByName(st::Plunumber).asFloat()), 13),
-                                     text::ReportPadRight(cutTo(item.fieldByName(st::Description).asString(), 17), 17),
-                                     text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
+        lines.push_back(
+            joinColumns({text::ReportPadRight(plain(item.fieldByName(st::Plunumber).asFloat()), 13),
+                         text::ReportPadRight(cutTo(item.fieldByName(st::Description).asString(), 17), 17),
+                         text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
     });
     return lines;
 }
@@ -63,10 +65,11 @@ ReportLines payTypes()
         const std::string description = payType.fieldByName(pt::Description).asString();
         if (description.empty())
             return;
-        lines.push_back(joinColumns({text::ReportPadRight(whole(payType.fieldByName(pt::Number).asFloat()), 4),
-                                     text::ReportPadRight(description, 10),
-                                     text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Amount))), 10),
-                                     text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
+        lines.push_back(
+            joinColumns({text::ReportPadRight(whole(payType.fieldByName(pt::Number).asFloat()), 4),
+                         text::ReportPadRight(description, 10),
+                         text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Amount))), 10),
+                         text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
     });
     return lines;
 }
@@ -114,10 +117,11 @@ ReportLines sundrySales(const ReportRange& range)
     db::Table products("TempData", "PumpTemp");
     forEachRow(products, [&](db::Table& product) {
         const text::Currency total = core::sale::moneyOf(product.fieldByName(pt::Total));
-        lines.push_back(joinColumns({text::ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
-                                     text::ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
-                                     text::ReportPadLeft(fixed(product.fieldByName(pt::Quantity).asFloat(), 3, 0), 4),
-                                     text::ReportPadLeft(money(total), 7)}));
+        lines.push_back(
+            joinColumns({text::ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
+                         text::ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
+                         text::ReportPadLeft(fixed(product.fieldByName(pt::Quantity).asFloat(), 3, 0), 4),
+                         text::ReportPadLeft(money(total), 7)}));
         sum += total;
     });
     lines.emplace_back(ReportRule);
@@ -153,7 +157,8 @@ ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
         const double sellerShop = seller.fieldByName(at::SundryTotal).asFloat();
         lines.push_back(text::ReportPadRight(cutTo(seller.fieldByName(at::Attendant).asString(), 12), 12) +
                         text::ReportPadLeft(whole(seller.fieldByName(at::Car).asFloat()), 4) +
-                        text::ReportPadLeft(fixed(sellerLitres, 10, 2), 12) + text::ReportPadLeft(fixed(sellerFuel, 10, 2), 12));
+                        text::ReportPadLeft(fixed(sellerLitres, 10, 2), 12) +
+                        text::ReportPadLeft(fixed(sellerFuel, 10, 2), 12));
         lines.push_back(std::string(16, ' ') + text::ReportPadLeft(fixed(sellerQuantity, 10, 2), 12) +
                         text::ReportPadLeft(fixed(sellerShop, 10, 2), 12));
         lines.emplace_back(" ");

@@ -42,10 +42,10 @@ ReportLines fuelTankListing(const GradePrice& priceOf)
         const double level = tank.fieldByName(tc::Level).asFloat();
         if (tank.fieldByName(tc::OpLevel).isNull())
             return;
-        lines.push_back(
-            joinColumns({text::ReportPadLeft(whole(tank.fieldByName(tc::Number).asFloat()), 2),
-                         text::ReportPadRight(tank.fieldByName(tc::Grades).asString(), 12), text::ReportPadLeft(money(price), 5),
-                         text::ReportPadLeft(grouped(level, 7, 0), 7), text::ReportPadLeft(money(price * level), 10)}));
+        lines.push_back(joinColumns({text::ReportPadLeft(whole(tank.fieldByName(tc::Number).asFloat()), 2),
+                                     text::ReportPadRight(tank.fieldByName(tc::Grades).asString(), 12),
+                                     text::ReportPadLeft(money(price), 5), text::ReportPadLeft(grouped(level, 7, 0), 7),
+                                     text::ReportPadLeft(money(price * level), 10)}));
     });
     return lines;
 }
@@ -56,7 +56,8 @@ ReportLines mechanicalTotalisers()
                       "Pump Hose  Number                       ", std::string(ReportRule)};
     db::Table totalisers("ConfigData", "Totalise");
     forEachRow(totalisers, [&](db::Table& pump) {
-        const std::string number = text::ReportPadLeft(whole(pump.fieldByName(field::Totalise::NumberHose).asFloat()), 3);
+        const std::string number =
+            text::ReportPadLeft(whole(pump.fieldByName(field::Totalise::NumberHose).asFloat()), 3);
         for (std::size_t hose = 0; hose < MechanicalTotaliser.size(); ++hose) {
             const double reading = pump.fieldByName(MechanicalTotaliser[hose]).asFloat();
             if (reading > LeastTotaliser)
@@ -83,10 +84,11 @@ TankInventory tankInventory()
         const double drops = tank.fieldByName(tc::FuelDrops).asFloat();
         const double sold = opening + drops - closing;
         totalSold += sold;
-        inventory.lines.push_back(
-            " " + joinColumns({text::ReportPadRight(tank.fieldByName(tc::Number).asString(), 2),
-                               text::ReportPadLeft(grouped(opening, 8, 0), 8), text::ReportPadLeft(grouped(closing, 8, 0), 10),
-                               text::ReportPadLeft(grouped(drops, 8, 0), 7), text::ReportPadLeft(grouped(sold, 8, 0), 8)}));
+        inventory.lines.push_back(" " + joinColumns({text::ReportPadRight(tank.fieldByName(tc::Number).asString(), 2),
+                                                     text::ReportPadLeft(grouped(opening, 8, 0), 8),
+                                                     text::ReportPadLeft(grouped(closing, 8, 0), 10),
+                                                     text::ReportPadLeft(grouped(drops, 8, 0), 7),
+                                                     text::ReportPadLeft(grouped(sold, 8, 0), 8)}));
         inventory.printed.push_back({tank.fieldByName(tc::Number).asInteger(), closing, drops});
     });
     inventory.lines.emplace_back(ReportRule);

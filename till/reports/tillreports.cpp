@@ -12,7 +12,8 @@ namespace qem::till::reports {
 namespace {
 
 // The shift printer when a stored shift report is printed again: one feed unless set.
-constexpr core::PrinterSlot ShiftReprintSlot{3, settings::qempos::Printers::Shift, settings::qempos::Printers::Line3, 1};
+constexpr core::PrinterSlot ShiftReprintSlot{3, settings::qempos::Printers::Shift, settings::qempos::Printers::Line3,
+                                             1};
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 
 namespace qem::till::setup {
 
-bool setComputerClock(clock::LocalDateTime chosen, clock::setting::ClockSetter& setter, ui::Prompter& prompter, const log::ErrorLog& errorLog,
-                      const QTimeZone& zone)
+bool setComputerClock(clock::LocalDateTime chosen, clock::setting::ClockSetter& setter, ui::Prompter& prompter,
+                      const log::ErrorLog& errorLog, const QTimeZone& zone)
 {
     try {
         setter.setUtc(clock::setting::utcOfLocal(chosen, zone));

@@ -13,7 +13,7 @@ namespace qem::till::setup {
 
 // True when the clock was set; otherwise "Error setting time" has been shown and the service's
 // reason written to Error.Log.
-bool setComputerClock(clock::LocalDateTime chosen, clock::setting::ClockSetter& setter, ui::Prompter& prompter, const log::ErrorLog& errorLog,
-                      const QTimeZone& zone = QTimeZone::systemTimeZone());
+bool setComputerClock(clock::LocalDateTime chosen, clock::setting::ClockSetter& setter, ui::Prompter& prompter,
+                      const log::ErrorLog& errorLog, const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 }  // namespace qem::till::setup

@@ -26,7 +26,10 @@ std::string priceBoxText(text::Currency price)
     return floatToStrF(price, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
 }
 
-std::string oldPriceText(text::Currency price) { return text::RegionalSettings::current().currencySymbol + "  " + priceBoxText(price); }
+std::string oldPriceText(text::Currency price)
+{
+    return text::RegionalSettings::current().currencySymbol + "  " + priceBoxText(price);
+}
 
 std::optional<text::Currency> boxPrice(std::string_view box)
 {
@@ -48,7 +51,8 @@ PriceBoxes readPriceBoxes(std::span<const std::string> boxes)
     return read;
 }
 
-void changeFuelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings, PriceReload* forecourt)
+void changeFuelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings,
+                      PriceReload* forecourt)
 {
     forecourt::host::writeFirstLevelPrices(prices, settings);
     if (!forecourt)
@@ -64,13 +68,14 @@ void storePresetChange(clock::LocalDateTime moment, std::span<const text::Curren
 
 std::string presetQuestion(clock::LocalDateTime moment)
 {
-    return "Do you wish to send these Prices \n\r on " + text::dateToStr(moment) + "\n\r" + " at " + text::timeToStr(moment) +
-           "\n\r" + " to the Pumps ! ";
+    return "Do you wish to send these Prices \n\r on " + text::dateToStr(moment) + "\n\r" + " at " +
+           text::timeToStr(moment) + "\n\r" + " to the Pumps ! ";
 }
 
 std::string presetLogLine(clock::LocalDateTime moment)
 {
-    return "Preset Price Change Loaded bu User ->  Date : " + text::dateToStr(moment) + " Time : " + text::timeToStr(moment);
+    return "Preset Price Change Loaded bu User ->  Date : " + text::dateToStr(moment) +
+           " Time : " + text::timeToStr(moment);
 }
 
 std::optional<PendingPreset> pendingPreset(std::size_t grades)

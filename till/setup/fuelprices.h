@@ -56,7 +56,8 @@ public:
 // TfrmPrice's OK once confirmed: grade k takes prices[k - 1], all grades or none, then the engine
 // reloads (when the till has one) and every pump is flagged. Throws the engine's errors, having
 // changed nothing.
-void changeFuelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings, PriceReload* forecourt);
+void changeFuelPrices(std::span<const text::Currency> prices, const core::settings::TillSettings& settings,
+                      PriceReload* forecourt);
 
 // TfrmPrePrice's OK once confirmed: the change pending at `moment`.
 void storePresetChange(clock::LocalDateTime moment, std::span<const text::Currency> prices);

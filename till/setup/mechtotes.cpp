@@ -70,7 +70,8 @@ SaveTotalsResult saveMechanicalTotals(int pump, const HoseBoxes& boxes, const co
             continue;
         const auto stored = table->fieldByName(readingField(hose));
         const std::string hoseText = "Hose" + std::to_string(hose);
-        note(errorLog, pumpText + hoseText + " Old Tote : " + (stored.isNull() ? "" : text::floatToStr(stored.asFloat())));
+        note(errorLog,
+             pumpText + hoseText + " Old Tote : " + (stored.isNull() ? "" : text::floatToStr(stored.asFloat())));
         note(errorLog, pumpText + hoseText + " New Tote : " + boxes[hose - 1]);
     }
     table->edit();

@@ -62,7 +62,8 @@ void createOpenings(const std::map<std::int64_t, text::Currency>& movements, Wor
         openings.append();
         openings.fieldByName(field::DebTemp::AccNum).setValue(accounts.fieldByName(field::DebtMast::AccNum).value());
         openings.fieldByName(field::DebTemp::AccName).setValue(accounts.fieldByName(field::DebtMast::AccName).value());
-        openings.fieldByName(field::DebTemp::Opening).setValue(moneyValue(found == movements.end() ? text::Currency() : found->second));
+        openings.fieldByName(field::DebTemp::Opening)
+            .setValue(moneyValue(found == movements.end() ? text::Currency() : found->second));
         openings.post();
         progress.step();
     }

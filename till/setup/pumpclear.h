@@ -35,7 +35,8 @@ enum class PumpClearOutcome {
 class PumpClear {
 public:
     // All must outlive the object.
-    PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const log::ErrorLog& errorLog, const log::SaleLog& saleLog);
+    PumpClear(PumpClearForecourt forecourt, ui::Prompter& prompter, const log::ErrorLog& errorLog,
+              const log::SaleLog& saleLog);
 
     // Asks " Reset Pump " for the pump, then clears it.
     forecourt::pacing::Task<PumpClearOutcome> run();

@@ -99,7 +99,8 @@ void ShiftEnd::repairShiftNumber()
     settings.ShiftCounter += 1;
     settings.CurrentShift = settings.ShiftCounter;
     settings.ShiftNumberText = std::to_string(settings.ShiftCounter);
-    ignoringFailures([&] { core::tillSettingsFile().write(settings::qempos::Main::ShiftNumber, settings.ShiftCounter); });
+    ignoringFailures(
+        [&] { core::tillSettingsFile().write(settings::qempos::Main::ShiftNumber, settings.ShiftCounter); });
     screen_.showShiftNumber(settings.ShiftNumberText);
 }
 

@@ -78,7 +78,9 @@ std::optional<db::Value> valueOf(const db::FieldDef& field, std::string_view tex
 }  // namespace
 
 ShopItems::ShopItems(const core::settings::TillSettings& settings, ui::Prompter& prompter)
-    : settings_(settings), prompter_(prompter), items_("PermData", core::settings::stockTableName(settings.StockTableSuffix))
+    : settings_(settings),
+      prompter_(prompter),
+      items_("PermData", core::settings::stockTableName(settings.StockTableSuffix))
 {
 }
 

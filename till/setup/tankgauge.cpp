@@ -8,10 +8,14 @@ namespace qem::till::setup {
 
 void GaugeWatchFile::requestReading() { settings::GaugeWatchIniFile().write(settings::gaugewatch::Main::DoCall, 1); }
 
-bool GaugeWatchFile::readingPending() const { return settings::GaugeWatchIniFile().read(settings::gaugewatch::Main::DoCall) != 0; }
+bool GaugeWatchFile::readingPending() const
+{
+    return settings::GaugeWatchIniFile().read(settings::gaugewatch::Main::DoCall) != 0;
+}
 
-forecourt::pacing::Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, forecourt::pacing::Pacer& pacer, core::ErrorLogWriter writeErrorLog,
-                                    std::function<void()> checked)
+forecourt::pacing::Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, forecourt::pacing::Pacer& pacer,
+                                                       core::ErrorLogWriter writeErrorLog,
+                                                       std::function<void()> checked)
 {
     mailbox.requestReading();
     const auto checks = GaugeAnswerLimit / GaugeCheckInterval;

@@ -34,7 +34,8 @@ inline constexpr std::chrono::seconds GaugeAnswerLimit{30};
 // TMainScreen.ReadElectronicTankLevels: true when the gauge answered in time. A timeout is
 // written to Error.Log; the file then holds the readings of an earlier request. `checked` is told
 // after each look at the mailbox (the progress bar).
-forecourt::pacing::Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, forecourt::pacing::Pacer& pacer, core::ErrorLogWriter writeErrorLog,
-                                    std::function<void()> checked);
+forecourt::pacing::Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, forecourt::pacing::Pacer& pacer,
+                                                       core::ErrorLogWriter writeErrorLog,
+                                                       std::function<void()> checked);
 
 }  // namespace qem::till::setup

@@ -77,7 +77,8 @@ TEST(FieldNamesHeader, AFieldNameTheCodeCannotSpellStopsTheGeneration)
 {
     for (const char* name : {"Pump No", "Odo-Meter", ""}) {
         SCOPED_TRACE(name);
-        const std::vector<tables::layouts::TableEntry> tables{table(tables::Folder::TempData, "SaleTemp", {number(name)})};
+        const std::vector<tables::layouts::TableEntry> tables{
+            table(tables::Folder::TempData, "SaleTemp", {number(name)})};
         EXPECT_THROW(fieldNamesHeader(tables), std::invalid_argument);
     }
 }

@@ -4,7 +4,8 @@
 
 namespace qem::testing::simulators::common {
 
-LoopLine::LoopLine(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire) : loop_(loop), clock_(clock), wire_(wire)
+LoopLine::LoopLine(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire)
+    : loop_(loop), clock_(clock), wire_(wire)
 {
 }
 
@@ -79,7 +80,8 @@ void LoopLine::listen() const
     input_.insert(input_.end(), unasked.begin(), unasked.end());
 }
 
-std::function<std::unique_ptr<comm::SerialLine>()> loopLines(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire)
+std::function<std::unique_ptr<comm::SerialLine>()> loopLines(SimulatedLoop& loop, const clock::Clock& clock,
+                                                             WireRecord& wire)
 {
     return [&loop, &clock, &wire] { return std::make_unique<LoopLine>(loop, clock, wire); };
 }

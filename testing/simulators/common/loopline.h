@@ -54,6 +54,7 @@ private:
 };
 
 // The lines of a driver context (DriverContext::serialLines): each one serves `loop`.
-std::function<std::unique_ptr<comm::SerialLine>()> loopLines(SimulatedLoop& loop, const clock::Clock& clock, WireRecord& wire);
+std::function<std::unique_ptr<comm::SerialLine>()> loopLines(SimulatedLoop& loop, const clock::Clock& clock,
+                                                             WireRecord& wire);
 
 }  // namespace qem::testing::simulators::common

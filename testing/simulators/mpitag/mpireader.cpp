@@ -59,7 +59,8 @@ void MpiReader::answer(common::Bytes& back)
     back.insert(back.end(), echo.begin(), echo.end());
     if (!address)
         return;
-    common::Bytes reply = mpi::reply(heads_.presented(*address).value_or(common::Bytes(till::drivers::tagreaders::SixTagBytes, 0)));
+    common::Bytes reply =
+        mpi::reply(heads_.presented(*address).value_or(common::Bytes(till::drivers::tagreaders::SixTagBytes, 0)));
     if (fault == common::TagFault::Short)
         reply.resize(mpiShortReply);
     back.insert(back.end(), reply.begin(), reply.end());

@@ -94,7 +94,8 @@ int BoxPump::stops() const
 std::string BoxPump::saleFrame() const
 {
     const MessageKind kind = saleKind(saleForm_, counting_.digits);
-    const text::Currency money = saleForm_ == SaleForm::DisagreeingAmounts ? money_ + text::Currency::fromRaw(boxDisagreement) : money_;
+    const text::Currency money =
+        saleForm_ == SaleForm::DisagreeingAmounts ? money_ + text::Currency::fromRaw(boxDisagreement) : money_;
     const auto frame = pt::saleMessage(kind, number_, hose_, pt::litreCount(counting_.commaLit, litres_),
                                        pt::moneyCount(counting_.region, money));
     if (!frame)

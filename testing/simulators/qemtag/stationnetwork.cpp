@@ -43,7 +43,9 @@ std::optional<comm::tPort> networkPort()
             continue;
         const auto port = comm::portFromSetting(section.Port);
         if (!port)
-            throw common::SimSetupError("interface " + std::to_string(number) + " of Proto.Ini, the tag-reader network, names no port COM 1 to COM 8 (\"" + section.Port + "\")");
+            throw common::SimSetupError("interface " + std::to_string(number) +
+                                        " of Proto.Ini, the tag-reader network, names no port COM 1 to COM 8 (\"" +
+                                        section.Port + "\")");
         return port;
     }
     return std::nullopt;
@@ -145,8 +147,9 @@ void addTagNetwork(common::SimulatedStation& station, common::TaggingCustomers::
         return;
     const auto port = networkPort();
     if (!port)
-        throw common::SimSetupError("pumps read tags on the reader network, but no enabled interface of Proto.Ini is \"" +
-                            std::string(kNetworkKind) + "\"");
+        throw common::SimSetupError(
+            "pumps read tags on the reader network, but no enabled interface of Proto.Ini is \"" +
+            std::string(kNetworkKind) + "\"");
     auto network = std::make_unique<TagNetwork>();
     station.customers = std::make_unique<NetworkCustomers>(*station.pumps, *network, std::move(heads), std::move(shown));
     station.pumps = station.customers.get();

@@ -40,7 +40,10 @@ void TagNetwork::takeAway(HeadAddress head) { heads_.takeAway(known(head)); }
 
 Light TagNetwork::light(HeadAddress head) const { return lights_.at(known(head)); }
 
-void TagNetwork::failNext(HeadAddress head, common::TagFault fault, int times) { heads_.failNext(known(head), fault, times); }
+void TagNetwork::failNext(HeadAddress head, common::TagFault fault, int times)
+{
+    heads_.failNext(known(head), fault, times);
+}
 
 common::Bytes TagNetwork::exchange(common::ByteView written)
 {

@@ -39,7 +39,8 @@ AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& accoun
     return charge;
 }
 
-core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, const forecourt::posting::CurrentPumpSale& sale)
+core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
+                                                                     const forecourt::posting::CurrentPumpSale& sale)
 {
     const std::string invoice = core::sale::ReadInvoiceNumber();
     const double accNum = accountNumberOfSale(sale);
@@ -56,8 +57,8 @@ core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump, c
     ledger::appendRow("TempData", "DebtRep", report);
 
     const clock::LocalDateTime now = env_.clock.now();
-    ledger::FieldValues transaction =
-        ledger::documentFields({invoice, accNum, accName, text::dateToStr(now), text::timeToStr(now), env_.GetActivePeriod()});
+    ledger::FieldValues transaction = ledger::documentFields(
+        {invoice, accNum, accName, text::dateToStr(now), text::timeToStr(now), env_.GetActivePeriod()});
     const ledger::FieldValues own{
         {dt::Registration, sale.VechNum},
         {dt::Description, ledger::saleDescription(ledger::LedgerTable::Permanent, invoice, sale.VechNum, "")},

@@ -89,7 +89,8 @@ RowList codVehicleRows(const std::string& accountNumber)
 RowList payTypeRows(std::optional<int> lastNumber)
 {
     namespace p = field::PayType;
-    return {{{p::Description, "Description"}}, [lastNumber](TableModel& rows) { core::payment::listPayTypes(rows, lastNumber); }};
+    return {{{p::Description, "Description"}},
+            [lastNumber](TableModel& rows) { core::payment::listPayTypes(rows, lastNumber); }};
 }
 
 }  // namespace qem::till::accounts::debtors

@@ -15,7 +15,10 @@ namespace {
 
 constexpr std::string_view ReceiptCounterName = "receipt number";
 
-std::string receiptNumberNow() { return core::sale::readCounter(settings::qempos::Main::DebReceipt, settings::qempos::Main::DebReceipt.def); }
+std::string receiptNumberNow()
+{
+    return core::sale::readCounter(settings::qempos::Main::DebReceipt, settings::qempos::Main::DebReceipt.def);
+}
 
 }  // namespace
 
@@ -69,19 +72,19 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
     const SlipCopies slips = readSlipCopies();
     const std::string receiptNumber = receiptNumberNow();
     const auto now = desk_.clock.now();
-    const ledger::AccountPayment payment{
-        {receiptNumber, found_->AccNum, found_->AccName, text::dateToStr(now), text::timeToStr(now), desk_.TillActivePeriod},
-        PaymentDescription,
-        *amount,
-        tender,
-        desk_.settings.CurrentShift};
+    const ledger::AccountPayment payment{{receiptNumber, found_->AccNum, found_->AccName, text::dateToStr(now),
+                                          text::timeToStr(now), desk_.TillActivePeriod},
+                                         PaymentDescription,
+                                         *amount,
+                                         tender,
+                                         desk_.settings.CurrentShift};
     const log::ErrorLog& log = desk_.sale.environment().errorLog;
-    const bool booked = bookDocument(desk_.prompter, log, {"PermData", "TempData"},
-                                     {settings::qempos::Main::DebReceipt, std::string(ReceiptCounterName), receiptNumber},
-                                     "payment", [&] {
-                                         ledger::bookDebtorPayment(payment);
-                                         core::sale::UpdatePayType(log, tender, *amount);
-                                     });
+    const bool booked = bookDocument(
+        desk_.prompter, log, {"PermData", "TempData"},
+        {settings::qempos::Main::DebReceipt, std::string(ReceiptCounterName), receiptNumber}, "payment", [&] {
+            ledger::bookDebtorPayment(payment);
+            core::sale::UpdatePayType(log, tender, *amount);
+        });
     if (!booked)
         return false;
     receiptShown_ = receiptNumberNow();

@@ -67,7 +67,8 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
 
     const log::ErrorLog& log = desk_.sale.environment().errorLog;
     const bool booked = bookDocument(
-        desk_.prompter, log, {"TempData"}, {settings::qempos::Main::DebReceipt, "receipt number", receiptNumber}, "payment", [&] {
+        desk_.prompter, log, {"TempData"}, {settings::qempos::Main::DebReceipt, "receipt number", receiptNumber},
+        "payment", [&] {
             core::sale::UpdatePayType(log, tender_, *amount);
             core::sale::WriteRepRec(r, text::Currency{});
             ledger::bookFirmPayment({firmClientAccountNumber(client->number), fields.clientName, "Payment POS", receiptNumber, r.SaleDate, r.SaleTime,

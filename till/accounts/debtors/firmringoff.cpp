@@ -89,7 +89,8 @@ std::optional<std::string> FirmRingOff::edtenderdEnter(const std::string& tender
     const core::payment::TenderCheck check =
         core::payment::checkTender(tendered, desk_.sale.totals.runningTotal, core::payment::TenderComparison::Rounded);
     if (check.verdict != core::payment::TenderVerdict::Accepted) {
-        desk_.prompter.show({ui::MessageKind::Confirmation, core::payment::SalePayment::TooSmallMessage, ui::Buttons::Yes});
+        desk_.prompter.show(
+            {ui::MessageKind::Confirmation, core::payment::SalePayment::TooSmallMessage, ui::Buttons::Yes});
         return std::nullopt;
     }
     const std::string change = fixedAmount(check.change);

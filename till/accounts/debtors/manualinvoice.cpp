@@ -29,10 +29,10 @@ bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::s
     }
     const std::string invoice = invoiceNumberShown();
     const auto now = desk_.clock.now();
-    const ledger::ManualInvoice booking{
-        {invoice, account->AccNum, account->AccName, text::dateToStr(now), text::timeToStr(now), desk_.TillActivePeriod},
-        std::string(text::leadingCharacters(description, DescriptionLength)),
-        *amount};
+    const ledger::ManualInvoice booking{{invoice, account->AccNum, account->AccName, text::dateToStr(now),
+                                         text::timeToStr(now), desk_.TillActivePeriod},
+                                        std::string(text::leadingCharacters(description, DescriptionLength)),
+                                        *amount};
     return bookDocument(desk_.prompter, desk_.sale.environment().errorLog, {"PermData"},
                         {settings::qempos::Main::DebInvoice, "invoice number", invoice}, "invoice",
                         [&] { ledger::bookManualInvoice(booking); });

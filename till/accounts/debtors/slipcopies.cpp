@@ -9,7 +9,8 @@ namespace qem::till::accounts::debtors {
 SlipCopies readSlipCopies()
 {
     const settings::QemPosIniFile till = core::tillSettingsFile();
-    return {till.read(settings::qempos::Main::DebtSlips), std::chrono::milliseconds(till.read(settings::qempos::Main::DebtSlipsDelay))};
+    return {till.read(settings::qempos::Main::DebtSlips),
+            std::chrono::milliseconds(till.read(settings::qempos::Main::DebtSlipsDelay))};
 }
 
 void printCopies(const SlipCopies& slips, clock::Clock& clock, const std::function<void()>& printOne)

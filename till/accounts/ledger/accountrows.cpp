@@ -127,7 +127,8 @@ void addToRunningTotalFC(double accNum, text::Currency amount)
     if (!debtors.findKey({accNum}))
         throw AccountMissing(accNum);
     debtors.edit();
-    debtors.fieldByName(dm::RunningTotalFC).setValue(moneyValue(core::sale::moneyOf(debtors.fieldByName(dm::RunningTotalFC)) + amount));
+    debtors.fieldByName(dm::RunningTotalFC)
+        .setValue(moneyValue(core::sale::moneyOf(debtors.fieldByName(dm::RunningTotalFC)) + amount));
     debtors.post();
     debtors.close();
 }

@@ -89,7 +89,10 @@ std::vector<DebtorAccount> allDebtorAccounts()
     return all;
 }
 
-bool atCreditLimit(text::Currency balance, text::Currency limit) { return limit > text::Currency{} && balance >= limit; }
+bool atCreditLimit(text::Currency balance, text::Currency limit)
+{
+    return limit > text::Currency{} && balance >= limit;
+}
 
 AccountStatus LoadAccountStatus(double accNum)
 {

@@ -14,7 +14,8 @@ std::vector<GradeBase> readGradeBases()
     std::vector<GradeBase> all;
     for (grades.first(); !grades.eof(); grades.next())
         all.push_back({static_cast<int>(grades.fieldByName(g::Number).asInteger()),
-                       grades.fieldByName(g::GradeName).asString(), core::sale::moneyOf(grades.fieldByName(g::Price1))});
+                       grades.fieldByName(g::GradeName).asString(),
+                       core::sale::moneyOf(grades.fieldByName(g::Price1))});
     grades.close();
     return all;
 }

@@ -28,7 +28,8 @@ void LoginStation::addPerson(const std::string& name, const std::string& passwor
     attend.append();
     attend.fieldByName(f::AttendantNo).setAsInteger(number);
     attend.fieldByName(f::AttendantName).setAsString(name);
-    attend.fieldByName(f::Password).setAsString(tables::password::hashPassword(password, tables::password::HashCost::testingOnly()));
+    attend.fieldByName(f::Password)
+        .setAsString(tables::password::hashPassword(password, tables::password::HashCost::testingOnly()));
     attend.fieldByName(f::Status).setAsBoolean(status);
     for (int n = 1; n <= kRightCount; ++n)
         attend.fieldByName(tables::kAttendRights[n - 1]).setAsBoolean(false);

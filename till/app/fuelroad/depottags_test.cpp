@@ -69,8 +69,8 @@ protected:
         interfaces.write(settings::proto::Interface::Port(2), "COM 2");
         interfaces.write(settings::proto::Interface::Enabled(2), true);
         auto file = core::tillSettingsFile();
-        for (const auto& key : {settings::qempos::Depo::Tagging, settings::qempos::Depo::FirstTagEnable, settings::qempos::Depo::SecondTagEnable,
-                                settings::qempos::Depo::ThirdTagEnable})
+        for (const auto& key : {settings::qempos::Depo::Tagging, settings::qempos::Depo::FirstTagEnable,
+                                settings::qempos::Depo::SecondTagEnable, settings::qempos::Depo::ThirdTagEnable})
             file.write(key, true);
 
         editRow("PumpConf", {RoadPump}, [](db::Table& row) {
@@ -105,7 +105,8 @@ protected:
 
     qem::testing::pty::PtyPort readerLine{comm::tPort::COM2};
     qem::testing::simulators::qemtag::TagNetwork network;
-    qem::testing::simulators::common::ServingClock serving{device, loop, qem::testing::simulators::gilbarco::ServeThreshold};
+    qem::testing::simulators::common::ServingClock serving{device, loop,
+                                                           qem::testing::simulators::gilbarco::ServeThreshold};
 };
 
 TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)

@@ -72,7 +72,8 @@ protected:
         return screen().findChild<setup::TfrmNewMan*>();
     }
 
-    qem::testing::simulators::common::ServingClock serving{device, loop, qem::testing::simulators::gilbarco::ServeThreshold};
+    qem::testing::simulators::common::ServingClock serving{device, loop,
+                                                           qem::testing::simulators::gilbarco::ServeThreshold};
 };
 
 int rowsOf(const char* alias, const char* table)
@@ -95,13 +96,16 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
 
     // On the stack once, the pump reset, the forecourt's figures moved by the delivery.
     expectStackedOnce(20.0, text::Currency::fromDouble(449.80));
-    EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale"), forecourt::posting::testing::readSaleRows("DispData", "Display"))
+    EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale"),
+              forecourt::posting::testing::readSaleRows("DispData", "Display"))
         << "and on the shift's pump sales";
     EXPECT_FALSE(forecourt().tiles().tile(RoadPump)->indicator()->isHidden());
     EXPECT_FALSE(forecourt::PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
     forecourt::posting::testing::addDelivery(expected, delivery(20.0, ""));
-    EXPECT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
+    EXPECT_EQ(
+        forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected),
+        std::vector<std::string>{});
 
     ringUpAndPayCash(RoadPump, "500");
 

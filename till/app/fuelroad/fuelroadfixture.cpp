@@ -186,7 +186,8 @@ void FuelRoadTill::expectStackedOnce(double litres, text::Currency money)
 forecourt::posting::testing::PlannedDelivery FuelRoadTill::delivery(double litres, const std::string& attendant)
 {
     const text::Currency price = moneyOf(RoadPrice);
-    const text::Currency money = text::Currency::fromRaw(std::llround(static_cast<double>(price.raw()) * litres / 100.0) * 100);
+    const text::Currency money =
+        text::Currency::fromRaw(std::llround(static_cast<double>(price.raw()) * litres / 100.0) * 100);
     return {RoadPump, 1, litres, price, money, attendant};
 }
 

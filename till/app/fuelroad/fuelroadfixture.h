@@ -52,7 +52,8 @@ protected:
     // forecourt and protocol host pausing on that clock (each pause waited at once, unless
     // `forecourtPacer` paces them); `withMenus`, the F7 menus and their log-in. Polling stays off:
     // the test polls.
-    void startTill(clock::Clock* forecourtClock = nullptr, forecourt::pacing::Pacer* forecourtPacer = nullptr, bool withMenus = false);
+    void startTill(clock::Clock* forecourtClock = nullptr, forecourt::pacing::Pacer* forecourtPacer = nullptr,
+                   bool withMenus = false);
     void stopTill();
     TMainScreen& screen() { return *screen_; }
     TillForecourt& forecourt();

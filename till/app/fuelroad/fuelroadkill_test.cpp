@@ -28,9 +28,11 @@ using qem::testing::simulators::gilbarco::SimulatedPump;
 // the pump is authorised and hangs up; the pump goes back to Idle once the till has read the sale.
 class CustomerAtThePump {
 public:
-    CustomerAtThePump(qem::testing::pty::PtyPair& line, qem::testing::simulators::gilbarco::LoopSimulator& loop, SimulatedPump& pump,
-                      double litres)
-        : pump_(pump), litres_(litres), arrival_(pump.commands().size()),
+    CustomerAtThePump(qem::testing::pty::PtyPair& line, qem::testing::simulators::gilbarco::LoopSimulator& loop,
+                      SimulatedPump& pump, double litres)
+        : pump_(pump),
+          litres_(litres),
+          arrival_(pump.commands().size()),
           loop_(line, loop, std::chrono::milliseconds(20), [this] { step(); })
     {
     }
@@ -63,7 +65,10 @@ private:
     LoopInRealTime loop_;  // last: serves while the members above live
 };
 
-qem::testing::process::KillableChild startTillChild() { return qem::testing::process::KillableChild(QEM_FUEL_TILL_CHILD, {}); }
+qem::testing::process::KillableChild startTillChild()
+{
+    return qem::testing::process::KillableChild(QEM_FUEL_TILL_CHILD, {});
+}
 
 class FuelRoadKill : public FuelRoadTest {
 protected:
@@ -89,11 +94,14 @@ TEST_F(FuelRoadKill, ATillKilledAnywhereInThePostingStacksTheDeliveryOnceAndTheC
         SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");
         const auto stacked = forecourt::posting::testing::readSaleRows("DispData", "Display");
         ASSERT_EQ(stacked.size(), 1U) << "on the stack exactly once";
-        EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
+        EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale").size(),
+                  static_cast<std::size_t>(killAfter));
         EXPECT_DOUBLE_EQ(std::get<3>(stacked[0]), litres);
         auto expected = before;
         forecourt::posting::testing::addDelivery(expected, delivery(litres, ""));
-        ASSERT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
+        ASSERT_EQ(
+            forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected),
+            std::vector<std::string>{});
 
         startTill(&clock);
         ringUpAndPayCash(RoadPump, "500");

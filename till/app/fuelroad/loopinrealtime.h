@@ -16,8 +16,8 @@ namespace qem::till::app::fuelroad {
 class LoopInRealTime {
 public:
     // `serveWait`: how long each serve waits for the till's first byte.
-    LoopInRealTime(qem::testing::pty::PtyPair& line, qem::testing::simulators::common::SimulatedLoop& loop, std::chrono::milliseconds serveWait,
-                   std::function<void()> customer);
+    LoopInRealTime(qem::testing::pty::PtyPair& line, qem::testing::simulators::common::SimulatedLoop& loop,
+                   std::chrono::milliseconds serveWait, std::function<void()> customer);
     ~LoopInRealTime();
     LoopInRealTime(const LoopInRealTime&) = delete;
     LoopInRealTime& operator=(const LoopInRealTime&) = delete;

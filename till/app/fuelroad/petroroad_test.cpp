@@ -37,7 +37,8 @@ protected:
     {
         serving.manual.set(clock.now());
         // The demo's pumps: region A, litres in hundredths.
-        box.addPump(RoadPump, {.digits = qem::till::drivers::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
+        box.addPump(RoadPump,
+                    {.digits = qem::till::drivers::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
     }
 
     // Serves the till's event loop until `done` holds; false after ten seconds.
@@ -57,7 +58,8 @@ protected:
 
     qem::testing::pty::PtyPort device{comm::tPort::COM1};
     qem::testing::simulators::petrotec::MultiplexerBox box{serving};
-    qem::testing::simulators::common::ServingClock serving{device, box, qem::testing::simulators::petrotec::ServeThreshold};
+    qem::testing::simulators::common::ServingClock serving{device, box,
+                                                           qem::testing::simulators::petrotec::ServeThreshold};
     qem::till::forecourt::pacing::testing::QueuedClockPacer queued{serving};
 };
 
@@ -77,18 +79,22 @@ TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
     EXPECT_EQ(box.repeats(), 0);
 
     expectStackedOnce(20.0, text::Currency::fromDouble(449.80));
-    EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale"), forecourt::posting::testing::readSaleRows("DispData", "Display"))
+    EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale"),
+              forecourt::posting::testing::readSaleRows("DispData", "Display"))
         << "and on the shift's pump sales";
     EXPECT_FALSE(forecourt::PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
     forecourt::posting::testing::addDelivery(expected, delivery(20.0, ""));
-    EXPECT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
+    EXPECT_EQ(
+        forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected),
+        std::vector<std::string>{});
     pump().returnToIdle();
 
     ringUpAndPayCash(RoadPump, "500");
 
     EXPECT_EQ(screen().lblChange->text(), "R  50.20");
-    EXPECT_TRUE(forecourt::posting::testing::readSaleRows("DispData", "Display").empty()) << "the delivery left the stack with the sale";
+    EXPECT_TRUE(forecourt::posting::testing::readSaleRows("DispData", "Display").empty())
+        << "the delivery left the stack with the sale";
     db::Table sold("TempData", "SaleMast");
     sold.open();
     ASSERT_EQ(sold.recordCount(), 1);

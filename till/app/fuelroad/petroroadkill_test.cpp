@@ -64,7 +64,8 @@ class PetroRoadKill : public FuelRoadTill {
 protected:
     PetroRoadKill() : FuelRoadTill("petrotec")
     {
-        box.addPump(RoadPump, {.digits = qem::till::drivers::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
+        box.addPump(RoadPump,
+                    {.digits = qem::till::drivers::petrotec::PumpDigits::Five, .region = 'A', .commaLit = '1'});
     }
 
     qem::testing::pty::PtyPort device{comm::tPort::COM1};
@@ -91,10 +92,13 @@ TEST_F(PetroRoadKill, ATillKilledBetweenTheSaleAndItsAnswerStacksEveryDeliveryOn
 
         SCOPED_TRACE("killed after " + std::to_string(killAfter) + " posting steps");
         expectStackedOnce(litres, delivery(litres, "").money);
-        EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale").size(), static_cast<std::size_t>(killAfter));
+        EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale").size(),
+                  static_cast<std::size_t>(killAfter));
         auto expected = before;
         forecourt::posting::testing::addDelivery(expected, delivery(litres, ""));
-        ASSERT_EQ(forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected), std::vector<std::string>{});
+        ASSERT_EQ(
+            forecourt::posting::testing::figureDifferences(forecourt::posting::testing::readStationFigures(), expected),
+            std::vector<std::string>{});
 
         startTill(&clock, &queued);
         ringUpAndPayCash(RoadPump, "500");

@@ -69,8 +69,10 @@ protected:
     }
 
     qem::testing::simulators::gilbarcotag::TagPole pole;
-    qem::testing::simulators::common::SharedLine line{[this] { return qem::testing::simulators::common::ptyLineRate(device); }};
-    qem::testing::simulators::common::ServingClock serving{device, line, qem::testing::simulators::gilbarco::ServeThreshold};
+    qem::testing::simulators::common::SharedLine line{
+        [this] { return qem::testing::simulators::common::ptyLineRate(device); }};
+    qem::testing::simulators::common::ServingClock serving{device, line,
+                                                           qem::testing::simulators::gilbarco::ServeThreshold};
 };
 
 TEST_F(PoleOnTheRoad, AnAttendantsTagAuthorisesThePumpAndTheStackedSaleCarriesTheAttendant)

@@ -88,7 +88,8 @@ public:
     }
 };
 
-class ChildScreen final : public qem::till::forecourt::driverkit::ForecourtScreen, public qem::till::forecourt::posting::PostingScreen {
+class ChildScreen final : public qem::till::forecourt::driverkit::ForecourtScreen,
+                          public qem::till::forecourt::posting::PostingScreen {
 public:
     void ShowPumpStatus(qem::till::forecourt::DispenserState, const std::string&, int) override {}
     void LogPumpMessage(int pump, const std::string& text) override

@@ -55,7 +55,8 @@ protected:
     void poll(int pump) { forecourt().host()->PollPump(pump); }
 
     qem::testing::simulators::wayne::LoopSimulator wayne;
-    qem::testing::simulators::common::ServingClock serving{device, wayne, qem::testing::simulators::wayne::ServeThreshold};
+    qem::testing::simulators::common::ServingClock serving{device, wayne,
+                                                           qem::testing::simulators::wayne::ServeThreshold};
 };
 
 int stackedFor(int pump)

@@ -31,7 +31,9 @@ constexpr ShownField ShownFields[] = {
     {f::Hose, [](const core::sale::SaleTempLine& line) { return textOf(line.Hose); }},
     // A line without a product number (a delivery) shows none rather than 0.
     {f::PluCode,
-     [](const core::sale::SaleTempLine& line) { return line.PluCode == 0 ? db::Value() : db::Value::number(line.PluCode); }},
+     [](const core::sale::SaleTempLine& line) {
+         return line.PluCode == 0 ? db::Value() : db::Value::number(line.PluCode);
+     }},
     {f::Description, [](const core::sale::SaleTempLine& line) { return textOf(line.Description); }},
     {f::Attendant, [](const core::sale::SaleTempLine& line) { return textOf(line.Attendant); }},
     {f::Quantity, [](const core::sale::SaleTempLine& line) { return db::Value::number(line.Quantity); }},

@@ -20,7 +20,10 @@ namespace {
 
 class MainScreenLogic : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
-    MainScreenLogic() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})) { testing::layOutDemoStation(station); }
+    MainScreenLogic() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0}))
+    {
+        testing::layOutDemoStation(station);
+    }
 
     MainScreenCore& core()
     {

@@ -23,7 +23,10 @@ void layOutDemoStation(const qem::testing::station::TempStation& station, std::s
     qem::testing::demo::copyDemoStation(station.root(), "demo", qem::testing::demo::demoForecourt(pumpMaker), tags);
 }
 
-void setTillName(std::string_view tillId) { core::tillSettingsFile().write(settings::qempos::Main::TillNumber, tillId); }
+void setTillName(std::string_view tillId)
+{
+    core::tillSettingsFile().write(settings::qempos::Main::TillNumber, tillId);
+}
 
 void stackDelivery(const StackedDelivery& delivery)
 {

@@ -66,6 +66,9 @@ void TillAccounts::f9Click()
     }
 }
 
-void TillAccounts::showDebtors(QWidget* parent) { accounts::debtors::showDebtorWindow(desk_, services_.enrolment, parent); }
+void TillAccounts::showDebtors(QWidget* parent)
+{
+    accounts::debtors::showDebtorWindow(desk_, services_.enrolment, parent);
+}
 
 }  // namespace qem::till::app

@@ -54,12 +54,14 @@ void TillAutoSales::printDropSheet()
     const core::autosale::DropSheetHead head{core::tillSettingsFile().read(settings::qempos::Main::TillNumber),
                              screen_.lblShiftNumber->text().toStdString(), screen_.Label8->text().toStdString(),
                              text::dateToStr(now), text::timeToStr(now)};
-    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer()).print(core::autosale::dropSheetJob(), dropSheetLines(head));
+    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
+        .print(core::autosale::dropSheetJob(), dropSheetLines(head));
 }
 
 void TillAutoSales::PrintShiftSlip()
 {
-    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer()).print(core::autosale::shiftSlipJob(), core::autosale::shiftSlipLines());
+    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
+        .print(core::autosale::shiftSlipJob(), core::autosale::shiftSlipLines());
 }
 
 void TillAutoSales::PrintAutoSaleLine(const std::string& time, int pump, const std::string& money,
@@ -70,7 +72,8 @@ void TillAutoSales::PrintAutoSaleLine(const std::string& time, int pump, const s
         return;
     }
     core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
-        .print(core::autosale::autoSaleLineJob(), {core::autosale::autoSaleLine(time, std::to_string(pump), attendant, money)});
+        .print(core::autosale::autoSaleLineJob(),
+               {core::autosale::autoSaleLine(time, std::to_string(pump), attendant, money)});
 }
 
 }  // namespace qem::till::app

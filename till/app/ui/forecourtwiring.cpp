@@ -38,8 +38,10 @@ struct CounterPumpWork {
 
     void manualAuthorise() const
     {
-        for (const forecourt::manual::AuthoriseDialog dialog : forecourt::manual::f10Dialogs(core::tillSettingsFile())) {
-            forecourt::manual::TfrmPrePay prePay(prePayEnvironment(), dialog == forecourt::manual::AuthoriseDialog::PrePay, &screen);
+        for (const forecourt::manual::AuthoriseDialog dialog :
+             forecourt::manual::f10Dialogs(core::tillSettingsFile())) {
+            forecourt::manual::TfrmPrePay prePay(prePayEnvironment(),
+                                                 dialog == forecourt::manual::AuthoriseDialog::PrePay, &screen);
             prePay.exec();
         }
     }
@@ -53,8 +55,8 @@ struct CounterPumpWork {
                 .sendsPresets =
                     [this](int pump) {
                         auto* host = forecourt.host();
-                        const forecourt::driverkit::PumpDriver* driver = host ? host->pumpDriverOf(forecourt.pumps()[pump].PumpProtocol)
-                                                        : nullptr;
+                        const forecourt::driverkit::PumpDriver* driver =
+                            host ? host->pumpDriverOf(forecourt.pumps()[pump].PumpProtocol) : nullptr;
                         return driver && driver->SendsPresets();
                     },
                 .ShowPrePay = [this](const std::string& kind, int pump,

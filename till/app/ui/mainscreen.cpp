@@ -40,8 +40,8 @@ QString qText(const std::string& value) { return QString::fromStdString(value); 
 
 }  // namespace
 
-TMainScreen::TMainScreen(MainScreenCore& core, const core::settings::TillSettings& settings, const accounts::CashierSession& cashier,
-                         ActivationLogin login, QWidget* parent)
+TMainScreen::TMainScreen(MainScreenCore& core, const core::settings::TillSettings& settings,
+                         const accounts::CashierSession& cashier, ActivationLogin login, QWidget* parent)
     : QMainWindow(parent), core_(core), settings_(settings), cashier_(cashier), login_(std::move(login))
 {
     setObjectName("MainScreen");
@@ -134,7 +134,8 @@ void TMainScreen::applyCreationSettings()
 
 void TMainScreen::showSaleLines()
 {
-    saleLines_ = new salegrid::SaleLinesModel(isShopTill(settings_.TillId) ? salegrid::shopSaleColumns() : salegrid::forecourtSaleColumns(), DBGrid1);
+    saleLines_ = new salegrid::SaleLinesModel(
+        isShopTill(settings_.TillId) ? salegrid::shopSaleColumns() : salegrid::forecourtSaleColumns(), DBGrid1);
     DBGrid1->setModel(saleLines_);
     for (int column = 0; column < saleLines_->columnCount(); ++column)
         if (const int width = saleLines_->columns()[static_cast<std::size_t>(column)].width; width > 0)

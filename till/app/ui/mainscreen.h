@@ -62,8 +62,8 @@ class TMainScreen final : public QMainWindow, private KeyActions {
 
 public:
     // The creation work runs here. `core`, `settings` and `cashier` must outlive the window.
-    TMainScreen(MainScreenCore& core, const core::settings::TillSettings& settings, const accounts::CashierSession& cashier,
-                ActivationLogin login, QWidget* parent = nullptr);
+    TMainScreen(MainScreenCore& core, const core::settings::TillSettings& settings,
+                const accounts::CashierSession& cashier, ActivationLogin login, QWidget* parent = nullptr);
     ~TMainScreen() override;
 
     void FormActivate();

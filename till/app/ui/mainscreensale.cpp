@@ -441,7 +441,8 @@ void TMainScreen::afterRingOff()
 void TMainScreen::showRingWindow(int pump)
 {
     if (!ringWindow_) {
-        pumpRing_ = std::make_unique<core::pumpsale::PumpRing>(sale_->sale(), core::pumpsale::PumpRingSettings{settings_.TaggingEnabled, settings_.UlmaqMode});
+        pumpRing_ = std::make_unique<core::pumpsale::PumpRing>(
+            sale_->sale(), core::pumpsale::PumpRingSettings{settings_.TaggingEnabled, settings_.UlmaqMode});
         core::pumpsale::TfrmRing::Hooks hooks{[this] { return cashier_.CashierName; },
                               [this] {
                                   CalCulateSales();
@@ -539,8 +540,8 @@ void TMainScreen::quickRingOff(bool cash)
 {
     noteCashier();
     const core::payment::QuickOutcome outcome = sale_->payment().quickRingOff(
-        cash ? core::payment::QuickKey::Cash : core::payment::QuickKey::Card, mayPress(cash ? KeyAction::PanelF1 : KeyAction::PanelF2),
-        settings_.TaggingEnabled);
+        cash ? core::payment::QuickKey::Cash : core::payment::QuickKey::Card,
+        mayPress(cash ? KeyAction::PanelF1 : KeyAction::PanelF2), settings_.TaggingEnabled);
     if (outcome == core::payment::QuickOutcome::NoRights)
         ShowNoRightsWarning();
     showSale();

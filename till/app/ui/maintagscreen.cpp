@@ -7,7 +7,8 @@
 
 namespace qem::till::app {
 
-MainScreenTags::MainScreenTags(TMainScreen& screen, forecourt::driverkit::ForecourtScreen& forecourt) : screen_(&screen), forecourt_(forecourt)
+MainScreenTags::MainScreenTags(TMainScreen& screen, forecourt::driverkit::ForecourtScreen& forecourt)
+    : screen_(&screen), forecourt_(forecourt)
 {
 }
 

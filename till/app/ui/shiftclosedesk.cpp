@@ -9,9 +9,9 @@
 
 namespace qem::till::app {
 
-ShiftCloseDesk::ShiftCloseDesk(core::settings::TillSettings& settings, TillSession& session, const core::settings::AttendantFile& attendants,
-                               const log::ErrorLog& errorLog, const log::SaleLog& saleLog, ui::Prompter& prompter,
-                               printer::RawSpooler& spooler)
+ShiftCloseDesk::ShiftCloseDesk(core::settings::TillSettings& settings, TillSession& session,
+                               const core::settings::AttendantFile& attendants, const log::ErrorLog& errorLog,
+                               const log::SaleLog& saleLog, ui::Prompter& prompter, printer::RawSpooler& spooler)
     : settings_(settings),
       session_(session),
       attendants_(attendants),
@@ -40,8 +40,10 @@ void ShiftCloseDesk::finishPendingClose(const std::function<void(int shift)>& qu
     }
 }
 
-std::optional<shift::close::CloseOutcome> ShiftCloseDesk::closeShift(forecourt::host::TfrmMainProt* host, core::DrawerAndCutter& drawer,
-                                                               shift::close::ShiftCloseLinks links, QWidget* parent)
+std::optional<shift::close::CloseOutcome> ShiftCloseDesk::closeShift(forecourt::host::TfrmMainProt* host,
+                                                                     core::DrawerAndCutter& drawer,
+                                                                     shift::close::ShiftCloseLinks links,
+                                                                     QWidget* parent)
 {
     links.OpenCashDrawer = [&drawer] {
         drawer.OpenCashDrawer(shift::close::ShiftPrinterSlot.slot, shift::close::ShiftPrinterSlot.printer);

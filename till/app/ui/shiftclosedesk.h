@@ -23,8 +23,9 @@ namespace qem::till::app {
 class ShiftCloseDesk {
 public:
     // All must outlive the desk.
-    ShiftCloseDesk(core::settings::TillSettings& settings, TillSession& session, const core::settings::AttendantFile& attendants,
-                   const log::ErrorLog& errorLog, const log::SaleLog& saleLog, ui::Prompter& prompter, printer::RawSpooler& spooler);
+    ShiftCloseDesk(core::settings::TillSettings& settings, TillSession& session,
+                   const core::settings::AttendantFile& attendants, const log::ErrorLog& errorLog,
+                   const log::SaleLog& saleLog, ui::Prompter& prompter, printer::RawSpooler& spooler);
 
     // At the till's start, before the settings are read and anybody logs in. A report the
     // finished close still owes its printer goes to `queuePrint`.
@@ -33,8 +34,9 @@ public:
     // F5's confirmed path: the close window over `parent`, run once. `host` is the forecourt
     // (none without pumps), `drawer` the main screen's; the links are the main screen's part
     // (the drawer's is filled in here).
-    std::optional<shift::close::CloseOutcome> closeShift(forecourt::host::TfrmMainProt* host, core::DrawerAndCutter& drawer,
-                                                  shift::close::ShiftCloseLinks links, QWidget* parent);
+    std::optional<shift::close::CloseOutcome> closeShift(forecourt::host::TfrmMainProt* host,
+                                                         core::DrawerAndCutter& drawer,
+                                                         shift::close::ShiftCloseLinks links, QWidget* parent);
 
     // The closed shift's report on the shift printer; `cutter` cuts the paper.
     void printReport(int shift, core::DrawerAndCutter& cutter);

@@ -144,13 +144,14 @@ void TillApplication::createMainScreen()
     saleDesk_ = std::make_unique<TillSaleDesk>(
         settings_, SaleDeskServices{spooler_, clock::systemClock(), prompter_, sounds_, errorLog_, appErrorLog_});
     mainScreen_->attachSale(*saleDesk_, cashier_, &desk_);
-    accounts_ = std::make_unique<TillAccounts>(
-        *mainScreen_, *saleDesk_,
-        TillAccountServices{settings_, session_, *core_, prompter_, clock::systemClock(), spooler_, desk_.login().attendants(),
-                            enrolment_});
+    accounts_ =
+        std::make_unique<TillAccounts>(*mainScreen_, *saleDesk_,
+                                       TillAccountServices{settings_, session_, *core_, prompter_, clock::systemClock(),
+                                                           spooler_, desk_.login().attendants(), enrolment_});
     mainScreen_->attachAccounts(*accounts_);
     autoSales_ = std::make_unique<TillAutoSales>(
-        AutoSaleWiringServices{settings_, prompter_, clock::systemClock(), errorLog_, *saleDesk_, &desk_}, *mainScreen_);
+        AutoSaleWiringServices{settings_, prompter_, clock::systemClock(), errorLog_, *saleDesk_, &desk_},
+        *mainScreen_);
     attachForecourt();
     attachMenus();
     attachShiftEnd();
@@ -220,7 +221,9 @@ void TillApplication::attachMenus()
     hooks.autoSale = [this](QWidget* parent) { autoSales_->enter(parent); };
     hooks.payTypes = [this](QWidget* parent) { shift::cash::showSetPayTypes(prompter_, parent); };
     hooks.cashFloat = [this](QWidget* parent) { shift::cash::showCashFloat(prompter_, parent); };
-    hooks.receiptMessage = [this](QWidget* parent) { shift::cash::showReceiptMessage(settings_.ReceiptMessage, parent); };
+    hooks.receiptMessage = [this](QWidget* parent) {
+        shift::cash::showReceiptMessage(settings_.ReceiptMessage, parent);
+    };
     hooks.shiftOptions = [](QWidget* parent) { shift::cash::showShiftOptions(parent); };
     hooks.reports = [this](QWidget* parent) {
         reports::TfrmReports window(

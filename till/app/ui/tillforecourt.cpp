@@ -131,7 +131,10 @@ void TillForecourt::pumpPictureClicked(int pump, printer::TRAWPrinter& RPrn)
 
 void TillForecourt::showToteFixPanel(forecourt::driverkit::ToteFix kind) { PnlVar_->showFix(kind); }
 
-void TillForecourt::Timer4Timer() { PnlVar_->setVisible(forecourt::service::anyPumpVariance(pumps_, services_.settings.PumpCount)); }
+void TillForecourt::Timer4Timer()
+{
+    PnlVar_->setVisible(forecourt::service::anyPumpVariance(pumps_, services_.settings.PumpCount));
+}
 
 void TillForecourt::linkDrivers()
 {
@@ -208,29 +211,31 @@ void TillForecourt::restorePumps()
     display_.RefreshStackStates();
 }
 
-bool TillForecourt::createHost(const forecourt::driverkit::DriverRegistry& registry, const forecourt::driverkit::TagReaderRegistry& tagReaders)
+bool TillForecourt::createHost(const forecourt::driverkit::DriverRegistry& registry,
+                               const forecourt::driverkit::TagReaderRegistry& tagReaders)
 {
-    host_ = std::make_unique<forecourt::host::TfrmMainProt>(forecourt::host::HostEnvironment{.settings = services_.settings,
-                                                           .pumps = pumps_,
-                                                           .sales = sales_,
-                                                           .screen = *this,
-                                                           .prompter = services_.prompter,
-                                                           .clock = services_.clock,
-                                                           .pacer = pacer_,
-                                                           .links = links_,
-                                                           .writeErrorLog = services_.errorLog.writer(),
-                                                           .tagScreen = tagScreen_.get(),
-                                                           .clearSaleAttendant =
-                                                               [this] {
-                                                                   if (auto* sale = currentPumpSale())
-                                                                       sale->Attendant.clear();
-                                                               },
-                                                           .vehicleIdentified =
-                                                               [this](int pump) {
-                                                                   if (waiting_)
-                                                                       waiting_->CashierAuthPump = pump;
-                                                               }},
-                                           registry, tagReaders);
+    host_ = std::make_unique<forecourt::host::TfrmMainProt>(
+        forecourt::host::HostEnvironment{.settings = services_.settings,
+                                         .pumps = pumps_,
+                                         .sales = sales_,
+                                         .screen = *this,
+                                         .prompter = services_.prompter,
+                                         .clock = services_.clock,
+                                         .pacer = pacer_,
+                                         .links = links_,
+                                         .writeErrorLog = services_.errorLog.writer(),
+                                         .tagScreen = tagScreen_.get(),
+                                         .clearSaleAttendant =
+                                             [this] {
+                                                 if (auto* sale = currentPumpSale())
+                                                     sale->Attendant.clear();
+                                             },
+                                         .vehicleIdentified =
+                                             [this](int pump) {
+                                                 if (waiting_)
+                                                     waiting_->CashierAuthPump = pump;
+                                             }},
+        registry, tagReaders);
     const bool started = host_->FormCreate();
     sales_.posting = std::make_unique<forecourt::posting::SalePosting>(forecourt::posting::PostingEnvironment{
         .pumps = pumps_,
@@ -252,7 +257,10 @@ bool TillForecourt::createHost(const forecourt::driverkit::DriverRegistry& regis
                       [this](int pump) -> forecourt::driverkit::PumpDriver* {
                           return host_ ? host_->pumpDriverOf(pumps_[pump].PumpProtocol) : nullptr;
                       }},
-        .hoseCount = [this](int pump) { return pump >= 1 && pump <= forecourt::PumpStates::Last ? pumps_[pump].PumpHoseCount : 0; },
+        .hoseCount =
+            [this](int pump) {
+                return pump >= 1 && pump <= forecourt::PumpStates::Last ? pumps_[pump].PumpHoseCount : 0;
+            },
     });
     followPollSwitches();
     return started;

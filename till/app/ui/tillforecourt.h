@@ -96,7 +96,8 @@ public:
 
     // The protocol host's start-up, the last window of the till's start. False when the pumps'
     // country codes are missing: the box has been shown and the till must end.
-    bool createHost(const forecourt::driverkit::DriverRegistry& registry, const forecourt::driverkit::TagReaderRegistry& tagReaders = tillTagReaderRegistry());
+    bool createHost(const forecourt::driverkit::DriverRegistry& registry,
+                    const forecourt::driverkit::TagReaderRegistry& tagReaders = tillTagReaderRegistry());
 
     // Hands the cashier's PollingEnabled and the till's StopPolling to the poll thread; call
     // after whatever may have changed them (the activation's log-in).

@@ -53,8 +53,8 @@ std::vector<std::string> dropSheetLines(const DropSheetHead& head)
         const std::string name = row ? attendants.fieldByName(f::name).asString() : std::string();
         const std::string sales = row ? text::floatToStr(attendants.fieldByName(f::Sale).asFloat()) : std::string();
         const std::string drops = row ? text::floatToStr(attendants.fieldByName(f::Drop).asFloat()) : std::string();
-        lines.push_back(text::PadRight(name.substr(0, SheetNameLength), SheetNameLength) + text::PadLeft(sales, 8) + "    " +
-                        text::PadLeft(drops, 8));
+        lines.push_back(text::PadRight(name.substr(0, SheetNameLength), SheetNameLength) + text::PadLeft(sales, 8) +
+                        "    " + text::PadLeft(drops, 8));
         if (row)
             attendants.next();
     } while (!attendants.eof());
@@ -70,8 +70,12 @@ std::vector<std::string> shiftSlipLines()
 {
     namespace f = field::Login;
     const qem::settings::QemPosIniFile settings = tillSettingsFile();
-    std::vector<std::string> lines{Blank, Blank, "SHIFT NUMBER # " + settings.text(qem::settings::qempos::Main::ShiftNumber), Blank,
-                                   settings.read(qem::settings::qempos::Company::Company), Blank};
+    std::vector<std::string> lines{Blank,
+                                   Blank,
+                                   "SHIFT NUMBER # " + settings.text(qem::settings::qempos::Main::ShiftNumber),
+                                   Blank,
+                                   settings.read(qem::settings::qempos::Company::Company),
+                                   Blank};
     struct Visit {
         std::string user, inDate, inTime, outDate, outTime;
     };

@@ -4,6 +4,9 @@ namespace qem::till::core::payment {
 
 void TillPaymentDevices::openReceiptDrawer() { drawer_.OpenCashDrawer(1, qem::settings::qempos::Printers::Receipt); }
 
-void TillPaymentDevices::ShowChange(text::Currency tendered, text::Currency change) { pole_.ShowChange(tendered, change); }
+void TillPaymentDevices::ShowChange(text::Currency tendered, text::Currency change)
+{
+    pole_.ShowChange(tendered, change);
+}
 
 }  // namespace qem::till::core::payment

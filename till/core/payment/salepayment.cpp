@@ -129,8 +129,8 @@ TenderOutcome SalePayment::BitBtn2Click(const TenderRequest& request, std::strin
     }
     if (request.cash)
         AskReceiptDetails();
-    std::optional<sale::CompletedSale> done = sale::SaleCompletion(sale_).completeWithTender(request.payType, check.tendered,
-                                                                                 check.change);
+    std::optional<sale::CompletedSale> done =
+        sale::SaleCompletion(sale_).completeWithTender(request.payType, check.tendered, check.change);
     if (!done)
         return TenderOutcome::NotCompleted;
     sale_.changeLabel = changeLabelText(check.change);
@@ -193,8 +193,9 @@ void SalePayment::AskReceiptDetails()
 
 bool SalePayment::completeAtOnce() { return finish(sale::SaleCompletion(sale_).CompleteSale()); }
 
-std::optional<sale::CompletedSale> SalePayment::completeBooked(sale::SaleBooking& booking, std::optional<text::Currency> tendered,
-                                                         text::Currency change)
+std::optional<sale::CompletedSale> SalePayment::completeBooked(sale::SaleBooking& booking,
+                                                               std::optional<text::Currency> tendered,
+                                                               text::Currency change)
 {
     std::optional<sale::CompletedSale> done = sale::SaleCompletion(sale_).completeBooked(booking, tendered, change);
     finish(done);

@@ -81,8 +81,9 @@ public:
     // The account, COD and firm's ring-offs: the sale completed with its booking (and the amount
     // tendered and change, where the ring-off took them), then its receipt file and the drawer.
     // Nothing when the completion refused (the cashier was told).
-    std::optional<sale::CompletedSale> completeBooked(sale::SaleBooking& booking, std::optional<text::Currency> tendered = {},
-                                                text::Currency change = {});
+    std::optional<sale::CompletedSale> completeBooked(sale::SaleBooking& booking,
+                                                      std::optional<text::Currency> tendered = {},
+                                                      text::Currency change = {});
 
 private:
     TenderRequest tenderRequest(bool cash, std::string payType) const;

@@ -23,7 +23,10 @@ public:
     std::string operator()(text::Currency value) const { return receiptMoney(value, regional_); }
     std::string operator()(double value) const { return receiptMoney(value, regional_); }
     // A closing-block amount: the currency symbol, a blank and the amount filled to width 8.
-    std::string column(text::Currency value) const { return regional_.currencySymbol + " " + text::PadLeft((*this)(value), 8); }
+    std::string column(text::Currency value) const
+    {
+        return regional_.currencySymbol + " " + text::PadLeft((*this)(value), 8);
+    }
     const std::string& symbol() const { return regional_.currencySymbol; }
 
 private:
@@ -56,8 +59,9 @@ void appendDebtorTotals(ReceiptLines& lines, const PrintReceipt& r, const Money&
 
 void appendRegAndDriver(ReceiptLines& lines, const CompletedSale& sale)
 {
-    append(lines, {"Reg nu.  :" + text::PadLeft(sale.receipt.RegNum, 11) + " O/Number :" + sale.receipt.OrderNum,
-                   "Driver   :" + text::PadLeft(sale.texts.ReceiptDriver, 11) + " Odometer :" + sale.texts.ReceiptOdometer});
+    append(lines,
+           {"Reg nu.  :" + text::PadLeft(sale.receipt.RegNum, 11) + " O/Number :" + sale.receipt.OrderNum,
+            "Driver   :" + text::PadLeft(sale.texts.ReceiptDriver, 11) + " Odometer :" + sale.texts.ReceiptOdometer});
 }
 
 void appendCarLines(ReceiptLines& lines, const CompletedSale& sale, sale::ReceiptClosing closing)
@@ -85,11 +89,12 @@ void appendAccountBlock(ReceiptLines& lines, const CompletedSale& sale, const Re
 void appendCodBlock(ReceiptLines& lines, const CompletedSale& sale)
 {
     const PrintReceipt& r = sale.receipt;
-    append(lines, {Underscores, "Delivery Details  ", "Acc Nu.  :" + text::PadLeft(r.CodAccNum, 5),
-                   "Acc Name   :" + text::PadLeft(r.CodAccName, 27), "Delivered To :" + text::PadLeft(r.CodDeliverTo, 25),
-                   "Adress   :" + text::PadLeft(r.CodAddress1, 29), "         :" + text::PadLeft(r.CodAddress2, 29),
-                   "Tel      :" + text::PadLeft(r.CodTel, 20), "Vech.Reg :" + text::PadLeft(r.CodVehicleReg, 20),
-                   "Ref Nu.  :" + text::PadLeft(r.CodRefNum, 20), Blank2, Blank2, Blank2, Underscores, Blank2, Blank2});
+    append(lines,
+           {Underscores, "Delivery Details  ", "Acc Nu.  :" + text::PadLeft(r.CodAccNum, 5),
+            "Acc Name   :" + text::PadLeft(r.CodAccName, 27), "Delivered To :" + text::PadLeft(r.CodDeliverTo, 25),
+            "Adress   :" + text::PadLeft(r.CodAddress1, 29), "         :" + text::PadLeft(r.CodAddress2, 29),
+            "Tel      :" + text::PadLeft(r.CodTel, 20), "Vech.Reg :" + text::PadLeft(r.CodVehicleReg, 20),
+            "Ref Nu.  :" + text::PadLeft(r.CodRefNum, 20), Blank2, Blank2, Blank2, Underscores, Blank2, Blank2});
     appendSignature(lines, sale);
 }
 
@@ -134,7 +139,8 @@ ReceiptLines receiptClosingLines(const CompletedSale& sale, sale::ReceiptKind ki
         appendTotals(lines, sale, money);
     }
     append(lines, {Dashes,
-                   text::PadRight(settings.TillNumber, 13) + " " + text::PadLeft(r.SaleDate, 11) + " " + text::PadLeft(r.SaleTime, 11),
+                   text::PadRight(settings.TillNumber, 13) + " " + text::PadLeft(r.SaleDate, 11) + " " +
+                       text::PadLeft(r.SaleTime, 11),
                    Dashes, "Cashier  :" + text::PadLeft(sale.cashier, 11) + " Shift : " + std::to_string(sale.shift),
                    "Attendant:" + text::PadLeft(r.Attendant, 11) + " Payment:" + r.PayType});
     if (settings.AskReg) appendCarLines(lines, sale, kind.closing);

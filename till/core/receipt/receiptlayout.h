@@ -22,7 +22,8 @@ ReceiptLines receiptHeaderLines(std::string_view invoice, const ReceiptSettings&
 std::string receiptItemLine(const sale::CompletedSaleLine& line,
                             const text::RegionalSettings& regional = text::RegionalSettings::current());
 
-ReceiptLines receiptClosingLines(const sale::CompletedSale& sale, sale::ReceiptKind kind, const ReceiptSettings& settings,
+ReceiptLines receiptClosingLines(const sale::CompletedSale& sale, sale::ReceiptKind kind,
+                                 const ReceiptSettings& settings,
                                  const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // Header, item lines and closing block: the whole receipt file.

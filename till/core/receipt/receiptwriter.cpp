@@ -21,8 +21,8 @@ void writeSaleReceipt(const sale::CompletedSale& sale, sale::ReceiptKind kind, c
     writeAndPrune(sale.receipt.Invoice, saleReceiptLines(sale, kind, settings, regional), regional);
 }
 
-void writeTaxInvoiceAfr(const sale::CompletedSale& sale, clock::LocalDateTime startedAt, const ReceiptSettings& settings,
-                        const text::RegionalSettings& regional)
+void writeTaxInvoiceAfr(const sale::CompletedSale& sale, clock::LocalDateTime startedAt,
+                        const ReceiptSettings& settings, const text::RegionalSettings& regional)
 {
     writeAndPrune(sale.receipt.Invoice, taxInvoiceAfrLines(sale, startedAt, settings, regional), regional);
 }

@@ -16,7 +16,8 @@ void writeSaleReceipt(const sale::CompletedSale& sale, sale::ReceiptKind kind, c
                       const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // The firm's mode: the Afrikaans tax invoice in the same file.
-void writeTaxInvoiceAfr(const sale::CompletedSale& sale, clock::LocalDateTime startedAt, const ReceiptSettings& settings,
+void writeTaxInvoiceAfr(const sale::CompletedSale& sale, clock::LocalDateTime startedAt,
+                        const ReceiptSettings& settings,
                         const text::RegionalSettings& regional = text::RegionalSettings::current());
 
 // What a completion writes: the tax invoice in the firm's mode, otherwise the receipt of the

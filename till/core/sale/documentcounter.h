@@ -26,10 +26,14 @@ std::string readCounter(const qem::settings::QemPosKey<std::string>& key, std::s
 
 // The number after `current`. Throws CounterError, with a message for the cashier naming the
 // counter (`what`, e.g. "receipt number") and its key, when the text is not a whole number.
-long long numberAfter(const qem::settings::QemPosKey<std::string>& key, std::string_view what, std::string_view current);
+long long numberAfter(const qem::settings::QemPosKey<std::string>& key, std::string_view what,
+                      std::string_view current);
 
 // A counter kept as an integer key, seen as its text.
-constexpr qem::settings::QemPosKey<std::string> counterText(const qem::settings::QemPosKey<int>& key) { return {key.section, key.name, {}}; }
+constexpr qem::settings::QemPosKey<std::string> counterText(const qem::settings::QemPosKey<int>& key)
+{
+    return {key.section, key.name, {}};
+}
 
 struct CounterAdvance {
     qem::settings::QemPosKey<std::string> key;

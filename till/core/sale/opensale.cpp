@@ -61,7 +61,10 @@ LineValues stampedLine(const ShopLine& line, const db::Value& date, const db::Va
 
 }  // namespace
 
-std::string stockTableName(const SaleSettings& settings) { return qem::till::core::settings::stockTableName(settings.StockTableSuffix); }
+std::string stockTableName(const SaleSettings& settings)
+{
+    return qem::till::core::settings::stockTableName(settings.StockTableSuffix);
+}
 
 CodeKind classifyCode(std::string_view text, int pumpCount)
 {

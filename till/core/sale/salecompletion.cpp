@@ -26,7 +26,10 @@ std::string timeText(const std::optional<db::TimeOfDay>& time)
 
 }  // namespace
 
-std::optional<CompletedSale> SaleCompletion::CompleteSale() { return complete(std::nullopt, text::Currency{}, nullptr); }
+std::optional<CompletedSale> SaleCompletion::CompleteSale()
+{
+    return complete(std::nullopt, text::Currency{}, nullptr);
+}
 
 std::optional<CompletedSale> SaleCompletion::completeWithTender(std::string_view payType, text::Currency tendered,
                                                                 text::Currency change)
@@ -35,7 +38,8 @@ std::optional<CompletedSale> SaleCompletion::completeWithTender(std::string_view
     return complete(tendered, change, nullptr);
 }
 
-std::optional<CompletedSale> SaleCompletion::completeBooked(SaleBooking& booking, std::optional<text::Currency> tendered,
+std::optional<CompletedSale> SaleCompletion::completeBooked(SaleBooking& booking,
+                                                            std::optional<text::Currency> tendered,
                                                             text::Currency change)
 {
     return complete(tendered, change, &booking);

@@ -26,7 +26,8 @@ public:
     std::optional<CompletedSale> CompleteSale();
 
     // A tender window's completion with the amount tendered and the change it worked out.
-    std::optional<CompletedSale> completeWithTender(std::string_view payType, text::Currency tendered, text::Currency change);
+    std::optional<CompletedSale> completeWithTender(std::string_view payType, text::Currency tendered,
+                                                    text::Currency change);
 
     // A ring-off's completion: `booking` books beside the sale and names the pay-type total, its
     // amount and the receipt; without a tendered amount the whole total counts as tendered.
@@ -34,7 +35,8 @@ public:
                                                 text::Currency change = {});
 
 private:
-    std::optional<CompletedSale> complete(std::optional<text::Currency> tendered, text::Currency change, SaleBooking* booking);
+    std::optional<CompletedSale> complete(std::optional<text::Currency> tendered, text::Currency change,
+                                          SaleBooking* booking);
     void record(CompletedSale& done, const SaleProgress& progress, SaleBooking* booking);
     void WriteSaleMast(CompletedSale& done);
     void writeSaleMastLine(db::Table& saleMast, const SaleTempLine& line, CompletedSale& done);

@@ -37,8 +37,8 @@ void upsertSundry(std::string_view table, std::string_view description, text::Cu
     sundry.close();
 }
 
-bool specialGroupSelected(const qem::settings::QemPosKey<bool>& enableKey, const qem::settings::QemPosKey<std::string>& groupKey,
-                          std::string_view group)
+bool specialGroupSelected(const qem::settings::QemPosKey<bool>& enableKey,
+                          const qem::settings::QemPosKey<std::string>& groupKey, std::string_view group)
 {
     const qem::settings::QemPosIniFile till = tillSettingsFile();
     return till.read(enableKey) && till.read(groupKey) == group;

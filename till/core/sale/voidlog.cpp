@@ -13,7 +13,8 @@ namespace qem::till::core::sale {
 CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now, text::Currency amount)
 {
     const bool receipt = table == VoidTable::Receipt;
-    const qem::settings::QemPosKey<int>& counter = receipt ? qem::settings::qempos::Main::SaleEndCount : qem::settings::qempos::Main::EndCount;
+    const qem::settings::QemPosKey<int>& counter =
+        receipt ? qem::settings::qempos::Main::SaleEndCount : qem::settings::qempos::Main::EndCount;
     const qem::settings::QemPosIniFile settings = tillSettingsFile();
     const int number = settings.read(counter);
 

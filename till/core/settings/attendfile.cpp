@@ -89,7 +89,9 @@ std::vector<int> restoreSlotsNewestFirst(int count)
     return slots;
 }
 
-AttendantFile::AttendantFile(const TillSettings& settings, const log::ErrorLog& log) : settings_(&settings), log_(&log) {}
+AttendantFile::AttendantFile(const TillSettings& settings, const log::ErrorLog& log) : settings_(&settings), log_(&log)
+{
+}
 
 void AttendantFile::note(std::string_view line) const
 {

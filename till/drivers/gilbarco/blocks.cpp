@@ -96,7 +96,8 @@ Result<DataBlock> decodeDataBlock(ByteView bytes)
 
 text::Currency blockPrice(std::uint32_t digits, bool newFormat)
 {
-    return text::Currency::fromRaw(static_cast<std::int64_t>(digits) * (newFormat ? RawPerHundredth : RawPerHundredth / 10));
+    return text::Currency::fromRaw(static_cast<std::int64_t>(digits) *
+                                   (newFormat ? RawPerHundredth : RawPerHundredth / 10));
 }
 
 }  // namespace qem::till::drivers::gilbarco

@@ -29,7 +29,8 @@ namespace qem::till::drivers::petrotec {
 // trailing zeros, the regional decimal separator when it has a fraction), with leading zeros to
 // at least four characters. Empty when the region sends no price, when the table's "above 1"
 // fails, and for a price not above 0, at which no pump may deliver.
-std::string PriceText(char region, text::Currency price, const text::RegionalSettings& settings = text::RegionalSettings::current());
+std::string PriceText(char region, text::Currency price,
+                      const text::RegionalSettings& settings = text::RegionalSettings::current());
 
 // The price a price text stands for, as the box reads it; nothing for a text that is no number or
 // a region that sends no price. In region C a text below 1 is a price sent tenfold; texts from 1

@@ -64,7 +64,10 @@ Result<std::uint16_t> priceField(text::Currency price, Family family)
     return static_cast<std::uint16_t>(price.raw() / perUnit);
 }
 
-text::Currency fieldPrice(std::uint16_t field, Family family) { return text::Currency::fromRaw(field * rawPerPriceUnit(family)); }
+text::Currency fieldPrice(std::uint16_t field, Family family)
+{
+    return text::Currency::fromRaw(field * rawPerPriceUnit(family));
+}
 
 Result<Bytes> priceRequest(LinePump pump, LineHose hose, text::Currency price, Family family)
 {

@@ -2,7 +2,8 @@
 
 namespace qem::till::forecourt::driverkit {
 
-LineTimer::LineTimer(PacedLine& line, pacing::Pacer& pacer, std::chrono::milliseconds interval, std::function<pacing::Task<>()> job)
+LineTimer::LineTimer(PacedLine& line, pacing::Pacer& pacer, std::chrono::milliseconds interval,
+                     std::function<pacing::Task<>()> job)
     : line_(line), pacer_(pacer), interval_(interval), job_(std::move(job))
 {
 }

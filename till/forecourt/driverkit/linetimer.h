@@ -17,7 +17,8 @@ namespace qem::till::forecourt::driverkit {
 
 class LineTimer {
 public:
-    LineTimer(PacedLine& line, pacing::Pacer& pacer, std::chrono::milliseconds interval, std::function<pacing::Task<>()> job);
+    LineTimer(PacedLine& line, pacing::Pacer& pacer, std::chrono::milliseconds interval,
+              std::function<pacing::Task<>()> job);
 
     void start();
     void stop() { running_.reset(); }

@@ -13,7 +13,8 @@ pacing::Task<> writePumpFile(pacing::Pacer& pacer, int pump, PumpFileChanges cha
 
 // Writes the value only when `stored` (the file as this poll read it) holds another.
 template <typename T>
-pacing::Task<> keepInPumpFile(pacing::Pacer& pacer, int pump, const PumpFileContents& stored, const PumpKey<T>& key, T value)
+pacing::Task<> keepInPumpFile(pacing::Pacer& pacer, int pump, const PumpFileContents& stored, const PumpKey<T>& key,
+                              T value)
 {
     if (stored.read(key) != value)
         co_await writePumpFile(pacer, pump, PumpFileChanges().set(key, value));

@@ -85,7 +85,8 @@ void LoadPriceInfo(driverkit::ForecourtConfig& config, const core::settings::Til
     readQuietly([&] { loadHoses(config, settings); });
 }
 
-void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settings, const core::ErrorLogWriter& writeErrorLog)
+void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settings,
+                   const core::ErrorLogWriter& writeErrorLog)
 {
     namespace f = field::PumpConf;
     readQuietly([&] {
@@ -111,7 +112,8 @@ void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settin
     });
 }
 
-void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settings, const core::ErrorLogWriter& writeErrorLog)
+void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settings,
+                   const core::ErrorLogWriter& writeErrorLog)
 {
     namespace f = field::PumpConf;
     try {

@@ -20,11 +20,13 @@ void LoadPriceInfo(driverkit::ForecourtConfig& config, const core::settings::Til
 // Protocol, loop, interface, hose count, tag address and head of pumps 1..32. A PumpType that
 // names no protocol leaves the pump without one (never polled) and is written to Error.Log; an
 // empty PumpType leaves the pump's entries as they were. A failing read stops quietly.
-void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settings, const core::ErrorLogWriter& writeErrorLog);
+void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settings,
+                   const core::ErrorLogWriter& writeErrorLog);
 
 // Tag enable, tag interface and tag type of every PumpConf row by its position (1..32). A
 // failure writes " Code (13/2000/1) - Error loading Tag info" to Error.Log.
-void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settings, const core::ErrorLogWriter& writeErrorLog);
+void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settings,
+                   const core::ErrorLogWriter& writeErrorLog);
 
 // The country codes (first characters of Region and CommaLit) of pumps 1..PumpCount. False when
 // the table cannot be read or one of these rows lacks either code: the till cannot scale

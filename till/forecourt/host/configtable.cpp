@@ -6,7 +6,8 @@
 
 namespace qem::till::forecourt::host {
 
-ConfigTable::ConfigTable(std::string_view name, const core::settings::TillSettings& settings) : table_("ConfigData", name)
+ConfigTable::ConfigTable(std::string_view name, const core::settings::TillSettings& settings)
+    : table_("ConfigData", name)
 {
     table_.setAfterClose([&settings] { DeleteConfigDataLocks(settings); });
     table_.open();

@@ -50,12 +50,15 @@ bool firstWithTag(qem::db::Table& rows, qem::db::FieldName tagField, const std::
     return false;
 }
 
-text::Currency moneyOf(qem::db::Table& row, qem::db::FieldName name) { return text::Currency::fromRaw(row.fieldByName(name).asMoney().units); }
+text::Currency moneyOf(qem::db::Table& row, qem::db::FieldName name)
+{
+    return text::Currency::fromRaw(row.fieldByName(name).asMoney().units);
+}
 
 }  // namespace
 
-pacing::Task<std::string> TagMatching::depotCommand(int pump, driverkit::TagNetworkReader& reader, std::string_view function,
-                                            std::string_view mode)
+pacing::Task<std::string> TagMatching::depotCommand(int pump, driverkit::TagNetworkReader& reader,
+                                                    std::string_view function, std::string_view mode)
 {
     const std::string tag = co_await reader.SendTagCommand(pump, function, mode, "Off");
     co_return tag;
@@ -66,7 +69,8 @@ pacing::Task<bool> TagMatching::depotReading(int pump)
     auto& state = env_.context.pumps[pump];
     auto& flags = state.TagRequirement;
     const auto& settings = env_.context.settings;
-    auto* reader = dynamic_cast<driverkit::TagNetworkReader*>(env_.reader ? env_.reader(driverkit::TagReaderKind::QemNetwork) : nullptr);
+    auto* reader = dynamic_cast<driverkit::TagNetworkReader*>(
+        env_.reader ? env_.reader(driverkit::TagReaderKind::QemNetwork) : nullptr);
     if (!reader) {
         refuse(pump, "this till has no reader network for depot tags");
         co_return false;
@@ -258,8 +262,9 @@ bool TagMatching::checkAccount(int pump, bool matched, PumpFileChanges& changes)
         smartCard("");
         return true;
     }
-    smartCard("Account Nu : " + state.PumpAccNum + "  Account Suspended " + "Credit Limit = " +
-              text::floatToStr(standing.limit.toDouble()) + "  Account Balance = " + text::floatToStr(standing.balance.toDouble()));
+    smartCard("Account Nu : " + state.PumpAccNum + "  Account Suspended " +
+              "Credit Limit = " + text::floatToStr(standing.limit.toDouble()) +
+              "  Account Balance = " + text::floatToStr(standing.balance.toDouble()));
     forgetAccount(pump, changes, false);
     flags[TagDone] = false;
     return false;

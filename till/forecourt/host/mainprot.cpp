@@ -49,8 +49,9 @@ TfrmMainProt::TfrmMainProt(HostEnvironment environment, const driverkit::DriverR
 {
     for (const auto& family : registry.families())
         families_.push_back(family(context_));
-    for (const auto kind : {driverkit::TagReaderKind::Mpi, driverkit::TagReaderKind::Imd, driverkit::TagReaderKind::Mivo, driverkit::TagReaderKind::GilbarcoTag,
-                            driverkit::TagReaderKind::QemNetwork})
+    for (const auto kind :
+         {driverkit::TagReaderKind::Mpi, driverkit::TagReaderKind::Imd, driverkit::TagReaderKind::Mivo,
+          driverkit::TagReaderKind::GilbarcoTag, driverkit::TagReaderKind::QemNetwork})
         if (const auto* make = tagReaders.factory(kind))
             tagReaders_.emplace(kind, (*make)(context_));
 }
@@ -97,12 +98,14 @@ void TfrmMainProt::LoadPriceInfo()
 
 void TfrmMainProt::LoadPumpTable()
 {
-    qem::till::forecourt::host::LoadPumpTable(env_.pumps, env_.settings, [this](const std::string& line) { writeErrorLog(line); });
+    qem::till::forecourt::host::LoadPumpTable(env_.pumps, env_.settings,
+                                              [this](const std::string& line) { writeErrorLog(line); });
 }
 
 void TfrmMainProt::LoadTagConfig()
 {
-    qem::till::forecourt::host::LoadTagConfig(env_.pumps, env_.settings, [this](const std::string& line) { writeErrorLog(line); });
+    qem::till::forecourt::host::LoadTagConfig(env_.pumps, env_.settings,
+                                              [this](const std::string& line) { writeErrorLog(line); });
 }
 
 bool TfrmMainProt::LoadPumpRegions()

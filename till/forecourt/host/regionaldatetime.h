@@ -12,7 +12,7 @@
 namespace qem::till::forecourt::host {
 
 // Nothing when the text names no valid moment. A two-digit year is taken in 2000..2099.
-std::optional<clock::LocalDateTime> parseRegionalDateTime(std::string_view text,
-                                                   const text::RegionalSettings& settings = text::RegionalSettings::current());
+std::optional<clock::LocalDateTime> parseRegionalDateTime(
+    std::string_view text, const text::RegionalSettings& settings = text::RegionalSettings::current());
 
 }  // namespace qem::till::forecourt::host

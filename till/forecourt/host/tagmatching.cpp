@@ -120,11 +120,20 @@ pacing::Task<std::optional<std::string>> TagMatching::read(int pump, const TagRo
     }
     std::optional<std::string> tag;
     switch (row.reading) {
-    case Reading::LentLine: tag = co_await readOnLentLine(pump, *reader, row.kind == driverkit::TagReaderKind::GilbarcoTag); break;
-    case Reading::OnTagPort: tag = co_await readOnTagPort(pump, *reader); break;
-    case Reading::Imd: tag = co_await readImd(pump, *reader); break;
-    case Reading::Open: tag = co_await reader->ReadTag(pump); break;
-    case Reading::OnLoop: break;
+        case Reading::LentLine:
+            tag = co_await readOnLentLine(pump, *reader, row.kind == driverkit::TagReaderKind::GilbarcoTag);
+            break;
+        case Reading::OnTagPort:
+            tag = co_await readOnTagPort(pump, *reader);
+            break;
+        case Reading::Imd:
+            tag = co_await readImd(pump, *reader);
+            break;
+        case Reading::Open:
+            tag = co_await reader->ReadTag(pump);
+            break;
+        case Reading::OnLoop:
+            break;
     }
     co_return tag;
 }

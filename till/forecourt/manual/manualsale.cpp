@@ -113,7 +113,8 @@ void ManualFuelSale::book(const ManualSaleCalculation& sale)
     posting::HoseTotalisers totalisers;
     bool totalisersBooked = false;
     {
-        qem::db::Transaction transaction{qem::db::Database::fromAlias("DispData"), qem::db::Database::fromAlias("ConfigData")};
+        qem::db::Transaction transaction{qem::db::Database::fromAlias("DispData"),
+                                         qem::db::Database::fromAlias("ConfigData")};
         // The stack row carries the litres as the cashier saw them; every total takes the quotient.
         posting::CurrentPumpSale shown = delivery;
         shown.Litres = text::strToFloat(sale.litresShown);

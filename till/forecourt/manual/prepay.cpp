@@ -95,7 +95,8 @@ std::optional<std::string> PrePayDesk::lstGradesKeyPress(int selected)
     }
     price_ = text::Currency::fromDouble(chain_.GetHosePrice(PrePayPriceLevel, pump_, hoses_[selected]));
     const auto& regional = text::RegionalSettings::current();
-    return regional.currencySymbol + "  " + floatToStrF(*price_, text::FloatFormat::Fixed, 15, regional.currencyDecimals);
+    return regional.currencySymbol + "  " +
+           floatToStrF(*price_, text::FloatFormat::Fixed, 15, regional.currencyDecimals);
 }
 
 std::optional<std::string> PrePayDesk::edCurrencyChange(const std::string& amountText)

@@ -238,9 +238,10 @@ void SalePosting::announceAutoSale(bool allDone)
     env_.screen.RaiseSaleSound();
     if (allDone && env_.PrintAutoSales && env_.PrintAutoSales()) {
         const auto& sale = CurrentPumpSale_;
-        env_.screen.PrintAutoSaleLine(text::timeToStr(env_.clock.now()), sale.Pump,
-                                      text::numberText(sale.Money.toDouble(), text::RegionalSettings::current().currencyDecimals),
-                                      sale.Attendant);
+        env_.screen.PrintAutoSaleLine(
+            text::timeToStr(env_.clock.now()), sale.Pump,
+            text::numberText(sale.Money.toDouble(), text::RegionalSettings::current().currencyDecimals),
+            sale.Attendant);
     }
 }
 
@@ -425,8 +426,9 @@ std::string SalePosting::verifyFields(double recordedTote) const
 {
     const auto& sale = CurrentPumpSale_;
     return std::to_string(sale.Pump) + "  Hose Nu : " + std::to_string(sale.Hose) +
-           "  Db File Tote : " + text::floatToStr(recordedTote) + "  Ini File Tote : " + text::floatToStr(sale.LiterTote) +
-           "  Sale Liter : " + text::floatToStr(sale.Litres) + "  Sale Money : " + moneyString(sale.Money);
+           "  Db File Tote : " + text::floatToStr(recordedTote) +
+           "  Ini File Tote : " + text::floatToStr(sale.LiterTote) + "  Sale Liter : " + text::floatToStr(sale.Litres) +
+           "  Sale Money : " + moneyString(sale.Money);
 }
 
 std::string SalePosting::saleFields() const

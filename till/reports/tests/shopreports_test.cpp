@@ -74,7 +74,8 @@ TEST_F(ShopReportsTest, TheStockTableIsTheWarehousesOwn)
     EXPECT_EQ(core::settings::stockTableName(""), "Stock");
     EXPECT_EQ(core::settings::stockTableName("3"), "Stock3");
     add("PermData", "Stock3", {item(101, "WAREHOUSE FOUR", "1.00", 1)});
-    EXPECT_EQ(sundryListing({101, 101}, core::settings::stockTableName("3")).back(), "101           WAREHOUSE FOUR        1.00");
+    EXPECT_EQ(sundryListing({101, 101}, core::settings::stockTableName("3")).back(),
+              "101           WAREHOUSE FOUR        1.00");
 }
 
 TEST_F(ShopReportsTest, PayTypesListEachOneWithADescription)

@@ -43,8 +43,8 @@ TEST_F(FuelPrices, EveryBoxMustHoldAPriceBeforeAnythingChanges)
         const PriceBoxes read = readPriceBoxes(c.boxes);
         EXPECT_EQ(read.badBox, c.badBox);
         if (!c.badBox) {
-            EXPECT_EQ(read.prices, (std::vector<text::Currency>{money("22.49"), money("23"), money("24.10"), money("25"),
-                                                          money("26"), money("27")}));
+            EXPECT_EQ(read.prices, (std::vector<text::Currency>{money("22.49"), money("23"), money("24.10"),
+                                                                money("25"), money("26"), money("27")}));
         }
     }
 }
@@ -71,9 +71,10 @@ TEST_F(FuelPrices, OnlyTheGradesThereAreTakeAPrice)
     }
     ASSERT_EQ(readGradePrices(settings).size(), 4u);
     const auto before = pumpPrices();
-    changeFuelPrices(std::vector<text::Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}, settings,
-                     nullptr);
-    EXPECT_EQ(pumpPrices(), (std::vector<text::Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}))
+    changeFuelPrices(std::vector<text::Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")},
+                     settings, nullptr);
+    EXPECT_EQ(pumpPrices(),
+              (std::vector<text::Currency>{money("30.00"), money("31.00"), money("32.00"), money("33.00")}))
         << "the last row keeps its own box's price";
     EXPECT_NE(pumpPrices(), before);
 }

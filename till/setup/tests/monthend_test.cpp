@@ -117,7 +117,8 @@ TEST_F(MonthEnd, PeriodTwelveMovesToOneWithEachAccountsMovementCarriedForward)
     EXPECT_EQ(period(), 1);
     EXPECT_EQ(column("PermData", "DebTemp", field::DebTemp::AccName),
               (std::vector<std::string>{"ALPHA TRANSPORT", "BETA FARMS", "GAMMA HAULAGE"}));
-    EXPECT_EQ(moneyColumn("DebTemp", field::DebTemp::Opening), (std::vector<text::Currency>{money("380.00"), money("80.25"), text::Currency()}));
+    EXPECT_EQ(moneyColumn("DebTemp", field::DebTemp::Opening),
+              (std::vector<text::Currency>{money("380.00"), money("80.25"), text::Currency()}));
     EXPECT_EQ(moneyColumn("DebtMast", field::DebtMast::_30Days),
               (std::vector<text::Currency>{money("390.00"), money("80.25"), money("5.00")}));
     for (const auto& [alias, table] : {std::pair{"PermData", "DebTrans"}, std::pair{"PermData", "DebTranH"},
@@ -150,7 +151,8 @@ TEST_F(MonthEnd, AFailureMidWayLeavesTablesAndPeriodAsTheyWere)
         accounts.open();
         accounts.last();
         accounts.edit();
-        accounts.fieldByName(field::DebtMast::_30Days).setValue(moneyValue(text::Currency::fromRaw(std::numeric_limits<std::int64_t>::max())));
+        accounts.fieldByName(field::DebtMast::_30Days)
+            .setValue(moneyValue(text::Currency::fromRaw(std::numeric_limits<std::int64_t>::max())));
         accounts.post();
     }
     const Snapshot before = snapshot();

@@ -138,7 +138,8 @@ TEST_F(ComputerClock, TheChosenTimeIsTheStationsLocalTime)
     const auto chosen = clock::makeLocalDateTime({2024, 3, 5, 1, 30, 0, 0});
     EXPECT_TRUE(setComputerClock(chosen, setter, prompter, errorLog, QTimeZone(2 * 3600)));
     using namespace std::chrono;
-    EXPECT_EQ(setter.set, std::vector<clock::setting::UtcTime>{clock::setting::UtcTime(sys_days(2024y / March / 4) + 23h + 30min)});
+    EXPECT_EQ(setter.set,
+              std::vector<clock::setting::UtcTime>{clock::setting::UtcTime(sys_days(2024y / March / 4) + 23h + 30min)});
 }
 
 TEST_F(ComputerClock, ARefusalIsToldAndLogged)

@@ -191,7 +191,8 @@ clock::LocalDateTime TfrmPrePrice::chosenMoment() const
 {
     const QDate date = DateTimePicker1->date();
     const QTime time = DateTimePicker2->time();
-    return clock::makeLocalDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
+    return clock::makeLocalDateTime(
+        {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0});
 }
 
 bool TfrmPrePrice::eventFilter(QObject* watched, QEvent* event)

@@ -74,8 +74,9 @@ void TfrmDateTime::BitBtn2Click()
 {
     const QDate date = DateTimePicker1->date();
     const QTime time = DateTimePicker2->time();
-    setComputerClock(clock::makeLocalDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0}),
-                     services_.clockSetter, services_.prompter, services_.errorLog);
+    setComputerClock(
+        clock::makeLocalDateTime({date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), 0}),
+        services_.clockSetter, services_.prompter, services_.errorLog);
     accept();
 }
 

@@ -122,8 +122,8 @@ void CashDrop::record(text::Currency amount)
 {
     const std::string bagNumber = services_.prompter.inputBox("Please Supply Ref/Bag Number", "Number : ", "");
     const DenominationCount* count = countingMode_ ? &count_ : nullptr;
-    const SlipStamp stamp{core::tillSettingsFile().read(settings::qempos::Main::TillNumber), view_.shiftNumber, view_.cashierName,
-                          services_.clock.now()};
+    const SlipStamp stamp{core::tillSettingsFile().read(settings::qempos::Main::TillNumber), view_.shiftNumber,
+                          view_.cashierName, services_.clock.now()};
     const int number = bookDrop({tender_, amount, bagNumber, view_.shiftNumber, stamp.when, count});
     printRecordedSlip(services_, slipJob(settings::qempos::Printers::Receipt, "Cash Drop "),
                       dropSlipLines({number, bagNumber, stamp, amount, count}), "Cash drop " + std::to_string(number));

@@ -59,7 +59,8 @@ bool CashPayout::record(std::string_view description, int typeIndex, text::Curre
     afterCommit(services_, "Payout drawer", [this] {
         services_.drawer.OpenCashDrawer(core::DropPrinterSlot.slot, core::DropPrinterSlot.printer);
     });
-    afterCommit(services_, "Payout number", [number] { core::tillSettingsFile().write(settings::qempos::Main::Payout, number + 1); });
+    afterCommit(services_, "Payout number",
+                [number] { core::tillSettingsFile().write(settings::qempos::Main::Payout, number + 1); });
     printRecordedSlip(services_, slipJob(settings::qempos::Printers::Drop, "Cash Payment "),
                       payoutSlipLines({std::to_string(number), stamp, amount, text, typeText(typeIndex)}),
                       "Payout " + std::to_string(number));

@@ -68,7 +68,10 @@ std::string readText(const ShiftOption& option) { return core::tillSettingsFile(
 
 void writeSwitch(const ShiftOption& option, bool on) { core::tillSettingsFile().write(*option.switchKey, on); }
 
-void writeText(const ShiftOption& option, std::string_view text) { core::tillSettingsFile().write(*option.textKey, text); }
+void writeText(const ShiftOption& option, std::string_view text)
+{
+    core::tillSettingsFile().write(*option.textKey, text);
+}
 
 std::vector<std::string> stockGroups()
 {

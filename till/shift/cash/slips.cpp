@@ -43,8 +43,9 @@ void addCount(std::vector<std::string>& lines, const DenominationCount& count)
     for (const DenominationColumn& column : count) {
         if (column.valueText.empty())
             continue;
-        lines.push_back(text::PadLeft(" " + column.valueText, 6) + std::string(7, ' ') + text::PadLeft(column.countText, 6) +
-                        std::string(8, ' ') + text::PadLeft(plainAmount(column.total()), 10));
+        lines.push_back(text::PadLeft(" " + column.valueText, 6) + std::string(7, ' ') +
+                        text::PadLeft(column.countText, 6) + std::string(8, ' ') +
+                        text::PadLeft(plainAmount(column.total()), 10));
     }
     lines.push_back(kDashes);
 }

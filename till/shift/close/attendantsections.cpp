@@ -48,13 +48,15 @@ void writeAnalysis(ShiftCloseRun& run, const AttendantAnalysis& analysis)
         SteppedTable attendants(run, n::PermData, "Attend");
         attendants.forEachRow([&](db::Table& row) {
             const db::Field value = row.fieldByName(analysis.valueField);
-            const text::Currency amount = value.value().kind() == db::Value::Kind::Money ? moneyOf(value)
-                                                                                   : text::Currency::fromDouble(value.asFloat());
+            const text::Currency amount = value.value().kind() == db::Value::Kind::Money
+                                              ? moneyOf(value)
+                                              : text::Currency::fromDouble(value.asFloat());
             if (amount == text::Currency{})
                 return;
-            run.report.line(text::ReportPadRight(wholeNumber(row.fieldByName(att::AttendantNo).asFloat(), CodePrecision), 8) +
-                            " " + PadRight(row.fieldByName(att::AttendantName).asString(), 21) + " " +
-                            text::ReportPadLeft(analysis.format(amount), 9));
+            run.report.line(
+                text::ReportPadRight(wholeNumber(row.fieldByName(att::AttendantNo).asFloat(), CodePrecision), 8) + " " +
+                PadRight(row.fieldByName(att::AttendantName).asString(), 21) + " " +
+                text::ReportPadLeft(analysis.format(amount), 9));
             sum += amount;
         });
         run.report.dashes();
@@ -90,7 +92,9 @@ void WriteClockInActivity(ShiftCloseRun& run)
         clockIns.forEachRow([&](db::Table& row) {
             const db::Field loggedIn = row.fieldByName(f::LoggedIn);
             const bool in = !loggedIn.isNull() && loggedIn.asBoolean();
-            const auto when = [&](db::FieldName name) { return PadCutLeft(fieldtext::fieldText(row.fieldByName(name)), 12); };
+            const auto when = [&](db::FieldName name) {
+                return PadCutLeft(fieldtext::fieldText(row.fieldByName(name)), 12);
+            };
             run.report.line(PadRight(row.fieldByName(f::Attendant).asString(), 12) +
                             (in ? when(f::DateIn) + when(f::TimeIn) + " In" : when(f::DateOut) + when(f::TimeOut) + " Out"));
         });

@@ -50,7 +50,10 @@ void fileReport(const PendingClose& close)
     textfile::writeStationTextFileAfter(path, close.ReportOffset, close.Report);
 }
 
-void writeShiftNumber(const PendingClose& close) { core::tillSettingsFile().write(settings::qempos::Main::ShiftNumber, close.NewShift); }
+void writeShiftNumber(const PendingClose& close)
+{
+    core::tillSettingsFile().write(settings::qempos::Main::ShiftNumber, close.NewShift);
+}
 
 void writeSettings(const PendingClose& close)
 {

@@ -64,7 +64,8 @@ void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName 
     const double sold = row.fieldByName(litreField).asFloat();
     const text::Currency money = moneyOf(row.fieldByName(moneyField));
     run.report.line(" " + code(row.fieldByName(field::PumpConf::Number).asInteger(), 2) + " " + hoseColumn(hose, 4) +
-                    text::ReportPadLeft(litres(sold, decimals), 14) + "   " + text::ReportPadLeft(moneyText(money), 13));
+                    text::ReportPadLeft(litres(sold, decimals), 14) + "   " +
+                    text::ReportPadLeft(moneyText(money), 13));
     row.edit();
     setMoney(row, moneyField, {});
     row.fieldByName(litreField).setAsFloat(0);
@@ -96,7 +97,8 @@ void WriteGradeTotals(ShiftCloseRun& run)
                 return;
             const double sold = row.fieldByName(f::TotalLit).asFloat();
             const text::Currency money = moneyOf(row.fieldByName(f::TotalCurr));
-            run.report.line(PadRight(name, 12) + text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(f::Price1))), 5) +
+            run.report.line(PadRight(name, 12) +
+                            text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(f::Price1))), 5) +
                             text::ReportPadLeft(litres(sold, 2), 11) + " " + text::ReportPadLeft(moneyText(money), 11));
             row.edit();
             setMoney(row, f::TotalCurr, {});
@@ -172,8 +174,9 @@ void WriteMechanicalTotalisers(ShiftCloseRun& run)
                         const double opening = row.fieldByName(h::OpMTote(hose)).asFloat();
                         const double closing = row.fieldByName(h::MTote(hose)).asFloat();
                         const double sold = closing - opening;
-                        run.report.line(code(pump, 2) + " " + hoseColumn(hose, 2) + text::ReportPadLeft(litres(opening, 1), 10) +
-                                        "  " + text::ReportPadLeft(litres(closing, 1), 10) + "  " +
+                        run.report.line(code(pump, 2) + " " + hoseColumn(hose, 2) +
+                                        text::ReportPadLeft(litres(opening, 1), 10) + "  " +
+                                        text::ReportPadLeft(litres(closing, 1), 10) + "  " +
                                         text::ReportPadLeft(litres(sold, 1), 9));
                         row.edit();
                         row.fieldByName(h::OpMTote(hose)).setAsFloat(closing);
@@ -205,9 +208,10 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
                     const int hoses = hosesOf(pump);
                     for (int hose = 1; hose <= hoses; ++hose) {
                         const double theoretical = row.fieldByName(h::AddEToteL(hose)).asFloat();
-                        run.report.line(code(pump, 2) + hoseColumn(hose, 1) +
-                                        text::ReportPadLeft(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
-                                        text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(h::AddEToteC(hose)))), 18));
+                        run.report.line(
+                            code(pump, 2) + hoseColumn(hose, 1) +
+                            text::ReportPadLeft(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
+                            text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(h::AddEToteC(hose)))), 18));
                         if (!run.readings.read(pump, hose)) {
                             run.report.line(text::ReportPadLeft(NotReadText, 21));
                             continue;
@@ -256,7 +260,8 @@ void WriteTankInventory(ShiftCloseRun& run)
             const double drops = row.fieldByName(f::FuelDrops).asFloat();
             const double sold = opening + drops - closing;
             run.report.line(" " + code(row.fieldByName(f::Number).asInteger(), 2) + " " +
-                            text::ReportPadLeft(litres(opening, 0), 8) + " " + text::ReportPadLeft(litres(closing, 0), 10) + " " +
+                            text::ReportPadLeft(litres(opening, 0), 8) + " " +
+                            text::ReportPadLeft(litres(closing, 0), 10) + " " +
                             text::ReportPadLeft(litres(drops, 0), 7) + " " + text::ReportPadLeft(litres(sold, 0), 8));
             row.edit();
             row.fieldByName(f::OpLevel).setAsFloat(closing);
@@ -283,7 +288,8 @@ void WriteGaugeTankInventory(ShiftCloseRun& run)
                 return litres(tank <= g::count ? gauge.read(key(tank)) : 0.0, 0);
             };
             run.report.line(" " + code(tank, 2) + " " + text::ReportPadLeft(reading(g::Gross), 8) + " " +
-                            text::ReportPadLeft(reading(g::Gross_mm), 10) + " " + text::ReportPadLeft(reading(g::Net), 7) + " " +
+                            text::ReportPadLeft(reading(g::Gross_mm), 10) + " " +
+                            text::ReportPadLeft(reading(g::Net), 7) + " " +
                             text::ReportPadLeft(reading(g::Water_Vol), 8));
             run.screen.stepStepBar(1);
         }

@@ -36,15 +36,17 @@ std::set<std::string> shiftReceipts()
 enum class UnreadableRow { EndsSection, IsSkipped };
 
 // The rows of the voids and the payouts: number, a text, time and amount, then their total.
-text::Currency writeNumberedAmounts(ShiftCloseRun& run, std::string_view table, db::FieldName text, UnreadableRow unreadable)
+text::Currency writeNumberedAmounts(ShiftCloseRun& run, std::string_view table, db::FieldName text,
+                                    UnreadableRow unreadable)
 {
     namespace f = field::Void;  // CashPay's Number, Time and Amount are named alike
     text::Currency sum{};
     SteppedTable rows(run, n::TempData, table);
     const auto writeRow = [&](db::Table& row) {
         const text::Currency amount = moneyOf(row.fieldByName(f::Amount));
-        run.report.line(text::ReportPadLeft(textOf(row, f::Number), 2) + " " + PadRight(row.fieldByName(text).asString(), 14) +
-                        " " + PadRight(textOf(row, f::Time), 12) + " " + moneyColumn(amount, 9));
+        run.report.line(text::ReportPadLeft(textOf(row, f::Number), 2) + " " +
+                        PadRight(row.fieldByName(text).asString(), 14) + " " + PadRight(textOf(row, f::Time), 12) +
+                        " " + moneyColumn(amount, 9));
         sum += amount;
     };
     if (unreadable == UnreadableRow::IsSkipped)
@@ -57,7 +59,8 @@ text::Currency writeNumberedAmounts(ShiftCloseRun& run, std::string_view table, 
 }
 
 // END OF SALE and RECEIPT VOIDS: one layout over the line voids and the receipt voids.
-void writeVoids(ShiftCloseRun& run, std::string_view title, std::string_view table, const settings::QemPosKey<int>& counter)
+void writeVoids(ShiftCloseRun& run, std::string_view title, std::string_view table,
+                const settings::QemPosKey<int>& counter)
 {
     namespace f = field::Void;
     guarded([&] {
@@ -76,8 +79,9 @@ void WriteAttendantAutoSales(ShiftCloseRun& run)
         run.report.beginSection("ATT. Auto Sales  - TOTAL SALES  -  Drops", {"Name             Total Sales Totals Drop"});
         SteppedTable attendants(run, n::TempData, "AutoAtt");
         attendants.forEachRow([&](db::Table& row) {
-            run.report.line(PadRight(row.fieldByName(f::name).asString(), 20) + text::ReportPadLeft(textOf(row, f::Sale), 8) +
-                            "    " + text::ReportPadLeft(textOf(row, f::Drop), 8));
+            run.report.line(PadRight(row.fieldByName(f::name).asString(), 20) +
+                            text::ReportPadLeft(textOf(row, f::Sale), 8) + "    " +
+                            text::ReportPadLeft(textOf(row, f::Drop), 8));
         });
         run.report.dashes();
     });
@@ -101,8 +105,8 @@ void WriteAccountTransactions(ShiftCloseRun& run)
             if (amount > text::Currency{})
                 run.report.line(text::ReportPadRight(textOf(row, f::AccNum), 6) +
                                 PadRight(row.fieldByName(f::AccName).asString(), 10) + (cod ? "COD" : "  ") +
-                                text::ReportPadRight(textOf(row, f::ReceiptNumber), 6) + " " + moneyColumn(amount, 8) + " " +
-                                moneyColumn(discount, 5));
+                                text::ReportPadRight(textOf(row, f::ReceiptNumber), 6) + " " + moneyColumn(amount, 8) +
+                                " " + moneyColumn(discount, 5));
             if (cod) {
                 codTotal += amount;
             } else {
@@ -142,8 +146,8 @@ void WriteAccountPayments(ShiftCloseRun& run)
                 return;
             const std::string method = row.fieldByName(f::StardOd).asString();
             run.report.line(text::ReportPadRight(textOf(row, f::AccNum), 7) + " " +
-                            PadRight(row.fieldByName(f::AccName).asString(), 15) + " - " + std::string(text::leadingCharacters(method, 4)) +
-                            moneyColumn(payment, 9));
+                            PadRight(row.fieldByName(f::AccName).asString(), 15) + " - " +
+                            std::string(text::leadingCharacters(method, 4)) + moneyColumn(payment, 9));
             total += payment;
             for (auto& m : methods)
                 if (m.name == method)
@@ -169,11 +173,12 @@ void WriteCodTransactions(ShiftCloseRun& run)
         cod.forEachTakenRow([&](db::Table& row) {
             const text::Currency amount = moneyOf(row.fieldByName(f::invtotal));
             const std::string invoice = row.fieldByName(f::InvNu).asString();
-            if (row.fieldByName(f::shift).asString() != shift || amount <= text::Currency{} || !receipts.contains(invoice))
+            if (row.fieldByName(f::shift).asString() != shift || amount <= text::Currency{} ||
+                !receipts.contains(invoice))
                 return false;
             run.report.line(text::ReportPadRight(row.fieldByName(f::accnum).asString(), 7) + " " +
-                            PadRight(row.fieldByName(f::accname).asString(), 16) + " " + text::ReportPadRight(invoice, 6) +
-                            " " + moneyColumn(amount, 8));
+                            PadRight(row.fieldByName(f::accname).asString(), 16) + " " +
+                            text::ReportPadRight(invoice, 6) + " " + moneyColumn(amount, 8));
             sum += amount;
             return true;
         });

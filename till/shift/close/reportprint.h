@@ -11,8 +11,8 @@ namespace qem::till::shift::close {
 
 inline constexpr const char* PrinterNotSetUp = "Printer Not Set up";
 
-inline constexpr core::PrinterSlot ShiftPrinterSlot{3, settings::qempos::Printers::Shift, settings::qempos::Printers::Line3,
-                                              settings::qempos::Printers::Line3.def};
+inline constexpr core::PrinterSlot ShiftPrinterSlot{
+    3, settings::qempos::Printers::Shift, settings::qempos::Printers::Line3, settings::qempos::Printers::Line3.def};
 
 void PrintShiftReport(int shift, core::PrintFrame& frame, ui::Prompter& prompter);
 

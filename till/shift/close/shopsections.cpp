@@ -35,7 +35,8 @@ void writeProductTotals(ShiftCloseRun& run, std::string_view table, int descript
         const text::Currency total = moneyOf(row.fieldByName(f::Totals));
         run.report.line(code(row.fieldByName(f::PluCode), CodePrecision, 14) + " " +
                         PadRight(row.fieldByName(f::Description).asString(), descriptionWidth) + " " +
-                        quantity(row.fieldByName(f::Quantity), 4) + " " + text::ReportPadLeft(amountText(total), amountWidth));
+                        quantity(row.fieldByName(f::Quantity), 4) + " " +
+                        text::ReportPadLeft(amountText(total), amountWidth));
         sum += total;
     });
     run.report.dashes();
@@ -95,7 +96,10 @@ void WriteSundryDetails(ShiftCloseRun& run)
     });
 }
 
-void WriteSpecialGroupSundries(ShiftCloseRun& run) { writeSpecialGroup(run, settings::qempos::Main::SpecialGroup, "SpecSun"); }
+void WriteSpecialGroupSundries(ShiftCloseRun& run)
+{
+    writeSpecialGroup(run, settings::qempos::Main::SpecialGroup, "SpecSun");
+}
 
 void WriteSpecialGroupSundries1(ShiftCloseRun& run)
 {

@@ -124,7 +124,8 @@ private:
     {
         if (!notedCodes_.insert(code).second)
             return;
-        run_.logError("No driver for protocol code " + std::to_string(code) + " (" + std::string(forecourt::host::pumpTypeOf(code)) +
+        run_.logError("No driver for protocol code " + std::to_string(code) + " (" +
+                      std::string(forecourt::host::pumpTypeOf(code)) +
                       ") in this till - its totalisers are not read at the shift close");
     }
 
@@ -137,7 +138,8 @@ private:
     std::set<int> notedCodes_;
 };
 
-forecourt::pacing::Task<> runPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run, const log::SaleLog& saleLog)
+forecourt::pacing::Task<> runPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run,
+                                    const log::SaleLog& saleLog)
 {
     PassRunner passes(host, run, saleLog);
     passes.clearReadFlags();
@@ -154,7 +156,8 @@ forecourt::pacing::Task<> runPasses(forecourt::host::TfrmMainProt& host, ShiftCl
 
 }  // namespace
 
-forecourt::pacing::Task<> RunTotaliserPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run, const log::SaleLog& saleLog)
+forecourt::pacing::Task<> RunTotaliserPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run,
+                                             const log::SaleLog& saleLog)
 {
     return runPasses(host, run, saleLog);
 }

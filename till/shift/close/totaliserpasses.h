@@ -16,6 +16,7 @@ inline constexpr int TotaliserPasses = 4;
 
 // Clears every pump's read flags first. A failing pump writes its code's failure line to the sale
 // trace and the pass goes on; a code whose driver this till lacks is noted once in Error.Log.
-forecourt::pacing::Task<> RunTotaliserPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run, const log::SaleLog& saleLog);
+forecourt::pacing::Task<> RunTotaliserPasses(forecourt::host::TfrmMainProt& host, ShiftCloseRun& run,
+                                             const log::SaleLog& saleLog);
 
 }  // namespace qem::till::shift::close

@@ -110,7 +110,8 @@ TEST_F(PickListTest, PickRunsTheListModallyAndGivesTheChosenText)
         QTest::keyClick(shown.grid(), Qt::Key_Enter);
     });
     EXPECT_EQ(list.pick(), "1040");
-    qem::testing::qtapp::whenModalShown<PickList>([](PickList& shown) { QTest::keyClick(shown.grid(), Qt::Key_Escape); });
+    qem::testing::qtapp::whenModalShown<PickList>(
+        [](PickList& shown) { QTest::keyClick(shown.grid(), Qt::Key_Escape); });
     EXPECT_EQ(list.pick(), std::nullopt);
 }
 

@@ -18,9 +18,18 @@ text::Currency money(double value) { return text::Currency::fromDouble(value); }
 
 class AgwLoopTest : public ::testing::Test {
 protected:
-    Bytes ask(int pump, int hose, till::drivers::agw::Command command) { return loop.exchange(plainRequest(pump, hose, command)); }
-    till::drivers::agw::Status status(int pump, int hose) { return decodeStatusReply(ask(pump, hose, till::drivers::agw::Command::Status)).value(); }
-    till::drivers::agw::Result<till::drivers::agw::SaleReply> sale(int pump, int hose) { return decodeSaleReply(ask(pump, hose, till::drivers::agw::Command::SaleData)); }
+    Bytes ask(int pump, int hose, till::drivers::agw::Command command)
+    {
+        return loop.exchange(plainRequest(pump, hose, command));
+    }
+    till::drivers::agw::Status status(int pump, int hose)
+    {
+        return decodeStatusReply(ask(pump, hose, till::drivers::agw::Command::Status)).value();
+    }
+    till::drivers::agw::Result<till::drivers::agw::SaleReply> sale(int pump, int hose)
+    {
+        return decodeSaleReply(ask(pump, hose, till::drivers::agw::Command::SaleData));
+    }
 
     LoopSimulator loop;
 };
@@ -49,7 +58,10 @@ TEST_F(AgwLoopTest, ADeliveryGoesFromCallThroughDispToMoneyAndIsClearedToIdle)
     const Bytes cleared = ask(16, 3, till::drivers::agw::Command::ClearHose);
     EXPECT_EQ(cleared, (Bytes{0xF0, 0x35, 0xB0})) << "three bytes at most, which the till drops";
     EXPECT_EQ(status(16, 3), till::drivers::agw::Status::Idle);
-    EXPECT_EQ(decodeTotaliserReply(ask(16, 3, till::drivers::agw::Command::Totaliser), till::drivers::agw::Dispenser::MultiHose).value(), 1010.0);
+    EXPECT_EQ(decodeTotaliserReply(ask(16, 3, till::drivers::agw::Command::Totaliser),
+                                   till::drivers::agw::Dispenser::MultiHose)
+                  .value(),
+              1010.0);
 }
 
 TEST_F(AgwLoopTest, PricesAndPresetsAreTakenFromTheirFramesAndAPresetStopsTheDelivery)
@@ -69,15 +81,22 @@ TEST_F(AgwLoopTest, SingleHoseTotalisersCountTenthsAndMultiHoseWholeLitres)
 {
     loop.addPump(2, 1).setTotaliser(1, 765432.19);
     loop.addPump(3, 2).setTotaliser(2, 654321.9);
-    EXPECT_EQ(decodeTotaliserReply(ask(2, 1, till::drivers::agw::Command::Totaliser), till::drivers::agw::Dispenser::SingleHose).value(), 765432.1);
-    EXPECT_EQ(decodeTotaliserReply(ask(3, 2, till::drivers::agw::Command::Totaliser), till::drivers::agw::Dispenser::MultiHose).value(), 654321.0);
+    EXPECT_EQ(decodeTotaliserReply(ask(2, 1, till::drivers::agw::Command::Totaliser),
+                                   till::drivers::agw::Dispenser::SingleHose)
+                  .value(),
+              765432.1);
+    EXPECT_EQ(decodeTotaliserReply(ask(3, 2, till::drivers::agw::Command::Totaliser),
+                                   till::drivers::agw::Dispenser::MultiHose)
+                  .value(),
+              654321.0);
 }
 
 TEST_F(AgwLoopTest, ATagHeldToTheReaderIsReadOnce)
 {
     loop.addPump(17, 1).presentTag({9, 31});
     EXPECT_EQ(decodeTagReply(ask(17, 1, till::drivers::agw::Command::TagRequest), 17).value(), "931");
-    EXPECT_EQ(decodeTagReply(ask(17, 1, till::drivers::agw::Command::TagRequest), 17).reason(), till::drivers::agw::Reject::NoTag);
+    EXPECT_EQ(decodeTagReply(ask(17, 1, till::drivers::agw::Command::TagRequest), 17).reason(),
+              till::drivers::agw::Reject::NoTag);
 }
 
 struct FaultCase {
@@ -107,24 +126,32 @@ TEST_P(AgwFaultTest, AFaultyReplyIsRefusedByTheTillsReading)
             EXPECT_EQ(read.reason(), c.seen);
         break;
     }
-    case till::drivers::agw::Command::Totaliser: EXPECT_EQ(decodeTotaliserReply(reply, till::drivers::agw::Dispenser::MultiHose).reason(), c.seen); break;
+    case till::drivers::agw::Command::Totaliser:
+        EXPECT_EQ(decodeTotaliserReply(reply, till::drivers::agw::Dispenser::MultiHose).reason(), c.seen);
+        break;
     case till::drivers::agw::Command::TagRequest: EXPECT_EQ(decodeTagReply(reply, 5).reason(), c.seen); break;
     default: FAIL();
     }
     EXPECT_EQ(status(5, 1), till::drivers::agw::Status::Idle) << "the fault was for one reply";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, AgwFaultTest,
-    ::testing::Values(FaultCase{"SilentStatus", till::drivers::agw::Command::Status, Fault::Silent, till::drivers::agw::Reject::NoReply},
-                      FaultCase{"ShortStatus", till::drivers::agw::Command::Status, Fault::Short, till::drivers::agw::Reject::NoReply},
-                      FaultCase{"ShortSale", till::drivers::agw::Command::SaleData, Fault::Short, till::drivers::agw::Reject::ShortReply},
-                      FaultCase{"BadSaleChecksum", till::drivers::agw::Command::SaleData, Fault::BadChecksum, till::drivers::agw::Reject::BadChecksum},
-                      FaultCase{"NonDecimalSale", till::drivers::agw::Command::SaleData, Fault::NotDecimal, till::drivers::agw::Reject::NotDigits},
-                      FaultCase{"NonDecimalTotaliser", till::drivers::agw::Command::Totaliser, Fault::NotDecimal, till::drivers::agw::Reject::NotDigits},
-                      FaultCase{"WrongTagHeader", till::drivers::agw::Command::TagRequest, Fault::WrongTagHeader,
-                                till::drivers::agw::Reject::WrongTagHeader}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, AgwFaultTest,
+                         ::testing::Values(FaultCase{"SilentStatus", till::drivers::agw::Command::Status, Fault::Silent,
+                                                     till::drivers::agw::Reject::NoReply},
+                                           FaultCase{"ShortStatus", till::drivers::agw::Command::Status, Fault::Short,
+                                                     till::drivers::agw::Reject::NoReply},
+                                           FaultCase{"ShortSale", till::drivers::agw::Command::SaleData, Fault::Short,
+                                                     till::drivers::agw::Reject::ShortReply},
+                                           FaultCase{"BadSaleChecksum", till::drivers::agw::Command::SaleData,
+                                                     Fault::BadChecksum, till::drivers::agw::Reject::BadChecksum},
+                                           FaultCase{"NonDecimalSale", till::drivers::agw::Command::SaleData,
+                                                     Fault::NotDecimal, till::drivers::agw::Reject::NotDigits},
+                                           FaultCase{"NonDecimalTotaliser", till::drivers::agw::Command::Totaliser,
+                                                     Fault::NotDecimal, till::drivers::agw::Reject::NotDigits},
+                                           FaultCase{"WrongTagHeader", till::drivers::agw::Command::TagRequest,
+                                                     Fault::WrongTagHeader,
+                                                     till::drivers::agw::Reject::WrongTagHeader}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AgwLoopTest, AStandAlonePumpAnswersAloneAndTakesNoAuthorisation)
 {

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    return qem::testing::simulators::common::runSimulator("qem-agw-sim", std::vector<std::string>(argv + 1, argv + argc),
-                                      qem::testing::simulators::agw::simulatedStation);
+    return qem::testing::simulators::common::runSimulator("qem-agw-sim",
+                                                          std::vector<std::string>(argv + 1, argv + argc),
+                                                          qem::testing::simulators::agw::simulatedStation);
 }

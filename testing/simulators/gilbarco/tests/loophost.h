@@ -13,12 +13,19 @@ using namespace qem::till::drivers::gilbarco;
 class LoopTest : public ::testing::Test {
 protected:
     // What comes back for one command byte: its echo first.
-    Bytes send(till::drivers::gilbarco::Command command, int pump) { return loop.exchange(Bytes{commandByte(command, pump)}); }
+    Bytes send(till::drivers::gilbarco::Command command, int pump)
+    {
+        return loop.exchange(Bytes{commandByte(command, pump)});
+    }
 
-    till::drivers::gilbarco::Result<till::drivers::gilbarco::Status> status(int pump) { return decodeStatusAnswer(send(till::drivers::gilbarco::Command::Status, pump), pump); }
+    till::drivers::gilbarco::Result<till::drivers::gilbarco::Status> status(int pump)
+    {
+        return decodeStatusAnswer(send(till::drivers::gilbarco::Command::Status, pump), pump);
+    }
 
     // Data request, then the block when the pump takes it; the block comes back as its echo only.
-    till::drivers::gilbarco::Result<std::uint8_t> download(int pump, const till::drivers::gilbarco::Result<Bytes>& block)
+    till::drivers::gilbarco::Result<std::uint8_t> download(int pump,
+                                                           const till::drivers::gilbarco::Result<Bytes>& block)
     {
         EXPECT_TRUE(block);
         const auto ready = decodeDataRequestAnswer(send(till::drivers::gilbarco::Command::DataRequest, pump), pump);
@@ -35,7 +42,10 @@ protected:
         return scaleSale(*digits, newFormat);
     }
 
-    till::drivers::gilbarco::Result<till::drivers::gilbarco::TotalsDigits> totals(int pump) { return decodeTotalsAnswer(send(till::drivers::gilbarco::Command::Totals, pump)); }
+    till::drivers::gilbarco::Result<till::drivers::gilbarco::TotalsDigits> totals(int pump)
+    {
+        return decodeTotalsAnswer(send(till::drivers::gilbarco::Command::Totals, pump));
+    }
 
     LoopSimulator loop;
 };

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    return qem::testing::simulators::common::runSimulator("qem-gilbarco-sim", std::vector<std::string>(argv + 1, argv + argc),
-                                      qem::testing::simulators::gilbarco::simulatedStation);
+    return qem::testing::simulators::common::runSimulator("qem-gilbarco-sim",
+                                                          std::vector<std::string>(argv + 1, argv + argc),
+                                                          qem::testing::simulators::gilbarco::simulatedStation);
 }

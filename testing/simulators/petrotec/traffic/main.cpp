@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    return qem::testing::simulators::common::runSimulator("qem-petrotec-sim", std::vector<std::string>(argv + 1, argv + argc),
-                                      qem::testing::simulators::petrotec::simulatedStation);
+    return qem::testing::simulators::common::runSimulator("qem-petrotec-sim",
+                                                          std::vector<std::string>(argv + 1, argv + argc),
+                                                          qem::testing::simulators::petrotec::simulatedStation);
 }

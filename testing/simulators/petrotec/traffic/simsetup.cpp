@@ -34,7 +34,8 @@ PumpCounting readPumpCounting(int pump)
 
 common::SimulatedStation simulatedStation()
 {
-    const common::StationLoop line = common::readStationLoop("PetroTec Multiplexer", "PetroTec", qem::till::drivers::petrotec::LastPump);
+    const common::StationLoop line =
+        common::readStationLoop("PetroTec Multiplexer", "PetroTec", qem::till::drivers::petrotec::LastPump);
     // The box measures its silences on the wall clock, for as long as the program runs.
     static const clock::SystemClock wallClock;
     auto box = std::make_unique<MultiplexerBox>(wallClock);

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    return qem::testing::simulators::common::runSimulator("qem-tokheim-sim", std::vector<std::string>(argv + 1, argv + argc),
-                                      qem::testing::simulators::tokheim::simulatedStation);
+    return qem::testing::simulators::common::runSimulator("qem-tokheim-sim",
+                                                          std::vector<std::string>(argv + 1, argv + argc),
+                                                          qem::testing::simulators::tokheim::simulatedStation);
 }

@@ -23,20 +23,24 @@ constexpr int tokSingleHoseType = 156;
 SimLoop readSimLoop()
 {
     namespace f = field::PumpConf;
-    const till::forecourt::host::InterfaceSection section = till::forecourt::host::readInterfaceSection(tokSimInterface);
+    const till::forecourt::host::InterfaceSection section =
+        till::forecourt::host::readInterfaceSection(tokSimInterface);
     SimLoop loop;
     if (section.PumpType == "Tokheim Direct A")
         loop.loop = Loop::A;
     else if (section.PumpType == "Tokheim Direct B")
         loop.loop = Loop::B;
     else
-        throw common::SimSetupError("interface 1 of Proto.Ini is not a Tokheim loop (PumpType \"" + section.PumpType + "\")");
+        throw common::SimSetupError("interface 1 of Proto.Ini is not a Tokheim loop (PumpType \"" + section.PumpType +
+                                    "\")");
     const auto port = comm::portFromSetting(section.Port);
-    if (!port) throw common::SimSetupError("interface 1 of Proto.Ini names no port COM 1 to COM 8 (\"" + section.Port + "\")");
+    if (!port)
+        throw common::SimSetupError("interface 1 of Proto.Ini names no port COM 1 to COM 8 (\"" + section.Port + "\")");
     loop.port = *port;
 
     const std::string pumpType = loop.loop == Loop::A ? "Tokheim A" : "Tokheim B";
-    const int pumpCount = std::min(till::core::tillSettingsFile().read(settings::qempos::Main::PumpNumber), qem::till::drivers::tokheim::LastPump);
+    const int pumpCount = std::min(till::core::tillSettingsFile().read(settings::qempos::Main::PumpNumber),
+                                   qem::till::drivers::tokheim::LastPump);
     db::Table pumpConf("ConfigData", "PumpConf");
     pumpConf.open();
     for (int number = 1; number <= pumpCount; ++number) {

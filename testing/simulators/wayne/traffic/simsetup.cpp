@@ -47,7 +47,8 @@ SimLine readSimLine()
     till::forecourt::host::LoadPumpRegions(pumps, settings);
 
     std::optional<SimLine> line;
-    for (int number = 1; number <= std::min(settings.PumpCount, static_cast<int>(till::forecourt::MaxPumps)); ++number) {
+    for (int number = 1; number <= std::min(settings.PumpCount, static_cast<int>(till::forecourt::MaxPumps));
+         ++number) {
         const till::forecourt::PumpState& pump = pumps[number];
         const auto family = firstPortFamily(pump.PumpProtocol);
         if (!family)

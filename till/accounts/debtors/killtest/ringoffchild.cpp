@@ -63,7 +63,8 @@ int run()
     qem::till::core::DrawerAndCutter drawer(printer, cashDraw);
     qem::till::core::sale::SaleSettings saleSettings;
     saleSettings.CurrentShift = 7;
-    qem::till::core::sale::SaleEnvironment environment{saleSettings, devices, {}, prompter, clock, qem::log::ErrorLog(clock)};
+    qem::till::core::sale::SaleEnvironment environment{saleSettings, devices, {},
+                                                       prompter,     clock,   qem::log::ErrorLog(clock)};
     environment.hooks.AdvanceSaleProgress = [](int) { qem::testing::process::reportProgress(); };
     qem::till::core::sale::OpenSale sale(environment);
     sale.CalCulateSales();

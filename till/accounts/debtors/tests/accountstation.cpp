@@ -101,6 +101,9 @@ void AccountStation::setTag(const char* table, const db::Value& key, db::FieldNa
     rows.post();
 }
 
-text::Currency AccountStation::runningTotalFC(double accNum) { return ledger::findDebtorAccount(accNum)->RunningTotalFC; }
+text::Currency AccountStation::runningTotalFC(double accNum)
+{
+    return ledger::findDebtorAccount(accNum)->RunningTotalFC;
+}
 
 }  // namespace qem::till::accounts::debtors::testing

@@ -203,7 +203,8 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
 
         // The receipt: the closing block the discount chose, with the account block.
         const std::string receipt = station.readFile("C:\\QemPos\\Receipts\\" + invoice + ".Rec");
-        EXPECT_EQ(receipt.find("Discounted Pump Total") != std::string::npos, c.closing == core::sale::ReceiptClosing::Debtor);
+        EXPECT_EQ(receipt.find("Discounted Pump Total") != std::string::npos,
+                  c.closing == core::sale::ReceiptClosing::Debtor);
         EXPECT_NE(receipt.find("Account :  " + std::to_string(c.account)), std::string::npos);
     }
     EXPECT_EQ(drawer.openings, 6);

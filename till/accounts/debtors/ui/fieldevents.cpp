@@ -19,7 +19,10 @@ FieldEvents::Handlers& FieldEvents::handlersOf(QWidget* field)
     return fields_[field];
 }
 
-void FieldEvents::onEnter(QWidget* field, std::function<void()> handler) { widgets::onEnterKey(field, std::move(handler)); }
+void FieldEvents::onEnter(QWidget* field, std::function<void()> handler)
+{
+    widgets::onEnterKey(field, std::move(handler));
+}
 
 void FieldEvents::enterMovesOn(std::initializer_list<QWidget*> fields)
 {

@@ -139,7 +139,8 @@ void identify(benchmark::State& state, const std::string& tag, bool authorised)
         for (auto _ : state) {
             const auto start = testing::simulators::common::threadCpuTime();
             const bool ok = tags.AssignPumpTag(Pump, tag);
-            const double host = std::chrono::duration<double>(testing::simulators::common::threadCpuTime() - start).count();
+            const double host =
+                std::chrono::duration<double>(testing::simulators::common::threadCpuTime() - start).count();
             if (ok != authorised) {
                 state.SkipWithError(("the tag was " + std::string(ok ? "accepted" : "refused")).c_str());
                 return;

@@ -107,8 +107,10 @@ protected:
         rows.fieldByName(dm::AccName).setAsString(a.name);
         rows.fieldByName(dm::TagNumber).setAsString(a.tag);
         rows.fieldByName(dm::Disable).setAsBoolean(a.disabled);
-        rows.fieldByName(dm::RunningTotalFC).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningFC))));
-        rows.fieldByName(dm::RunningTotalBO).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningBO))));
+        rows.fieldByName(dm::RunningTotalFC)
+            .setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningFC))));
+        rows.fieldByName(dm::RunningTotalBO)
+            .setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningBO))));
         rows.fieldByName(dm::AccLimit).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.limit))));
         rows.post();
     }
@@ -171,7 +173,8 @@ TEST_F(TagIdentificationTest, EachTagIsRecognisedOrRefusedAsItsHoldersStandingSa
         SCOPED_TRACE(c.what);
         pumps[Pump] = forecourt::PumpState{};
         screen = RecordingTagScreen{};
-        forecourt::PumpFile(Pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::AccNum, "").set(forecourt::pumpkeys::Debtor, false));
+        forecourt::PumpFile(Pump).apply(
+            forecourt::PumpFileChanges().set(forecourt::pumpkeys::AccNum, "").set(forecourt::pumpkeys::Debtor, false));
         EXPECT_EQ(tags.AssignPumpTag(Pump, c.tag), c.authorised);
         EXPECT_EQ(screen.lblTag, c.lblTag);
         EXPECT_EQ(screen.lblSmartCard, c.lblSmartCard);
@@ -241,7 +244,8 @@ TEST_F(TagIdentificationTest, WithCashierAuthorisationTheSecondReadAfterTheCashi
     CashierAuthTarget target{pumps, sale, waiting, {}};
     EXPECT_EQ(takeWaitingAccount(sale).AccNum, "1003");
     ASSERT_TRUE(AuthoriseDebtor("ANNA", target));
-    forecourt::PumpFile(Pump).write(forecourt::pumpkeys::Attendant, "");  // the next call forgets the last tag's attendant
+    forecourt::PumpFile(Pump).write(forecourt::pumpkeys::Attendant,
+                                    "");  // the next call forgets the last tag's attendant
 
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "ACC000001003"));
     EXPECT_EQ(pumps[Pump].PumpAttendant, "ANNA");

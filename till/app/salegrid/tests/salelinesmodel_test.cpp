@@ -113,8 +113,12 @@ TEST(SaleLinesModel, LineNumbersBandTheRowsAndOnHandIsRed)
         int row;
         std::optional<QColor> background;
     };
-    const Band bands[] = {{0, forecourt::qtColor(forecourt::clSkyBlue)}, {1, forecourt::qtColor(forecourt::clSilver)}, {2, forecourt::qtColor(forecourt::clSkyBlue)},
-                          {3, forecourt::qtColor(forecourt::clSilver)},  {4, std::nullopt},      {5, std::nullopt}};
+    const Band bands[] = {{0, forecourt::qtColor(forecourt::clSkyBlue)},
+                          {1, forecourt::qtColor(forecourt::clSilver)},
+                          {2, forecourt::qtColor(forecourt::clSkyBlue)},
+                          {3, forecourt::qtColor(forecourt::clSilver)},
+                          {4, std::nullopt},
+                          {5, std::nullopt}};
     for (auto columns : {forecourtSaleColumns(), shopSaleColumns()}) {
         SaleLinesModel model(std::move(columns));
         model.setLines({delivery(1), shopItem(2), delivery(19), shopItem(20), delivery(21), shopItem(0)});

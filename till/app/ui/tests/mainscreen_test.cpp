@@ -23,7 +23,10 @@ namespace {
 
 class MainScreenWindow : public qem::testing::station::StationTest, protected testing::ScreenParts {
 protected:
-    MainScreenWindow() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0})) { testing::layOutDemoStation(station); }
+    MainScreenWindow() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0}))
+    {
+        testing::layOutDemoStation(station);
+    }
 
     TMainScreen& window(ActivationLogin login = {})
     {

@@ -307,13 +307,15 @@ TEST_F(MainScreenSale, ReceiptDetailsPrintOnTheirOwnSaleAndAreGoneBeforeTheNext)
     payWith(2, nullptr, std::nullopt, code());
 
     const std::string first = station.readFile("C:\\QemPos\\Receipts\\1041.Rec");
-    EXPECT_NE(first.find("Reg nu.  :" + text::PadLeft("CA 123", 11) + " O/Number :ORD1\r\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("Reg nu.  :" + text::PadLeft("CA 123", 11) + " O/Number :ORD1\r\n"), std::string::npos)
+        << first;
     EXPECT_NE(first.find("Driver   :" + text::PadLeft("P NKOSI", 11) + " Odometer :120346\r\n"), std::string::npos);
     EXPECT_NE(first.find("Address :" + text::PadLeft("1 MAIN ROAD", 70) + "\r\n"), std::string::npos);
     EXPECT_NE(first.find("Vat Nu :" + text::PadLeft("4999", 30) + "\r\n"), std::string::npos);
 
     const std::string second = station.readFile("C:\\QemPos\\Receipts\\1042.Rec");
-    EXPECT_NE(second.find("Reg nu.  :" + text::PadLeft("GP 77", 11) + " O/Number :ORD2\r\n"), std::string::npos) << second;
+    EXPECT_NE(second.find("Reg nu.  :" + text::PadLeft("GP 77", 11) + " O/Number :ORD2\r\n"), std::string::npos)
+        << second;
     EXPECT_NE(second.find("Driver   :" + text::PadLeft("J SMITH", 11) + " Odometer :5678\r\n"), std::string::npos);
     for (const char* earlier : {"CA 123", "P NKOSI", "ORD1", "120346", "MAIN ROAD", "4999"})
         EXPECT_EQ(second.find(earlier), std::string::npos) << earlier;

@@ -39,7 +39,8 @@ namespace {
 // itself read "from the pump" out of `atPump`.
 class DeliveringDriver final : public forecourt::driverkit::PumpDriver {
 public:
-    DeliveringDriver(forecourt::driverkit::DriverContext& context, std::map<int, forecourt::driverkit::PumpSaleData>& atPump, int& polls)
+    DeliveringDriver(forecourt::driverkit::DriverContext& context,
+                     std::map<int, forecourt::driverkit::PumpSaleData>& atPump, int& polls)
         : context_(context), atPump_(atPump), polls_(polls)
     {
     }
@@ -76,9 +77,10 @@ protected:
     TillForecourtTest() : testing::ScreenParts(clock::makeLocalDateTime({2024, 3, 5, 14, 7, 9, 0}))
     {
         testing::layOutDemoStation(station);
-        qem::till::forecourt::driverkit::testing::registerOneDriver(registry, {gilbarcoCode}, [this](forecourt::driverkit::DriverContext& context) {
-            return std::make_unique<DeliveringDriver>(context, atPump, polls);
-        });
+        qem::till::forecourt::driverkit::testing::registerOneDriver(
+            registry, {gilbarcoCode}, [this](forecourt::driverkit::DriverContext& context) {
+                return std::make_unique<DeliveringDriver>(context, atPump, polls);
+            });
     }
 
     // The main screen as the till creates it, its forecourt and protocol host included.

@@ -78,7 +78,8 @@ TEST(TenderCheck, AmountsAreComparedAndChangeWorkedOutAgainstTheUnroundedTotal)
         {"100", "47.3049", Unrounded, Accepted, "100", "52.6951"},
     };
     for (const auto& c : cases) {
-        const TenderCheck check = checkTender(c.typed, text::strToCurr(c.total), c.comparison, text::RegionalSettings{});
+        const TenderCheck check =
+            checkTender(c.typed, text::strToCurr(c.total), c.comparison, text::RegionalSettings{});
         SCOPED_TRACE(std::string("tendered \"") + c.typed + "\" against " + c.total);
         EXPECT_EQ(check.verdict, c.verdict);
         if (c.verdict == NoAmount)

@@ -22,7 +22,8 @@ namespace {
 QString ringMoneyText(text::Currency amount)
 {
     const auto& regional = text::RegionalSettings::current();
-    return QString::fromStdString(floatToStrF(amount, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional));
+    return QString::fromStdString(
+        floatToStrF(amount, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional));
 }
 
 }  // namespace

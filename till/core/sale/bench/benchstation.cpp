@@ -91,7 +91,12 @@ void BenchStation::ringUpSale()
 PlainReceipt BenchStation::receiptFor(std::string invoice) const
 {
     const auto now = clock_.now();
-    return {std::move(invoice), "Cash", "MANAGER", text::dateToStr(now), text::timeToStr(now), environment_.settings.CurrentShift};
+    return {std::move(invoice),
+            "Cash",
+            "MANAGER",
+            text::dateToStr(now),
+            text::timeToStr(now),
+            environment_.settings.CurrentShift};
 }
 
 BenchStation& benchStation()

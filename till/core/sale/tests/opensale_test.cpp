@@ -364,7 +364,8 @@ TEST_F(OpenSaleTest, FloatIsTakenOffTheDrawerAsAnAmountAndNoAmountCountsAsNoFloa
         if (c.floatText)
             tillSettingsFile().write(qem::settings::qempos::Main::Float, c.floatText);
         else
-            ini::IniFile(TillSettingsPath).deleteKey(qem::settings::qempos::Main::Float.section, qem::settings::qempos::Main::Float.name);
+            ini::IniFile(TillSettingsPath)
+                .deleteKey(qem::settings::qempos::Main::Float.section, qem::settings::qempos::Main::Float.name);
         sale.CalCulateSales();
         EXPECT_EQ(sale.CashDropExcess, money(c.excess));
     }

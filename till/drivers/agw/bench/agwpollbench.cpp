@@ -16,7 +16,8 @@ namespace {
 // Start bit, eight data bits, parity and stop bit.
 constexpr double bitsPerByte = 11.0;
 constexpr double loopBaud = 4800.0;
-static_assert(LoopBaud == comm::TBaud::b4800 && LoopParity == comm::tParitet::Even, "the figures assume the loop's line");
+static_assert(LoopBaud == comm::TBaud::b4800 && LoopParity == comm::tParitet::Even,
+              "the figures assume the loop's line");
 
 void measureRounds(benchmark::State& state, int delivering)
 {

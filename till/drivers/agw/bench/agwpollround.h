@@ -38,8 +38,10 @@ private:
     testing::station::TempStation station_;
     testing::simulators::agw::LoopSimulator simulatorOne_;
     testing::simulators::agw::LoopSimulator simulatorTwo_;
-    testing::simulators::common::ServedLoop loopOne_{comm::tPort::COM1, simulatorOne_, testing::simulators::agw::ServeThreshold};
-    testing::simulators::common::ServedLoop loopTwo_{comm::tPort::COM2, simulatorTwo_, testing::simulators::agw::ServeThreshold};
+    testing::simulators::common::ServedLoop loopOne_{comm::tPort::COM1, simulatorOne_,
+                                                     testing::simulators::agw::ServeThreshold};
+    testing::simulators::common::ServedLoop loopTwo_{comm::tPort::COM2, simulatorTwo_,
+                                                     testing::simulators::agw::ServeThreshold};
 
     forecourt::pacing::ClockPacer pacerOne_{loopOne_};
     forecourt::pacing::ClockPacer pacerTwo_{loopTwo_};
@@ -51,7 +53,10 @@ private:
     TfrmAgwSpd17 driverTwo_;
     int delivering_ = 0;
 
-    testing::simulators::agw::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorOne_ : simulatorTwo_; }
+    testing::simulators::agw::LoopSimulator& loopOf(int pump)
+    {
+        return pump <= PumpCount / 2 ? simulatorOne_ : simulatorTwo_;
+    }
     forecourt::driverkit::PumpDriver& driverOf(int pump);
     testing::simulators::common::ServedLoop& servedOf(int pump) { return pump <= PumpCount / 2 ? loopOne_ : loopTwo_; }
     void poll(int pump);

@@ -22,7 +22,8 @@ constexpr double agwLargestMoney = 1e12;  // far beyond any preset, well inside 
 
 forecourt::driverkit::LineShape agwLineShape()
 {
-    return forecourt::driverkit::LineShape{.baud = LoopBaud, .parity = LoopParity, .dataBits = LoopDataBits, .stopBits = LoopStopBits};
+    return forecourt::driverkit::LineShape{
+        .baud = LoopBaud, .parity = LoopParity, .dataBits = LoopDataBits, .stopBits = LoopStopBits};
 }
 
 std::string hexDigit(int value)
@@ -127,7 +128,8 @@ forecourt::pacing::Task<Status> AgwSpdLoop::ReadHoseStatus(int pump, int hose)
     } catch (const std::exception&) {
         status = Status::Error;
     }
-    context_.pumps[pump].PumpStatus = forecourt::stateOfWord(statusWord(status)).value_or(forecourt::DispenserState::Error);
+    context_.pumps[pump].PumpStatus =
+        forecourt::stateOfWord(statusWord(status)).value_or(forecourt::DispenserState::Error);
     co_return status;
 }
 

@@ -59,7 +59,8 @@ forecourt::pacing::Task<> AgwSpdLoop::pollStep(int pump)
     state.PumpHose = stored.read(k::Hose, 0);
     // A disabled pump is not addressed, not counted as failing, and shown as disabled.
     if (stored.read(k::Disabled)) {
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                      std::string(stateWord(S::Disabled)));
         voice_.show(pump, S::Disabled);
         co_return;
     }
@@ -79,8 +80,8 @@ forecourt::pacing::Task<> AgwSpdLoop::pollStep(int pump)
     }
     if (status != Status::Error) {
         voice_.show(pump, stateOf(status));
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(), k::Status,
-                                std::string(statusWord(status)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(),
+                                                      k::Status, std::string(statusWord(status)));
     }
     if (!state.PumpIdleToDisp) {
         if (context_.firstPollCycle())
@@ -163,7 +164,8 @@ forecourt::pacing::Task<Status> AgwSpdLoop::settleStatus(int pump, Status status
     }
     if (status == Status::Idle && saleOK && idleToDisp) {
         state.PumpIdleToDisp = false;
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, false));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::IdleToDisp, false));
     }
     co_return status;
 }
@@ -198,7 +200,8 @@ forecourt::pacing::Task<> AgwSpdLoop::onError(int pump)
     state.PumpPriceChange = true;
     voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged");
     voice_.show(pump, S::Error);
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
 }
 
 void AgwSpdLoop::clearAccountLine(int pump)
@@ -224,7 +227,8 @@ forecourt::pacing::Task<> AgwSpdLoop::onIdle(int pump)
         state.SaleStepDone[1] = false;
         const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
         if (stored.read(k::Hose) != 0 || stored.read(k::HoseRaised) != 0)
-            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
+            co_await forecourt::driverkit::writePumpFile(
+                context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
     }
     clearAccountLine(pump);
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
@@ -245,7 +249,8 @@ forecourt::pacing::Task<> AgwSpdLoop::onCall(int pump)
     co_await line_.pause(wait::AfterCallSound);
     if (state.PumpHose > 0) {
         co_await handleCall(pump, state.PumpHose);
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(), k::HoseRaised, state.PumpHose);
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(),
+                                                      k::HoseRaised, state.PumpHose);
     }
 }
 
@@ -286,7 +291,8 @@ forecourt::pacing::Task<bool> AgwSpdLoop::presetAtCall(int pump)
     } catch (...) {
         // The tile's caption is a display only.
     }
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Attendant, "").set(k::TagNumber, ""));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Attendant, "").set(k::TagNumber, ""));
     co_return co_await SendPreset(pump);
 }
 
@@ -294,7 +300,8 @@ forecourt::pacing::Task<> AgwSpdLoop::handleCall(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
     if (singleHose(pump))
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(), k::Hose, FirstHose);
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(),
+                                                      k::Hose, FirstHose);
     if (forecourt::PumpFile(pump).read(k::IdleToDisp))
         co_return;
     try {
@@ -304,8 +311,9 @@ forecourt::pacing::Task<> AgwSpdLoop::handleCall(int pump, int hose)
         const bool preset = co_await presetAtCall(pump);
         // The pump reads the tag itself when its tag type says so; a multi-hose pump goes by the
         // till's [Tagging] Type.
-        const bool ownTag = singleHose(pump) ? state.PumpTagType == AgwTagType
-                                             : core::tillSettingsFile().read(settings::qempos::Tagging::Type) == AgwTagType;
+        const bool ownTag = singleHose(pump)
+                                ? state.PumpTagType == AgwTagType
+                                : core::tillSettingsFile().read(settings::qempos::Tagging::Type) == AgwTagType;
         forecourt::driverkit::OwnTagReader reader;
         if (ownTag)
             reader = forecourt::driverkit::OwnTagReader{state.PumpTagType, std::bind_front(&AgwSpdLoop::ReadTag, this)};
@@ -314,7 +322,8 @@ forecourt::pacing::Task<> AgwSpdLoop::handleCall(int pump, int hose)
         // Authorised once, while the stack has room.
         if (authorise && callRules_.stackHasRoom(pump)) {
             co_await AuthoriseHose(pump, hose);
-            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::SaleOK, false));
+            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                         forecourt::PumpFileChanges().set(k::SaleOK, false));
         }
     } catch (const std::exception& failure) {
         voice_.errorLogOnce(std::string("agw call ") + failure.what(),

@@ -53,7 +53,8 @@ inline constexpr const char* BadAmountNotice = "Bad Amount!";
 
 // The 22nd failed poll in a row takes the pump for stand-alone or damaged, and every 20th after;
 // any answer but stand-alone sets the count back to 0.
-inline constexpr forecourt::driverkit::ErrorLimits AgwErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 0};
+inline constexpr forecourt::driverkit::ErrorLimits AgwErrorLimits{
+    .warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 0};
 
 class AgwSpdLoop : public forecourt::driverkit::PumpDriver {
 public:
@@ -76,7 +77,7 @@ public:
     forecourt::pacing::Task<> AuthoriseHose(int pump, int hose);
     forecourt::pacing::Task<bool> SendHosePrice(int pump, int hose);  // false when the price could not go
     forecourt::pacing::Task<bool> SendHosePrices(int pump);            // every hose of the pump; false when one failed
-    forecourt::pacing::Task<bool> SendPreset(int pump);                // the prepaid money; false when refused or closed
+    forecourt::pacing::Task<bool> SendPreset(int pump);  // the prepaid money; false when refused or closed
     forecourt::pacing::Task<> ResetHose(int pump, int hose);           // the clear-hose frame
 
 protected:

@@ -12,7 +12,8 @@ std::optional<forecourt::driverkit::PumpPolling> AgwFamily::polling(int protocol
     if (protocolCode != LoopOneCode && protocolCode != LoopTwoCode)
         return std::nullopt;
     forecourt::driverkit::PumpPolling polling;
-    polling.driver = protocolCode == LoopOneCode ? static_cast<forecourt::driverkit::PumpDriver*>(&loopOne_) : &loopTwo_;
+    polling.driver =
+        protocolCode == LoopOneCode ? static_cast<forecourt::driverkit::PumpDriver*>(&loopOne_) : &loopTwo_;
     return polling;
 }
 
@@ -26,7 +27,8 @@ bool AgwFamily::openInterface(const forecourt::driverkit::InterfaceOpening& open
 
 void registerAgwDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<AgwFamily>(context); });
+    registry.addFamily(
+        [](forecourt::driverkit::DriverContext& context) { return std::make_unique<AgwFamily>(context); });
 }
 
 }  // namespace qem::till::drivers::agw

@@ -47,7 +47,8 @@ forecourt::pacing::Task<> AgwSpdLoop::onMoney(int pump)
         state.PumpHose = stored.read(k::Hose);
         if (state.PumpHose == 0 && stored.read(k::HoseRaised) > 0) {
             state.PumpHose = stored.read(k::HoseRaised);
-            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, state.PumpHose));
+            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                         forecourt::PumpFileChanges().set(k::Hose, state.PumpHose));
         }
         if (state.PumpHose == 0)
             state.PumpHose = co_await findMoneyHose(pump);
@@ -67,7 +68,8 @@ forecourt::pacing::Task<int> AgwSpdLoop::findMoneyHose(int pump)
         if (!stored.read(k::DisableHose(hose)) && co_await ReadHoseStatus(pump, hose) == Status::Money)
             found = hose;
     if (found > 0)
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, found));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::Hose, found));
     co_return found;
 }
 
@@ -85,7 +87,8 @@ forecourt::pacing::Task<> AgwSpdLoop::takeFinishedSale(int pump, int hose)
     co_await clearPendingHose(pump);
 }
 
-forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> AgwSpdLoop::readStoredSale(int pump, int hose)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> AgwSpdLoop::readStoredSale(int pump,
+                                                                                                      int hose)
 {
     const auto sale = co_await readSaleReply(pump, hose);
     if (!sale)
@@ -99,7 +102,8 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> AgwSp
                                          ": a sale with a value of 0 is read again");
         co_return std::nullopt;
     }
-    co_return forecourt::driverkit::PumpSaleData{sale->money, sale->volume, sale->unitPrice, forecourt::PumpFileChanges().set(k::HoseToClear, hose)};
+    co_return forecourt::driverkit::PumpSaleData{sale->money, sale->volume, sale->unitPrice,
+                                                 forecourt::PumpFileChanges().set(k::HoseToClear, hose)};
 }
 
 forecourt::pacing::Task<> AgwSpdLoop::clearPendingHose(int pump)
@@ -108,7 +112,8 @@ forecourt::pacing::Task<> AgwSpdLoop::clearPendingHose(int pump)
     if (hose < FirstHose || hose > LastHose || !line_.isOpen())
         co_return;
     co_await ResetHose(pump, hose);
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::HoseToClear, 0));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 forecourt::PumpFileChanges().set(k::HoseToClear, 0));
 }
 
 // A multi-hose pump shows a sale the till does not expect: each hose is read and cleared from
@@ -131,7 +136,8 @@ forecourt::pacing::Task<> AgwSpdLoop::clearStaleSales(int pump)
             co_await line_.pause(hose > 2 ? wait::AfterStaleHoseHigh : wait::AfterStaleHose2);
     }
     context_.pumps[pump].SaleStepDone[1] = false;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Step(1), false).set(k::SaleOK, true));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Step(1), false).set(k::SaleOK, true));
 }
 
 }  // namespace qem::till::drivers::agw

@@ -22,7 +22,8 @@ TEST(WireTime, CountsStartDataParityAndStopBitsAtTheLinesRate)
         {26, comm::TBaud::b4800, 8, comm::tParitet::Even, comm::tStopBits::s10, 26 * 11000.0 / 4800},
         {10, comm::TBaud::b4800, 8, comm::tParitet::Zero, comm::tStopBits::s10, 10 * 10000.0 / 4800},
         {2, comm::TBaud::b1200, 7, comm::tParitet::Zero, comm::tStopBits::s20, 2 * 10000.0 / 1200},
-        {2, comm::TBaud::b1200, 8, comm::tParitet::Binary0, comm::tStopBits::s15, 2 * 11500.0 / 1200},  // mark parity is a bit too
+        {2, comm::TBaud::b1200, 8, comm::tParitet::Binary0, comm::tStopBits::s15,
+         2 * 11500.0 / 1200},  // mark parity is a bit too
         {0, comm::TBaud::b5687, 8, comm::tParitet::Even, comm::tStopBits::s10, 0.0},
     };
     for (const Case& c : cases)

@@ -28,7 +28,9 @@ PollRound::PollRound()
         simulated.setPrice(benchPrice);
         simulated.setTotalisers(5000.0, text::Currency::fromDouble(61700.00));
         drivers_.config.HoseTank[pump][1] = 1;
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, true).set(forecourt::pumpkeys::SaleOK, true));
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+                                            .set(forecourt::pumpkeys::GilbarcoNew, true)
+                                            .set(forecourt::pumpkeys::SaleOK, true));
     }
     driverA_.Connect(static_cast<int>(comm::tPort::COM1));
     driverB_.Connect(static_cast<int>(comm::tPort::COM2));

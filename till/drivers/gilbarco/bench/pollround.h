@@ -38,8 +38,10 @@ private:
     testing::station::TempStation station_;
     testing::simulators::gilbarco::LoopSimulator simulatorA_;
     testing::simulators::gilbarco::LoopSimulator simulatorB_;
-    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_, testing::simulators::gilbarco::ServeThreshold};
-    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_, testing::simulators::gilbarco::ServeThreshold};
+    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_,
+                                                   testing::simulators::gilbarco::ServeThreshold};
+    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_,
+                                                   testing::simulators::gilbarco::ServeThreshold};
 
     forecourt::pacing::ClockPacer pacerA_{loopA_};
     forecourt::pacing::ClockPacer pacerB_{loopB_};
@@ -51,7 +53,10 @@ private:
     TfrmGilProtB driverB_;
     int delivering_ = 0;
 
-    testing::simulators::gilbarco::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
+    testing::simulators::gilbarco::LoopSimulator& loopOf(int pump)
+    {
+        return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_;
+    }
     forecourt::driverkit::PumpDriver& driverOf(int pump);
 };
 

@@ -118,7 +118,9 @@ void StallRound::layOutStation()
                       {f::Hose1, "1"},
                       {f::Region, "1"},
                       {f::CommaLit, "1"}});
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, true).set(forecourt::pumpkeys::SaleOK, true));
+        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+                                            .set(forecourt::pumpkeys::GilbarcoNew, true)
+                                            .set(forecourt::pumpkeys::SaleOK, true));
     }
     setConfigRow("Grade", 1, {{field::Grade::Price1, "12.34"}});
     setConfigRow("TankConf", 1, {{field::TankConf::GradeNu, "1"}});
@@ -130,8 +132,10 @@ void StallRound::layOutStation()
 
 void StallRound::serveLoops()
 {
-    testing::simulators::common::PtyLoopServer serverA(portA_, loopA_, testing::simulators::common::HostReads::Concurrently);
-    testing::simulators::common::PtyLoopServer serverB(portB_, loopB_, testing::simulators::common::HostReads::Concurrently);
+    testing::simulators::common::PtyLoopServer serverA(portA_, loopA_,
+                                                       testing::simulators::common::HostReads::Concurrently);
+    testing::simulators::common::PtyLoopServer serverB(portB_, loopB_,
+                                                       testing::simulators::common::HostReads::Concurrently);
     while (!stopServing_) {
         serverA.serve(1ms);
         serverB.serve(1ms);
@@ -183,8 +187,11 @@ StallFigures StallRound::run()
         pumps_[pump].PumpPreset[4] = 20.00;
         pumps_[pump].PumpPresetPending = true;
     }
-    serveUntil([this] { return std::ranges::none_of(pumps_, [](const forecourt::PumpState& p) { return p.PumpPresetPending; }); },
-               "the preset round");
+    serveUntil(
+        [this] {
+            return std::ranges::none_of(pumps_, [](const forecourt::PumpState& p) { return p.PumpPresetPending; });
+        },
+        "the preset round");
 
     // New prices for the pumps at rest: an authorised pump takes its price after its delivery.
     for (int pump = 1; pump <= PumpCount; ++pump)

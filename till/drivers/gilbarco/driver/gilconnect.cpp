@@ -34,12 +34,14 @@ forecourt::driverkit::PollShape gilPollShape()
 GilbarcoSettings readGilbarcoSettings()
 {
     const settings::QemPosIniFile file = core::tillSettingsFile();
-    return {file.read(settings::qempos::Debug::Sleep1), file.read(settings::qempos::Debug::Sleep2), file.read(settings::qempos::Debug::GilTok)};
+    return {file.read(settings::qempos::Debug::Sleep1), file.read(settings::qempos::Debug::Sleep2),
+            file.read(settings::qempos::Debug::GilTok)};
 }
 
 GilProtLoop::GilProtLoop(forecourt::driverkit::DriverContext& context, GilbarcoShared& shared)
-    : forecourt::driverkit::PollSkeleton(context, forecourt::driverkit::LineShape{.baud = DriverBaud, .parity = LoopParity}, gilPollShape(),
-                   shared.GilbarcoSection),
+    : forecourt::driverkit::PollSkeleton(context,
+                                         forecourt::driverkit::LineShape{.baud = DriverBaud, .parity = LoopParity},
+                                         gilPollShape(), shared.GilbarcoSection),
       shared_(shared)
 {
 }

@@ -46,8 +46,10 @@ forecourt::pacing::Task<forecourt::DispenserState> GilProtLoop::ReadStatus(int p
         const Bytes received = line_.readWaiting();
         const auto status = decodeStatusAnswer(received, pump);
         if (!status)
-            co_return status.reason() == Reject::UnknownStatus ? forecourt::DispenserState::None : forecourt::DispenserState::Error;
-        const forecourt::DispenserState state = forecourt::stateOfWord(statusWord(*status)).value_or(forecourt::DispenserState::None);
+            co_return status.reason() == Reject::UnknownStatus ? forecourt::DispenserState::None
+                                                               : forecourt::DispenserState::Error;
+        const forecourt::DispenserState state =
+            forecourt::stateOfWord(statusWord(*status)).value_or(forecourt::DispenserState::None);
         voice_.pumpMessage(pump, "Status - " + std::string(statusWord(*status)));
         context_.pumps[pump].PumpStatus = state;
         co_return state;
@@ -65,9 +67,11 @@ forecourt::pacing::Task<> GilProtLoop::Authorise(int pump)
         line_.send(commandByte(Command::Authorise, pump));
         co_await line_.pause(wait::AfterAuthorise);
         // The delivery starts here: its sale is pending until the posting resets the pump.
-        co_await forecourt::driverkit::writePumpFile(
-            context_.pacer, pump,
-            forecourt::PumpFileChanges().set(forecourt::pumpkeys::IdleToDisp, true).set(forecourt::pumpkeys::Hose, 1).set(forecourt::pumpkeys::SaleOK, false));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges()
+                                                         .set(forecourt::pumpkeys::IdleToDisp, true)
+                                                         .set(forecourt::pumpkeys::Hose, 1)
+                                                         .set(forecourt::pumpkeys::SaleOK, false));
     } catch (const std::exception&) {
         voice_.errorLog("Code - 213 - Authorise Problem");
     }
@@ -80,8 +84,9 @@ forecourt::pacing::Task<> GilProtLoop::authoriseCallingPump(int pump)
             co_await line_.pause(wait::AfterAuthorise);
         co_await Authorise(pump);
     }
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges().set(forecourt::pumpkeys::Hose, 1).set(forecourt::pumpkeys::IdleToDisp, true));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump,
+        forecourt::PumpFileChanges().set(forecourt::pumpkeys::Hose, 1).set(forecourt::pumpkeys::IdleToDisp, true));
 }
 
 forecourt::pacing::Task<> GilProtLoop::downloadPrice(int pump)

@@ -75,7 +75,10 @@ protected:
     forecourt::pacing::Task<> downloadPrice(int pump) override;
     forecourt::pacing::Task<> downloadPreset(int pump) override { return SendPreset(pump); }
     forecourt::pacing::Task<> authoriseCallingPump(int pump) override;
-    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readSale(int pump) override { return ReadSaleData(pump); }
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readSale(int pump) override
+    {
+        return ReadSaleData(pump);
+    }
     forecourt::pacing::Task<> callTotals(int pump) override;
     forecourt::pacing::Task<> saleTotals(int pump) override;
 
@@ -95,10 +98,12 @@ private:
     // Data request, then the block when the pump takes it; true when it was sent.
     forecourt::pacing::Task<bool> downloadBlock(int pump, Bytes block);
     // The command asked once and, when no sound answer came, once more.
-    forecourt::pacing::Task<Result<Bytes>> askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
-                                  AnswerArrival& arrival);
-    forecourt::pacing::Task<Result<Bytes>> askOnce(int pump, Command command, std::size_t answerBytes, std::chrono::milliseconds before,
-                                std::chrono::milliseconds afterCommand, int passes, AnswerArrival& arrival);
+    forecourt::pacing::Task<Result<Bytes>> askAnswer(int pump, Command command, std::size_t answerBytes,
+                                                     AnswerTiming timing, AnswerArrival& arrival);
+    forecourt::pacing::Task<Result<Bytes>> askOnce(int pump, Command command, std::size_t answerBytes,
+                                                   std::chrono::milliseconds before,
+                                                   std::chrono::milliseconds afterCommand, int passes,
+                                                   AnswerArrival& arrival);
     void refuse(int pump, const std::string& what, Reject reason);
     bool newFormat(int pump) const;
 

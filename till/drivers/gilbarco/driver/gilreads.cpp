@@ -25,7 +25,8 @@ constexpr int gilReadPriceLevel = 1;
 constexpr int gilReadPriceHose = 1;
 constexpr int gilSaleFieldWidth = 6;
 constexpr int gilTotalsFieldWidth = 8;
-constexpr forecourt::driverkit::CountingWaits countingWaits{wait::BeforeCounting, wait::PerCountingPass, wait::AfterCounting};
+constexpr forecourt::driverkit::CountingWaits countingWaits{wait::BeforeCounting, wait::PerCountingPass,
+                                                            wait::AfterCounting};
 
 // A value field as the pump sent it: its digits, most significant first, zeros included.
 std::string gilDigitText(std::uint32_t digits, int width)
@@ -55,8 +56,8 @@ forecourt::pacing::Task<Result<Bytes>> GilProtLoop::askOnce(int pump, Command co
     co_return received;
 }
 
-forecourt::pacing::Task<Result<Bytes>> GilProtLoop::askAnswer(int pump, Command command, std::size_t answerBytes, AnswerTiming timing,
-                                           AnswerArrival& arrival)
+forecourt::pacing::Task<Result<Bytes>> GilProtLoop::askAnswer(int pump, Command command, std::size_t answerBytes,
+                                                              AnswerTiming timing, AnswerArrival& arrival)
 {
     if (!line_.isOpen())
         co_return Reject::NoAnswer;
@@ -75,7 +76,10 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> GilPr
     auto& state = context_.pumps[pump];
     try {
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                               forecourt::PumpFileChanges().set(k::Money, text::Currency()).set(k::Liter, 0.0).set(k::PPL, text::Currency()));
+                                                     forecourt::PumpFileChanges()
+                                                         .set(k::Money, text::Currency())
+                                                         .set(k::Liter, 0.0)
+                                                         .set(k::PPL, text::Currency()));
         const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
         const bool mod87 = stored.read(k::Mod87Enable);
         const bool format = stored.read(k::GilbarcoNew);
@@ -147,11 +151,13 @@ forecourt::pacing::Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMod
         if (mode == TotalsMode::Call) {
             state.PumpTotesPending = value != NoMoneyTotal;
             if (state.PumpTotesPending)
-                co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                       forecourt::PumpFileChanges().set(forecourt::pumpkeys::TotesHose1, value.toDouble()));
+                co_await forecourt::driverkit::writePumpFile(
+                    context_.pacer, pump,
+                    forecourt::PumpFileChanges().set(forecourt::pumpkeys::TotesHose1, value.toDouble()));
             co_return state.PumpTotesPending;
         }
-        const text::Currency atCall = text::Currency::fromDouble(forecourt::PumpFile(pump).read(forecourt::pumpkeys::TotesHose1, 0.0));
+        const text::Currency atCall =
+            text::Currency::fromDouble(forecourt::PumpFile(pump).read(forecourt::pumpkeys::TotesHose1, 0.0));
         state.PumpCallTotesRead = value != atCall;
         if (!state.PumpCallTotesRead) {
             // The totaliser did not move since the call: nothing was delivered.

@@ -41,7 +41,8 @@ bool GilbarcoFamily::openInterface(const forecourt::driverkit::InterfaceOpening&
 
 void registerGilbarcoDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<GilbarcoFamily>(context); });
+    registry.addFamily(
+        [](forecourt::driverkit::DriverContext& context) { return std::make_unique<GilbarcoFamily>(context); });
 }
 
 }  // namespace qem::till::drivers::gilbarco

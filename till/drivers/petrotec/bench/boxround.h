@@ -56,7 +56,8 @@ private:
 
     testing::station::TempStation station_;
     testing::simulators::petrotec::MultiplexerBox box_{served_};
-    testing::simulators::common::ServedLoop served_{comm::tPort::COM1, box_, testing::simulators::petrotec::ServeThreshold};
+    testing::simulators::common::ServedLoop served_{comm::tPort::COM1, box_,
+                                                    testing::simulators::petrotec::ServeThreshold};
     forecourt::pacing::testing::QueuedClockPacer pacer_{served_};
     ResettingSales sales_;
     forecourt::driverkit::testing::DriverContextParts parts_{served_, pacer_, {}, &sales_};

@@ -60,11 +60,13 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::HandleCall(int pump, int hose)
         co_await acknowledgeThen(wait::BeforeCallCommand);
         co_await AuthorisePump(pump, hose);
         state.PumpManualAuth = false;
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose).set(k::Status, callWord()));
+        co_await forecourt::driverkit::writePumpFile(
+            context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose).set(k::Status, callWord()));
     } else if (state.PumpTagEnable) {
         co_await acknowledgeThen(wait::BeforeCallCommand);
         StopPump(pump);
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, callWord()));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::Status, callWord()));
     }
 }
 
@@ -89,7 +91,8 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onDeliveryStart(const Message&
 {
     const int pump = message.pump;
     PetroPumpState[pump] = forecourt::DispenserState::Disp;
-    trace("Pump Nu : " + std::to_string(pump) + "  Status = " + std::string(stateWord(forecourt::DispenserState::Disp)));
+    trace("Pump Nu : " + std::to_string(pump) +
+          "  Status = " + std::string(stateWord(forecourt::DispenserState::Disp)));
     auto& state = context_.pumps[pump];
     // The delivery's sale is pending from here until the posting has taken all of it.
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
@@ -111,8 +114,9 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onHoseBack(const Message& mess
     PetroPumpState[pump] = forecourt::DispenserState::Money;
     context_.pumps[pump].PumpAuthorised = false;
     // The file says the sale is awaited, so that the polls ask for it again should it not come.
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump,
+        forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
     co_await acknowledgeThen(wait::BeforeSaleRequest);
     RequestSale(pump, hose >= 0 && hose <= 9 ? hose : 1);
 }

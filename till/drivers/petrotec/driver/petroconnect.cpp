@@ -35,7 +35,8 @@ TFrmPetroTecMuliplexer::TFrmPetroTecMuliplexer(forecourt::driverkit::DriverConte
       voice_(context),
       callRules_(context, voice_),
       line_(context.pacer, context.serialLines,
-            forecourt::driverkit::LineShape{.baud = LineBaud, .parity = LineParity, .dataBits = LineDataBits, .stopBits = LineStopBits}),
+            forecourt::driverkit::LineShape{
+                .baud = LineBaud, .parity = LineParity, .dataBits = LineDataBits, .stopBits = LineStopBits}),
       Timer1(line_, context.pacer, wait::ReceiveTick, std::bind_front(&TFrmPetroTecMuliplexer::Timer1Timer, this))
 {
     PetroPumpState.fill(forecourt::DispenserState::Idle);
@@ -78,10 +79,11 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::Poll(int pump)
         const int loop = stored.read(k::SaleLoop);
         if (loop == 0)
             RequestSale(pump, stored.read(k::Hose, 1));
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                               forecourt::PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
-    } else if (!state.PumpIdleToDisp &&
-               (PetroPumpState[pump] == forecourt::DispenserState::Money || status == stateWord(forecourt::DispenserState::Money))) {
+        co_await forecourt::driverkit::writePumpFile(
+            context_.pacer, pump,
+            forecourt::PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
+    } else if (!state.PumpIdleToDisp && (PetroPumpState[pump] == forecourt::DispenserState::Money ||
+                                         status == stateWord(forecourt::DispenserState::Money))) {
         // The sale is taken but the box was not cleared (the till stopped between its "!" and the
         // clear): the box holds the pump until it is. Its hose is forgotten with the sale, so every
         // hose is cleared, as the technical menu does.

@@ -83,7 +83,8 @@ private:
     forecourt::pacing::Task<> onDeliveryStart(const Message& message);
     forecourt::pacing::Task<> onHoseBack(const Message& message);
     forecourt::pacing::Task<bool> onSale(const Message& message, const std::string& frameText);
-    forecourt::pacing::Task<bool> postSale(const Message& message, int hose, const forecourt::driverkit::PumpSaleData& sale);
+    forecourt::pacing::Task<bool> postSale(const Message& message, int hose,
+                                           const forecourt::driverkit::PumpSaleData& sale);
     forecourt::pacing::Task<> onShiftTotaliser(const Message& message);
 
     forecourt::pacing::Task<> AuthorisePump(int pump, int hose);

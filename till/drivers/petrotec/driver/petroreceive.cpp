@@ -117,7 +117,8 @@ forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::DecodeFrame(const Message&
     }
 }
 
-forecourt::pacing::Task<> TFrmPetroTecMuliplexer::unrecognised(const std::string& frameText, const std::optional<Message>& message)
+forecourt::pacing::Task<> TFrmPetroTecMuliplexer::unrecognised(const std::string& frameText,
+                                                               const std::optional<Message>& message)
 {
     saleTrace("Unknown String Send  : " + frameText);
     trace("Unknown String Send : " + frameText);
@@ -158,10 +159,12 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onStatus(const Message& messag
         const std::string old = stored.read(k::Status);
         co_await line_.pause(wait::AfterStatusRead);
         const auto oldState = forecourt::stateOfWord(old).value_or(forecourt::DispenserState::Idle);
-        forecourt::DispenserState now = message.pumpInError ? forecourt::DispenserState::Error : forecourt::DispenserState::Idle;
+        forecourt::DispenserState now =
+            message.pumpInError ? forecourt::DispenserState::Error : forecourt::DispenserState::Idle;
         std::string fileWord;
         if (now == forecourt::DispenserState::Error) {
-            fileWord = stateWord(stored.read(k::IdleToDisp) ? forecourt::DispenserState::Disp : forecourt::DispenserState::Error);
+            fileWord = stateWord(stored.read(k::IdleToDisp) ? forecourt::DispenserState::Disp
+                                                            : forecourt::DispenserState::Error);
         } else if (oldState != forecourt::DispenserState::Idle && oldState != forecourt::DispenserState::Error) {
             // A pump in a call, a delivery or a sale keeps its state.
             now = oldState;

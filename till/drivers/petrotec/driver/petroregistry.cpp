@@ -4,7 +4,10 @@
 
 namespace qem::till::drivers::petrotec {
 
-PetroTecFamily::PetroTecFamily(forecourt::driverkit::DriverContext& context) : multiplexer_(context, readPetroTecSettings()) {}
+PetroTecFamily::PetroTecFamily(forecourt::driverkit::DriverContext& context)
+    : multiplexer_(context, readPetroTecSettings())
+{
+}
 
 std::optional<forecourt::driverkit::PumpPolling> PetroTecFamily::polling(int protocolCode)
 {
@@ -27,7 +30,8 @@ bool PetroTecFamily::openInterface(const forecourt::driverkit::InterfaceOpening&
 
 void registerPetroTecDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<PetroTecFamily>(context); });
+    registry.addFamily(
+        [](forecourt::driverkit::DriverContext& context) { return std::make_unique<PetroTecFamily>(context); });
 }
 
 }  // namespace qem::till::drivers::petrotec

@@ -35,7 +35,8 @@ bool saleNamesHose(MessageKind kind)
            kind == MessageKind::StandAloneSale;
 }
 
-forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> saleAsSent(forecourt::driverkit::PumpSaleData sale)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> saleAsSent(
+    forecourt::driverkit::PumpSaleData sale)
 {
     co_return sale;
 }
@@ -97,16 +98,18 @@ forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& mess
 
     // The posting books the hose's grade from the pump file.
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose));
-    co_await handOverFinishedDelivery(context_, pump,
-                                      std::bind_front(&saleAsSent, forecourt::driverkit::PumpSaleData{sale.money, sale.volume, ppl}));
+    co_await handOverFinishedDelivery(
+        context_, pump, std::bind_front(&saleAsSent, forecourt::driverkit::PumpSaleData{sale.money, sale.volume, ppl}));
     // Stored with step One: the box may forget it now. Until the clear, the file says the box
     // holds the pump (the posting's reset of the file says Idle), for a till stopped in between.
     PetroPumpHose[pump] = hose;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump,
+        forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
     co_await acknowledgeThen(wait::BeforeSaleClear);
     co_await ClearToIdle(pump, lineHose(hose));
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::SaleLoop, 0));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 forecourt::PumpFileChanges().set(k::SaleLoop, 0));
     saleTrace("Sale data Received " + frameText);
     trace("Pump Nu : " + std::to_string(pump) + "  Hose Nu : " + std::to_string(hose) + "  Litres : " +
           message.litres + "  Money : " + message.money);

@@ -116,8 +116,8 @@ forecourt::pacing::Task<std::string> TFrmQemTagging::ReadTag(int pump)
     co_return reply.tag;
 }
 
-forecourt::pacing::Task<std::string> TFrmQemTagging::SendTagCommand(int pump, std::string_view function, std::string_view mode,
-                                                 std::string_view)
+forecourt::pacing::Task<std::string> TFrmQemTagging::SendTagCommand(int pump, std::string_view function,
+                                                                    std::string_view mode, std::string_view)
 {
     const auto address = headOf(pump);
     line_.drain();
@@ -132,8 +132,9 @@ forecourt::pacing::Task<std::string> TFrmQemTagging::SendTagCommand(int pump, st
 
 void registerQemTagReader(forecourt::driverkit::TagReaderRegistry& registry)
 {
-    registry.addReader(forecourt::driverkit::TagReaderKind::QemNetwork,
-                       [](forecourt::driverkit::DriverContext& context) { return std::make_unique<TFrmQemTagging>(context); });
+    registry.addReader(
+        forecourt::driverkit::TagReaderKind::QemNetwork,
+        [](forecourt::driverkit::DriverContext& context) { return std::make_unique<TFrmQemTagging>(context); });
 }
 
 }  // namespace qem::till::drivers::qemtag

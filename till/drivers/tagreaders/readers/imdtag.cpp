@@ -17,7 +17,8 @@ constexpr std::chrono::milliseconds imdBetweenLetGoBytes{10};
 
 }  // namespace
 
-TfrmIMDTag::TfrmIMDTag(forecourt::driverkit::DriverContext& context) : TagReaderDevice(context, forecourt::driverkit::LineShape{.baud = comm::TBaud::b4800}, "IMD reader")
+TfrmIMDTag::TfrmIMDTag(forecourt::driverkit::DriverContext& context)
+    : TagReaderDevice(context, forecourt::driverkit::LineShape{.baud = comm::TBaud::b4800}, "IMD reader")
 {
 }
 

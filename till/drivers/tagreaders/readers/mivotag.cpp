@@ -11,7 +11,10 @@ constexpr std::chrono::milliseconds mivoReplyWait{100};
 
 }  // namespace
 
-TfrmMivoTag::TfrmMivoTag(forecourt::driverkit::DriverContext& context) : TagReaderDevice(context, forecourt::driverkit::LineShape{}, "Mivotag reader") {}
+TfrmMivoTag::TfrmMivoTag(forecourt::driverkit::DriverContext& context)
+    : TagReaderDevice(context, forecourt::driverkit::LineShape{}, "Mivotag reader")
+{
+}
 
 forecourt::pacing::Task<std::string> TfrmMivoTag::ReadTag(int pump)
 {

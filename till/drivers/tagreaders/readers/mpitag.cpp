@@ -14,7 +14,8 @@ constexpr std::chrono::milliseconds mpiReplyWait{500};
 
 }  // namespace
 
-TfrmMPITag::TfrmMPITag(forecourt::driverkit::DriverContext& context) : TagReaderDevice(context, forecourt::driverkit::LineShape{.baud = comm::TBaud::b4800}, "MPI reader")
+TfrmMPITag::TfrmMPITag(forecourt::driverkit::DriverContext& context)
+    : TagReaderDevice(context, forecourt::driverkit::LineShape{.baud = comm::TBaud::b4800}, "MPI reader")
 {
 }
 

@@ -7,7 +7,8 @@
 
 namespace qem::till::drivers::tagreaders {
 
-TagReaderDevice::TagReaderDevice(forecourt::driverkit::DriverContext& context, forecourt::driverkit::LineShape shape, std::string name)
+TagReaderDevice::TagReaderDevice(forecourt::driverkit::DriverContext& context, forecourt::driverkit::LineShape shape,
+                                 std::string name)
     : context_(context), voice_(context), line_(context.pacer, context.serialLines, shape), name_(std::move(name))
 {
 }

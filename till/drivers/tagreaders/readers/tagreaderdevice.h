@@ -25,7 +25,8 @@ public:
 
 protected:
     // `name`: the reader as the logs name it ("MPI reader").
-    TagReaderDevice(forecourt::driverkit::DriverContext& context, forecourt::driverkit::LineShape shape, std::string name);
+    TagReaderDevice(forecourt::driverkit::DriverContext& context, forecourt::driverkit::LineShape shape,
+                    std::string name);
 
     struct PumpConfAddress {
         int tag = 0;   // Tag: the reader's address
@@ -53,7 +54,8 @@ private:
 template <class Reader>
 void registerReader(forecourt::driverkit::TagReaderRegistry& registry, forecourt::driverkit::TagReaderKind kind)
 {
-    registry.addReader(kind, [](forecourt::driverkit::DriverContext& context) { return std::make_unique<Reader>(context); });
+    registry.addReader(kind,
+                       [](forecourt::driverkit::DriverContext& context) { return std::make_unique<Reader>(context); });
 }
 
 }  // namespace qem::till::drivers::tagreaders

@@ -42,8 +42,10 @@ private:
     testing::station::TempStation station_;
     testing::simulators::tokheim::LoopSimulator simulatorA_{Loop::A};
     testing::simulators::tokheim::LoopSimulator simulatorB_{Loop::B};
-    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_, testing::simulators::tokheim::LoopAServeThreshold};
-    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_, testing::simulators::tokheim::LoopBServeThreshold};
+    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_,
+                                                   testing::simulators::tokheim::LoopAServeThreshold};
+    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_,
+                                                   testing::simulators::tokheim::LoopBServeThreshold};
 
     forecourt::pacing::ClockPacer pacerA_{loopA_};
     forecourt::pacing::ClockPacer pacerB_{loopB_};
@@ -55,7 +57,10 @@ private:
     TfrmTokB driverB_;
     std::vector<int> delivering_;
 
-    testing::simulators::tokheim::LoopSimulator& loopOf(int pump) { return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_; }
+    testing::simulators::tokheim::LoopSimulator& loopOf(int pump)
+    {
+        return pump <= PumpCount / 2 ? simulatorA_ : simulatorB_;
+    }
     forecourt::driverkit::PumpDriver& driverOf(int pump);
     void poll(int pump);
 };

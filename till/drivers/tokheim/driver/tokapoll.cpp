@@ -207,7 +207,8 @@ forecourt::pacing::Task<> TFrmTokA::pollStep(int pump)
     const std::optional<Status> status = co_await ReadStatus(pump, state.PumpIdleToDisp);
     forecourt::DispenserState shown = S::Error;
     const Handling handling = chooseHandling(pump, status, shown);
-    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
+    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                  std::string(stateWord(shown)));
 
     const std::optional<DispenserLayout> layout = line_.layout(pump);
     switch (handling) {
@@ -260,7 +261,8 @@ forecourt::pacing::Task<> TFrmTokA::onReset(int pump, const DispenserLayout& lay
         co_await readRunningTotals(pump, layout, 1, TotesKind::Init);
     }
     if (state.PumpTotesPending) {
-        const forecourt::driverkit::ToteMatch match = layout.mpd ? totes_.TestInitTotesMpd(pump) : totes_.TestInitTotes(pump);
+        const forecourt::driverkit::ToteMatch match =
+            layout.mpd ? totes_.TestInitTotesMpd(pump) : totes_.TestInitTotes(pump);
         if (match == forecourt::driverkit::ToteMatch::Equal) {
             state.PumpResetFlag = false;
             state.PumpVariance = false;

@@ -80,7 +80,8 @@ private:
 
     // The running totals of the reply waiting; stores the kind's reading. True when stored.
     forecourt::pacing::Task<bool> readRunningTotals(int pump, const DispenserLayout& layout, int hose, TotesKind kind);
-    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readSaleData(int pump, const DispenserLayout& layout);
+    forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> readSaleData(
+        int pump, const DispenserLayout& layout);
     forecourt::pacing::Task<> testSale(int pump, const DispenserLayout& layout, int hose);
 
     void show(int pump, forecourt::DispenserState state, const std::string& text = {});

@@ -16,7 +16,8 @@ namespace k = forecourt::pumpkeys;
 namespace wa = wait::loopA;
 using S = forecourt::DispenserState;
 
-constexpr forecourt::driverkit::CountingWaits tokCounting{wait::BeforeCounting, wait::PerCountingPass, wait::AfterCounting};
+constexpr forecourt::driverkit::CountingWaits tokCounting{wait::BeforeCounting, wait::PerCountingPass,
+                                                          wait::AfterCounting};
 
 forecourt::PumpKey<text::Currency> tokTotalKey(TotesKind kind, int hose)
 {
@@ -30,7 +31,8 @@ forecourt::PumpKey<text::Currency> tokTotalKey(TotesKind kind, int hose)
 
 }  // namespace
 
-forecourt::pacing::Task<bool> TFrmTokA::readRunningTotals(int pump, const DispenserLayout& layout, int hose, TotesKind kind)
+forecourt::pacing::Task<bool> TFrmTokA::readRunningTotals(int pump, const DispenserLayout& layout, int hose,
+                                                          TotesKind kind)
 {
     auto& state = context_.pumps[pump];
     const Result<Totals> totals = line_.readTotals(layout);
@@ -66,7 +68,8 @@ forecourt::pacing::Task<bool> TFrmTokA::readRunningTotals(int pump, const Dispen
     co_return true;
 }
 
-forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> TFrmTokA::readSaleData(int pump, const DispenserLayout& layout)
+forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> TFrmTokA::readSaleData(
+    int pump, const DispenserLayout& layout)
 {
     auto& state = context_.pumps[pump];
     state.PumpSaleDataRead = false;
@@ -85,7 +88,8 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> TFrmT
     }
     const PumpScaling scale = line_.scaling(pump, layout);
     const common::Sale shown = displayedSale(scale, *digits);
-    forecourt::driverkit::PumpSaleData sale{digits->money > 0 ? shown.money : text::Currency(), shown.volume, shown.unitPrice};
+    forecourt::driverkit::PumpSaleData sale{digits->money > 0 ? shown.money : text::Currency(), shown.volume,
+                                            shown.unitPrice};
     if (layout.priceDigits == 4) {
         const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
         const bool bulk = stored.read(k::BulkEnable);
@@ -102,7 +106,8 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> TFrmT
             sale.ppl = presetPrice;
     }
     if (context_.settings.DebugTokheim3)
-        voice_.pumpMessage(pump, "M " + forecourt::formatPumpValue(sale.money) + " L " + forecourt::formatPumpValue(sale.liter) + " PPL " +
+        voice_.pumpMessage(pump, "M " + forecourt::formatPumpValue(sale.money) + " L " +
+                                     forecourt::formatPumpValue(sale.liter) + " PPL " +
                                      forecourt::formatPumpValue(sale.ppl) + " ->Sale Data");
     co_return sale;
 }
@@ -150,7 +155,8 @@ forecourt::pacing::Task<> TFrmTokA::testSale(int pump, const DispenserLayout& la
     if (!context_.sales.ReadPumpSale(pump))
         co_return;
     show(pump, S::Money, "Test");
-    const forecourt::driverkit::SaleTotes result = layout.mpd ? totes_.TestSaleTotesMpd(pump, hose) : totes_.TestSaleTotes(pump, 1);
+    const forecourt::driverkit::SaleTotes result =
+        layout.mpd ? totes_.TestSaleTotesMpd(pump, hose) : totes_.TestSaleTotes(pump, 1);
     const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     switch (result) {
     case forecourt::driverkit::SaleTotes::Unchanged:
@@ -170,8 +176,10 @@ forecourt::pacing::Task<> TFrmTokA::testSale(int pump, const DispenserLayout& la
         co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Step(1), false));
         show(pump, S::Money, "Bad Tote");
         voice_.pumpHoseLog(pump, hose,
-                           "TEST SALE RESULT = BAD  After Sale Tote = " + forecourt::formatPumpValue(stored.read(forecourt::driverkit::saleTotal(hose))) +
-                               " Before Sale Tote = " + forecourt::formatPumpValue(stored.read(forecourt::driverkit::callTotal(hose))));
+                           "TEST SALE RESULT = BAD  After Sale Tote = " +
+                               forecourt::formatPumpValue(stored.read(forecourt::driverkit::saleTotal(hose))) +
+                               " Before Sale Tote = " +
+                               forecourt::formatPumpValue(stored.read(forecourt::driverkit::callTotal(hose))));
         break;
     }
 }

@@ -59,7 +59,8 @@ forecourt::pacing::Task<std::optional<Status>> TfrmTokB::ReadStatus(int pump)
     // Every poll of a delivery says F0: the file is written at the first.
     if (read->startsDelivery && !state.PumpIdleToDisp) {
         state.PumpIdleToDisp = true;
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::IdleToDisp, true));
     }
     co_return read->status;
 }
@@ -69,12 +70,14 @@ forecourt::pacing::Task<> TfrmTokB::pollStep(int pump)
     auto& state = context_.pumps[pump];
     if (state.PumpPriceChange) {
         state.PumpDispenserType = co_await line_.askDispenserType(pump, wb::AfterTypeRequest, std::nullopt);
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
+        co_await forecourt::driverkit::writePumpFile(
+            context_.pacer, pump, forecourt::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
     }
     const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     if (stored.read(k::Disabled)) {
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                      std::string(stateWord(S::Disabled)));
         co_return;
     }
 
@@ -112,7 +115,8 @@ forecourt::pacing::Task<> TfrmTokB::pollStep(int pump)
         countAnswer(state.PumpErrorCount, errors_);
         voice_.show(pump, shown);
         state.PumpStatus = shown;
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                      std::string(stateWord(shown)));
     }
     if (state.PumpDispenserType == NoTypeAnswer) {
         voice_.show(pump, S::Error);
@@ -179,7 +183,8 @@ forecourt::pacing::Task<> TfrmTokB::onError(int pump)
     state.PumpPriceChange = true;
     voice_.show(pump, S::Error);
     state.PumpStatus = S::Error;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged");
 }
 

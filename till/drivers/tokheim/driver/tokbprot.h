@@ -46,7 +46,8 @@ private:
     forecourt::pacing::Task<> onIdle(int pump);
     forecourt::pacing::Task<> onMoney(int pump, const DispenserLayout& layout);
     forecourt::pacing::Task<bool> sendPrice(int pump, const DispenserLayout& layout);
-    forecourt::pacing::Task<> sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits, int rounds);
+    forecourt::pacing::Task<> sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits,
+                                                  int rounds);
     forecourt::pacing::Task<> sendMpdPrices(int pump, const DispenserLayout& layout, const HosePrices& prices);
     void sendStatusRequestMpd(int pump);
     forecourt::pacing::Task<> authorise(int pump, const DispenserLayout& layout);

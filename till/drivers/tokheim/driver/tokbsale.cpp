@@ -58,7 +58,8 @@ forecourt::pacing::Task<> TfrmTokB::authorise(int pump, const DispenserLayout& l
             preset[1] = line_.hosePrice(1, pump, 1).value_or(text::Currency()).toDouble();
         preset[4] = preset[3] * preset[1];
         line_.purge();
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 1));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::Hose, 1));
         const bool sent = line_.sendAuthorise(pump, layout, text::Currency::fromDouble(preset[1]),
                                               text::Currency::fromDouble(preset[4]), preset[3]);
         state.PumpTruckPreset = false;
@@ -108,7 +109,8 @@ forecourt::pacing::Task<> TfrmTokB::sendMpdPrices(int pump, const DispenserLayou
     line_.sendPriceTable(pump, layout, prices);
 }
 
-forecourt::pacing::Task<> TfrmTokB::sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits, int rounds)
+forecourt::pacing::Task<> TfrmTokB::sendUnitPriceRounds(int pump, const DispenserLayout& layout, std::uint64_t digits,
+                                                        int rounds)
 {
     for (int round = 0; round < rounds; ++round) {
         for (int time = 0; time < 2; ++time) {
@@ -163,7 +165,8 @@ forecourt::pacing::Task<bool> TfrmTokB::ReadSaleData(int pump, const DispenserLa
     const common::Sale sale = displayedSale(line_.scaling(pump, layout), *first);
     if (!sale.hasAllValues())
         co_return false;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::saleDataChanges(sale.money, sale.volume, sale.unitPrice));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 forecourt::saleDataChanges(sale.money, sale.volume, sale.unitPrice));
     context_.pumps[pump].SaleStepDone[1] = true;
     co_return true;
 }
@@ -199,8 +202,9 @@ forecourt::pacing::Task<> TfrmTokB::CheckSaleDelivery(int pump, const DispenserL
     state.PumpIdleToDisp = true;
     state.PumpAuthorised = false;
     state.PumpStatus = S::Disp;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::Status, std::string(stateWord(S::Disp))));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump,
+        forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::Status, std::string(stateWord(S::Disp))));
 }
 
 forecourt::pacing::Task<bool> TfrmTokB::ReadShiftTotalisers(int pump)

@@ -31,7 +31,8 @@ std::string lastFourDigits(const std::string& number)
     return number.size() <= tagDigitsShown ? number : number.substr(number.size() - tagDigitsShown);
 }
 
-TokheimLine::TokheimLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice, Loop loop)
+TokheimLine::TokheimLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice,
+                         Loop loop)
     : context_(context), voice_(voice), loop_(loop), line_(context.pacer, context.serialLines, tokLineShape)
 {
 }
@@ -76,7 +77,8 @@ std::optional<std::uint8_t> TokheimLine::statusByte()
     return *status;
 }
 
-forecourt::pacing::Task<int> TokheimLine::askDispenserType(int pump, milliseconds wait, std::optional<milliseconds> retry)
+forecourt::pacing::Task<int> TokheimLine::askDispenserType(int pump, milliseconds wait,
+                                                           std::optional<milliseconds> retry)
 {
     if (!line_.isOpen())
         co_return NoTypeAnswer;
@@ -194,8 +196,8 @@ std::optional<HosePrices> TokheimLine::priceTable(int pump, const DispenserLayou
         }
         prices[static_cast<std::size_t>(hose - 1)] = *price;
     }
-    const Result<HosePrices> digits =
-        priceTableDigits(scaling(pump, layout), std::span<const text::Currency>(prices.data(), static_cast<std::size_t>(hoses)));
+    const Result<HosePrices> digits = priceTableDigits(
+        scaling(pump, layout), std::span<const text::Currency>(prices.data(), static_cast<std::size_t>(hoses)));
     if (!digits) {
         refused(pump, "prices not sent", digits.reason());
         return std::nullopt;
@@ -211,8 +213,8 @@ void TokheimLine::sendPriceTable(int pump, const DispenserLayout& layout, const 
     line_.send(priceTableRequest(*to, layout, prices));
 }
 
-bool TokheimLine::sendAuthorise(int pump, const DispenserLayout& layout, text::Currency price, text::Currency moneyLimit,
-                                double volumeLimit)
+bool TokheimLine::sendAuthorise(int pump, const DispenserLayout& layout, text::Currency price,
+                                text::Currency moneyLimit, double volumeLimit)
 {
     const std::string slowText = forecourt::PumpFile(pump).read(forecourt::pumpkeys::TokSlow, slowDownText(loop_));
     const std::uint8_t slowDown =

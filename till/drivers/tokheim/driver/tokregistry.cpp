@@ -55,7 +55,8 @@ bool TokheimFamily::openInterface(const forecourt::driverkit::InterfaceOpening& 
 
 void registerTokheimDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<TokheimFamily>(context); });
+    registry.addFamily(
+        [](forecourt::driverkit::DriverContext& context) { return std::make_unique<TokheimFamily>(context); });
 }
 
 }  // namespace qem::till::drivers::tokheim

@@ -186,7 +186,8 @@ TEST(MoneyLimit, GoesRoundedDownAndAtMostTheFieldsLargestValue)
     for (const Case& c : cases)
         EXPECT_EQ(*scalingFor(c.loop, c.region, c.type).formatMoney(text::Currency::fromRaw(c.money)), c.digits)
             << name(c.loop, c.region, c.type) << " " << c.money;
-    EXPECT_EQ(scalingFor(Loop::A, 'Z', 156).formatMoney(text::Currency::fromRaw(10000)).reason(), Reject::UnknownRegion);
+    EXPECT_EQ(scalingFor(Loop::A, 'Z', 156).formatMoney(text::Currency::fromRaw(10000)).reason(),
+              Reject::UnknownRegion);
 }
 
 TEST(UnknownRegion, ReadsTheDigitsUnscaled)

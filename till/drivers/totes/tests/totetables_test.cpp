@@ -104,7 +104,8 @@ TEST_F(ToteTablesTest, AHistoryRowCarriesThePeriodAndShiftOfTheClose)
     EXPECT_EQ(history.fieldByName(field::ToteHist::Pump).asInteger(), 12);
     EXPECT_EQ(history.fieldByName(field::ToteHist::Hose).asInteger(), 3);
     EXPECT_DOUBLE_EQ(history.fieldByName(field::ToteHist::OpenLit).asFloat(), 98765.4);
-    EXPECT_EQ(history.fieldByName(field::ToteHist::OpenCurr).asMoney().units, text::Currency::fromDouble(1234567.89).raw());
+    EXPECT_EQ(history.fieldByName(field::ToteHist::OpenCurr).asMoney().units,
+              text::Currency::fromDouble(1234567.89).raw());
     EXPECT_TRUE(errors.empty());
 }
 

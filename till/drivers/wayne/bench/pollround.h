@@ -41,8 +41,10 @@ private:
     testing::station::TempStation station_;
     testing::simulators::wayne::LoopSimulator simulatorA_;
     testing::simulators::wayne::LoopSimulator simulatorB_;
-    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_, testing::simulators::wayne::ServeThreshold};
-    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_, testing::simulators::wayne::ServeThreshold};
+    testing::simulators::common::ServedLoop loopA_{comm::tPort::COM1, simulatorA_,
+                                                   testing::simulators::wayne::ServeThreshold};
+    testing::simulators::common::ServedLoop loopB_{comm::tPort::COM2, simulatorB_,
+                                                   testing::simulators::wayne::ServeThreshold};
 
     forecourt::pacing::ClockPacer pacerA_{loopA_};
     forecourt::pacing::ClockPacer pacerB_{loopB_};

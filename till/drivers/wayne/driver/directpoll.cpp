@@ -74,7 +74,8 @@ forecourt::pacing::Task<> WayneDirectDriver::pollStep(int pump)
     const std::string attendant = stored.read(k::Attendant);
     state.PumpTileText = attendant.empty() ? "Pump " + pumpText(pump) : attendant;
     if (stored.read(k::Disabled)) {
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                      std::string(stateWord(S::Disabled)));
         co_return;
     }
     if (!line_.isOpen())
@@ -88,7 +89,8 @@ forecourt::pacing::Task<> WayneDirectDriver::pollStep(int pump)
     }
     state.PumpStatus = status;
     voice_.show(pump, status, state.PumpTileText);
-    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(status)));
+    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                  std::string(stateWord(status)));
     countAnswer(state.PumpErrorCount, DirectErrorLimits);
 
     if (status == S::Money)
@@ -97,7 +99,8 @@ forecourt::pacing::Task<> WayneDirectDriver::pollStep(int pump)
         co_await downloadPrices(pump);
 }
 
-forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply, const forecourt::PumpFileContents& stored)
+forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply,
+                                                                            const forecourt::PumpFileContents& stored)
 {
     auto& state = context_.pumps[pump];
     const int hose = reply.status.hose;
@@ -108,7 +111,8 @@ forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(int 
         if (state.SaleStepDone[1] || state.SaleStepDone[2] || state.PumpIdleToDisp || !hosePresent ||
             !callRules_.stackHasRoom(pump))
             co_return S::Call;
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::Hose, hose));
         state.PumpHose = hose;
         co_await HandleCall(pump, hose);
         co_return S::Call;
@@ -135,7 +139,8 @@ forecourt::pacing::Task<> WayneDirectDriver::onFailedPoll(int pump)
     auto& state = context_.pumps[pump];
     if (countFailedPoll(state.PumpErrorCount, DirectErrorLimits) != forecourt::driverkit::ErrorStep::GaveUp)
         co_return;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Error Count Full Pump Num : " + pumpText(pump));
     voice_.show(pump, S::Error);
     // The pump may have lost its prices while it was away; not while a delivery waits.
@@ -148,7 +153,8 @@ forecourt::pacing::Task<> WayneDirectDriver::onMoney(int pump, double litres)
     auto& state = context_.pumps[pump];
     const int hose = forecourt::PumpFile(pump).read(k::Hose, 1);
     if (hose == 0)
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 1));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::Hose, 1));
     state.PumpHose = hose == 0 ? 1 : hose;
     WayneSaleVolume[pump] = litres;
     if (litres <= 0)

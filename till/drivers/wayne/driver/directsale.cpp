@@ -20,8 +20,9 @@ std::string digitsText(const std::optional<std::uint32_t>& digits)
 
 }  // namespace
 
-std::optional<forecourt::driverkit::PumpSaleData> WayneDirectDriver::takeSale(int pump, double litres, text::Currency money, text::Currency ppl,
-                                                       const char* trace)
+std::optional<forecourt::driverkit::PumpSaleData> WayneDirectDriver::takeSale(int pump, double litres,
+                                                                              text::Currency money, text::Currency ppl,
+                                                                              const char* trace)
 {
     const bool taken = litres > 0 && money > text::Currency() && ppl > text::Currency();
     const std::string comment = taken ? "Call Sale Data Passed" : "Call Sale Data Failed";

@@ -56,7 +56,8 @@ M70Settings readM70Settings()
     return {core::tillSettingsFile().read(settings::qempos::Debug::Waynem70)};
 }
 
-TfrmWayneM70::TfrmWayneM70(forecourt::driverkit::DriverContext& context, M70Settings settings, forecourt::driverkit::PortDevice& directPort)
+TfrmWayneM70::TfrmWayneM70(forecourt::driverkit::DriverContext& context, M70Settings settings,
+                           forecourt::driverkit::PortDevice& directPort)
     : WaynePumpDriver(context, "Wayne M70"), settings_(settings), directPort_(directPort)
 {
 }
@@ -67,8 +68,8 @@ void TfrmWayneM70::WriteProtocolLog(const std::string& tag, int pump, const std:
         return;
     try {
         const clock::LocalDateTime now = context_.clock.now();
-        const std::string line = text::dateToStr(now) + "  " + text::timeToStr(now) + "  " + tag + "  P" + m70PumpText(pump) +
-                                 "  " + text + std::string(log::logfile::LineEnd);
+        const std::string line = text::dateToStr(now) + "  " + text::timeToStr(now) + "  " + tag + "  P" +
+                                 m70PumpText(pump) + "  " + text + std::string(log::logfile::LineEnd);
         log::logfile::append(paths::resolve(protocolLogPath), line);
     } catch (const std::exception&) {
         // A trace that cannot be written must not stop the poll.
@@ -102,7 +103,8 @@ forecourt::pacing::Task<> TfrmWayneM70::pollPump(int pump)
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     if (stored.read(k::Disabled)) {
         WriteProtocolLog("Disabled", pump, "in Setup");
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(S::Disabled)));
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                      std::string(stateWord(S::Disabled)));
         co_return;
     }
     line_.drain();
@@ -121,13 +123,15 @@ forecourt::pacing::Task<> TfrmWayneM70::pollPump(int pump)
     countAnswer(state.PumpErrorCount, M70ErrorLimits);
     noteStandAlone(pump, status->state == M70State::Alone);
     if (status->deliveryStarted && !state.PumpIdleToDisp) {
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::IdleToDisp, true));
         state.PumpIdleToDisp = true;
     }
     const forecourt::DispenserState shown = shownState(status->state);
     state.PumpStatus = shown;
     voice_.show(pump, shown);
-    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status, std::string(stateWord(shown)));
+    co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
+                                                  std::string(stateWord(shown)));
 
     if (status->state == M70State::Call)
         co_await HandleCall(pump);
@@ -153,7 +157,8 @@ forecourt::pacing::Task<> TfrmWayneM70::onFailedPoll(int pump)
         co_return;
     state.PumpPriceChange = true;
     state.PumpStatus = S::Error;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Error Count Full Pump Num : " + m70PumpText(pump));
     WriteProtocolLog("Error Count ", pump, " Updates Error Display in INI");
     voice_.show(pump, S::Error);
@@ -197,7 +202,8 @@ forecourt::pacing::Task<> TfrmWayneM70::AuthorisePump(int pump)
     co_await line_.sendUnanswered(authoriseRequest(*LinePump::of(pump), m70Hose, Family::M70));
     state.PumpIdleToDisp = true;
     state.PumpManualAuth = false;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 forecourt::PumpFileChanges().set(k::IdleToDisp, true));
 }
 
 forecourt::pacing::Task<bool> TfrmWayneM70::SendHosePrice(int pump)

@@ -32,8 +32,9 @@ std::string digitsText(std::uint32_t digits)
 forecourt::pacing::Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
 {
     auto& state = context_.pumps[pump];
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges().set(k::Money, text::Currency()).set(k::Liter, 0.0).set(k::PPL, text::Currency()));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump,
+        forecourt::PumpFileChanges().set(k::Money, text::Currency()).set(k::Liter, 0.0).set(k::PPL, text::Currency()));
     const double volume = volumeLitres(count, Family::M70);
     const auto price = salePrice(pump, 1);
     if (!price)
@@ -45,7 +46,8 @@ forecourt::pacing::Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
         co_return;
     }
     if (context_.settings.DebugWayneDirectSale)
-        voice_.pumpMessage(pump, std::string(state.PumpCommaLit == '1' ? "Sale1-" : "Sale2-") + forecourt::formatPumpValue(*litres));
+        voice_.pumpMessage(
+            pump, std::string(state.PumpCommaLit == '1' ? "Sale1-" : "Sale2-") + forecourt::formatPumpValue(*litres));
     const text::Currency money = (ppl * *litres).roundedTo(text::RegionalSettings::current().currencyDecimals);
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
                            forecourt::PumpFileChanges()
@@ -62,14 +64,16 @@ forecourt::pacing::Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
     co_await line_.pause(wait::M70BetweenSaleReadings);
     co_await line_.pause(wait::M70BetweenSaleReadings);
     if (context_.config.DebugSaleInfo) {
-        voice_.pumpMessage(pump, "OldTote" + forecourt::formatPumpValue(forecourt::PumpFile(pump).read(k::LiterTote, 0.0)));
+        voice_.pumpMessage(pump,
+                           "OldTote" + forecourt::formatPumpValue(forecourt::PumpFile(pump).read(k::LiterTote, 0.0)));
         voice_.pumpMessage(pump, "ToteA" + (toteA ? forecourt::formatPumpValue(*toteA) : std::string("-")));
         voice_.pumpMessage(pump, "ToteB" + (toteB ? forecourt::formatPumpValue(*toteB) : std::string("-")));
     }
     // Two readings that both came and agree: the totaliser has stopped. A failed reading agrees
     // with nothing, so the sale waits for the next idle poll.
     if (toteA && toteB && *toteA == *toteB) {
-        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::LiterTote, *toteB));
+        co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                     forecourt::PumpFileChanges().set(k::LiterTote, *toteB));
         co_await context_.sales.VerifySaleByTotes(pump);
     }
     state.PumpIdleToDisp = forecourt::PumpFile(pump).read(k::IdleToDisp);
@@ -103,8 +107,9 @@ forecourt::pacing::Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
             WriteProtocolLog("RX", pump, "Volume Tote " + digitsText(*litres));
         const auto money = co_await line_.readTotaliser(onLine, m70TotalsHose, Family::M70, Totaliser::Money,
                                                         wait::M70MoneyTotaliser, false);
-        voice_.errorLog("Liters - " + (litres ? forecourt::formatPumpValue(totaliserLitres(*litres)) : std::string("-")) +
-                        " Currency - " + (money ? forecourt::formatPumpValue(totaliserMoney(*money)) : std::string("-")));
+        voice_.errorLog(
+            "Liters - " + (litres ? forecourt::formatPumpValue(totaliserLitres(*litres)) : std::string("-")) +
+            " Currency - " + (money ? forecourt::formatPumpValue(totaliserMoney(*money)) : std::string("-")));
         if (!litres || !money)
             co_return false;
         // The log row first: it holds the reading stored before this one.

@@ -40,7 +40,8 @@ struct DirectPort {
 };
 
 // A failed poll shows "Error" only at the 21st in a row, and again every 20th after that.
-inline constexpr forecourt::driverkit::ErrorLimits DirectErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
+inline constexpr forecourt::driverkit::ErrorLimits DirectErrorLimits{
+    .warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
 
 class WayneDirectDriver : public WaynePumpDriver {
 public:
@@ -61,7 +62,8 @@ private:
     Family familyOf(int pump) const;
     forecourt::pacing::Task<std::optional<StatusReply>> askStatus(int pump, std::chrono::milliseconds wait);
     forecourt::pacing::Task<> pollStep(int pump) override;
-    forecourt::pacing::Task<forecourt::DispenserState> actOn(int pump, const StatusReply& reply, const forecourt::PumpFileContents& stored);
+    forecourt::pacing::Task<forecourt::DispenserState> actOn(int pump, const StatusReply& reply,
+                                                             const forecourt::PumpFileContents& stored);
     forecourt::pacing::Task<> onFailedPoll(int pump);
     forecourt::pacing::Task<> onMoney(int pump, double litres);
 
@@ -75,7 +77,8 @@ private:
     forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> ReadDirectSale(int pump);
     forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> ReadIGemSale(int pump);
     forecourt::pacing::Task<std::optional<std::uint32_t>> readIGemValue(const Bytes& request);
-    std::optional<forecourt::driverkit::PumpSaleData> takeSale(int pump, double litres, text::Currency money, text::Currency ppl, const char* trace);
+    std::optional<forecourt::driverkit::PumpSaleData> takeSale(int pump, double litres, text::Currency money,
+                                                               text::Currency ppl, const char* trace);
 
     forecourt::pacing::Task<> readShiftHose(int pump, int hose);
 

@@ -21,7 +21,8 @@ std::chrono::milliseconds echoTime(std::size_t bytes)
 
 }  // namespace
 
-WayneLine::WayneLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice, std::string name)
+WayneLine::WayneLine(forecourt::driverkit::DriverContext& context, forecourt::driverkit::DriverVoice& voice,
+                     std::string name)
     : voice_(voice), name_(std::move(name)), line_(context.pacer, context.serialLines, wayneLineShape)
 {
 }

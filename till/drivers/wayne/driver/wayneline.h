@@ -39,8 +39,9 @@ public:
     forecourt::pacing::Task<> sendUnanswered(const Bytes& request);
 
     // Both halves of a totaliser; `drainBeforeLow` drains again after the pause before the low half.
-    forecourt::pacing::Task<Result<std::uint32_t>> readTotaliser(LinePump pump, LineHose hose, Family family, Totaliser totaliser,
-                                              TotaliserPace pace, bool drainBeforeLow);
+    forecourt::pacing::Task<Result<std::uint32_t>> readTotaliser(LinePump pump, LineHose hose, Family family,
+                                                                 Totaliser totaliser, TotaliserPace pace,
+                                                                 bool drainBeforeLow);
 
     forecourt::pacing::Pacer::PauseAwaiter pause(std::chrono::milliseconds duration) { return line_.pause(duration); }
     forecourt::pacing::AsyncLock::TurnAwaiter turn() { return line_.turn(); }

@@ -30,12 +30,14 @@ struct M70Settings {
 M70Settings readM70Settings();
 
 // Counted as the Direct pumps are; a good reply starts the count again.
-inline constexpr forecourt::driverkit::ErrorLimits M70ErrorLimits{.warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
+inline constexpr forecourt::driverkit::ErrorLimits M70ErrorLimits{
+    .warnAt = 0, .giveUpAt = 21, .afterGiveUp = 1, .afterAnswer = 1};
 
 class TfrmWayneM70 final : public WaynePumpDriver {
 public:
     // `directPort`: the Direct driver that may hold the same port; the shift close closes it first.
-    TfrmWayneM70(forecourt::driverkit::DriverContext& context, M70Settings settings, forecourt::driverkit::PortDevice& directPort);
+    TfrmWayneM70(forecourt::driverkit::DriverContext& context, M70Settings settings,
+                 forecourt::driverkit::PortDevice& directPort);
 
     // The shift close's reading: the Direct port closed and the pause of the pump's code, this
     // port opened on the pump's interface, hose 1 read, the port closed.

@@ -32,7 +32,8 @@ std::optional<forecourt::driverkit::PumpPolling> WayneFamily::polling(int protoc
 
 void registerWayneDrivers(forecourt::driverkit::DriverRegistry& registry)
 {
-    registry.addFamily([](forecourt::driverkit::DriverContext& context) { return std::make_unique<WayneFamily>(context); });
+    registry.addFamily(
+        [](forecourt::driverkit::DriverContext& context) { return std::make_unique<WayneFamily>(context); });
 }
 
 }  // namespace qem::till::drivers::wayne

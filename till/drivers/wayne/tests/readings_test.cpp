@@ -89,10 +89,12 @@ TEST(IGemSale, SixDigitsInD4D3D2ScaledByCommaCodeForLitres)
 TEST(IGemSale, MoneyIsScaledByTheRegionLetter)
 {
     const std::pair<char, text::Currency> cases[] = {
-        {'A', text::Currency::fromRaw(12300)},   {'B', text::Currency::fromRaw(12300)},   {'E', text::Currency::fromRaw(12300)},
-        {'F', text::Currency::fromRaw(12300)},   {'H', text::Currency::fromRaw(12300)},   {'I', text::Currency::fromRaw(12300)},
-        {'C', text::Currency::fromUnits(1230)},  {'J', text::Currency::fromRaw(123000)},  {'D', text::Currency::fromUnits(123)},
-        {'G', text::Currency::fromUnits(123)},   {'K', text::Currency::fromUnits(123)},   {'1', text::Currency::fromUnits(123)},
+        {'A', text::Currency::fromRaw(12300)},  {'B', text::Currency::fromRaw(12300)},
+        {'E', text::Currency::fromRaw(12300)},  {'F', text::Currency::fromRaw(12300)},
+        {'H', text::Currency::fromRaw(12300)},  {'I', text::Currency::fromRaw(12300)},
+        {'C', text::Currency::fromUnits(1230)}, {'J', text::Currency::fromRaw(123000)},
+        {'D', text::Currency::fromUnits(123)},  {'G', text::Currency::fromUnits(123)},
+        {'K', text::Currency::fromUnits(123)},  {'1', text::Currency::fromUnits(123)},
     };
     for (const auto& [region, money] : cases) EXPECT_EQ(igemSaleMoney(123, region), money) << region;
 }

@@ -65,14 +65,16 @@ void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
     });
 }
 
-DriverContext RecordedDrivers::contextOn(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
+DriverContext RecordedDrivers::contextOn(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines,
+                                         SaleHandOver* posting)
 {
     return DriverContext{pumps,  config, settings, polling, posting ? *posting : sales, screen, links, clock, pacer,
                          [this](const std::string& line) { errorLog.push_back(line); },
                          std::move(lines)};
 }
 
-DriverContextParts::DriverContextParts(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines, SaleHandOver* posting)
+DriverContextParts::DriverContextParts(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines,
+                                       SaleHandOver* posting)
     : context{contextOn(clock, pacer, std::move(lines), posting)}
 {
 }

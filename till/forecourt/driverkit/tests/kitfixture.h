@@ -60,7 +60,8 @@ void registerOneDriver(DriverRegistry& registry, std::vector<int> codes,
 struct RecordedDrivers {
     // A context over these, waiting on `clock` through `pacer` and opening `lines`; `posting`: a
     // posting of the test's own in place of the recording one.
-    DriverContext contextOn(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
+    DriverContext contextOn(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines = {},
+                            SaleHandOver* posting = nullptr);
     // Errors written so far that contain `text`.
     long errorsWith(const std::string& text) const;
 
@@ -76,7 +77,8 @@ struct RecordedDrivers {
 
 // The recorded parts with one context over the clock, pacer and serial lines the test chooses.
 struct DriverContextParts : RecordedDrivers {
-    DriverContextParts(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines = {}, SaleHandOver* posting = nullptr);
+    DriverContextParts(clock::Clock& clock, pacing::Pacer& pacer, SerialLineFactory lines = {},
+                       SaleHandOver* posting = nullptr);
 
     DriverContext context;
 };

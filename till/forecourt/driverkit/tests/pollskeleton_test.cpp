@@ -36,7 +36,8 @@ PollShape scriptedShape()
 // the wire and is noted, with the line's own timer's job among them.
 class ScriptedProtocol final : public PollSkeleton {
 public:
-    ScriptedProtocol(DriverContext& context, pacing::AsyncLock& family) : PollSkeleton(context, LineShape{}, scriptedShape(), family)
+    ScriptedProtocol(DriverContext& context, pacing::AsyncLock& family)
+        : PollSkeleton(context, LineShape{}, scriptedShape(), family)
     {
     }
     void Connect(int) override {}

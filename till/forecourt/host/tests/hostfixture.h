@@ -121,7 +121,10 @@ private:
 // Hands every poll straight to the host, in the test's own thread.
 class DirectHandOver final : public PollHandOver {
 public:
-    explicit DirectHandOver(TfrmMainProt& host, driverkit::testing::RecordingScreen& screen) : host_(host), screen_(screen) {}
+    explicit DirectHandOver(TfrmMainProt& host, driverkit::testing::RecordingScreen& screen)
+        : host_(host), screen_(screen)
+    {
+    }
     void pollPump(int pump) override { host_.PollPump(pump); }
     void resetProgress() override { screen_.resetPollProgress(); }
     void stepProgress() override { screen_.stepPollProgress(); }

@@ -40,8 +40,9 @@ TEST_F(PresetPrice, ADueChangeSetsTheFirstLevelPricesAndIsDoneOnce)
     ASSERT_TRUE(host().ApplyPresetPriceChange());
 
     EXPECT_EQ(firstLevelPrices(),
-              (std::vector<text::Currency>{text::Currency::fromRaw(152500), text::Currency::fromRaw(165000), text::Currency::fromUnits(17),
-                                     text::Currency::fromUnits(18), text::Currency::fromUnits(19), text::Currency::fromRaw(201250)}));
+              (std::vector<text::Currency>{text::Currency::fromRaw(152500), text::Currency::fromRaw(165000),
+                                           text::Currency::fromUnits(17), text::Currency::fromUnits(18),
+                                           text::Currency::fromUnits(19), text::Currency::fromRaw(201250)}));
     EXPECT_EQ(host().config().GradePrice[1][6], text::Currency::fromRaw(201250)) << "the prices are reloaded";
     EXPECT_FALSE(presetPending());
     EXPECT_EQ(errorLog,

@@ -68,7 +68,10 @@ struct ThreadFault {};
 
 class FaultyClock final : public clock::Clock {
 public:
-    clock::LocalDateTime now() const override { return makeLocalDateTime(clock::DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
+    clock::LocalDateTime now() const override
+    {
+        return makeLocalDateTime(clock::DateTimeParts{2024, 1, 1, 8, 0, 0, 0});
+    }
     void sleepFor(std::chrono::milliseconds) override { throw ThreadFault{}; }
 };
 
@@ -142,7 +145,10 @@ TEST_F(PollThread, EndingWithAHandOverPendingLeavesNothingToRun)
     // The thread's first pause tells the test that the hand-over is about to go out.
     class FirstPause final : public clock::Clock {
     public:
-        clock::LocalDateTime now() const override { return makeLocalDateTime(clock::DateTimeParts{2024, 1, 1, 8, 0, 0, 0}); }
+        clock::LocalDateTime now() const override
+        {
+            return makeLocalDateTime(clock::DateTimeParts{2024, 1, 1, 8, 0, 0, 0});
+        }
         void sleepFor(std::chrono::milliseconds) override { reached = true; }
         std::atomic<bool> reached{false};
     } threadClock;

@@ -134,7 +134,8 @@ TEST_F(ManualSaleTest, NoPriceOrNoAmountWorksNothingOutAndOkBooksNothing)
     const Books before = books();
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "ten"));
-    setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1, qem::db::Value::money({0}));
+    setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1,
+             qem::db::Value::money({0}));
     prompter.expectError(NoPrice);
     EXPECT_FALSE(sale.AmountExit("2", "100.00"));
     EXPECT_FALSE(sale.BitBtn2Click("2", "100.00"));

@@ -59,7 +59,8 @@ public:
 };
 
 // The driver's part: the delivery starts, then its data is read from the pump once.
-void handOver(const killtest::PlannedDelivery& delivery, qem::till::forecourt::PumpState& state, const std::string& account)
+void handOver(const killtest::PlannedDelivery& delivery, qem::till::forecourt::PumpState& state,
+              const std::string& account)
 {
     qem::till::forecourt::PumpFile file(delivery.pump);
     if (!file.read(k::IdleToDisp)) {

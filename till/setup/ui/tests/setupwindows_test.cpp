@@ -246,7 +246,8 @@ TEST_F(SetupWindows, TheBackupWindowMakesItsSetAndCloses)
 
 TEST_F(SetupWindows, TheAttendantsPasswordBoxShowsOnlyWhatWasTyped)
 {
-    accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, {}, tables::password::HashCost::testingOnly()});
+    accounts::TfrmAttendant window(
+        {settings, prompter, attendants, enrolment, {}, {}, tables::password::HashCost::testingOnly()});
     window.show();
     EXPECT_EQ(window.edAttNumber->text(), "1");
     EXPECT_FALSE(window.GroupBox1->isEnabled()) << "the owner's rights stay as they are";
@@ -267,7 +268,8 @@ TEST_F(SetupWindows, TheAttendantsPasswordBoxShowsOnlyWhatWasTyped)
 
 TEST_F(SetupWindows, TheOwnersRightsOpenOnlyWhenHeIsChosenByNumber)
 {
-    accounts::TfrmAttendant window({settings, prompter, attendants, enrolment, {}, {}, tables::password::HashCost::testingOnly()});
+    accounts::TfrmAttendant window(
+        {settings, prompter, attendants, enrolment, {}, {}, tables::password::HashCost::testingOnly()});
     window.show();
     EXPECT_FALSE(window.GroupBox1->isEnabled());
     prompter.expectYesNo(ui::MessageKind::Information, "Number  1  is already used.\n\rWould you like to Edit this Record ?",

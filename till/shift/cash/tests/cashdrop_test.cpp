@@ -221,7 +221,8 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
         for (const CountedColumn& counted : c.dropType) {
             namespace denomination = field::numbered::DropType;
             EXPECT_EQ(dropType.fieldByName(field::DropType::description).asString(), "B1");
-            EXPECT_EQ(core::sale::moneyOf(dropType.fieldByName(denomination::Type(counted.column))), money(counted.money))
+            EXPECT_EQ(core::sale::moneyOf(dropType.fieldByName(denomination::Type(counted.column))),
+                      money(counted.money))
                 << counted.column;
             EXPECT_EQ(dropType.fieldByName(denomination::TypeCount(counted.column)).asInteger(), counted.count)
                 << counted.column;

@@ -41,7 +41,8 @@ PayTypeMoney payTypeMoney(int position)
     db::Table payType("TempData", "PayType");
     payType.open();
     payType.setRecNo(position);
-    return {core::sale::moneyOf(payType.fieldByName(field::PayType::Amount)), core::sale::moneyOf(payType.fieldByName(field::PayType::Drop))};
+    return {core::sale::moneyOf(payType.fieldByName(field::PayType::Amount)),
+            core::sale::moneyOf(payType.fieldByName(field::PayType::Drop))};
 }
 
 std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::string_view table)

@@ -82,8 +82,10 @@ int closeShift(int dieAt)
     shift::testing::registerReadingDriver(registry);
     qem::till::forecourt::pacing::ClockPacer pacer(clock);
     qem::till::forecourt::driverkit::DriverLinks links;
-    qem::till::forecourt::host::TfrmMainProt host(qem::till::forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false},
-                      registry);
+    qem::till::forecourt::host::TfrmMainProt host(
+        qem::till::forecourt::host::HostEnvironment{
+            settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false},
+        registry);
     host.LoadPumpTable();
 
     qem::log::ErrorLog errorLog(clock);

@@ -16,7 +16,11 @@ namespace t = field::Totalise;
 
 class AgwClose : public testing::LoopClose<qem::testing::simulators::agw::LoopSimulator> {
 protected:
-    AgwClose() : LoopClose("agw", qem::testing::simulators::agw::ServeThreshold, drivers::agw::registerAgwDrivers, drivers::agw::LoopOneCode) {}
+    AgwClose()
+        : LoopClose("agw", qem::testing::simulators::agw::ServeThreshold, drivers::agw::registerAgwDrivers,
+                    drivers::agw::LoopOneCode)
+    {
+    }
 
     static std::vector<double> closingLitres(int pump)
     {

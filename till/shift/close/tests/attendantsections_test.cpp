@@ -97,7 +97,8 @@ TEST_F(AttendantSections, TheAttendantFileIsTestedBeforeAndAfterEachAnalysisWhen
 
 TEST_F(AttendantSections, TheAnalysesAreWrittenOnlyOnTheMainForecourtTill)
 {
-    for (const auto key : {&settings::qempos::Shift::Attendants, &settings::qempos::Shift::Attendants1, &settings::qempos::Shift::Attendants2})
+    for (const auto key : {&settings::qempos::Shift::Attendants, &settings::qempos::Shift::Attendants1,
+                           &settings::qempos::Shift::Attendants2})
         core::tillSettingsFile().write(*key, true);
     const auto analysesOn = [&](const char* tillName) {
         till.TillId = tillName;

@@ -21,9 +21,10 @@ void ShiftCloseFixture::startTill()
 {
     settings::QemPosIniFile file = core::tillSettingsFile();
     loadTillSettings(file, settings);
-    host = std::make_unique<forecourt::host::TfrmMainProt>(forecourt::host::HostEnvironment{settings, pumps, sales, forecourtScreen, prompter, clock,
-                                                          *pollPacer, driverLinks, {}, false},
-                                          registry);
+    host = std::make_unique<forecourt::host::TfrmMainProt>(
+        forecourt::host::HostEnvironment{
+            settings, pumps, sales, forecourtScreen, prompter, clock, *pollPacer, driverLinks, {}, false},
+        registry);
     host->LoadPumpTable();
 }
 

@@ -11,8 +11,8 @@ namespace {
 class GilbarcoClose : public testing::LoopClose<qem::testing::simulators::gilbarco::LoopSimulator> {
 protected:
     GilbarcoClose()
-        : LoopClose("gilbarco", qem::testing::simulators::gilbarco::ServeThreshold, drivers::gilbarco::registerGilbarcoDrivers,
-                    drivers::gilbarco::LoopACode)
+        : LoopClose("gilbarco", qem::testing::simulators::gilbarco::ServeThreshold,
+                    drivers::gilbarco::registerGilbarcoDrivers, drivers::gilbarco::LoopACode)
     {
     }
 };

@@ -181,7 +181,8 @@ protected:
 
     static std::pair<int, int> voidCounters()
     {
-        return {core::tillSettingsFile().read(settings::qempos::Main::EndCount), core::tillSettingsFile().read(settings::qempos::Main::SaleEndCount)};
+        return {core::tillSettingsFile().read(settings::qempos::Main::EndCount),
+                core::tillSettingsFile().read(settings::qempos::Main::SaleEndCount)};
     }
 
     static int filedSaleLines()

@@ -39,7 +39,8 @@ protected:
         loadTillSettings(file, settings);
         registerDrivers(registry);
         host = std::make_unique<forecourt::host::TfrmMainProt>(
-            forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
+            forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false},
+            registry);
         host->LoadPumpTable();
         host->pumpDriverOf(loopCode)->Connect(LoopPort);
     }

@@ -82,7 +82,8 @@ const std::vector<PayTypeRow> FixedPayTypes{
 TEST_F(NewShift, FourConfiguredPayTypesLeaveTheNewShiftsAsCreated)
 {
     configurePayTypes(4);
-    qem::testing::demo::editRow("TempData", "PayType", 1, {{field::PayType::Amount, ::qem::testing::demo::money("12")}});
+    qem::testing::demo::editRow("TempData", "PayType", 1,
+                                {{field::PayType::Amount, ::qem::testing::demo::money("12")}});
     CopyPayTypes();
     EXPECT_EQ(shiftPayTypes(), FixedPayTypes);
 }
@@ -90,7 +91,9 @@ TEST_F(NewShift, FourConfiguredPayTypesLeaveTheNewShiftsAsCreated)
 TEST_F(NewShift, SevenConfiguredPayTypesOverwriteRowsFiveAndSixAndAppendTheSeventhInItsPlace)
 {
     configurePayTypes(7);
-    qem::testing::demo::editRow("ConfigData", "PayType", 5, {{field::PayType::Description, "EFT"}, {field::PayType::CDrop, true}, {field::PayType::CardType, true}});
+    qem::testing::demo::editRow(
+        "ConfigData", "PayType", 5,
+        {{field::PayType::Description, "EFT"}, {field::PayType::CDrop, true}, {field::PayType::CardType, true}});
     qem::testing::demo::editRow("ConfigData", "PayType", 6, {{field::PayType::Description, "Account COD"}});
     CopyPayTypes();
     auto expected = FixedPayTypes;
@@ -175,7 +178,8 @@ TEST_F(NewShift, AShiftIsArchivedOnceItsSaleLinesAreInItsFolder)
 TEST_F(NewShift, ACopyThatDiffersFromItsTableIsCaught)
 {
     tables::CreateSaleMast();
-    qem::testing::demo::appendRows("TempData", "SaleMast", {{{field::SaleMast::Invoice, "1"}}, {{field::SaleMast::Invoice, "2"}}});
+    qem::testing::demo::appendRows("TempData", "SaleMast",
+                                   {{{field::SaleMast::Invoice, "1"}}, {{field::SaleMast::Invoice, "2"}}});
     const auto temp = db::Database::fromAlias("TempData");
     const auto folder = CreateShiftFolder(41);
     temp.copyTable("SaleMast", folder);

@@ -117,8 +117,8 @@ TEST_F(Passes, EachProtocolIsReadAsItsRowSaysUntilItsReadSucceeds)
         run.readings = {};
         clock::ManualClock passClock;
         forecourt::pacing::ClockPacer passPacer{passClock};
-        forecourt::host::TfrmMainProt passHost({settings, pumps, sales, screen, prompter, passClock, passPacer, links, {}, false},
-                              registry);
+        forecourt::host::TfrmMainProt passHost(
+            {settings, pumps, sales, screen, prompter, passClock, passPacer, links, {}, false}, registry);
         for (auto& [id, fake] : fakes)
             fake->shiftReadAnswer = c.failuresBeforeSuccess < 0 ? [](int, int) { return false; }
                                                                 : succeedsAfter(c.failuresBeforeSuccess);

@@ -124,8 +124,8 @@ struct RungUpShiftFixture::Till {
         EXPECT_TRUE(host->FormCreate());
         core::sale::SaleHooks hooks;
         hooks.GetCurrentStack = [](int pump) { return static_cast<int>(core::pumpsale::pumpStack(pump).size()); };
-        saleEnvironment.emplace(
-            core::sale::SaleEnvironment{saleSettings(), saleDevices, std::move(hooks), prompter, clock, log::ErrorLog(clock)});
+        saleEnvironment.emplace(core::sale::SaleEnvironment{saleSettings(), saleDevices, std::move(hooks), prompter,
+                                                            clock, log::ErrorLog(clock)});
     }
 
     core::sale::SaleSettings saleSettings() const
@@ -139,7 +139,8 @@ struct RungUpShiftFixture::Till {
 
     qem::testing::pty::PtyPort device{comm::tPort::COM1};
     qem::testing::simulators::gilbarco::LoopSimulator loop;
-    qem::testing::simulators::common::ServingClock clock{device, loop, qem::testing::simulators::gilbarco::ServeThreshold};
+    qem::testing::simulators::common::ServingClock clock{device, loop,
+                                                         qem::testing::simulators::gilbarco::ServeThreshold};
     forecourt::pacing::ClockPacer pacer{clock};
     core::settings::TillSettings settings;
     forecourt::PumpStates pumps{};
@@ -196,7 +197,8 @@ void RungUpShiftFixture::deliver(int pumpNumber, double litres)
         poll(pumpNumber);
     pump.returnToIdle();
     poll(pumpNumber);
-    ASSERT_FALSE(forecourt::PumpFile(pumpNumber).read(forecourt::pumpkeys::IdleToDisp)) << "pump " << pumpNumber << "'s sale is stacked";
+    ASSERT_FALSE(forecourt::PumpFile(pumpNumber).read(forecourt::pumpkeys::IdleToDisp))
+        << "pump " << pumpNumber << "'s sale is stacked";
 }
 
 void RungUpShiftFixture::ringUpAndPayCash(const std::vector<int>& pumps, const std::vector<std::string>& codes)
@@ -215,7 +217,8 @@ void RungUpShiftFixture::ringUpAndPayCash(const std::vector<int>& pumps, const s
         ASSERT_EQ(sale.BitBtn1Click(code).outcome, core::sale::EntryOutcome::ShopLines) << code;
     // What the payment window's cash road does: the receipt takes the next invoice number.
     sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
-    ASSERT_TRUE(core::sale::SaleCompletion(sale).completeWithTender("Cash", sale.totals.runningTotal, text::Currency{}));
+    ASSERT_TRUE(
+        core::sale::SaleCompletion(sale).completeWithTender("Cash", sale.totals.runningTotal, text::Currency{}));
 }
 
 void RungUpShiftFixture::ringUpTheShift()

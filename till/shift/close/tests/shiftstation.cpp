@@ -159,7 +159,10 @@ constexpr int GilbarcoCode = 3;
 
 class ReadingFamily final : public forecourt::driverkit::DriverFamily {
 public:
-    explicit ReadingFamily(forecourt::driverkit::DriverContext& context) : driver_(context) { driver_.readings = fixtureReadings(); }
+    explicit ReadingFamily(forecourt::driverkit::DriverContext& context) : driver_(context)
+    {
+        driver_.readings = fixtureReadings();
+    }
 
     std::optional<forecourt::driverkit::PumpPolling> polling(int protocolCode) override
     {
@@ -212,7 +215,9 @@ StationState readStationState(int shift)
     const auto folder = shiftFolderPath(shift);
     if (std::filesystem::exists(folder / db::kDatabaseFileName))
         readFolder(state, "Shift " + std::to_string(shift), db::Database::fromPath(folder));
-    const auto file = [&](const std::string& stationPath) { state.files[stationPath] = log::logfile::read(paths::resolve(stationPath)); };
+    const auto file = [&](const std::string& stationPath) {
+        state.files[stationPath] = log::logfile::read(paths::resolve(stationPath));
+    };
     const std::string shiftFolder = "C:\\QemPos\\Shifts\\" + std::to_string(shift);
     file(shiftFolder + ".Sft");
     file(shiftFolder + "\\Sale.Log");

@@ -62,7 +62,8 @@ std::map<int, ReadingDriver::Reading> fixtureReadings();
 
 // Registers a family of one ReadingDriver, with the fixture's readings, for the fixture's pumps'
 // protocol code (Gilbarco); `made` is told of the driver when a host creates it.
-void registerReadingDriver(forecourt::driverkit::DriverRegistry& registry, std::function<void(ReadingDriver&)> made = {});
+void registerReadingDriver(forecourt::driverkit::DriverRegistry& registry,
+                           std::function<void(ReadingDriver&)> made = {});
 
 // Runs the close on a pacer that waits at once, or on a till without pumps: it has ended on
 // return. Throws when it has not.

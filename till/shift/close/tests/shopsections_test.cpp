@@ -108,7 +108,8 @@ TEST_F(ShopSections, SpecialGroupsTakeTheirNameForTheTitleAndListTheirOwnTable)
     } cases[] = {
         {WriteSpecialGroupSundries, settings::qempos::Main::SpecialGroup, "SpecSun", "TOBACCO",
          "SPECIAL GROUP SUNDRY DETAILS - TOBACCO"},
-        {WriteSpecialGroupSundries1, settings::qempos::Main::SpecialGroup1, "SpecSun1", "", "SPECIAL GROUP SUNDRY DETAILS - "},
+        {WriteSpecialGroupSundries1, settings::qempos::Main::SpecialGroup1, "SpecSun1", "",
+         "SPECIAL GROUP SUNDRY DETAILS - "},
     };
     tables::CreateSpecialSundry();
     tables::CreateSpecialSundry1();

@@ -42,7 +42,8 @@ protected:
         loadTillSettings(file, settings);
         drivers::tokheim::registerTokheimDrivers(registry);
         host = std::make_unique<forecourt::host::TfrmMainProt>(
-            forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false}, registry);
+            forecourt::host::HostEnvironment{settings, pumps, sales, screen, prompter, clock, pacer, links, {}, false},
+            registry);
         host->LoadPumpTable();
         host->pumpDriverOf(drivers::tokheim::LoopACode)->Connect(TokLoopPort);
     }
@@ -71,7 +72,8 @@ protected:
     qem::testing::pty::PtyPort device{comm::tPort::COM2};
     qem::testing::simulators::tokheim::LoopSimulator loop{drivers::tokheim::Loop::A};
     // Serves the loop in every pause of the close and of the driver; no time passes for real.
-    qem::testing::simulators::common::ServingClock clock{device, loop, qem::testing::simulators::tokheim::LoopAServeThreshold};
+    qem::testing::simulators::common::ServingClock clock{device, loop,
+                                                         qem::testing::simulators::tokheim::LoopAServeThreshold};
     forecourt::pacing::ClockPacer pacer{clock};
     core::settings::TillSettings settings;
     forecourt::PumpStates pumps{};
@@ -100,7 +102,8 @@ TEST_F(TokheimClose, TheTotalsThePumpsAnswerAreTheElectronicSectionsFiguresAndAS
     EXPECT_TRUE(pumps[2].PumpTotesRead);
     EXPECT_FALSE(pumps[3].PumpTotesRead);
     const auto& asked = loop.pump(3).commands();
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), drivers::tokheim::Command::Totals), 20) << "five tries in each of four passes";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), drivers::tokheim::Command::Totals), 20)
+        << "five tries in each of four passes";
 }
 
 }  // namespace

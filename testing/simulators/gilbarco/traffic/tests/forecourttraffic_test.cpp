@@ -65,8 +65,9 @@ protected:
     // The first pump a customer came to; fails the test when none came.
     int firstCustomerPump()
     {
-        const auto lifted = std::find_if(events.begin(), events.end(),
-                                         [](const common::TrafficEvent& event) { return event.kind == Kind::NozzleLifted; });
+        const auto lifted = std::find_if(events.begin(), events.end(), [](const common::TrafficEvent& event) {
+            return event.kind == Kind::NozzleLifted;
+        });
         if (lifted == events.end()) {
             ADD_FAILURE() << "no customer arrived";
             return 0;
@@ -126,8 +127,9 @@ TEST_F(TrafficTest, ACustomerFindingEveryPumpTakenDrivesOn)
     start({4}, settings);
     runTo(10min);
     // Nobody authorises: each customer waits a minute, so one pump takes at most one every minute.
-    const auto lifts = std::count_if(events.begin(), events.end(),
-                                     [](const common::TrafficEvent& event) { return event.kind == Kind::NozzleLifted; });
+    const auto lifts = std::count_if(events.begin(), events.end(), [](const common::TrafficEvent& event) {
+        return event.kind == Kind::NozzleLifted;
+    });
     EXPECT_GE(lifts, 9);
     EXPECT_LE(lifts, 10);
 }

@@ -27,7 +27,8 @@ protected:
     LinkRingResult ringInWindows(int linkNumber)
     {
         ui::qt::QtPrompter windows;
-        sale::SaleEnvironment shown{environment.settings, devices, environment.hooks, windows, clock, environment.errorLog};
+        sale::SaleEnvironment shown{environment.settings, devices, environment.hooks, windows, clock,
+                                    environment.errorLog};
         sale::OpenSale windowSale(shown);
         return ringLinkedItem(windowSale, linkNumber);
     }

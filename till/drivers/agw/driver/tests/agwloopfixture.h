@@ -27,7 +27,8 @@ protected:
 
     // Pump `pump` with `hoses` hoses on the loop and in the till: hose h draws grade h from tank
     // h, each grade at `price` (the pump already holds it).
-    testing::simulators::agw::SimulatedPump& addPump(int pump, int hoses, text::Currency price = text::Currency::fromDouble(9.85));
+    testing::simulators::agw::SimulatedPump& addPump(int pump, int hoses,
+                                                     text::Currency price = text::Currency::fromDouble(9.85));
     void writeTillSettings(const std::string& text);
 
     // Errors written so far that contain `text`.

@@ -144,7 +144,8 @@ protected:
 
     qem::testing::pty::PtyPort device{comm::tPort::COM2};
     qem::testing::simulators::agw::LoopSimulator loop;
-    qem::testing::simulators::common::ServingClock driverClock{device, loop, qem::testing::simulators::agw::ServeThreshold};
+    qem::testing::simulators::common::ServingClock driverClock{device, loop,
+                                                               qem::testing::simulators::agw::ServeThreshold};
     forecourt::pacing::ClockPacer driverPacer{driverClock};
     forecourt::driverkit::ForecourtConfig config;
     core::settings::TillSettings settings;
@@ -153,9 +154,10 @@ protected:
     qem::till::forecourt::driverkit::testing::RecordingScreen tiles;
     forecourt::driverkit::DriverLinks links;
     std::vector<std::string> driverErrors;
-    forecourt::driverkit::DriverContext context{pumps,  config, settings, polling, sales, tiles, links, driverClock, driverPacer,
-                          [this](const std::string& line) { driverErrors.push_back(line); },
-                          {}};
+    forecourt::driverkit::DriverContext context{
+        pumps, config, settings,    polling,     sales,
+        tiles, links,  driverClock, driverPacer, [this](const std::string& line) { driverErrors.push_back(line); },
+        {}};
     AgwShared shared{AgwSettings{}, {}};
     std::optional<TfrmAgwSpd> driver;
 };

@@ -54,7 +54,8 @@ TEST_P(GilCallTest, DecidesByAutoAuthTheTagAndTheCashiersRequest)
     EXPECT_FALSE(pumps[3].PumpDebtor);
     EXPECT_TRUE(pumps[3].PumpAccNum.empty());
     forecourt::PumpFile file(3);
-    for (const auto& key : {forecourt::pumpkeys::AccNum, forecourt::pumpkeys::AccName, forecourt::pumpkeys::VechNum, forecourt::pumpkeys::Attendant})
+    for (const auto& key : {forecourt::pumpkeys::AccNum, forecourt::pumpkeys::AccName, forecourt::pumpkeys::VechNum,
+                            forecourt::pumpkeys::Attendant})
         EXPECT_EQ(file.read(key), "");
     EXPECT_FALSE(file.read(forecourt::pumpkeys::Debtor));
     EXPECT_EQ(pump.status(), c.authorised ? Status::PPay : Status::Call);

@@ -175,7 +175,8 @@ TEST_F(GilDeliveryTest, ADisabledPumpIsNotSentAByte)
     driver.Poll(1);
     EXPECT_TRUE(pump.commands().empty());
     EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Disabled");
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::PumpType), 200);  // the pre-pay window reads the dispenser code all the same
+    EXPECT_EQ(forecourt::PumpFile(1).read(k::PumpType),
+              200);  // the pre-pay window reads the dispenser code all the same
 }
 
 TEST_F(GilDeliveryTest, NothingIsSentWhilePollingIsStopped)

@@ -131,7 +131,8 @@ TEST_F(GilDownloadTest, APresetPumpThatGaveNoFuelIsResetNotHeldOnItsEmptySale)
     driver.Poll(1);
     ASSERT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
     // The posting's reset; the pump goes back to Idle and the cashier presets it.
-    forecourt::PumpFile(1).apply(forecourt::PumpFileChanges().set(k::IdleToDisp, false).set(k::SaleOK, true).set(k::Step(1), false));
+    forecourt::PumpFile(1).apply(
+        forecourt::PumpFileChanges().set(k::IdleToDisp, false).set(k::SaleOK, true).set(k::Step(1), false));
     pump.returnToIdle();
     presetMoney(1, 50.00);
     driver.Poll(1);

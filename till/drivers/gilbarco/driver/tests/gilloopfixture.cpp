@@ -19,7 +19,9 @@ testing::simulators::gilbarco::SimulatedPump& GilLoopTest::addPump(int pump, tex
     config.HoseTank[pump][1] = 1;
     config.TankGrade[1] = 1;
     config.GradePrice[1][1] = price;
-    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, newFormat).set(forecourt::pumpkeys::SaleOK, true));
+    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+                                        .set(forecourt::pumpkeys::GilbarcoNew, newFormat)
+                                        .set(forecourt::pumpkeys::SaleOK, true));
     return simulated;
 }
 

@@ -55,7 +55,9 @@ protected:
         config.HoseTank[number][1] = 1;
         config.TankGrade[1] = 1;
         config.GradePrice[1][1] = text::Currency::fromDouble(12.34);
-        forecourt::PumpFile(number).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::GilbarcoNew, newFormat).set(forecourt::pumpkeys::SaleOK, true));
+        forecourt::PumpFile(number).apply(forecourt::PumpFileChanges()
+                                              .set(forecourt::pumpkeys::GilbarcoNew, newFormat)
+                                              .set(forecourt::pumpkeys::SaleOK, true));
         return pump;
     }
 

@@ -11,13 +11,15 @@
 
 namespace qem::till::drivers::petrotec {
 
-PetroBoxTest::PetroBoxTest() : DriverContextParts(clock, pacer, testing::simulators::common::loopLines(box, clock, wire))
+PetroBoxTest::PetroBoxTest()
+    : DriverContextParts(clock, pacer, testing::simulators::common::loopLines(box, clock, wire))
 {
     tables::CreateConfigData();
     tables::CreateTotalisers();
 }
 
-testing::simulators::petrotec::BoxPump& PetroBoxTest::addPump(int pump, text::Currency price, testing::simulators::petrotec::PumpCounting counting)
+testing::simulators::petrotec::BoxPump& PetroBoxTest::addPump(int pump, text::Currency price,
+                                                              testing::simulators::petrotec::PumpCounting counting)
 {
     auto& simulated = box.addPump(pump, counting);
     for (int hose = 1; hose <= 4; ++hose)

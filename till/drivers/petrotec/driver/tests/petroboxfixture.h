@@ -29,14 +29,17 @@ struct PetroBoxLine {
     forecourt::pacing::testing::QueuedClockPacer pacer{clock};
 };
 
-class PetroBoxTest : public testing::station::StationTest, protected PetroBoxLine, protected forecourt::driverkit::testing::DriverContextParts {
+class PetroBoxTest : public testing::station::StationTest,
+                     protected PetroBoxLine,
+                     protected forecourt::driverkit::testing::DriverContextParts {
 protected:
     static constexpr int BoxPort = 1;  // COM2
 
     PetroBoxTest();
 
     // Pump `pump` on the box and in the till: its hoses draw grade 1 from tank 1 at `price`.
-    testing::simulators::petrotec::BoxPump& addPump(int pump, text::Currency price, testing::simulators::petrotec::PumpCounting counting = {});
+    testing::simulators::petrotec::BoxPump& addPump(int pump, text::Currency price,
+                                                    testing::simulators::petrotec::PumpCounting counting = {});
     void writeTillSettings(const std::string& text);
     // The driver, created and connected with `settings` (its receive timer runs from now on).
     TFrmPetroTecMuliplexer& connect(PetroTecSettings settings = {});

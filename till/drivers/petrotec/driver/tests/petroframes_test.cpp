@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"StatusErrorDuringASaleFilesDisp", statusMessage(1, true), true, "Call", "!", "Disp", true, ""},
         FrameCase{"StatusErrorFilesError", statusMessage(1, true), false, "Idle", "!", "Error", false, ""},
         FrameCase{"PowerOn", boxMessage(letter::PowerOn, 1), false, "Idle", "!", "Idle", false, "Pump power fail : "},
-        FrameCase{"BoxPowerFail", assembleFrame('O', BoxAddress, "0", SendCheck::Xor), false, "Idle", "!", "Idle", false, "Box power fail : "},
+        FrameCase{"BoxPowerFail", assembleFrame('O', BoxAddress, "0", SendCheck::Xor), false, "Idle", "!", "Idle",
+                  false, "Box power fail : "},
         FrameCase{"PumpError", boxMessage(letter::PumpError, 1, "0"), false, "Idle", "!", "Idle", false,
                   "Pump Error Received  : "},
         FrameCase{"DeliveryStart", boxMessage(letter::DeliveryStart, 1), false, "Call", "!", "Disp", true, ""},
@@ -82,9 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"SaleOffByMoreThanOneUnit", fiveDigitSale(20.00, 201.50), true, "Money", "?", "Money", true,
                   "Unknown String Send : "},
         FrameCase{"SaleOfNoPendingDelivery", fiveDigitSale(20.00, 200.00), false, "Idle", "!", "Idle", false, ""},
-        FrameCase{"UnknownLetter", boxMessage('X', 1, "0"), false, "Idle", "?", "Idle", false, "Unknown String Send : "},
-        FrameCase{"BadCheck", testing::simulators::petrotec::MultiplexerBox::withBadCheck(statusMessage(1, false)), false, "Error", "?", "Error", false,
-                  "Unknown String Send : "}),
+        FrameCase{"UnknownLetter", boxMessage('X', 1, "0"), false, "Idle", "?", "Idle", false,
+                  "Unknown String Send : "},
+        FrameCase{"BadCheck", testing::simulators::petrotec::MultiplexerBox::withBadCheck(statusMessage(1, false)),
+                  false, "Error", "?", "Error", false, "Unknown String Send : "}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

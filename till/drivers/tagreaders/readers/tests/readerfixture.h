@@ -31,7 +31,9 @@ struct ServedReaderLine {
     forecourt::pacing::ClockPacer pacer{clock};
 };
 
-class ReaderTest : public testing::station::StationTest, protected ServedReaderLine, protected forecourt::driverkit::testing::DriverContextParts {
+class ReaderTest : public testing::station::StationTest,
+                   protected ServedReaderLine,
+                   protected forecourt::driverkit::testing::DriverContextParts {
 protected:
     static constexpr int ReaderPort = 2;  // COM3
 

@@ -56,12 +56,13 @@ TEST_P(ReaderKinds, OpensItsPortOnceAtItsSettings)
     EXPECT_EQ(reader->portOpen(), !c.closes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registered, ReaderKinds,
-                         ::testing::Values(KindCase{"GilbarcoTag", forecourt::driverkit::TagReaderKind::GilbarcoTag, "4800 8N1", true},
-                                           KindCase{"Mpi", forecourt::driverkit::TagReaderKind::Mpi, "4800 8N1", true},
-                                           KindCase{"Imd", forecourt::driverkit::TagReaderKind::Imd, "4800 8N1", false},
-                                           KindCase{"Mivo", forecourt::driverkit::TagReaderKind::Mivo, "9600 8N1", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Registered, ReaderKinds,
+    ::testing::Values(KindCase{"GilbarcoTag", forecourt::driverkit::TagReaderKind::GilbarcoTag, "4800 8N1", true},
+                      KindCase{"Mpi", forecourt::driverkit::TagReaderKind::Mpi, "4800 8N1", true},
+                      KindCase{"Imd", forecourt::driverkit::TagReaderKind::Imd, "4800 8N1", false},
+                      KindCase{"Mivo", forecourt::driverkit::TagReaderKind::Mivo, "9600 8N1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReaderKinds, TheNetworkReaderIsNotOneOfThese)
 {

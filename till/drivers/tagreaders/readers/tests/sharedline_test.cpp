@@ -38,7 +38,8 @@ protected:
 
     qem::testing::simulators::gilbarco::LoopSimulator loop;
     qem::testing::simulators::gilbarcotag::TagPole pole;
-    qem::testing::simulators::common::SharedLine line{[this] { return qem::testing::simulators::common::ptyLineRate(device); }};
+    qem::testing::simulators::common::SharedLine line{
+        [this] { return qem::testing::simulators::common::ptyLineRate(device); }};
     qem::till::drivers::gilbarco::GilbarcoShared gilbarco;
     qem::till::drivers::gilbarco::TfrmGilProt gilLoop{context, gilbarco};
     TfrmGilbarcoTag tagPole{context};

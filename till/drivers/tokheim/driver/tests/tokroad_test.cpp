@@ -126,7 +126,8 @@ TEST_F(TokheimRoad, ALiftedNozzleEndsAsOneSaleOnThePumpsStack)
     EXPECT_EQ(moneyOf("DispData", "Display", field::Display::Pump, db::Value::integer(roadPump),
                       field::Display::TotalCurr),
               text::Currency::fromDouble(449.80));
-    EXPECT_EQ(forecourt::PumpFile(roadPump).read(forecourt::driverkit::callTotal(1)), text::Currency::fromDouble(400449.80))
+    EXPECT_EQ(forecourt::PumpFile(roadPump).read(forecourt::driverkit::callTotal(1)),
+              text::Currency::fromDouble(400449.80))
         << "the next call compares with this sale";
 }
 

@@ -9,7 +9,8 @@
 
 namespace qem::till::drivers::wayne {
 
-inline forecourt::pacing::Task<> pollAsTheHost(WayneFamily& family, const forecourt::PumpState& pump, int number, int port)
+inline forecourt::pacing::Task<> pollAsTheHost(WayneFamily& family, const forecourt::PumpState& pump, int number,
+                                               int port)
 {
     const auto polling = family.polling(pump.PumpProtocol);
     if (!polling)

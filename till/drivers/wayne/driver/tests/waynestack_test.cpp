@@ -44,8 +44,18 @@ protected:
         context.reset();
         restart();
         for (const auto& [number, code] : codes) describePump(number, code);
-        context.emplace(forecourt::driverkit::DriverContext{pumps, config, settings, polling, *posting, tiles, links, serving, drivePacer,
-                                      [this](const std::string& line) { driverErrors.push_back(line); }, {}});
+        context.emplace(
+            forecourt::driverkit::DriverContext{pumps,
+                                                config,
+                                                settings,
+                                                polling,
+                                                *posting,
+                                                tiles,
+                                                links,
+                                                serving,
+                                                drivePacer,
+                                                [this](const std::string& line) { driverErrors.push_back(line); },
+                                                {}});
         family = std::make_unique<WayneFamily>(*context);
     }
 

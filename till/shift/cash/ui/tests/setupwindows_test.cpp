@@ -113,7 +113,8 @@ TEST_F(SetupWindowsTest, CashFloatTakesAnAmountOnlyAndShowsTheFloatItReplaces)
         if (f.stored)
             tillFile().write(settings::qempos::Main::Float, f.stored);
         else
-            ini::IniFile(settings::QemPosIni::path).deleteKey(settings::qempos::Main::Float.section, settings::qempos::Main::Float.name);
+            ini::IniFile(settings::QemPosIni::path)
+                .deleteKey(settings::qempos::Main::Float.section, settings::qempos::Main::Float.name);
         CashFloat cashFloat(prompter);
         TfrmCashFloat window(cashFloat);
         EXPECT_EQ(window.lblCashFloat->text(), f.shown);
