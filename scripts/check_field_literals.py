@@ -8,15 +8,12 @@ tests lay out tables of their own (platform/), and the layouts are where the nam
 (tables/); neither is looked at.
 """
 
-import os
-import pathlib
 import re
 import sys
 
 import sourcecheck
 
 SKIPPED_TOP_FOLDERS = {"platform", "tables"}
-SOURCE_SUFFIXES = {".cpp", ".h"}
 
 FIELD_CALL_WITH_LITERAL = re.compile(
     r'(?:\.|->)\s*(fieldByName|findField|locate|setIndexFieldNames)\s*\(\s*"'
@@ -38,22 +35,9 @@ def literal_field_calls(source):
             for match in FIELD_CALL_WITH_LITERAL.finditer(code)]
 
 
-def suite_sources(root):
-    for folder, subfolders, files in os.walk(root):
-        here = pathlib.Path(folder)
-        if here == root:
-            subfolders[:] = [name for name in subfolders
-                             if name not in SKIPPED_TOP_FOLDERS and not name.startswith(("build", "."))]
-        subfolders.sort()
-        for name in sorted(files):
-            path = here / name
-            if path.suffix in SOURCE_SUFFIXES:
-                yield path.relative_to(root).as_posix(), path
-
-
 def faults(root):
     return [f"{relative}:{line}: a field name as text in {call}; name it through tables/fieldnames.h"
-            for relative, path in suite_sources(root)
+            for relative, path in sourcecheck.sources(root, skipped_top_folders=SKIPPED_TOP_FOLDERS)
             for line, call in literal_field_calls(path.read_text(encoding="utf-8", errors="replace"))]
 
 

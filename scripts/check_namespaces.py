@@ -12,15 +12,14 @@ in the namespace of the type they print. One folder names its namespace otherwis
 makes the field names, and they and it are qem::field, as short as the code that names fields needs.
 """
 
-import argparse
-import os
 import pathlib
 import re
 import sys
 
+import sourcecheck
+
 LAYERS = {"platform", "common"}
 PART_FOLDERS = {"tests", "ui", "bench", "killtest", "traffic", "driver", "reader", "readers"}
-SOURCE_SUFFIXES = {".cpp", ".h"}
 NAMED_OTHERWISE = {"tables/fieldnames": "qem::field"}
 
 COMMENT_OR_LITERAL = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'',
@@ -120,32 +119,12 @@ def source_faults(relative, text):
     return [f"{relative}:{line}: namespace {namespace}; this folder's is {expected}" for line, namespace in faults]
 
 
-def sources(root):
-    for folder, subfolders, files in os.walk(root):
-        here = pathlib.Path(folder)
-        subfolders[:] = sorted(name for name in subfolders
-                               if not (here == root and name.startswith(("build", "."))))
-        for name in sorted(files):
-            path = here / name
-            if path.suffix in SOURCE_SUFFIXES:
-                yield path.relative_to(root).as_posix(), path
-
-
 def faults(root):
     found = []
-    for relative, path in sources(root):
+    for relative, path in sourcecheck.sources(root):
         found += source_faults(relative, path.read_text(encoding="utf-8", errors="replace"))
     return found
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--root", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent)
-    found = faults(parser.parse_args().root)
-    for fault in found:
-        print(fault)
-    return 1 if found else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(sourcecheck.run(__doc__.splitlines()[0], faults))

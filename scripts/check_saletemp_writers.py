@@ -7,8 +7,6 @@ without touching its rows; they are listed below with what they do. Tests, test 
 benchmarks lay out and inspect tables as another program would, and are not looked at.
 """
 
-import os
-import pathlib
 import re
 import sys
 
@@ -26,7 +24,6 @@ NAMES_WITHOUT_WRITING = {
 STRUCTURE_FOLDER = "tables"
 
 SKIPPED_FOLDERS = {"tests", "killtest", "bench"}
-SOURCE_SUFFIXES = {".cpp", ".h"}
 
 STRING_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 SQL_NAMING_TABLE = re.compile(r'\b(?:from|into|update|join|table)\s+(?:\w+\.)?"?saletemp\b', re.IGNORECASE)
@@ -43,15 +40,8 @@ def lines_naming_table(source):
 
 
 def program_sources(root):
-    for folder, subfolders, files in os.walk(root):
-        here = pathlib.Path(folder)
-        top = here == root
-        subfolders[:] = sorted(name for name in subfolders if name not in SKIPPED_FOLDERS
-                               and not (top and name.startswith(("build", "."))))
-        for name in sorted(files):
-            path = here / name
-            if path.suffix in SOURCE_SUFFIXES and not path.stem.endswith("_test"):
-                yield path.relative_to(root).as_posix(), path
+    return ((relative, path) for relative, path in sourcecheck.sources(root, skipped_folders=SKIPPED_FOLDERS)
+            if not path.stem.endswith("_test"))
 
 
 def faults(root):

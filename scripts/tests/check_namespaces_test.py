@@ -3,11 +3,11 @@
 
 import pathlib
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
 import check_namespaces as check  # noqa: E402
+from sourcetree import faults_in  # noqa: E402
 
 
 class FolderNamespace(unittest.TestCase):
@@ -70,13 +70,9 @@ class Sources(unittest.TestCase):
                 self.assertEqual(found, [f"{self.PATH}:2: namespace {namespace}; this folder's is qem::till::core::sale"])
 
     def test_a_tree_is_walked_without_build_folders(self):
-        with tempfile.TemporaryDirectory() as folder:
-            root = pathlib.Path(folder)
-            for relative in ("till/app/a.cpp", "build/dev/till/app/b.cpp"):
-                (root / relative).parent.mkdir(parents=True, exist_ok=True)
-                (root / relative).write_text("namespace qem {\nint x;\n}\n")
-            self.assertEqual(check.faults(root), ["till/app/a.cpp:1: namespace qem; this folder's is qem::till::app"])
-
+        flat = "namespace qem {\nint x;\n}\n"
+        found = faults_in(check.faults, {"till/app/a.cpp": flat, "build/dev/till/app/b.cpp": flat})
+        self.assertEqual(found, ["till/app/a.cpp:1: namespace qem; this folder's is qem::till::app"])
 
 if __name__ == "__main__":
     unittest.main()
