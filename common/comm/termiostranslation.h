@@ -15,7 +15,7 @@ namespace qem::comm {
 // Returns false, leaving `tio` untouched, for a character size the kernel cannot do.
 bool applyLineSettings(termios2& tio, const LineSettings& settings);
 
-// The port's flag word as the original DCB laid it out, bit 0 the binary-mode flag.
+// The port's flag word as a DCB lays it out, bit 0 the binary-mode flag.
 std::uint16_t dcbFlagWord(const termios2& tio);
 
 }  // namespace qem::comm

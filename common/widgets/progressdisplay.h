@@ -31,7 +31,7 @@ private:
     printer::TextPrinter* printer_;
 };
 
-// Advances a progress bar by `step` as the original's StepBy does: from its minimum when it shows
+// Advances a progress bar by `step` as StepBy does: from its minimum when it shows
 // no value yet, and never past its maximum.
 void StepBy(QProgressBar& bar, int step);
 

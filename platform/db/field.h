@@ -1,6 +1,6 @@
 #pragma once
-// A field of the current record of a table or query, in the manner of the original's field
-// objects: typed reads of the current value, typed writes and writes from text while the
+// A field of the current record of a table or query, as a
+// dataset's field objects work: typed reads of the current value, typed writes and writes from text while the
 // dataset is in edit or insert state. A Field is a light handle; it stays valid while its
 // dataset lives and follows the dataset's current record.
 

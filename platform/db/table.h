@@ -1,5 +1,5 @@
 #pragma once
-// A cursor on one table, in the manner of the original's table object: open by alias or folder,
+// A cursor on one table, as a dataset's table object works: open by alias or folder,
 // walk in the order of the current index, look up keys, range, filter, and edit rows.
 //
 // Order: a keyed table's rows come in primary-key order, an unkeyed table's in insertion order;
@@ -75,12 +75,12 @@ public:
     // high, both inclusive; the cursor moves to the first row in the range.
     void setRange(const std::vector<Value>& low, const std::vector<Value>& high);
     void cancelRange();
-    // The original's Filtered with OnFilterRecord: rows the filter rejects are skipped.
+    // Filtered with OnFilterRecord: rows the filter rejects are skipped.
     void setFilter(RecordFilter filter);
     void clearFilter();
 
     // Editing. append() and insert() start a blank new row (the position of a new row follows
-    // from the order, as in the original); edit() the current row. post() writes it and stays
+    // from the order); edit() the current row. post() writes it and stays
     // on it; KeyViolation leaves the table unchanged and the cursor in its edit state. An
     // autoincrement field left blank gets the next number.
     void append();
@@ -93,7 +93,7 @@ public:
 private:
     class Cursor;
     void writeField(int index, Value v) override;
-    // Posts a changed edit, drops an unchanged one, before the cursor moves (as the original).
+    // Posts a changed edit, drops an unchanged one, before the cursor moves.
     void checkBrowseMode();
     void positionOn(Row row);
     void showPage(FetchedRows fetched, bool reversed, bool fromEdge);

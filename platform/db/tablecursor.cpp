@@ -96,7 +96,7 @@ std::vector<Row> Table::Cursor::select(const std::string& where, const std::vect
 
 bool Table::Cursor::accepts(const Row& row, Table& table) {
     if (!filter) return true;
-    // The filter reads the candidate through the table's fields, as the original's did.
+    // The filter reads the candidate through the table's fields, so a filter reads rows as any reader does.
     std::vector<Value> saved = std::move(table.record_);
     table.record_ = row.values;
     bool keep = false;

@@ -55,7 +55,7 @@ bool parseBoolean(std::string_view text) {
     notA("boolean value", text);
 }
 
-// Exact decimal to ten-thousandths, halves of the last unit to even, as the original's money.
+// Exact decimal to ten-thousandths, halves of the last unit to even, as currency rounds.
 MoneyUnits moneyFromFloat(double v) {
     const double scaled = std::nearbyint(v * kMoneyScale);
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) throw ValueError("Money value out of range");

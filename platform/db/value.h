@@ -56,10 +56,10 @@ public:
     Kind kind() const { return static_cast<Kind>(stored_.index()); }
     bool isNull() const { return kind() == Kind::Null; }
 
-    // Conversions in the manner of the original's field objects. Dates and times as text are ISO
+    // Conversions as a dataset's field objects make them. Dates and times as text are ISO
     // ("2026-03-01", "14:05:09", "2026-03-01 14:05:09"); numbers and money as text are their
     // shortest exact form ("12.5", "-0.0125", "3"); logical as "True"/"False". A blank date reads
-    // as 1899-12-30, the original's zero date. A value that does not convert throws ValueError.
+    // as 1899-12-30, the stored tables' zero date. A value that does not convert throws ValueError.
     std::string asString() const;
     std::int64_t asInteger() const;
     double asFloat() const;

@@ -24,8 +24,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
-// The components below the base folder, with "." dropped and ".." taken back lexically, as the
-// original platform does; ".." never climbs above the base.
+// The components below the base folder, with "." dropped and ".." taken back lexically, as
+// station paths are; ".." never climbs above the base.
 std::vector<std::string_view> components(std::string_view text)
 {
     std::vector<std::string_view> parts;

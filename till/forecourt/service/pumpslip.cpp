@@ -17,7 +17,7 @@ PumpKey<std::string> asStored(const PumpKey<T>& key)
     return {key.section, key.name};
 }
 
-// The slip's flags print as the original's Booleans: True is -1.
+// The slip's flags print as stored Booleans print on this station's slips: True is -1.
 std::string flagText(bool flag) { return flag ? "-1" : "0"; }
 
 constexpr std::array<const char*, 7> StepCaptions{"One    : ", "Two    : ", "Three  : ", "Four   : ",
