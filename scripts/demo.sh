@@ -5,6 +5,15 @@
 # the pumps read tags on that reader, which the pumps' simulator serves beside them;
 # QEM_DEMO_NO_START=1 only lays it out)
 set -euo pipefail
+for argument in "$@"; do
+  if [[ $argument == --help || $argument == -h ]]; then
+    sed -n '2,6s/^# \{0,1\}//p' "$0"
+    exit 0
+  elif [[ $argument == -* && $argument != --firm ]]; then
+    echo "demo.sh: unknown option $argument (see scripts/demo.sh --help)" >&2
+    exit 2
+  fi
+done
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/demo}

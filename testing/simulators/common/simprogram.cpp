@@ -3,6 +3,7 @@
 #include "common/comm/portmap.h"
 #include "testing/simulators/common/ptyloopserver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <exception>
@@ -70,6 +71,10 @@ void serve(SimulatedStation& station, const SimOptions& options)
 SimOptions parseSimOptions(const std::vector<std::string>& arguments)
 {
     SimOptions options;
+    if (std::ranges::any_of(arguments, [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        options.help = true;
+        return options;
+    }
     for (std::size_t at = 0; at < arguments.size(); at += 2) {
         const std::string& name = arguments[at];
         if (name != "--every" && name != "--seed") throw SimSetupError("unknown option " + name);
@@ -86,6 +91,19 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments)
         }
     }
     return options;
+}
+
+std::string simUsage(const std::string& program)
+{
+    return "usage: " + program +
+           " [--every SECONDS] [--seed N]\n"
+           "Plays the pumps of the station that QEM_DRIVE_C names, on the port its till opens, with customers\n"
+           "coming and going, until interrupted.\n"
+           "  --every SECONDS  a customer about every SECONDS (" +
+           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(TrafficSettings{}.every).count()) +
+           " when not given)\n"
+           "  --seed N         the customers' random seed (a fresh one each run when not given)\n"
+           "  -h, --help       prints this and does nothing else\n";
 }
 
 MappedPtyPort::MappedPtyPort(comm::tPort port) : port_(port)
@@ -112,8 +130,18 @@ MappedPtyPort::~MappedPtyPort()
 int runSimulator(const std::string& program, const std::vector<std::string>& arguments,
                  const std::function<SimulatedStation()>& prepare)
 {
+    SimOptions options;
     try {
-        const SimOptions options = parseSimOptions(arguments);
+        options = parseSimOptions(arguments);
+    } catch (const SimSetupError& failure) {
+        std::cerr << program << ": " << failure.what() << '\n' << simUsage(program);
+        return 2;
+    }
+    if (options.help) {
+        std::cout << simUsage(program);
+        return 0;
+    }
+    try {
         SimulatedStation station = prepare();
         serve(station, options);
         return 0;

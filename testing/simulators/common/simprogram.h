@@ -27,12 +27,17 @@ public:
 };
 
 struct SimOptions {
+    bool help = false;
     std::chrono::milliseconds every = TrafficSettings{}.every;
     std::optional<std::uint64_t> seed;  // none: a fresh seed each run
 };
 
-// `--every SECONDS` and `--seed N` (arguments after the program's name); throws SimSetupError.
+// `--every SECONDS` and `--seed N` (arguments after the program's name), or `--help`; throws
+// SimSetupError.
 SimOptions parseSimOptions(const std::vector<std::string>& arguments);
+
+// The program's use, for --help and after a usage error.
+std::string simUsage(const std::string& program);
 
 // The station's port pointed at a fresh pty for as long as this lives; the map entry goes with it,
 // so a till started later does not open a dead pty. Throws SimSetupError when it cannot be mapped.
@@ -69,7 +74,7 @@ struct SimulatedStation {
     std::string description;   // "Gilbarco pumps 1 to 4", for the console
 };
 
-// The program's run: the options, then `prepare` (which throws SimSetupError for a station it
+// The program's run: the options (--help prints the use and ends), then `prepare` (which throws SimSetupError for a station it
 // cannot serve), then the serving. Exit codes: 0 when stopped, 2 for options or settings it
 // cannot run with, 1 for any other failure.
 int runSimulator(const std::string& program, const std::vector<std::string>& arguments,

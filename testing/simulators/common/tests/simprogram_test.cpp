@@ -34,6 +34,17 @@ TEST(SimOptionsTest, TakesThePaceAndTheSeed)
     }
 }
 
+TEST(SimOptionsTest, HelpIsAskedForWhereverItStands)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"--every", "5", "-h"}, {"--fast", "--help"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        EXPECT_TRUE(parseSimOptions(arguments).help);
+    }
+    EXPECT_FALSE(parseSimOptions({"--every", "5"}).help);
+    EXPECT_NE(simUsage("qem-agw-sim").find("usage: qem-agw-sim [--every SECONDS]"), std::string::npos);
+}
+
 TEST(SimOptionsTest, RefusesWhatItCannotRunWith)
 {
     const std::vector<std::vector<std::string>> cases{
