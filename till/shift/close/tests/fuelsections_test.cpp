@@ -183,6 +183,38 @@ TEST_F(FuelSections, ElectronicTotalisersListStandaloneLitresOfReadHosesOnly)
     EXPECT_EQ(valueOf("Totalise", 3, field::Totalise::AddEToteC1).asMoney().units, money("15743").asMoney().units);
 }
 
+TEST_F(FuelSections, MoneyIsPrintedWithEveryDigitAsLargeTotalisersReachIt)
+{
+    till.PumpCount = 1;
+    set("Grade", 1, {{field::Grade::GradeName, "UNLEADED 95"}, {field::Grade::Price1, money("22.49")},
+                     {field::Grade::TotalLit, 1000.0}, {field::Grade::TotalCurr, money("12345678.90")}});
+    set("PumpConf", 1, {{field::PumpConf::NumberHose, 1}});
+    set("Totalise", 1, {{field::Totalise::AddEToteL1, 550000.0},
+                        {field::Totalise::AddEToteC1, money("12345678.90")},
+                        {field::Totalise::CloseEToteL1, 550000.0},
+                        {field::Totalise::CloseEToteC1, money("123456789.01")}});
+    run.readings.markRead(1, 1);
+
+    WriteGradeTotals(run);
+    WriteElectronicTotalisers(run);
+
+    const Lines grades = frame("TOTAL LITERS & MONEY PER GRADE", {"Grade        PPL      Liters  Money/Sold"});
+    EXPECT_EQ(run.report.lines(), (grades +
+                                   Lines{
+                                       "UNLEADED 95 22.49   1,000.00 12,345,678.90",
+                                       Dashes,
+                                       "Totals             1,000.000 12,345,678.90",
+                                   } +
+                                   frame("ELECTRONIC TOTALISERS", {"Pump   Theoretical      L/Close  R/Close",
+                                                                   "P  H   Actual           L/Close  R/Close"}) +
+                                   Lines{
+                                       "1  1        550,000.0      12,345,678.90",
+                                       "            550,000.0     123,456,789.01",
+                                       Dashes,
+                                       "Standalone Liters  ",
+                                   }));
+}
+
 TEST_F(FuelSections, StandaloneLitresAreListedUnderTheirPumpWhenRowsAreMissing)
 {
     db::Table totalise("ConfigData", "Totalise");
