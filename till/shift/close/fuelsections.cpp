@@ -154,7 +154,6 @@ void WriteAutoSalePumpTotals(ShiftCloseRun& run)
             }
         });
         pumpTotalsLine(run, sums);
-        run.totals.AutoSaleMoneyTotal = sums.money;
     });
 }
 

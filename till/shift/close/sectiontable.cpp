@@ -33,7 +33,7 @@ const std::array<SectionRow, 31> Rows{{
     {"Updates Autosales...", on(sh::AutoSales), WriteAttendantAutoSales, " .... Please Wait...  Create Auto Sale ",
      "Unable to update autosale"},
     {"Updates Autosales...", on(sh::AutoSales), PostAutoSalesToSaleMast, " .... Please Wait...  Create Auto Salemast ",
-     "Unable to update autosales to salemast"},
+     "Unable to update autosales to salemast", true, false, {}, true},
     {"Create File Check...", always, AddFileHoseTotals, " .... Please Wait...  Create File Check ",
      "Unable to do file check"},
     {"Write Totalisers...", on(sh::TotePerPump), nullptr, {}, {}, true, true},
@@ -118,15 +118,17 @@ bool gateOpen(const SectionGate& gate, const settings::QemPosIniFile& file, cons
 
 bool built(const SectionRow& row) { return row.writer || row.statusOnly; }
 
-// A shut section's totals: the writer runs with its lines dropped afterwards; a failure leaves the
-// totals it had reached, as it would in the report.
-void sumWithoutLines(ShiftCloseRun& run, SectionWriter writer)
+// A shut section's totals: the writer runs with its lines dropped afterwards. A failure that
+// escapes it goes to the sale trace as an open section's would.
+void sumWithoutLines(ShiftCloseRun& run, const SectionRow& row,
+                     const std::function<void(std::string_view failureLine)>& writeFailure)
 {
     ShiftReport printed = std::exchange(run.report, {});
     try {
-        writer(run);
+        row.writer(run);
     } catch (const std::exception&) {
-        // Nothing of a shut section is reported.
+        if (!row.failureLine.empty())
+            writeFailure(row.failureLine);
     }
     run.report = std::move(printed);
 }
@@ -161,7 +163,7 @@ void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
             run.screen.showStatus(std::string(row.leadStatus));
         if (i >= gates.size() || !gates[i]) {
             if (row.sumsWhenShut)
-                sumWithoutLines(run, row.writer);
+                sumWithoutLines(run, row, writeFailure);
             continue;
         }
         if (!row.status.empty())

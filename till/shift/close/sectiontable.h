@@ -38,8 +38,9 @@ struct SectionRow {
     bool stepsOverallBar = true;
     bool statusOnly = false;         // shows its status and steps the bar, writes nothing
     std::string_view leadStatus{};   // shown before the gate is looked at
-    // The writer only reads and hands money on to the sales summary: with its gate shut it still
-    // runs, its lines left out, so that the summary's totals never depend on what is printed.
+    // The writer hands money on to the sales summary and changes nothing a later close relies on:
+    // with its gate shut it still runs, its lines left out, so that the summary's totals never
+    // depend on what is printed.
     bool sumsWhenShut = false;
 };
 

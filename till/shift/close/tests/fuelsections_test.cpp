@@ -115,7 +115,6 @@ TEST_F(FuelSections, AutoSalesListHoseOneWithLitresAndOtherHosesWithAnyValue)
                       Dashes,
                       "Totals            15.750          354.22",
                   }));
-    EXPECT_EQ(run.totals.AutoSaleMoneyTotal, text::Currency::fromDouble(354.22));
     EXPECT_EQ(valueOf("PumpConf", 1, field::PumpConf::ATotalCurr1).asMoney().units, money("9").asMoney().units)
         << "hose 1 without litres is neither listed nor cleared";
     EXPECT_EQ(number("PumpConf", 1, field::PumpConf::ATotalLit4), 0);
