@@ -162,8 +162,10 @@ void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
         if (!row.leadStatus.empty())
             run.screen.showStatus(std::string(row.leadStatus));
         if (i >= gates.size() || !gates[i]) {
-            if (row.sumsWhenShut)
+            if (row.sumsWhenShut) {
                 sumWithoutLines(run, row, writeFailure);
+                afterEach(row);
+            }
             continue;
         }
         if (!row.status.empty())

@@ -49,10 +49,10 @@ std::span<const SectionRow> sectionTable();
 // Whether each row's gate is open, read once before the close changes anything.
 std::vector<bool> readSectionGates(const core::settings::TillSettings& till);
 
-// Runs the rows whose gate is open, in order, and works out the totals of the shut ones that sum
-// for the summary. A failure escaping a writer goes to the sale trace
-// as the row's failure line and the next row follows; `afterEach` runs after every row that ran
-// (the close checks there that its transaction still stands, and throws when it does not).
+// Runs the rows whose gate is open, in order, and the shut ones that sum for the summary without
+// their lines. A failure escaping a writer goes to the sale trace as the row's failure line and
+// the next row follows; `afterEach` runs after every row that ran (the close checks there that
+// its transaction still stands, and throws when it does not).
 void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
                  const std::function<void(std::string_view failureLine)>& writeFailure,
                  const std::function<void(const SectionRow&)>& afterEach);
