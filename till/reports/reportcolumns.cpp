@@ -9,7 +9,7 @@
 namespace qem::till::reports {
 namespace {
 
-// Significant digits enough for a whole number any table holds.
+// Significant digits enough for a whole number any table holds, and for any amount of money.
 constexpr int WholeDigits = 18;
 
 }  // namespace
@@ -42,7 +42,17 @@ std::string fixed(double value, int precision, int decimals)
 
 std::string money(text::Currency value)
 {
-    return moneyText(value);
+    return moneyText(value, WholeDigits);
+}
+
+std::string groupedMoney(text::Currency value, int decimals)
+{
+    return floatToStrF(value, text::FloatFormat::Number, WholeDigits, decimals);
+}
+
+std::string fixedMoney(text::Currency value, int decimals)
+{
+    return floatToStrF(value, text::FloatFormat::Fixed, WholeDigits, decimals);
 }
 
 std::string plain(double value)

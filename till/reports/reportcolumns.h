@@ -34,8 +34,11 @@ inline constexpr int FullPrecision = 15;
 std::string grouped(double value, int precision, int decimals);
 // The same without grouping.
 std::string fixed(double value, int precision, int decimals);
-// Money grouped with the regional currency decimals.
+// Money grouped with the regional currency decimals and every integer digit.
 std::string money(text::Currency value);
+// Money with `decimals` decimals and every integer digit, grouped in threes or not.
+std::string groupedMoney(text::Currency value, int decimals);
+std::string fixedMoney(text::Currency value, int decimals);
 // The shortest text of the value: 12 as "12", 12.5 as "12.5".
 std::string plain(double value);
 // Rounded to the nearest whole number.

@@ -98,7 +98,7 @@ void AddAttendantSundrySales(const ReportRange& range)
             const text::Currency value = core::sale::moneyOf(line.fieldByName(sh::Totals)) * quantity;
             work.fieldByName(at::SundryQty).setAsFloat(work.fieldByName(at::SundryQty).asFloat() + quantity);
             work.fieldByName(at::SundryTotal)
-                .setAsFloat(work.fieldByName(at::SundryTotal).asFloat() + value.toDouble());
+                .setValue(core::sale::moneyValue(core::sale::moneyOf(work.fieldByName(at::SundryTotal)) + value));
         });
 }
 

@@ -39,17 +39,17 @@ double historyLitres(db::Table& row, int hose)
     return row.fieldByName(HistoryLitres[static_cast<std::size_t>(hose)]).asFloat();
 }
 
-double historyMoney(db::Table& row, int hose)
+text::Currency historyMoney(db::Table& row, int hose)
 {
-    return core::sale::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)])).toDouble();
+    return core::sale::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)]));
 }
 
 // What a pump hose or a grade sold.
 struct Sold {
     double litres = 0;
-    double money = 0;
+    text::Currency money{};
 
-    void add(double moreLitres, double moreMoney)
+    void add(double moreLitres, text::Currency moreMoney)
     {
         litres += moreLitres;
         money += moreMoney;
@@ -151,12 +151,12 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
                 lines.push_back(joinColumns({text::ReportPadRight(whole(pump), 2),
                                              text::ReportPadRight(std::to_string(hose + 1), 2),
                                              text::ReportPadLeft(grouped(hoseSold.litres, 10, 3), 15),
-                                             text::ReportPadLeft(grouped(hoseSold.money, 10, 2), 16)}));
+                                             text::ReportPadLeft(groupedMoney(hoseSold.money, 2), 16)}));
         }
     }
     lines.emplace_back(ReportRule);
     lines.push_back("Totals " + joinColumns({text::ReportPadLeft(grouped(total.litres, 10, 3), 14),
-                                             text::ReportPadLeft(grouped(total.money, 10, 2), 16)}));
+                                             text::ReportPadLeft(groupedMoney(total.money, 2), 16)}));
     return lines;
 }
 
@@ -190,11 +190,11 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
         if (!slot.name.empty())
             lines.push_back(text::ReportPadRight(slot.name, 8) +
                             text::ReportPadLeft(grouped(slot.sold.litres, 10, 2), 15) + " " +
-                            text::ReportPadLeft(grouped(slot.sold.money, 10, 2), 15));
+                            text::ReportPadLeft(groupedMoney(slot.sold.money, 2), 15));
     }
     lines.emplace_back(ReportRule);
     lines.push_back("Totals " + joinColumns({text::ReportPadLeft(grouped(total.litres, 10, 3), 16),
-                                             text::ReportPadLeft(grouped(total.money, 10, 2), 16)}));
+                                             text::ReportPadLeft(groupedMoney(total.money, 2), 16)}));
     return lines;
 }
 

@@ -120,7 +120,7 @@ ReportLines sundrySales(const ReportRange& range)
         lines.push_back(
             joinColumns({text::ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
                          text::ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
-                         text::ReportPadLeft(fixed(product.fieldByName(pt::Quantity).asFloat(), 3, 0), 4),
+                         text::ReportPadLeft(whole(product.fieldByName(pt::Quantity).asFloat()), 4),
                          text::ReportPadLeft(money(total), 7)}));
         sum += total;
     });
@@ -146,21 +146,21 @@ ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
                       "                SUNDRY  -  QTY     RANDS",
                       std::string(ReportRule)};
     double litres = 0;
-    double fuel = 0;
+    text::Currency fuel{};
     double quantity = 0;
-    double shop = 0;
+    text::Currency shop{};
     db::Table sellers("TempData", "AttTemp");
     forEachRow(sellers, [&](db::Table& seller) {
         const double sellerLitres = seller.fieldByName(at::Liters).asFloat();
-        const double sellerFuel = core::sale::moneyOf(seller.fieldByName(at::FuelTotal)).toDouble();
+        const text::Currency sellerFuel = core::sale::moneyOf(seller.fieldByName(at::FuelTotal));
         const double sellerQuantity = seller.fieldByName(at::SundryQty).asFloat();
-        const double sellerShop = seller.fieldByName(at::SundryTotal).asFloat();
+        const text::Currency sellerShop = core::sale::moneyOf(seller.fieldByName(at::SundryTotal));
         lines.push_back(text::ReportPadRight(cutTo(seller.fieldByName(at::Attendant).asString(), 12), 12) +
                         text::ReportPadLeft(whole(seller.fieldByName(at::Car).asFloat()), 4) +
                         text::ReportPadLeft(fixed(sellerLitres, 10, 2), 12) +
-                        text::ReportPadLeft(fixed(sellerFuel, 10, 2), 12));
+                        text::ReportPadLeft(fixedMoney(sellerFuel, 2), 12));
         lines.push_back(std::string(16, ' ') + text::ReportPadLeft(fixed(sellerQuantity, 10, 2), 12) +
-                        text::ReportPadLeft(fixed(sellerShop, 10, 2), 12));
+                        text::ReportPadLeft(fixedMoney(sellerShop, 2), 12));
         lines.emplace_back(" ");
         litres += sellerLitres;
         fuel += sellerFuel;
@@ -170,10 +170,10 @@ ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
     const int currencyDecimals = text::RegionalSettings::current().currencyDecimals;
     lines.emplace_back(ReportRule);
     lines.push_back(" Fuel Liters  :" + text::ReportPadLeft(fixed(litres, 10, 2), 12));
-    lines.push_back(" Fuel Total   :" + text::ReportPadLeft(fixed(fuel, 10, currencyDecimals), 12));
+    lines.push_back(" Fuel Total   :" + text::ReportPadLeft(fixedMoney(fuel, currencyDecimals), 12));
     lines.push_back(" Sundry Qty   :" + text::ReportPadLeft(fixed(quantity, 10, 2), 12));
-    lines.push_back(" Sundry Total :" + text::ReportPadLeft(fixed(shop, 10, currencyDecimals), 12));
-    lines.push_back(" Attendant Sales Total :" + text::ReportPadLeft(fixed(fuel + shop, 10, currencyDecimals), 12));
+    lines.push_back(" Sundry Total :" + text::ReportPadLeft(fixedMoney(shop, currencyDecimals), 12));
+    lines.push_back(" Attendant Sales Total :" + text::ReportPadLeft(fixedMoney(fuel + shop, currencyDecimals), 12));
     return lines;
 }
 

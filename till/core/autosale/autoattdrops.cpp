@@ -5,6 +5,7 @@
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
+#include "till/core/sale/moneyfield.h"
 
 #include <algorithm>
 
@@ -12,10 +13,9 @@ namespace qem::till::core::autosale {
 
 namespace {
 
-std::string fixedMoney(double amount)
+std::string fixedMoney(text::Currency amount)
 {
-    return floatToStrF(text::Currency::fromDouble(amount), text::FloatFormat::Fixed, 18,
-                       text::RegionalSettings::current().currencyDecimals);
+    return floatToStrF(amount, text::FloatFormat::Fixed, 18, text::RegionalSettings::current().currencyDecimals);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ std::optional<AttendantBalance> AutoAttDrops::ShowAttendantBalance(const std::st
     attendants.open();
     if (!attendants.findKey({name}))
         return std::nullopt;
-    const double sales = attendants.fieldByName(field::AutoAtt::Sale).asFloat();
-    const double drops = attendants.fieldByName(field::AutoAtt::Drop).asFloat();
+    const text::Currency sales = sale::moneyOf(attendants.fieldByName(field::AutoAtt::Sale));
+    const text::Currency drops = sale::moneyOf(attendants.fieldByName(field::AutoAtt::Drop));
     return AttendantBalance{fixedMoney(sales), fixedMoney(drops), fixedMoney(sales - drops)};
 }
 
@@ -67,7 +67,7 @@ AutoAttDrops::DropResult AutoAttDrops::AddDrop(const std::string& name, const st
         return DropResult::NoAttendant;
     attendants.edit();
     auto drop = attendants.fieldByName(field::AutoAtt::Drop);
-    drop.setAsFloat(drop.asFloat() + amount->toDouble());
+    drop.setValue(sale::moneyValue(sale::moneyOf(drop) + *amount));
     attendants.post();
     attendants.close();
     // The correction stands only with its supervisor on record.

@@ -118,12 +118,12 @@ void AddAutoAttSale(const CurrentPumpSale& sale)
         auto count = autoAtt.fieldByName(field::AutoAtt::count);
         count.setAsInteger(count.asInteger() + 1);
         auto money = autoAtt.fieldByName(field::AutoAtt::Sale);
-        money.setAsFloat(money.asFloat() + sale.Money.toDouble());
+        money.setValue(moneyValue(text::Currency::fromRaw(money.asMoney().units) + sale.Money));
     } else {
         autoAtt.append();
         autoAtt.fieldByName(field::AutoAtt::name).setAsString(sale.Attendant);
         autoAtt.fieldByName(field::AutoAtt::count).setAsInteger(1);
-        autoAtt.fieldByName(field::AutoAtt::Sale).setAsFloat(sale.Money.toDouble());
+        autoAtt.fieldByName(field::AutoAtt::Sale).setValue(moneyValue(sale.Money));
     }
     autoAtt.post();
     autoAtt.close();

@@ -92,6 +92,22 @@ TEST_F(ShiftReportsTest, SalesPerGradeSumsEachGradeOfTheFirstSixAndLeavesOtherGr
                      "Totals           17.500           386.23"}));
 }
 
+TEST_F(ShiftReportsTest, LitresPerPumpAndSalesPerGradeKeepEveryDigitOfTheMoney)
+{
+    qem::testing::demo::editRow("ConfigData", "Grade", 1, {{gr::GradeName, "DIESEL"}});
+    add("History", "PumpHist",
+        {fuelHistoryRow(5, "JOHN", 1, 1, 10, "123456789.01"), fuelHistoryRow(5, "JOHN", 1, 1, 1, "0.02")});
+
+    EXPECT_EQ(litresPerPump({5, 5}, 1),
+              (ReportLines{"  ", "LITERS & MONEY PER MONTH", "Shift 5 - 5", Rule,
+                           "Pump             Liters            Money", Rule,
+                           "1  1           11.000   123,456,789.03", Rule, "Totals         11.000   123,456,789.03"}));
+    EXPECT_EQ(salesPerGrade({5, 5}, [](int, int) { return std::string("DIESEL"); }),
+              (ReportLines{"  ", "Sales Per Grade", "Shift 5 - 5", Rule, "Grade Name       Liters            Money",
+                           Rule, "DIESEL            11.00  123,456,789.03", Rule,
+                           "Totals           11.000   123,456,789.03"}));
+}
+
 TEST_F(ShiftReportsTest, PumpTransactionsOfTheOpenShiftComeFromItsTablesWithFullLitres)
 {
     add("TempData", "PumpSale", {delivery(3, "08:15:32", "JOHN", 123.45, "2776.39")});

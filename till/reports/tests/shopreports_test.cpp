@@ -151,5 +151,36 @@ TEST_F(ShopReportsTest, AttendantSalesCountCarsSumFuelAndShopAndShowAShopOnlyAtt
     EXPECT_EQ(attendantSales({5, 6}, clock.now()), expected);
 }
 
+TEST_F(ShopReportsTest, LargeQuantitiesAndAmountsArePrintedWhole)
+{
+    add("History", "SunHist", {shopSale(5, "JOHN", "101", "COLA 330ML CAN", 1234, "0.10")});
+    add("History", "PumpHist", {fuelHistoryRow(5, "JOHN", 1, 1, 10, "123456789.01")});
+
+    EXPECT_EQ(sundrySales({5, 5}),
+              (ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 5", Rule,
+                           "Code          Description    Quan Totals", Rule, "101            COLA 330ML C 1234  123.40",
+                           Rule, "Total                             123.40"}));
+    EXPECT_EQ(attendantSales({5, 5}, clock.now()),
+              (ReportLines{"  ",
+                           "  ",
+                           "  ",
+                           "ATTENDANT DETAILS",
+                           "Shift 5 - 5",
+                           "2026/03/01  02:05:09 PM",
+                           Rule,
+                           "NAME          CAR-COUNT LITERS     RANDS",
+                           "                SUNDRY  -  QTY     RANDS",
+                           Rule,
+                           "JOHN           1       10.00123456789.01",
+                           "                     1234.00      123.40",
+                           " ",
+                           Rule,
+                           " Fuel Liters  :       10.00",
+                           " Fuel Total   :123456789.01",
+                           " Sundry Qty   :     1234.00",
+                           " Sundry Total :      123.40",
+                           " Attendant Sales Total :123456912.41"}));
+}
+
 }  // namespace
 }  // namespace qem::till::reports::testing

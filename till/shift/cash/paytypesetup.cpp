@@ -2,6 +2,7 @@
 
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
+#include "till/core/sale/paytypenumbers.h"
 #include "till/shift/cash/amounttext.h"
 #include "tables/fieldnames.h"
 
@@ -56,6 +57,10 @@ bool PayTypeSetup::post(int recordNumber, const ConfiguredPayType& row)
         number && *number >= std::numeric_limits<int>::min() && *number <= std::numeric_limits<int>::max();
     if (editable(recordNumber) && !fits)
         return refuse(NumberNotWhole);
+    const bool inRange =
+        fits && *number >= core::sale::LowestPayTypeNumber && *number <= core::sale::HighestPayTypeNumber;
+    if (editable(recordNumber) && !inRange)
+        return refuse(NumberOutOfRange);
     try {
         return write(recordNumber, row, fits ? static_cast<int>(*number) : 0);
     } catch (const db::KeyViolation&) {

@@ -1,7 +1,8 @@
 #pragma once
 // The configured pay types (ConfigData PayType) as the set-up window edits them. Rows 1 to 6 are
 // the fixed tenders: only their cash flag may change. The table is keyed by Number: a new row
-// takes the lowest free number, and a number already in use is refused with the edit kept.
+// takes the lowest free number, and a number already in use or outside 1 to 15 is refused with
+// the edit kept.
 
 #include "platform/ui/prompter.h"
 
@@ -27,6 +28,7 @@ public:
     static constexpr int MostPayTypes = 15;
     static constexpr const char* TooMany = "Payment Type Error Only 15 Payment Types Allowed";
     static constexpr const char* NumberNotWhole = "Please enter the pay type's number as a whole number.";
+    static constexpr const char* NumberOutOfRange = "Pay type numbers run from 1 to 15. Please choose another number.";
 
     // `prompter` must outlive it.
     explicit PayTypeSetup(ui::Prompter& prompter) : prompter_(prompter) {}

@@ -110,9 +110,11 @@ void PostAutoSalesToSaleMast(ShiftCloseRun& run)
     const std::string invoice = core::sale::ReadInvoiceNumber();
     db::Table lines(n::TempData, n::SaleMastTable);
     lines.open();
+    text::Currency posted{};
     SteppedTable autoSales(run, n::TempData, "Autosale");
     autoSales.forEachRow([&](db::Table& sale) {
         run.reach("post an auto sale");
+        posted += moneyOf(sale.fieldByName(a::TotalCurr));
         lines.append();
         lines.fieldByName(s::Invoice).setAsString(invoice);
         lines.fieldByName(s::Date).setValue(sale.fieldByName(a::DATE).value());
@@ -132,6 +134,9 @@ void PostAutoSalesToSaleMast(ShiftCloseRun& run)
     });
     lines.close();
     allOrNone.commit();
+    // The summary's auto sales are the ones its fuel sales now hold, whatever the per-pump
+    // section's totals carry over from shifts that did not list them.
+    run.totals.AutoSaleMoneyTotal = posted;
 }
 
 }  // namespace qem::till::shift::close

@@ -17,6 +17,7 @@ void WriteClockInActivity(ShiftCloseRun& run);
 // One fuel line per auto sale, all under the invoice number the next receipt will take, VAT 0.
 // Runs after the shift's tables were copied into its folder, so the folder keeps SaleMast as the
 // sales left it. All lines or none: a failure takes back the lines posted so far and escapes.
+// Their money becomes the summary's auto sales (AutoSaleMoneyTotal), zero when none were posted.
 void PostAutoSalesToSaleMast(ShiftCloseRun& run);
 
 }  // namespace qem::till::shift::close

@@ -15,6 +15,8 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace qem::till::shift::close {
 namespace {
@@ -85,6 +87,7 @@ struct FinishStep {
     FileStep step;
     std::string_view name;
     void (*run)(const PendingClose&);
+    FileStep after = FileStep{};  // a step that must be done first, if any
 };
 
 constexpr std::array<FinishStep, 6> FinishSteps{{
@@ -92,7 +95,8 @@ constexpr std::array<FinishStep, 6> FinishSteps{{
     {FileStep::ShiftNumberWritten, "write the shift number", writeShiftNumber},
     {FileStep::SettingsWritten, "write the reset settings", writeSettings},
     {FileStep::TraceFiled, "file the sale trace", fileTrace},
-    {FileStep::TraceEmptied, "empty the sale trace", emptyTrace},
+    // The trace is emptied only once the closed shift's folder holds it.
+    {FileStep::TraceEmptied, "empty the sale trace", emptyTrace, FileStep::TraceFiled},
     {FileStep::OldShiftRemoved, "remove the old shift", removeOldShift},
 }};
 
@@ -118,14 +122,22 @@ void finishClose(PendingClose close, const CloseCheckpoint& checkpoint)
         if (checkpoint)
             checkpoint(step);
     };
+    // Each step on its own: one that fails leaves the others to run, and waits for the next try.
+    std::string failures;
     for (const auto& step : FinishSteps) {
-        if (close.done(step.step))
+        if (close.done(step.step) || (step.after != FileStep{} && !close.done(step.after)))
             continue;
         reach(step.name);
-        step.run(close);
-        closejournal::markDone(close.Shift, step.step);
-        close.Done |= static_cast<std::uint32_t>(step.step);
+        try {
+            step.run(close);
+            closejournal::markDone(close.Shift, step.step);
+            close.Done |= static_cast<std::uint32_t>(step.step);
+        } catch (const std::exception& failure) {
+            failures += (failures.empty() ? "" : "; ") + std::string(step.name) + ": " + failure.what();
+        }
     }
+    if (!failures.empty())
+        throw std::runtime_error(failures);
     reach("store the shift in the company record");
     db::Transaction transaction({closejournal::folder(), db::Database::fromAlias(names::PermData)});
     StoreTillShiftNumber(close.TillName, close.NewShift);

@@ -10,7 +10,9 @@
 
 namespace qem::till::shift::close {
 
-// Throws when a step fails; the steps done so far are marked and the next call goes on from there.
+// Each step runs on its own and is marked when done; one that fails is left to the next call
+// while the others go on (the trace is emptied only once it is filed). Throws when any failed,
+// naming them; the company record and the removal of the record wait until every step is done.
 void finishClose(PendingClose close, const CloseCheckpoint& checkpoint = {});
 
 // At the till's start, before any log-in: finishes a close that committed before the till died

@@ -65,7 +65,7 @@ void reportPumpHose(ShiftCloseRun& run, db::Table& row, int hose, db::FieldName 
     const text::Currency money = moneyOf(row.fieldByName(moneyField));
     run.report.line(" " + code(row.fieldByName(field::PumpConf::Number).asInteger(), 2) + " " + hoseColumn(hose, 4) +
                     text::ReportPadLeft(litres(sold, decimals), 14) + "   " +
-                    text::ReportPadLeft(moneyText(money), 13));
+                    text::ReportPadLeft(amountText(money), 13));
     row.edit();
     setMoney(row, moneyField, {});
     row.fieldByName(litreField).setAsFloat(0);
@@ -78,7 +78,7 @@ void pumpTotalsLine(ShiftCloseRun& run, const HoseSums& sums)
 {
     run.report.dashes();
     run.report.line(PadRight(TotalsLabel, 11) + text::ReportPadLeft(litres(sums.litres, 3), 13) + "   " +
-                    text::ReportPadLeft(moneyText(sums.money), 13));
+                    text::ReportPadLeft(amountText(sums.money), 13));
 }
 
 }  // namespace
@@ -98,8 +98,9 @@ void WriteGradeTotals(ShiftCloseRun& run)
             const double sold = row.fieldByName(f::TotalLit).asFloat();
             const text::Currency money = moneyOf(row.fieldByName(f::TotalCurr));
             run.report.line(PadRight(name, 12) +
-                            text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(f::Price1))), 5) +
-                            text::ReportPadLeft(litres(sold, 2), 11) + " " + text::ReportPadLeft(moneyText(money), 11));
+                            text::ReportPadLeft(amountText(moneyOf(row.fieldByName(f::Price1))), 5) +
+                            text::ReportPadLeft(litres(sold, 2), 11) + " " +
+                            text::ReportPadLeft(amountText(money), 11));
             row.edit();
             setMoney(row, f::TotalCurr, {});
             row.fieldByName(f::TotalLit).setAsFloat(0);
@@ -109,7 +110,7 @@ void WriteGradeTotals(ShiftCloseRun& run)
         });
         run.report.dashes();
         run.report.line(PadRight(TotalsLabel, 18) + text::ReportPadLeft(litres(litreSum, 3), 10) + " " +
-                        text::ReportPadLeft(moneyText(moneySum), 11));
+                        text::ReportPadLeft(amountText(moneySum), 11));
     });
 }
 
@@ -153,7 +154,6 @@ void WriteAutoSalePumpTotals(ShiftCloseRun& run)
             }
         });
         pumpTotalsLine(run, sums);
-        run.totals.AutoSaleMoneyTotal = sums.money;
     });
 }
 
@@ -211,7 +211,7 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
                         run.report.line(
                             code(pump, 2) + hoseColumn(hose, 1) +
                             text::ReportPadLeft(litres(theoretical, 1, TheoreticalPrecision), 16) + " " +
-                            text::ReportPadLeft(moneyText(moneyOf(row.fieldByName(h::AddEToteC(hose)))), 18));
+                            text::ReportPadLeft(amountText(moneyOf(row.fieldByName(h::AddEToteC(hose)))), 18));
                         if (!run.readings.read(pump, hose)) {
                             run.report.line(text::ReportPadLeft(NotReadText, 21));
                             continue;
@@ -222,7 +222,7 @@ void WriteElectronicTotalisers(ShiftCloseRun& run)
                             standalone[static_cast<std::size_t>(pump - 1)][static_cast<std::size_t>(hose - 1)] =
                                 actual - theoretical;
                         run.report.line(text::ReportPadLeft(litres(actual, 1, ActualPrecision), 21) + " " +
-                                        text::ReportPadLeft(moneyText(actualMoney), 18));
+                                        text::ReportPadLeft(amountText(actualMoney), 18));
                         row.edit();
                         row.fieldByName(h::AddEToteL(hose)).setAsFloat(actual);
                         setMoney(row, h::AddEToteC(hose), actualMoney);

@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
 #include "tables/files.h"
+#include "till/core/sale/paytypenumbers.h"
 #include "till/shift/close/shiftfields.h"
 
 #include <array>
@@ -49,9 +50,9 @@ const std::array<NewFilesStep, 25> NewFilesSteps{{
 }};
 
 constexpr int NewFilesBarMaximum = 27;
+// Pay types 1 to 4 stay as the table creator writes them; with no more configured rows than
+// that the seed leaves the table as created.
 constexpr int FixedPayTypes = 4;
-constexpr int FirstCopiedRow = 5;
-constexpr int FirstAppendedRow = 7;
 
 void copyPayType(db::Table& configured, db::Table& shift)
 {
@@ -100,24 +101,23 @@ void CopyPayTypes()
     tables::CreatePayTypeTemp();
     db::Table configured(n::ConfigData, n::PayTypeTable);
     configured.open();
-    const int rows = configured.recordCount();
-    if (rows <= FixedPayTypes)
+    if (configured.recordCount() <= FixedPayTypes)
         return;
     db::Table shift(n::TempData, n::PayTypeTable);
     shift.open();
-    for (int row = FirstCopiedRow; row < FirstAppendedRow && row <= rows; ++row) {
-        configured.setRecNo(row);
-        shift.setRecNo(row);
-        shift.edit();
-        copyPayType(configured, shift);
-        shift.post();
-    }
-    for (int row = FirstAppendedRow; row <= rows; ++row) {
-        configured.setRecNo(row);
-        shift.append();
-        // Rows stand in number order and are reached by position: a row without its number
-        // would come before Cash.
-        shift.fieldByName(f::Number).setValue(configured.fieldByName(f::Number).value());
+    // By number, whatever position a number has in the configured list: a created row takes the
+    // configured texts and flags of its number, a further number is added. A number outside the
+    // pay types' range is left out, as it would move the tenders reached by position.
+    for (configured.first(); !configured.eof(); configured.next()) {
+        const auto number = configured.fieldByName(f::Number).asInteger();
+        if (number <= FixedPayTypes || number > core::sale::HighestPayTypeNumber)
+            continue;
+        if (shift.findKey({number})) {
+            shift.edit();
+        } else {
+            shift.append();
+            shift.fieldByName(f::Number).setAsInteger(number);
+        }
         copyPayType(configured, shift);
         shift.post();
     }

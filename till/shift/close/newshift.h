@@ -15,9 +15,9 @@ void LogOutCashier(const clock::Clock& clock);
 // Makes every table of the open shift anew, empty (PayType and Login are renewed below).
 void CreateNewShiftFiles(ShiftCloseRun& run);
 
-// Makes the shift's PayType anew with its fixed rows, then gives rows 5 and 6 the configured
-// description and switches and appends every configured row after them. With four configured
-// rows or fewer the fixed rows stay as they are.
+// Makes the shift's PayType anew with its fixed rows, then gives pay types 5 and 6 the configured
+// description and switches and adds every configured pay type numbered 7 to 15, each by its
+// number. With four configured rows or fewer the fixed rows stay as they are.
 void CopyPayTypes();
 
 void ClearLoginTable();

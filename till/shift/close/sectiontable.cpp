@@ -9,6 +9,7 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace qem::till::shift::close {
 namespace {
@@ -32,7 +33,7 @@ const std::array<SectionRow, 31> Rows{{
     {"Updates Autosales...", on(sh::AutoSales), WriteAttendantAutoSales, " .... Please Wait...  Create Auto Sale ",
      "Unable to update autosale"},
     {"Updates Autosales...", on(sh::AutoSales), PostAutoSalesToSaleMast, " .... Please Wait...  Create Auto Salemast ",
-     "Unable to update autosales to salemast"},
+     "Unable to update autosales to salemast", true, false, {}, true},
     {"Create File Check...", always, AddFileHoseTotals, " .... Please Wait...  Create File Check ",
      "Unable to do file check"},
     {"Write Totalisers...", on(sh::TotePerPump), nullptr, {}, {}, true, true},
@@ -59,7 +60,7 @@ const std::array<SectionRow, 31> Rows{{
     {"Write Special Sundry Sales...", on(settings::qempos::Main::EnableGS1), WriteSpecialGroupSundries1,
      " .... Please Wait...  Create Special sun2 ", "Unable to write special sun2"},
     {"Write Sundry Sales...", on(sh::SundrySalesShort), WriteSundrySales,
-     " .... Please Wait...  Create Sundry summary ", "Unable to write sundry short"},
+     " .... Please Wait...  Create Sundry summary ", "Unable to write sundry short", true, false, {}, true},
     {"Write Attendants Sales...", onMainTill(sh::Attendants), WriteAttendantSales,
      " .... Please Wait...  Create Attendant 1", "Unable to write attandants sales 1"},
     {"Write Attendants Sales...", onMainTill(sh::Attendants1), WriteAttendantCarCount,
@@ -67,7 +68,7 @@ const std::array<SectionRow, 31> Rows{{
     {"Write Attendants Sales...", onMainTill(sh::Attendants2), WriteAttendantLiters,
      " .... Please Wait...  Create Attendant 3 ", "Unable to write attandants sales 3"},
     {"Write Debtor Sales...", on(sh::DebtorTrans), WriteAccountTransactions, " .... Please Wait...  Create Debtrans ",
-     "Unable to write debtor salses"},
+     "Unable to write debtor salses", true, false, {}, true},
     {"Write Debtor Sales...", on(sh::DebtorTrans), WriteAccountPayments, " .... Please Wait...  Create Payments ",
      "Unable to write debtor payments"},
     {"Write Oil Sales...", on(sh::CCodSales), WriteCodTransactions, " .... Please Wait...  Create Cod Transactions ",
@@ -77,7 +78,7 @@ const std::array<SectionRow, 31> Rows{{
     {"Write End Drops...", always, WriteEndOfSale, " .... Please Wait...  Create End  ", "Unable to write drops"},
     {"Write End Drops...", always, WriteReceiptVoids, " .... Please Wait...  Create Voids ", "Unable to write voids"},
     {"Write Cash Payouts...", on(sh::CashPayouts), WriteCashPayouts, " .... Please Wait...  Create CashPay-outs ",
-     "Unable to write cash pay-outs"},
+     "Unable to write cash pay-outs", true, false, {}, true},
     {"Write Cash Drops...", always, WriteCashDrops, " .... Please Wait...  Create Cash Drops ",
      "Unable to write cash drop"},
     {"Write Attendant Clock-In...",
@@ -117,6 +118,21 @@ bool gateOpen(const SectionGate& gate, const settings::QemPosIniFile& file, cons
 
 bool built(const SectionRow& row) { return row.writer || row.statusOnly; }
 
+// A shut section's totals: the writer runs with its lines dropped afterwards. A failure that
+// escapes it goes to the sale trace as an open section's would.
+void sumWithoutLines(ShiftCloseRun& run, const SectionRow& row,
+                     const std::function<void(std::string_view failureLine)>& writeFailure)
+{
+    ShiftReport printed = std::exchange(run.report, {});
+    try {
+        row.writer(run);
+    } catch (const std::exception&) {
+        if (!row.failureLine.empty())
+            writeFailure(row.failureLine);
+    }
+    run.report = std::move(printed);
+}
+
 }  // namespace
 
 std::span<const SectionRow> sectionTable() { return Rows; }
@@ -145,8 +161,13 @@ void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
             continue;
         if (!row.leadStatus.empty())
             run.screen.showStatus(std::string(row.leadStatus));
-        if (i >= gates.size() || !gates[i])
+        if (i >= gates.size() || !gates[i]) {
+            if (row.sumsWhenShut) {
+                sumWithoutLines(run, row, writeFailure);
+                afterEach(row);
+            }
             continue;
+        }
         if (!row.status.empty())
             run.screen.showStatus(std::string(row.status));
         if (row.statusOnly) {

@@ -38,6 +38,10 @@ struct SectionRow {
     bool stepsOverallBar = true;
     bool statusOnly = false;         // shows its status and steps the bar, writes nothing
     std::string_view leadStatus{};   // shown before the gate is looked at
+    // The writer hands money on to the sales summary and changes nothing a later close relies on:
+    // with its gate shut it still runs, its lines left out, so that the summary's totals never
+    // depend on what is printed.
+    bool sumsWhenShut = false;
 };
 
 std::span<const SectionRow> sectionTable();
@@ -45,9 +49,10 @@ std::span<const SectionRow> sectionTable();
 // Whether each row's gate is open, read once before the close changes anything.
 std::vector<bool> readSectionGates(const core::settings::TillSettings& till);
 
-// Runs the rows whose gate is open, in order. A failure escaping a writer goes to the sale trace
-// as the row's failure line and the next row follows; `afterEach` runs after every row that ran
-// (the close checks there that its transaction still stands, and throws when it does not).
+// Runs the rows whose gate is open, in order, and the shut ones that sum for the summary without
+// their lines. A failure escaping a writer goes to the sale trace as the row's failure line and
+// the next row follows; `afterEach` runs after every row that ran (the close checks there that
+// its transaction still stands, and throws when it does not).
 void runSections(ShiftCloseRun& run, const std::vector<bool>& gates,
                  const std::function<void(std::string_view failureLine)>& writeFailure,
                  const std::function<void(const SectionRow&)>& afterEach);

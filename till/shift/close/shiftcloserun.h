@@ -21,7 +21,7 @@ namespace qem::till::shift::close {
 
 struct CloseTotals {
     text::Currency FuelSalesTotal{};        // SumFuelSales, by the sales summary
-    text::Currency AutoSaleMoneyTotal{};    // the auto-sale section per pump
+    text::Currency AutoSaleMoneyTotal{};    // the auto sales posted to SaleMast
     text::Currency SundrySalesTotal{};      // the shop sales, by SUNDRY SALES
     text::Currency DebtorAutoSalesTotal{};  // the account part of the auto sales
     text::Currency AccountDiscountTotal{};  // discounts on account sales

@@ -80,6 +80,14 @@ TEST_F(AutoAttDropTest, EachDropIsReadAsMoneyAndANegativeOneNeedsASupervisor)
     }
 }
 
+TEST_F(AutoAttDropTest, DropsAddUpAsMoney)
+{
+    addAutoAtt("JOHN", 0.3, 0.1);
+    ASSERT_EQ(drops.AddDrop("JOHN", "0.2"), AutoAttDrops::DropResult::Added);
+    EXPECT_EQ(dropOf("JOHN"), 0.3) << "no binary fraction creeps into the total";
+    EXPECT_EQ(AutoAttDrops::ShowAttendantBalance("JOHN")->balance, "0.00");
+}
+
 TEST_F(AutoAttDropTest, ACorrectionIsLoggedWithItsSupervisor)
 {
     supervisor = "SUPER";

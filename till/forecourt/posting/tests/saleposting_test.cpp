@@ -274,7 +274,8 @@ TEST_F(AutoSale, BooksAutosaleAttendantAndAutoAttTotalsButNoStackRow)
               money("198.00").raw()) << "10 l at Price2 19.80";
 
     EXPECT_EQ(valueOf("TempData", "AutoAtt", autoAttFields::name, "MARY", autoAttFields::count).asInteger(), 2);
-    EXPECT_DOUBLE_EQ(numberOf("TempData", "AutoAtt", autoAttFields::name, "MARY", autoAttFields::Sale), 331.95);
+    EXPECT_EQ(numberOf("TempData", "AutoAtt", autoAttFields::name, "MARY", autoAttFields::Sale), 331.95)
+        << "summed as money";
     EXPECT_EQ(moneyOf("PermData", "Attend", attendFields::AttendantName, "MARY", attendFields::SaleTotal),
               money("331.95"));
     EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", attendFields::AttendantName, "MARY", attendFields::LiterTotal),

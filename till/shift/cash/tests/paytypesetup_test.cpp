@@ -1,4 +1,4 @@
-// The configured pay types: fixed rows, the limit of fifteen, and numbers kept unique.
+// The configured pay types: fixed rows, the limit of fifteen, and numbers kept unique and in 1 to 15.
 
 #include "tables/fieldnames.h"
 #include "till/shift/cash/paytypesetup.h"
@@ -62,7 +62,7 @@ TEST_F(PayTypeSetupTest, FixedRowsTakeOnlyTheirCashFlag)
     EXPECT_TRUE(PayTypeSetup::editable(7));
 }
 
-TEST_F(PayTypeSetupTest, SiteRowsAreWrittenWholeAndANumberInUseIsRefusedWithTheTableUnchanged)
+TEST_F(PayTypeSetupTest, SiteRowsAreWrittenWholeAndANumberInUseOrOutsideOneToFifteenIsRefused)
 {
     addSiteRows({7, 8});
     EXPECT_TRUE(setup.post(7, {"7", "Voucher", "True", "False"}));
@@ -75,7 +75,10 @@ TEST_F(PayTypeSetupTest, SiteRowsAreWrittenWholeAndANumberInUseIsRefusedWithTheT
     } refused[] = {{"7", "Pay type number 7 is already in use. Please choose another number."},
                    {"2", "Pay type number 2 is already in use. Please choose another number."},
                    {"", PayTypeSetup::NumberNotWhole},
-                   {"8a", PayTypeSetup::NumberNotWhole}};
+                   {"8a", PayTypeSetup::NumberNotWhole},
+                   {"0", PayTypeSetup::NumberOutOfRange},
+                   {"-3", PayTypeSetup::NumberOutOfRange},
+                   {"16", PayTypeSetup::NumberOutOfRange}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.number);
         prompter.expectError(r.refusal);
@@ -83,9 +86,9 @@ TEST_F(PayTypeSetupTest, SiteRowsAreWrittenWholeAndANumberInUseIsRefusedWithTheT
         EXPECT_EQ(setup.rows(), before);
     }
 
-    // A free number moves the row to its place.
-    EXPECT_TRUE(setup.post(8, {"12", "Account card", "False", "True"}));
-    EXPECT_EQ(setup.rows().back(), (ConfiguredPayType{"12", "Account card", "False", "True"}));
+    // A free number moves the row to its place; 15 is the last one.
+    EXPECT_TRUE(setup.post(8, {"15", "Account card", "False", "True"}));
+    EXPECT_EQ(setup.rows().back(), (ConfiguredPayType{"15", "Account card", "False", "True"}));
 }
 
 }  // namespace

@@ -115,7 +115,6 @@ TEST_F(FuelSections, AutoSalesListHoseOneWithLitresAndOtherHosesWithAnyValue)
                       Dashes,
                       "Totals            15.750          354.22",
                   }));
-    EXPECT_EQ(run.totals.AutoSaleMoneyTotal, text::Currency::fromDouble(354.22));
     EXPECT_EQ(valueOf("PumpConf", 1, field::PumpConf::ATotalCurr1).asMoney().units, money("9").asMoney().units)
         << "hose 1 without litres is neither listed nor cleared";
     EXPECT_EQ(number("PumpConf", 1, field::PumpConf::ATotalLit4), 0);
@@ -181,6 +180,38 @@ TEST_F(FuelSections, ElectronicTotalisersListStandaloneLitresOfReadHosesOnly)
     EXPECT_EQ(valueOf("Totalise", 2, field::Totalise::AddEToteC2).asMoney().units, money("6860.3").asMoney().units);
     EXPECT_EQ(number("Totalise", 3, field::Totalise::AddEToteL1), 700.0) << "a hose not read keeps the till's running litres";
     EXPECT_EQ(valueOf("Totalise", 3, field::Totalise::AddEToteC1).asMoney().units, money("15743").asMoney().units);
+}
+
+TEST_F(FuelSections, MoneyIsPrintedWithEveryDigitAsLargeTotalisersReachIt)
+{
+    till.PumpCount = 1;
+    set("Grade", 1, {{field::Grade::GradeName, "UNLEADED 95"}, {field::Grade::Price1, money("22.49")},
+                     {field::Grade::TotalLit, 1000.0}, {field::Grade::TotalCurr, money("12345678.90")}});
+    set("PumpConf", 1, {{field::PumpConf::NumberHose, 1}});
+    set("Totalise", 1, {{field::Totalise::AddEToteL1, 550000.0},
+                        {field::Totalise::AddEToteC1, money("12345678.90")},
+                        {field::Totalise::CloseEToteL1, 550000.0},
+                        {field::Totalise::CloseEToteC1, money("123456789.01")}});
+    run.readings.markRead(1, 1);
+
+    WriteGradeTotals(run);
+    WriteElectronicTotalisers(run);
+
+    const Lines grades = frame("TOTAL LITERS & MONEY PER GRADE", {"Grade        PPL      Liters  Money/Sold"});
+    EXPECT_EQ(run.report.lines(), (grades +
+                                   Lines{
+                                       "UNLEADED 95 22.49   1,000.00 12,345,678.90",
+                                       Dashes,
+                                       "Totals             1,000.000 12,345,678.90",
+                                   } +
+                                   frame("ELECTRONIC TOTALISERS", {"Pump   Theoretical      L/Close  R/Close",
+                                                                   "P  H   Actual           L/Close  R/Close"}) +
+                                   Lines{
+                                       "1  1        550,000.0      12,345,678.90",
+                                       "            550,000.0     123,456,789.01",
+                                       Dashes,
+                                       "Standalone Liters  ",
+                                   }));
 }
 
 TEST_F(FuelSections, StandaloneLitresAreListedUnderTheirPumpWhenRowsAreMissing)

@@ -241,7 +241,10 @@ TEST_F(ClosedShiftReport, TheShiftsPayTypesAreZeroedWhileItsFolderKeepsTheTaking
 TEST_F(ClosedShiftReport, PostedAutoSalesCountAsFuelSales)
 {
     closeWithAutoSales(0);
-    EXPECT_EQ(amountAfter("Total Pump Sales "), "921.10");  // 671.10 and three auto sales of 250.00
+    // 671.10 at the pumps beside three auto sales of 250.00 in all.
+    EXPECT_EQ(amountAfter("Total Pump Sales "), "671.10");
+    EXPECT_EQ(amountAfter("Total Cash Auto Sales "), "250.00");
+    EXPECT_EQ(amountAfter("Total   Sales - "), "964.80");
     EXPECT_EQ(filedSaleLines(), 3);  // the folder keeps SaleMast as the sales left it
 }
 
@@ -249,8 +252,45 @@ TEST_F(ClosedShiftReport, AnAutoSalePostingThatFailsHalfWayLeavesNoAutoSaleInThe
 {
     closeWithAutoSales(2);
     EXPECT_EQ(amountAfter("Total Pump Sales "), "671.10");
+    EXPECT_EQ(amountAfter("Total Cash Auto Sales "), "0.00");
     EXPECT_EQ(filedSaleLines(), 3);
 }
+
+// The switches of the sections that hand money to the summary only choose what is printed.
+class SummaryWhateverTheSwitches : public ClosedShiftReport, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SummaryWhateverTheSwitches, TheSummaryCountsTheAutoSalesThePayoutsTheShopAndTheDiscounts)
+{
+    appendRows("TempData", "Autosale",
+               {{{field::Autosale::Pump, 1}, {field::Autosale::Hose, 1}, {field::Autosale::FuelType, "UNLEADED 95"},
+                 {field::Autosale::TotalCurr, money("250")}}});
+    appendRows("TempData", "CashPay",
+               {{{field::CashPay::Description, "WINDOW CLEANER"}, {field::CashPay::Amount, money("45")}}});
+    namespace d = field::DebtRep;
+    appendRows("TempData", "DebtRep",
+               {{{d::AccNum, 201.0}, {d::AccName, "FLEET CO"}, {d::ReceiptNumber, "4"}, {d::Amount, money("100")},
+                 {d::Payment, money("0")}, {d::Receipt, money("5")}, {d::Description, "Sale"}}});
+    settings::QemPosIniFile file = core::tillSettingsFile();
+    for (const auto* key : {&settings::qempos::Shift::AutoSales, &settings::qempos::Shift::CashPayouts,
+                            &settings::qempos::Shift::SundrySalesShort, &settings::qempos::Shift::DebtorTrans})
+        file.write(*key, GetParam());
+    ASSERT_EQ(close(), CloseOutcome::Closed);
+
+    // The fixture's shift: 671.10 of fuel and 43.70 of shop sales, all of it taken in cash.
+    EXPECT_EQ(amountAfter("Total Pump Sales "), "671.10");
+    EXPECT_EQ(amountAfter("Total Cash Auto Sales "), "250.00");
+    EXPECT_EQ(amountAfter("Total Sundry Sales "), "43.70");
+    EXPECT_EQ(amountAfter("Total   Sales - "), "964.80");
+    EXPECT_EQ(amountAfter("Less Discount - "), "5.00");
+    EXPECT_EQ(amountAfter("Total         - "), "959.80");
+    EXPECT_EQ(amountAfter("Minus Cash Payouts - "), "45.00");
+    EXPECT_EQ(amountAfter("Total Excl Float   "), "669.80");
+    EXPECT_EQ(report().find("CASH PAYOUTS") != std::string::npos, GetParam());
+    EXPECT_EQ(report().find("SUNDRY SALES") != std::string::npos, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SummaryWhateverTheSwitches, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SwitchedOn" : "SwitchedOff"; });
 
 using RungUpShiftReport = testing::RungUpShiftFixture;
 

@@ -103,6 +103,25 @@ TEST_F(NewShift, SevenConfiguredPayTypesOverwriteRowsFiveAndSixAndAppendTheSeven
     EXPECT_EQ(shiftPayTypes(), expected);
 }
 
+TEST_F(NewShift, PayTypesAreSeededByTheirNumberAndANumberOutsideOneToFifteenIsLeftOut)
+{
+    configurePayTypes(7);
+    // An older set-up let a site renumber its tenders freely: 7 became 0, and 9 and 20 were added.
+    qem::testing::demo::editRow("ConfigData", "PayType", 7, {{field::PayType::Number, 0}});
+    qem::testing::demo::editRow("ConfigData", "PayType", 5, {{field::PayType::Description, "EFT"}});
+    qem::testing::demo::appendRows(
+        "ConfigData", "PayType",
+        {{{field::PayType::Number, 9}, {field::PayType::Description, "Voucher 9"}, {field::PayType::CDrop, true},
+          {field::PayType::CardType, false}},
+         {{field::PayType::Number, 20}, {field::PayType::Description, "Voucher 20"}, {field::PayType::CDrop, true},
+          {field::PayType::CardType, false}}});
+    CopyPayTypes();
+    auto expected = FixedPayTypes;
+    expected[4] = {5, "EFT", false, false};
+    expected.emplace_back(9, "Voucher 9", true, false);
+    EXPECT_EQ(shiftPayTypes(), expected);
+}
+
 TEST_F(NewShift, TheOpenLogInGetsTheTimeOfTheCloseAndTheLogInsAreEmptied)
 {
     qem::testing::demo::appendRows("TempData", "Login",

@@ -76,7 +76,8 @@ void openShift()
                  {t::MTote1, opening.mechanical},
                  {t::AddEToteL1, opening.electronicLitres},
                  {t::AddEToteC1, stored(opening.electronicMoney)}});
-    editRow("ConfigData", "Totalise", 2, {{t::AddEToteL2, 410.0}, {t::AddEToteC2, stored("9073.30")}});
+    // A lifetime money totaliser of nine integer digits, which the report prints whole.
+    editRow("ConfigData", "Totalise", 2, {{t::AddEToteL2, 410.0}, {t::AddEToteC2, stored("123456789.01")}});
     editRow("ConfigData", "PumpConf", 1, {{field::PumpConf::TagEnable, true}});
     editRow("ConfigData", "PumpConf", 2, {{field::PumpConf::Hose1, 2}, {field::PumpConf::TagEnable, true}});
 

@@ -11,6 +11,7 @@
 #include "till/shift/close/closejournal.h"
 #include "till/shift/close/shiftclose.h"
 #include "till/shift/close/shiftfolder.h"
+#include "till/shift/close/shiftpaths.h"
 #include "till/shift/close/tests/closefixture.h"
 #include "till/shift/close/tests/recordingclosescreen.h"
 #include "till/forecourt/pacing/tests/steppacer.h"
@@ -20,6 +21,8 @@
 #include <QObject>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qem::till::shift::close {
 namespace {
@@ -270,6 +273,38 @@ TEST_F(ShiftCloseTest, ATillThatDiesAfterTheCommitFinishesTheCloseAtItsNextStart
     db::Table company("PermData", "Company");
     company.open();
     EXPECT_EQ(company.fieldByName(field::Company::ShiftNumber).asFloat(), 2.0);
+}
+
+TEST_F(ShiftCloseTest, AReportThatCannotBeFiledHoldsBackNoOtherStepAndIsFiledOnTheRetry)
+{
+    const auto companyShift = [] {
+        db::Table company("PermData", "Company");
+        company.open();
+        company.first();
+        return company.fieldByName(field::Company::ShiftNumber).asFloat();
+    };
+    const double companyBefore = companyShift();
+    // A folder stands where the report file belongs.
+    const auto reportPath = shiftReportPath(FixtureShift);
+    std::filesystem::create_directories(reportPath);
+    ASSERT_EQ(close(), CloseOutcome::Closed);
+
+    const auto pending = closejournal::pending();
+    ASSERT_TRUE(pending) << "the close waits for its report";
+    EXPECT_FALSE(pending->done(FileStep::ReportFiled));
+    EXPECT_EQ(core::tillSettingsFile().read(settings::qempos::Main::ShiftNumber), 2);
+    EXPECT_TRUE(pending->done(FileStep::TraceEmptied));
+    EXPECT_TRUE(pending->done(FileStep::OldShiftRemoved));
+    EXPECT_EQ(companyShift(), companyBefore) << "the company record says closed only once the report is filed";
+
+    std::filesystem::remove(reportPath);
+    ASSERT_TRUE(finishPendingShiftClose());
+    EXPECT_FALSE(closejournal::pending());
+    const auto after = readStationState();
+    ASSERT_TRUE(after.files.at("C:\\QemPos\\Shifts\\1.Sft"));
+    EXPECT_TRUE(after.files.at("C:\\QemPos\\Shifts\\1.Sft")->starts_with("  \r\nUnit Name  : "));
+    EXPECT_EQ(after.shiftNumber, "2");
+    EXPECT_EQ(companyShift(), 2.0);
 }
 
 TEST_F(ShiftCloseTest, SettingsASectionResetsAreWrittenWithTheFileSteps)
