@@ -3,6 +3,7 @@
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
 #include "till/accounts/ledger/accountrows.h"
+#include "till/accounts/ledger/ledgerbooking.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
 
@@ -49,9 +50,6 @@ core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
     const AutoSaleCharge charge = chargeAutoSale(account, grade, sale.Money, sale.Litres);
     const std::string accName = account ? account->AccName : sale.AccName;
 
-    if (account)
-        ledger::addToRunningTotalFC(accNum, charge.amount());
-
     ledger::FieldValues report = ledger::saleReportFields(accNum, accName, invoice, charge.amount());
     report.emplace_back(field::DebtRep::Description, AutoSaleOrder);
     ledger::appendRow("TempData", "DebtRep", report);
@@ -79,7 +77,10 @@ core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
     ledger::appendRow("TempData", "DebTrans", transaction);
     transaction.emplace_back(dt::DiscountTotal, moneyValue(charge.discount()));
     transaction.emplace_back(dt::PPLDiscount, moneyValue(charge.pplDiscount));
-    ledger::appendRow("PermData", "DebTrans", transaction);
+    ledger::LedgerBooking booking;
+    booking.append(transaction);
+    if (account)
+        booking.postToAccounts();
     return core::sale::invoiceAdvance(invoice);
 }
 

@@ -51,7 +51,7 @@ struct RingOffCase {
     std::string tender;        // chosen in the tender list
     std::string orderNumber;
     std::vector<LineRow> lines;
-    const char* booked;        // DebtRep Amount, the rise of RunningTotalFC
+    const char* booked;        // DebtRep Amount; the rise of RunningTotalFC unless paid at the till
     const char* discount;      // DebtRep Receipt
     const char* payTypeName;   // the pay-type total the booked amount went to
     core::sale::ReceiptClosing closing;
@@ -194,7 +194,8 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
         EXPECT_EQ(moneyOf(report.fieldByName(dr::Payment)), paysAtTill ? money(c.booked) : text::Currency{});
         EXPECT_EQ(text(report, dr::StardOd), c.tender);
 
-        EXPECT_EQ(runningTotalFC(c.account) - totalBefore, money(c.booked));
+        // An account that pays at the till is charged and paid at once: its balance stays.
+        EXPECT_EQ(runningTotalFC(c.account) - totalBefore, paysAtTill ? text::Currency{} : money(c.booked));
         EXPECT_EQ(payTypeTotal(c.payTypeName).amount - payTypeBefore.amount, money(c.booked));
         EXPECT_EQ(payTypeTotal(c.payTypeName).count - payTypeBefore.count, 1);
         EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);

@@ -173,13 +173,13 @@ TEST_F(PaymentsTest, AnAmountThatIsNoAmountBooksNothingAndAnEmptyOneNothingAtAll
     EXPECT_EQ(payments.account()->number, "1002");
 }
 
-TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesOnlyThePermanentLedger)
+TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesTheAccountInThePermanentLedgerUnderItsShift)
 {
     ManualInvoices invoices(desk);
     EXPECT_EQ(invoices.invoiceNumberShown(), "60000");
     ASSERT_TRUE(invoices.BitBtn1Click("1001", "Manual Invoice for diesel", "80.00"));
     EXPECT_EQ(readSetting("Main", "DebInvoice"), "60001");
-    EXPECT_EQ(runningTotalFC(kDemoDiscountAccount), money("1200.00"));
+    EXPECT_EQ(runningTotalFC(kDemoDiscountAccount), money("1280.00"));
     EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
     db::Table row("PermData", "DebTrans");
     row.open();
@@ -187,6 +187,8 @@ TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesOnlyThePermanentLedger)
     EXPECT_EQ(row.fieldByName(field::DebTrans::Number).asString(), "60000");
     EXPECT_EQ(row.fieldByName(field::DebTrans::Description).asString(), "Manual Invo");
     EXPECT_EQ(row.fieldByName(field::DebTrans::Period).asInteger(), 3);
+    // The office's shift import takes the till's rows of the shift it imports.
+    EXPECT_EQ(row.fieldByName(field::DebTrans::Shift).asInteger(), 7);
 
     // Refused whole: the counter does not move.
     db::Database::fromAlias("PermData").deleteTable("DebTrans");

@@ -5,6 +5,7 @@
 #include "till/accounts/ledger/accountwriters.h"
 #include "till/accounts/ledger/debtoraccount.h"
 #include "till/accounts/ledger/fueldiscount.h"
+#include "till/accounts/ledger/ledgerbooking.h"
 #include "till/accounts/ledger/permtotals.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/tests/salestation.h"
@@ -140,25 +141,76 @@ TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
     EXPECT_EQ(moneyOf(report.fieldByName(dr::Payment)), money("250.00"));
 }
 
-TEST_F(LedgerTest, ManualInvoiceIsOnlyInThePermanentLedger)
+TEST_F(LedgerTest, ManualInvoiceRaisesTheAccountAndCarriesItsShiftInThePermanentLedgerOnly)
 {
     const double acc = qem::testing::demo::kDemoDiscountAccount;
-    bookManualInvoice({{"60000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00")});
-    EXPECT_EQ(runningTotalFC(acc), money("1200.00"));
+    bookManualInvoice({{"60000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00"), 7});
+    EXPECT_EQ(runningTotalFC(acc), money("1280.00"));
     EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
     EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
     db::Table row("PermData", "DebTrans");
     row.open();
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(moneyOf(row.fieldByName(field::DebTrans::Receipt)), money("80.00"));
-    EXPECT_TRUE(row.fieldByName(field::DebTrans::Shift).isNull());
+    EXPECT_EQ(row.fieldByName(field::DebTrans::Shift).asInteger(), 7);
 }
 
-TEST_F(LedgerTest, RunningTotalOfAnAccountNoLongerOnFileIsRefused)
+// An account's books: its balance and the period's receipts and payments, as DebtMast keeps them.
+struct Books {
+    text::Currency balance;
+    text::Currency receipts;
+    text::Currency payments;
+    bool operator==(const Books&) const = default;
+};
+
+Books booksOf(double accNum)
 {
-    EXPECT_THROW(addToRunningTotalFC(999, money("10.00")), AccountMissing);
+    db::Table account("PermData", "DebtMast");
+    account.open();
+    EXPECT_TRUE(account.findKey({accNum}));
+    const auto floatMoney = [&](db::FieldName f) { return text::Currency::fromDouble(account.fieldByName(f).asFloat()); };
+    return {moneyOf(account.fieldByName(field::DebtMast::RunningTotalFC)), floatMoney(field::DebtMast::PermReceipt),
+            floatMoney(field::DebtMast::Permpayment)};
 }
 
+TEST_F(LedgerTest, ASaleMovesTheAccountByWhatItsRowsAddUpTo)
+{
+    AccountSaleLine line;
+    line.fuel = true;
+    line.pump = "1";
+    line.hose = "2";
+    line.charged = money("396.00");
+    line.pumpTotal = money("404.00");
+    AccountSaleHeader header;
+    header.invoice = "1041";
+    header.period = 3;
+    const struct {
+        const char* rule;
+        std::optional<std::string> tender;
+        Books moved;
+    } cases[] = {
+        {"on account", std::nullopt, {money("396.00"), money("396.00"), {}}},
+        {"paid at the till: charged and paid, the balance stays", "Cash", {{}, money("396.00"), money("396.00")}},
+    };
+    for (const auto& c : cases) {
+        const DebtorAccount account = *findDebtorAccount(qem::testing::demo::kDemoDiscountAccount);
+        const Books before = booksOf(account.AccNum);
+        bookDebtorSale(account, header, {line}, c.tender);
+        const Books after = booksOf(account.AccNum);
+        EXPECT_EQ((Books{after.balance - before.balance, after.receipts - before.receipts,
+                         after.payments - before.payments}),
+                  c.moved)
+            << c.rule;
+    }
+}
+
+TEST_F(LedgerTest, AccountsNoLongerOnFileAreRefused)
+{
+    EXPECT_THROW(moveAccountTotals(999, {money("10.00"), {}}), AccountMissing);
+    LedgerBooking booking;
+    booking.append({{field::DebTrans::AccNum, db::Value::number(999)}, {field::DebTrans::Receipt, 10.0}});
+    EXPECT_THROW(booking.postToAccounts(), AccountMissing);
+}
 
 // The period's account lines as the rebuild finds them: account, period, imported, receipt, payment.
 struct PeriodLine {
