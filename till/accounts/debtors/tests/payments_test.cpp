@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qem::till::accounts::debtors::testing {
@@ -171,6 +172,20 @@ TEST_F(PaymentsTest, AnAmountThatIsNoAmountBooksNothingAndAnEmptyOneNothingAtAll
     EXPECT_EQ(payments.accountNumberChanged("999"), DebtorPayments::Lookup::NotOnFile);
     EXPECT_EQ(payments.accountNameChanged("GREEN TAXIS"), DebtorPayments::Lookup::Found);
     EXPECT_EQ(payments.account()->number, "1002");
+}
+
+TEST_F(PaymentsTest, ATenderThatIsNoPayTypeIsRefusedAndBooksNothing)
+{
+    DebtorPayments payments(desk);
+    EXPECT_NE(std::ranges::find(payments.tenders(), "Cash"), payments.tenders().end());
+    ASSERT_EQ(payments.accountNumberChanged("1001"), DebtorPayments::Lookup::Found);
+    const auto before = snapshot();
+    prompter.expectError("\"Csah\" is not one of this till's pay types. Nothing was booked.");
+    EXPECT_FALSE(payments.BitBtn2Click("100.00", "Csah"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(runningTotalFC(kDemoDiscountAccount), money("1200.00"));
+    EXPECT_EQ(readSetting("Main", "DebReceipt"), "(absent)");
+    EXPECT_TRUE(spooler.jobs().empty());
 }
 
 TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesTheAccountInThePermanentLedgerUnderItsShift)
