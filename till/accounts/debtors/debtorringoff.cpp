@@ -243,6 +243,10 @@ bool DebtorRingOff::BitBtn2Click(const DebtorRingFields& fields)
         if (!number || lookUp(*number) != Lookup::Found)
             return false;
     }
+    if (!registrationMayBeLeft(fields.registration)) {
+        desk_.prompter.information(RegistrationMessage);
+        return false;
+    }
     if (orderNumberOwed(fields.orderNumber)) {
         desk_.prompter.information(OrderNumberMessage);
         return false;

@@ -302,6 +302,23 @@ TEST_F(DebtorRingOffTest, OkAsksAgainForAnOrderNumberTheAccountOrVehicleForces)
     EXPECT_TRUE(vehicleForces.BitBtn2Click(fields(kDemoDiscountAccount, "", "PO-78")));
 }
 
+TEST_F(DebtorRingOffTest, OkAsksAgainForARegistrationTheTillForces)
+{
+    writeSetting("Main", "ForceReg", "1");
+    addFuel("UNLEADED 93", "20", "442.60", "22.13");
+    openAsDebtor();
+    DebtorRingOff ringOff(desk);
+    ASSERT_EQ(ringOff.edAccountNumEnter("1001"), DebtorRingOff::Lookup::Found);
+    EXPECT_FALSE(ringOff.registrationMayBeLeft(""));
+    DebtorRingFields noVehicle = fields(kDemoDiscountAccount);
+    noVehicle.registration.clear();
+    prompter.expectInformation(DebtorRingOff::RegistrationMessage);
+    EXPECT_FALSE(ringOff.BitBtn2Click(noVehicle));
+    EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
+    EXPECT_TRUE(sale.SaleInProgress);
+    EXPECT_TRUE(ringOff.BitBtn2Click(fields(kDemoDiscountAccount)));
+}
+
 TEST_F(DebtorRingOffTest, AccountLookupsTellWhatIsWrong)
 {
     DebtorRingOff ringOff(desk);
