@@ -76,7 +76,7 @@ public:
         header.invoice = receipt.Invoice;
         header.date = receipt.SaleDate;
         header.time = receipt.SaleTime;
-        const auto charged = ledger::chargeSaleLines(*account, ledger::readGradeBases(), lines);
+        const auto charged = ledger::chargeSaleLines(*account, ledger::readFuelGrades(), lines);
         const bool paysAtTill = account->AllowPriceGroups;
         const auto totals =
             ledger::bookDebtorSale(*account, header, charged, paysAtTill ? std::optional(tender_) : std::nullopt);

@@ -67,15 +67,15 @@ AccountSaleLine accountSaleLineOf(const core::sale::SaleTempLine& line)
     return booked;
 }
 
-std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<GradeBase>& grades,
+std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<FuelGrade>& grades,
                                              const std::vector<core::sale::SaleTempLine>& lines)
 {
     std::vector<AccountSaleLine> charged;
     for (const core::sale::SaleTempLine& line : lines) {
         AccountSaleLine booked = accountSaleLineOf(line);
         if (line.FuelSale) {
-            const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.Description), line.TotalCurr,
-                                                   line.Quantity);
+            const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.Description),
+                                                   {line.TotalCurr, line.Quantity, line.PPL});
             booked.charged = fuel.charged;
             booked.pplDiscount = fuel.pplDiscount;
         }

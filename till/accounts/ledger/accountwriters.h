@@ -52,8 +52,8 @@ struct AccountSaleTotals {
     bool discountAllowed = false;  // a fuel line was discounted on an account that allows it
 };
 
-// The lines as the account is charged for them; the grades give fuel lines their base price.
-std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<GradeBase>& grades,
+// The lines as the account is charged for them; the grades give fuel lines their discount rate.
+std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<FuelGrade>& grades,
                                              const std::vector<core::sale::SaleTempLine>& lines);
 AccountSaleTotals totalsOf(const DebtorAccount& account, const std::vector<AccountSaleLine>& lines);
 

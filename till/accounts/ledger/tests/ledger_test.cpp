@@ -45,44 +45,53 @@ TEST(AccountNumbers, OnlyWholeNumbersAreAccounts)
         EXPECT_FALSE(accountNumberOf(bad)) << '"' << bad << '"';
 }
 
-DebtorAccount discountAccount(bool allowDiscount)
+DebtorAccount discountAccount(bool allowDiscount, const char* grade2Rate)
 {
     DebtorAccount account;
     account.AllowDiscount = allowDiscount;
-    account.DiscountGrade[1] = money("0.10");  // grade 2
+    account.DiscountGrade[1] = money(grade2Rate);
     return account;
 }
 
-TEST(FuelDiscount, BasePriceLessTheGradesDiscountWhateverThePumpCharged)
+TEST(FuelDiscount, TheRateComesOffThePumpsPriceAndNeverMakesTheLineDearer)
 {
-    const GradeBase grade2{2, "UNLEADED 93", money("10.00")};
-    const GradeBase grade11{11, "PARAFFIN", money("10.00")};
+    const FuelGrade grade2{2, "UNLEADED 93"};
+    const FuelGrade grade11{11, "PARAFFIN"};
     const struct {
         const char* rule;
         bool allowDiscount;
-        std::optional<GradeBase> grade;
-        const char* lineMoney;
-        double litres;
+        const char* rate;
+        std::optional<FuelGrade> grade;
+        FuelDelivery delivery;
         const char* charged;
         const char* pplDiscount;
     } cases[] = {
-        {"40 l of grade 2 at 0.10 off", true, grade2, "404.00", 40, "396.00", "0.10"},
-        {"the pump sold dearer than the base price", true, grade2, "420.00", 40, "396.00", "0.10"},
-        {"no discount beyond grade 10, still at the base price", true, grade11, "420.00", 40, "400.00", "0.00"},
-        {"an account without discount pays the line", false, grade2, "404.00", 40, "404.00", "0.00"},
-        {"a grade the table lacks keeps the line's money", true, std::nullopt, "404.00", 40, "404.00", "0.00"},
+        {"40 l sold at 10.10, 0.10 off", true, "0.10", grade2, {money("404.00"), 40, money("10.10")}, "400.00", "0.10"},
+        {"price times litres above the pump's rounded money", true, "0.0001", grade2,
+         {money("333.33"), 33.3339, money("10.00")}, "333.33", "0.0001"},
+        {"a rate below nothing takes nothing off", true, "-0.50", grade2, {money("404.00"), 40, money("10.10")},
+         "404.00", "0.00"},
+        {"a rate above the price leaves nothing to pay", true, "12.00", grade2, {money("404.00"), 40, money("10.10")},
+         "0.00", "10.10"},
+        {"no rate beyond grade 10", true, "0.10", grade11, {money("404.00"), 40, money("10.10")}, "404.00", "0.00"},
+        {"an account without discount pays the line", false, "0.10", grade2, {money("404.00"), 40, money("10.10")},
+         "404.00", "0.00"},
+        {"a grade the table lacks keeps the line's money", true, "0.10", std::nullopt,
+         {money("404.00"), 40, money("10.10")}, "404.00", "0.00"},
+        {"a line without its price keeps its money", true, "0.10", grade2, {money("404.00"), 40, money("0.00")},
+         "404.00", "0.00"},
     };
     for (const auto& c : cases) {
-        const FuelCharge charge = chargeFuelLine(discountAccount(c.allowDiscount), c.grade, money(c.lineMoney), c.litres);
+        const FuelCharge charge = chargeFuelLine(discountAccount(c.allowDiscount, c.rate), c.grade, c.delivery);
         EXPECT_EQ(charge.charged, money(c.charged)) << c.rule;
         EXPECT_EQ(charge.pplDiscount, money(c.pplDiscount)) << c.rule;
-        EXPECT_EQ(charge.discount(), money(c.lineMoney) - money(c.charged)) << c.rule;
+        EXPECT_EQ(charge.discount(), c.delivery.money - money(c.charged)) << c.rule;
     }
 }
 
 TEST(FuelDiscount, TheLastGradeOfAName)
 {
-    const std::vector<GradeBase> grades{{1, "DIESEL", money("20.00")}, {5, "DIESEL", money("21.00")}};
+    const std::vector<FuelGrade> grades{{1, "DIESEL"}, {5, "DIESEL"}};
     EXPECT_EQ(gradeNamed(grades, "DIESEL")->number, 5);
     EXPECT_FALSE(gradeNamed(grades, "diesel"));
 }
