@@ -3,6 +3,7 @@
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
 #include "till/accounts/ledger/accountrows.h"
+#include "till/accounts/ledger/ledgerbooking.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/moneyfield.h"
 
@@ -28,14 +29,15 @@ double accountNumberOfSale(const forecourt::posting::CurrentPumpSale& sale)
 }  // namespace
 
 AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
-                              const std::optional<ledger::GradeBase>& grade, text::Currency pumpMoney, double litres)
+                              const std::optional<ledger::FuelGrade>& grade, const ledger::FuelDelivery& delivery)
 {
-    AutoSaleCharge charge{pumpMoney, pumpMoney, text::Currency{}};
+    AutoSaleCharge charge{delivery.money, delivery.money, text::Currency{}};
     if (!account)
         return charge;
-    charge.discountedPumpTotal = ledger::chargeFuelLine(*account, grade, pumpMoney, litres).charged;
+    const ledger::FuelCharge fuel = ledger::chargeFuelLine(*account, grade, delivery);
+    charge.discountedPumpTotal = fuel.charged;
     if (grade)
-        charge.pplDiscount = account->discountPerLitre(grade->number);
+        charge.pplDiscount = account->AllowDiscount ? fuel.pplDiscount : account->discountPerLitre(grade->number);
     return charge;
 }
 
@@ -45,12 +47,9 @@ core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
     const std::string invoice = core::sale::ReadInvoiceNumber();
     const double accNum = accountNumberOfSale(sale);
     const auto account = ledger::findDebtorAccount(accNum);
-    const auto grade = ledger::gradeNamed(ledger::readGradeBases(), sale.FuelType);
-    const AutoSaleCharge charge = chargeAutoSale(account, grade, sale.Money, sale.Litres);
+    const auto grade = ledger::gradeNamed(ledger::readFuelGrades(), sale.FuelType);
+    const AutoSaleCharge charge = chargeAutoSale(account, grade, {sale.Money, sale.Litres, sale.PPL});
     const std::string accName = account ? account->AccName : sale.AccName;
-
-    if (account)
-        ledger::addToRunningTotalFC(accNum, charge.amount());
 
     ledger::FieldValues report = ledger::saleReportFields(accNum, accName, invoice, charge.amount());
     report.emplace_back(field::DebtRep::Description, AutoSaleOrder);
@@ -79,7 +78,10 @@ core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
     ledger::appendRow("TempData", "DebTrans", transaction);
     transaction.emplace_back(dt::DiscountTotal, moneyValue(charge.discount()));
     transaction.emplace_back(dt::PPLDiscount, moneyValue(charge.pplDiscount));
-    ledger::appendRow("PermData", "DebTrans", transaction);
+    ledger::LedgerBooking booking;
+    booking.append(transaction);
+    if (account)
+        booking.postToAccounts();
     return core::sale::invoiceAdvance(invoice);
 }
 

@@ -15,10 +15,10 @@
 
 namespace qem::till::accounts::autosale {
 
-// What the account is charged for the delivery. An account that allows discount pays the
-// grade's base price less its discount per litre; any other, and a sale whose grade or account
-// is not on file, pays the pump's money. The discount per litre is the account's for the grade
-// whether or not the account may have it, as the transaction records it.
+// What the account is charged for the delivery, by the account discount on fuel
+// (fueldiscount.h); a sale whose account is not on file pays the pump's money. The discount per
+// litre is the account's for the grade whether or not the account may have it, as the
+// transaction records it.
 struct AutoSaleCharge {
     text::Currency pumpTotal;
     text::Currency discountedPumpTotal;
@@ -27,7 +27,7 @@ struct AutoSaleCharge {
     text::Currency discount() const { return pumpTotal - discountedPumpTotal; }
 };
 AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
-                              const std::optional<ledger::GradeBase>& grade, text::Currency pumpMoney, double litres);
+                              const std::optional<ledger::FuelGrade>& grade, const ledger::FuelDelivery& delivery);
 
 struct DebtorAutoSaleEnvironment {
     clock::Clock& clock;

@@ -9,6 +9,8 @@
 #include "till/core/payment/paytypes.h"
 #include "till/core/sale/shifttables.h"
 
+#include <algorithm>
+
 namespace qem::till::accounts::debtors {
 
 namespace {
@@ -64,6 +66,11 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
 {
     if (amountText.empty() || !found_)
         return false;
+    // A tender that is none of the shift's pay types would leave the payment out of the takings.
+    if (std::ranges::find(tenders_, tender) == tenders_.end()) {
+        desk_.prompter.error("\"" + tender + "\" is not one of this till's pay types. Nothing was booked.");
+        return false;
+    }
     const auto amount = text::tryStrToCurr(amountText);
     if (!amount) {
         desk_.prompter.error("\"" + amountText + "\" is not an amount. Nothing was booked.");

@@ -37,7 +37,7 @@ public:
     const std::optional<ShownAccount>& account() const { return shown_; }
 
     // OK with the amount as typed and the tender: true when the payment was booked. An empty
-    // amount books nothing.
+    // amount books nothing; a tender that is none of the shift's pay types is refused.
     bool BitBtn2Click(const std::string& amount, const std::string& tender);
 
 private:

@@ -76,7 +76,7 @@ public:
         header.invoice = receipt.Invoice;
         header.date = receipt.SaleDate;
         header.time = receipt.SaleTime;
-        const auto charged = ledger::chargeSaleLines(*account, ledger::readGradeBases(), lines);
+        const auto charged = ledger::chargeSaleLines(*account, ledger::readFuelGrades(), lines);
         const bool paysAtTill = account->AllowPriceGroups;
         const auto totals =
             ledger::bookDebtorSale(*account, header, charged, paysAtTill ? std::optional(tender_) : std::nullopt);
@@ -242,6 +242,10 @@ bool DebtorRingOff::BitBtn2Click(const DebtorRingFields& fields)
     if (!number || !account_ || account_->AccNum != *number) {
         if (!number || lookUp(*number) != Lookup::Found)
             return false;
+    }
+    if (!registrationMayBeLeft(fields.registration)) {
+        desk_.prompter.information(RegistrationMessage);
+        return false;
     }
     if (orderNumberOwed(fields.orderNumber)) {
         desk_.prompter.information(OrderNumberMessage);

@@ -48,6 +48,7 @@ public:
     static constexpr const char* NotANumberMessage = "Not a valid Account Number";
     static constexpr const char* SwipeAgainMessage = "Please swipe card again";
     static constexpr const char* OrderNumberMessage = "Please enter order Number ! ";
+    static constexpr const char* RegistrationMessage = "Please enter the vehicle's registration.";
     static constexpr const char* PaysAtTillTenders[] = {"Cash", "Card", "Cheque"};
 
     // The desk must outlive this object.
@@ -78,7 +79,8 @@ public:
     // Leaving the order-number field: false (told) while an order number is still owed.
     bool edOrderNumberExit(const std::string& orderNumber);
 
-    // OK: true when the sale was booked and completed; the window then closes.
+    // OK: true when the sale was booked and completed; the window then closes. A registration or an
+    // order number still owed is asked for again.
     bool BitBtn2Click(const DebtorRingFields& fields);
 
     // The sale total, for the amount to book; whether swiped cards are in use.

@@ -32,7 +32,8 @@ bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::s
     const ledger::ManualInvoice booking{{invoice, account->AccNum, account->AccName, text::dateToStr(now),
                                          text::timeToStr(now), desk_.TillActivePeriod},
                                         std::string(text::leadingCharacters(description, DescriptionLength)),
-                                        *amount};
+                                        *amount,
+                                        desk_.settings.CurrentShift};
     return bookDocument(desk_.prompter, desk_.sale.environment().errorLog, {"PermData"},
                         {settings::qempos::Main::DebInvoice, "invoice number", invoice}, "invoice",
                         [&] { ledger::bookManualInvoice(booking); });

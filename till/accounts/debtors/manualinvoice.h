@@ -1,7 +1,8 @@
 #pragma once
 // The invoice window's work (TfrmInvoices, "Debtors Invoice"): a manager charges an account by
-// hand. OK books the charge into the permanent DebTrans only, in one transaction with the
-// advance of [Main] DebInvoice; no shift row, no running total, no print.
+// hand. OK books the charge into the permanent DebTrans, under the shift it was raised in, and
+// raises the account by it, in one transaction with the advance of [Main] DebInvoice; no row of
+// the shift's own tables and no print.
 
 #include "till/accounts/debtors/accountdesk.h"
 

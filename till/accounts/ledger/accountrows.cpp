@@ -3,7 +3,6 @@
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/debtoraccount.h"
 #include "till/core/sale/moneyfield.h"
 
 namespace qem::till::accounts::ledger {
@@ -117,20 +116,6 @@ FieldValues paymentReportFields(const PaymentReport& report)
         {dr::Shift, report.shift},
         {dr::StardOd, report.tender},
     };
-}
-
-void addToRunningTotalFC(double accNum, text::Currency amount)
-{
-    namespace dm = field::DebtMast;
-    db::Table debtors("PermData", "DebtMast");
-    debtors.open();
-    if (!debtors.findKey({accNum}))
-        throw AccountMissing(accNum);
-    debtors.edit();
-    debtors.fieldByName(dm::RunningTotalFC)
-        .setValue(moneyValue(core::sale::moneyOf(debtors.fieldByName(dm::RunningTotalFC)) + amount));
-    debtors.post();
-    debtors.close();
 }
 
 }  // namespace qem::till::accounts::ledger

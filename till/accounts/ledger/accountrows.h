@@ -94,8 +94,4 @@ struct PaymentReport {
 };
 FieldValues paymentReportFields(const PaymentReport& report);
 
-// Adds `amount` to the account's RunningTotalFC (a payment passes a negative amount). Throws
-// AccountMissing when the account is not on file.
-void addToRunningTotalFC(double accNum, text::Currency amount);
-
 }  // namespace qem::till::accounts::ledger

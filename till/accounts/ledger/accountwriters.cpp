@@ -2,6 +2,7 @@
 
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "till/accounts/ledger/ledgerbooking.h"
 #include "till/core/sale/moneyfield.h"
 
 namespace qem::till::accounts::ledger {
@@ -66,15 +67,15 @@ AccountSaleLine accountSaleLineOf(const core::sale::SaleTempLine& line)
     return booked;
 }
 
-std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<GradeBase>& grades,
+std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<FuelGrade>& grades,
                                              const std::vector<core::sale::SaleTempLine>& lines)
 {
     std::vector<AccountSaleLine> charged;
     for (const core::sale::SaleTempLine& line : lines) {
         AccountSaleLine booked = accountSaleLineOf(line);
         if (line.FuelSale) {
-            const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.Description), line.TotalCurr,
-                                                   line.Quantity);
+            const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.Description),
+                                                   {line.TotalCurr, line.Quantity, line.PPL});
             booked.charged = fuel.charged;
             booked.pplDiscount = fuel.pplDiscount;
         }
@@ -107,16 +108,16 @@ AccountSaleTotals bookDebtorSale(const DebtorAccount& account, const AccountSale
 {
     const AccountDocument document = saleDocument(header, account.AccNum, account.AccName);
     const bool paysAtTill = tender.has_value();
+    LedgerBooking booking;
     for (AccountSaleLine line : lines) {
         line.odoNum = header.previousOdometer;
         const FieldValues own = saleLineFields(saleTexts(header, LedgerTable::Permanent, paysAtTill), line);
-        appendRow("PermData", "DebTrans",
-                  joined(joined(documentFields(document), own), {{dt::RunningOd, header.odometer}}));
+        booking.append(joined(joined(documentFields(document), own), {{dt::RunningOd, header.odometer}}));
         appendRow("TempData", "DebTrans",
                   joined(documentFields(document), saleLineFields(saleTexts(header, LedgerTable::Shift, paysAtTill), line)));
     }
+    booking.postToAccounts();
     const AccountSaleTotals totals = totalsOf(account, lines);
-    addToRunningTotalFC(account.AccNum, totals.charged);
     recordVehicleOdometer(header.registration, header.odometer);
 
     namespace dr = field::DebtRep;
@@ -137,8 +138,9 @@ void bookDebtorPayment(const AccountPayment& payment)
                                                        {dt::Payment, moneyValue(payment.amount)},
                                                        {dt::Receipt, moneyValue(text::Currency{})},
                                                        {dt::Shift, db::Value::integer(payment.shift)}});
-    appendRow("PermData", "DebTrans", row);
-    addToRunningTotalFC(d.accNum, -payment.amount);
+    LedgerBooking booking;
+    booking.append(row);
+    booking.postToAccounts();
     appendRow("TempData", "DebTrans", row);
     appendRow("TempData", "DebtRep",
               paymentReportFields({d.accNum, d.accName, payment.description, d.number, d.date, d.time, payment.amount,
@@ -147,9 +149,11 @@ void bookDebtorPayment(const AccountPayment& payment)
 
 void bookManualInvoice(const ManualInvoice& invoice)
 {
-    appendRow("PermData", "DebTrans",
-              joined(documentFields(invoice.document),
-                     {{dt::Description, invoice.description}, {dt::Receipt, moneyValue(invoice.amount)}}));
+    LedgerBooking booking;
+    booking.append(joined(documentFields(invoice.document), {{dt::Description, invoice.description},
+                                                             {dt::Receipt, moneyValue(invoice.amount)},
+                                                             {dt::Shift, db::Value::integer(invoice.shift)}}));
+    booking.postToAccounts();
 }
 
 text::Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,

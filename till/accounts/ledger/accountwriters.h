@@ -2,15 +2,18 @@
 // Each of the till's account writers books its rows here, inside the caller's transaction over
 // PermData and TempData, and throws (the engine's errors, AccountMissing) to leave everything
 // unbooked:
-//   a debtor sale:   per line a permanent and a shift DebTrans row, the account's RunningTotalFC,
-//                    the vehicle's runningodfc, one DebtRep row;
-//   a payment:       a permanent and a shift DebTrans row, RunningTotalFC, a DebtRep row;
-//   a manual invoice: a permanent DebTrans row only;
+//   a debtor sale:   per line a permanent and a shift DebTrans row, the account's totals, the
+//                    vehicle's runningodfc, one DebtRep row;
+//   a payment:       a permanent and a shift DebTrans row, the account's totals, a DebtRep row;
+//   a manual invoice: a permanent DebTrans row, under the shift it was raised in, and the
+//                    account's totals;
 //   the firm's sale: per line a shift DebTrans row, one DebtRep row;
 //   the firm's payment: a DebtRep row only;
 //   a COD sale:      a COD row.
-// The sum rule of an account sale: its lines' charges add up to the DebtRep Amount and to the
-// rise of RunningTotalFC, the sale total less the discounts of its fuel lines.
+// The account's totals move by what its permanent rows add up to (ledgerbooking.h). The sum rule of
+// an account sale: its lines' charges add up to the DebtRep Amount, the sale total less the
+// discounts of its fuel lines, and to the rise of RunningTotalFC unless the account pays at the
+// till, whose rows carry the payment as well.
 
 #include "till/accounts/ledger/accountrows.h"
 #include "till/accounts/ledger/debtoraccount.h"
@@ -49,8 +52,8 @@ struct AccountSaleTotals {
     bool discountAllowed = false;  // a fuel line was discounted on an account that allows it
 };
 
-// The lines as the account is charged for them; the grades give fuel lines their base price.
-std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<GradeBase>& grades,
+// The lines as the account is charged for them; the grades give fuel lines their discount rate.
+std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<FuelGrade>& grades,
                                              const std::vector<core::sale::SaleTempLine>& lines);
 AccountSaleTotals totalsOf(const DebtorAccount& account, const std::vector<AccountSaleLine>& lines);
 
@@ -69,11 +72,12 @@ struct AccountPayment {
 };
 void bookDebtorPayment(const AccountPayment& payment);
 
-// A manual invoice: raises the till's balance of the account in its period only.
+// A manual invoice: raises the account by its amount; the shift lets the office's shift import take it.
 struct ManualInvoice {
     AccountDocument document;  // number: the invoice number
     std::string description;
     text::Currency amount;
+    int shift = 0;
 };
 void bookManualInvoice(const ManualInvoice& invoice);
 

@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
+#include "till/accounts/ledger/ledgerbooking.h"
 #include "till/core/sale/moneyfield.h"
 
 #include <exception>
@@ -25,14 +26,6 @@ void zeroPeriodTotals(db::Table& accounts)
     }
 }
 
-void addToTotal(db::Table& accounts, db::FieldName total, text::Currency amount)
-{
-    if (amount == text::Currency())
-        return;
-    db::Field field = accounts.fieldByName(total);
-    field.setAsFloat((text::Currency::fromDouble(field.asFloat()) + amount).toDouble());
-}
-
 void addPeriodLines(db::Table& accounts, int activePeriod)
 {
     db::Query lines("PermData", "select AccNum, Receipt, Payment, Import from DebTrans where Period = ?");
@@ -42,8 +35,8 @@ void addPeriodLines(db::Table& accounts, int activePeriod)
         if (lines.fieldByName(dt::Import).asBoolean() || !accounts.findKey({lines.fieldByName(dt::AccNum).asFloat()}))
             continue;
         accounts.edit();
-        addToTotal(accounts, dm::PermReceipt, core::sale::moneyOf(lines.fieldByName(dt::Receipt)));
-        addToTotal(accounts, dm::Permpayment, core::sale::moneyOf(lines.fieldByName(dt::Payment)));
+        addToPeriodTotals(accounts, {core::sale::moneyOf(lines.fieldByName(dt::Receipt)),
+                                     core::sale::moneyOf(lines.fieldByName(dt::Payment))});
         accounts.post();
     }
 }

@@ -20,31 +20,31 @@ using forecourt::posting::testing::PostingTest;
 namespace k = forecourt::pumpkeys;
 namespace dt = field::DebTrans;
 
-TEST(AutoSaleCharge, DiscountAtTheBasePriceOnlyForAnAccountThatAllowsIt)
+TEST(AutoSaleCharge, DiscountOffThePumpsPriceOnlyForAnAccountThatAllowsIt)
 {
     ledger::DebtorAccount allowing;
     allowing.AllowDiscount = true;
     allowing.DiscountGrade[1] = money("0.50");  // grade 2
     ledger::DebtorAccount notAllowing = allowing;
     notAllowing.AllowDiscount = false;
-    const ledger::GradeBase grade2{2, "UNLEADED 93", money("10.00")};
-    const ledger::GradeBase grade11{11, "PARAFFIN", money("10.00")};
+    const ledger::FuelGrade grade2{2, "UNLEADED 93"};
+    const ledger::FuelGrade grade11{11, "PARAFFIN"};
     const struct {
         const char* rule;
         std::optional<ledger::DebtorAccount> account;
-        std::optional<ledger::GradeBase> grade;
+        std::optional<ledger::FuelGrade> grade;
         const char* amount;
         const char* discount;
         const char* pplDiscount;
     } cases[] = {
-        {"20 l of grade 2 at 0.50 off the base price", allowing, grade2, "190.00", "10.00", "0.50"},
+        {"20 l of grade 2 at 0.50 off the pump's price", allowing, grade2, "190.00", "10.00", "0.50"},
         {"no discount allowed: the pump's money, the rate still recorded", notAllowing, grade2, "200.00", "0.00", "0.50"},
-        {"grade 11 has no rate: the base price", allowing, grade11, "200.00", "0.00", "0.00"},
+        {"grade 11 has no rate: the pump's money", allowing, grade11, "200.00", "0.00", "0.00"},
         {"a fuel no grade names: the pump's money", allowing, std::nullopt, "200.00", "0.00", "0.00"},
         {"an account not on file: the pump's money", std::nullopt, grade2, "200.00", "0.00", "0.00"},
     };
     for (const auto& c : cases) {
-        const AutoSaleCharge charge = chargeAutoSale(c.account, c.grade, money("200.00"), 20.0);
+        const AutoSaleCharge charge = chargeAutoSale(c.account, c.grade, {money("200.00"), 20.0, money("10.00")});
         EXPECT_EQ(charge.pumpTotal, money("200.00")) << c.rule;
         EXPECT_EQ(charge.amount(), money(c.amount)) << c.rule;
         EXPECT_EQ(charge.discount(), money(c.discount)) << c.rule;
@@ -159,6 +159,21 @@ TEST_F(AccountAutoSale, IsBookedWholeUnderTheNextInvoiceNumber)
     ASSERT_TRUE(poll(2));
     expectBookedOnce();
     EXPECT_TRUE(errorLog.empty());
+}
+
+TEST_F(AccountAutoSale, TakesTheDiscountOffThePriceThePumpChargedNotTheGradesPriceNow)
+{
+    // The grade's price went up after the pump sold at 22.13.
+    db::Table grades("ConfigData", "Grade");
+    grades.open();
+    ASSERT_TRUE(grades.findKey({2}));
+    grades.edit();
+    grades.fieldByName(field::Grade::Price1).setValue(db::Value::money({money("25.00").raw()}));
+    grades.post();
+    grades.close();
+    deliverToAccount();
+    ASSERT_TRUE(poll(2));
+    expectBookedOnce();
 }
 
 struct BrokenWrite {

@@ -51,7 +51,7 @@ struct RingOffCase {
     std::string tender;        // chosen in the tender list
     std::string orderNumber;
     std::vector<LineRow> lines;
-    const char* booked;        // DebtRep Amount, the rise of RunningTotalFC
+    const char* booked;        // DebtRep Amount; the rise of RunningTotalFC unless paid at the till
     const char* discount;      // DebtRep Receipt
     const char* payTypeName;   // the pay-type total the booked amount went to
     core::sale::ReceiptClosing closing;
@@ -86,31 +86,37 @@ std::string vehicleOdometer(const char* registration)
 TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndTheRunningTotal)
 {
     const RingOffCase cases[] = {
-        {"40 l of grade 2 at 0.10 off a base price of 10.00", kDemoDiscountAccount,
+        {"40 l of grade 2 sold at 10.10 take 0.10 off that price, whatever the grade costs now",
+         kDemoDiscountAccount,
          [this] {
              setGradePrice(2, "UNLEADED 93", "10.00");
              addFuel("UNLEADED 93", "40", "404.00", "10.10");
          },
-         "", "", {{"UNLEADED 93", "396.00", "396.00", "0.00", "404.00", "8.00", "0.10", "40"}}, "396.00", "8.00",
+         "", "", {{"UNLEADED 93", "400.00", "400.00", "0.00", "404.00", "4.00", "0.10", "40"}}, "400.00", "4.00",
          "Debtor", core::sale::ReceiptClosing::Debtor},
-        {"grade 11 has no discount and is priced at its base price", kDemoDiscountAccount,
+        {"a grade whose price rose since the delivery never charges more than the pump did", kDemoDiscountAccount,
+         [this] {
+             setGradePrice(2, "UNLEADED 93", "12.00");
+             addFuel("UNLEADED 93", "40", "404.00", "10.10");
+         },
+         "", "", {{"UNLEADED 93", "400.00", "400.00", "0.00", "404.00", "4.00", "0.10", "40"}}, "400.00", "4.00",
+         "Debtor", core::sale::ReceiptClosing::Debtor},
+        {"grade 11 has no discount and is charged what the pump charged", kDemoDiscountAccount,
          [this] {
              setGradePrice(11, "PARAFFIN", "10.00");
              addFuel("PARAFFIN", "40", "404.00", "10.10");
          },
-         "", "", {{"PARAFFIN", "400.00", "400.00", "0.00", "404.00", "4.00", "0.00", "40"}}, "400.00", "4.00",
+         "", "", {{"PARAFFIN", "404.00", "404.00", "0.00", "404.00", "0.00", "0.00", "40"}}, "404.00", "0.00",
          "Debtor", core::sale::ReceiptClosing::Debtor},
         {"two fuel lines each book their own discount and litres", kDemoDiscountAccount,
          [this] {
-             setGradePrice(2, "UNLEADED 93", "10.00");
-             setGradePrice(1, "UNLEADED 95", "10.00");
              addFuel("UNLEADED 93", "40", "404.00", "10.10");
              addFuel("UNLEADED 95", "20", "202.00", "10.10", 2);
          },
          "", "",
-         {{"UNLEADED 93", "396.00", "396.00", "0.00", "404.00", "8.00", "0.10", "40"},
-          {"UNLEADED 95", "197.00", "197.00", "0.00", "202.00", "5.00", "0.15", "20"}},
-         "593.00", "13.00", "Debtor", core::sale::ReceiptClosing::Debtor},
+         {{"UNLEADED 93", "400.00", "400.00", "0.00", "404.00", "4.00", "0.10", "40"},
+          {"UNLEADED 95", "199.00", "199.00", "0.00", "202.00", "3.00", "0.15", "20"}},
+         "599.00", "7.00", "Debtor", core::sale::ReceiptClosing::Debtor},
         {"a shop line of quantity 3 is charged its counted amount", kDemoDiscountAccount,
          [this] {
              sale.BitBtn1Click("101");
@@ -194,7 +200,8 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
         EXPECT_EQ(moneyOf(report.fieldByName(dr::Payment)), paysAtTill ? money(c.booked) : text::Currency{});
         EXPECT_EQ(text(report, dr::StardOd), c.tender);
 
-        EXPECT_EQ(runningTotalFC(c.account) - totalBefore, money(c.booked));
+        // An account that pays at the till is charged and paid at once: its balance stays.
+        EXPECT_EQ(runningTotalFC(c.account) - totalBefore, paysAtTill ? text::Currency{} : money(c.booked));
         EXPECT_EQ(payTypeTotal(c.payTypeName).amount - payTypeBefore.amount, money(c.booked));
         EXPECT_EQ(payTypeTotal(c.payTypeName).count - payTypeBefore.count, 1);
         EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
@@ -207,7 +214,7 @@ TEST_F(DebtorRingOffTest, EachSaleBooksEveryRowAndItsChargesAddUpToTheReportAndT
                   c.closing == core::sale::ReceiptClosing::Debtor);
         EXPECT_NE(receipt.find("Account :  " + std::to_string(c.account)), std::string::npos);
     }
-    EXPECT_EQ(drawer.openings, 6);
+    EXPECT_EQ(drawer.openings, 7);
 }
 
 TEST_F(DebtorRingOffTest, TheSalesFuelLinesTakeTheRingOffsAttendantAndTheVehicleItsOdometer)
@@ -299,6 +306,23 @@ TEST_F(DebtorRingOffTest, OkAsksAgainForAnOrderNumberTheAccountOrVehicleForces)
     EXPECT_FALSE(vehicleForces.BitBtn2Click(fields(kDemoDiscountAccount)));
     EXPECT_TRUE(vehicleForces.edOrderNumberExit("PO-78"));
     EXPECT_TRUE(vehicleForces.BitBtn2Click(fields(kDemoDiscountAccount, "", "PO-78")));
+}
+
+TEST_F(DebtorRingOffTest, OkAsksAgainForARegistrationTheTillForces)
+{
+    writeSetting("Main", "ForceReg", "1");
+    addFuel("UNLEADED 93", "20", "442.60", "22.13");
+    openAsDebtor();
+    DebtorRingOff ringOff(desk);
+    ASSERT_EQ(ringOff.edAccountNumEnter("1001"), DebtorRingOff::Lookup::Found);
+    EXPECT_FALSE(ringOff.registrationMayBeLeft(""));
+    DebtorRingFields noVehicle = fields(kDemoDiscountAccount);
+    noVehicle.registration.clear();
+    prompter.expectInformation(DebtorRingOff::RegistrationMessage);
+    EXPECT_FALSE(ringOff.BitBtn2Click(noVehicle));
+    EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
+    EXPECT_TRUE(sale.SaleInProgress);
+    EXPECT_TRUE(ringOff.BitBtn2Click(fields(kDemoDiscountAccount)));
 }
 
 TEST_F(DebtorRingOffTest, AccountLookupsTellWhatIsWrong)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qem::till::accounts::debtors::testing {
@@ -173,13 +174,27 @@ TEST_F(PaymentsTest, AnAmountThatIsNoAmountBooksNothingAndAnEmptyOneNothingAtAll
     EXPECT_EQ(payments.account()->number, "1002");
 }
 
-TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesOnlyThePermanentLedger)
+TEST_F(PaymentsTest, ATenderThatIsNoPayTypeIsRefusedAndBooksNothing)
+{
+    DebtorPayments payments(desk);
+    EXPECT_NE(std::ranges::find(payments.tenders(), "Cash"), payments.tenders().end());
+    ASSERT_EQ(payments.accountNumberChanged("1001"), DebtorPayments::Lookup::Found);
+    const auto before = snapshot();
+    prompter.expectError("\"Csah\" is not one of this till's pay types. Nothing was booked.");
+    EXPECT_FALSE(payments.BitBtn2Click("100.00", "Csah"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(runningTotalFC(kDemoDiscountAccount), money("1200.00"));
+    EXPECT_EQ(readSetting("Main", "DebReceipt"), "(absent)");
+    EXPECT_TRUE(spooler.jobs().empty());
+}
+
+TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesTheAccountInThePermanentLedgerUnderItsShift)
 {
     ManualInvoices invoices(desk);
     EXPECT_EQ(invoices.invoiceNumberShown(), "60000");
     ASSERT_TRUE(invoices.BitBtn1Click("1001", "Manual Invoice for diesel", "80.00"));
     EXPECT_EQ(readSetting("Main", "DebInvoice"), "60001");
-    EXPECT_EQ(runningTotalFC(kDemoDiscountAccount), money("1200.00"));
+    EXPECT_EQ(runningTotalFC(kDemoDiscountAccount), money("1280.00"));
     EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
     db::Table row("PermData", "DebTrans");
     row.open();
@@ -187,6 +202,8 @@ TEST_F(PaymentsTest, ManualInvoiceStartsAt60000AndChargesOnlyThePermanentLedger)
     EXPECT_EQ(row.fieldByName(field::DebTrans::Number).asString(), "60000");
     EXPECT_EQ(row.fieldByName(field::DebTrans::Description).asString(), "Manual Invo");
     EXPECT_EQ(row.fieldByName(field::DebTrans::Period).asInteger(), 3);
+    // The office's shift import takes the till's rows of the shift it imports.
+    EXPECT_EQ(row.fieldByName(field::DebTrans::Shift).asInteger(), 7);
 
     // Refused whole: the counter does not move.
     db::Database::fromAlias("PermData").deleteTable("DebTrans");

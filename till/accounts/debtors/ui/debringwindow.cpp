@@ -245,6 +245,8 @@ void TfrmDebRing::BitBtn2Click()
                                  tender ? tender->text().toStdString() : std::string()};
     if (ringOff_.BitBtn2Click(typed))
         accept();
+    else if (!ringOff_.registrationMayBeLeft(typed.registration))
+        edRegistration->setFocus();
 }
 
 }  // namespace qem::till::accounts::debtors

@@ -41,8 +41,10 @@ TfrmPayments::TfrmPayments(AccountDesk& desk, QWidget* parent)
     lblReceipt = namedLabel("lblReceipt", shownText(payments_.receiptNumberShown()), this);
     edAmount = namedEdit("edAmount", this);
     edAmount->setEnabled(false);
+    // The tender is picked from the shift's pay types, "Cash" to start with.
     ComboBox1 = namedCombo("ComboBox1", payments_.tenders(), this);
-    ComboBox1->setEditText(QStringLiteral("Cash"));
+    ComboBox1->setEditable(false);
+    ComboBox1->setCurrentIndex(ComboBox1->findText(QStringLiteral("Cash")));
     Label10 = namedLabel("Label10", {}, this);
     Label11 = namedLabel("Label11", {}, this);
     Label12 = namedLabel("Label12", {}, this);

@@ -5,6 +5,7 @@
 #include "till/accounts/ledger/accountwriters.h"
 #include "till/accounts/ledger/debtoraccount.h"
 #include "till/accounts/ledger/fueldiscount.h"
+#include "till/accounts/ledger/ledgerbooking.h"
 #include "till/accounts/ledger/permtotals.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/tests/salestation.h"
@@ -44,44 +45,53 @@ TEST(AccountNumbers, OnlyWholeNumbersAreAccounts)
         EXPECT_FALSE(accountNumberOf(bad)) << '"' << bad << '"';
 }
 
-DebtorAccount discountAccount(bool allowDiscount)
+DebtorAccount discountAccount(bool allowDiscount, const char* grade2Rate)
 {
     DebtorAccount account;
     account.AllowDiscount = allowDiscount;
-    account.DiscountGrade[1] = money("0.10");  // grade 2
+    account.DiscountGrade[1] = money(grade2Rate);
     return account;
 }
 
-TEST(FuelDiscount, BasePriceLessTheGradesDiscountWhateverThePumpCharged)
+TEST(FuelDiscount, TheRateComesOffThePumpsPriceAndNeverMakesTheLineDearer)
 {
-    const GradeBase grade2{2, "UNLEADED 93", money("10.00")};
-    const GradeBase grade11{11, "PARAFFIN", money("10.00")};
+    const FuelGrade grade2{2, "UNLEADED 93"};
+    const FuelGrade grade11{11, "PARAFFIN"};
     const struct {
         const char* rule;
         bool allowDiscount;
-        std::optional<GradeBase> grade;
-        const char* lineMoney;
-        double litres;
+        const char* rate;
+        std::optional<FuelGrade> grade;
+        FuelDelivery delivery;
         const char* charged;
         const char* pplDiscount;
     } cases[] = {
-        {"40 l of grade 2 at 0.10 off", true, grade2, "404.00", 40, "396.00", "0.10"},
-        {"the pump sold dearer than the base price", true, grade2, "420.00", 40, "396.00", "0.10"},
-        {"no discount beyond grade 10, still at the base price", true, grade11, "420.00", 40, "400.00", "0.00"},
-        {"an account without discount pays the line", false, grade2, "404.00", 40, "404.00", "0.00"},
-        {"a grade the table lacks keeps the line's money", true, std::nullopt, "404.00", 40, "404.00", "0.00"},
+        {"40 l sold at 10.10, 0.10 off", true, "0.10", grade2, {money("404.00"), 40, money("10.10")}, "400.00", "0.10"},
+        {"price times litres above the pump's rounded money", true, "0.0001", grade2,
+         {money("333.33"), 33.3339, money("10.00")}, "333.33", "0.0001"},
+        {"a rate below nothing takes nothing off", true, "-0.50", grade2, {money("404.00"), 40, money("10.10")},
+         "404.00", "0.00"},
+        {"a rate above the price leaves nothing to pay", true, "12.00", grade2, {money("404.00"), 40, money("10.10")},
+         "0.00", "10.10"},
+        {"no rate beyond grade 10", true, "0.10", grade11, {money("404.00"), 40, money("10.10")}, "404.00", "0.00"},
+        {"an account without discount pays the line", false, "0.10", grade2, {money("404.00"), 40, money("10.10")},
+         "404.00", "0.00"},
+        {"a grade the table lacks keeps the line's money", true, "0.10", std::nullopt,
+         {money("404.00"), 40, money("10.10")}, "404.00", "0.00"},
+        {"a line without its price keeps its money", true, "0.10", grade2, {money("404.00"), 40, money("0.00")},
+         "404.00", "0.00"},
     };
     for (const auto& c : cases) {
-        const FuelCharge charge = chargeFuelLine(discountAccount(c.allowDiscount), c.grade, money(c.lineMoney), c.litres);
+        const FuelCharge charge = chargeFuelLine(discountAccount(c.allowDiscount, c.rate), c.grade, c.delivery);
         EXPECT_EQ(charge.charged, money(c.charged)) << c.rule;
         EXPECT_EQ(charge.pplDiscount, money(c.pplDiscount)) << c.rule;
-        EXPECT_EQ(charge.discount(), money(c.lineMoney) - money(c.charged)) << c.rule;
+        EXPECT_EQ(charge.discount(), c.delivery.money - money(c.charged)) << c.rule;
     }
 }
 
 TEST(FuelDiscount, TheLastGradeOfAName)
 {
-    const std::vector<GradeBase> grades{{1, "DIESEL", money("20.00")}, {5, "DIESEL", money("21.00")}};
+    const std::vector<FuelGrade> grades{{1, "DIESEL"}, {5, "DIESEL"}};
     EXPECT_EQ(gradeNamed(grades, "DIESEL")->number, 5);
     EXPECT_FALSE(gradeNamed(grades, "diesel"));
 }
@@ -140,25 +150,76 @@ TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
     EXPECT_EQ(moneyOf(report.fieldByName(dr::Payment)), money("250.00"));
 }
 
-TEST_F(LedgerTest, ManualInvoiceIsOnlyInThePermanentLedger)
+TEST_F(LedgerTest, ManualInvoiceRaisesTheAccountAndCarriesItsShiftInThePermanentLedgerOnly)
 {
     const double acc = qem::testing::demo::kDemoDiscountAccount;
-    bookManualInvoice({{"60000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00")});
-    EXPECT_EQ(runningTotalFC(acc), money("1200.00"));
+    bookManualInvoice({{"60000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00"), 7});
+    EXPECT_EQ(runningTotalFC(acc), money("1280.00"));
     EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
     EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
     db::Table row("PermData", "DebTrans");
     row.open();
     ASSERT_EQ(row.recordCount(), 1);
     EXPECT_EQ(moneyOf(row.fieldByName(field::DebTrans::Receipt)), money("80.00"));
-    EXPECT_TRUE(row.fieldByName(field::DebTrans::Shift).isNull());
+    EXPECT_EQ(row.fieldByName(field::DebTrans::Shift).asInteger(), 7);
 }
 
-TEST_F(LedgerTest, RunningTotalOfAnAccountNoLongerOnFileIsRefused)
+// An account's books: its balance and the period's receipts and payments, as DebtMast keeps them.
+struct Books {
+    text::Currency balance;
+    text::Currency receipts;
+    text::Currency payments;
+    bool operator==(const Books&) const = default;
+};
+
+Books booksOf(double accNum)
 {
-    EXPECT_THROW(addToRunningTotalFC(999, money("10.00")), AccountMissing);
+    db::Table account("PermData", "DebtMast");
+    account.open();
+    EXPECT_TRUE(account.findKey({accNum}));
+    const auto floatMoney = [&](db::FieldName f) { return text::Currency::fromDouble(account.fieldByName(f).asFloat()); };
+    return {moneyOf(account.fieldByName(field::DebtMast::RunningTotalFC)), floatMoney(field::DebtMast::PermReceipt),
+            floatMoney(field::DebtMast::Permpayment)};
 }
 
+TEST_F(LedgerTest, ASaleMovesTheAccountByWhatItsRowsAddUpTo)
+{
+    AccountSaleLine line;
+    line.fuel = true;
+    line.pump = "1";
+    line.hose = "2";
+    line.charged = money("396.00");
+    line.pumpTotal = money("404.00");
+    AccountSaleHeader header;
+    header.invoice = "1041";
+    header.period = 3;
+    const struct {
+        const char* rule;
+        std::optional<std::string> tender;
+        Books moved;
+    } cases[] = {
+        {"on account", std::nullopt, {money("396.00"), money("396.00"), {}}},
+        {"paid at the till: charged and paid, the balance stays", "Cash", {{}, money("396.00"), money("396.00")}},
+    };
+    for (const auto& c : cases) {
+        const DebtorAccount account = *findDebtorAccount(qem::testing::demo::kDemoDiscountAccount);
+        const Books before = booksOf(account.AccNum);
+        bookDebtorSale(account, header, {line}, c.tender);
+        const Books after = booksOf(account.AccNum);
+        EXPECT_EQ((Books{after.balance - before.balance, after.receipts - before.receipts,
+                         after.payments - before.payments}),
+                  c.moved)
+            << c.rule;
+    }
+}
+
+TEST_F(LedgerTest, AccountsNoLongerOnFileAreRefused)
+{
+    EXPECT_THROW(moveAccountTotals(999, {money("10.00"), {}}), AccountMissing);
+    LedgerBooking booking;
+    booking.append({{field::DebTrans::AccNum, db::Value::number(999)}, {field::DebTrans::Receipt, 10.0}});
+    EXPECT_THROW(booking.postToAccounts(), AccountMissing);
+}
 
 // The period's account lines as the rebuild finds them: account, period, imported, receipt, payment.
 struct PeriodLine {

@@ -5,6 +5,7 @@
 #include "till/accounts/debtors/ui/debringwindow.h"
 #include "till/accounts/debtors/ui/debtorswindow.h"
 #include "till/accounts/debtors/ui/firmringwindow.h"
+#include "till/accounts/debtors/ui/paymentswindow.h"
 #include "till/accounts/debtors/ui/picklist.h"
 
 #include "platform/log/apperrorlog.h"
@@ -15,6 +16,7 @@
 #include "till/accounts/debtors/tests/accountstation.h"
 #include "till/core/sale/invoicecounter.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,6 +101,37 @@ TEST_F(AccountWindowsTest, AnAccountHandedInDisabledIsRefusedAndTheWindowCloses)
     QApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
+}
+
+TEST_F(AccountWindowsTest, DebtorRingOffWithAForcedRegistrationKeepsTheWindowOnTheEmptyField)
+{
+    writeSetting("Main", "ForceReg", "1");
+    sale.ReceiptData.PayType = "Debtor";
+    TfrmDebRing window(desk, attendants);
+    core::sale::SaleTempLine first;
+    first.AccNum = "1001";
+    first.Attendant = "JOHN";
+    window.fillFrom(first);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.edOdometer->setFocus();
+    prompter.expectInformation(DebtorRingOff::RegistrationMessage);
+    window.BitBtn2->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.edRegistration->hasFocus());
+    EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
+}
+
+TEST_F(AccountWindowsTest, PaymentTenderIsPickedFromThePayTypesStartingWithCash)
+{
+    TfrmPayments window(desk);
+    EXPECT_FALSE(window.ComboBox1->isEditable());
+    EXPECT_EQ(window.ComboBox1->currentText(), "Cash");
+    DebtorPayments payments(desk);
+    ASSERT_EQ(window.ComboBox1->count(), static_cast<int>(payments.tenders().size()));
+    for (int i = 0; i < window.ComboBox1->count(); ++i)
+        EXPECT_EQ(window.ComboBox1->itemText(i).toStdString(), payments.tenders()[static_cast<std::size_t>(i)]);
 }
 
 TEST_F(AccountWindowsTest, CodSearchFillsTheCustomerAndOkBooksTheCodSale)
