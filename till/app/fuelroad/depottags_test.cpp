@@ -41,6 +41,7 @@ class EnrolmentWindow final : public accounts::TagEnrolmentSink {
 public:
     void takeTag(const std::string& tag) override { taken.push_back(tag); }
     void tagOfAttendant(const std::string& attendantNo) override { usedBy.push_back(attendantNo); }
+    void tagNotChecked(const std::string& message) override { usedBy.push_back(message); }
 
     std::vector<std::string> taken;
     std::vector<std::string> usedBy;
