@@ -96,6 +96,17 @@ TEST_F(QemTagReaderTest, AReadLightsTheHeadRedReadsAndLightsItGreen)
     EXPECT_TRUE(parts.errorLog.empty());
 }
 
+TEST_F(QemTagReaderTest, AHeadThatAnswersTheRedLightStillGivesTheTagRead)
+{
+    network.answerLights(Reader7HeadB);
+    network.present(Reader7HeadB, SomeTag);
+
+    EXPECT_EQ(read(3), SomeTag);
+    EXPECT_EQ(read(3), SomeTag) << "the green light's answer is not taken for the next read either";
+    EXPECT_EQ(parts.pumps[3].PumpTagNumber, SomeTag);
+    EXPECT_TRUE(parts.errorLog.empty());
+}
+
 TEST_F(QemTagReaderTest, AnEmptyHeadIsNoTagAndTheLightTurnsGreen)
 {
     parts.pumps[3].PumpTagNumber = "previous";
@@ -103,6 +114,7 @@ TEST_F(QemTagReaderTest, AnEmptyHeadIsNoTagAndTheLightTurnsGreen)
     pausesThenServe();
     EXPECT_EQ(network.light(Reader7HeadB), Light::Green);
     EXPECT_EQ(parts.pumps[3].PumpTagNumber, "previous");
+    EXPECT_TRUE(parts.errorLog.empty()) << "no tag is the head's normal answer";
 }
 
 struct FaultCase {
@@ -129,6 +141,10 @@ TEST_P(QemTagReaderFaults, ASpoiledReplyIsNoTagAndTheNextReadIsSound)
     EXPECT_EQ(parts.pumps[3].PumpTagNumber, SomeTag);
     EXPECT_EQ(parts.errorsWith(c.logged), 1) << "once per pump and cause";
     EXPECT_EQ(parts.errorsWith("Pump 3"), 1);
+
+    network.failNext(Reader7HeadB, c.fault);
+    EXPECT_EQ(read(3), "");
+    EXPECT_EQ(parts.errorsWith(c.logged), 2) << "again once a sound read came between";
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, QemTagReaderFaults,
