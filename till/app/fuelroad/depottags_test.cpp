@@ -144,6 +144,22 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     EXPECT_FALSE(state.PumpAccountOK) << "on a Gilbarco pump too";
 }
 
+// Outside depot mode, on a network whose head answers the light commands: that answer is not
+// taken for the tag, so the pump is authorised for the attendant's tag shown.
+TEST_F(DepotRoad, AHeadThatAnswersItsLightsStillHasItsPumpAuthorisedByTheTagShown)
+{
+    core::tillSettingsFile().write(settings::qempos::Depo::Tagging, false);
+    network.answerLights(PumpHead);
+    startTill(&serving);
+    pollRoadPump();
+    pump.liftNozzle();
+
+    callWith(AttendantTag);
+    ASSERT_EQ(pump.status(), Status::PPay);
+    EXPECT_EQ(forecourt().pumps()[RoadPump].PumpAttendant, "JOHN");
+    EXPECT_EQ(network.light(PumpHead), Light::Green);
+}
+
 // The attendant window's "Read Tag" in depot mode: the tag is read as with depot mode off and goes
 // to the window, not to a depot collection.
 TEST_F(DepotRoad, TheAttendantWindowsReadEnrolsTheTagAtItsPumpOutsideDepotMode)
