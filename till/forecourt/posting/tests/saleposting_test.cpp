@@ -366,22 +366,15 @@ TEST_F(AutoSale, AnAccountsSaleGoesToTheAccountAndNotToAutoAtt)
     EXPECT_EQ(accounts.posted, std::vector<std::string>{"1:ACC7"});
     EXPECT_EQ(rowCount("TempData", "AutoAtt"), 0);
     EXPECT_EQ(rowCount("TempData", "Autosale"), 1);
-}
 
-TEST_F(AutoSale, WhatAWindowChangesWhileAStepPausesIsNotBooked)
-{
-    RecordingAccountSales accounts;
-    autoSale = true;
-    accountSales = &accounts;
-    posting = makePosting();
-    deliver({.pump = 1, .attendant = "JOHN", .accNum = "ACC7"});
+    // What a window changes while a step pauses is not booked.
+    deliver({.pump = 1, .attendant = "JOHN", .accNum = "ACC8"});
     clock.onPause = [&](int) { changeWhatWindowsReach(*posting, pumps[1]); };
     ASSERT_TRUE(poll(1));
     clock.onPause = nullptr;
-
-    EXPECT_EQ(accounts.posted, std::vector<std::string>{"1:ACC7"});
+    EXPECT_EQ(accounts.posted, (std::vector<std::string>{"1:ACC7", "1:ACC8"}));
     EXPECT_EQ(rowCount("TempData", "AutoAtt"), 0);
-    EXPECT_EQ(valueOf("TempData", "Autosale", field::Autosale::Pump, 1, field::Autosale::Attendant).asString(), "JOHN");
+    EXPECT_EQ(valueOf("TempData", "Autosale", field::Autosale::Attendant, "JOHN", field::Autosale::Pump).asInteger(), 1);
 }
 
 TEST_F(AutoSale, AnAccountsSaleWaitsWhileNoAccountPostingIsBuiltIn)
