@@ -17,7 +17,6 @@ namespace qem::testing::demo {
 
 namespace {
 
-constexpr std::string_view kNoTag = "FFFFFFFFFFFF";
 constexpr std::int64_t kVatPercent = 15;
 
 struct DemoGrade {
@@ -83,7 +82,8 @@ DemoRow staffRow(const DemoLogin& login, const std::string& passwordHash)
         {f::AttendantSurname, login.allRights ? "Owner" : "Demo"},
         {f::Password, passwordHash},
         {f::Description, login.allRights ? "Cashier and manager" : "Forecourt attendant"},
-        {f::TagNumber, login.allRights ? std::string(kNoTag) : demoAttendantTag(login.number)},
+        // The manager carries no tag: whatever is stored here is a tag some reader can read.
+        {f::TagNumber, login.allRights ? std::string() : demoAttendantTag(login.number)},
         {f::Status, true},
         {f::LogOk, false},
         {f::SaleTotal, money("0")},

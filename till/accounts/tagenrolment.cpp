@@ -71,8 +71,11 @@ EnrolmentOffer TagEnrolment::offer(int pump, const std::string& tag)
         return offer;
     const bool atEnrolmentPump = pump == tagReaderPump_;
     if (attendantSink_ && atEnrolmentPump) {
-        if (const auto holder = attendantOfTag(tag)) {
-            attendantSink_->tagOfAttendant(*holder);
+        const AttendantOfTag holder = attendantOfTag(tag);
+        if (!holder.checked) {
+            attendantSink_->tagNotChecked(std::string(TagNotChecked));
+        } else if (holder.attendantNo) {
+            attendantSink_->tagOfAttendant(*holder.attendantNo);
         } else {
             TagEnrolmentSink* sink = std::exchange(attendantSink_, nullptr);
             sink->takeTag(tag);
@@ -86,8 +89,11 @@ EnrolmentOffer TagEnrolment::offer(int pump, const std::string& tag)
         if (!sink)
             continue;
         if (atEnrolmentPump) {
-            if (const auto holder = attendantOfTag(tag))
-                sink->tagOfAttendant(*holder);
+            const AttendantOfTag holder = attendantOfTag(tag);
+            if (!holder.checked)
+                sink->tagNotChecked(std::string(TagNotChecked));
+            else if (holder.attendantNo)
+                sink->tagOfAttendant(*holder.attendantNo);
             else
                 sink->takeTag(tag);
         }

@@ -17,6 +17,8 @@ public:
     virtual void takeTag(const std::string& tag) = 0;
     // The tag read already belongs to attendant `attendantNo`.
     virtual void tagOfAttendant(const std::string& attendantNo) = 0;
+    // Whose the tag read is cannot be told (a tag table cannot be read): it is not taken.
+    virtual void tagNotChecked(const std::string& message) = 0;
 };
 
 enum class EnrolmentFor { Attendant, Account, Vehicle };
@@ -46,7 +48,8 @@ public:
     // The enrolment steps of the tag handling for a tag read at `pump`: the attendant window takes
     // a tag read at the enrolment pump unless it is another attendant's (it is told whose, and
     // keeps waiting); with account tagging on, a debtors window wait ends at the next tag read at
-    // any pump, taking it when it came from the enrolment pump and is no attendant's.
+    // any pump, taking it when it came from the enrolment pump and is no attendant's. A tag whose
+    // holder cannot be looked up is taken by no window; the window is told.
     EnrolmentOffer offer(int pump, const std::string& tag);
 
 private:

@@ -22,10 +22,10 @@ constexpr TagHolder TagHolders[] = {
     {"select * from DebtVech where TagNumber = ?", "Tag number all ready in use. Check Vehicles"},
 };
 
-// The first row of the holder whose TagNumber is the tag and that `counts`; the look-up's
-// failures count as no row.
-bool holdsTag(const TagHolder& holder, std::string_view tag, const std::function<bool(db::Dataset&)>& counts,
-              std::string* attendantNo = nullptr)
+// Whether the holder has a row whose TagNumber is the tag and that `counts`; nothing when the
+// table cannot be read.
+std::optional<bool> holdsTag(const TagHolder& holder, std::string_view tag,
+                             const std::function<bool(db::Dataset&)>& counts, std::string* attendantNo = nullptr)
 {
     try {
         db::Query rows("PermData", holder.rowsOfTag);
@@ -39,7 +39,7 @@ bool holdsTag(const TagHolder& holder, std::string_view tag, const std::function
             return true;
         }
     } catch (const std::exception&) {
-        // An unreadable table holds no tag.
+        return std::nullopt;
     }
     return false;
 }
@@ -56,7 +56,12 @@ bool TagInUse(std::string_view tag, ui::Prompter& prompter, std::optional<std::i
     const auto anyRow = [](db::Dataset&) { return true; };
     for (const TagHolder& holder : TagHolders) {
         const bool attendants = &holder == &TagHolders[0];
-        if (holdsTag(holder, tag, attendants ? std::function<bool(db::Dataset&)>(otherAttendant) : anyRow)) {
+        const auto held = holdsTag(holder, tag, attendants ? std::function<bool(db::Dataset&)>(otherAttendant) : anyRow);
+        if (!held) {
+            prompter.warning(std::string(TagNotChecked));
+            return true;
+        }
+        if (*held) {
             prompter.warning(std::string(holder.warning));
             return true;
         }
@@ -64,12 +69,15 @@ bool TagInUse(std::string_view tag, ui::Prompter& prompter, std::optional<std::i
     return false;
 }
 
-std::optional<std::string> attendantOfTag(std::string_view tag)
+AttendantOfTag attendantOfTag(std::string_view tag)
 {
+    if (tag.empty())
+        return {};
     std::string number;
-    if (tag.empty() || !holdsTag(TagHolders[0], tag, [](db::Dataset&) { return true; }, &number))
-        return std::nullopt;
-    return number;
+    const auto held = holdsTag(TagHolders[0], tag, [](db::Dataset&) { return true; }, &number);
+    if (!held)
+        return {false, std::nullopt};
+    return {true, *held ? std::optional(number) : std::nullopt};
 }
 
 }  // namespace qem::till::accounts

@@ -159,6 +159,10 @@ TEST_F(DemoStation, OwnerHoldsEveryRightAndAttendantsNoManagerMenu)
         }
         EXPECT_EQ(attend.fieldByName(f::Seven).asBoolean(), login.allRights);
         const auto tag = attend.fieldByName(f::TagNumber).asString();
+        if (login.allRights) {
+            EXPECT_EQ(tag, "") << "the manager carries no tag";
+            continue;
+        }
         EXPECT_EQ(tag.size(), 12u);
         EXPECT_TRUE(tags.insert(tag).second) << "tag used twice: " << tag;
     }

@@ -73,12 +73,15 @@ common::Bytes TagNetwork::answer(const frames::Command& command)
     if (found == lights_.end())
         return {};
     switch (command.function) {
-    case '1': found->second = Light::Red; return {};
-    case '2': found->second = Light::Green; return {};
-    case '3': found->second = Light::None; return {};
+    case '1': found->second = Light::Red; break;
+    case '2': found->second = Light::Green; break;
+    case '3': found->second = Light::None; break;
     case frames::ReadFunction: return readReply(command.address, found->first);
     default: return {};
     }
+    if (answersLights_.contains(found->first))
+        return frames::readReply(command.address, std::nullopt);
+    return {};
 }
 
 common::Bytes TagNetwork::readReply(HeadAddress address, int key)

@@ -2,7 +2,7 @@
 // The station's tag-reader network as the till's line meets it: readers whose heads (the kit's
 // TagHeads) hold whatever tag is presented to them until it is taken away, and show a red, a green
 // or no light. A read is answered with the head's tag (or the empty head's reply); light commands
-// are obeyed silently. A command to a head the network lacks, or a frame that is not whole with a
+// are obeyed silently, unless the head is one that answers them (with the empty head's reply). A command to a head the network lacks, or a frame that is not whole with a
 // sound check, goes unanswered. A head's scripted faults spoil its next read replies.
 
 #include "testing/simulators/common/simulatedloop.h"
@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     void present(HeadAddress head, std::string_view hexTag);
     void takeAway(HeadAddress head);
     Light light(HeadAddress head) const;
+    // The head answers every light command from now on.
+    void answerLights(HeadAddress head) { answersLights_.insert(known(head)); }
     // The head's next `times` read replies carry the fault.
     void failNext(HeadAddress head, common::TagFault fault, int times = 1);
     // Reads of the head that found a tag there.
@@ -49,6 +52,7 @@ private:
 
     common::TagHeads heads_;
     std::map<int, Light> lights_;  // by key: every head the network has
+    std::set<int> answersLights_;
     common::Bytes pending_;
     std::vector<qem::till::drivers::qemtag::Command> commands_;
 };

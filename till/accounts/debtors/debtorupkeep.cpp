@@ -162,9 +162,13 @@ void DebtorUpkeep::TagSink::takeTag(const std::string& tag)
         upkeep_.tagShown_();
 }
 
-void DebtorUpkeep::TagSink::tagOfAttendant(const std::string&)
+void DebtorUpkeep::TagSink::tagOfAttendant(const std::string&) { tell(AttendantsTag); }
+
+void DebtorUpkeep::TagSink::tagNotChecked(const std::string& message) { tell(message); }
+
+void DebtorUpkeep::TagSink::tell(const std::string& message)
 {
-    message_ = AttendantsTag;
+    message_ = message;
     if (upkeep_.tagShown_)
         upkeep_.tagShown_();
 }

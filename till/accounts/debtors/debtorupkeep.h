@@ -114,8 +114,11 @@ private:
         }
         void takeTag(const std::string& tag) override;
         void tagOfAttendant(const std::string& attendantNo) override;
+        void tagNotChecked(const std::string& message) override;
 
     private:
+        // The read ends with `message` in the window's message label.
+        void tell(const std::string& message);
         DebtorUpkeep& upkeep_;
         std::string& message_;
         std::string& tagField_;

@@ -78,8 +78,14 @@ bool TagIdentification::AssignPumpTag(int pump, const std::string& tag)
     bool ok = false;
     try {
         ok = identify(pump, tag);
-    } catch (const std::exception&) {
+        uncheckedLogged_[pump] = false;
+    } catch (const std::exception& failure) {
+        // A table that cannot be read may hold the tag: it is refused, never taken as nobody's.
         ok = false;
+        TagNotOnSystem = false;
+        services_.screen.showTagMessage(forecourt::maskedTag(tag) + " cannot be checked");
+        if (!std::exchange(uncheckedLogged_[pump], true) && services_.writeErrorLog)
+            services_.writeErrorLog("Unable to Auth Tag  Pump Nu : " + std::to_string(pump) + " - " + failure.what());
     }
     afterIdentification(pump, tag, ok);
     return ok;
@@ -138,7 +144,8 @@ bool TagIdentification::IdentifyAttendant(int pump, const std::string& tag)
 {
     namespace a = field::Attend;
     services_.screen.showTagMessage("");
-    try {
+    std::string name;
+    {
         db::Table attend("PermData", "Attend");
         attend.setIndexName("TagNum");
         attend.open();
@@ -149,15 +156,11 @@ bool TagIdentification::IdentifyAttendant(int pump, const std::string& tag)
             services_.screen.showClockInWarning(ClockInWarning);
             return false;
         }
-        const std::string name = attend.fieldByName(a::AttendantName).asString();
-        services_.pumps[pump].PumpAttendant = leading(name, forecourt::PumpAttendantLength);
-        forecourt::PumpFile(pump).write(k::Attendant, name);
-        return true;
-    } catch (const std::exception&) {
-        if (services_.writeErrorLog)
-            services_.writeErrorLog("Unable to Auth Tag");
+        name = attend.fieldByName(a::AttendantName).asString();
     }
-    return false;
+    services_.pumps[pump].PumpAttendant = leading(name, forecourt::PumpAttendantLength);
+    forecourt::PumpFile(pump).write(k::Attendant, name);
+    return true;
 }
 
 bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)

@@ -10,6 +10,8 @@
 #include "till/accounts/tags/tagscreen.h"
 #include "till/core/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
+#include "till/forecourt/forecourtlimits.h"
+#include "till/forecourt/onebasedarray.h"
 #include "till/forecourt/posting/currentpumpsale.h"
 #include "till/forecourt/pumpstate.h"
 
@@ -37,7 +39,8 @@ public:
     explicit TagIdentification(TagIdentificationServices services);
 
     // TMainScreen.AssignPumpTag: true when the pump may be authorised for the tag. Failures
-    // give false.
+    // give false; a tag table that cannot be read refuses the tag, says so on lblTag and in
+    // Error.Log (once per pump until a tag is checked again).
     bool AssignPumpTag(int pump, const std::string& tag);
 
     // TMainScreen.ShowAccountCredit: the account panel with `AccountBalance` and `AccountLimit`;
@@ -80,6 +83,7 @@ private:
 
     TagIdentificationServices services_;
     int panelPump_ = 0;  // the pump whose account the panel shows
+    forecourt::OneBasedArray<bool, forecourt::MaxPumps> uncheckedLogged_{};
 };
 
 // "Account Nu : <number>  Account Suspended Credit Limit = <limit>  Account Balance = <balance>".

@@ -48,20 +48,26 @@ TEST_F(TagsTest, TheFirstHolderIsTheOneWarnedOf)
     EXPECT_TRUE(TagInUse("ATT000000002", prompter, 2)) << "ANNA's own tag is still an account's";
     EXPECT_FALSE(TagInUse("", prompter));
     EXPECT_FALSE(TagInUse("FREE00000000", prompter));
-    EXPECT_EQ(attendantOfTag("ATT000000002"), "2");
-    EXPECT_FALSE(attendantOfTag("FREE00000000"));
+    EXPECT_EQ(attendantOfTag("ATT000000002").attendantNo, "2");
+    EXPECT_FALSE(attendantOfTag("FREE00000000").attendantNo);
 }
 
-TEST_F(TagsTest, AMissingTableHoldsNoTag)
+// A table that cannot be read may hold the tag: it is refused, never taken as free.
+TEST_F(TagsTest, ATagTableThatCannotBeReadRefusesTheTag)
 {
-    db::Database::fromAlias("PermData").deleteTable("DebtMast");
-    EXPECT_FALSE(TagInUse("DEB000000001", prompter));
+    for (const char* table : {"DebtVech", "DebtMast", "Attend"}) {
+        db::Database::fromAlias("PermData").deleteTable(table);
+        prompter.expectWarning(std::string(TagNotChecked));
+        EXPECT_TRUE(TagInUse("FREE00000000", prompter)) << table;
+    }
+    EXPECT_FALSE(attendantOfTag("FREE00000000").checked);
 }
 
 class RecordingSink final : public TagEnrolmentSink {
 public:
     void takeTag(const std::string& tag) override { heard.push_back("take " + tag); }
     void tagOfAttendant(const std::string& number) override { heard.push_back("Used by Attendant " + number); }
+    void tagNotChecked(const std::string& message) override { heard.push_back(message); }
     std::vector<std::string> heard;
 };
 
@@ -103,6 +109,21 @@ TEST_F(Enrolment, AnAccountWaitEndsAtTheNextTagReadAnywhere)
     enrolment.await(EnrolmentFor::Vehicle, window);
     enrolment.offer(4, "ATT000000002");
     EXPECT_EQ(window.heard, std::vector<std::string>{"Used by Attendant 2"});
+}
+
+TEST_F(Enrolment, ATagWhoseHolderCannotBeLookedUpIsTakenByNoWindow)
+{
+    settings.TaggingEnabled = true;
+    db::Database::fromAlias("PermData").deleteTable("Attend");
+    enrolment.await(EnrolmentFor::Attendant, window);
+    EXPECT_FALSE(enrolment.offer(4, "NEW000000001").taken);
+    EXPECT_TRUE(enrolment.waiting(EnrolmentFor::Attendant)) << "the window keeps waiting";
+
+    RecordingSink debtors;
+    enrolment.await(EnrolmentFor::Account, debtors);
+    enrolment.offer(4, "NEW000000002");
+    EXPECT_EQ(window.heard, std::vector<std::string>(2, std::string(TagNotChecked))) << "still waiting";
+    EXPECT_EQ(debtors.heard, std::vector<std::string>{std::string(TagNotChecked)});
 }
 
 TEST_F(Enrolment, WithoutAccountTaggingAnAccountWaitTakesNothing)

@@ -277,6 +277,13 @@ void TfrmAttendant::tagOfAttendant(const std::string& attendantNo)
     lblTagSystem->show();
 }
 
+// The window keeps waiting, as for another attendant's tag.
+void TfrmAttendant::tagNotChecked(const std::string& message)
+{
+    lblTagSystem->setText(qText(message));
+    lblTagSystem->show();
+}
+
 void TfrmAttendant::searchNumber()
 {
     TfrmAttendantSearch search(services_.attendants, this, AttendantList::ByNumber);

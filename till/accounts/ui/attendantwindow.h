@@ -64,6 +64,7 @@ protected:
 private:
     void takeTag(const std::string& tag) override;
     void tagOfAttendant(const std::string& attendantNo) override;
+    void tagNotChecked(const std::string& message) override;
 
     // `chosen`: the attendant was chosen by his number, so even the owner's rights may change.
     void showAttendant(bool chosen = false);

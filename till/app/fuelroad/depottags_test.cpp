@@ -41,6 +41,7 @@ class EnrolmentWindow final : public accounts::TagEnrolmentSink {
 public:
     void takeTag(const std::string& tag) override { taken.push_back(tag); }
     void tagOfAttendant(const std::string& attendantNo) override { usedBy.push_back(attendantNo); }
+    void tagNotChecked(const std::string& message) override { usedBy.push_back(message); }
 
     std::vector<std::string> taken;
     std::vector<std::string> usedBy;
@@ -141,6 +142,22 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     EXPECT_FALSE(state.PumpDepoTagDone) << "the pump is Idle: the next customer's tags are read";
     EXPECT_FALSE(state.depotTagsUnderWay());
     EXPECT_FALSE(state.PumpAccountOK) << "on a Gilbarco pump too";
+}
+
+// Outside depot mode, on a network whose head answers the light commands: that answer is not
+// taken for the tag, so the pump is authorised for the attendant's tag shown.
+TEST_F(DepotRoad, AHeadThatAnswersItsLightsStillHasItsPumpAuthorisedByTheTagShown)
+{
+    core::tillSettingsFile().write(settings::qempos::Depo::Tagging, false);
+    network.answerLights(PumpHead);
+    startTill(&serving);
+    pollRoadPump();
+    pump.liftNozzle();
+
+    callWith(AttendantTag);
+    ASSERT_EQ(pump.status(), Status::PPay);
+    EXPECT_EQ(forecourt().pumps()[RoadPump].PumpAttendant, "JOHN");
+    EXPECT_EQ(network.light(PumpHead), Light::Green);
 }
 
 // The attendant window's "Read Tag" in depot mode: the tag is read as with depot mode off and goes

@@ -183,7 +183,7 @@ void TillForecourt::readTagForEnrolment(int pump)
 {
     if (!host_ || pump < 1 || pump > forecourt::PumpStates::Last)
         return;
-    forecourt::pacing::Task<bool> reading = host_->ReadPumpTag(pump);
+    forecourt::pacing::Task<bool> reading = host_->ReadPumpTagBetweenPolls(pump);
     awaitServingEvents(reading);
 }
 

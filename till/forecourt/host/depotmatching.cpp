@@ -13,6 +13,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace qem::till::forecourt::host {
 
@@ -27,18 +28,15 @@ constexpr auto BeforeGreenLight = 30ms;
 
 std::string cut(const std::string& text, std::size_t length) { return text.substr(0, length); }
 
-// A look-up's failure counts as no row: the next look-up follows.
+// A table that cannot be read may hold the tag: the look-up throws, and the tag is not taken
+// as nobody's.
 bool lookUp(std::string_view table, std::string_view index, const std::function<bool(qem::db::Table&)>& find)
 {
-    try {
-        qem::db::Table rows("PermData", table);
-        rows.open();
-        if (!index.empty())
-            rows.setIndexName(index);
-        return find(rows);
-    } catch (const std::exception&) {
-        return false;
-    }
+    qem::db::Table rows("PermData", table);
+    rows.open();
+    if (!index.empty())
+        rows.setIndexName(index);
+    return find(rows);
 }
 
 // The first row, in the table's order, whose TagNumber is the tag (exactly, case counting).
@@ -99,8 +97,13 @@ pacing::Task<bool> TagMatching::depotReading(int pump)
     if (tag.empty())
         co_return false;
 
-    const bool matched = co_await MatchTag(pump, tag);
-    if (!matched) {
+    const std::optional<bool> checked = co_await matchChecked(pump, tag);
+    if (!checked) {
+        indicator("Tag not checked on Pump: " + number);
+        co_await depotCommand(pump, *reader, "Green", "Off");
+        co_return false;
+    }
+    if (!*checked) {
         indicator("Invalid Tag on Pump: " + number);
         co_await depotCommand(pump, *reader, "Green", "Off");
         co_return false;
@@ -115,18 +118,30 @@ pacing::Task<bool> TagMatching::depotReading(int pump)
 
 pacing::Task<bool> TagMatching::MatchTag(int pump, const std::string& tag)
 {
+    const std::optional<bool> checked = co_await matchChecked(pump, tag);
+    co_return checked.value_or(false);
+}
+
+pacing::Task<std::optional<bool>> TagMatching::matchChecked(int pump, const std::string& tag)
+{
     auto& flags = env_.context.pumps[pump].TagRequirement;
     PumpFileChanges changes;
-    bool matched = false;
-    if (!flags[TagAttendant])
-        matched = matchAttendant(pump, tag, changes);
-    if (!flags[TagAccount] && !matched)
-        matched = matchAccount(pump, tag, changes);
-    if (!flags[TagVehicle] && !matched)
-        matched = matchVehicle(pump, tag, changes);
-    if (!flags[TagDriver] && !matched)
-        matched = matchDriver(pump, tag, changes);
-    matched = checkAccount(pump, matched, changes);
+    std::optional<bool> matched = false;
+    try {
+        if (!flags[TagAttendant])
+            matched = matchAttendant(pump, tag, changes);
+        if (!flags[TagAccount] && !*matched)
+            matched = matchAccount(pump, tag, changes);
+        if (!flags[TagVehicle] && !*matched)
+            matched = matchVehicle(pump, tag, changes);
+        if (!flags[TagDriver] && !*matched)
+            matched = matchDriver(pump, tag, changes);
+        matched = checkAccount(pump, *matched, changes);
+    } catch (const std::exception& failure) {
+        refuse(pump, std::string("tag tables cannot be read - ") + failure.what());
+        matched.reset();
+    }
+    // What was found before a failure stays the pump's, in memory and in its file alike.
     co_await driverkit::writePumpFile(env_.context.pacer, pump, std::move(changes));
     co_return matched;
 }

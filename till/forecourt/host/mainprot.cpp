@@ -231,8 +231,16 @@ void TfrmMainProt::threadCrashed()
     env_.screen.ShutDownPos();
 }
 
+pacing::Task<bool> TfrmMainProt::ReadPumpTagBetweenPolls(int pump)
+{
+    const auto turn = co_await pollTurn_.turn();
+    const bool authorise = co_await tagMatching_.ReadPumpTag(pump);
+    co_return authorise;
+}
+
 pacing::Task<> TfrmMainProt::PollPump(int pump)
 {
+    const auto turn = co_await pollTurn_.turn();
     std::string failure;
     try {
         // A hand-over still pending when polling was stopped finds the flag and does nothing.

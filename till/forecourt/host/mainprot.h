@@ -16,6 +16,7 @@
 #include "till/forecourt/driverkit/tagreader.h"
 #include "till/forecourt/host/pollcycle.h"
 #include "till/forecourt/host/tagmatching.h"
+#include "till/forecourt/pacing/asynclock.h"
 #include "till/forecourt/pacing/task.h"
 #include "till/forecourt/pumpstate.h"
 
@@ -103,6 +104,10 @@ public:
 
     // Tag matching at the pumps: the drivers' ReadPumpTag.
     pacing::Task<bool> ReadPumpTag(int pump) { return tagMatching_.ReadPumpTag(pump); }
+    // The same read asked for outside a poll (the attendant window's "Read Tag"): it takes the
+    // polls' turn, so it waits for a poll under way to end and no poll starts until it has ended;
+    // a line it borrows from a pump loop is never taken in the middle of a poll's exchange.
+    pacing::Task<bool> ReadPumpTagBetweenPolls(int pump);
     TagMatching& tagMatching() { return tagMatching_; }
 
     driverkit::PollFlags& polling() { return flags_; }
@@ -145,6 +150,8 @@ private:
     std::function<void(std::chrono::nanoseconds)> observer_;
     // Lives in the main thread: the thread's hand-overs are delivered through its queue.
     QObject mainThread_;
+    // One poll, or one tag read outside the polls, at a time.
+    pacing::AsyncLock pollTurn_;
     std::optional<pacing::Task<>> runningPoll_;  // ends before the families it polls through
     std::unique_ptr<TokThread> thread_;  // last: stopped before anything it reaches goes
 };

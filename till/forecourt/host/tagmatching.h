@@ -48,7 +48,8 @@ public:
     // True when the pump may be authorised. Never throws.
     pacing::Task<bool> ReadPumpTag(int pump);
     // Depot mode: looks the tag up for whichever tags the pump still lacks and checks the
-    // account once all are in; true when this tag was accepted.
+    // account once all are in; true when this tag was accepted. A tag table that cannot be read
+    // refuses the tag.
     pacing::Task<bool> MatchTag(int pump, const std::string& tag);
     void ClearTagFlags(int pump);
 
@@ -70,6 +71,8 @@ private:
     pacing::Task<bool> depotReading(int pump);
     pacing::Task<std::string> depotCommand(int pump, driverkit::TagNetworkReader& reader, std::string_view function,
                                    std::string_view mode);
+    // MatchTag; nothing when a table it needs cannot be read.
+    pacing::Task<std::optional<bool>> matchChecked(int pump, const std::string& tag);
     bool matchAttendant(int pump, const std::string& tag, PumpFileChanges& changes);
     bool matchAccount(int pump, const std::string& tag, PumpFileChanges& changes);
     bool matchVehicle(int pump, const std::string& tag, PumpFileChanges& changes);

@@ -74,11 +74,11 @@ bool SalePosting::ReadPumpSale(int pump)
         }
     } catch (const std::exception&) {
         logErrorOnce(pump, "Unable to read Pump Data from INI file for Sale Verify Pump : " + std::to_string(pump) +
-                               " Hose : " + std::to_string(CurrentPumpSale_.Hose));
+                               " Hose : " + std::to_string(loaded_.sale.Hose));
     }
 
     loadedPump_ = pending ? pump : 0;
-    const auto& sale = CurrentPumpSale_;
+    const auto& sale = loaded_.sale;
     if (!pending && env_.DebugSaleInfo)
         env_.saleLog.WriteSaleLog(pump, " ReadINI Records Fail", sale.Money.toDouble(), sale.Litres,
                                   sale.PPL.toDouble());
@@ -88,9 +88,9 @@ bool SalePosting::ReadPumpSale(int pump)
     return pending;
 }
 
-void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText)
+void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText, bool debtorKey)
 {
-    auto& sale = CurrentPumpSale_;
+    auto& sale = loaded_.sale;
     auto& state = env_.pumps[pump];
     sale.Pump = pump;
     sale.Attendant = stored.Sale.Attendant;
@@ -127,6 +127,10 @@ void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::str
     const bool knownHose = sale.Hose >= 1 && sale.Hose <= static_cast<int>(HosesPerPump);
     sale.Mechanical = knownHose ? stored.Sale.Mechanical[sale.Hose] : 0.0;
     sale.Electronic = knownHose ? stored.Sale.Electronic[sale.Hose] : 0.0;
+    if (debtorKey)
+        state.PumpDebtor = state.PumpDebtor || debtor.Debtor;
+    loaded_.pump = state;
+    CurrentPumpSale_ = sale;
 }
 
 pacing::Task<> SalePosting::CommitSale(int pump)
@@ -137,12 +141,11 @@ pacing::Task<> SalePosting::CommitSale(int pump)
 
 pacing::Task<bool> SalePosting::VerifySaleByTotes(int pump)
 {
-    auto& sale = CurrentPumpSale_;
+    auto& sale = loaded_.sale;
     double recorded = 0.0;
     try {
         const PumpFileState stored = PumpFile(pump).load();
-        takeSale(pump, stored, "******No Hose Number Set******");
-        env_.pumps[pump].PumpDebtor = env_.pumps[pump].PumpDebtor || stored.Debtor.Debtor;
+        takeSale(pump, stored, "******No Hose Number Set******", true);
     } catch (const std::exception&) {
         logErrorOnce(pump, "Unable to read Pump Data from INI file for Sale Verify Pump : " + std::to_string(pump) +
                                " Hose : " + std::to_string(sale.Hose));
@@ -188,7 +191,7 @@ pacing::Task<bool> SalePosting::VerifySaleByTotes(int pump)
 
 pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
 {
-    const int pump = CurrentPumpSale_.Pump;
+    const int pump = loaded_.sale.Pump;
     auto& state = env_.pumps[pump];
     const bool autoSale = env_.AutoSaleMode();
 
@@ -208,7 +211,7 @@ pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
         } catch (const std::exception&) {
             // A slip that cannot be printed must not hold up the pump.
             logErrorOnce(pump, "Unable to complete Sale Verify  Pump : " + std::to_string(pump) +
-                                   " Hose : " + std::to_string(CurrentPumpSale_.Hose));
+                                   " Hose : " + std::to_string(loaded_.sale.Hose));
         }
     }
 
@@ -237,7 +240,7 @@ void SalePosting::announceAutoSale(bool allDone)
 {
     env_.screen.RaiseSaleSound();
     if (allDone && env_.PrintAutoSales && env_.PrintAutoSales()) {
-        const auto& sale = CurrentPumpSale_;
+        const auto& sale = loaded_.sale;
         env_.screen.PrintAutoSaleLine(
             text::timeToStr(env_.clock.now()), sale.Pump,
             text::numberText(sale.Money.toDouble(), text::RegionalSettings::current().currencyDecimals),
@@ -248,7 +251,7 @@ void SalePosting::announceAutoSale(bool allDone)
 bool SalePosting::runStep(int step, bool autoSale)
 {
     const auto& info = postingStep(step, autoSale);
-    const int pump = CurrentPumpSale_.Pump;
+    const int pump = loaded_.sale.Pump;
     std::optional<HoseTotalisers> totalisers;
     bool bookedNow = false;
     try {
@@ -265,11 +268,11 @@ bool SalePosting::runStep(int step, bool autoSale)
             PostingJournal::markBooked(pump, step);
             bookedNow = true;
         } else if (step == 6) {
-            totalisers = readTotalisers(CurrentPumpSale_.Pump, CurrentPumpSale_.Hose);
+            totalisers = readTotalisers(loaded_.sale.Pump, loaded_.sale.Hose);
         }
         commitStep(transaction);
     } catch (const std::exception& failure) {
-        const auto& sale = CurrentPumpSale_;
+        const auto& sale = loaded_.sale;
         if (dynamic_cast<const StepFault*>(&failure))
             logErrorOnce(pump, failure.what());
         else if (!dynamic_cast<const NotBooked*>(&failure))
@@ -286,14 +289,14 @@ bool SalePosting::runStep(int step, bool autoSale)
 
 std::optional<HoseTotalisers> SalePosting::book(int step, bool autoSale)
 {
-    const auto& sale = CurrentPumpSale_;
+    const auto& sale = loaded_.sale;
     const DeliveryStamp stamp{env_.CashierName(), env_.clock.now()};
     switch (step) {
     case 2:
         if (autoSale)
             bookAutoSale();
         else
-            AddStackRow(sale, env_.pumps[sale.Pump], stamp);
+            AddStackRow(sale, loaded_.pump, stamp);
         return std::nullopt;
     case 3:
         if (autoSale)
@@ -320,10 +323,10 @@ std::optional<HoseTotalisers> SalePosting::book(int step, bool autoSale)
 
 void SalePosting::bookAutoSale()
 {
-    const auto& sale = CurrentPumpSale_;
+    const auto& sale = loaded_.sale;
     const DeliveryStamp stamp{env_.CashierName(), env_.clock.now()};
     orFault(" Code(10033) - Cannot Update Autosale.DB", [&] { AddAutosaleRow(sale, stamp); });
-    if (!env_.pumps[sale.Pump].PumpDebtor) {
+    if (!loaded_.pump.PumpDebtor) {
         orFault(" Code(100) - Cannot Update Autosale.DB", [&] { AddAutoAttSale(sale); });
         return;
     }
@@ -353,7 +356,7 @@ std::string SalePosting::accountFailureLine() const { return "Cannot Post Accoun
 
 void SalePosting::markStep(int step, bool done, const std::optional<HoseTotalisers>& totalisers)
 {
-    const auto& sale = CurrentPumpSale_;
+    const auto& sale = loaded_.sale;
     env_.pumps[sale.Pump].SaleStepDone[step] = done;
     PumpFileChanges changes;
     changes.set(k::Step(step), done);
@@ -372,12 +375,12 @@ void SalePosting::markStep(int step, bool done, const std::optional<HoseTotalise
 
 void SalePosting::reportUndone(int step, bool autoSale)
 {
-    auto& posting = posting_[CurrentPumpSale_.Pump];
+    auto& posting = posting_[loaded_.sale.Pump];
     const std::string name(postingStep(step, autoSale).name);
     if (posting.stuckOn == name)
         return;
     posting.stuckOn = name;
-    const auto& sale = CurrentPumpSale_;
+    const auto& sale = loaded_.sale;
     logErrorOnce(sale.Pump, "Error Updating " + name + "  Sale kept pending  Pump Nu : " + saleFields());
     if (env_.DebugSaleInfo)
         env_.saleLog.WriteSaleLog(sale.Pump, "Error Updating Sale files ", sale.Money.toDouble(), sale.Litres,
@@ -406,13 +409,14 @@ bool SalePosting::resetPump(int pump)
         }
         file.resetAfterSale();
     } catch (const std::exception&) {
-        logErrorOnce(pump, "Unable to ResetINI file after Sale Verify Pump : " + std::to_string(CurrentPumpSale_.Pump) +
-                               " Hose : " + std::to_string(CurrentPumpSale_.Hose));
+        logErrorOnce(pump, "Unable to ResetINI file after Sale Verify Pump : " + std::to_string(loaded_.sale.Pump) +
+                               " Hose : " + std::to_string(loaded_.sale.Hose));
         return false;
     }
     state.clearSale();
     state.PumpSaleFailCount = 0;
     CurrentPumpSale_.clearSale();
+    loaded_.sale.clearSale();
     if (loadedPump_ == pump)
         loadedPump_ = 0;
     auto& posting = posting_[pump];
@@ -424,7 +428,7 @@ bool SalePosting::resetPump(int pump)
 
 std::string SalePosting::verifyFields(double recordedTote) const
 {
-    const auto& sale = CurrentPumpSale_;
+    const auto& sale = loaded_.sale;
     return std::to_string(sale.Pump) + "  Hose Nu : " + std::to_string(sale.Hose) +
            "  Db File Tote : " + text::floatToStr(recordedTote) +
            "  Ini File Tote : " + text::floatToStr(sale.LiterTote) + "  Sale Liter : " + text::floatToStr(sale.Litres) +
@@ -433,7 +437,7 @@ std::string SalePosting::verifyFields(double recordedTote) const
 
 std::string SalePosting::saleFields() const
 {
-    const auto& sale = CurrentPumpSale_;
+    const auto& sale = loaded_.sale;
     return std::to_string(sale.Pump) + "  Hose Nu : " + std::to_string(sale.Hose) + " Total : " +
            moneyString(sale.Money);
 }

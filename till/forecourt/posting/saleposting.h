@@ -67,16 +67,25 @@ public:
 
     const CurrentPumpSale& currentPumpSale() const { return CurrentPumpSale_; }
     // The tag handling leaves a waiting account here, and the cashier's authorisation its attendant.
+    // The posting books its own copy of the sale, so what a window changes here while a step
+    // pauses is not booked.
     CurrentPumpSale& currentPumpSale() { return CurrentPumpSale_; }
     const FuelChain& fuelChain() const { return chain_; }
 
 private:
+    // The delivery as it was read from the pump's file, with the pump's account at that moment.
+    struct Delivery {
+        CurrentPumpSale sale;
+        PumpState pump;
+    };
     struct PumpPosting {
         std::set<std::string> logged;  // lines already written for the pending delivery
         std::string stuckOn;           // the table a stuck posting names
     };
 
-    void takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText);
+    // Reads the delivery into loaded_ and shows it in CurrentPumpSale; `debtorKey`: the file's
+    // Debtor key also marks the pump's sale as an account's.
+    void takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText, bool debtorKey = false);
     // Runs the steps not yet done; resets the pump when all are, or counts the failed check.
     pacing::Task<> postLoadedSale(bool refreshStack);
     void announceAutoSale(bool allDone);
@@ -97,7 +106,8 @@ private:
     PostingEnvironment env_;
     FuelChain chain_;
     CurrentPumpSale CurrentPumpSale_;
-    int loadedPump_ = 0;  // the pump whose sale CurrentPumpSale holds, 0 for none
+    Delivery loaded_;     // what the steps book
+    int loadedPump_ = 0;  // the pump whose sale loaded_ holds, 0 for none
     std::optional<core::sale::CounterAdvance> invoiceAdvance_;  // of the step being booked
     OneBasedArray<PumpPosting, MaxPumps> posting_{};
 };

@@ -56,8 +56,8 @@ TEST_F(TagTest, TagInUseLooksAtAttendantsThenAccountsThenVehiclesAndWarnsOnceAtT
     }
     EXPECT_FALSE(accounts::TagInUse("0000000b0003", prompts));  // tags keep their case
     EXPECT_FALSE(accounts::TagInUse("", prompts));
-    EXPECT_EQ(accounts::attendantOfTag(JohnsTag), "2");
-    EXPECT_FALSE(accounts::attendantOfTag("0000000A0002"));
+    EXPECT_EQ(accounts::attendantOfTag(JohnsTag).attendantNo, "2");
+    EXPECT_FALSE(accounts::attendantOfTag("0000000A0002").attendantNo);
 }
 
 class UpkeepTest : public AccountStation {

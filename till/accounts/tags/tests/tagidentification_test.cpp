@@ -287,6 +287,7 @@ class RecordingSink final : public TagEnrolmentSink {
 public:
     void takeTag(const std::string& tag) override { heard.push_back("take " + tag); }
     void tagOfAttendant(const std::string& number) override { heard.push_back("Used by Attendant " + number); }
+    void tagNotChecked(const std::string& message) override { heard.push_back(message); }
     std::vector<std::string> heard;
 };
 
@@ -324,11 +325,28 @@ TEST_F(TagIdentificationTest, DepotTaggingLooksUpNoAccounts)
     EXPECT_FALSE(pumps[Pump].PumpDebtor);
 }
 
-TEST_F(TagIdentificationTest, AnUnreadableAttendantTableIsLoggedAndRefused)
+// A table that cannot be read may hold the tag: the tag is refused whatever the other tables
+// say, and the till says why, in Error.Log once per pump until a tag is checked again.
+TEST_F(TagIdentificationTest, ATagTableThatCannotBeReadRefusesTheTag)
 {
-    db::Database::fromAlias("PermData").deleteTable("Attend");
-    EXPECT_TRUE(tags.AssignPumpTag(Pump, "ACC000001001")) << "the accounts are still looked up";
-    EXPECT_EQ(errorLogLines(), std::vector<std::string>{"Unable to Auth Tag"});
+    struct Case {
+        const char* table;
+        const char* tag;  // what the other tables would make of it
+    };
+    for (const Case& c : {Case{"Attend", "ACC000001001"}, Case{"DebtMast", "VEH000000001"},
+                          Case{"DebtVech", "NEW000000042"}}) {
+        SCOPED_TRACE(c.table);
+        db::Database::fromAlias("PermData").renameTable(c.table, "Unreadable");
+        const std::size_t logged = errorLogLines().size();
+        EXPECT_FALSE(tags.AssignPumpTag(Pump, c.tag));
+        EXPECT_FALSE(tags.AssignPumpTag(Pump, c.tag));
+        EXPECT_FALSE(pumps[Pump].PumpDebtor);
+        EXPECT_EQ(screen.lblTag, "********" + std::string(c.tag).substr(8) + " cannot be checked");
+        ASSERT_EQ(errorLogLines().size(), logged + 1);
+        EXPECT_TRUE(errorLogLines().back().starts_with("Unable to Auth Tag  Pump Nu : 3 - "));
+        db::Database::fromAlias("PermData").renameTable("Unreadable", c.table);
+        EXPECT_TRUE(tags.AssignPumpTag(Pump, "ATT000000001")) << "readable again";
+    }
 }
 
 }  // namespace

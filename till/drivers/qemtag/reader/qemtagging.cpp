@@ -85,23 +85,27 @@ forecourt::pacing::Task<TFrmQemTagging::Reply> TFrmQemTagging::takeReply(int pum
         refused(pump, describe(decoded.reason()));
         co_return Reply{true, {}};
     }
+    refusals_.answered(pump);
     co_return Reply{true, *decoded};
 }
 
 void TFrmQemTagging::refused(int pump, const std::string& cause)
 {
-    voice_.errorLogOnce("qemtag reply " + std::to_string(pump) + " " + cause,
-                        "Pump " + std::to_string(pump) + " - tag reader reply refused (" + cause + ") - no tag read");
+    refusals_.refused(pump, cause,
+                      "Pump " + std::to_string(pump) + " - tag reader reply refused (" + cause + ") - no tag read");
 }
 
 forecourt::pacing::Task<std::string> TFrmQemTagging::ReadTag(int pump)
 {
+    const auto turn = co_await line_.turn();
     const auto address = headOf(pump);
     line_.drain();
     if (!address || !line_.isOpen())
         co_return std::string();
     send(*address, "Red", "Off");
     co_await line_.pause(wait::AfterRedLight);
+    // A head may answer the light command; that answer is no reply to the read.
+    line_.drain();
     send(*address, ReadFunctionName, "Off");
     const Reply reply = co_await takeReply(pump, *address);
     if (reply.came) {
@@ -119,6 +123,7 @@ forecourt::pacing::Task<std::string> TFrmQemTagging::ReadTag(int pump)
 forecourt::pacing::Task<std::string> TFrmQemTagging::SendTagCommand(int pump, std::string_view function,
                                                                     std::string_view mode, std::string_view)
 {
+    const auto turn = co_await line_.turn();
     const auto address = headOf(pump);
     line_.drain();
     if (!address || !line_.isOpen())

@@ -2,12 +2,16 @@
 // The till's reader on the station's tag-reader network: one line at 9600 baud, 8 data bits, no
 // parity, one stop bit, opened once by the host for the "Tagging - Qem" interface and kept open.
 // A read lights the pump's head red, asks for the tag and, once a reply came, lights it green.
+// What a head may have answered to a light command is dropped before the read is asked for.
 // A reply that is missing, short, from another reader or head, or fails its check is no tag;
-// Error.Log hears of it once per pump and cause. Every wait goes through the pacer.
+// Error.Log hears of it once per pump and cause until the pump's reads change; the empty head's
+// reply is no tag and is not logged. Every read and command takes the line's turn; every wait
+// goes through the pacer.
 
 #include "till/drivers/qemtag/tagframes.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/driverkit/pacedline.h"
+#include "till/forecourt/driverkit/refusallog.h"
 #include "till/forecourt/driverkit/tagreader.h"
 
 #include <chrono>
@@ -46,11 +50,12 @@ private:
         std::string tag;
     };
     forecourt::pacing::Task<Reply> takeReply(int pump, HeadAddress address);
-    // No tag this time; Error.Log hears of the cause once for the pump.
+    // No tag this time; Error.Log hears of the cause as RefusalLog tells.
     void refused(int pump, const std::string& cause);
 
     forecourt::driverkit::DriverContext& context_;
     forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::RefusalLog refusals_{voice_};
     forecourt::driverkit::PacedLine line_;
     bool QemTagDebug = false;
 };

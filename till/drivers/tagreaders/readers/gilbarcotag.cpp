@@ -70,8 +70,8 @@ forecourt::pacing::Task<std::string> TfrmGilbarcoTag::ReadTag(int pump)
         line_.send(*address);
         co_await line_.pause(settings.wait);
         const Bytes reply = line_.read(pole::ReplyBytes);
-        if (!reply.empty())
-            tag = taken(pump, pole::decodeReply(reply, settings.checkRule));
+        // Silence is the pole's answer that no tag is presented.
+        tag = reply.empty() ? noTag(pump) : taken(pump, pole::decodeReply(reply, settings.checkRule));
     }
     if (settings.showTag)
         voice_.debugLine(std::to_string(pump) + "  " + forecourt::maskedTag(tag));

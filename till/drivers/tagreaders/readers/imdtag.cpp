@@ -75,7 +75,7 @@ forecourt::pacing::Task<std::string> TfrmIMDTag::readNumber(int pump)
         co_return std::string();
     const std::optional<std::uint8_t> answer = co_await askHead(address->tag);
     if (!answer)
-        co_return std::string();
+        co_return noTag(pump);
     if (*answer != imd::NumberHeld) {
         refuse(pump, tagreaders::Reject::UnknownAnswer);
         co_return std::string();

@@ -26,7 +26,7 @@ forecourt::pacing::Task<std::string> TfrmMivoTag::ReadTag(int pump)
     co_await line_.pause(mivoReplyWait);
     const Bytes reply = line_.read(mivo::ReplyBytes);
     line_.drain();
-    co_return reply.empty() ? std::string() : taken(pump, mivo::decodeReply(reply));
+    co_return reply.empty() ? noTag(pump) : taken(pump, mivo::decodeReply(reply));
 }
 
 void registerMivoTagReader(forecourt::driverkit::TagReaderRegistry& registry)

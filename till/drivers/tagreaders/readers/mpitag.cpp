@@ -64,7 +64,7 @@ forecourt::pacing::Task<std::string> TfrmMPITag::ReadTag(int pump)
     }
     const Bytes reply = line_.read(mpi::ReplyBytes);
     if (reply.empty())
-        co_return std::string();
+        co_return noTag(pump);
     const std::string tag = taken(pump, mpi::decodeReply(reply));
     if (context_.settings.DebugMpi && reply.size() == mpi::ReplyBytes)
         voice_.pumpMessage(pump, "Return Tag - " + forecourt::maskedTag(tag));

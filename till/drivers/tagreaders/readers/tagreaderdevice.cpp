@@ -38,21 +38,28 @@ void TagReaderDevice::refuse(int pump, tagreaders::Reject reason)
 {
     const std::string line = "Pump " + std::to_string(pump) + " " + name_ + ": " + std::string(describe(reason));
     voice_.pumpMessage(pump, line);
-    voice_.errorLog(line);
+    refusals_.refused(pump, std::string(describe(reason)), line);
 }
 
 std::string TagReaderDevice::taken(int pump, const tagreaders::Result<std::string>& read)
 {
-    if (read)
-        return *read;
-    refuse(pump, read.reason());
+    if (!read) {
+        refuse(pump, read.reason());
+        return {};
+    }
+    refusals_.answered(pump);
+    return *read;
+}
+
+std::string TagReaderDevice::noTag(int pump)
+{
+    refusals_.answered(pump);
     return {};
 }
 
 void TagReaderDevice::silent(int pump)
 {
-    voice_.errorLogOnce(name_ + " silent " + std::to_string(pump),
-                        "Pump " + std::to_string(pump) + " " + name_ + ": no answer from the reader");
+    refusals_.refused(pump, "silent", "Pump " + std::to_string(pump) + " " + name_ + ": no answer from the reader");
 }
 
 }  // namespace qem::till::drivers::tagreaders

@@ -1,12 +1,14 @@
 #pragma once
 // What the four serial tag readers share: their port on the kit's paced line at the reader's own
 // settings, opened once until it is closed; the reader's address in the pump's PumpConf row, read
-// at each read; and what a reader says of a reply it refuses (never the tag).
+// at each read; and what a reader says of a reply it refuses (never the tag): the pump's message
+// list each time, Error.Log once until the pump's reads change.
 
 #include "till/drivers/tagreaders/tagframe.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/driverkit/pacedline.h"
+#include "till/forecourt/driverkit/refusallog.h"
 #include "till/forecourt/driverkit/tagreader.h"
 
 #include <memory>
@@ -39,11 +41,14 @@ protected:
     void refuse(int pump, tagreaders::Reject reason);
     // The tag of an accepted reply; a refused one is said as above and is no tag.
     std::string taken(int pump, const tagreaders::Result<std::string>& read);
-    // Once per pump while the till runs: the reader did not answer at all.
+    // The reader's answer that no tag is presented: nothing is logged.
+    std::string noTag(int pump);
+    // Error.Log: the reader did not answer at all.
     void silent(int pump);
 
     forecourt::driverkit::DriverContext& context_;
     forecourt::driverkit::DriverVoice voice_;
+    forecourt::driverkit::RefusalLog refusals_{voice_};
     forecourt::driverkit::PacedLine line_;
 
 private:

@@ -259,6 +259,31 @@ TEST_F(DepotTest, AfterCompletionNoMoreTagIsReadUntilThePumpIsIdle)
     EXPECT_EQ(pump().TagRequirement, (OneBasedArray<bool, TagRequirements>{})) << "the flags start afresh";
 }
 
+// A table that cannot be read may hold the tag: it is refused, not taken as a later table's.
+TEST_F(DepotTest, ATagTableThatCannotBeReadRefusesTheTag)
+{
+    struct Case {
+        const char* table;
+        const char* tag;  // found in a table looked up after the unreadable one
+    };
+    enable({true, true, true});
+    account("0", "0");
+    start();
+    for (const Case& c : {Case{"Attend", AccountTag}, Case{"DebtMast", VehicleTag}, Case{"DebtVech", DriverTag}}) {
+        SCOPED_TRACE(c.table);
+        qem::db::Database::fromAlias("PermData").renameTable(c.table, "Unreadable");
+        errorLog.clear();
+        EXPECT_FALSE(present(c.tag));
+        EXPECT_FALSE(present(c.tag));
+        EXPECT_EQ(indicator.back(), "Tag not checked on Pump: " + std::to_string(DepotPump));
+        EXPECT_FALSE(pump().PumpDebtor);
+        EXPECT_EQ(pump().TagRequirement, (OneBasedArray<bool, TagRequirements>{}));
+        ASSERT_EQ(errorLog.size(), 1u) << "once per pump and cause";
+        EXPECT_TRUE(errorLog[0].starts_with("Pump 2 - tag tables cannot be read")) << errorLog[0];
+        qem::db::Database::fromAlias("PermData").renameTable("Unreadable", c.table);
+    }
+}
+
 TEST_F(DepotTest, WithoutTheDepotModeTheNetworkReadsForTheIdentification)
 {
     settings.DepoTagging = false;

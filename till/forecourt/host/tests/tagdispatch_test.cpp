@@ -3,6 +3,8 @@
 
 #include "till/forecourt/host/tests/tagfixture.h"
 
+#include "till/forecourt/pacing/tests/steppacer.h"
+
 #include <gtest/gtest.h>
 
 namespace qem::till::forecourt::host::testing {
@@ -111,6 +113,37 @@ TEST_F(TagDispatch, TheWayneDirectLoopRestsAfterItsPortClosesAndOnlyThen)
     host().LoadTagConfig();
     read(2).result();
     EXPECT_EQ(clock.sleeps().size(), 1u);
+}
+
+// The attendant window's read borrows the loop's line between polls only: it waits for a poll
+// under way, and a poll waits for it.
+TEST_F(TagDispatch, TheAttendantWindowsReadAndThePollsTakeTurns)
+{
+    pacing::testing::StepPacer stepped;
+    pollPacer = &stepped;
+    registerDrivers({D::PetroTec});
+    setPump(2, {{pumpConfFields::PumpType, "PetroTec"}, {pumpConfFields::Interface, "1"}});
+    tagPump("Wayne Dir", "MPI Tagging");
+
+    int pollsEnded = 0;
+    host().startPoll(2, [&] { ++pollsEnded; });
+    ASSERT_EQ(stepped.pending(), 1u) << "the PetroTec poll rests after its exchange";
+    pacing::Task<bool> reading = host().ReadPumpTagBetweenPolls(1);
+    EXPECT_EQ(journal, Journal{"TFrmPetroTecMuliplexer.Poll(2)"}) << "the loop keeps its line while a poll runs";
+
+    ASSERT_TRUE(stepped.step());
+    EXPECT_EQ(pollsEnded, 1);
+    EXPECT_EQ(journal.back(), "TfrmWayneDirect.ClosePort") << "the read began once the poll had ended";
+    host().startPoll(2, [&] { ++pollsEnded; });
+    EXPECT_EQ(journal.back(), "TfrmWayneDirect.ClosePort") << "the next poll waits for the read";
+
+    stepped.runAll();
+    ASSERT_TRUE(reading.done());
+    EXPECT_TRUE(reading.result());
+    EXPECT_EQ(pollsEnded, 2);
+    EXPECT_EQ(journal, (Journal{"TFrmPetroTecMuliplexer.Poll(2)", "TfrmWayneDirect.ClosePort", "TfrmMPITag.Connect(2)",
+                                "TfrmMPITag.ReadTag(1)", "TfrmMPITag.ClosePort", "TfrmWayneDirect.Connect(1)",
+                                "TFrmPetroTecMuliplexer.Poll(2)"}));
 }
 
 TEST_F(TagDispatch, TheImdReaderIsClearedAndAskedThriceAndTheThirdTagCounts)

@@ -109,6 +109,38 @@ TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
     EXPECT_FALSE(pumps[3].PumpDebtor) << "the reset forgets the account";
 }
 
+// While a step pauses, a window may change the shared sale record (the cashier's authorisation
+// names an attendant, its activation takes the waiting account out) and the pump's account.
+void changeWhatWindowsReach(SalePosting& posting, PumpState& pump)
+{
+    CurrentPumpSale& shown = posting.currentPumpSale();
+    shown.Attendant = "MARY";
+    shown.AccNum.clear();
+    shown.Money = text::Currency();
+    pump.PumpAttendant = "MARY";
+    pump.PumpAccNum = "999";
+    pump.PumpDebtor = false;
+}
+
+TEST_F(NormalSale, WhatAWindowChangesWhileAStepPausesIsNotBooked)
+{
+    deliver({.pump = 1, .money = "224.90", .attendant = "JOHN", .accNum = "1001"});
+    clock.onPause = [&](int) { changeWhatWindowsReach(*posting, pumps[1]); };
+    ASSERT_TRUE(poll(1));
+    clock.onPause = nullptr;
+
+    qem::db::Table stack("DispData", "Display");
+    stack.open();
+    ASSERT_EQ(stack.recordCount(), 1);
+    EXPECT_EQ(stack.fieldByName(displayFields::Attendant).asString(), "JOHN");
+    EXPECT_EQ(stack.fieldByName(displayFields::AccNum).asString(), "1001");
+    EXPECT_TRUE(stack.fieldByName(displayFields::Debtor).asBoolean());
+    EXPECT_EQ(stack.fieldByName(displayFields::TotalCurr).asMoney().units, money("224.90").raw());
+    EXPECT_EQ(valueOf("TempData", "PumpSale", field::PumpSale::Pump, 1, field::PumpSale::Attendant).asString(), "JOHN");
+    EXPECT_EQ(moneyOf("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::TotalCurr1),
+              money("224.90"));
+}
+
 TEST_F(NormalSale, MissingHoseNumberIsTakenAsHoseOneAndWrittenBack)
 {
     deliver({.pump = 4, .hose = 0});
@@ -335,6 +367,15 @@ TEST_F(AutoSale, AnAccountsSaleGoesToTheAccountAndNotToAutoAtt)
     EXPECT_EQ(accounts.posted, std::vector<std::string>{"1:ACC7"});
     EXPECT_EQ(rowCount("TempData", "AutoAtt"), 0);
     EXPECT_EQ(rowCount("TempData", "Autosale"), 1);
+
+    // What a window changes while a step pauses is not booked.
+    deliver({.pump = 1, .attendant = "JOHN", .accNum = "ACC8"});
+    clock.onPause = [&](int) { changeWhatWindowsReach(*posting, pumps[1]); };
+    ASSERT_TRUE(poll(1));
+    clock.onPause = nullptr;
+    EXPECT_EQ(accounts.posted, (std::vector<std::string>{"1:ACC7", "1:ACC8"}));
+    EXPECT_EQ(rowCount("TempData", "AutoAtt"), 0);
+    EXPECT_EQ(valueOf("TempData", "Autosale", field::Autosale::Attendant, "JOHN", field::Autosale::Pump).asInteger(), 1);
 }
 
 TEST_F(AutoSale, AnAccountsSaleWaitsWhileNoAccountPostingIsBuiltIn)

@@ -11,6 +11,7 @@
 #include "testing/simulators/qemtag/tagnetwork.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
 
 #include "platform/db/table.h"
 
@@ -18,6 +19,8 @@
 #include <sys/ioctl.h>
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 namespace qem::till::drivers::qemtag {
 namespace {
@@ -96,6 +99,17 @@ TEST_F(QemTagReaderTest, AReadLightsTheHeadRedReadsAndLightsItGreen)
     EXPECT_TRUE(parts.errorLog.empty());
 }
 
+TEST_F(QemTagReaderTest, AHeadThatAnswersTheRedLightStillGivesTheTagRead)
+{
+    network.answerLights(Reader7HeadB);
+    network.present(Reader7HeadB, SomeTag);
+
+    EXPECT_EQ(read(3), SomeTag);
+    EXPECT_EQ(read(3), SomeTag) << "the green light's answer is not taken for the next read either";
+    EXPECT_EQ(parts.pumps[3].PumpTagNumber, SomeTag);
+    EXPECT_TRUE(parts.errorLog.empty());
+}
+
 TEST_F(QemTagReaderTest, AnEmptyHeadIsNoTagAndTheLightTurnsGreen)
 {
     parts.pumps[3].PumpTagNumber = "previous";
@@ -103,6 +117,7 @@ TEST_F(QemTagReaderTest, AnEmptyHeadIsNoTagAndTheLightTurnsGreen)
     pausesThenServe();
     EXPECT_EQ(network.light(Reader7HeadB), Light::Green);
     EXPECT_EQ(parts.pumps[3].PumpTagNumber, "previous");
+    EXPECT_TRUE(parts.errorLog.empty()) << "no tag is the head's normal answer";
 }
 
 struct FaultCase {
@@ -129,6 +144,10 @@ TEST_P(QemTagReaderFaults, ASpoiledReplyIsNoTagAndTheNextReadIsSound)
     EXPECT_EQ(parts.pumps[3].PumpTagNumber, SomeTag);
     EXPECT_EQ(parts.errorsWith(c.logged), 1) << "once per pump and cause";
     EXPECT_EQ(parts.errorsWith("Pump 3"), 1);
+
+    network.failNext(Reader7HeadB, c.fault);
+    EXPECT_EQ(read(3), "");
+    EXPECT_EQ(parts.errorsWith(c.logged), 2) << "again once a sound read came between";
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, QemTagReaderFaults,
@@ -167,6 +186,30 @@ TEST_F(QemTagReaderTest, DepotCommandsSendOneFrameAndOnlyTheReadTakesAReply)
     EXPECT_EQ(clock.wire, frames({frame("Red", "On"), frame("Tag", "On"), frame("Green", "Off")}));
     EXPECT_EQ(network.light(Reader7HeadB), Light::Green);
     EXPECT_EQ(parts.pumps[3].PumpTagNumber, "") << "the depot reading keeps no tag on the pump";
+}
+
+// A poll's read and the attendant window's, asked for at once while the main thread serves its
+// events between pauses, take the line in turn: no frame of one falls between the other's.
+TEST_F(QemTagReaderTest, ReadsAskedForAtOnceTakeTheLineInTurn)
+{
+    forecourt::pacing::testing::QueuedClockPacer queued{clock};
+    forecourt::driverkit::testing::DriverContextParts servingParts{clock, queued};
+    servingParts.pumps[3] = parts.pumps[3];
+    TFrmQemTagging serving{servingParts.context};
+    serving.Connect(NetworkPort);
+    network.present(Reader7HeadB, SomeTag);
+
+    auto poll = serving.ReadTag(3);
+    auto window = serving.SendTagCommand(3, "Tag", "On", "Off");
+    for (int turn = 0; turn < 1000 && !(poll.done() && window.done()); ++turn)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(poll.done() && window.done());
+
+    EXPECT_EQ(poll.result(), SomeTag);
+    EXPECT_EQ(window.result(), SomeTag);
+    pausesThenServe();
+    EXPECT_EQ(clock.wire,
+              frames({frame("Red", "Off"), frame("Tag", "Off"), frame("Green", "Off"), frame("Tag", "On")}));
 }
 
 TEST_F(QemTagReaderTest, TheDebugLineNamesTheReaderAndShowsOnlyTheTagsLastFour)

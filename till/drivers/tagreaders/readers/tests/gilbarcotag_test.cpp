@@ -59,24 +59,34 @@ struct PoleFaultCase {
 
 class PoleFaults : public PoleRead, public ::testing::WithParamInterface<PoleFaultCase> {};
 
-TEST_P(PoleFaults, ARefusedReplyIsNoTagAndIsLogged)
+// A refusal goes to the pump's message list each time, and to Error.Log once until the pump's
+// reads change; no tag presented is the pole's normal answer and is not logged.
+TEST_P(PoleFaults, ARefusedReplyIsNoTagAndIsLoggedOnceUntilAReadChangesIt)
 {
     const PoleFaultCase& c = GetParam();
     writeTillSettings(c.settings);
     if (c.presented)
         pole.present(1, 3, "A1B2C3D4E5F6");
     if (c.fault)
-        pole.failNext(1, 3, *c.fault);
+        pole.failNext(1, 3, *c.fault, 2);
     EXPECT_EQ(read(reader, polePump), c.tag);
+    EXPECT_EQ(read(reader, polePump), c.tag);
+    const std::string logged = std::string("Pump 3 Gilbarco tag pole: ") + (c.logged ? c.logged : "");
     if (c.logged) {
-        EXPECT_EQ(errorsWith(std::string("Pump 3 Gilbarco tag pole: ") + c.logged), 1);
-        EXPECT_EQ(screen.messages.size(), 1u);
+        EXPECT_EQ(errorsWith(logged), 1);
+        EXPECT_EQ(screen.messages.size(), 2u);
     } else {
         EXPECT_TRUE(errorLog.empty());
     }
-    // The fault was the reply's only: the next read takes the tag.
+    // The fault was the replies' only: the next read takes the tag, and the fault again is told again.
     if (c.presented) {
         EXPECT_EQ(read(reader, polePump), "A1B2C3D4E5F6");
+        if (c.fault)
+            pole.failNext(1, 3, *c.fault);
+        EXPECT_EQ(read(reader, polePump), c.tag);
+        if (c.logged) {
+            EXPECT_EQ(errorsWith(logged), 2);
+        }
     }
 }
 

@@ -80,11 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MpiFaultCase{"Silent", true, TagFault::Silent, "no answer from the reader"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MpiRead, ASilentReaderIsLoggedOncePerPump)
+TEST_F(MpiRead, ASilentReaderIsLoggedOncePerPumpUntilItAnswers)
 {
     simulator.failNext(5, 3, TagFault::Silent, 3);
     for (int time = 0; time < 3; ++time) EXPECT_EQ(read(reader, mpiPump), "");
     EXPECT_EQ(errorsWith("no answer from the reader"), 1);
+    EXPECT_EQ(read(reader, mpiPump), "") << "no tag presented: answered";
+    simulator.failNext(5, 3, TagFault::Silent);
+    read(reader, mpiPump);
+    EXPECT_EQ(errorsWith("no answer from the reader"), 2);
+    EXPECT_EQ(errorLog.size(), 2u);
 }
 
 TEST_F(MpiRead, APumpWithoutARowOrWithAReaderBeyondFifteenSendsNothing)
