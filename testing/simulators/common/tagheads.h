@@ -15,6 +15,7 @@ enum class TagFault {
     Short,     // the reply stops before its end
     BadCheck,  // the reply's check does not match its bytes
     Silent,    // no reply at all
+    Refusal,   // an answer byte that says the head holds no number (the IMD reader's)
 };
 
 class TagHeads {

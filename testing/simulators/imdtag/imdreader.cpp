@@ -17,6 +17,8 @@ int imdHead(int tag)
 
 // The closing bytes before the last, which wakes the reader again.
 constexpr std::size_t imdLetGoBytes = imd::LetGo.size() - 1;
+// Any answer but "number held" says the head holds none.
+constexpr std::uint8_t imdRefusal = 0x80;
 
 }  // namespace
 
@@ -82,6 +84,10 @@ void ImdReader::nameHead(int head, common::Bytes& back)
     const std::optional<common::TagFault> fault = heads_.takeFault(head);
     if (fault == common::TagFault::Silent)
         return;
+    if (fault == common::TagFault::Refusal) {
+        back.push_back(imdRefusal);
+        return;
+    }
     back.push_back(imd::NumberHeld);
     head_ = head;
     sendsNoData_ = fault == common::TagFault::Short;

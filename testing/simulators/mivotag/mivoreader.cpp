@@ -29,6 +29,8 @@ void MivoReader::failNext(int tag, common::TagFault fault, int times)
 {
     if (fault == common::TagFault::BadCheck)
         throw std::invalid_argument("a Mivotag reply has no check");
+    if (fault == common::TagFault::Refusal)
+        throw std::invalid_argument("a Mivotag reader has no refusal answer");
     heads_.failNext(mivo::requestByte(tag), fault, times);
 }
 

@@ -30,6 +30,8 @@ void MpiReader::takeAway(int reader, int head)
 
 void MpiReader::failNext(int reader, int head, common::TagFault fault, int times)
 {
+    if (fault == common::TagFault::Refusal)
+        throw std::invalid_argument("an MPI reader has no refusal answer");
     heads_.failNext(mpiHead(reader, head), fault, times);
 }
 

@@ -14,7 +14,6 @@ std::string_view describe(Reject reason)
     case Reject::BadCheck: return "the tag reader's check byte does not match";
     case Reject::MissingCheck: return "the tag reader sent no check byte";
     case Reject::BadEcho: return "the tag reader did not echo the request";
-    case Reject::UnknownAnswer: return "the tag reader answered with an unknown byte";
     }
     return "unknown reason";
 }

@@ -20,7 +20,6 @@ enum class Reject {
     BadCheck,           // the check byte does not match the tag bytes
     MissingCheck,       // no check byte came, and the check is asked for
     BadEcho,            // the reader did not echo the request as it was sent
-    UnknownAnswer,      // an answer byte that means nothing here
 };
 
 // A short English text for logs and messages.

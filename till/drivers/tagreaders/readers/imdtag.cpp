@@ -74,12 +74,9 @@ forecourt::pacing::Task<std::string> TfrmIMDTag::readNumber(int pump)
     if (!address || !line_.isOpen())
         co_return std::string();
     const std::optional<std::uint8_t> answer = co_await askHead(address->tag);
-    if (!answer)
+    // No answer, or any answer but "number held", is the reader's way of saying no tag.
+    if (!answer || *answer != imd::NumberHeld)
         co_return noTag(pump);
-    if (*answer != imd::NumberHeld) {
-        refuse(pump, tagreaders::Reject::UnknownAnswer);
-        co_return std::string();
-    }
     line_.send(imd::SendNumber);
     co_await line_.pause(imdAfterSendNumber);
     const auto number = imd::decodeNumber(line_.readWaiting());

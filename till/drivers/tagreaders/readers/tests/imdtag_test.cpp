@@ -72,12 +72,14 @@ TEST_F(ImdRead, AHeldNumberWithoutDataIsNoTagAndIsLogged)
     EXPECT_EQ(Bytes(sent.end() - 4, sent.end()), (Bytes{0x06, 0x07, 0x02, 0xFF}));
 }
 
-TEST_F(ImdRead, ASilentHeadOrAPumpWithoutARowIsNoTagUnlogged)
+TEST_F(ImdRead, ASilentOrRefusingHeadOrAPumpWithoutARowIsNoTagUnlogged)
 {
     simulator.present(imdTag, {0x10, 0x20});
-    simulator.failNext(imdTag, TagFault::Silent);
-    EXPECT_EQ(read(reader, imdPump), "");
-    EXPECT_EQ(sentSince(), (Bytes{0xFF, 0x01}));
+    for (const TagFault fault : {TagFault::Silent, TagFault::Refusal}) {
+        simulator.failNext(imdTag, fault);
+        EXPECT_EQ(read(reader, imdPump), "");
+        EXPECT_EQ(sentSince(), (Bytes{0xFF, 0x01}));
+    }
 
     removePumpConf(imdPump);
     EXPECT_EQ(read(reader, imdPump), "");
