@@ -12,8 +12,6 @@
 #include "platform/clock/localdatetime.h"
 #include "platform/text/regionalsettings.h"
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +23,5 @@ std::string formatDateTime(std::string_view pattern, clock::LocalDateTime value,
 // The short date and long time texts of the regional settings.
 std::string dateToStr(clock::LocalDateTime value, const RegionalSettings& settings = RegionalSettings::current());
 std::string timeToStr(clock::LocalDateTime value, const RegionalSettings& settings = RegionalSettings::current());
-
-// The time of day of a text that timeToStr wrote: hours, minutes and optional seconds with the
-// time separator, then an optional AM or PM text of the settings. Nothing for any other text.
-std::optional<std::chrono::seconds> strToTime(std::string_view text,
-                                              const RegionalSettings& settings = RegionalSettings::current());
 
 }  // namespace qem::text

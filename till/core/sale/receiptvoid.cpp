@@ -1,8 +1,8 @@
 #include "till/core/sale/receiptvoid.h"
 
 #include "platform/db/transaction.h"
-#include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
+#include "platform/text/timetext.h"
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
@@ -134,7 +134,8 @@ void reverseLine(const SaleEnvironment& env, const VoidedLine& voided)
     const std::string pluText = text::floatToStr(line.PluCode);
     const std::string minusQuantity = text::floatToStr(-line.Quantity);
     if (line.PluCode > kHighestPump) {
-        AddSunHist(pluText, line.Attendant, line.TotalCurr, minusQuantity, line.Description, env.settings.CurrentShift);
+        AddSunHist(pluText, line.Attendant, line.TotalCurr, minusQuantity, line.Description,
+                   env.settings.CurrentShift);
         DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, minusQuantity);
     }
     if (!line.FuelSale) {
