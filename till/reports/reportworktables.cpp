@@ -81,7 +81,9 @@ void AddAttendantFuelSales(const ReportRange& range)
                 litres += line.fieldByName(HistoryLitres[hose]).asFloat();
                 amount += core::sale::moneyOf(line.fieldByName(HistoryMoney[hose]));
             }
-            work.fieldByName(at::Car).setAsInteger(work.fieldByName(at::Car).asInteger() + 1);
+            // A voided sale's line comes back as a row of negative litres and money: it takes its car back.
+            const int cars = amount < text::Currency{} || litres < 0 ? -1 : 1;
+            work.fieldByName(at::Car).setAsInteger(work.fieldByName(at::Car).asInteger() + cars);
             work.fieldByName(at::Liters).setAsFloat(work.fieldByName(at::Liters).asFloat() + litres);
             work.fieldByName(at::FuelTotal)
                 .setValue(core::sale::moneyValue(core::sale::moneyOf(work.fieldByName(at::FuelTotal)) + amount));

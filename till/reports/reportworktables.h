@@ -12,7 +12,8 @@ void BuildSundrySalesTable(const ReportRange& range);
 
 // AttTemp made empty.
 void CreateAttendantWorkTable();
-// Per attendant: one car per fuel sale line, its litres and money (pump history of the range).
+// Per attendant: one car per fuel sale line, its litres and money (pump history of the range); a
+// voided line's negative row takes its car, litres and money back.
 void AddAttendantFuelSales(const ReportRange& range);
 // Per attendant: the shop quantity and quantity times the unit money (shop history of the range).
 void AddAttendantSundrySales(const ReportRange& range);

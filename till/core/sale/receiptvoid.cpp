@@ -1,8 +1,8 @@
 #include "till/core/sale/receiptvoid.h"
 
-#include "platform/db/errors.h"
 #include "platform/db/transaction.h"
 #include "platform/text/floatformat.h"
+#include "platform/text/timetext.h"
 #include "tables/fieldnames.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
@@ -32,6 +32,7 @@ struct VoidedLine {
     text::Currency wholeAmount;  // the SaleMast TotalCur
     std::optional<db::Date> date;
     std::string timeText;
+    std::string pumpTimeText;
 };
 
 VoidedLine voidedLineOf(db::Table& saleMast)
@@ -43,6 +44,7 @@ VoidedLine voidedLineOf(db::Table& saleMast)
     if (!saleMast.fieldByName(f::Date).isNull())
         voided.date = saleMast.fieldByName(f::Date).asDate();
     voided.timeText = saleMast.fieldByName(f::Time).asString();
+    voided.pumpTimeText = saleMast.fieldByName(f::PumpTime).asString();
     line.PluCode = saleMast.fieldByName(f::PluCode).asFloat();
     line.Description = saleMast.fieldByName(f::Description).asString();
     line.Attendant = saleMast.fieldByName(f::Attendant).asString();
@@ -56,6 +58,14 @@ VoidedLine voidedLineOf(db::Table& saleMast)
     line.AccName = saleMast.fieldByName(f::AccName).asString();
     line.RegNum = saleMast.fieldByName(f::RegNum).asString();
     line.Standalone = saleMast.fieldByName(f::Standalone).asString();
+    line.FleetNum = saleMast.fieldByName(f::FleetNum).asString();
+    line.OdoNum = saleMast.fieldByName(f::OdoNum).asString();
+    line.DriverName = saleMast.fieldByName(f::DriverName).asString();
+    line.DriverNum = saleMast.fieldByName(f::DriverNum).asString();
+    line.MecOpen = saleMast.fieldByName(f::MecOpen).asFloat();
+    line.MecClose = saleMast.fieldByName(f::MecClose).asFloat();
+    line.ElecOpen = saleMast.fieldByName(f::ElecOpen).asFloat();
+    line.ElecClose = saleMast.fieldByName(f::ElecClose).asFloat();
     voided.wholeAmount = money(f::TotalCur);
 
     const bool perUnit = line.PluCode > kHighestPump && !line.isWeighed() && line.Quantity != 0;
@@ -70,14 +80,11 @@ VoidedLine voidedLineOf(db::Table& saleMast)
     return voided;
 }
 
-// A time the table cannot read back only leaves the line without one.
+// The SaleMast times are the regional time texts; one that cannot be read leaves the line without it.
 db::Value timeOfVoidedLine(const std::string& timeText)
 {
-    try {
-        return timeText.empty() ? db::Value{} : db::Value::time(db::Value::text(timeText).asTime());
-    } catch (const db::ValueError&) {
-        return {};
-    }
+    const auto time = text::strToTime(timeText);
+    return time ? db::Value::time(*time) : db::Value{};
 }
 
 void insertOpenSaleLine(const VoidedLine& voided)
@@ -87,6 +94,7 @@ void insertOpenSaleLine(const VoidedLine& voided)
     SaleTempTable().append({
         {f::DATE, voided.date ? db::Value::date(*voided.date) : db::Value{}},
         {f::TIME, timeOfVoidedLine(voided.timeText)},
+        {f::PumpTime, timeOfVoidedLine(voided.pumpTimeText)},
         {f::PluCode, db::Value::number(line.PluCode)},
         {f::Description, line.Description},
         {f::Attendant, line.Attendant},
@@ -106,19 +114,28 @@ void insertOpenSaleLine(const VoidedLine& voided)
         {f::AccName, line.AccName},
         {f::RegNum, line.RegNum},
         {f::Standalone, line.Standalone},
+        {f::FleetNum, line.FleetNum},
+        {f::OdoNum, line.OdoNum},
+        {f::DriverName, line.DriverName},
+        {f::DriverNum, line.DriverNum},
+        {f::MecOpen, db::Value::number(line.MecOpen)},
+        {f::MecClose, db::Value::number(line.MecClose)},
+        {f::ElecOpen, db::Value::number(line.ElecOpen)},
+        {f::ElecClose, db::Value::number(line.ElecClose)},
     });
 }
 
 // The sale's effects on the shift, stock and history taken back, line by line as the completion
-// made them; the attendant's shop history and both pump histories get negative rows too, so a
-// re-rung receipt is not counted twice.
+// made them and from the attendant it booked the line to; the attendant's shop history and both
+// pump histories get negative rows too, so a re-rung receipt is not counted twice.
 void reverseLine(const SaleEnvironment& env, const VoidedLine& voided)
 {
     const SaleTempLine& line = voided.line;
     const std::string pluText = text::floatToStr(line.PluCode);
     const std::string minusQuantity = text::floatToStr(-line.Quantity);
     if (line.PluCode > kHighestPump) {
-        AddSunHist(pluText, "", line.TotalCurr, minusQuantity, line.Description, env.settings.CurrentShift);
+        AddSunHist(pluText, line.Attendant, line.TotalCurr, minusQuantity, line.Description,
+                   env.settings.CurrentShift);
         DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, minusQuantity);
     }
     if (!line.FuelSale) {

@@ -188,7 +188,12 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
 
     if (r.Attendant.empty())
         r.Attendant = line.Attendant;
-    set(f::Attendant, r.Attendant);
+    // Each line is booked to its own attendant, a line without one to the sale's, so that a void
+    // can take the line back from, and return it with, the attendant it was booked to.
+    SaleTempLine booked = line;
+    if (booked.Attendant.empty())
+        booked.Attendant = r.Attendant;
+    set(f::Attendant, booked.Attendant);
     set(f::Cashier, r.SaleCashier);
     r.Quantity = floatToStrF(line.Quantity, text::FloatFormat::Fixed, 10, 2);
     row.fieldByName(f::Quantity).setAsFloat(text::strToFloat(r.Quantity));
@@ -236,7 +241,6 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     row.fieldByName(f::ElecOpen).setAsFloat(line.ElecOpen);
     row.fieldByName(f::ElecClose).setAsFloat(line.ElecClose);
     set(f::OdoMeter, r.OdoMeter);
-    const std::string attendant = r.Attendant;
     row.post();
 
     done.lines.push_back({r.Pump, r.Hose, r.Description, r.PPL, r.Quantity, r.Amount, r.InvLineCode,
@@ -255,12 +259,13 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
         AddSundrySale(line.Description, line.TotalCurr, line.Quantity, line.PluCode);
         AddSpecialSundrySale(line.Description, line.Standalone, line.TotalCurr, line.Quantity, line.PluCode);
         AddSpecialSundrySale1(line.Description, line.Standalone, line.TotalCurr, line.Quantity, line.PluCode);
-        AddSunTemp(pluText, attendant, line.TotalCurr, quantityText, line.Description);
-        AddSunHist(pluText, attendant, line.TotalCurr, quantityText, line.Description, env.settings.CurrentShift);
+        AddSunTemp(pluText, booked.Attendant, line.TotalCurr, quantityText, line.Description);
+        AddSunHist(pluText, booked.Attendant, line.TotalCurr, quantityText, line.Description,
+                   env.settings.CurrentShift);
     } else {
-        AddAttendantSale(line.Attendant, 1, line.Quantity, line.TotalCurr);
-        AddPumpHist(line, env.settings.CurrentShift);
-        AddPumpHistTemp(line, env.settings.CurrentShift);
+        AddAttendantSale(booked.Attendant, 1, line.Quantity, line.TotalCurr);
+        AddPumpHist(booked, env.settings.CurrentShift);
+        AddPumpHistTemp(booked, env.settings.CurrentShift);
     }
 }
 

@@ -182,5 +182,17 @@ TEST_F(ShopReportsTest, LargeQuantitiesAndAmountsArePrintedWhole)
                            " Attendant Sales Total :123456912.41"}));
 }
 
+// A voided sale's line comes back in the pump history as a negative row, and the sale rung again
+// as a new one: the attendant served one car.
+TEST_F(ShopReportsTest, AVoidedFuelLineTakesItsCarBack)
+{
+    add("History", "PumpHist",
+        {fuelHistoryRow(5, "JOHN", 1, 1, 20, "449.80"), fuelHistoryRow(5, "JOHN", 1, 1, -20, "-449.80"),
+         fuelHistoryRow(5, "JOHN", 1, 1, 20, "449.80")});
+    const ReportLines lines = attendantSales({5, 5}, clock.now());
+    ASSERT_GT(lines.size(), 11U);
+    EXPECT_EQ(lines[10], "JOHN           1       20.00      449.80");
+}
+
 }  // namespace
 }  // namespace qem::till::reports::testing

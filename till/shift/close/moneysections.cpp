@@ -9,6 +9,7 @@
 #include "till/shift/close/shiftfields.h"
 #include "till/shift/close/steppedtable.h"
 
+#include <exception>
 #include <set>
 #include <string>
 
@@ -31,6 +32,26 @@ std::set<std::string> shiftReceipts()
         invoices.insert(receipts.fieldByName(field::RepRec::Invoice).asString());
     receipts.close();
     return invoices;
+}
+
+// The payments received on accounts in the shift: the rows of DebtRep that book no sale (their
+// Amount is zero). The tender's pay type took them in, but they are no sales. A failure leaves
+// the total as far as it got.
+text::Currency accountPaymentsReceived()
+{
+    namespace f = field::DebtRep;
+    text::Currency total{};
+    try {
+        db::Table accounts(n::TempData, "DebtRep");
+        accounts.open();
+        for (accounts.first(); !accounts.eof(); accounts.next())
+            if (moneyOf(accounts.fieldByName(f::Amount)) == text::Currency{})
+                total += moneyOf(accounts.fieldByName(f::Payment));
+        accounts.close();
+    } catch (const std::exception&) {
+        // The breakdown takes off the payments it could add up.
+    }
+    return total;
 }
 
 enum class UnreadableRow { EndsSection, IsSkipped };
@@ -314,8 +335,11 @@ void WriteSalesSummary(ShiftCloseRun& run)
         });
         amountLine("Cash Autosales   ", A - D, 23);
         amountLine("Debtor Auto Sales   ", D, 20);
+        const text::Currency P = accountPaymentsReceived();
+        if (P != text::Currency{})
+            amountLine("Less Account Payments ", P, 18);
         run.report.dashes();
-        amountLine("Totals Sales  ", T + A, 26);
+        amountLine("Totals Sales  ", T + A - P, 26);
         run.report.line("");
         amountLine("Totals Cash   ", C, 26);
         amountLine("Totals Cards  ", R, 26);

@@ -9,12 +9,16 @@
 #include "till/core/sale/paytypesummary.h"
 #include "till/core/sale/receiptvoid.h"
 #include "till/core/sale/salecompletion.h"
+#include "till/core/sale/saletemptable.h"
 #include "till/core/sale/tests/salestation.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <ostream>
 
 namespace qem::till::core::sale::testing {
 namespace {
@@ -176,6 +180,153 @@ TEST_F(VoidTest, VoidedReceiptPutsEveryRunningFigureBackAndItsLinesIntoTheOpenSa
         EXPECT_EQ(money(repRecField(again, field::RepRec::Total).c_str()), money(c.total));
         db::Database::fromAlias("TempData").emptyTable("SaleMast");
     }
+}
+
+// What the shift and its histories hold for one attendant, read as numbers.
+struct AttendantFigures {
+    text::Currency sales;
+    text::Currency cars;
+    double litres = 0;
+    double shopQuantity = 0;  // SunHist and SunTemp
+    text::Currency shopMoney;
+    double pumpLitres = 0;  // both PumpHist tables
+    text::Currency pumpMoney;
+    bool operator==(const AttendantFigures&) const = default;
+};
+
+std::map<std::string, AttendantFigures> attendantFigures()
+{
+    std::map<std::string, AttendantFigures> all;
+    for (const char* name : {"", "MANAGER", "JOHN", "MARY"})
+        all[name];
+    db::Table attend("PermData", "Attend");
+    attend.open();
+    for (attend.first(); !attend.eof(); attend.next()) {
+        AttendantFigures& a = all[attend.fieldByName(field::Attend::AttendantName).asString()];
+        a.sales = moneyOf(attend.fieldByName(field::Attend::SaleTotal));
+        a.cars = moneyOf(attend.fieldByName(field::Attend::CarTotal));
+        a.litres = attend.fieldByName(field::Attend::LiterTotal).asFloat();
+    }
+    db::Table sunHist("History", "SunHist");
+    sunHist.open();
+    for (sunHist.first(); !sunHist.eof(); sunHist.next()) {
+        namespace f = field::SunHist;
+        AttendantFigures& a = all[sunHist.fieldByName(f::Attendant).asString()];
+        const double quantity = sunHist.fieldByName(f::Quantity).asFloat();
+        a.shopQuantity += quantity;
+        a.shopMoney += moneyOf(sunHist.fieldByName(f::Totals)) * quantity;
+    }
+    db::Table sunTemp("TempData", "SunTemp");
+    sunTemp.open();
+    for (sunTemp.first(); !sunTemp.eof(); sunTemp.next()) {
+        namespace f = field::SunTemp;
+        all[sunTemp.fieldByName(f::Attendant).asString()].shopQuantity +=
+            std::stod(sunTemp.fieldByName(f::Quantity).asString());
+    }
+    for (const char* alias : {"TempData", "History"}) {
+        db::Table hist(alias, "PumpHist");
+        hist.open();
+        for (hist.first(); !hist.eof(); hist.next()) {
+            AttendantFigures& a = all[hist.fieldByName(field::PumpHist::Attendant).asString()];
+            a.pumpLitres += hist.fieldByName(field::PumpHist::LHose1).asFloat();
+            a.pumpMoney += moneyOf(hist.fieldByName(field::PumpHist::MHose1));
+        }
+    }
+    return all;
+}
+
+// What a SaleTemp or SaleMast line carries beside its amounts.
+struct CarriedFields {
+    std::string attendant;
+    std::string pumpTime;
+    double mecOpen = 0;
+    double mecClose = 0;
+    double elecOpen = 0;
+    double elecClose = 0;
+    std::string fleet;
+    std::string driver;
+    bool operator==(const CarriedFields&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CarriedFields& c)
+{
+    return out << c.attendant << " " << c.pumpTime << " " << c.mecOpen << "/" << c.mecClose << " " << c.elecOpen
+               << "/" << c.elecClose << " " << c.fleet << " " << c.driver;
+}
+
+std::vector<CarriedFields> openSaleCarries()
+{
+    std::vector<CarriedFields> all;
+    for (const SaleTempLine& line : SaleTempTable().lines()) {
+        const std::string pumpTime =
+            line.PumpTime ? text::timeToStr(clock::LocalDateTime(std::chrono::floor<std::chrono::seconds>(*line.PumpTime)))
+                          : std::string();
+        all.push_back({line.Attendant, pumpTime, line.MecOpen, line.MecClose, line.ElecOpen, line.ElecClose,
+                       line.FleetNum, line.DriverName});
+    }
+    return all;
+}
+
+std::vector<CarriedFields> saleMastCarries()
+{
+    namespace f = field::SaleMast;
+    std::vector<CarriedFields> all;
+    db::Table lines("TempData", "SaleMast");
+    lines.open();
+    for (lines.first(); !lines.eof(); lines.next())
+        all.push_back({lines.fieldByName(f::Attendant).asString(), lines.fieldByName(f::PumpTime).asString(),
+                       lines.fieldByName(f::MecOpen).asFloat(), lines.fieldByName(f::MecClose).asFloat(),
+                       lines.fieldByName(f::ElecOpen).asFloat(), lines.fieldByName(f::ElecClose).asFloat(),
+                       lines.fieldByName(f::FleetNum).asString(), lines.fieldByName(f::DriverName).asString()});
+    return all;
+}
+
+// A receipt whose lines carry two attendants: JOHN's fuel on pump 1 with its pump time,
+// totalisers and vehicle, MARY's fuel on pump 2 and a shop item that MARY sold.
+TEST_F(VoidTest, ReceiptRungAgainKeepsWhatEachOfItsLinesCarried)
+{
+    const auto before = attendantFigures();
+    addFuelLine(1, 1, "30.00", "150.00", "5.00", "JOHN");
+    {
+        namespace f = field::SaleTemp;
+        db::Table saleTemp("TempData", "SaleTemp");
+        saleTemp.open();
+        saleTemp.last();
+        saleTemp.edit();
+        saleTemp.fieldByName(f::PumpTime).setAsTime(std::chrono::hours(13) + std::chrono::minutes(57));
+        saleTemp.fieldByName(f::MecOpen).setAsFloat(1000.5);
+        saleTemp.fieldByName(f::MecClose).setAsFloat(1030.5);
+        saleTemp.fieldByName(f::ElecOpen).setAsFloat(5000.25);
+        saleTemp.fieldByName(f::ElecClose).setAsFloat(5030.25);
+        saleTemp.fieldByName(f::FleetNum).setValue("F12");
+        saleTemp.fieldByName(f::DriverName).setValue("SMITH");
+        saleTemp.post();
+    }
+    addFuelLine(2, 1, "15.92", "100.00", "6.28", "MARY");
+    sale.ReceiptData.Attendant = "MARY";
+    sale.BitBtn1Click("101");
+    const std::vector<CarriedFields> rung = {
+        {"JOHN", text::timeToStr(clock::LocalDateTime(std::chrono::hours(13) + std::chrono::minutes(57))), 1000.5,
+         1030.5, 5000.25, 5030.25, "F12", "SMITH"},
+        {"MARY", text::timeToStr(clock::LocalDateTime(std::chrono::hours(13) + std::chrono::minutes(58))), 0, 0, 0, 0,
+         "", ""},
+        {"MARY", "", 0, 0, 0, 0, "", ""},
+    };
+    ASSERT_EQ(openSaleCarries(), rung);
+    const std::string invoice = completeSale("Card");
+    const auto sold = attendantFigures();
+    EXPECT_EQ(sold.at("JOHN").sales, money("150.00"));
+    EXPECT_EQ(sold.at("MARY").sales, money("100.00"));
+    EXPECT_EQ(sold.at("MARY").shopQuantity, 2.0);
+
+    ASSERT_EQ(VoidSale(sale, invoice), ReceiptVoidOutcome::Voided);
+    EXPECT_EQ(openSaleCarries(), rung);
+    EXPECT_EQ(attendantFigures(), before);
+
+    sale.ReceiptData.Attendant.clear();
+    completeSale("Cash");
+    EXPECT_EQ(saleMastCarries(), rung);
+    EXPECT_EQ(attendantFigures(), sold);
 }
 
 TEST_F(VoidTest, VoidRowsAreNumberedFromOneInTheirOwnTable)

@@ -13,9 +13,12 @@
 #include "till/shift/close/tests/closefixture.h"
 #include "till/shift/close/tests/recordingclosescreen.h"
 #include "till/shift/close/tests/rungupshift.h"
+#include "till/reports/reportrange.h"
+#include "till/reports/shopreports.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -302,6 +305,74 @@ TEST_F(RungUpShiftReport, WithEverySwitchOnTheReportHoldsEverySection)
     NoCloseScreen screen;
     ASSERT_EQ(close(screen), CloseOutcome::Closed);
     EXPECT_EQ(station.readFile("C:\\QemPos\\Shifts\\1.Sft"), goldenReport("everyswitchon.Sft"));
+}
+
+// The report's lines from the first that begins with `first`, `count` of them.
+std::vector<std::string> reportLinesFrom(const std::string& report, std::string_view first, std::size_t count)
+{
+    const auto all = text::splitLines(report);
+    auto at = std::ranges::find_if(all, [&](std::string_view line) { return line.starts_with(first); });
+    std::vector<std::string> lines;
+    for (; at != all.end() && lines.size() < count; ++at)
+        lines.emplace_back(*at);
+    return lines;
+}
+
+// A card sale of JOHN's 20 litres (449.80) and a chocolate bar (23.00), voided and paid again in
+// cash, is JOHN's once: in the attendants' report, in the attendant analyses and in a banking
+// breakdown whose sales total is the summary's.
+TEST_F(RungUpShiftReport, AVoidedReceiptPaidAgainCountsOnceForItsAttendant)
+{
+    switchEverySectionOn();
+    ASSERT_NO_FATAL_FAILURE(ringUpACardSaleVoidedAndPaidInCash());
+    reports::ReportRange shift{1, 1};
+    const auto attendants = reports::attendantSales(shift, clock::makeLocalDateTime({2024, 1, 1, 14, 0, 0, 0}));
+    EXPECT_EQ(std::vector<std::string>(attendants.begin() + 10, attendants.end()),
+              (std::vector<std::string>{"JOHN           1       20.00      449.80",
+                                        "                        1.00       23.00",
+                                        " ",
+                                        "----------------------------------------",
+                                        " Fuel Liters  :       20.00",
+                                        " Fuel Total   :      449.80",
+                                        " Sundry Qty   :        1.00",
+                                        " Sundry Total :       23.00",
+                                        " Attendant Sales Total :      472.80"}));
+
+    NoCloseScreen screen;
+    ASSERT_EQ(close(screen), CloseOutcome::Closed);
+    const std::string report = station.readFile("C:\\QemPos\\Shifts\\1.Sft");
+    const std::vector<std::vector<std::string>> analyses = {
+        {"ATTENDANT ANALISIS - TOTAL SALES", "2        JOHN                     449.80",
+         "Total                             449.80"},
+        {"ATTENDANT ANALISIS - CAR COUNT", "2        JOHN                          1",
+         "Total                                  1"},
+        {"ATTENDANT ANALISIS - LITERS COUNT", "2        JOHN                         20",
+         "Total                                 20"},
+    };
+    for (const auto& analysis : analyses) {
+        SCOPED_TRACE(analysis.front());
+        const auto lines = reportLinesFrom(report, analysis.front(), 7);
+        ASSERT_EQ(lines.size(), 7U);
+        EXPECT_EQ(lines[4], analysis[1]);
+        EXPECT_EQ(lines[6], analysis[2]);
+    }
+    EXPECT_EQ(reportLinesFrom(report, "Total   Sales - ", 1),
+              std::vector<std::string>{"Total   Sales - " + std::string(18, ' ') + "472.80"});
+    EXPECT_EQ(reportLinesFrom(report, "BANKING BREAKDOWN", 14),
+              (std::vector<std::string>{"BANKING BREAKDOWN",
+                                        "----------------------------------------",
+                                        "SaleType       Sale Count    Total Sales",
+                                        "----------------------------------------",
+                                        "Cash                    1         472.80",
+                                        "Card                    0           0.00",
+                                        "Cheque                  0           0.00",
+                                        "Debtor                  0           0.00",
+                                        "BankTransfer            0           0.00",
+                                        "COD Account             0           0.00",
+                                        "Cash Autosales                      0.00",
+                                        "Debtor Auto Sales                   0.00",
+                                        "----------------------------------------",
+                                        "Totals Sales                      472.80"}));
 }
 
 }  // namespace

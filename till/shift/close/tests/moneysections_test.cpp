@@ -318,5 +318,48 @@ TEST_F(SalesSummary, TheSummaryAndTheBankingBreakdownAddUpTheShift)
     }
 }
 
+// 1,280.00 of fuel sold: 700.00 cash, 80.00 on a COD account paid in cash, 300.00 by card and
+// 200.00 on account; and, in the second shift, 500.00 paid in cash on an account, which the cash
+// pay type took in too. Either way the banking breakdown's sales total is the summary's.
+TEST_F(SalesSummary, AnAccountPaymentIsNoSaleAndStandsOnALineOfItsOwn)
+{
+    namespace d = field::DebtRep;
+    const struct {
+        const char* name;
+        const char* cash;
+        bool payment;
+    } cases[] = {{"no payment", "780", false}, {"a payment of 500.00 in cash", "1280", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tables::CreateSaleMast();
+        tables::CreatePayTypeTemp();
+        tables::CreateDebtRep();
+        run.report = {};
+        fill({"", {"600", "400", "80", "200"}, "0", "0", "0", "0",
+              {{"Cash", true, false, c.cash}, {"Card", false, true, "300"}, {"Debtor", false, false, "200"}},
+              {}, {}, {}});
+        appendRows("TempData", "DebtRep",
+                   {{{d::AccNum, 201.0}, {d::Amount, money("200")}, {d::Payment, money("0")}, {d::Description, "Sale"}},
+                    {{d::AccNum, 202.0}, {d::Amount, money("80")}, {d::Payment, money("80")}, {d::StardOd, "Cash"}}});
+        if (c.payment)
+            appendRows("TempData", "DebtRep",
+                       {{{d::AccNum, 203.0}, {d::Payment, money("500")}, {d::Description, "Payment"},
+                         {d::StardOd, "Cash"}}});
+
+        WriteSalesSummary(run);
+
+        EXPECT_EQ(amountAfter("Total   Sales - "), "1,280.00");
+        EXPECT_EQ(amountAfter("Totals Sales  "), "1,280.00");
+        EXPECT_EQ(amountAfter("Totals Cash   "), c.payment ? "1,280.00" : "780.00");  // the payment is in the drawer
+        const auto& lines = run.report.lines();
+        const auto debtorAutoSales = std::ranges::find(lines, "Debtor Auto Sales                   0.00");
+        ASSERT_NE(debtorAutoSales, lines.end());
+        const Lines expected = c.payment ? Lines{"Less Account Payments " + std::string(12, ' ') + "500.00", Dashes}
+                                         : Lines{Dashes};
+        EXPECT_EQ(Lines(debtorAutoSales + 1, debtorAutoSales + 1 + static_cast<std::ptrdiff_t>(expected.size())),
+                  expected);
+    }
+}
+
 }  // namespace
 }  // namespace qem::till::shift::close

@@ -15,6 +15,7 @@
 #include "till/core/pumpsale/pumpring.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/opensale.h"
+#include "till/core/sale/receiptvoid.h"
 #include "till/core/sale/salecompletion.h"
 #include "till/core/sale/tests/salestation.h"
 #include "till/core/settings/attendfile.h"
@@ -202,10 +203,9 @@ void RungUpShiftFixture::deliver(int pumpNumber, double litres)
         << "pump " << pumpNumber << "'s sale is stacked";
 }
 
-void RungUpShiftFixture::ringUpAndPayCash(const std::vector<int>& pumps, const std::vector<std::string>& codes)
+void RungUpShiftFixture::ringUp(core::sale::OpenSale& sale, const std::vector<int>& pumps,
+                                const std::vector<std::string>& codes)
 {
-    core::sale::OpenSale sale(*till_->saleEnvironment);
-    sale.cashierLabel = "MANAGER";
     core::pumpsale::PumpRing ring(sale, {});
     for (const int pump : pumps) {
         ASSERT_EQ(sale.BitBtn1Click(std::to_string(pump)).outcome, core::sale::EntryOutcome::RingPump);
@@ -216,10 +216,38 @@ void RungUpShiftFixture::ringUpAndPayCash(const std::vector<int>& pumps, const s
     }
     for (const auto& code : codes)
         ASSERT_EQ(sale.BitBtn1Click(code).outcome, core::sale::EntryOutcome::ShopLines) << code;
-    // What the payment window's cash road does: the receipt takes the next invoice number.
+}
+
+std::string RungUpShiftFixture::payWhole(core::sale::OpenSale& sale, const char* payType)
+{
     sale.ReceiptData.Invoice = core::sale::ReadInvoiceNumber();
-    ASSERT_TRUE(
-        core::sale::SaleCompletion(sale).completeWithTender("Cash", sale.totals.runningTotal, text::Currency{}));
+    const std::string invoice = sale.ReceiptData.Invoice;
+    sale.CalCulateSales();
+    EXPECT_TRUE(
+        core::sale::SaleCompletion(sale).completeWithTender(payType, sale.totals.runningTotal, text::Currency{}));
+    return invoice;
+}
+
+void RungUpShiftFixture::ringUpAndPayCash(const std::vector<int>& pumps, const std::vector<std::string>& codes)
+{
+    core::sale::OpenSale sale(*till_->saleEnvironment);
+    sale.cashierLabel = "MANAGER";
+    ASSERT_NO_FATAL_FAILURE(ringUp(sale, pumps, codes));
+    payWhole(sale, "Cash");
+}
+
+void RungUpShiftFixture::ringUpACardSaleVoidedAndPaidInCash()
+{
+    for (const auto& opening : Openings)
+        poll(opening.pump);
+    ASSERT_NO_FATAL_FAILURE(deliver(1, 20.0));
+    core::sale::OpenSale sale(*till_->saleEnvironment);
+    sale.cashierLabel = "MANAGER";
+    ASSERT_NO_FATAL_FAILURE(ringUp(sale, {1}, {"203"}));
+    const std::string card = payWhole(sale, "Card");
+    ASSERT_EQ(core::sale::VoidSale(sale, card), core::sale::ReceiptVoidOutcome::Voided);
+    payWhole(sale, "Cash");
+    EXPECT_EQ(till_->forecourtErrors, std::vector<std::string>{});
 }
 
 void RungUpShiftFixture::ringUpTheShift()

@@ -7,6 +7,7 @@
 // from tank 2. The forecourt's waits are served on the test's clock: no time passes for real.
 
 #include "testing/station/tempstation.h"
+#include "till/core/sale/opensale.h"
 #include "till/shift/close/shiftclose.h"
 
 #include <memory>
@@ -22,6 +23,9 @@ protected:
 
     // JOHN's deliveries on pumps 1 and 2 and the shop's items, each receipt paid in cash.
     void ringUpTheShift();
+    // JOHN's 20 litres on pump 1 and a chocolate bar on one receipt paid by card, that receipt
+    // voided and its lines rung off again in cash.
+    void ringUpACardSaleVoidedAndPaidInCash();
     // The close on "FC  1 - A" at 03:00 PM, its waits served at once.
     CloseOutcome close(CloseScreen& screen);
 
@@ -31,6 +35,10 @@ private:
     void deliver(int pump, double litres);
     // The pumps' stacked deliveries, then the codes, rung up on one receipt and paid in cash.
     void ringUpAndPayCash(const std::vector<int>& pumps, const std::vector<std::string>& codes);
+    void ringUp(core::sale::OpenSale& sale, const std::vector<int>& pumps, const std::vector<std::string>& codes);
+    // What the payment window's road does: the receipt takes the next invoice number, which is
+    // returned.
+    std::string payWhole(core::sale::OpenSale& sale, const char* payType);
 
     struct Till;  // the forecourt on its loop, the posting and the sale's environment
     std::unique_ptr<Till> till_;
