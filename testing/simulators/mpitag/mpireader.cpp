@@ -2,6 +2,8 @@
 
 #include "till/drivers/tagreaders/mpiframes.h"
 
+#include <stdexcept>
+
 namespace qem::testing::simulators::mpitag {
 
 namespace mpi = till::drivers::tagreaders::mpi;

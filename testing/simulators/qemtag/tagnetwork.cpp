@@ -42,6 +42,8 @@ Light TagNetwork::light(HeadAddress head) const { return lights_.at(known(head))
 
 void TagNetwork::failNext(HeadAddress head, common::TagFault fault, int times)
 {
+    if (fault == common::TagFault::Refusal)
+        throw std::invalid_argument("the tag-reader network has no refusal answer");
     heads_.failNext(known(head), fault, times);
 }
 
@@ -99,6 +101,7 @@ common::Bytes TagNetwork::readReply(HeadAddress address, int key)
     case common::TagFault::Short: reply.resize(frames::ReplyLength - 1); break;
     case common::TagFault::BadCheck: reply[frames::ReplyLength - 2] ^= 0x55; break;
     case common::TagFault::Silent: reply.clear(); break;
+    case common::TagFault::Refusal: break;
     }
     return reply;
 }
