@@ -24,17 +24,25 @@ ShiftCloseDesk::ShiftCloseDesk(core::settings::TillSettings& settings, TillSessi
 
 void ShiftCloseDesk::finishPendingClose(const std::function<void(int shift)>& queuePrint)
 {
+    const auto logError = [this](const std::string& message) {
+        try {
+            errorLog_.WriteErrorLog(message);
+        } catch (const log::LogError&) {
+            // The cashier is told all the same.
+        }
+    };
+    try {
+        shift::close::reportUnfinishedClose(prompter_, logError);
+    } catch (const std::exception& failure) {
+        logError(std::string("Unfinished shift close not cleared at start-up - ") + failure.what());
+    }
     try {
         const auto finished = shift::close::finishPendingShiftClose();
         if (finished && finished->PrintReport && queuePrint)
             queuePrint(finished->Shift);
     } catch (const std::exception& failure) {
         const std::string reason = failure.what();
-        try {
-            errorLog_.WriteErrorLog("Shift close not finished at start-up - " + reason);
-        } catch (const log::LogError&) {
-            // The cashier is told below.
-        }
+        logError("Shift close not finished at start-up - " + reason);
         prompter_.error("The last shift close could not be finished; it is tried again at the next start.\n" +
                         reason);
     }

@@ -28,7 +28,8 @@ public:
                    const log::SaleLog& saleLog, ui::Prompter& prompter, printer::RawSpooler& spooler);
 
     // At the till's start, before the settings are read and anybody logs in. A report the
-    // finished close still owes its printer goes to `queuePrint`.
+    // finished close still owes its printer goes to `queuePrint`; a close that died before its
+    // commit is cleared away and told.
     void finishPendingClose(const std::function<void(int shift)>& queuePrint);
 
     // F5's confirmed path: the close window over `parent`, run once. `host` is the forecourt

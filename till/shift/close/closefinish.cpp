@@ -8,6 +8,7 @@
 #include "platform/textfile/stationtextfile.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/shift/close/retention.h"
+#include "till/shift/close/shiftfolder.h"
 #include "till/shift/close/shiftfields.h"
 #include "till/shift/close/shiftpaths.h"
 
@@ -143,6 +144,29 @@ void finishClose(PendingClose close, const CloseCheckpoint& checkpoint)
     StoreTillShiftNumber(close.TillName, close.NewShift);
     closejournal::remove(close.Shift);
     transaction.commit();
+}
+
+std::string unfinishedCloseMessage(int shift)
+{
+    return "The shift close did not finish; shift " + std::to_string(shift) + " is still open. Close it again.";
+}
+
+void clearUnfinishedClose(int shift)
+{
+    clearHalfMadeShiftFolder(shift);
+    closejournal::forgetBegun(shift);
+}
+
+std::optional<int> reportUnfinishedClose(ui::Prompter& prompter, const std::function<void(const std::string&)>& logError)
+{
+    const auto shift = closejournal::begun();
+    if (!shift)
+        return std::nullopt;
+    clearUnfinishedClose(*shift);
+    const std::string message = unfinishedCloseMessage(*shift);
+    logError(message);
+    prompter.error(message);
+    return shift;
 }
 
 std::optional<PendingClose> finishPendingShiftClose(const CloseCheckpoint& checkpoint)

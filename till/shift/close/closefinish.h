@@ -6,7 +6,12 @@
 // company record's shift number of this till, so that the back office finds the folder and the
 // report complete once the company record says the shift is closed.
 
+#include "platform/ui/prompter.h"
 #include "till/shift/close/closejournal.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace qem::till::shift::close {
 
@@ -19,6 +24,17 @@ void finishClose(PendingClose close, const CloseCheckpoint& checkpoint = {});
 // and returns it (its report is still to be printed when it asked to be); an uncommitted close
 // has left nothing to finish.
 std::optional<PendingClose> finishPendingShiftClose(const CloseCheckpoint& checkpoint = {});
+
+// At the till's start: a close that died before its commit has left its mark and perhaps a
+// half-made folder of the shift it tried to close. Both are cleared, the cashier is told that the
+// shift is still open and Error.Log hears of it; returns that shift.
+std::optional<int> reportUnfinishedClose(ui::Prompter& prompter, const std::function<void(const std::string&)>& logError);
+
+// What the cashier and Error.Log are told of it.
+std::string unfinishedCloseMessage(int shift);
+
+// After a close that rolled back while the till ran: its mark and half-made folder go.
+void clearUnfinishedClose(int shift);
 
 // Writes the number into the company record's field of the till; a till name outside the
 // table of tills writes nothing. Throws the engine's errors.

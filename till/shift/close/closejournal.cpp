@@ -62,15 +62,59 @@ std::vector<SettingAfterCommit> settingsOf(const std::string& text)
     return settings;
 }
 
+// A committed close knows the shift it started; a mark of a close begun does not.
+bool isRecord(db::Table& journal) { return !journal.fieldByName(f::NewShift).isNull(); }
+
 }  // namespace
 
 db::Database folder() { return db::Database::fromAlias(names::ConfigData); }
+
+void markBegun(int shift, const std::string& tillName)
+{
+    db::Transaction transaction{folder()};
+    db::Table journal = journalTable();
+    journal.open();
+    if (!journal.findKey({shift})) {
+        journal.append();
+        journal.fieldByName(f::Shift).setAsInteger(shift);
+        journal.fieldByName(f::TillName).setAsString(tillName);
+        journal.post();
+    }
+    journal.close();
+    transaction.commit();
+}
+
+std::optional<int> begun()
+{
+    if (!folder().tableExists(JournalTable))
+        return std::nullopt;
+    db::Table journal = journalTable();
+    journal.open();
+    for (; !journal.eof(); journal.next())
+        if (!isRecord(journal))
+            return static_cast<int>(journal.fieldByName(f::Shift).asInteger());
+    return std::nullopt;
+}
+
+void forgetBegun(int shift)
+{
+    db::Transaction transaction{folder()};
+    db::Table journal = journalTable();
+    journal.open();
+    if (journal.findKey({shift}) && !isRecord(journal))
+        journal.deleteRecord();
+    journal.close();
+    transaction.commit();
+}
 
 void record(const PendingClose& close)
 {
     db::Table journal = journalTable();
     journal.open();
-    journal.append();
+    if (journal.findKey({close.Shift}))
+        journal.edit();
+    else
+        journal.append();
     journal.fieldByName(f::Shift).setAsInteger(close.Shift);
     journal.fieldByName(f::NewShift).setAsInteger(close.NewShift);
     journal.fieldByName(f::TillName).setAsString(close.TillName);
@@ -89,6 +133,8 @@ std::optional<PendingClose> pending()
         return std::nullopt;
     db::Table journal = journalTable();
     journal.open();
+    while (!journal.eof() && !isRecord(journal))
+        journal.next();
     if (journal.eof())
         return std::nullopt;
     PendingClose close;

@@ -3,6 +3,10 @@
 // the tables: it is written in the close's transaction, each file step marks itself done, and the
 // last step removes it together with the company record's update. A till that dies in between
 // finds it at its next start and finishes the close from there.
+//
+// Before its transaction the close marks itself begun (a row of the shift without its new shift);
+// the transaction turns the mark into the record. A mark found at a start is a close that died
+// before its commit.
 
 #include "platform/db/database.h"
 #include "till/shift/close/shiftcloserun.h"
@@ -39,9 +43,15 @@ struct PendingClose {
 namespace closejournal {
 
 db::Database folder();
-// Inside the caller's transaction, which must include folder().
+// Commits the mark of a close of `shift` begun, outside any close's transaction.
+void markBegun(int shift, const std::string& tillName);
+// The shift of a close marked begun that never committed, if any.
+std::optional<int> begun();
+// Removes the mark of a close of `shift` that did not commit; a committed record stays.
+void forgetBegun(int shift);
+// Inside the caller's transaction, which must include folder(); the mark becomes the record.
 void record(const PendingClose& close);
-// The close left to finish, if any.
+// The committed close left to finish, if any.
 std::optional<PendingClose> pending();
 void markDone(int shift, FileStep step);
 // Inside the caller's transaction.

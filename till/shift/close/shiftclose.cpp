@@ -138,6 +138,8 @@ private:
 
     PendingClose closeInOneTransaction()
     {
+        // A till that dies inside the transaction finds this mark at its next start.
+        closejournal::markBegun(run_.shift, run_.settings.TillNumber);
         const db::Database folder = CreateShiftFolder(run_.shift);
         db::Transaction transaction({db::Database::fromAlias(names::TempData), db::Database::fromAlias(names::ConfigData),
                                      db::Database::fromAlias(names::PermData), folder});
@@ -219,6 +221,12 @@ private:
 
     void rolledBack(const std::string& reason)
     {
+        try {
+            clearUnfinishedClose(run_.shift);
+        } catch (const std::exception& failure) {
+            // The next start clears what is left and says so.
+            run_.logError("Shift close of shift " + run_.shiftText() + " not cleared - " + failure.what());
+        }
         run_.logError(std::string(FailureBeforeNewShift) + " - " + reason);
         s_.prompter.error("The shift could not be closed and stays open.\n" + reason);
     }

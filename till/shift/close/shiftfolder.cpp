@@ -46,6 +46,16 @@ db::Database CreateShiftFolder(int shift)
     return db::Database::fromPath(folder);
 }
 
+void clearHalfMadeShiftFolder(int shift)
+{
+    const auto folder = shiftFolderPath(shift);
+    if (!std::filesystem::is_directory(folder))
+        return;
+    auto tables = db::Database::fromPath(folder);
+    for (const auto& table : tables.tableNames())
+        tables.deleteTable(table);
+}
+
 void verifyCopy(const db::Database& from, const db::Database& to, std::string_view table)
 {
     if (!sameFields(from.layout(table), to.layout(table)))

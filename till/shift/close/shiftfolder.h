@@ -23,6 +23,9 @@ std::span<const std::string_view> shiftFolderTables();
 // Makes C:\QemPos\Shifts\<n>\ (and C:\QemPos\Shifts) when missing and returns its database.
 db::Database CreateShiftFolder(int shift);
 
+// Drops every table of the folder of a close that never committed; a folder not made is left so.
+void clearHalfMadeShiftFolder(int shift);
+
 // Throws CopyMismatch when the two tables differ in layout or rows.
 void verifyCopy(const db::Database& from, const db::Database& to, std::string_view table);
 

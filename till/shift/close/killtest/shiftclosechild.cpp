@@ -1,6 +1,7 @@
 // A till that closes its shift on the station QEM_DRIVE_C names, as the test's child:
 //
-//   qem_shift_close_child restart          finishes what a close left, as every start does
+//   qem_shift_close_child restart          finishes what a close left, as every start does; exits
+//                                          with 3 when it told of a close that never committed
 //   qem_shift_close_child close <k>        the same, then closes the shift; dies at its k-th step
 //                                          (SIGKILL from itself; 0: never)
 //
@@ -58,6 +59,8 @@ public:
     void ResetPumpAfterSale(int, const std::string&) override {}
 };
 
+constexpr int ToldOfUnfinishedClose = 3;
+
 int closeShift(int dieAt)
 {
     qem::clock::ManualClock clock(qem::clock::makeLocalDateTime({2024, 1, 1, 15, 0, 0, 0}));
@@ -67,9 +70,14 @@ int closeShift(int dieAt)
         if (++reached == dieAt)
             ::kill(::getpid(), SIGKILL);
     };
+    qem::log::ErrorLog startLog(clock);
+    ErrorStreamPrompter startPrompter;
+    const bool told = shift::reportUnfinishedClose(startPrompter, [&startLog](const std::string& message) {
+                          startLog.WriteErrorLog(message);
+                      }).has_value();
     shift::finishPendingShiftClose(checkpoint);
     if (dieAt < 0)
-        return 0;
+        return told ? ToldOfUnfinishedClose : 0;
 
     qem::till::core::settings::TillSettings settings;
     qem::settings::QemPosIniFile file = qem::till::core::tillSettingsFile();

@@ -138,7 +138,29 @@ TEST_F(ShiftCloseTest, AFailureAnywhereBeforeTheCommitChangesNothing)
         EXPECT_FALSE(host->polling().StopPolling()) << "polling resumes";
         EXPECT_EQ(settings.CurrentShift, FixtureShift);
         EXPECT_EQ(errorMessages().back(), "Main problem with shift - injected failure");
+        EXPECT_FALSE(closejournal::begun()) << "a close told at once is not told again at the next start";
     }
+}
+
+TEST_F(ShiftCloseTest, ACloseThatDiedBeforeItsCommitIsToldAtTheNextStartWithItsFolderCleared)
+{
+    closejournal::markBegun(FixtureShift, settings.TillId);
+    db::Database::fromAlias("TempData").copyTable("SaleMast", CreateShiftFolder(FixtureShift));
+
+    const std::string told = "The shift close did not finish; shift 1 is still open. Close it again.";
+    prompter.expectError(told);
+    std::vector<std::string> logged;
+    EXPECT_EQ(reportUnfinishedClose(prompter, [&logged](const std::string& line) { logged.push_back(line); }),
+              FixtureShift);
+    prompter.verify();
+    EXPECT_EQ(logged, std::vector<std::string>{told});
+    EXPECT_TRUE(db::Database::fromPath(shiftFolderPath(FixtureShift)).tableNames().empty());
+    EXPECT_FALSE(closejournal::begun());
+    EXPECT_FALSE(reportUnfinishedClose(prompter, [](const std::string&) {})) << "told once";
+
+    ASSERT_EQ(close(), CloseOutcome::Closed);
+    EXPECT_EQ(readStationState().shiftNumber, "2");
+    EXPECT_FALSE(closejournal::pending());
 }
 
 TEST_F(ShiftCloseTest, APollPendingDuringTheCloseRunsOnlyAfterItsCommit)
