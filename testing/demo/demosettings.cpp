@@ -1,5 +1,6 @@
 #include "testing/demo/demosettings.h"
 
+#include "testing/demo/demoprinters.h"
 #include "testing/demo/demopumps.h"
 #include "testing/demo/demotags.h"
 
@@ -47,6 +48,10 @@ void writeTillSettings()
     // The cash drop shows what may be dropped and takes cash or a cheque.
     till.write(k::Main::ShowMoney, true);
     writeDropDenominations(till);
+    // Every printer is the demo's queue, and the shift report prints at the close.
+    for (const auto* printer : {&k::Printers::Receipt, &k::Printers::Report, &k::Printers::Shift, &k::Printers::Drop})
+        till.write(*printer, kDemoPrinter);
+    till.write(k::Main::PrintAtShift, true);
     // The shift report's fuel, shop and money sides and the attendants; the auto-sale sections wait
     // for auto-sale mode.
     for (const auto* section :

@@ -2,6 +2,7 @@
 
 #include "platform/text/regionalsettings.h"
 #include "platform/text/stationcharset.h"
+#include "platform/ui/messagetext.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ PrintJob printJobFor(const PrinterSlot& printer, std::string title)
     const qem::settings::QemPosIniFile settings = tillSettingsFile();
     return {printer, settings.read(printer.printer), std::move(title),
             settings.read(printer.feeds, printer.defaultFeeds)};
+}
+
+std::string notPrintedWarning(std::string_view what)
+{
+    return ui::joinLines({std::string(what) + " did not print.", "Please check the printer."});
 }
 
 PrintFrame::PrintFrame(printer::TRAWPrinter& printer, DrawerAndCutter& cutter) : printer_(printer), cutter_(cutter) {}

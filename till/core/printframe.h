@@ -59,6 +59,9 @@ std::string printerBeforeOn(std::string_view entry);
 // The job for a slot as the settings name its printer and feed count now.
 PrintJob printJobFor(const PrinterSlot& printer, std::string title);
 
+// What the cashier is told when a report did not print; `what` names it ("The shift report").
+std::string notPrintedWarning(std::string_view what);
+
 class PrintFrame {
 public:
     // Both must outlive the frame: `printer` prints the lines, `cutter` sends the cut code.

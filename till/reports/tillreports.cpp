@@ -46,7 +46,15 @@ void TillReports::RunReport(int index)
 
 bool TillReports::print(std::string title, const ReportLines& lines)
 {
-    return frame_.print(printJobFor(core::ReportPrinterSlot, std::move(title)), lines);
+    return printOrTell(printJobFor(core::ReportPrinterSlot, std::move(title)), lines);
+}
+
+bool TillReports::printOrTell(const core::PrintJob& job, const ReportLines& lines)
+{
+    if (frame_.print(job, lines))
+        return true;
+    services_.prompter.warning(core::notPrintedWarning("The report"));
+    return false;
 }
 
 bool TillReports::chooseShifts()
@@ -66,7 +74,7 @@ void TillReports::ReprintShift()
     core::PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
     job.printerName = core::printerBeforeOn(job.printerName);
     job.text = core::LineText::StationBytes;
-    frame_.print(job, lines);
+    printOrTell(job, lines);
 }
 
 void TillReports::PrintFuelTankListing()

@@ -89,6 +89,8 @@ public:
 
 private:
     bool print(std::string title, const ReportLines& lines);
+    // Prints the job; a report the spooler did not take is told to the cashier. True when printed.
+    bool printOrTell(const core::PrintJob& job, const ReportLines& lines);
     // The shift dialog on a range of 0 to 0; true when it was accepted.
     bool chooseShifts();
     // A listing of the stock items of the range the product dialog asks.

@@ -143,7 +143,15 @@ PrivateCupsd::ServerProcess::ServerProcess(const fs::path& program, const fs::pa
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    // The scheduler must hear the SIGTERM that stops it, whatever signals its starter blocks.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    const int failed = posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (failed)
         throw std::runtime_error("cannot start " + program.string());
@@ -164,7 +172,8 @@ bool PrivateCupsd::ServerProcess::hasExited()
     return pid_ <= 0;
 }
 
-PrivateCupsd::PrivateCupsd(const fs::path& cupsd) : root_(folder_.path()), captureDir_(root_ / "out")
+PrivateCupsd::PrivateCupsd(const fs::path& cupsd, const std::optional<fs::path>& jobFolder)
+    : root_(folder_.path()), captureDir_(jobFolder ? fs::absolute(*jobFolder) : root_ / "out")
 {
     for (const char* dir : {"conf", "spool", "tmp", "cache", "state", "log", "bin", "out"})
         fs::create_directory(root_ / dir);
@@ -222,14 +231,17 @@ void PrivateCupsd::installCaptureBackend() const
     }
     fs::create_directory(bin / "backend");
     // Called with no argument it lists its device; with a job it stores the bytes under the job's
-    // number and renames the file into place only when it is complete.
+    // number and title (only letters, digits, blanks, dots and dashes kept) and renames the file
+    // into place only when it is complete.
     const fs::path backend = bin / "backend" / "capture";
     writeFile(backend,
               "#!/bin/sh\n"
               "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
+              "umask 022\n"
               "dir=${DEVICE_URI#capture:}\n"
+              "title=$(printf '%s' \"$3\" | tr -c 'A-Za-z0-9 .-' '_' | sed 's/ *$//')\n"
               "if [ $# -ge 6 ]; then cat \"$6\" > \"$dir/.part-$1\"; else cat > \"$dir/.part-$1\"; fi || exit 1\n"
-              "mv \"$dir/.part-$1\" \"$dir/job-$1\"\n");
+              "mv \"$dir/.part-$1\" \"$dir/job-$1 $title.txt\"\n");
     // Mode 0700: the scheduler runs such a backend as its own (root) user, which may write here.
     fs::permissions(backend, fs::perms::owner_all, fs::perm_options::replace);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A CUPS scheduler of the test's own: configuration, spool, state and a local socket in a
 // temporary folder, nothing of the machine's printing set-up read or touched. Its queues print
-// through a capture backend that stores each job's bytes as a file, so a test can read exactly
-// what a printer would have received.
+// through a capture backend that stores each job's bytes as a file, "job-<n> <title>.txt", so a test
+// (or the demo station's user) can read exactly what a printer would have received.
 
 #include "common/printer/cupsspooler.h"
 
@@ -22,7 +22,9 @@ public:
     static std::optional<std::filesystem::path> findCupsd();
 
     // Starts the scheduler and waits until it answers; throws std::runtime_error when it doesn't.
-    explicit PrivateCupsd(const std::filesystem::path& cupsd);
+    // The jobs land in `jobFolder` when given (it must exist), else in a folder of the scheduler's.
+    explicit PrivateCupsd(const std::filesystem::path& cupsd,
+                          const std::optional<std::filesystem::path>& jobFolder = std::nullopt);
     ~PrivateCupsd();
     PrivateCupsd(const PrivateCupsd&) = delete;
     PrivateCupsd& operator=(const PrivateCupsd&) = delete;

@@ -44,8 +44,18 @@ std::string trafficLine(const TrafficEvent& event)
         return line + "sale read by the till, back to Idle (" + litresText(event.litres) + ", " +
                moneyText(event.money) + ")";
     case TrafficEventKind::GaveUp: return line + "not authorised in time, the customer hung up and left";
+    case TrafficEventKind::QuietBegins:
+        return "Quiet spell: no new customer until every pump has been free for a while";
+    case TrafficEventKind::QuietEnds: return "The quiet spell is over: customers come again";
     }
     return line;
+}
+
+TrafficSettings demoTraffic()
+{
+    TrafficSettings settings;
+    settings.quietSpells = TrafficSettings::QuietSpells{std::chrono::minutes(5), std::chrono::minutes(2)};
+    return settings;
 }
 
 ForecourtTraffic::ForecourtTraffic(CustomerPumps& station, std::vector<int> pumps, const TrafficSettings& settings,
@@ -58,7 +68,7 @@ ForecourtTraffic::ForecourtTraffic(CustomerPumps& station, std::vector<int> pump
 void ForecourtTraffic::tick(TimePoint now)
 {
     if (!nextArrival_) nextArrival_ = now + nextGap();
-    if (now >= *nextArrival_) {
+    if (open(now) && now >= *nextArrival_) {
         arrive(now);
         nextArrival_ = now + nextGap();
     }
@@ -73,6 +83,33 @@ void ForecourtTraffic::tick(TimePoint now)
         }
         at = stays ? std::next(at) : customers_.erase(at);
     }
+    rest(now);
+}
+
+bool ForecourtTraffic::open(TimePoint now)
+{
+    if (!settings_.quietSpells || quiet_) return !quiet_;
+    if (!nextQuiet_) nextQuiet_ = now + settings_.quietSpells->every;
+    if (now < *nextQuiet_) return true;
+    quiet_ = true;
+    restingSince_.reset();
+    if (report_) report_(TrafficEvent{0, TrafficEventKind::QuietBegins, 0, text::Currency()});
+    return false;
+}
+
+void ForecourtTraffic::rest(TimePoint now)
+{
+    if (!quiet_) return;
+    if (!customers_.empty()) {
+        restingSince_.reset();
+        return;
+    }
+    if (!restingSince_) restingSince_ = now;
+    if (now - *restingSince_ < settings_.quietSpells->rest) return;
+    quiet_ = false;
+    nextQuiet_ = now + settings_.quietSpells->every;
+    nextArrival_ = now + nextGap();
+    if (report_) report_(TrafficEvent{0, TrafficEventKind::QuietEnds, 0, text::Currency()});
 }
 
 std::chrono::steady_clock::duration ForecourtTraffic::nextGap()

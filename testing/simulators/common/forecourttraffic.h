@@ -1,8 +1,9 @@
 #pragma once
 // Customers at simulated pumps of any maker: now and then one drives up to a pump at rest and
 // priced and lifts the nozzle, fills up once the till has authorised the pump, hangs up, and
-// leaves once the till has read the sale. The caller drives it with tick(now) on any time line,
-// so tests never wait.
+// leaves once the till has read the sale. With quiet spells, the customers stop coming now and
+// then until the forecourt has stood empty for a while, so that a till may close its shift. The
+// caller drives it with tick(now) on any time line, so tests never wait.
 
 #include "platform/text/currency.h"
 #include "testing/simulators/common/customerpump.h"
@@ -27,7 +28,18 @@ struct TrafficSettings {
     double mostLitres = 45.0;
     // A customer whose pump is not authorised within this hangs up and drives off.
     std::chrono::milliseconds patience = std::chrono::minutes(1);
+    // Customers come for `every`, then none comes until every pump has been free of customers for
+    // `rest`; then they come again.
+    struct QuietSpells {
+        std::chrono::milliseconds every;
+        std::chrono::milliseconds rest;
+    };
+    std::optional<QuietSpells> quietSpells;  // none: customers never stop coming
 };
+
+// The pace of the demo's customers: one about every 20 seconds, and every five minutes a spell in
+// which none comes until the forecourt has stood empty for two minutes.
+TrafficSettings demoTraffic();
 
 enum class TrafficEventKind {
     NozzleLifted,  // a customer arrived and the pump calls
@@ -35,6 +47,8 @@ enum class TrafficEventKind {
     HungUp,        // the customer has the volume he wanted
     SaleRead,      // the till read the sale; the pump is back at Idle
     GaveUp,        // not authorised in time; the customer hung up and left
+    QuietBegins,   // no new customer comes until the forecourt has rested (pump 0)
+    QuietEnds,     // the forecourt has rested; customers come again (pump 0)
 };
 
 struct TrafficEvent {
@@ -74,6 +88,10 @@ private:
     };
 
     void arrive(TimePoint now);
+    // Whether customers may come now; starts and ends the quiet spells.
+    bool open(TimePoint now);
+    // After the customers have moved on: a quiet spell ends once every pump has rested long enough.
+    void rest(TimePoint now);
     std::chrono::steady_clock::duration nextGap();
     double draw(double low, double high);
     // Each returns false once the customer has left.
@@ -88,6 +106,9 @@ private:
     std::mt19937_64 random_;
     Report report_;
     std::optional<TimePoint> nextArrival_;
+    std::optional<TimePoint> nextQuiet_;     // while customers come, when the next quiet spell begins
+    bool quiet_ = false;
+    std::optional<TimePoint> restingSince_;  // in a quiet spell, since when no pump has a customer
     std::map<int, Customer> customers_;  // by pump number
 };
 

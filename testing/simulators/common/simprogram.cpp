@@ -40,7 +40,7 @@ void serve(SimulatedStation& station, const SimOptions& options)
 {
     MappedPtyPort port(station.port);
     installStopHandlers();
-    TrafficSettings pace;
+    TrafficSettings pace = demoTraffic();
     pace.every = options.every;
     ForecourtTraffic traffic(*station.pumps, station.numbers, pace, options.seed.value_or(std::random_device{}()),
                              [](const TrafficEvent& event) { std::cout << trafficLine(event) << std::endl; });
@@ -56,7 +56,11 @@ void serve(SimulatedStation& station, const SimOptions& options)
 
     std::cout << station.description << " on " << portMapKey(station.port).name << " (" << port.line().slavePath().string()
               << "); a customer about every "
-              << std::chrono::duration_cast<std::chrono::seconds>(options.every).count() << " s" << std::endl;
+              << std::chrono::duration_cast<std::chrono::seconds>(options.every).count() << " s, and none for a "
+              << "while every " << std::chrono::duration_cast<std::chrono::minutes>(pace.quietSpells->every).count()
+              << " minutes, until no pump has had a customer for "
+              << std::chrono::duration_cast<std::chrono::minutes>(pace.quietSpells->rest).count() << " minutes"
+              << std::endl;
     const auto wait = std::chrono::milliseconds(5) / static_cast<int>(servers.size());
     while (!stopRequested) {
         for (PtyLoopServer& server : servers)
@@ -98,7 +102,8 @@ std::string simUsage(const std::string& program)
     return "usage: " + program +
            " [--every SECONDS] [--seed N]\n"
            "Plays the pumps of the station that QEM_DRIVE_C names, on the port its till opens, with customers\n"
-           "coming and going, until interrupted.\n"
+           "coming and going, until interrupted. Every few minutes the customers stop coming until the\n"
+           "forecourt has stood empty for a while, so that the till can close its shift.\n"
            "  --every SECONDS  a customer about every SECONDS (" +
            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(TrafficSettings{}.every).count()) +
            " when not given)\n"

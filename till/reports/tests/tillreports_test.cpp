@@ -40,6 +40,8 @@ enum Entry {
     PumpTransactions = 17,
 };
 
+const std::string NotPrinted = "The report did not print.\n\rPlease check the printer.";
+
 const ui::InputRequest ShiftToReprint{"Input Shift", "Enter shift number to reprint and press enter!", ""};
 
 class TillReportsTest : public ReportStationTest {};
@@ -99,6 +101,37 @@ TEST_F(TillReportsTest, ReprintShiftPrintsTheStoredReportOnTheShiftPrinter)
         EXPECT_EQ(printed, c.shiftJobs) << c.printers;
         ASSERT_FALSE(fresh.jobs().empty());
         EXPECT_EQ(fresh.jobs()[0].title, "Shift 41");
+    }
+}
+
+// A report the printer did not take is told to the cashier, whichever printer it went to.
+TEST_F(TillReportsTest, AReportThePrinterDidNotTakeIsToldToTheCashier)
+{
+    station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "SHIFT NUMBER # 41\r\n");
+    const struct {
+        const char* printers;
+        Entry entry;
+        bool writeFails;
+    } cases[] = {
+        {"Report=NoSuchPrinter\r\n", PayTypes, false},
+        {"Report=ReportQueue\r\n", FuelListing, true},
+        {"Shift=NoSuchPrinter\r\n", ReprintShift, false},
+        {"Shift=ShiftQueue\r\n", ReprintShift, true},
+    };
+    for (const auto& c : cases) {
+        qem::printer::testing::CaptureSpooler fresh;
+        fresh.addPrinter("ReportQueue");
+        fresh.addPrinter("ShiftQueue");
+        if (c.writeFails)
+            fresh.failAt(qem::printer::testing::CaptureSpooler::Step::Write);
+        TillReports freshReports{{fresh, cutter, receipts, prompter, clock, settings, services.writeErrorLog, range},
+                                 dialogs};
+        station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\n"s + c.printers);
+        if (c.entry == ReprintShift)
+            prompter.expectInput(ShiftToReprint, "41");
+        prompter.expectWarning(NotPrinted);
+        freshReports.RunReport(c.entry);
+        prompter.verify();
     }
 }
 
@@ -175,11 +208,13 @@ TEST_F(TillReportsTest, TheTankInventoryRollsTheTanksOnlyOnceThePrinterTookIt)
     const auto before = tankRow();
 
     station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\nReport=NoSuchPrinter\r\n");
+    prompter.expectWarning(NotPrinted);
     reports.RunReport(TankInventory);
     EXPECT_EQ(tankRow(), before);
 
     printerSettings("");
     spooler.failAt(qem::printer::testing::CaptureSpooler::Step::Write);
+    prompter.expectWarning(NotPrinted);
     reports.RunReport(TankInventory);
     EXPECT_EQ(tankRow(), before);
 }

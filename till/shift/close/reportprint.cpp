@@ -18,7 +18,8 @@ void PrintShiftReport(int shift, core::PrintFrame& frame, ui::Prompter& prompter
         core::PrintJob job = printJobFor(ShiftPrinterSlot, "Shift " + std::to_string(shift));
         job.text = core::LineText::StationBytes;
         const auto lines = text::splitLines(*report);
-        frame.print(job, {lines.begin(), lines.end()});
+        if (!frame.print(job, {lines.begin(), lines.end()}))
+            prompter.warning(core::notPrintedWarning("The shift report"));
     } catch (const std::exception&) {
         prompter.information(PrinterNotSetUp);
     }

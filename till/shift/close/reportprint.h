@@ -2,7 +2,7 @@
 // The print of a closed shift's report on the till's shift printer ([Printers] Shift, the default
 // printer when unset): the report file's lines as the file holds them, [Printers] Line3 line feeds
 // (at least one), the printer's cut code, through the till's print frame. A report that cannot be
-// read shows "Printer Not Set up"; a printer that cannot be opened takes the lines without a word.
+// read shows "Printer Not Set up"; one the printer did not take is told to the cashier.
 
 #include "platform/ui/prompter.h"
 #include "till/core/printframe.h"

@@ -261,6 +261,15 @@ TEST_F(ReportPrint, FeedsAtLeastOnceAndUsesTheDefaultPrinterWhenNoneIsSet)
     EXPECT_EQ(spooler.jobs().front().bytes, "A\n\r\n");
 }
 
+TEST_F(ReportPrint, AReportThePrinterDidNotTakeIsToldToTheCashier)
+{
+    station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "A\r\n");
+    station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\nShift=NoSuchPrinter\r\n");
+    prompter.expectWarning("The shift report did not print.\n\rPlease check the printer.");
+    print(41);
+    EXPECT_TRUE(spooler.jobs().empty());
+}
+
 TEST_F(ReportPrint, AMissingReportShowsThatThePrinterIsNotSetUp)
 {
     prompter.expectInformation(PrinterNotSetUp);

@@ -25,6 +25,7 @@
 #include "till/forecourt/posting/saleposting.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 #include "till/forecourt/pumpfile.h"
+#include "till/shift/close/tests/rungupshifttill.h"
 #include "till/shift/close/tests/shiftstation.h"
 
 #include <gtest/gtest.h>
@@ -97,77 +98,37 @@ void openShift()
 
 }  // namespace
 
-struct RungUpShiftFixture::Till {
-    Till()
-    {
-        settings::QemPosIniFile file = core::tillSettingsFile();
-        loadTillSettings(file, settings);
-        clock.manual.set(clock::makeLocalDateTime({2024, 1, 1, 8, 0, 0, 0}));
-        for (const auto& opening : Openings)
-            loop.addPump(opening.pump, true).setTotalisers(opening.pumpLitres, text::strToCurr(opening.pumpMoney));
-        links.ReadPumpTag = [](int pump) -> forecourt::pacing::Task<bool> {
-            forecourt::PumpFile(pump).write(forecourt::pumpkeys::Attendant, std::string(Attendant));
-            co_return true;
-        };
-        forecourt::driverkit::DriverRegistry registry;
-        drivers::gilbarco::registerGilbarcoDrivers(registry);
-        host = std::make_unique<forecourt::host::TfrmMainProt>(
-            forecourt::host::HostEnvironment{.settings = settings,
-                            .pumps = pumps,
-                            .sales = posting,
-                            .screen = forecourtScreen,
-                            .prompter = prompter,
-                            .clock = clock,
-                            .pacer = pacer,
-                            .links = links,
-                            .writeErrorLog = [this](const std::string& line) { forecourtErrors.push_back(line); },
-                            .runPollThread = false},
-            registry);
-        EXPECT_TRUE(host->FormCreate());
-        core::sale::SaleHooks hooks;
-        hooks.GetCurrentStack = [](int pump) { return static_cast<int>(core::pumpsale::pumpStack(pump).size()); };
-        saleEnvironment.emplace(core::sale::SaleEnvironment{saleSettings(), saleDevices, std::move(hooks), prompter,
-                                                            clock, log::ErrorLog(clock)});
-    }
-
-    core::sale::SaleSettings saleSettings() const
-    {
-        core::sale::SaleSettings sale;
-        sale.PumpCount = settings.PumpCount;
-        sale.StockTableSuffix = settings.StockTableSuffix;
-        sale.CurrentShift = settings.CurrentShift;
-        return sale;
-    }
-
-    qem::testing::pty::PtyPort device{comm::tPort::COM1};
-    qem::testing::simulators::gilbarco::LoopSimulator loop;
-    qem::testing::simulators::common::ServingClock clock{device, loop,
-                                                         qem::testing::simulators::gilbarco::ServeThreshold};
-    forecourt::pacing::ClockPacer pacer{clock};
-    core::settings::TillSettings settings;
-    forecourt::PumpStates pumps{};
-    log::ErrorLog errorLog{clock};
-    log::SaleLog saleLog{clock};
-    std::vector<std::string> forecourtErrors;
-    qem::till::forecourt::posting::testing::RecordingPostingScreen postingScreen;
-    forecourt::posting::SalePosting posting{forecourt::posting::PostingEnvironment{
-        .pumps = pumps,
-        .screen = postingScreen,
-        .clock = clock,
-        .pacer = pacer,
-        .writeErrorLog = [this](const std::string& line) { forecourtErrors.push_back(line); },
-        .saleLog = saleLog,
-        .AutoSaleMode = [] { return false; },
-        .CashierName = [] { return std::string("MANAGER"); },
-    }};
-    qem::till::forecourt::driverkit::testing::RecordingScreen forecourtScreen;
-    qem::testing::prompts::ScriptedPrompter prompter;
-    forecourt::driverkit::DriverLinks links;
-    std::unique_ptr<forecourt::host::TfrmMainProt> host;
-    core::settings::AttendantFile attendants{settings, errorLog};
-    core::sale::testing::RecordingDevices saleDevices;
-    std::optional<core::sale::SaleEnvironment> saleEnvironment;
-};
+RungUpShiftFixture::Till::Till()
+{
+    settings::QemPosIniFile file = core::tillSettingsFile();
+    loadTillSettings(file, settings);
+    clock.manual.set(clock::makeLocalDateTime({2024, 1, 1, 8, 0, 0, 0}));
+    for (const auto& opening : Openings)
+        loop.addPump(opening.pump, true).setTotalisers(opening.pumpLitres, text::strToCurr(opening.pumpMoney));
+    links.ReadPumpTag = [](int pump) -> forecourt::pacing::Task<bool> {
+        forecourt::PumpFile(pump).write(forecourt::pumpkeys::Attendant, std::string(Attendant));
+        co_return true;
+    };
+    forecourt::driverkit::DriverRegistry registry;
+    drivers::gilbarco::registerGilbarcoDrivers(registry);
+    host = std::make_unique<forecourt::host::TfrmMainProt>(
+        forecourt::host::HostEnvironment{.settings = settings,
+                        .pumps = pumps,
+                        .sales = posting,
+                        .screen = forecourtScreen,
+                        .prompter = prompter,
+                        .clock = clock,
+                        .pacer = pacer,
+                        .links = links,
+                        .writeErrorLog = [this](const std::string& line) { forecourtErrors.push_back(line); },
+                        .runPollThread = false},
+        registry);
+    EXPECT_TRUE(host->FormCreate());
+    core::sale::SaleHooks hooks;
+    hooks.GetCurrentStack = [](int pump) { return static_cast<int>(core::pumpsale::pumpStack(pump).size()); };
+    saleEnvironment.emplace(core::sale::SaleEnvironment{saleSettings(), saleDevices, std::move(hooks), prompter,
+                                                        clock, log::ErrorLog(clock)});
+}
 
 RungUpShiftFixture::RungUpShiftFixture()
 {
@@ -203,16 +164,27 @@ void RungUpShiftFixture::deliver(int pumpNumber, double litres)
         << "pump " << pumpNumber << "'s sale is stacked";
 }
 
+namespace {
+
+// The pump's oldest stacked sale into the open sale.
+void ringOldestSale(core::sale::OpenSale& sale, core::pumpsale::PumpRing& ring, int pump)
+{
+    ASSERT_EQ(sale.BitBtn1Click(std::to_string(pump)).outcome, core::sale::EntryOutcome::RingPump);
+    const auto stack = core::pumpsale::pumpStack(pump);
+    ASSERT_FALSE(stack.empty()) << "pump " << pump;
+    ASSERT_EQ(ring.TakePumpSale(std::to_string(stack.front().Number), "MANAGER").outcome,
+              core::pumpsale::TakeOutcome::Taken);
+}
+
+}  // namespace
+
 void RungUpShiftFixture::ringUp(core::sale::OpenSale& sale, const std::vector<int>& pumps,
                                 const std::vector<std::string>& codes)
 {
     core::pumpsale::PumpRing ring(sale, {});
     for (const int pump : pumps) {
-        ASSERT_EQ(sale.BitBtn1Click(std::to_string(pump)).outcome, core::sale::EntryOutcome::RingPump);
-        const auto stack = core::pumpsale::pumpStack(pump);
-        ASSERT_EQ(stack.size(), 1U) << "pump " << pump;
-        ASSERT_EQ(ring.TakePumpSale(std::to_string(stack.front().Number), "MANAGER").outcome,
-                  core::pumpsale::TakeOutcome::Taken);
+        ASSERT_EQ(core::pumpsale::pumpStack(pump).size(), 1U) << "pump " << pump;
+        ASSERT_NO_FATAL_FAILURE(ringOldestSale(sale, ring, pump));
     }
     for (const auto& code : codes)
         ASSERT_EQ(sale.BitBtn1Click(code).outcome, core::sale::EntryOutcome::ShopLines) << code;
@@ -248,6 +220,21 @@ void RungUpShiftFixture::ringUpACardSaleVoidedAndPaidInCash()
     ASSERT_EQ(core::sale::VoidSale(sale, card), core::sale::ReceiptVoidOutcome::Voided);
     payWhole(sale, "Cash");
     EXPECT_EQ(till_->forecourtErrors, std::vector<std::string>{});
+}
+
+bool RungUpShiftFixture::ringOffStackedSale()
+{
+    for (int pump = 1; pump <= till_->settings.PumpCount; ++pump) {
+        if (core::pumpsale::pumpStack(pump).empty())
+            continue;
+        core::sale::OpenSale sale(*till_->saleEnvironment);
+        sale.cashierLabel = "MANAGER";
+        core::pumpsale::PumpRing ring(sale, {});
+        ringOldestSale(sale, ring, pump);
+        payWhole(sale, "Cash");
+        return true;
+    }
+    return false;
 }
 
 void RungUpShiftFixture::ringUpTheShift()

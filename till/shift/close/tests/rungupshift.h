@@ -29,8 +29,16 @@ protected:
     // The close on "FC  1 - A" at 03:00 PM, its waits served at once.
     CloseOutcome close(CloseScreen& screen);
 
-private:
+    // One poll of the pump, as the poll thread asks for it.
     void poll(int pump);
+    // The oldest stacked sale of the first pump that has one, rung up and paid in cash; false when
+    // no sale is stacked.
+    bool ringOffStackedSale();
+
+    struct Till;  // the forecourt on its loop, the posting and the sale's environment (rungupshifttill.h)
+    Till& till() { return *till_; }
+
+private:
     // The customer fills up at the pump, JOHN's tag authorises it, and the till stacks the sale.
     void deliver(int pump, double litres);
     // The pumps' stacked deliveries, then the codes, rung up on one receipt and paid in cash.
@@ -40,7 +48,6 @@ private:
     // returned.
     std::string payWhole(core::sale::OpenSale& sale, const char* payType);
 
-    struct Till;  // the forecourt on its loop, the posting and the sale's environment
     std::unique_ptr<Till> till_;
 };
 

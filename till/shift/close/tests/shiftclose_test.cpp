@@ -268,6 +268,7 @@ TEST_F(ShiftCloseTest, TheClosedShiftIsPrintedAfterTheCloseOnlyWhenAsked)
 {
     std::vector<int> printed;
     links.queuePrint = [&](int shift) { printed.push_back(shift); };
+    core::tillSettingsFile().write(settings::qempos::Main::PrintAtShift, false);  // the demo prints at the close
     ASSERT_EQ(close(), CloseOutcome::Closed);
     EXPECT_TRUE(printed.empty());
     core::tillSettingsFile().write(settings::qempos::Main::PrintAtShift, true);

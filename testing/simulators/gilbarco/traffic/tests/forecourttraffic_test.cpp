@@ -32,6 +32,16 @@ common::TrafficSettings fixedCustomers(double litresPerSecond, double litres)
     return settings;
 }
 
+// A till that authorises every calling pump and reads every finished sale.
+void serveLikeATill(LoopSimulator& pumps, const std::vector<int>& numbers)
+{
+    for (const int number : numbers) {
+        const Status status = pumps.pump(number).status();
+        if (status == Status::Call) pumps.exchange(Bytes{commandByte(Command::Authorise, number)});
+        if (status == Status::Money) pumps.exchange(Bytes{commandByte(Command::SaleData, number)});
+    }
+}
+
 class TrafficTest : public ::testing::Test {
 protected:
     // Priced New-format pumps, with customers.
@@ -269,12 +279,7 @@ TEST_F(TrafficTest, TheSameSeedBringsTheSameCustomers)
                                    [&seen](const common::TrafficEvent& event) { seen.push_back(event); });
         for (auto at = kStart; at < kStart + 30min; at += 200ms) {
             customers.tick(at);
-            // A till that authorises every calling pump and reads every finished sale.
-            for (const int number : {1, 2, 3}) {
-                const Status status = pumps.pump(number).status();
-                if (status == Status::Call) pumps.exchange(Bytes{commandByte(Command::Authorise, number)});
-                if (status == Status::Money) pumps.exchange(Bytes{commandByte(Command::SaleData, number)});
-            }
+            serveLikeATill(pumps, {1, 2, 3});
         }
         return seen;
     };
@@ -285,6 +290,48 @@ TEST_F(TrafficTest, TheSameSeedBringsTheSameCustomers)
         return event.kind == Kind::SaleRead && event.litres >= 5.0 && event.litres <= 45.0;
     });
     EXPECT_GT(sold, 40);
+}
+
+// The demo's customers come every five minutes' worth of traffic to a stop, and the forecourt then
+// stands empty for two whole minutes before the next customer: time for a shift close.
+TEST_F(TrafficTest, TheDemoCustomersLeaveTheForecourtEmptyForTwoMinutesAfterFiveMinutesOfTraffic)
+{
+    const std::vector<int> numbers{1, 2, 3, 4};
+    for (const int number : numbers) loop.addPump(number, true).setPrice(priceOf(2249));
+    follow(numbers, common::demoTraffic(), 17);
+    std::optional<common::ForecourtTraffic::TimePoint> quietSince;  // in a quiet spell
+    auto busySince = kStart;
+    auto lastLeft = kStart;  // when a customer last left a pump
+    int spells = 0;
+    for (now = kStart; now < kStart + 1h; now += 200ms) {
+        const std::size_t before = events.size();
+        traffic->tick(now);
+        serveLikeATill(loop, numbers);
+        for (std::size_t at = before; at < events.size(); ++at) {
+            switch (events[at].kind) {
+            case Kind::QuietBegins:
+                EXPECT_FALSE(quietSince);
+                EXPECT_LE(now - busySince, 5min + 200ms);
+                quietSince = now;
+                break;
+            case Kind::QuietEnds:
+                ASSERT_TRUE(quietSince);
+                EXPECT_GE(now - lastLeft, 2min);
+                EXPECT_TRUE(std::ranges::all_of(numbers, [&](int pump) { return loop.pump(pump).status() == Status::Idle; }));
+                quietSince.reset();
+                busySince = now;
+                ++spells;
+                break;
+            case Kind::NozzleLifted: EXPECT_FALSE(quietSince) << "a customer came in a quiet spell"; break;
+            case Kind::SaleRead:
+            case Kind::GaveUp: lastLeft = now; break;
+            default: break;
+            }
+        }
+    }
+    EXPECT_GE(spells, 6);
+    EXPECT_GT(std::count_if(events.begin(), events.end(), [](const auto& event) { return event.kind == Kind::SaleRead; }),
+              60);
 }
 
 TEST(TrafficLine, NamesThePumpWhatHappenedAndTheSale)
