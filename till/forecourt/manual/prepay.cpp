@@ -7,18 +7,23 @@
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpkeys.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qem::till::forecourt::manual {
 namespace {
 
 constexpr int AgwProtocol = 4;
-constexpr int WayneM70Protocol = 6;
+// Wayne Dir, Wayne M70, WayneM70D, Wayne IGem, Wayne DirB and WayneIGemB: their drivers store no
+// dispenser code, so the pump's one to three hoses stand for it.
+constexpr std::array WayneProtocols{5, 6, 7, 9, 11, 12};
 constexpr int PrePayPriceLevel = 1;
 
 int dispenserCodeOf(int storedCode, int protocol, int hoseCount)
 {
     if (protocol == AgwProtocol)
         return 200;
-    if (protocol == WayneM70Protocol && hoseCount >= 1 && hoseCount <= 3)
+    if (std::ranges::find(WayneProtocols, protocol) != WayneProtocols.end() && hoseCount >= 1 && hoseCount <= 3)
         return 200 + 20 * hoseCount;
     return storedCode;
 }

@@ -28,7 +28,7 @@ struct PrePayEnvironment {
     std::function<void(const std::string& kind, int pump, const std::string& text)> ShowPrePay;
 };
 
-// The hoses the grade list offers for a dispenser code, after the AGW and Wayne M70 overrides.
+// The hoses the grade list offers for a dispenser code, after the AGW and Wayne overrides.
 // Empty for a code the list does not know.
 std::vector<int> listedHoses(int dispenserCode, int protocol, int hoseCount);
 

@@ -2,6 +2,7 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/manual/authorisemethod.h"
 #include "till/forecourt/manual/prepay.h"
+#include "till/forecourt/manual/tests/prepaycounter.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 namespace k = pumpkeys;
 
-TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndM70Overrides)
+TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndWayneOverrides)
 {
     struct Case {
         int code;
@@ -25,7 +26,9 @@ TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndM70Overrides)
         {150, 1, 4, {1, 2, 3, 4}}, {153, 1, 1, {1}}, {156, 1, 1, {1}},    {200, 1, 1, {1}},
         {220, 1, 1, {1}},          {240, 1, 2, {1, 2}}, {260, 1, 3, {1, 2, 3}}, {0, 1, 4, {}},
         {151, 1, 4, {}},           {0, 4, 4, {1}},   {150, 4, 4, {1}},     {0, 6, 1, {1}},
-        {0, 6, 2, {1, 2}},         {0, 6, 3, {1, 2, 3}}, {150, 6, 4, {1, 2, 3, 4}},
+        {0, 6, 2, {1, 2}},         {0, 6, 3, {1, 2, 3}}, {150, 6, 4, {1, 2, 3, 4}}, {0, 7, 1, {1}},
+        {0, 5, 1, {1}},            {0, 9, 2, {1, 2}},    {0, 11, 3, {1, 2, 3}},     {0, 12, 1, {1}},
+        {150, 5, 4, {1, 2, 3, 4}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listedHoses(c.code, c.protocol, c.hoseCount), c.hoses)
@@ -45,23 +48,12 @@ protected:
         }
     }
 
-    PrePayDesk desk(bool prePayMethod)
-    {
-        return PrePayDesk({.prompter = prompter,
-                           .pumps = pumps,
-                           .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
-                           .PumpCount = [] { return 4; },
-                           .sendsPresets = [this](int pump) { return !withoutPresets.contains(pump); },
-                           .ShowPrePay =
-                               [this](const std::string& kind, int pump, const std::string& text) {
-                                   shown.push_back(kind + ":" + std::to_string(pump) + ":" + text);
-                               }},
-                          prePayMethod);
-    }
+    PrePayDesk desk(bool prePayMethod) { return counter.desk(prePayMethod); }
 
     qem::testing::prompts::ScriptedPrompter prompter;
     std::set<int> withoutPresets;
-    std::vector<std::string> shown;
+    PrePayCounter counter{prompter, pumps, 4, [this](int pump) { return !withoutPresets.contains(pump); }};
+    std::vector<std::string>& shown = counter.captions;
 };
 
 TEST_F(PrePayTest, AuthoriseOnlyMarksTheAcceptedPumpForItsNextCall)
@@ -162,10 +154,7 @@ TEST_F(PrePayTest, ACancelledPrePayLeavesEveryPumpAsItWas)
 TEST_F(PrePayTest, APumpWithAPrePayWaitingIsRefusedAndKeepsIt)
 {
     auto first = desk(true);
-    ASSERT_EQ(first.edPumpNumberKeyPress("2"), PumpEntry::Accepted);
-    ASSERT_TRUE(first.lstGradesKeyPress(0));
-    first.edCurrencyChange("50.00");
-    first.edLitersKeyPress("50.00");
+    completePrePay(first, 2, "50.00");
     ASSERT_TRUE(pumps[2].PumpPresetPending);
     const auto paid = pumps[2].PumpPreset;
 
