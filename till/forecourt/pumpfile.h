@@ -54,8 +54,14 @@ public:
     template <typename T>
     T read(const PumpKey<T>& key, const std::type_identity_t<T>& def = T{}) const
     {
+        return find(key).value_or(def);
+    }
+    // Nothing for a missing section or key, or a text that is not of the key's kind.
+    template <typename T>
+    std::optional<T> find(const PumpKey<T>& key) const
+    {
         const auto text = document_.value(key.section, key.name);
-        return text ? parsePumpValue<T>(*text).value_or(def) : def;
+        return text ? parsePumpValue<T>(*text) : std::nullopt;
     }
 
 private:

@@ -5,9 +5,11 @@
 #include "till/drivers/wayne/requests.h"
 #include "till/drivers/wayne/status.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace qem::testing::simulators::wayne {
 
@@ -84,6 +86,9 @@ void SimulatedPump::deliver(double litres)
         refuseEvent("delivering with every nozzle hung up");
     Hose& delivering = hose(authorisedHose_);
     state_ = State::Delivering;
+    // A preset pump stops at its preset volume.
+    if (presetCount_)
+        litres = std::min(litres, *presetCount_ / divisorOf(family_) - deliveredLitres_);
     deliveredLitres_ += litres;
     delivering.litreHundredths += hundredths(litres);
     delivering.moneyHundredths += hundredths(litres * delivering.price.value_or(text::Currency()).toDouble());
@@ -229,10 +234,17 @@ std::optional<FrameValues> SimulatedPump::values(const Request& request)
             authorisedHose_ = *authorised;
             deliveredLitres_ = 0;
             ++authorisations_;
+            presetCount_ = std::exchange(armedPreset_, std::nullopt);
         }
         return std::nullopt;
     case w::Command::PresetFrame2:
-    case w::Command::PresetFrame3: return std::nullopt;
+        sentQuantity_ = w::readPresetQuantity(data);
+        armedPreset_.reset();
+        return std::nullopt;
+    case w::Command::PresetFrame3:
+        if (w::isPresetFrame3(data))
+            armedPreset_ = std::exchange(sentQuantity_, std::nullopt);
+        return std::nullopt;
     case w::Command::Select: break;
     }
     switch (static_cast<w::Selector>(data.d1)) {

@@ -3,7 +3,8 @@
 // happens at the pump (nozzle lift on a hose, delivery, hang-up, stand-alone); the loop hands it
 // the till's requests. A pump takes its hoses' prices, is authorised on a hose, counts its
 // deliveries on each hose's litre and money totalisers, and keeps the volume of its last delivery
-// until it is authorised again.
+// until it is authorised again. A preset (frame 2 with its quantity, then frame 3) limits the
+// delivery of the authorisation that follows it to that volume count.
 //
 // Scripted events that a real pump could not see in its state throw std::logic_error.
 
@@ -80,6 +81,8 @@ public:
     text::Currency moneyTotaliser(int hose) const;
     int authorisedHose() const { return authorisedHose_; }
     int authorisations() const { return authorisations_; }
+    // The volume count the present or last authorisation was preset to; nothing without a preset.
+    std::optional<std::uint32_t> presetCount() const { return presetCount_; }
     const std::vector<Request>& requests() const { return requests_; }  // all addressed to it
 
     // The loop's side: the reply to `request`, nothing for a request the pump does not answer.
@@ -112,6 +115,9 @@ private:
     int nozzleHose_ = 0;       // lifted or delivering hose
     int authorisedHose_ = 0;
     int authorisations_ = 0;
+    std::optional<std::uint32_t> presetCount_;
+    std::optional<std::uint32_t> sentQuantity_;  // frame 2's quantity, until frame 3 arms it
+    std::optional<std::uint32_t> armedPreset_;   // for the next authorisation
     double deliveredLitres_ = 0;
     bool standAlone_ = false;
     bool saleRead_ = false;

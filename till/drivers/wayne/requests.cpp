@@ -1,5 +1,10 @@
 #include "till/drivers/wayne/requests.h"
 
+#include "till/drivers/wayne/status.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace qem::till::drivers::wayne {
 namespace {
 
@@ -13,6 +18,9 @@ constexpr std::uint8_t IGemLitreSelectorBase = 0x30;
 constexpr std::uint8_t MoneySelectorBase = 0x80;  // Direct and M70
 
 constexpr std::int64_t LargestPriceField = 0xFFFF;
+constexpr std::int64_t LargestPresetQuantity = 0xFFFF;
+constexpr std::int64_t PresetShortfall = 150;  // counts the quantity falls short of the litres
+constexpr std::int64_t LeastPresetQuantity = 50;
 
 std::uint8_t selectorByte(Selector selector) { return static_cast<std::uint8_t>(selector); }
 
@@ -46,9 +54,20 @@ Bytes authoriseRequest(LinePump pump, LineHose hose, Family family)
     return longFrame(addressByte(pump, Command::Authorise), {hoseByte, authoriseMark(family), 0, 0});
 }
 
-Bytes presetFrame2Request(LinePump pump)
+Result<std::uint16_t> presetQuantity(double litres, Family family)
 {
-    return longFrame(addressByte(pump, Command::PresetFrame2), {0, PresetFrame2Mark, 0, 0});
+    const double counts = std::round(litres * countsPerLitre(family));
+    if (!std::isfinite(counts) || counts < 0 || counts > LargestPresetQuantity + PresetShortfall)
+        return Reject::PresetOutOfRange;
+    const auto count = static_cast<std::int64_t>(counts);
+    return static_cast<std::uint16_t>(std::max(count - PresetShortfall, LeastPresetQuantity));
+}
+
+Bytes presetFrame2Request(LinePump pump, std::uint16_t quantity)
+{
+    const auto low = static_cast<std::uint8_t>(quantity & 0xFF);
+    const auto high = static_cast<std::uint8_t>(quantity >> 8);
+    return longFrame(addressByte(pump, Command::PresetFrame2), {0, PresetFrame2Mark, low, high});
 }
 
 Bytes presetFrame3Request(LinePump pump)
@@ -122,5 +141,13 @@ std::optional<PriceDownload> readPriceDownload(const FrameValues& price, Family 
     if (!hose) return std::nullopt;
     return PriceDownload{*hose, fieldPrice(static_cast<std::uint16_t>(price.d3 | price.d4 << 8), family)};
 }
+
+std::optional<std::uint16_t> readPresetQuantity(const FrameValues& frame2)
+{
+    if (frame2.d1 != 0 || frame2.d2 != PresetFrame2Mark) return std::nullopt;
+    return static_cast<std::uint16_t>(frame2.d3 | frame2.d4 << 8);
+}
+
+bool isPresetFrame3(const FrameValues& values) { return values == FrameValues{0, PresetFrame3Mark, 0, 0}; }
 
 }  // namespace qem::till::drivers::wayne

@@ -31,8 +31,11 @@ Bytes statusRequest(LinePump pump);
 
 Bytes authoriseRequest(LinePump pump, LineHose hose, Family family);
 
-// The fixed frames the Direct and iGem pumps are sent ahead of an authorisation with a preset.
-Bytes presetFrame2Request(LinePump pump);
+// A preset goes ahead of the authorisation in two frames. Frame 2 carries the quantity in its
+// last two data bytes, low byte first: the pre-paid litres as a volume count (as the status
+// reply counts them), less 150 counts, and at least 50. Frame 3 carries no value.
+Result<std::uint16_t> presetQuantity(double litres, Family family);
+Bytes presetFrame2Request(LinePump pump, std::uint16_t quantity);
 Bytes presetFrame3Request(LinePump pump);
 
 // The 16-bit price field: cents for Direct and iGem, thousandths for M70.
@@ -66,5 +69,8 @@ struct PriceDownload {
 };
 // Nothing for values whose hose byte names no hose.
 std::optional<PriceDownload> readPriceDownload(const FrameValues& price, Family family);
+// The quantity of a preset frame 2; nothing for values of another request.
+std::optional<std::uint16_t> readPresetQuantity(const FrameValues& frame2);
+bool isPresetFrame3(const FrameValues& values);
 
 }  // namespace qem::till::drivers::wayne

@@ -17,6 +17,7 @@ std::string_view describe(Reject reason)
     case Reject::PriceOutOfRange: return "the price does not fit the pump's price field";
     case Reject::PriceTooPrecise: return "the price has more decimals than the pump takes";
     case Reject::UnknownCommaCode: return "the pump's comma code is not 1 or 2";
+    case Reject::PresetOutOfRange: return "the preset does not fit the pump's preset field";
     }
     return "unknown reason";
 }

@@ -21,6 +21,7 @@ enum class Reject {
     PriceOutOfRange,   // the price does not fit the 16 bits of the price field
     PriceTooPrecise,   // the price has more decimals than the price field carries
     UnknownCommaCode,  // the pump's comma code gives no litre layout
+    PresetOutOfRange,  // the pre-paid litres do not fit the 16 bits of the preset quantity
 };
 
 // A short English text for logs and messages.

@@ -28,9 +28,14 @@ std::uint32_t volumeCount(const FrameValues& reply)
     return static_cast<std::uint32_t>(reply.d3 & 0x0F) << 16 | static_cast<std::uint32_t>(reply.d2) << 8 | reply.d1;
 }
 
+double countsPerLitre(Family family)
+{
+    return family == Family::IGem ? IGemCountsPerLitre : DirectCountsPerLitre;
+}
+
 double volumeLitres(std::uint32_t count, Family family)
 {
-    return count / (family == Family::IGem ? IGemCountsPerLitre : DirectCountsPerLitre);
+    return count / countsPerLitre(family);
 }
 
 Result<DirectStatus> readDirectStatus(std::uint8_t d4)

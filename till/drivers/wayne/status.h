@@ -16,7 +16,8 @@ namespace qem::till::drivers::wayne {
 inline constexpr std::uint32_t LargestVolumeCount = 0xFFFFF;
 
 std::uint32_t volumeCount(const FrameValues& reply);
-// Litres: the count / 283 for Direct and M70 pumps, / 400 for iGem pumps.
+// The counts in a litre: 283 for Direct and M70 pumps, 400 for iGem pumps.
+double countsPerLitre(Family family);
 double volumeLitres(std::uint32_t count, Family family);
 
 enum class DirectState {

@@ -108,7 +108,10 @@ void ManualFuelSale::book(const ManualSaleCalculation& sale)
     delivery.FuelType = sale.grade;
     delivery.PPL = sale.price;
     delivery.Money = sale.money;
-    delivery.Mechanical = pumpFile.read(k::Mechanical(sale.hose));
+    const PumpFileContents stored = pumpFile.contents();
+    delivery.Mechanical = stored.read(k::Mechanical(sale.hose));
+    // The stack row's electronic readings are the till's own for the hose, or none.
+    delivery.Electronic = stored.find(k::Electronic(sale.hose));
 
     posting::HoseTotalisers totalisers;
     bool totalisersBooked = false;

@@ -7,18 +7,23 @@
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpkeys.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qem::till::forecourt::manual {
 namespace {
 
 constexpr int AgwProtocol = 4;
-constexpr int WayneM70Protocol = 6;
+// Wayne Dir, Wayne M70, WayneM70D, Wayne IGem, Wayne DirB and WayneIGemB: their drivers store no
+// dispenser code, so the pump's one to three hoses stand for it.
+constexpr std::array WayneProtocols{5, 6, 7, 9, 11, 12};
 constexpr int PrePayPriceLevel = 1;
 
 int dispenserCodeOf(int storedCode, int protocol, int hoseCount)
 {
     if (protocol == AgwProtocol)
         return 200;
-    if (protocol == WayneM70Protocol && hoseCount >= 1 && hoseCount <= 3)
+    if (std::ranges::find(WayneProtocols, protocol) != WayneProtocols.end() && hoseCount >= 1 && hoseCount <= 3)
         return 200 + 20 * hoseCount;
     return storedCode;
 }
@@ -51,6 +56,12 @@ PrePayDesk::PrePayDesk(PrePayEnvironment environment, bool prePayMethod)
 
 PumpEntry PrePayDesk::edPumpNumberKeyPress(const std::string& pumpText)
 {
+    // Whatever this entry gives, the pump accepted before is no longer the one the box shows.
+    pump_ = 0;
+    hoses_.clear();
+    gradeNames_.clear();
+    price_.reset();
+    money_.reset();
     const auto pump = text::tryStrToInt(pumpText);
     if (!pump) {
         env_.prompter.error("Illegal Entry. Please Try Again !");
@@ -72,16 +83,18 @@ PumpEntry PrePayDesk::edPumpNumberKeyPress(const std::string& pumpText)
         env_.prompter.error("Pump must be Idle to Pre-Pay!");
         return PumpEntry::Retry;
     }
+    // A second pre-pay would replace the one the customer paid for before the pump delivers it.
+    if (state.PumpPresetPending) {
+        env_.prompter.error("Pump " + std::to_string(*pump) + " already has a Pre-Pay waiting!");
+        return PumpEntry::Retry;
+    }
     if (!env_.sendsPresets(*pump)) {
         env_.prompter.error("Pump " + std::to_string(*pump) + " cannot be preset from the till: no Pre-Pay!");
         return PumpEntry::Retry;
     }
     pump_ = *pump;
-    price_.reset();
-    money_.reset();
-    // A pump whose code the list does not know offers no grade, never another pump's.
+    // A pump whose code the list does not know offers no grade.
     hoses_ = listedHoses(PumpFile(pump_).read(pumpkeys::PumpType), state.PumpProtocol, state.PumpHoseCount);
-    gradeNames_.clear();
     for (int hose : hoses_)
         gradeNames_.push_back(chain_.GetGradeType(pump_, hose));
     return PumpEntry::Accepted;
@@ -105,13 +118,8 @@ std::optional<std::string> PrePayDesk::edCurrencyChange(const std::string& amoun
     if (pump_ == 0 || !price_ || *price_ <= text::Currency() || !money)
         return std::nullopt;
     money_ = *money;
-    moneyText_ = amountText;
-    const double litres = money_->toDouble() / price_->toDouble();
-    auto& preset = env_.pumps[pump_].PumpPreset;
-    preset[1] = price_->toDouble();
-    preset[3] = litres;
-    preset[4] = money_->toDouble();
-    return floatToStrF(litres, text::FloatFormat::Fixed, 10, 3);
+    litres_ = money_->toDouble() / price_->toDouble();
+    return floatToStrF(litres_, text::FloatFormat::Fixed, 10, 3);
 }
 
 std::string PrePayDesk::edCurrencyKeyPress(const std::string& amountText) const
@@ -137,7 +145,11 @@ void PrePayDesk::edLitersKeyPress(const std::string& amountText)
     const auto shown = text::tryStrToCurr(amountText);
     if (pump_ == 0 || !money_ || *money_ <= text::Currency() || !shown || *shown != *money_)
         return;
-    env_.pumps[pump_].PumpPresetPending = true;
+    PumpState& state = env_.pumps[pump_];
+    state.PumpPreset[1] = price_->toDouble();
+    state.PumpPreset[3] = litres_;
+    state.PumpPreset[4] = money_->toDouble();
+    state.PumpPresetPending = true;
     env_.ShowPrePay("PrePay", pump_, amountText);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The pre-authorise and pre-pay dialog without its widgets. Authorise-only marks the pump to be
 // authorised once at its next call; pre-pay presets an idle pump to the money paid in advance.
-// The drivers act on the flags at the pump's next poll.
+// The drivers act on the flags at the pump's next poll. Nothing of a pre-pay reaches the pump
+// before it is completed: a cancelled one leaves the pump as it was.
 
 #include "platform/text/currency.h"
 #include "platform/ui/prompter.h"
@@ -27,7 +28,7 @@ struct PrePayEnvironment {
     std::function<void(const std::string& kind, int pump, const std::string& text)> ShowPrePay;
 };
 
-// The hoses the grade list offers for a dispenser code, after the AGW and Wayne M70 overrides.
+// The hoses the grade list offers for a dispenser code, after the AGW and Wayne overrides.
 // Empty for a code the list does not know.
 std::vector<int> listedHoses(int dispenserCode, int protocol, int hoseCount);
 
@@ -53,14 +54,14 @@ public:
     std::optional<std::string> lstGradesKeyPress(int selected);
 
     // A change of the amount box: the litres box's text, or nothing when nothing can be worked
-    // out yet (then nothing changes).
+    // out yet (then nothing changes). The pump's preset waits for the completion.
     std::optional<std::string> edCurrencyChange(const std::string& amountText);
     // Enter in the amount box: the amount as the box then shows it.
     std::string edCurrencyKeyPress(const std::string& amountText) const;
     // Leaving the amount box: false (after "Please Enter an Amount!") when it holds no amount.
     bool edCurrencyExit(const std::string& amountText);
-    // Enter in the litres box: the pre-pay is completed when an amount was worked out; the
-    // dialog closes either way.
+    // Enter in the litres box: the pre-pay is completed when an amount was worked out, and the
+    // pump is preset to it; the dialog closes either way.
     void edLitersKeyPress(const std::string& amountText);
 
 private:
@@ -71,9 +72,9 @@ private:
     std::vector<int> hoses_;
     std::vector<std::string> gradeNames_;
     std::optional<text::Currency> price_;
-    // The amount of the last calculation and the box text it came from.
+    // The amount and litres of the last calculation.
     std::optional<text::Currency> money_;
-    std::string moneyText_;
+    double litres_ = 0.0;
 };
 
 }  // namespace qem::till::forecourt::manual

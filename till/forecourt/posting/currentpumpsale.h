@@ -5,6 +5,7 @@
 #include "platform/text/currency.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qem::till::forecourt::posting {
@@ -26,9 +27,9 @@ struct CurrentPumpSale {
     std::string DriverNum;
     std::string OrderNum;
     std::string OdoMeter;
-    // The hose's running totalisers before the sale.
+    // The hose's running totalisers before the sale; no electronic one when the till holds none.
     double Mechanical = 0.0;
-    double Electronic = 0.0;
+    std::optional<double> Electronic = 0.0;
 
     // What the reset after a sale forgets; pump, hose, fuel type and totaliser stay.
     void clearSale()

@@ -86,8 +86,11 @@ void AddStackRow(const CurrentPumpSale& sale, const PumpState& pump, const Deliv
         row.fieldByName(d::DriverNum).setAsString(sale.DriverNum);
         row.fieldByName(d::MecOpen).setAsFloat(sale.Mechanical);
         row.fieldByName(d::MecClose).setAsFloat(sale.Mechanical + sale.Litres);
-        row.fieldByName(d::ElecOpen).setAsFloat(sale.Electronic);
-        row.fieldByName(d::ElecClose).setAsFloat(sale.Electronic + sale.Litres);
+        // Without the hose's electronic reading both stay empty.
+        if (sale.Electronic) {
+            row.fieldByName(d::ElecOpen).setAsFloat(*sale.Electronic);
+            row.fieldByName(d::ElecClose).setAsFloat(*sale.Electronic + sale.Litres);
+        }
     });
 }
 

@@ -67,6 +67,35 @@ TEST(WayneLoop, APumpTakesPricesAndAuthorisationsWithoutReplyAndCountsItsDeliver
     EXPECT_EQ(w::totaliserMoney(*money), text::Currency::fromDouble(10125));
 }
 
+// Frame 2 carries the quantity and frame 3 arms it for the next authorisation only; frame 2
+// alone presets nothing.
+TEST(WayneLoop, APresetLimitsTheDeliveryOfTheAuthorisationAfterBothItsFrames)
+{
+    LoopSimulator loop;
+    auto& pump = loop.addPump(4, Family::IGem);
+    pump.setPrice(1, text::Currency::fromDouble(10));
+    const Bytes authorise = w::authoriseRequest(linePump(4), lineHose(1), Family::IGem);
+    const auto deliverTen = [&] {
+        pump.liftNozzle(1);
+        loop.exchange(authorise);
+        pump.deliver(10.0);
+        pump.hangUp();
+        return pump.metered();
+    };
+
+    loop.exchange(w::presetFrame2Request(linePump(4), 800));
+    EXPECT_DOUBLE_EQ(deliverTen(), 10.0) << "frame 2 alone";
+    EXPECT_FALSE(pump.presetCount());
+
+    loop.exchange(w::presetFrame2Request(linePump(4), 800));
+    EXPECT_EQ(loop.exchange(w::presetFrame3Request(linePump(4))).size(), w::LongFrameBytes) << "only the echo";
+    EXPECT_DOUBLE_EQ(deliverTen(), 2.0) << "800 counts of 400 a litre";
+    EXPECT_EQ(pump.presetCount(), 800u);
+    EXPECT_DOUBLE_EQ(pump.litreTotaliser(1), 12.0);
+
+    EXPECT_DOUBLE_EQ(deliverTen(), 10.0) << "used up by one authorisation";
+}
+
 TEST(WayneLoop, EachFaultSpoilsOneReplyInItsOwnWay)
 {
     struct Case {

@@ -8,6 +8,7 @@
 #include "till/drivers/agw/replyframe.h"
 #include "till/drivers/agw/requests.h"
 #include "till/drivers/agw/tagreply.h"
+#include "till/forecourt/driverkit/presets.h"
 
 #include <cmath>
 #include <exception>
@@ -185,16 +186,14 @@ forecourt::pacing::Task<bool> AgwSpdLoop::SendPreset(int pump)
                            ? presetRequest(pump, text::Currency::fromDouble(preset))
                            : Result<Bytes>(Reject::PresetOutOfRange);
     if (!frame) {
-        // Dropped rather than cut: the cashier sets a preset that fits, told on the tile.
-        state.PumpPresetPending = false;
-        voice_.notice(pump, BadAmountNotice);
+        forecourt::driverkit::dropPreset(context_, voice_, pump);
         refuse(pump, "preset " + forecourt::formatPumpValue(preset) + " not sent", frame.reason());
         co_return false;
     }
     if (!line_.isOpen())
         co_return false;
     line_.send(*frame);
-    state.PumpPresetPending = false;
+    forecourt::driverkit::presetTaken(context_, pump);
     line_.drain();
     co_return true;
 }

@@ -285,12 +285,6 @@ forecourt::pacing::Task<bool> AgwSpdLoop::presetAtCall(int pump)
     auto& state = context_.pumps[pump];
     if (state.PumpTagEnable || !state.PumpPresetPending)
         co_return false;
-    try {
-        if (context_.links.ShowPrePay)
-            context_.links.ShowPrePay("NoPay", pump, "");
-    } catch (...) {
-        // The tile's caption is a display only.
-    }
     co_await forecourt::driverkit::writePumpFile(
         context_.pacer, pump, forecourt::PumpFileChanges().set(k::Attendant, "").set(k::TagNumber, ""));
     co_return co_await SendPreset(pump);

@@ -49,7 +49,6 @@ struct AgwShared {
 
 // The tag type of a pump (or, for a multi-hose pump, [Tagging] Type) whose tag the pump reads.
 inline constexpr const char* AgwTagType = "AGWSPD";
-inline constexpr const char* BadAmountNotice = "Bad Amount!";
 
 // The 22nd failed poll in a row takes the pump for stand-alone or damaged, and every 20th after;
 // any answer but stand-alone sets the count back to 0.

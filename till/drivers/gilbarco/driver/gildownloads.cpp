@@ -5,6 +5,7 @@
 #include "till/drivers/gilbarco/address.h"
 #include "till/drivers/gilbarco/blocks.h"
 #include "till/drivers/gilbarco/looptiming.h"
+#include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/pumpvalues.h"
 
 #include <cmath>
@@ -82,10 +83,8 @@ forecourt::pacing::Task<> GilProtLoop::SendPreset(int pump)
                            ? encodePresetBlock(text::Currency::fromDouble(preset))
                            : Result<Bytes>(Reject::PresetOutOfRange);
     if (!block) {
-        // Dropped rather than cut or kept: the cashier sets a preset that fits, told on the tile.
-        state.PumpPresetPending = false;
-        voice_.errorLog(BadAmountNotice);
-        voice_.notice(pump, BadAmountNotice);
+        voice_.errorLog(forecourt::driverkit::BadAmountNotice);
+        forecourt::driverkit::dropPreset(context_, voice_, pump);
         refuse(pump, "preset " + forecourt::formatPumpValue(preset) + " not sent", block.reason());
         co_return;
     }

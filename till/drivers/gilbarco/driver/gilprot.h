@@ -39,8 +39,7 @@ struct GilbarcoShared {
 
 enum class TotalsMode { Call, Sale };
 
-// The notices a pump's tile shows when the till cannot send what the cashier set up.
-inline constexpr const char* BadAmountNotice = "Bad Amount!";
+// The notice a pump's tile shows when the till cannot send the price the cashier set up.
 inline constexpr const char* PriceProblemNotice = "Code - 214";
 
 class GilProtLoop : public forecourt::driverkit::PollSkeleton {

@@ -5,6 +5,7 @@
 
 #include "till/core/soundeventcodes.h"
 #include "till/drivers/wayne/requests.h"
+#include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -173,8 +174,10 @@ forecourt::pacing::Task<> WayneDirectDriver::HandleCall(int pump, int hose)
     if (state.PumpIdleToDisp)
         co_return;
     const bool authorise = co_await callRules_.mayAuthorise(pump, settings, 0ms);
-    if (!state.PumpTagEnable && state.PumpPresetPending) {
-        co_await sendPreset(pump, hose);
+    if (!state.PumpTagEnable && state.PumpPresetPending && co_await sendPreset(pump, familyOf(pump))) {
+        // Used up by this authorisation, so the next customer is not authorised on it.
+        if (co_await AuthorisePump(pump, hose))
+            forecourt::driverkit::presetTaken(context_, pump);
         co_return;
     }
     if (authorise)
@@ -198,17 +201,6 @@ forecourt::pacing::Task<bool> WayneDirectDriver::AuthorisePump(int pump, int hos
                                .set(k::Hose, hose)
                                .set(k::IdleToSale, true));
     co_return true;
-}
-
-forecourt::pacing::Task<> WayneDirectDriver::sendPreset(int pump, int hose)
-{
-    auto& state = context_.pumps[pump];
-    const LinePump onLine = *LinePump::of(pump);
-    co_await line_.sendUnanswered(presetFrame2Request(onLine));
-    co_await line_.sendUnanswered(presetFrame3Request(onLine));
-    // Used up by this authorisation, so the next customer is not authorised on it.
-    if (co_await AuthorisePump(pump, hose))
-        state.PumpPresetPending = false;
 }
 
 forecourt::pacing::Task<> WayneDirectDriver::downloadPrices(int pump)

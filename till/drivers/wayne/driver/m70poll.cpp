@@ -5,6 +5,7 @@
 #include "till/core/soundeventcodes.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/wayne/requests.h"
+#include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
 #include "platform/log/logfile.h"
@@ -179,31 +180,38 @@ forecourt::pacing::Task<> TfrmWayneM70::HandleCall(int pump)
     voice_.sound(core::DoCall);
     if (state.PumpIdleToDisp)
         co_return;
-    bool authorise = co_await callRules_.mayAuthorise(pump, settings, 0ms);
-    // A pending preset authorises the pump, though no quantity reaches it.
+    const bool authorise = co_await callRules_.mayAuthorise(pump, settings, 0ms);
     const bool preset = !state.PumpTagEnable && state.PumpPresetPending;
-    authorise = authorise || preset;
-    if (!authorise)
+    if (!authorise && !preset)
         co_return;
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 1));
-    if (!callRules_.stackHasRoom(pump))
+    if (!callRules_.stackHasRoom(pump) || !line_.isOpen())
         co_return;
-    co_await AuthorisePump(pump);
-    if (preset && state.PumpIdleToDisp)
-        state.PumpPresetPending = false;
+    if (preset) {
+        WriteProtocolLog("TX", pump, "Send Pump Preset");
+        if (co_await sendPreset(pump, Family::M70)) {
+            // Used up by this authorisation, so the next customer is not authorised on it.
+            if (co_await AuthorisePump(pump))
+                forecourt::driverkit::presetTaken(context_, pump);
+            co_return;
+        }
+    }
+    if (authorise)
+        co_await AuthorisePump(pump);
 }
 
-forecourt::pacing::Task<> TfrmWayneM70::AuthorisePump(int pump)
+forecourt::pacing::Task<bool> TfrmWayneM70::AuthorisePump(int pump)
 {
     auto& state = context_.pumps[pump];
     if (!line_.isOpen())
-        co_return;
+        co_return false;
     WriteProtocolLog("TX", pump, "Auth Pump");
     co_await line_.sendUnanswered(authoriseRequest(*LinePump::of(pump), m70Hose, Family::M70));
     state.PumpIdleToDisp = true;
     state.PumpManualAuth = false;
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
                                                  forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+    co_return true;
 }
 
 forecourt::pacing::Task<bool> TfrmWayneM70::SendHosePrice(int pump)

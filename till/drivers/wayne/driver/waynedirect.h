@@ -6,8 +6,6 @@
 // pumps, the pump's own sale values for iGem pumps) and its hand-over to the posting, failed
 // polls counted, and a changed price sent to an idle pump. The shift close reads a pump's
 // totalisers hose by hose into Totalise and the totaliser history.
-//
-// The drivers send no preset quantity: the pump gets only the fixed preset frames.
 
 #include "till/drivers/wayne/driver/waynedriver.h"
 #include "till/drivers/wayne/family.h"
@@ -69,7 +67,6 @@ private:
 
     forecourt::pacing::Task<> HandleCall(int pump, int hose);
     forecourt::pacing::Task<bool> AuthorisePump(int pump, int hose);
-    forecourt::pacing::Task<> sendPreset(int pump, int hose);
     // Every hose's price; PumpPriceChange stays set until all of them went out.
     forecourt::pacing::Task<> downloadPrices(int pump);
     forecourt::pacing::Task<bool> SendHosePrice(int pump, int hose);

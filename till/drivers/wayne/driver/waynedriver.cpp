@@ -2,11 +2,17 @@
 
 #include "till/drivers/wayne/requests.h"
 #include "till/forecourt/driverkit/forecourtconfig.h"
+#include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/pumpvalues.h"
 
 #include <exception>
 
 namespace qem::till::drivers::wayne {
+namespace {
+
+constexpr int PresetLitres = 3;  // of the pump's PumpPreset values
+
+}  // namespace
 
 WaynePumpDriver::WaynePumpDriver(forecourt::driverkit::DriverContext& context, std::string portName)
     : context_(context),
@@ -70,6 +76,22 @@ std::optional<text::Currency> WaynePumpDriver::salePrice(int pump, int hose)
         return std::nullopt;
     }
     return price->roundedTo(3);
+}
+
+forecourt::pacing::Task<bool> WaynePumpDriver::sendPreset(int pump, Family family)
+{
+    const double litres = context_.pumps[pump].PumpPreset[PresetLitres];
+    const Result<std::uint16_t> quantity = presetQuantity(litres, family);
+    if (!quantity) {
+        voice_.errorLog("Pump " + std::to_string(pump) + " preset of " + forecourt::formatPumpValue(litres) +
+                        " litres not sent: " + std::string(describe(quantity.reason())));
+        forecourt::driverkit::dropPreset(context_, voice_, pump);
+        co_return false;
+    }
+    const LinePump onLine = *LinePump::of(pump);
+    co_await line_.sendUnanswered(presetFrame2Request(onLine, *quantity));
+    co_await line_.sendUnanswered(presetFrame3Request(onLine));
+    co_return true;
 }
 
 }  // namespace qem::till::drivers::wayne

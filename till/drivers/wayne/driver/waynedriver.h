@@ -1,6 +1,6 @@
 #pragma once
 // What the Wayne drivers share: a port of their own on the current loop, the driver kit's voice
-// and call rules, and the pumps the line can address. None of them sends a preset quantity.
+// and call rules, the pumps the line can address, and the preset frames of a pre-pay.
 
 #include "till/drivers/wayne/driver/wayneline.h"
 #include "till/drivers/wayne/family.h"
@@ -20,7 +20,6 @@ public:
     void Connect(int port) override { line_.connect(port); }
     void ClosePort() override { line_.close(); }
     bool portOpen() const override { return line_.isOpen(); }
-    bool SendsPresets() const override { return false; }
 
     // Does nothing while StopPolling is set, or for pump 32. A failure ends the poll, is told
     // once, and the next poll starts afresh.
@@ -42,6 +41,9 @@ protected:
     void cannotCapture(int pump, const std::string& why);
     // The sale's price per litre, to thousandths; nothing (told as above) when the hose has none.
     std::optional<text::Currency> salePrice(int pump, int hose);
+    // The pending pre-pay's preset frames, which go ahead of the pump's authorisation. False, with
+    // the pre-pay dropped and told, when the preset field cannot carry its litres.
+    forecourt::pacing::Task<bool> sendPreset(int pump, Family family);
 
     forecourt::driverkit::DriverContext& context_;
     std::string portName_;

@@ -6,8 +6,6 @@
 // (SaleHandOver::VerifySaleByTotes). After a price download, and at the shift close, the
 // totalisers go into Totalise with a row of the totaliser log. Every request and reply is traced
 // in Protocol.Log while [Protocol] ProtLog is set.
-//
-// The driver sends no preset quantity.
 
 #include "till/drivers/wayne/driver/waynedriver.h"
 #include "till/drivers/wayne/status.h"
@@ -56,7 +54,8 @@ private:
     forecourt::pacing::Task<> onFailedPoll(int pump);
     void noteStandAlone(int pump, bool alone);
     forecourt::pacing::Task<> HandleCall(int pump);
-    forecourt::pacing::Task<> AuthorisePump(int pump);
+    // True when the authorisation went out.
+    forecourt::pacing::Task<bool> AuthorisePump(int pump);
     forecourt::pacing::Task<bool> SendHosePrice(int pump);
     forecourt::pacing::Task<> saleStep(int pump, std::uint32_t volumeCount);
     forecourt::pacing::Task<std::optional<double>> ReadSaleTotaliser(int pump);

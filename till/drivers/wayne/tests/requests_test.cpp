@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qem::till::drivers::wayne {
 namespace {
 
@@ -34,9 +36,12 @@ TEST(Requests, EachGoesOutByteForByteWithItsComplements)
         {"authorise, pump 1 hose 1, M70",
          authoriseRequest(linePump(1), lineHose(1), Family::M70),
          {0x00, 0x00, 0x08, 0xF7, 0x98, 0x67, 0x32, 0xCD, 0x00, 0xFF, 0x00, 0xFF, 0xFF}},
-        {"preset frame 2, pump 1",
-         presetFrame2Request(linePump(1)),
+        {"preset frame 2, pump 1, no quantity",
+         presetFrame2Request(linePump(1), 0),
          {0x00, 0x00, 0x0A, 0xF5, 0x00, 0xFF, 0x11, 0xEE, 0x00, 0xFF, 0x00, 0xFF, 0xFF}},
+        {"preset frame 2, pump 1, quantity 479",
+         presetFrame2Request(linePump(1), 479),
+         {0x00, 0x00, 0x0A, 0xF5, 0x00, 0xFF, 0x11, 0xEE, 0xDF, 0x20, 0x01, 0xFE, 0xFF}},
         {"preset frame 3, pump 1",
          presetFrame3Request(linePump(1)),
          {0x00, 0x00, 0x0B, 0xF4, 0x00, 0xFF, 0x16, 0xE9, 0x00, 0xFF, 0x00, 0xFF, 0xFF}},
@@ -148,6 +153,42 @@ TEST(PriceField, APriceTheFieldCannotCarryIsRefusedNeverCut)
     }
 }
 
+TEST(PresetQuantity, IsTheVolumeCountLess150AndAtLeast50)
+{
+    struct Case {
+        double litres;
+        Family family;
+        std::uint16_t quantity;
+    };
+    const Case cases[] = {
+        {50.0 / 22.49, Family::Direct, 479},  // 629.17 counts
+        {50.0 / 22.49, Family::M70, 479},
+        {50.0 / 22.49, Family::IGem, 739},    // 889.28 counts
+        {10.0, Family::Direct, 2680},
+        {200.0 / 283, Family::Direct, 50},
+        {180.0 / 283, Family::Direct, 50},    // never fewer than 50
+        {0.5, Family::Direct, 50},            // 141.5 counts
+        {0.0, Family::IGem, 50},
+        {65685.0 / 283, Family::Direct, 0xFFFF},
+        {65685.0 / 400, Family::IGem, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        const auto quantity = presetQuantity(c.litres, c.family);
+        ASSERT_TRUE(quantity) << c.litres;
+        EXPECT_EQ(*quantity, c.quantity) << c.litres << " litres, family " << int(c.family);
+    }
+}
+
+TEST(PresetQuantity, LitresTheFieldCannotCarryAreRefusedNeverCut)
+{
+    for (const double litres : {65686.0 / 283, 300.0, -1.0, std::nan("")}) {
+        const auto quantity = presetQuantity(litres, Family::Direct);
+        ASSERT_FALSE(quantity) << litres;
+        EXPECT_EQ(quantity.reason(), Reject::PresetOutOfRange);
+    }
+    EXPECT_FALSE(presetQuantity(65686.0 / 400, Family::IGem));
+}
+
 TEST(RequestReading, APumpReadsBackEveryRequestItWasSent)
 {
     const LinePump pump = linePump(17);
@@ -166,6 +207,16 @@ TEST(RequestReading, APumpReadsBackEveryRequestItWasSent)
             EXPECT_EQ(readPriceDownload(download->values, family), (PriceDownload{hose, price}));
         }
     }
+    const auto frame2 = readRequest(presetFrame2Request(pump, 0x1234));
+    ASSERT_TRUE(frame2);
+    EXPECT_EQ(addressedCommand(frame2->address), Command::PresetFrame2);
+    EXPECT_EQ(readPresetQuantity(frame2->values), 0x1234);
+    const auto frame3 = readRequest(presetFrame3Request(pump));
+    ASSERT_TRUE(frame3);
+    EXPECT_EQ(addressedCommand(frame3->address), Command::PresetFrame3);
+    EXPECT_TRUE(isPresetFrame3(frame3->values));
+    EXPECT_FALSE(readPresetQuantity(frame3->values));
+    EXPECT_FALSE(isPresetFrame3(frame2->values));
     const auto status = readRequest(statusRequest(pump));
     ASSERT_TRUE(status);
     EXPECT_EQ(*status, (Request{addressByte(pump, Command::Status), {}}));

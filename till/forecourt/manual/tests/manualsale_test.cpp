@@ -103,6 +103,28 @@ TEST_F(ManualSaleTest, StacksTheShownLitresAndBooksTheQuotientEverywhereElse)
     EXPECT_EQ(stackRefreshes, 1);
 }
 
+// The till holds no electronic reading of pump 2's hose until a sale has been booked on it; then
+// the next manual sale opens at the reading that sale left in the pump's file.
+TEST_F(ManualSaleTest, TheStackRowCarriesOnlyElectronicReadingsTheTillHolds)
+{
+    ASSERT_TRUE(sale.AmountExit("2", "100.00"));
+    ASSERT_TRUE(sale.BitBtn2Click("2", "100.00"));
+    const auto held = PumpFile(2).contents().find(k::Electronic(1));
+    ASSERT_TRUE(held) << "the booking leaves the hose's reading in the pump's file";
+    ASSERT_TRUE(sale.AmountExit("2", "30.00"));
+    ASSERT_TRUE(sale.BitBtn2Click("2", "30.00"));
+
+    qem::db::Table stack("DispData", "Display");
+    stack.open();
+    ASSERT_EQ(stack.recordCount(), 2);
+    stack.first();
+    EXPECT_TRUE(stack.fieldByName(displayFields::ElecOpen).isNull());
+    EXPECT_TRUE(stack.fieldByName(displayFields::ElecClose).isNull());
+    stack.next();
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::ElecOpen).asFloat(), *held);
+    EXPECT_DOUBLE_EQ(stack.fieldByName(displayFields::ElecClose).asFloat(), *held + 2.0);
+}
+
 TEST_F(ManualSaleTest, FiguresShowFourSignificantDigitsWithTwoDecimals)
 {
     struct Case {

@@ -2,6 +2,7 @@
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/manual/authorisemethod.h"
 #include "till/forecourt/manual/prepay.h"
+#include "till/forecourt/manual/tests/prepaycounter.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 namespace k = pumpkeys;
 
-TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndM70Overrides)
+TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndWayneOverrides)
 {
     struct Case {
         int code;
@@ -25,7 +26,9 @@ TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndM70Overrides)
         {150, 1, 4, {1, 2, 3, 4}}, {153, 1, 1, {1}}, {156, 1, 1, {1}},    {200, 1, 1, {1}},
         {220, 1, 1, {1}},          {240, 1, 2, {1, 2}}, {260, 1, 3, {1, 2, 3}}, {0, 1, 4, {}},
         {151, 1, 4, {}},           {0, 4, 4, {1}},   {150, 4, 4, {1}},     {0, 6, 1, {1}},
-        {0, 6, 2, {1, 2}},         {0, 6, 3, {1, 2, 3}}, {150, 6, 4, {1, 2, 3, 4}},
+        {0, 6, 2, {1, 2}},         {0, 6, 3, {1, 2, 3}}, {150, 6, 4, {1, 2, 3, 4}}, {0, 7, 1, {1}},
+        {0, 5, 1, {1}},            {0, 9, 2, {1, 2}},    {0, 11, 3, {1, 2, 3}},     {0, 12, 1, {1}},
+        {150, 5, 4, {1, 2, 3, 4}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(listedHoses(c.code, c.protocol, c.hoseCount), c.hoses)
@@ -45,23 +48,12 @@ protected:
         }
     }
 
-    PrePayDesk desk(bool prePayMethod)
-    {
-        return PrePayDesk({.prompter = prompter,
-                           .pumps = pumps,
-                           .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
-                           .PumpCount = [] { return 4; },
-                           .sendsPresets = [this](int pump) { return !withoutPresets.contains(pump); },
-                           .ShowPrePay =
-                               [this](const std::string& kind, int pump, const std::string& text) {
-                                   shown.push_back(kind + ":" + std::to_string(pump) + ":" + text);
-                               }},
-                          prePayMethod);
-    }
+    PrePayDesk desk(bool prePayMethod) { return counter.desk(prePayMethod); }
 
     qem::testing::prompts::ScriptedPrompter prompter;
     std::set<int> withoutPresets;
-    std::vector<std::string> shown;
+    PrePayCounter counter{prompter, pumps, 4, [this](int pump) { return !withoutPresets.contains(pump); }};
+    std::vector<std::string>& shown = counter.captions;
 };
 
 TEST_F(PrePayTest, AuthoriseOnlyMarksTheAcceptedPumpForItsNextCall)
@@ -107,20 +99,71 @@ TEST_F(PrePayTest, ListsEachListedHosesGradeAndNoneForAnUnknownCode)
     EXPECT_FALSE(prePay.edCurrencyChange("50.00")) << "no price chosen: nothing is worked out";
 }
 
-TEST_F(PrePayTest, TheAmountPresetsThePumpOnEnterInTheLitresBox)
+TEST_F(PrePayTest, TheAmountPresetsThePumpOnlyOnEnterInTheLitresBox)
 {
     auto prePay = desk(true);
     ASSERT_EQ(prePay.edPumpNumberKeyPress("2"), PumpEntry::Accepted);
     EXPECT_EQ(prePay.lstGradesKeyPress(0), "R  22.49");
+    EXPECT_EQ(prePay.edCurrencyChange("80.00"), "3.557");
     EXPECT_EQ(prePay.edCurrencyChange("50.00"), "2.223");
+    EXPECT_EQ(prePay.edCurrencyKeyPress("50"), "50.00");
+    EXPECT_TRUE(prePay.edCurrencyExit("50.00"));
+    EXPECT_EQ(pumps[2].PumpPreset, PumpState{}.PumpPreset) << "typing reaches the pump only when completed";
+    EXPECT_FALSE(pumps[2].PumpPresetPending);
+    prePay.edLitersKeyPress("50.00");
+    EXPECT_TRUE(pumps[2].PumpPresetPending);
     EXPECT_DOUBLE_EQ(pumps[2].PumpPreset[1], 22.49);
     EXPECT_DOUBLE_EQ(pumps[2].PumpPreset[3], 50.0 / 22.49);
     EXPECT_DOUBLE_EQ(pumps[2].PumpPreset[4], 50.0);
-    EXPECT_EQ(prePay.edCurrencyKeyPress("50"), "50.00");
-    EXPECT_TRUE(prePay.edCurrencyExit("50.00"));
-    EXPECT_FALSE(pumps[2].PumpPresetPending) << "not before Enter in the litres box";
-    prePay.edLitersKeyPress("50.00");
-    EXPECT_TRUE(pumps[2].PumpPresetPending);
+    EXPECT_EQ(shown, std::vector<std::string>{"PrePay:2:50.00"});
+}
+
+// Typed and changed, then cancelled (the dialog closed without Enter in the litres box), or
+// typed on a pump the box no longer shows: the pumps stay as they were.
+TEST_F(PrePayTest, ACancelledPrePayLeavesEveryPumpAsItWas)
+{
+    pumps[3].PumpPreset[1] = 22.49;
+    pumps[3].PumpPreset[3] = 1.0;
+    pumps[3].PumpPreset[4] = 22.49;
+    const auto before = pumps[3].PumpPreset;
+    {
+        auto prePay = desk(true);
+        ASSERT_EQ(prePay.edPumpNumberKeyPress("3"), PumpEntry::Accepted);
+        ASSERT_TRUE(prePay.lstGradesKeyPress(0));
+        prePay.edCurrencyChange("80.00");
+        prePay.edCurrencyChange("90.00");
+        EXPECT_TRUE(prePay.edCurrencyExit("90.00"));
+    }
+    EXPECT_EQ(pumps[3].PumpPreset, before);
+    EXPECT_FALSE(pumps[3].PumpPresetPending);
+
+    auto prePay = desk(true);
+    ASSERT_EQ(prePay.edPumpNumberKeyPress("3"), PumpEntry::Accepted);
+    ASSERT_TRUE(prePay.lstGradesKeyPress(0));
+    prePay.edCurrencyChange("90.00");
+    pumps[4].PumpStatus = DispenserState::Call;
+    prompter.expectError("Pump must be Idle to Pre-Pay!");
+    EXPECT_EQ(prePay.edPumpNumberKeyPress("4"), PumpEntry::Retry);
+    prePay.edLitersKeyPress("90.00");
+    EXPECT_FALSE(pumps[3].PumpPresetPending) << "pump 3 is not the pump the box shows";
+    EXPECT_FALSE(pumps[4].PumpPresetPending);
+    EXPECT_EQ(pumps[3].PumpPreset, before);
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PrePayTest, APumpWithAPrePayWaitingIsRefusedAndKeepsIt)
+{
+    auto first = desk(true);
+    completePrePay(first, 2, "50.00");
+    ASSERT_TRUE(pumps[2].PumpPresetPending);
+    const auto paid = pumps[2].PumpPreset;
+
+    auto second = desk(true);
+    prompter.expectError("Pump 2 already has a Pre-Pay waiting!");
+    EXPECT_EQ(second.edPumpNumberKeyPress("2"), PumpEntry::Retry);
+    EXPECT_FALSE(second.edCurrencyChange("80.00"));
+    second.edLitersKeyPress("80.00");
+    EXPECT_EQ(pumps[2].PumpPreset, paid);
     EXPECT_EQ(shown, std::vector<std::string>{"PrePay:2:50.00"});
 }
 

@@ -76,6 +76,7 @@ void TfrmPrePay::edPumpNumberKeyPress()
 {
     switch (desk_.edPumpNumberKeyPress(edPumpNumber->text().toStdString())) {
     case PumpEntry::Retry:
+        lstGrades->clear();  // no pump is accepted now
         edPumpNumber->setFocus();
         break;
     case PumpEntry::Closes:

@@ -2,12 +2,10 @@
 
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
-#include "platform/db/table.h"
-#include "platform/db/transaction.h"
-#include "tables/fieldnames.h"
-#include "tables/files.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "till/forecourt/manual/tests/fuelchainrows.h"
 #include "till/forecourt/manual/prepay.h"
+#include "till/forecourt/manual/tests/prepaycounter.h"
 #include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::gilbarco {
@@ -19,60 +17,16 @@ class GilPrePayTest : public GilLoopTest {
 protected:
     GilPrePayTest()
     {
-        // The fuel chain the dialog reads: hose 1 of pumps 1 to 3 draws UNLEADED 95 from tank 1.
-        tables::CreateGrade();
-        tables::CreateTankConfig();
-        tables::CreatePumpConfig();
-        db::Transaction transaction{db::Database::fromAlias("ConfigData")};
-        fillRow("Grade", 1, [](db::Table& row) {
-            row.fieldByName(field::Grade::Number).setAsInteger(1);
-            row.fieldByName(field::Grade::GradeName).setAsString("UNLEADED 95");
-            row.fieldByName(field::Grade::Price1).setAsMoney({money(22.49).raw()});
-        });
-        fillRow("TankConf", 1, [](db::Table& row) {
-            row.fieldByName(field::TankConf::Number).setAsInteger(1);
-            row.fieldByName(field::TankConf::GradeNu).setAsInteger(1);
-            row.fieldByName(field::TankConf::Grades).setAsString("UNLEADED 95");
-        });
-        for (int pump = 1; pump <= 3; ++pump)
-            fillRow("PumpConf", pump, [pump](db::Table& row) {
-                row.fieldByName(field::PumpConf::Number).setAsInteger(pump);
-                row.fieldByName(field::PumpConf::Hose1).setAsString("1");
-            });
-        transaction.commit();
+        forecourt::manual::testing::layOutOneGradeFuelChain(3, "UNLEADED 95", money(22.49));
         driver.Connect(LoopPort);
     }
 
-    // The n-th row in table order, as the fuel chain takes it; appended when the table is shorter.
-    template <typename Fill>
-    static void fillRow(std::string_view table, int position, Fill fill)
-    {
-        db::Table rows("ConfigData", table);
-        rows.open();
-        if (rows.recordCount() >= position) {
-            rows.setRecNo(position);
-            rows.edit();
-        } else {
-            rows.append();
-        }
-        fill(rows);
-        rows.post();
-        rows.close();
-    }
-
-    forecourt::manual::PrePayDesk desk(bool prePayMethod)
-    {
-        return forecourt::manual::PrePayDesk({.prompter = prompter,
-                           .pumps = pumps,
-                           .writeErrorLog = [this](const std::string& line) { errorLog.push_back(line); },
-                           .PumpCount = [] { return 3; },
-                           .sendsPresets = [this](int) { return driver.SendsPresets(); },
-                           .ShowPrePay = [](const std::string&, int, const std::string&) {}},
-                          prePayMethod);
-    }
+    forecourt::manual::PrePayDesk desk(bool prePayMethod) { return counter.desk(prePayMethod); }
 
     TfrmGilProt driver{context, gilbarco};
     qem::testing::prompts::ScriptedPrompter prompter;
+    forecourt::manual::testing::PrePayCounter counter{prompter, pumps, 3,
+                                                      [this](int) { return driver.SendsPresets(); }};
 };
 
 TEST_F(GilPrePayTest, APrePayOfFiftyStopsThePumpThereAndHandsOnAFiftySale)

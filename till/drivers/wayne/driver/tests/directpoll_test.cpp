@@ -235,8 +235,8 @@ TEST_F(DirectPollTest, APresetAuthorisesOnceAndIsUsedUp)
     poll(1);
     EXPECT_TRUE(pump.authorised());
     EXPECT_FALSE(pumps[1].PumpPresetPending);
-    EXPECT_FALSE(family.direct().SendsPresets());
-    EXPECT_FALSE(family.m70().SendsPresets());
+    EXPECT_TRUE(family.direct().SendsPresets());
+    EXPECT_TRUE(family.m70().SendsPresets());
 }
 
 TEST_F(DirectPollTest, PricesTheFieldCannotCarryAreRefusedAndTheOthersStillGo)
