@@ -160,6 +160,28 @@ TEST_F(RangeDialogsTest, TheShiftDialogStartsAtNoughtAndAnEmptyFieldKeepsItsBoun
     EXPECT_TRUE(range.RangeChosen);
 }
 
+TEST_F(RangeDialogsTest, EnterInTheShiftDialogsLastFieldIsOk)
+{
+    TfrmSelectShift dialog(range, dialogServices, false);
+    dialog.show();
+    dialog.edFrom->setText("3");
+    key(dialog.edFrom, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter in From : moves on";
+    dialog.edTo->setText("7");
+    key(dialog.edTo, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(range.RangeFrom, 3);
+    EXPECT_EQ(range.RangeTo, 7);
+    EXPECT_TRUE(range.RangeChosen);
+
+    TfrmSelectShift single(range, dialogServices, true);
+    single.show();
+    single.edFrom->setText("12");
+    key(single.edFrom, Qt::Key_Return);
+    EXPECT_EQ(single.result(), QDialog::Accepted);
+    EXPECT_EQ(single.shiftTyped(), "12");
+}
+
 TEST_F(RangeDialogsTest, TheSingleShiftDialogAsksShiftNuAndGivesTheTextAsTyped)
 {
     TfrmSelectShift dialog(range, dialogServices, true);
