@@ -10,6 +10,7 @@
 #include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/pty/ptyport.h"
+#include "testing/qtapp/cuttext.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/rights.h"
 #include "till/accounts/ui/attendantsearch.h"
@@ -68,6 +69,8 @@ namespace qem::till::app {
 namespace {
 
 using accounts::Right;
+using qem::testing::qtapp::cutCaptions;
+using qem::testing::qtapp::cutColumns;
 using qem::testing::qtapp::whenModalShown;
 
 constexpr const char* kSlipModel = "Epson TM - U 200";
@@ -462,47 +465,6 @@ TEST_F(MainScreenSale, ATableFailureInAKeyOrButtonHandlerIsToldAndLeavesTheSaleA
 
 // The till's windows on a Linux desktop: with the station's font, every caption the main screen
 // and the ring window show fits its control, and their grids show every column whole, unscrolled.
-
-// Every shown label and button of `window` whose caption is cut.
-QStringList cutCaptions(const QWidget& window)
-{
-    QStringList cut;
-    for (const auto* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap())
-            continue;
-        if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
-            cut << label->objectName() + " \"" + label->text() + "\"";
-    }
-    for (const auto* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty())
-            continue;
-        if (button->sizeHint().width() > button->width())
-            cut << button->objectName() + " \"" + button->text() + "\"";
-    }
-    return cut;
-}
-
-// Every column of the grid that is narrower than its title or its widest cell, and side scrolling.
-QStringList cutColumns(const QTableView& grid)
-{
-    QStringList cut;
-    for (int column = 0; column < grid.model()->columnCount(); ++column) {
-        if (grid.isColumnHidden(column))
-            continue;
-        int needed = grid.horizontalHeader()->sectionSizeHint(column);
-        QStyleOptionViewItem option;
-        option.initFrom(grid.viewport());
-        option.font = grid.font();
-        for (int row = 0; row < grid.model()->rowCount(); ++row)
-            needed = std::max(needed, grid.itemDelegate()->sizeHint(option, grid.model()->index(row, column)).width() +
-                                          (grid.showGrid() ? 1 : 0));
-        if (needed > grid.columnWidth(column))
-            cut << grid.model()->headerData(column, Qt::Horizontal).toString();
-    }
-    if (grid.horizontalScrollBar()->maximum() > 0)
-        cut << "side scrolling";
-    return cut;
-}
 
 // A finished delivery of the longest figures a pump gives, waiting on pump 1.
 void stackLongestDelivery()

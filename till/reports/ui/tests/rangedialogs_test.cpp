@@ -4,6 +4,7 @@
 #include "till/reports/ui/rangedialogs.h"
 
 #include "common/settings/mivosndini.h"
+#include "testing/qtapp/cuttext.h"
 #include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
@@ -180,6 +181,21 @@ TEST_F(RangeDialogsTest, EnterInTheShiftDialogsLastFieldIsOk)
     key(single.edFrom, Qt::Key_Return);
     EXPECT_EQ(single.result(), QDialog::Accepted);
     EXPECT_EQ(single.shiftTyped(), "12");
+}
+
+TEST_F(RangeDialogsTest, EveryDialogShowsItsCaptionsWhole)
+{
+    TfrmSelectDebtors debtors(range, dialogServices);
+    TfrmSelectSundries sundries(range, dialogServices, "Stock");
+    TfrmSelectAttendant attendants(range, dialogServices);
+    TfrmSelectShift shifts(range, dialogServices, false);
+    TfrmSelectShift oneShift(range, dialogServices, true);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&debtors, &sundries, &attendants, &shifts, &oneShift}) {
+        dialog->show();
+        EXPECT_EQ(qem::testing::qtapp::cutCaptions(*dialog), QStringList{}) << dialog->windowTitle().toStdString();
+        EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()))
+            << dialog->windowTitle().toStdString();
+    }
 }
 
 TEST_F(RangeDialogsTest, TheSingleShiftDialogAsksShiftNuAndGivesTheTextAsTyped)
