@@ -775,10 +775,13 @@ TEST_F(MainScreenSale, ANewReceiptMessageIsOnTheNextReceipt)
     EXPECT_NE(station.readFile("C:\\QemPos\\Receipts\\1041.Rec").find("OPEN ON SUNDAYS"), std::string::npos);
 }
 
-TEST_F(MainScreenSale, CodeFieldTakesDigitsOnlyAndEndCancelsTheSale)
+TEST_F(MainScreenSale, CodeFieldTakesDigitsAndBackspaceOnlyAndEndCancelsTheSale)
 {
-    QTest::keyClicks(code(), "1a.0?1");
-    EXPECT_EQ(code()->text(), "101");
+    QTest::keyClicks(code(), "1a.0?17");
+    EXPECT_EQ(code()->text(), "1017");
+    QTest::keyClick(code(), Qt::Key_Backspace);
+    // Without the mend, Enter would look "1017" up and stop on the scan error window.
+    ASSERT_EQ(code()->text(), "101");
     QTest::keyClick(code(), Qt::Key_Return);
     type("102");
     ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 2);
