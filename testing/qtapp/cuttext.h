@@ -12,8 +12,8 @@ namespace qem::testing::qtapp {
 // Every shown label and button of `window` whose caption is cut, as "name \"caption\"".
 QStringList cutCaptions(const QWidget& window);
 
-// Every shown column of the grid that is narrower than its title or its widest cell, and "side
-// scrolling" when the grid scrolls sideways.
+// Every shown column of the grid that is narrower than its title (in bold, as a selected column
+// shows it) or its widest cell, and "side scrolling" when the grid scrolls sideways.
 QStringList cutColumns(const QTableView& grid);
 
 }  // namespace qem::testing::qtapp

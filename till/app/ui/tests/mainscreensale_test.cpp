@@ -19,6 +19,7 @@
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
+#include "till/app/salegrid/salegridcolumns.h"
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/scanerror.h"
@@ -494,6 +495,21 @@ TEST_F(MainScreenSale, EveryCaptionOfTheMainScreenShowsWhole)
     EXPECT_FALSE(tiles->geometry().intersects(screen_->panel(ScreenPlace::Sale)->geometry()));
     EXPECT_EQ(cutCaptions(*screen_), QStringList{});
     EXPECT_EQ(cutColumns(*screen_->DBGrid1), QStringList{});
+}
+
+TEST_F(MainScreenSale, TheSaleGridShowsEveryColumnWholeOnForecourtAndShopTills)
+{
+    for (const char* till : {"FC  1 - A", "POS 1 - C"}) {
+        auto file = core::tillSettingsFile();
+        file.write(settings::qempos::Main::TillNumber, till);
+        file.write(settings::qempos::Main::Qty, true);
+        open();
+        type("101");
+        type("203");
+        ASSERT_FALSE(screen_->DBGrid1->isColumnHidden(salegrid::OnHandColumn)) << till;
+        EXPECT_EQ(cutColumns(*screen_->DBGrid1), QStringList{}) << till;
+        press(Qt::Key_End);
+    }
 }
 
 TEST_F(MainScreenSale, TheRingWindowShowsPriceLitresAndMoneyWithoutSideScrolling)
