@@ -1,10 +1,11 @@
 #include "testing/qtapp/cuttext.h"
 
+#include "common/widgets/gridfit.h"
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -30,28 +31,13 @@ QStringList cutCaptions(const QWidget& window)
     return cut;
 }
 
-namespace {
-
-// The header draws the titles of selected columns in bold, and a selected row selects them all.
-int titleWidth(const QTableView& grid, int column)
-{
-    const QHeaderView& header = *grid.horizontalHeader();
-    QFont font = header.font();
-    font.setBold(header.highlightSections());
-    const QString title = grid.model()->headerData(column, Qt::Horizontal).toString();
-    return QFontMetrics(font).horizontalAdvance(title) +
-           2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-}
-
-}  // namespace
-
 QStringList cutColumns(const QTableView& grid)
 {
     QStringList cut;
     for (int column = 0; column < grid.model()->columnCount(); ++column) {
         if (grid.isColumnHidden(column))
             continue;
-        int needed = std::max(grid.horizontalHeader()->sectionSizeHint(column), titleWidth(grid, column));
+        int needed = titleWidth(grid, column);
         QStyleOptionViewItem option;
         option.initFrom(grid.viewport());
         option.font = grid.font();

@@ -497,19 +497,32 @@ TEST_F(MainScreenSale, EveryCaptionOfTheMainScreenShowsWhole)
     EXPECT_EQ(cutColumns(*screen_->DBGrid1), QStringList{});
 }
 
+// Also with a face wider than the one the shop layout's widths were made for, as a station
+// without the station's font shows.
 TEST_F(MainScreenSale, TheSaleGridShowsEveryColumnWholeOnForecourtAndShopTills)
 {
-    for (const char* till : {"FC  1 - A", "POS 1 - C"}) {
-        auto file = core::tillSettingsFile();
-        file.write(settings::qempos::Main::TillNumber, till);
-        file.write(settings::qempos::Main::Qty, true);
-        open();
-        type("101");
-        type("203");
-        ASSERT_FALSE(screen_->DBGrid1->isColumnHidden(salegrid::OnHandColumn)) << till;
-        EXPECT_EQ(cutColumns(*screen_->DBGrid1), QStringList{}) << till;
-        press(Qt::Key_End);
+    const QFont stationFont = QApplication::font();
+    QFont wider(QStringLiteral("DejaVu Sans"));
+    wider.setPixelSize(stationFont.pixelSize() + 1);
+    for (const QFont& font : {stationFont, wider}) {
+        QApplication::setFont(font);
+        for (const char* till : {"FC  1 - A", "POS 1 - C"}) {
+            auto file = core::tillSettingsFile();
+            file.write(settings::qempos::Main::TillNumber, till);
+            file.write(settings::qempos::Main::Qty, true);
+            open();
+            type("101");
+            type("203");
+            ASSERT_FALSE(screen_->DBGrid1->isColumnHidden(salegrid::OnHandColumn)) << till;
+            const QStringList cut = cutColumns(*screen_->DBGrid1);
+            EXPECT_FALSE(cut.contains("On Hand")) << till << " " << font.family().toStdString();
+            if (font == stationFont) {
+                EXPECT_EQ(cut, QStringList{}) << till;
+            }
+            press(Qt::Key_End);
+        }
     }
+    QApplication::setFont(stationFont);
 }
 
 TEST_F(MainScreenSale, TheRingWindowShowsPriceLitresAndMoneyWithoutSideScrolling)
