@@ -38,9 +38,15 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons)
 
 QtPrompter::QtPrompter(QWidget* parent) : parent_(parent) {}
 
+// The window that raised the box: the modal window on top while one is up (input reaches no
+// other), else the active window, else the given parent.
 QWidget* QtPrompter::owner() const
 {
-    return parent_ ? parent_.data() : QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return parent_.data();
 }
 
 Answer QtPrompter::show(const Message& message)

@@ -17,7 +17,8 @@ namespace qem::ui::qt {
 
 class QtPrompter final : public Prompter {
 public:
-    // Boxes open over `parent`, or over the active window when there is none.
+    // Boxes open over the window that raised them: the modal window on top, else the active
+    // window, else `parent`.
     explicit QtPrompter(QWidget* parent = nullptr);
 
     Answer show(const Message& message) override;

@@ -1,5 +1,7 @@
 #include "till/app/ui/mainscreen.h"
 
+#include "common/widgets/gridfit.h"
+
 #include "till/app/salegrid/salegridcolumns.h"
 #include "till/app/salegrid/salelinesmodel.h"
 #include "till/app/screentexts.h"
@@ -130,6 +132,7 @@ void TMainScreen::applyCreationSettings()
     DBGrid1->setColumnHidden(salegrid::OnHandColumn, !settings_.QtyColumnVisible);
     if (isShopTill(settings_.TillId))
         applyShopLayout();
+    widenColumnsToTitles(*DBGrid1);
 }
 
 void TMainScreen::showSaleLines()

@@ -354,10 +354,12 @@ bool TMainScreen::PluCodeKeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, 
         searchStock();
         return true;
     }
-    // Only digits reach the field; Backspace, '?' and every other typed key are dropped.
+    // Only digits reach the field, and Backspace to mend them; '?' and every other typed key are
+    // dropped.
+    if (key == Qt::Key_Backspace)
+        return false;
     const bool digit = text.size() == 1 && text.front().isDigit();
-    const bool typed = !text.isEmpty() || key == Qt::Key_Backspace;
-    return typed && !digit;
+    return !text.isEmpty() && !digit;
 }
 
 bool TMainScreen::DBGrid1KeyPress(Qt::Key key, const QString& text)

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int tileIndicatorPixels = 16;
 constexpr int tileLowerCasePumps = 16;  // caption names: p1 .. p16, P17 .. P32
+constexpr int tileTextLeft = 36;        // right of the picture
+constexpr int tileTextRight = PumpTile::Width - 4;
+constexpr int tileIndicatorWidth = 16;
+constexpr int tileLineHeight = 18;
 
 void setTextColor(QLabel& label, TColor color)
 {
@@ -40,14 +44,21 @@ PumpTile::PumpTile(int pump, const PumpPictures& pictures, QWidget* parent)
     picture_->setObjectName("i" + number);
     picture_->setGeometry(2, (Height - 2 - PumpPictures::Size) / 2, PumpPictures::Size, PumpPictures::Size);
 
+    const int indicatorLeft = tileTextRight - tileIndicatorWidth;
     caption_ = new QLabel(this);
     caption_->setObjectName((pump <= tileLowerCasePumps ? "p" : "P") + number);
-    caption_->setGeometry(36, 3, Width - 40, 18);
+    caption_->setGeometry(tileTextLeft, 3, indicatorLeft - tileTextLeft, tileLineHeight);
     caption_->hide();
+
+    detail_ = new QLabel(this);
+    detail_->setObjectName("d" + number);
+    detail_->setGeometry(tileTextLeft, 3 + tileLineHeight + 1, tileTextRight - tileTextLeft, tileLineHeight);
+    detail_->hide();
 
     indicator_ = new QLabel(this);
     indicator_->setObjectName("l" + number);
-    indicator_->setGeometry(36, 22, Width - 40, tileIndicatorPixels + 2);
+    indicator_->setGeometry(indicatorLeft, 2, tileIndicatorWidth, tileIndicatorPixels + 2);
+    indicator_->setAlignment(Qt::AlignCenter);
     QFont bold = indicator_->font();
     bold.setBold(true);
     bold.setPixelSize(tileIndicatorPixels);
@@ -67,6 +78,9 @@ void PumpTile::showView(const TileView& view)
     caption_->setText(QString::fromStdString(view.caption));
     setTextColor(*caption_, view.captionColor);
     caption_->setVisible(view.shown);
+    detail_->setText(QString::fromStdString(view.detail));
+    setTextColor(*detail_, view.captionColor);
+    detail_->setVisible(view.shown && !view.detail.empty());
     indicator_->setText(QString::fromStdString(view.indicatorText));
     setTextColor(*indicator_, view.indicatorColor);
     indicator_->setVisible(view.indicatorVisible);

@@ -1,6 +1,7 @@
 #pragma once
 // One pump's tile: a bordered panel with the state picture (`i<n>`), the caption (`p<n>` for
-// pumps 1 to 16, `P<n>` above) and the stack indicator (`l<n>`).
+// pumps 1 to 16, `P<n>` above: the pump's name) with the stack indicator (`l<n>`) beside it, and
+// beneath them the detail (`d<n>`: a running amount, a note or an error code).
 
 #include "till/forecourt/ui/tilestate.h"
 
@@ -40,6 +41,7 @@ public:
 
     TilePicture* picture() const { return picture_; }
     QLabel* caption() const { return caption_; }
+    QLabel* detail() const { return detail_; }
     QLabel* indicator() const { return indicator_; }
     // The file name of the picture shown; empty before the first status.
     const std::string& pictureName() const { return pictureName_; }
@@ -49,6 +51,7 @@ private:
     const PumpPictures& pictures_;
     TilePicture* picture_;
     QLabel* caption_;
+    QLabel* detail_;
     QLabel* indicator_;
     std::string pictureName_;
 };

@@ -34,6 +34,7 @@ constexpr std::array tileStatusRows{
 };
 
 constexpr std::string_view tilePostingErrorPicture = "error.bmp";
+constexpr std::string_view tileOfflineStatus = "Error";  // what a pump that stopped answering shows
 constexpr int tileLastNumberedPump = 16;  // pre-pay marks and error codes reach pumps 1 to 16
 constexpr int tileLastSingleDigitPump = 9;
 
@@ -181,16 +182,22 @@ bool PumpTiles::ShowPumpNotice(int pump, const std::string& text)
 TileView PumpTiles::view(int pump) const
 {
     const PumpTileState& tile = tiles_[pump];
-    TileView shown{tile.shown,           tile.picture,       tile.caption,       tile.captionColor,
-                   tile.indicatorVisible, tile.indicatorText, tile.indicatorColor};
+    TileView shown{.shown = tile.shown,
+                   .picture = tile.picture,
+                   .caption = pumpCaption(pump),
+                   .detail = tile.caption == pumpCaption(pump) ? std::string() : tile.caption,
+                   .captionColor = tile.captionColor,
+                   .indicatorVisible = tile.indicatorVisible && tile.status != tileOfflineStatus,
+                   .indicatorText = tile.indicatorText,
+                   .indicatorColor = tile.indicatorColor};
     if (!tile.notice.empty()) {
-        shown.caption = tile.notice;
+        shown.detail = tile.notice;
         shown.captionColor = clRed;
     }
     if (!tile.postingError.empty()) {
         shown.shown = true;
         shown.picture = std::string(tilePostingErrorPicture);
-        shown.caption = tile.postingError;
+        shown.detail = tile.postingError;
         shown.captionColor = clRed;
     }
     return shown;

@@ -31,11 +31,15 @@ struct PumpTileState {
     friend bool operator==(const PumpTileState&, const PumpTileState&) = default;
 };
 
-// What a tile draws: its state with a posting error laid over it.
+// What a tile draws: its state with a notice and a posting error laid over it. The pump's name
+// stays in sight whatever the state; what the state says besides (a running amount, a note, an
+// error code) is the detail beneath it. A pump that shows "Error" (it stopped answering) shows
+// no stack indicator: what it showed before is stale.
 struct TileView {
     bool shown = false;
     std::string picture;
-    std::string caption;
+    std::string caption;  // "Pump 7", always
+    std::string detail;   // empty while the state caption is the pump's name
     TColor captionColor = clBlack;
     bool indicatorVisible = false;
     std::string indicatorText;

@@ -140,8 +140,8 @@ bool TRangeDialog::eventFilter(QObject* watched, QEvent* event)
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (isEnter(key)) {
         if (checkField(field)) {
-            if (field == edTo)
-                enterInTo();
+            if (field == edTo || edTo->isHidden())
+                enterInLast();
             else
                 focusNextChild();
         }

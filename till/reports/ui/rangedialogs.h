@@ -70,8 +70,9 @@ protected:
     virtual void takeFields();
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Enter in "To :" once its number is checked: the attendant dialog closes on it.
-    virtual void enterInTo() { focusNextChild(); }
+    // Enter in the last field shown once its number is checked: the attendant and shift dialogs
+    // take the range on it.
+    virtual void enterInLast() { focusNextChild(); }
 
     ReportRange& range_;
     ui::Prompter& prompter_;
@@ -120,11 +121,12 @@ public:
     TfrmSelectAttendant(ReportRange& range, const RangeDialogServices& services, QWidget* parent = nullptr);
 
 protected:
-    void enterInTo() override { takeFields(); }
+    void enterInLast() override { takeFields(); }
 };
 
 // "Select Shits": shift numbers, the range starting at 0 to 0; an empty field keeps its bound. With
-// oneShift, "Shift Nu" alone asks a single shift, which shiftTyped() then gives as typed.
+// oneShift, "Shift Nu" alone asks a single shift, which shiftTyped() then gives as typed. Enter in
+// the last field is OK.
 class TfrmSelectShift final : public TRangeDialog {
     Q_OBJECT
 
@@ -136,6 +138,7 @@ public:
 protected:
     bool checkField(QLineEdit* field) override;
     void takeFields() override;
+    void enterInLast() override { takeFields(); }
 
 private:
     bool oneShift_;

@@ -113,17 +113,18 @@ TfrmPrice::TfrmPrice(SetupServices& services, QWidget* parent)
     applyRowCaptions(2, 6);
 }
 
+// Every box is checked before the question, so a "Yes" is never followed by a refusal.
 void TfrmPrice::BitBtn2Click()
 {
+    const auto prices = checkedBoxes();
+    if (!prices)
+        return;
     if (!services_.prompter.askYesNo(ui::MessageKind::Information,
                                      "Do you wish to send these Price \n\rChanges to the Pumps ! ")) {
         if (!boxes().empty())
             boxes().front()->setFocus();
         return;
     }
-    const auto prices = checkedBoxes();
-    if (!prices)
-        return;
     SetupForecourt* forecourt = services_.forecourt ? services_.forecourt() : nullptr;
     changeFuelPrices(*prices, services_.settings, forecourt ? &forecourt->prices : nullptr);
     accept();
@@ -216,14 +217,14 @@ void TfrmPrePrice::btnClearClick()
 
 void TfrmPrePrice::BitBtn2Click()
 {
+    const auto prices = checkedBoxes();
+    if (!prices)
+        return;
     const clock::LocalDateTime moment = chosenMoment();
     if (!services_.prompter.askYesNo(ui::MessageKind::Information, presetQuestion(moment))) {
         DateTimePicker1->setFocus();
         return;
     }
-    const auto prices = checkedBoxes();
-    if (!prices)
-        return;
     storePresetChange(moment, *prices);
     if (services_.ShowStatusCaption)
         services_.ShowStatusCaption();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -106,6 +107,35 @@ TEST_F(QtPrompterTest, ShowReturnsTheButtonPressedAndClosingAYesNoBoxAnswersNo)
 
     whenShown([](QWidget* dialog) { dialog->close(); });
     EXPECT_EQ(prompter.show({MessageKind::Confirmation, "Please Enter a Larger Amount!", Buttons::Yes}), Answer::Yes);
+}
+
+TEST_F(QtPrompterTest, BoxesOpenOverTheModalWindowThatRaisedThem)
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    QtPrompter overMain(&mainWindow);
+    QtPrompter overNone;
+    for (QtPrompter* prompter : {&overMain, &overNone}) {
+        QDialog window(&mainWindow);
+        QWidget* boxOwner = nullptr;
+        QWidget* inputOwner = nullptr;
+        whenShown([&](QWidget* shown) {
+            whenShown([&](QWidget* box) {
+                boxOwner = box->parentWidget();
+                box->close();
+            });
+            prompter->error("Not a valid Price");
+            whenShown([&](QWidget* input) {
+                inputOwner = input->parentWidget();
+                input->close();
+            });
+            prompter->input({"Please Supply Ref/Bag Number", "Number : ", ""});
+            shown->close();
+        });
+        window.exec();
+        EXPECT_EQ(boxOwner, &window);
+        EXPECT_EQ(inputOwner, &window);
+    }
 }
 
 TEST_F(QtPrompterTest, InputReturnsTheTextOrNothingWhenCancelled)

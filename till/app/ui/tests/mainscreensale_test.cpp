@@ -10,6 +10,7 @@
 #include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/pty/ptyport.h"
+#include "testing/qtapp/cuttext.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/rights.h"
 #include "till/accounts/ui/attendantsearch.h"
@@ -18,6 +19,7 @@
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
 #include "till/app/tests/tillstation.h"
+#include "till/app/salegrid/salegridcolumns.h"
 #include "till/app/tillsaledesk.h"
 #include "till/app/ui/forecourtwiring.h"
 #include "till/app/ui/scanerror.h"
@@ -68,6 +70,8 @@ namespace qem::till::app {
 namespace {
 
 using accounts::Right;
+using qem::testing::qtapp::cutCaptions;
+using qem::testing::qtapp::cutColumns;
 using qem::testing::qtapp::whenModalShown;
 
 constexpr const char* kSlipModel = "Epson TM - U 200";
@@ -463,47 +467,6 @@ TEST_F(MainScreenSale, ATableFailureInAKeyOrButtonHandlerIsToldAndLeavesTheSaleA
 // The till's windows on a Linux desktop: with the station's font, every caption the main screen
 // and the ring window show fits its control, and their grids show every column whole, unscrolled.
 
-// Every shown label and button of `window` whose caption is cut.
-QStringList cutCaptions(const QWidget& window)
-{
-    QStringList cut;
-    for (const auto* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->wordWrap())
-            continue;
-        if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
-            cut << label->objectName() + " \"" + label->text() + "\"";
-    }
-    for (const auto* button : window.findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(&window) || button->text().isEmpty())
-            continue;
-        if (button->sizeHint().width() > button->width())
-            cut << button->objectName() + " \"" + button->text() + "\"";
-    }
-    return cut;
-}
-
-// Every column of the grid that is narrower than its title or its widest cell, and side scrolling.
-QStringList cutColumns(const QTableView& grid)
-{
-    QStringList cut;
-    for (int column = 0; column < grid.model()->columnCount(); ++column) {
-        if (grid.isColumnHidden(column))
-            continue;
-        int needed = grid.horizontalHeader()->sectionSizeHint(column);
-        QStyleOptionViewItem option;
-        option.initFrom(grid.viewport());
-        option.font = grid.font();
-        for (int row = 0; row < grid.model()->rowCount(); ++row)
-            needed = std::max(needed, grid.itemDelegate()->sizeHint(option, grid.model()->index(row, column)).width() +
-                                          (grid.showGrid() ? 1 : 0));
-        if (needed > grid.columnWidth(column))
-            cut << grid.model()->headerData(column, Qt::Horizontal).toString();
-    }
-    if (grid.horizontalScrollBar()->maximum() > 0)
-        cut << "side scrolling";
-    return cut;
-}
-
 // A finished delivery of the longest figures a pump gives, waiting on pump 1.
 void stackLongestDelivery()
 {
@@ -532,6 +495,34 @@ TEST_F(MainScreenSale, EveryCaptionOfTheMainScreenShowsWhole)
     EXPECT_FALSE(tiles->geometry().intersects(screen_->panel(ScreenPlace::Sale)->geometry()));
     EXPECT_EQ(cutCaptions(*screen_), QStringList{});
     EXPECT_EQ(cutColumns(*screen_->DBGrid1), QStringList{});
+}
+
+// Also with a face wider than the one the shop layout's widths were made for, as a station
+// without the station's font shows.
+TEST_F(MainScreenSale, TheSaleGridShowsEveryColumnWholeOnForecourtAndShopTills)
+{
+    const QFont stationFont = QApplication::font();
+    QFont wider(QStringLiteral("DejaVu Sans"));
+    wider.setPixelSize(stationFont.pixelSize() + 1);
+    for (const QFont& font : {stationFont, wider}) {
+        QApplication::setFont(font);
+        for (const char* till : {"FC  1 - A", "POS 1 - C"}) {
+            auto file = core::tillSettingsFile();
+            file.write(settings::qempos::Main::TillNumber, till);
+            file.write(settings::qempos::Main::Qty, true);
+            open();
+            type("101");
+            type("203");
+            ASSERT_FALSE(screen_->DBGrid1->isColumnHidden(salegrid::OnHandColumn)) << till;
+            const QStringList cut = cutColumns(*screen_->DBGrid1);
+            EXPECT_FALSE(cut.contains("On Hand")) << till << " " << font.family().toStdString();
+            if (font == stationFont) {
+                EXPECT_EQ(cut, QStringList{}) << till;
+            }
+            press(Qt::Key_End);
+        }
+    }
+    QApplication::setFont(stationFont);
 }
 
 TEST_F(MainScreenSale, TheRingWindowShowsPriceLitresAndMoneyWithoutSideScrolling)
@@ -813,10 +804,13 @@ TEST_F(MainScreenSale, ANewReceiptMessageIsOnTheNextReceipt)
     EXPECT_NE(station.readFile("C:\\QemPos\\Receipts\\1041.Rec").find("OPEN ON SUNDAYS"), std::string::npos);
 }
 
-TEST_F(MainScreenSale, CodeFieldTakesDigitsOnlyAndEndCancelsTheSale)
+TEST_F(MainScreenSale, CodeFieldTakesDigitsAndBackspaceOnlyAndEndCancelsTheSale)
 {
-    QTest::keyClicks(code(), "1a.0?1");
-    EXPECT_EQ(code()->text(), "101");
+    QTest::keyClicks(code(), "1a.0?17");
+    EXPECT_EQ(code()->text(), "1017");
+    QTest::keyClick(code(), Qt::Key_Backspace);
+    // Without the mend, Enter would look "1017" up and stop on the scan error window.
+    ASSERT_EQ(code()->text(), "101");
     QTest::keyClick(code(), Qt::Key_Return);
     type("102");
     ASSERT_EQ(screen_->DBGrid1->model()->rowCount(), 2);

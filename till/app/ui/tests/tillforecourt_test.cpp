@@ -226,9 +226,10 @@ TEST_F(TillForecourtTest, ADriversNoticeShowsOnThePumpsTileUntilThePumpMovesOn)
     const auto& links = forecourt.host()->driverContext().links;
     forecourt.ShowPumpStatus(forecourt::DispenserState::Idle, "", 2);
     links.ShowPumpNotice(2, "Bad Amount!");
-    EXPECT_EQ(forecourt.tiles().tile(2)->caption()->text(), "Bad Amount!");
+    EXPECT_EQ(forecourt.tiles().tile(2)->detail()->text(), "Bad Amount!");
     forecourt.ShowPumpStatus(forecourt::DispenserState::Call, "", 2);
     EXPECT_EQ(forecourt.tiles().tile(2)->caption()->text(), "Pump 2");
+    EXPECT_TRUE(forecourt.tiles().tile(2)->detail()->isHidden());
 }
 
 TEST_F(TillForecourtTest, APollThreadThatFailsTellsTheCashierLogsItAndEndsTheProgram)

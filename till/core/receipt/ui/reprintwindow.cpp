@@ -23,6 +23,7 @@ TfrmReprint::TfrmReprint(ReceiptPrinter& printer, VoidSale voidSale, ui::Prompte
     addButton(QDialogButtonBox::Ok, QStringLiteral("btnOk"), QStringLiteral("OK"));
     addButton(QDialogButtonBox::Cancel, QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
     startOnLastRow();
+    fitToContents();
     connect(this, &QDialog::accepted, this, &TfrmReprint::actOnChoice);
 }
 

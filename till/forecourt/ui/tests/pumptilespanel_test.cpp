@@ -41,8 +41,10 @@ TEST_F(PumpTilesPanelTest, StatusChangeRepaintsThatTileOnly)
     display.ShowPumpStatus("Disp", "12.34", 23);
     PumpTile& tile = *panel.tile(23);
     EXPECT_FALSE(tile.isHidden());
-    EXPECT_EQ(tile.caption()->text(), "12.34");
+    EXPECT_EQ(tile.caption()->text(), "Pump 23");
     EXPECT_FALSE(tile.caption()->isHidden());
+    EXPECT_EQ(tile.detail()->text(), "12.34");
+    EXPECT_FALSE(tile.detail()->isHidden());
     EXPECT_EQ(tile.pictureName(), "Disp.bmp");
     EXPECT_FALSE(tile.picture()->pixmap().isNull());
     for (int pump = 1; pump <= 32; ++pump)
@@ -73,6 +75,40 @@ TEST_F(PumpTilesPanelTest, StackIndicatorShowsTheCurrencySymbolWhileSalesWait)
     clearStack();
     display.RefreshStackStates();
     EXPECT_TRUE(indicator.isHidden());
+}
+
+TEST_F(PumpTilesPanelTest, AStoppedPumpDropsItsStackIndicatorForTheErrorLook)
+{
+    display.ShowPumpStatus("Idle", "", 4);
+    stackSale(4, "10.00");
+    display.RefreshStackStates();
+    PumpTile& tile = *panel.tile(4);
+    ASSERT_FALSE(tile.indicator()->isHidden());
+
+    display.ShowPumpStatus("Error", "", 4);
+    display.RefreshStackStates();
+    EXPECT_TRUE(tile.indicator()->isHidden());
+    EXPECT_EQ(tile.pictureName(), "error.bmp");
+    EXPECT_EQ(tile.caption()->text(), "Pump 4");
+    EXPECT_EQ(captionColour(4), QColor(Qt::red));
+}
+
+// With the station's font: the longest name, the widest running amount and the indicator fit.
+TEST_F(PumpTilesPanelTest, NameAmountAndIndicatorFitTheTile)
+{
+    display.ShowPumpStatus("Money", "9995.61", 32);
+    stackSale(32, "9995.61");
+    display.RefreshStackStates();
+    const PumpTile& tile = *panel.tile(32);
+    for (const QLabel* label : {tile.caption(), tile.detail(), tile.indicator()}) {
+        EXPECT_FALSE(label->isHidden()) << label->objectName().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->objectName().toStdString();
+        EXPECT_TRUE(tile.rect().contains(label->geometry())) << label->objectName().toStdString();
+        EXPECT_FALSE(label->geometry().intersects(tile.picture()->geometry()));
+    }
+    EXPECT_FALSE(tile.caption()->geometry().intersects(tile.indicator()->geometry()));
+    EXPECT_FALSE(tile.caption()->geometry().intersects(tile.detail()->geometry()));
 }
 
 TEST_F(PumpTilesPanelTest, PictureClicksReportPumpsUpTo16)

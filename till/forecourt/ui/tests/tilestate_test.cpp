@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace qem::till::forecourt {
@@ -189,13 +190,15 @@ TEST(PumpTiles, PostingErrorStaysInSightThroughPollsUntilCleared)
     tiles.ShowPostingError(3, "Sale not posted");
     tiles.ShowPumpStatus("Idle", "", 3);
     TileView shown = tiles.view(3);
-    EXPECT_EQ(shown.caption, "Sale not posted");
+    EXPECT_EQ(shown.caption, "Pump 3");
+    EXPECT_EQ(shown.detail, "Sale not posted");
     EXPECT_EQ(shown.captionColor, clRed);
     EXPECT_EQ(shown.picture, "error.bmp");
 
     tiles.ShowPostingError(3, "");
     shown = tiles.view(3);
     EXPECT_EQ(shown.caption, "Pump 3");
+    EXPECT_EQ(shown.detail, "");
     EXPECT_EQ(shown.captionColor, clBlack);
     EXPECT_EQ(shown.picture, "Idle.bmp");
 }
@@ -221,18 +224,95 @@ TEST(PumpTiles, ANoticeStaysInRedUntilThePumpShowsAnotherStatus)
         EXPECT_TRUE(tiles.ShowPumpNotice(4, "Bad Amount!"));
         for (const char* poll : polls) {
             tiles.ShowPumpStatus(poll, "", 4);
-            EXPECT_EQ(tiles.view(4).caption, "Bad Amount!") << poll;
+            EXPECT_EQ(tiles.view(4).detail, "Bad Amount!") << poll;
             EXPECT_EQ(tiles.view(4).captionColor, clRed);
         }
         tiles.ShowPumpStatus(ends, "", 4);
-        EXPECT_NE(tiles.view(4).caption, "Bad Amount!");
+        EXPECT_NE(tiles.view(4).detail, "Bad Amount!");
     }
 
     PumpTiles tiles;
     tiles.ShowPumpStatus("Money", "224.90", 5);
     tiles.ShowPumpNotice(5, "Code - 214");
     tiles.ShowPostingError(5, "Sale not posted");
-    EXPECT_EQ(tiles.view(5).caption, "Sale not posted") << "a stuck sale outranks a notice";
+    EXPECT_EQ(tiles.view(5).detail, "Sale not posted") << "a stuck sale outranks a notice";
+}
+
+// An hour of traffic on eight pumps, second by second: a customer calls, is authorised, fills
+// at half a litre a second and hangs up; between customers come price downloads, polls without
+// an answer, error codes, pre-payments, notices and a posting that fails once. Whatever the
+// state, each tile keeps its pump's name, and a pump at rest shows nothing beneath it.
+TEST(PumpTiles, EveryTileKeepsItsPumpsNameThroughAnHourOfTraffic)
+{
+    constexpr int pumps = 8;
+    constexpr int hour = 3600;
+    PumpTiles tiles;
+    for (int second = 0; second < hour; ++second) {
+        for (int pump = 1; pump <= pumps; ++pump) {
+            const int cycle = 20 + pump;  // each pump's customers come at their own pace
+            const int at = (second + 3 * pump) % cycle;
+            const int round = (second + 3 * pump) / cycle;
+            if (at == 0)
+                tiles.ShowPumpStatus("Call", "", pump);
+            else if (at == 1)
+                tiles.ShowPumpStatus("Auth", "", pump);
+            else if (at < 12) {
+                char amount[16];
+                std::snprintf(amount, sizeof amount, "%.2f", (at - 1) * 0.5 * 22.49);
+                // The drivers show the running amount, or the pump's attendant.
+                tiles.ShowPumpStatus("Disp", round % 3 == 0 ? "JOHN" : amount, pump);
+            } else if (at == 12)
+                tiles.ShowPumpStatus("Money", round % 2 == 0 ? "" : "112.45", pump);
+            else if (at == 13 && round % 5 == 0)
+                tiles.ShowPumpStatus("Error", "", pump);  // a poll without an answer
+            else if (at == 14 && round % 7 == 0)
+                tiles.ShowPumpErrorCode(pump, 42);
+            else if (at == 15 && round % 4 == 0)
+                tiles.ShowPrePay("PrePay", pump, "50.00");
+            else if (at == 16 && round % 4 == 0)
+                tiles.ShowPrePay("NoPay", pump, "");
+            else if (at == 17 && round % 6 == 0)
+                tiles.ShowPostingError(pump, "Error Updating PumpSale ");
+            else if (at == 18) {
+                tiles.ShowPostingError(pump, "");
+                tiles.ShowPumpStatus("Price", "", pump);
+            } else
+                tiles.ShowPumpStatus("Idle", "", pump);
+            if (at == 19 && round % 3 == 0)
+                tiles.ShowPumpNotice(pump, "Bad Amount!");
+            ASSERT_EQ(tiles.view(pump).caption, pumpCaption(pump)) << "second " << second;
+        }
+    }
+    // The last customers leave.
+    for (int pump = 1; pump <= pumps; ++pump) {
+        tiles.ShowPostingError(pump, "");
+        tiles.ShowPumpStatus("Call", "", pump);
+        tiles.ShowPumpStatus("Idle", "", pump);
+        EXPECT_EQ(tiles.view(pump).caption, pumpCaption(pump));
+        EXPECT_EQ(tiles.view(pump).detail, "") << pump;
+    }
+}
+
+TEST(PumpTiles, APumpThatStopsAnsweringShowsTheOfflineLookWithoutItsStackIndicator)
+{
+    PumpTiles tiles;
+    tiles.ShowPumpStatus("Idle", "", 6);
+    tiles.ShowStackState("Stack", "Red", 6, 1, "R");
+    ASSERT_TRUE(tiles.view(6).indicatorVisible);
+
+    tiles.ShowPumpStatus("Error", "", 6);
+    TileView shown = tiles.view(6);
+    EXPECT_EQ(shown.picture, "error.bmp");
+    EXPECT_EQ(shown.caption, "Pump 6");
+    EXPECT_EQ(shown.captionColor, clRed);
+    EXPECT_FALSE(shown.indicatorVisible);
+    // The stack recount changes nothing while the pump stays away.
+    tiles.ShowStackState("Stack", "Red", 6, 1, "R");
+    EXPECT_FALSE(tiles.view(6).indicatorVisible);
+
+    // Back, its waiting sale shows again.
+    tiles.ShowPumpStatus("Idle", "", 6);
+    EXPECT_TRUE(tiles.view(6).indicatorVisible);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "till/reports/ui/rangedialogs.h"
 
 #include "common/settings/mivosndini.h"
+#include "testing/qtapp/cuttext.h"
 #include "tables/fieldnames.h"
 #include "till/reports/tests/reportstation.h"
 
@@ -158,6 +159,43 @@ TEST_F(RangeDialogsTest, TheShiftDialogStartsAtNoughtAndAnEmptyFieldKeepsItsBoun
     EXPECT_EQ(range.RangeFrom, 0);
     EXPECT_EQ(range.RangeTo, 6.5);
     EXPECT_TRUE(range.RangeChosen);
+}
+
+TEST_F(RangeDialogsTest, EnterInTheShiftDialogsLastFieldIsOk)
+{
+    TfrmSelectShift dialog(range, dialogServices, false);
+    dialog.show();
+    dialog.edFrom->setText("3");
+    key(dialog.edFrom, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter in From : moves on";
+    dialog.edTo->setText("7");
+    key(dialog.edTo, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(range.RangeFrom, 3);
+    EXPECT_EQ(range.RangeTo, 7);
+    EXPECT_TRUE(range.RangeChosen);
+
+    TfrmSelectShift single(range, dialogServices, true);
+    single.show();
+    single.edFrom->setText("12");
+    key(single.edFrom, Qt::Key_Return);
+    EXPECT_EQ(single.result(), QDialog::Accepted);
+    EXPECT_EQ(single.shiftTyped(), "12");
+}
+
+TEST_F(RangeDialogsTest, EveryDialogShowsItsCaptionsWhole)
+{
+    TfrmSelectDebtors debtors(range, dialogServices);
+    TfrmSelectSundries sundries(range, dialogServices, "Stock");
+    TfrmSelectAttendant attendants(range, dialogServices);
+    TfrmSelectShift shifts(range, dialogServices, false);
+    TfrmSelectShift oneShift(range, dialogServices, true);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&debtors, &sundries, &attendants, &shifts, &oneShift}) {
+        dialog->show();
+        EXPECT_EQ(qem::testing::qtapp::cutCaptions(*dialog), QStringList{}) << dialog->windowTitle().toStdString();
+        EXPECT_GE(dialog->width(), dialog->fontMetrics().horizontalAdvance(dialog->windowTitle()))
+            << dialog->windowTitle().toStdString();
+    }
 }
 
 TEST_F(RangeDialogsTest, TheSingleShiftDialogAsksShiftNuAndGivesTheTextAsTyped)

@@ -133,15 +133,17 @@ TEST_F(SetupWindows, APriceChangeIsCheckedWholeThenSent)
     EXPECT_EQ(window.boxes()[0]->text(), "22.49") << "a box starts at the grade's price";
 
     window.boxes()[0]->setText("23.49");
-    window.boxes()[2]->setText("cheap");
-    const std::string question = "Do you wish to send these Price \n\rChanges to the Pumps ! ";
-    prompter.expectYesNo(ui::MessageKind::Information, question, ui::Answer::Yes);
-    prompter.expectError("Not a valid Price");
-    window.okButton()->click();
-    EXPECT_EQ(pumpPrices(), before) << "not even the first grade changed";
-    EXPECT_TRUE(reload.calls.empty());
+    // A box that holds no price is refused before the question is asked.
+    for (const char* bad : {"cheap", "-1.00"}) {
+        window.boxes()[2]->setText(bad);
+        prompter.expectError("Not a valid Price");
+        window.okButton()->click();
+        EXPECT_EQ(pumpPrices(), before) << bad << ": not even the first grade changed";
+        EXPECT_TRUE(reload.calls.empty()) << bad;
+    }
 
     window.boxes()[2]->setText("21.10");
+    const std::string question = "Do you wish to send these Price \n\rChanges to the Pumps ! ";
     prompter.expectYesNo(ui::MessageKind::Information, question, ui::Answer::Yes);
     window.okButton()->click();
     EXPECT_EQ(pumpPrices()[0], money("23.49"));
@@ -169,6 +171,10 @@ TEST_F(SetupWindows, APresetIsStoredAndShownWhenTheWindowOpensAgain)
         TfrmPrePrice window(services);
         window.DateTimePicker1->setDate(QDate(2024, 3, 6));
         window.DateTimePicker2->setTime(QTime(5, 30, 0));
+        window.boxes()[0]->setText("-24.00");
+        prompter.expectError("Not a valid Price");
+        window.okButton()->click();
+        EXPECT_NE(window.result(), QDialog::Accepted) << "refused before the question";
         window.boxes()[0]->setText("24.00");
         prompter.expectYesNo(ui::MessageKind::Information,
                              "Do you wish to send these Prices \n\r on 2024/03/06\n\r at 05:30:00 AM\n\r to the Pumps ! ",

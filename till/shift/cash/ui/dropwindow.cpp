@@ -107,6 +107,7 @@ void TfrmDrop::buildControls()
     widgets::onEnterKey(cbodrop, [this] { cbodropKeyPress(); });
     widgets::onEnterKey(DBGrid1, [this] { DBGrid1KeyPress(); });
     widgets::onEnterKey(edCashDropped, [this] { edCashDroppedKeyPress(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { edCashDroppedKeyPress(); });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 

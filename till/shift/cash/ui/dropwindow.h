@@ -25,7 +25,7 @@ public:
     QTableWidget* StringGrid1;  // the denominations and their counts
     QLabel* Label3;
     QLineEdit* edCashDropped;
-    QPushButton* BitBtn2;  // OK: no action
+    QPushButton* BitBtn2;  // OK: books the drop as Enter in the amount does
     QPushButton* BitBtn1;  // Cancel
 
     // The count typed under denomination 1 to 19.

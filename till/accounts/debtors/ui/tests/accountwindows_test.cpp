@@ -201,5 +201,16 @@ TEST_F(AccountWindowsTest, DebtorWindowMovesWithTheArrowsAndShowsATagReadAtThePu
     EXPECT_EQ(window.DBEdit101->text(), "0000000F0007");
 }
 
+TEST_F(AccountWindowsTest, EnterInTheDebtorWindowsSearchPutsTheChosenAccountInTheNumberField)
+{
+    accounts::TagEnrolment enrolment(settings);
+    TfrmDebtors window(desk, enrolment);
+    window.show();
+    window.edDebNum->clear();
+    pickInSearch("Search ", "1002");
+    QTest::keyClick(window.edDebNum, '?');
+    EXPECT_EQ(window.edDebNum->text(), "1002");
+}
+
 }  // namespace
 }  // namespace qem::till::accounts::debtors::testing

@@ -5,6 +5,7 @@
 #include "till/core/receipt/tests/receiptrig.h"
 
 #include "platform/db/database.h"
+#include "testing/qtapp/cuttext.h"
 #include "testing/station/tempstation.h"
 
 #include <QDialogButtonBox>
@@ -52,6 +53,13 @@ TEST_F(ReprintWindowTest, ActivationListsTheShiftsReceiptsWithTheLastSelected)
     rig.addReceiptRecord("1042");
     window.show();
     EXPECT_EQ(window.grid()->model()->rowCount(), 3);
+}
+
+TEST_F(ReprintWindowTest, TheListShowsEveryColumnWholeUnscrolled)
+{
+    rig.addReceiptRecord("1042", "11:59:59 PM", text::Currency::fromDouble(99999.99));
+    window.show();
+    EXPECT_EQ(qem::testing::qtapp::cutColumns(*window.grid()), QStringList{});
 }
 
 TEST_F(ReprintWindowTest, OkFromTheReprintKeyPrintsTheSelectedReceipt)

@@ -60,6 +60,26 @@ TEST_F(DropWindowTest, PlainModeShowsOnlyTheAmountAndEnterBooksTheDrop)
     EXPECT_EQ(spooler.jobs().size(), 1u);
 }
 
+TEST_F(DropWindowTest, OkBooksTheDropAsEnterDoesAndWithAnEmptyAmountDoesNothing)
+{
+    setModes(false, false);
+    CashDrop drop(services, view);
+    TfrmDrop window(drop);
+    window.show();
+    window.BitBtn2->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(spooler.jobs().size(), 0u);
+
+    window.edCashDropped->setText("300");
+    prompter.expectInput({"Please Supply Ref/Bag Number", "Number : ", ""}, "BAG 13");
+    window.BitBtn2->click();
+    prompter.verify();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(window.stopsDropWarning());
+    EXPECT_EQ(payTypeMoney(1).drop, money("850.00"));
+    EXPECT_EQ(spooler.jobs().size(), 1u);
+}
+
 TEST_F(DropWindowTest, ChoosingChequeShowsRowThreeAndItsDropLeavesTheWarningAlone)
 {
     setModes(true, false);
