@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
 
@@ -251,7 +252,24 @@ void TMainScreen::ShutDownPos()
 void TMainScreen::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || activating_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        queueActivation();
+}
+
+void TMainScreen::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The first activation comes with the first show, whether or not a window manager gives the
+    // screen the focus (a bare X server never does), so the log-in is asked for at the start.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        queueActivation();
+    }
+}
+
+void TMainScreen::queueActivation()
+{
+    if (activating_)
         return;
     // Runs after the event, so a log-in shown from it does not nest inside the activation.
     activating_ = true;

@@ -177,9 +177,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // FormActivate on the event loop's next turn, unless one is already under way.
+    void queueActivation();
     QWidget* Panel4;   // the change
     QWidget* Panel48;  // the cashier and the shift
     std::array<QWidget*, static_cast<std::size_t>(ScreenPlace::Count)> places_{};  // the client's children
@@ -224,6 +227,7 @@ private:
     const accounts::CashierSession& cashier_;
     ActivationLogin login_;
     bool activating_ = false;
+    bool shownOnce_ = false;
     bool keyPreview_ = true;  // off once the shutdown has begun
     TillSaleDesk* sale_ = nullptr;
     TillAccounts* accounts_ = nullptr;

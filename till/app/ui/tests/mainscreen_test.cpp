@@ -7,6 +7,7 @@
 #include "till/app/tests/tillstation.h"
 #include "till/core/tillsettingsfile.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,17 @@ TEST_F(MainScreenWindow, ActivationShowsTheLoggedInCashier)
     EXPECT_EQ(child<QLabel>("Label8")->text(), "OWNER");
     EXPECT_EQ(screen.windowTitle().toStdString(),
               "QemPos Version -> 20090623 Demo Fuel Station Cashier -> OWNER Shift -> 1 ->  <- ");
+}
+
+TEST_F(MainScreenWindow, TheFirstShowActivatesTheScreenOnceThoughNoWindowManagerGivesItTheFocus)
+{
+    int activations = 0;
+    auto& screen = window([&activations] { ++activations; });
+
+    screen.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(activations, 1) << "the log-in is asked for at the start";
 }
 
 TEST_F(MainScreenWindow, CloseFlagClosesThroughTheShutdownOnce)
