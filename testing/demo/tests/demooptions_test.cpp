@@ -2,6 +2,8 @@
 
 #include "testing/demo/demooptions.h"
 
+#include "testing/demo/demopumps.h"
+
 #include <gtest/gtest.h>
 
 namespace qem::testing::demo::testing {
