@@ -41,7 +41,7 @@ class OtherWriters(unittest.TestCase):
         ("a table creator", "tables/files.cpp", 'createTable(Folder::TempData, "SaleTemp");'),
         ("a test", "till/core/sale/tests/opensale_test.cpp", 'db::Table t("TempData", "SaleTemp");'),
         ("a test program", "till/accounts/debtors/killtest/child.cpp", 'db::Table t("TempData", "SaleTemp");'),
-        ("a test beside its code", "till/app/fuelroad/fuelroad_test.cpp", 'rows("TempData", "SaleTemp")'),
+        ("a test beside its code", "till/app/tests/fuelroad/fuelroad_test.cpp", 'rows("TempData", "SaleTemp")'),
         ("a benchmark", "till/core/sale/bench/plainsale.cpp", '"DELETE FROM TempData.\\"SaleTemp\\""'),
         ("a build tree", "build/dev/generated/x.h", 'db::Table t("TempData", "SaleTemp");'),
     ]

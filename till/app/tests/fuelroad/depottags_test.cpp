@@ -8,7 +8,7 @@
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/qemtag/tagnetwork.h"
-#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/menuwiring.h"
 #include "till/app/ui/tillforecourt.h"

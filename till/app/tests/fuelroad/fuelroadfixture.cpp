@@ -1,4 +1,4 @@
-#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
 
 #include "platform/db/value.h"
 #include "testing/qtapp/whenmodal.h"

@@ -7,8 +7,8 @@
 #include "testing/process/killablechild.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/petrotec/multiplexerbox.h"
-#include "till/app/fuelroad/fuelroadfixture.h"
-#include "till/app/fuelroad/loopinrealtime.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/loopinrealtime.h"
 #include "till/forecourt/pacing/tests/queuedclockpacer.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/db/table.h"
 #include "testing/process/killablechild.h"
-#include "till/app/fuelroad/fuelroadfixture.h"
-#include "till/app/fuelroad/loopinrealtime.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/loopinrealtime.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 

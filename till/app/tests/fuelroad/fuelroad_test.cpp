@@ -7,7 +7,7 @@
 #include "testing/qtapp/whenmodal.h"
 #include "testing/simulators/common/servingclock.h"
 #include "till/forecourt/pacing/tests/queuedclockpacer.h"
-#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/accounts/rights.h"
 #include "till/accounts/ui/logindialogs.h"
 #include "till/app/ui/autosalewiring.h"

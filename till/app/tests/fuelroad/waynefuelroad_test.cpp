@@ -6,7 +6,7 @@
 #include "tables/fieldnames.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/wayne/loopsimulator.h"
-#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/tillforecourt.h"
 #include "till/forecourt/pumpfile.h"

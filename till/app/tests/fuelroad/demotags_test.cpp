@@ -11,7 +11,7 @@
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/qemtag/stationnetwork.h"
 #include "testing/simulators/qemtag/tagnetwork.h"
-#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/tillforecourt.h"
 
 #include <gtest/gtest.h>

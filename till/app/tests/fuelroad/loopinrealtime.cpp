@@ -1,4 +1,4 @@
-#include "till/app/fuelroad/loopinrealtime.h"
+#include "till/app/tests/fuelroad/loopinrealtime.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/common/sharedline.h"
 #include "testing/simulators/gilbarcotag/tagpole.h"
-#include "till/app/fuelroad/fuelroadfixture.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/tillforecourt.h"
 #include "till/core/tillsettingsfile.h"
