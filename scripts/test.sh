@@ -4,6 +4,9 @@
 # Warnings stop the build only when asked (QEM_WERROR=ON, as CI asks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The compiler cache keys on paths below the checkout, so a clone in another folder reuses what an
+# earlier build of the same sources left in it.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_WERROR="${QEM_WERROR:-OFF}"
