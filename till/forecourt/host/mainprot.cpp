@@ -7,7 +7,7 @@
 #include "till/forecourt/host/presetprice.h"
 #include "till/forecourt/host/protocolcodes.h"
 #include "till/forecourt/host/protoini.h"
-#include "till/forecourt/host/regionaldatetime.h"
+#include "platform/text/timetext.h"
 #include "till/forecourt/host/tokthread.h"
 
 #include <QTimer>
@@ -370,7 +370,7 @@ bool TfrmMainProt::ApplyPresetPriceChange()
         if (!change.OK)
             return false;
         moment = change.Date + " " + change.Time;
-        const auto due = parseRegionalDateTime(moment);
+        const auto due = text::strToDateTime(moment);
         if (!due) {
             reportOnce("preset moment " + moment,
                        "Preset Price Change not loaded - \"" + moment + "\" is no date and time");

@@ -5,7 +5,7 @@
 #include "platform/text/regionalsettings.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/forecourt/host/presetprice.h"
-#include "till/forecourt/host/regionaldatetime.h"
+#include "platform/text/timetext.h"
 #include "till/setup/tests/fakeforecourt.h"
 #include "till/setup/tests/setupstation.h"
 
@@ -100,7 +100,7 @@ TEST_F(FuelPrices, APresetIsReadBackByTheEngineInEveryRegion)
 
         const forecourt::host::PresetPriceChange stored = forecourt::host::readPresetPriceChange();
         EXPECT_TRUE(stored.OK);
-        EXPECT_EQ(forecourt::host::parseRegionalDateTime(stored.Date + " " + stored.Time), moment);
+        EXPECT_EQ(text::strToDateTime(stored.Date + " " + stored.Time), moment);
         for (int grade = 1; grade <= PriceGrades; ++grade)
             EXPECT_EQ(text::Currency::fromDouble(stored.Price[grade]), prices[grade - 1]) << grade;
         const auto pending = pendingPreset(6);

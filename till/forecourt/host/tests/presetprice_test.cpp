@@ -2,7 +2,7 @@
 
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
-#include "till/forecourt/host/regionaldatetime.h"
+#include "platform/text/timetext.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +139,7 @@ TEST(RegionalDateTime, FollowsTheShortDateOrderAndTheAmPmMarkers)
     };
     for (const auto& [text, regional, expected] : cases) {
         SCOPED_TRACE(text);
-        const auto parsed = parseRegionalDateTime(text, regional);
+        const auto parsed = text::strToDateTime(text, regional);
         ASSERT_EQ(parsed.has_value(), expected.has_value());
         if (expected) {
             EXPECT_EQ(*parsed, makeLocalDateTime(*expected));
