@@ -28,7 +28,7 @@ public:
     // Deletes the log when it is larger than `limit` bytes. Throws LogError.
     void TrimErrorLog(std::uintmax_t limit = TrimSize) const;
 
-    // The writer in the form device code takes (till/core/errorlogwriter.h). It keeps a copy of
+    // The writer in the form device code takes (platform/log/errorlogwriter.h). It keeps a copy of
     // this log, so only the clock has to outlive it.
     std::function<void(const std::string&)> writer() const;
 

@@ -27,7 +27,7 @@ std::optional<std::uint8_t> kickByte(std::string_view text)
 
 }  // namespace
 
-TfrmCashDraw::TfrmCashDraw(ErrorLogWriter writeErrorLog) : writeErrorLog_(std::move(writeErrorLog)) {}
+TfrmCashDraw::TfrmCashDraw(log::ErrorLogWriter writeErrorLog) : writeErrorLog_(std::move(writeErrorLog)) {}
 
 void TfrmCashDraw::OpenDrawer()
 {

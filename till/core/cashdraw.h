@@ -3,14 +3,14 @@
 // Every kick reads section "CashDraw" again and opens and closes the port.
 
 #include "common/comm/tcomm.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 
 namespace qem::till::core {
 
 class TfrmCashDraw {
 public:
     // Failures go to Error.Log through `writeErrorLog`.
-    explicit TfrmCashDraw(ErrorLogWriter writeErrorLog);
+    explicit TfrmCashDraw(log::ErrorLogWriter writeErrorLog);
     TfrmCashDraw(const TfrmCashDraw&) = delete;
     TfrmCashDraw& operator=(const TfrmCashDraw&) = delete;
 
@@ -19,7 +19,7 @@ public:
     void OpenDrawer();
 
 private:
-    ErrorLogWriter writeErrorLog_;
+    log::ErrorLogWriter writeErrorLog_;
 };
 
 }  // namespace qem::till::core

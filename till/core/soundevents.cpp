@@ -24,7 +24,7 @@ std::optional<SoundEvent> soundEvent(int event)
     return events[static_cast<std::size_t>(event - 1)];
 }
 
-SoundEvents::SoundEvents(WavePlayer& player, ErrorLogWriter writeErrorLog)
+SoundEvents::SoundEvents(WavePlayer& player, log::ErrorLogWriter writeErrorLog)
     : player_(player), writeErrorLog_(std::move(writeErrorLog))
 {
 }

@@ -3,7 +3,7 @@
 // polls, and, when the till has a sound card, the event's wave file.
 
 #include "common/settings/mivosndini.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/core/soundeventcodes.h"
 #include "till/core/waveplayer.h"
 
@@ -23,7 +23,7 @@ std::optional<SoundEvent> soundEvent(int event);
 class SoundEvents {
 public:
     // A mailbox that cannot be written is logged through `writeErrorLog`.
-    SoundEvents(WavePlayer& player, ErrorLogWriter writeErrorLog);
+    SoundEvents(WavePlayer& player, log::ErrorLogWriter writeErrorLog);
 
     // [Main] SoundCard of the till's settings.
     void setSoundCardEnabled(bool enabled) { soundCardEnabled_ = enabled; }
@@ -36,7 +36,7 @@ public:
 
 private:
     WavePlayer& player_;
-    ErrorLogWriter writeErrorLog_;
+    log::ErrorLogWriter writeErrorLog_;
     bool soundCardEnabled_ = false;
 };
 

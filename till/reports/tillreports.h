@@ -9,7 +9,7 @@
 #include "platform/clock/clock.h"
 #include "platform/ui/prompter.h"
 #include "till/core/drawerandcutter.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/core/printframe.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/settings/tillsettings.h"
@@ -54,7 +54,7 @@ struct TillReportsServices {
     const clock::Clock& clock;
     // PumpCount, CurrentShift and StockTableSuffix as the till holds them now.
     const core::settings::TillSettings& settings;
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
     // Survives the window, as the dialogs leave it.
     ReportRange& range;
 };

@@ -14,7 +14,7 @@ bool GaugeWatchFile::readingPending() const
 }
 
 forecourt::pacing::Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, forecourt::pacing::Pacer& pacer,
-                                                       core::ErrorLogWriter writeErrorLog,
+                                                       log::ErrorLogWriter writeErrorLog,
                                                        std::function<void()> checked)
 {
     mailbox.requestReading();

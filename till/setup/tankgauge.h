@@ -4,7 +4,7 @@
 // and sets DoCall back to 0. The till waits for that on its pacer, so the screen and the polls go
 // on meanwhile, and gives up after 30 seconds.
 
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/forecourt/pacing/pacer.h"
 #include "till/forecourt/pacing/task.h"
 
@@ -35,7 +35,7 @@ inline constexpr std::chrono::seconds GaugeAnswerLimit{30};
 // written to Error.Log; the file then holds the readings of an earlier request. `checked` is told
 // after each look at the mailbox (the progress bar).
 forecourt::pacing::Task<bool> ReadElectronicTankLevels(GaugeMailbox& mailbox, forecourt::pacing::Pacer& pacer,
-                                                       core::ErrorLogWriter writeErrorLog,
+                                                       log::ErrorLogWriter writeErrorLog,
                                                        std::function<void()> checked);
 
 }  // namespace qem::till::setup

@@ -8,7 +8,7 @@
 #include "till/accounts/cashierauth.h"
 #include "till/accounts/tagenrolment.h"
 #include "till/accounts/tags/tagscreen.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/onebasedarray.h"
@@ -30,7 +30,7 @@ struct TagIdentificationServices {
     // The sale being posted, which carries the attendant and account to the cashier's window;
     // nothing before the forecourt's host exists.
     std::function<forecourt::posting::CurrentPumpSale*()> currentPumpSale;
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
 };
 
 class TagIdentification {

@@ -30,7 +30,7 @@ bool isClosingHose(int hose)
 
 }  // namespace
 
-void WriteToteHist(const ToteHistRow& row, const core::ErrorLogWriter& writeErrorLog)
+void WriteToteHist(const ToteHistRow& row, const log::ErrorLogWriter& writeErrorLog)
 {
     try {
         namespace f = field::ToteHist;

@@ -5,7 +5,7 @@
 
 #include "platform/clock/localdatetime.h"
 #include "platform/text/currency.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +22,7 @@ struct ToteHistRow {
 };
 
 // Appends the row. A failure writes "Code - 218 - Update Problem" to Error.Log and leaves no row.
-void WriteToteHist(const ToteHistRow& row, const core::ErrorLogWriter& writeErrorLog);
+void WriteToteHist(const ToteHistRow& row, const log::ErrorLogWriter& writeErrorLog);
 
 // The hose's closing litre reading in Totalise, against which a new reading is logged: 0 when
 // the pump has no row or the hose is not 1 to 4. Throws the engine's errors.

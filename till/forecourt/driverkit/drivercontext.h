@@ -5,7 +5,7 @@
 
 #include "common/comm/serialline.h"
 #include "platform/clock/clock.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/forecourt/driverkit/driverlinks.h"
 #include "till/forecourt/driverkit/forecourtconfig.h"
@@ -42,7 +42,7 @@ struct DriverContext {
     const DriverLinks& links;
     clock::Clock& clock;  // the time of day; every wait goes through the pacer
     pacing::Pacer& pacer;
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
     // Unset: the machine's serial devices. Tests plug in a simulated loop.
     SerialLineFactory serialLines;
     // Set by the shift close before its passes; read only by shift reads.

@@ -86,7 +86,7 @@ void LoadPriceInfo(driverkit::ForecourtConfig& config, const core::settings::Til
 }
 
 void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settings,
-                   const core::ErrorLogWriter& writeErrorLog)
+                   const log::ErrorLogWriter& writeErrorLog)
 {
     namespace f = field::PumpConf;
     readQuietly([&] {
@@ -113,7 +113,7 @@ void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settin
 }
 
 void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settings,
-                   const core::ErrorLogWriter& writeErrorLog)
+                   const log::ErrorLogWriter& writeErrorLog)
 {
     namespace f = field::PumpConf;
     try {

@@ -5,7 +5,7 @@
 // entries beyond its end take the values of its last row. Each table is closed when its read
 // ends, which runs the folder's lock clean-up.
 
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/forecourt/driverkit/forecourtconfig.h"
 #include "till/forecourt/pumpstate.h"
@@ -21,12 +21,12 @@ void LoadPriceInfo(driverkit::ForecourtConfig& config, const core::settings::Til
 // names no protocol leaves the pump without one (never polled) and is written to Error.Log; an
 // empty PumpType leaves the pump's entries as they were. A failing read stops quietly.
 void LoadPumpTable(PumpStates& pumps, const core::settings::TillSettings& settings,
-                   const core::ErrorLogWriter& writeErrorLog);
+                   const log::ErrorLogWriter& writeErrorLog);
 
 // Tag enable, tag interface and tag type of every PumpConf row by its position (1..32). A
 // failure writes " Code (13/2000/1) - Error loading Tag info" to Error.Log.
 void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settings,
-                   const core::ErrorLogWriter& writeErrorLog);
+                   const log::ErrorLogWriter& writeErrorLog);
 
 // The country codes (first characters of Region and CommaLit) of pumps 1..PumpCount. False when
 // the table cannot be read or one of these rows lacks either code: the till cannot scale

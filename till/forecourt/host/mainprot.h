@@ -7,7 +7,7 @@
 
 #include "platform/clock/clock.h"
 #include "platform/ui/prompter.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/driverregistry.h"
@@ -45,7 +45,7 @@ struct HostEnvironment {
     clock::Clock& clock;  // the time of day and the poll thread's own sleeps
     pacing::Pacer& pacer;  // the waits of the polls
     const driverkit::DriverLinks& links;
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
     // False leaves the stepping of the poll cycle to the caller (makePollCycle).
     bool runPollThread = true;
     // What the tag matching shows and touches beside the pumps; unset, nothing.

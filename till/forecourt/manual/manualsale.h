@@ -6,7 +6,7 @@
 #include "platform/clock/clock.h"
 #include "platform/text/currency.h"
 #include "platform/ui/prompter.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/forecourt/posting/fuelchain.h"
 
 #include <functional>
@@ -18,7 +18,7 @@ namespace qem::till::forecourt::manual {
 struct ManualSaleEnvironment {
     ui::Prompter& prompter;
     clock::Clock& clock;
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
     std::function<int()> PumpCount;
     std::function<std::string()> CashierName;
     std::function<void()> RefreshStackStates;

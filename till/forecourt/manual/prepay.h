@@ -19,7 +19,7 @@ namespace qem::till::forecourt::manual {
 struct PrePayEnvironment {
     ui::Prompter& prompter;
     PumpStates& pumps;
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
     std::function<int()> PumpCount;
     // Whether the driver of the pump sends presets to it; a pump whose driver does not would
     // deliver without limit.

@@ -75,7 +75,7 @@ int tankOfPumpRow(int pump, int hose)
 
 // Runs one read of the chain; a failure writes its line and leaves nothing.
 template <typename Read>
-auto readOrReport(const core::ErrorLogWriter& writeErrorLog, const std::string& line, Read read)
+auto readOrReport(const log::ErrorLogWriter& writeErrorLog, const std::string& line, Read read)
     -> std::optional<decltype(read())>
 {
     try {
@@ -88,7 +88,7 @@ auto readOrReport(const core::ErrorLogWriter& writeErrorLog, const std::string& 
 
 }  // namespace
 
-FuelChain::FuelChain(core::ErrorLogWriter writeErrorLog) : writeErrorLog_(std::move(writeErrorLog)) {}
+FuelChain::FuelChain(log::ErrorLogWriter writeErrorLog) : writeErrorLog_(std::move(writeErrorLog)) {}
 
 double FuelChain::GetHosePrice(int level, int pump, int hose) const
 {

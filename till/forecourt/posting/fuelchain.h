@@ -8,7 +8,7 @@
 // The look-ups run on the poll path, so a table that is not set up is written to Error.Log and
 // never asked about in a box.
 
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ namespace qem::till::forecourt::posting {
 
 class FuelChain {
 public:
-    explicit FuelChain(core::ErrorLogWriter writeErrorLog);
+    explicit FuelChain(log::ErrorLogWriter writeErrorLog);
 
     // The price per litre at a price level (1..6) of the grade of the hose's tank; 0 when the
     // chain gives none.
@@ -30,7 +30,7 @@ public:
     int HoseToTank(int pump, int hose) const;
 
 private:
-    core::ErrorLogWriter writeErrorLog_;
+    log::ErrorLogWriter writeErrorLog_;
 };
 
 // HoseToTank for a posting step: throws the engine's errors instead of answering 0, so that a

@@ -12,7 +12,7 @@
 #include "platform/clock/clock.h"
 #include "platform/db/transaction.h"
 #include "platform/log/salelog.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/pacing/pacer.h"
 #include "till/forecourt/pacing/task.h"
@@ -35,7 +35,7 @@ struct PostingEnvironment {
     PostingScreen& screen;
     clock::Clock& clock;  // the time of day
     pacing::Pacer& pacer;  // the pauses between the steps
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
     const log::SaleLog& saleLog;
     std::function<bool()> AutoSaleMode;
     std::function<std::string()> CashierName;

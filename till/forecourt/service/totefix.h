@@ -6,7 +6,7 @@
 
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/forecourt/driverkit/driverlinks.h"
 #include "till/forecourt/pumpstate.h"
 
@@ -19,7 +19,7 @@ struct ToteFixEnvironment {
     PumpStates& pumps;
     std::function<int()> PumpCount;
     ui::Prompter& prompter;
-    core::ErrorLogWriter writeErrorLog;
+    log::ErrorLogWriter writeErrorLog;
     const log::SaleLog& saleLog;
     // The supervisor check (TPasswordDlg1) accepted someone who holds right Seven.
     std::function<bool()> supervisorAllows;

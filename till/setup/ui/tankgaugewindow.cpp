@@ -8,7 +8,7 @@
 
 namespace qem::till::setup {
 
-bool showTankGaugeRead(forecourt::pacing::Pacer& pacer, core::ErrorLogWriter writeErrorLog, QWidget* parent)
+bool showTankGaugeRead(forecourt::pacing::Pacer& pacer, log::ErrorLogWriter writeErrorLog, QWidget* parent)
 {
     widgets::TfrmDisplay progress(nullptr, parent);
     progress.setWindowTitle(QStringLiteral("Reading Electronic Tank Levels"));

@@ -3,7 +3,7 @@
 // until the gauge program has answered or the wait has run out, while the till's event loop (and
 // with it the polls) goes on.
 
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/forecourt/pacing/pacer.h"
 
 class QWidget;
@@ -11,6 +11,6 @@ class QWidget;
 namespace qem::till::setup {
 
 // True when the gauge answered in time.
-bool showTankGaugeRead(forecourt::pacing::Pacer& pacer, core::ErrorLogWriter writeErrorLog, QWidget* parent);
+bool showTankGaugeRead(forecourt::pacing::Pacer& pacer, log::ErrorLogWriter writeErrorLog, QWidget* parent);
 
 }  // namespace qem::till::setup

@@ -5,7 +5,7 @@
 
 #include "common/settings/qemposini.h"
 #include "platform/text/currency.h"
-#include "till/core/errorlogwriter.h"
+#include "platform/log/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/shift/close/closescreen.h"
 #include "till/shift/close/closesettings.h"
@@ -51,7 +51,7 @@ struct ShiftCloseRun {
     ShiftCloseSettings settings{};
     const core::settings::TillSettings& till;  // PumpCount, TankCount, TankGaugeEnabled, TillId
     CloseScreen& screen;
-    core::ErrorLogWriter writeErrorLog{};
+    log::ErrorLogWriter writeErrorLog{};
     ShiftReport report{};
     CloseTotals totals{};
     TotaliserReadings readings{};

@@ -8,7 +8,7 @@
 namespace qem::till::forecourt::posting::testing {
 
 PostingEnvironment killablePosting(PumpStates& pumps, PostingScreen& screen, clock::Clock& clock, pacing::Pacer& pacer,
-                                   core::ErrorLogWriter writeErrorLog, const log::SaleLog& saleLog,
+                                   log::ErrorLogWriter writeErrorLog, const log::SaleLog& saleLog,
                                    AccountAutoSale* accountSales);
 
 }  // namespace qem::till::forecourt::posting::testing

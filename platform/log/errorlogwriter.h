@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-namespace qem::till::core {
+namespace qem::log {
 
 using ErrorLogWriter = std::function<void(const std::string& line)>;
 
-}  // namespace qem::till::core
+}  // namespace qem::log
