@@ -17,17 +17,112 @@ endif()
 # therefore be unique within a target.
 option(QEM_UNITY_BUILD "Compile each target's sources in batches" ON)
 
-# No precompiled headers: with unity batches and ccache they cost more than they save
-# (docs/design.md, "The build"). moc runs only for a target that names Qt among its DEPS.
+# The standard library's, Qt's and GoogleTest's headers are parsed once for the whole build: a few
+# shared precompiled headers (qem_pch_<kind>, made by qem_precompiled_headers()) that every target
+# reuses, picked by whether it names Qt among its DEPS and whether it is test code. GCC takes a
+# precompiled header only when the macros and code-generation flags it was made with are set where
+# it is used (-fPIC comes with Qt6::Core); -Winvalid-pch makes a refused one a warning, so a
+# -Werror build stops instead of quietly parsing everything again (docs/design.md, "The build").
+option(QEM_PRECOMPILED_HEADERS "Reuse shared precompiled headers for the standard library, Qt and GoogleTest" ON)
+set(QEM_PCH_STANDARD
+  <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <exception> <filesystem> <functional> <map>
+  <memory> <optional> <set> <stdexcept> <string> <string_view> <system_error> <utility> <vector>)
+set(QEM_PCH_QT
+  <QObject> <QString> <QTimer> <QCoreApplication> <QApplication> <QWidget> <QDialog> <QLabel>
+  <QPushButton> <QLineEdit> <QVBoxLayout> <QHBoxLayout> <QFormLayout> <QKeyEvent> <QTableView>)
+set(QEM_PCH_TEST <gtest/gtest.h>)
+
+function(_qem_pch_holder kind)
+  set(target qem_pch_${kind})
+  set(source ${CMAKE_BINARY_DIR}/qem_pch/${kind}.cpp)
+  file(WRITE ${source} "")
+  add_library(${target} OBJECT ${source})
+  target_compile_options(${target} PRIVATE ${QEM_WARNINGS})
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()
+
+# Makes the shared precompiled headers and gives each of the suite's targets the one of its kind:
+# with Qt when its libraries reach Qt (whose -fPIC the header must share), with GoogleTest when they
+# reach GoogleTest. Called once every target is declared. The Qt ones take Qt Gui's and Widgets'
+# include folders without their macros, so that a target that links Qt Core alone can reuse them.
+function(qem_precompiled_headers)
+  if(NOT QEM_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  _qem_pch_holder(standard ${QEM_PCH_STANDARD})
+  _qem_pch_holder(test ${QEM_PCH_STANDARD} ${QEM_PCH_TEST})
+  _qem_pch_holder(qt ${QEM_PCH_STANDARD} ${QEM_PCH_QT})
+  _qem_pch_holder(qt_test ${QEM_PCH_STANDARD} ${QEM_PCH_QT} ${QEM_PCH_TEST})
+  foreach(target qem_pch_test qem_pch_qt_test)
+    target_link_libraries(${target} PRIVATE GTest::gtest)
+  endforeach()
+  foreach(target qem_pch_qt qem_pch_qt_test)
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+    target_include_directories(${target} PRIVATE
+      $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  get_property(targets GLOBAL PROPERTY QEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(deps ${target} LINK_LIBRARIES)
+    _qem_reaches(reaches_qt "^Qt6::" "${deps}")
+    _qem_reaches(reaches_gtest "^GTest::" "${deps}")
+    set(kind)
+    if(reaches_qt)
+      list(APPEND kind qt)
+    endif()
+    if(reaches_gtest)
+      list(APPEND kind test)
+    endif()
+    if(NOT kind)
+      set(kind standard)
+    endif()
+    list(JOIN kind _ kind)
+    target_precompile_headers(${target} REUSE_FROM qem_pch_${kind})
+  endforeach()
+endfunction()
+
+# Whether `deps` reach a target whose name matches `pattern`, through the libraries they link.
+function(_qem_reaches out pattern deps)
+  set(seen)
+  set(queue ${deps})
+  while(queue)
+    list(POP_FRONT queue dep)
+    if(dep IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${dep})
+    if(dep MATCHES "${pattern}")
+      set(${out} ON PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${dep})
+      get_target_property(aliased ${dep} ALIASED_TARGET)
+      if(aliased)
+        list(APPEND queue ${aliased})
+      endif()
+      get_target_property(linked ${dep} INTERFACE_LINK_LIBRARIES)
+      if(linked)
+        list(APPEND queue ${linked})
+      endif()
+    endif()
+  endwhile()
+  set(${out} OFF PARENT_SCOPE)
+endfunction()
+
+# Warnings, moc (only for a target that names Qt6:: among its DEPS) and unity batches; the target
+# is listed for its precompiled header.
 function(_qem_common target deps)
   target_compile_options(${target} PRIVATE ${QEM_WARNINGS})
-  list(FILTER deps INCLUDE REGEX "^Qt6::")
-  if(deps)
+  set(qt_deps ${deps})
+  list(FILTER qt_deps INCLUDE REGEX "^Qt6::")
+  if(qt_deps)
     set(uses_qt ON)
   else()
     set(uses_qt OFF)
   endif()
   set_target_properties(${target} PROPERTIES AUTOMOC ${uses_qt} UNITY_BUILD ${QEM_UNITY_BUILD})
+  set_property(GLOBAL APPEND PROPERTY QEM_TARGETS ${target})
 endfunction()
 
 # qem_library(name SOURCES ... DEPS ...): a static library whose folder is its include root

@@ -63,14 +63,14 @@ struct GradeSlot {
 
 std::array<GradeSlot, GradeSlots> gradeSlots()
 {
-    std::array<GradeSlot, GradeSlots> slots;
+    std::array<GradeSlot, GradeSlots> gradeList;
     db::Table grades("ConfigData", "Grade");
     grades.open();
     std::size_t slot = 0;
-    for (grades.first(); !grades.eof() && slot < slots.size(); grades.next())
-        slots[slot++].name = grades.fieldByName(field::Grade::GradeName).asString();
+    for (grades.first(); !grades.eof() && slot < gradeList.size(); grades.next())
+        gradeList[slot++].name = grades.fieldByName(field::Grade::GradeName).asString();
     grades.close();
-    return slots;
+    return gradeList;
 }
 
 void appendDeliveries(ReportLines& lines, const db::Database& folder, std::string_view table, double& litres,
@@ -162,7 +162,7 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
 
 ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
 {
-    auto slots = gradeSlots();
+    auto grades = gradeSlots();
     std::map<std::pair<std::int64_t, std::int64_t>, std::string> gradeOfHose;
     forEachHistoryRow(range, [&](db::Table& row) {
         Sold line;
@@ -173,7 +173,7 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
         if (grade == gradeOfHose.end())
             grade = gradeOfHose.emplace(key, gradeOf(static_cast<int>(key.first), static_cast<int>(key.second))).first;
         // A slot past the grades has no name and takes nothing.
-        for (GradeSlot& slot : slots)
+        for (GradeSlot& slot : grades)
             if (!slot.name.empty() && slot.name == grade->second)
                 slot.sold.add(line.litres, line.money);
     });
@@ -185,7 +185,7 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
                       "Grade Name       Liters            Money",
                       std::string(ReportRule)};
     Sold total;
-    for (const GradeSlot& slot : slots) {
+    for (const GradeSlot& slot : grades) {
         total.add(slot.sold.litres, slot.sold.money);
         if (!slot.name.empty())
             lines.push_back(text::ReportPadRight(slot.name, 8) +
