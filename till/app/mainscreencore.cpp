@@ -2,16 +2,16 @@
 
 #include "common/settings/gaugewatchini.h"
 #include "common/settings/mivocardini.h"
+#include "domain/accounts/permtotals.h"
 #include "platform/db/errors.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/permtotals.h"
+#include "till/core/sale/warehousesuffix.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/lockcleanup.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/core/sale/warehousesuffix.h"
 
 #include <chrono>
 #include <exception>
@@ -148,7 +148,7 @@ CreationOutcome MainScreenCore::FormCreate()
     session_.ActivePeriod = period.value_or(0);
     outcome.quitRequested = !period;
     if (period)
-        accounts::ledger::RecalcPermTotals(*period);
+        domain::accounts::RecalcPermTotals(*period);
     try {
         settings_.StockTableSuffix = core::sale::StockSuffixOfWarehouse(settings_.WarehouseName);
     } catch (const std::exception&) {

@@ -1,10 +1,10 @@
 #include "till/reports/accountreports.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/moneyfield.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
 
 #include <functional>
@@ -44,7 +44,7 @@ text::Currency listTransactions(double account, int period, db::FieldName amount
     forEachTransaction(account, period, [&](db::Table& row) {
         if (row.fieldByName(amountField).isNull())
             return;
-        const text::Currency amount = core::sale::moneyOf(row.fieldByName(amountField));
+        const text::Currency amount = db::moneyOf(row.fieldByName(amountField));
         sum += amount;
         lines.push_back(lineOf(row, amount));
     });
@@ -61,7 +61,7 @@ ReportLines accountStatement(db::Table& debtor, int period)
                       "               : " + debtor.fieldByName(dm::PAdress2).asString(),
                       "Code           : " + debtor.fieldByName(dm::Pcode).asString(),
                       "Deposit        : - " + text::RegionalSettings::current().currencySymbol + " " +
-                          money(core::sale::moneyOf(debtor.fieldByName(dm::Deposit))),
+                          money(db::moneyOf(debtor.fieldByName(dm::Deposit))),
                       std::string(ReportRule),
                       "INVOICES",
                       "Description Reg No  O/N  Rec No   Amount",
@@ -154,7 +154,7 @@ text::Currency LoadOpeningBalance(double account)
     text::Currency opening;
     if (debtors.findKey({account}))
         for (const db::FieldName bucket : {dm::_30Days, dm::_60Days, dm::_90Days})
-            opening += core::sale::moneyOf(debtors.fieldByName(bucket));
+            opening += db::moneyOf(debtors.fieldByName(bucket));
     debtors.close();
     return opening;
 }

@@ -1,10 +1,10 @@
 #include "till/reports/shiftreports.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/log/logfile.h"
 #include "platform/text/convert.h"
 #include "platform/text/lines.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/reports/hosefields.h"
 #include "till/reports/reportcolumns.h"
 #include "till/shift/close/shiftpaths.h"
@@ -41,7 +41,7 @@ double historyLitres(db::Table& row, int hose)
 
 text::Currency historyMoney(db::Table& row, int hose)
 {
-    return core::sale::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)]));
+    return db::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)]));
 }
 
 // What a pump hose or a grade sold.
@@ -80,7 +80,7 @@ void appendDeliveries(ReportLines& lines, const db::Database& folder, std::strin
     db::Table deliveries(folder, table);
     forEachRow(deliveries, [&](db::Table& row) {
         const double quantity = row.fieldByName(d::Quantity).asFloat();
-        const text::Currency amount = core::sale::moneyOf(row.fieldByName(d::TotalCurr));
+        const text::Currency amount = db::moneyOf(row.fieldByName(d::TotalCurr));
         lines.push_back(joinColumns({text::ReportPadRight(fieldtext::fieldText(row.fieldByName(d::Pump)), 2),
                                      text::ReportPadLeft(fieldtext::fieldText(row.fieldByName(d::TIME)), 11) +
                                          text::ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),

@@ -1,9 +1,9 @@
 #include "till/reports/shopreports.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/text/characters.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
 #include "till/reports/reportworktables.h"
 
@@ -34,7 +34,7 @@ ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable
     forEachItemInRange(range, stockTable, [&](db::Table& item) {
         lines.push_back(
             joinColumns({text::ReportPadRight(item.fieldByName(st::Description).asString(), 14),
-                         text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 6),
+                         text::ReportPadLeft(money(db::moneyOf(item.fieldByName(st::SellingPrice))), 6),
                          text::ReportPadLeft(whole(item.fieldByName(st::Quantity).asFloat()), 6),
                          text::ReportPadLeft(whole(item.fieldByName(st::VATRate).asFloat()), 5),
                          text::ReportPadLeft(whole(item.fieldByName(st::Markup).asFloat()), 5)}));
@@ -50,7 +50,7 @@ ReportLines sundryListing(const ReportRange& range, std::string_view stockTable)
         lines.push_back(
             joinColumns({text::ReportPadRight(plain(item.fieldByName(st::Plunumber).asFloat()), 13),
                          text::ReportPadRight(cutTo(item.fieldByName(st::Description).asString(), 17), 17),
-                         text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
+                         text::ReportPadLeft(money(db::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
     });
     return lines;
 }
@@ -68,8 +68,8 @@ ReportLines payTypes()
         lines.push_back(
             joinColumns({text::ReportPadRight(whole(payType.fieldByName(pt::Number).asFloat()), 4),
                          text::ReportPadRight(description, 10),
-                         text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Amount))), 10),
-                         text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
+                         text::ReportPadLeft(money(db::moneyOf(payType.fieldByName(pt::Amount))), 10),
+                         text::ReportPadLeft(money(db::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
     });
     return lines;
 }
@@ -116,7 +116,7 @@ ReportLines sundrySales(const ReportRange& range)
     text::Currency sum;
     db::Table products("TempData", "PumpTemp");
     forEachRow(products, [&](db::Table& product) {
-        const text::Currency total = core::sale::moneyOf(product.fieldByName(pt::Total));
+        const text::Currency total = db::moneyOf(product.fieldByName(pt::Total));
         lines.push_back(
             joinColumns({text::ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
                          text::ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
@@ -152,9 +152,9 @@ ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
     db::Table sellers("TempData", "AttTemp");
     forEachRow(sellers, [&](db::Table& seller) {
         const double sellerLitres = seller.fieldByName(at::Liters).asFloat();
-        const text::Currency sellerFuel = core::sale::moneyOf(seller.fieldByName(at::FuelTotal));
+        const text::Currency sellerFuel = db::moneyOf(seller.fieldByName(at::FuelTotal));
         const double sellerQuantity = seller.fieldByName(at::SundryQty).asFloat();
-        const text::Currency sellerShop = core::sale::moneyOf(seller.fieldByName(at::SundryTotal));
+        const text::Currency sellerShop = db::moneyOf(seller.fieldByName(at::SundryTotal));
         lines.push_back(text::ReportPadRight(cutTo(seller.fieldByName(at::Attendant).asString(), 12), 12) +
                         text::ReportPadLeft(whole(seller.fieldByName(at::Car).asFloat()), 4) +
                         text::ReportPadLeft(fixed(sellerLitres, 10, 2), 12) +

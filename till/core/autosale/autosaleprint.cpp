@@ -1,10 +1,10 @@
 #include "till/core/autosale/autosaleprint.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/padding.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 namespace qem::till::core::autosale {
@@ -52,8 +52,8 @@ std::vector<std::string> dropSheetLines(const DropSheetHead& head)
     do {
         const bool row = !attendants.eof();
         const std::string name = row ? attendants.fieldByName(f::name).asString() : std::string();
-        const std::string sales = row ? text::currToStr(sale::moneyOf(attendants.fieldByName(f::Sale))) : std::string();
-        const std::string drops = row ? text::currToStr(sale::moneyOf(attendants.fieldByName(f::Drop))) : std::string();
+        const std::string sales = row ? text::currToStr(db::moneyOf(attendants.fieldByName(f::Sale))) : std::string();
+        const std::string drops = row ? text::currToStr(db::moneyOf(attendants.fieldByName(f::Drop))) : std::string();
         lines.push_back(text::PadRight(name.substr(0, SheetNameLength), SheetNameLength) + text::PadLeft(sales, 8) +
                         "    " + text::PadLeft(drops, 8));
         if (row)

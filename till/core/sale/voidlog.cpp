@@ -1,9 +1,9 @@
 #include "till/core/sale/voidlog.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <string>
@@ -27,7 +27,7 @@ CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::Loca
     rows.fieldByName(f::Cashier).setValue(cashier);
     rows.fieldByName(f::Date).setValue(text::dateToStr(now));
     rows.fieldByName(f::Time).setValue(text::timeToStr(now));
-    rows.fieldByName(f::Amount).setValue(moneyValue(amount));
+    rows.fieldByName(f::Amount).setValue(db::moneyValue(amount));
     rows.post();
     rows.close();
     return {counterText(counter), receipt ? "receipt void number" : "void number", std::to_string(number)};

@@ -12,6 +12,7 @@
 #include "till/accounts/debtors/manualinvoice.h"
 
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
@@ -19,7 +20,6 @@
 #include "till/accounts/debtors/tests/accountstation.h"
 #include "till/core/sale/documentcounter.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/forecourt/posting/currentpumpsale.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@
 namespace qem::till::accounts::debtors::testing {
 namespace {
 
-using core::sale::moneyOf;
-using core::sale::moneyValue;
+using db::moneyOf;
+using db::moneyValue;
 using core::sale::testing::money;
 namespace dt = field::DebTrans;
 namespace dm = field::DebtMast;

@@ -4,12 +4,12 @@
 #include "till/accounts/tags/tagidentification.h"
 
 #include "common/settings/qemposini.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "till/accounts/tests/loginstation.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/soundeventcodes.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -108,10 +108,10 @@ protected:
         rows.fieldByName(dm::TagNumber).setAsString(a.tag);
         rows.fieldByName(dm::Disable).setAsBoolean(a.disabled);
         rows.fieldByName(dm::RunningTotalFC)
-            .setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningFC))));
+            .setValue(db::moneyValue(text::Currency::fromDouble(std::stod(a.runningFC))));
         rows.fieldByName(dm::RunningTotalBO)
-            .setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningBO))));
-        rows.fieldByName(dm::AccLimit).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.limit))));
+            .setValue(db::moneyValue(text::Currency::fromDouble(std::stod(a.runningBO))));
+        rows.fieldByName(dm::AccLimit).setValue(db::moneyValue(text::Currency::fromDouble(std::stod(a.limit))));
         rows.post();
     }
 

@@ -6,11 +6,11 @@
 
 #include "common/printer/tests/capturespooler.h"
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "till/core/printercodes.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/tests/salestation.h"
 #include "till/core/soundevents.h"
 
@@ -53,7 +53,7 @@ PayTypeTotal payTypeTotal(const std::string& description)
     db::Table t("TempData", "PayType");
     t.open();
     EXPECT_TRUE(t.locate(f::Description, {db::Value::text(description)})) << description;
-    return {sale::moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
+    return {db::moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
 }
 
 void addSitePayType(int number, const std::string& description, bool cashDrop)
@@ -141,8 +141,8 @@ TEST_F(SalePaymentTest, CashPaymentRecordsTheSaleWritesTheReceiptKicksTheDrawerA
     repRec.open();
     ASSERT_EQ(repRec.recordCount(), 1);
     EXPECT_EQ(repRec.fieldByName(f::Invoice).asString(), "1041");
-    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(f::Tendered)), money("50.00"));
-    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(f::Change)), money("25.85"));
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(f::Tendered)), money("50.00"));
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(f::Change)), money("25.85"));
     repRec.close();
     EXPECT_EQ(rowCount("TempData", "SaleMast"), 2);
     EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
@@ -335,7 +335,7 @@ TEST_F(SalePaymentTest, QuickKeysCompleteWithTheWholeTotalTenderedAndNeverAskDet
     EXPECT_EQ(payTypeTotal("Card").amount, total);
     db::Table repRec("TempData", "RepRec");
     repRec.open();
-    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(field::RepRec::Tendered)), total);
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(field::RepRec::Tendered)), total);
     repRec.close();
     EXPECT_FALSE(receiptFile("1041").empty());
     EXPECT_EQ(drawerKicks().size(), 1u);

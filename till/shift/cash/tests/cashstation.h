@@ -9,6 +9,7 @@
 #include "platform/log/errorlog.h"
 #include "platform/text/regionalsettings.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "testing/station/tablerows.h"
 #include "testing/station/tempstation.h"
 #include "till/core/cashdraw.h"
 #include "till/core/drawerandcutter.h"
@@ -35,7 +36,7 @@ struct PayTypeMoney {
 };
 PayTypeMoney payTypeMoney(int position);
 
-std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::string_view table);
+using qem::testing::station::tableRows;
 
 class CashStationTest : public ::testing::Test {
 protected:

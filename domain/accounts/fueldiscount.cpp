@@ -1,11 +1,11 @@
-#include "till/accounts/ledger/fueldiscount.h"
+#include "domain/accounts/fueldiscount.h"
 
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 
 #include <algorithm>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 std::vector<FuelGrade> readFuelGrades()
 {
@@ -45,4 +45,4 @@ FuelCharge chargeFuelLine(const DebtorAccount& account, const std::optional<Fuel
     return charge;
 }
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

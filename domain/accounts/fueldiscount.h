@@ -6,15 +6,15 @@
 // not known, pays the line's money. Each fuel line of a sale, and each account auto sale, is
 // worked out on its own by this one rule.
 
+#include "domain/accounts/debtoraccount.h"
 #include "platform/text/currency.h"
-#include "till/accounts/ledger/debtoraccount.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 // A grade as the discount reads it from ConfigData Grade: its number chooses the account's rate.
 struct FuelGrade {
@@ -45,4 +45,4 @@ struct FuelCharge {
 FuelCharge chargeFuelLine(const DebtorAccount& account, const std::optional<FuelGrade>& grade,
                           const FuelDelivery& delivery);
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

@@ -1,15 +1,15 @@
-#include "till/accounts/ledger/accountwriters.h"
+#include "domain/accounts/accountwriters.h"
 
+#include "domain/accounts/ledgerbooking.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/ledgerbooking.h"
-#include "till/core/sale/moneyfield.h"
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 namespace {
 
-using core::sale::moneyValue;
+using db::moneyValue;
 namespace dt = field::DebTrans;
 
 FieldValues joined(FieldValues first, const FieldValues& second)
@@ -45,43 +45,18 @@ void recordVehicleOdometer(const std::string& registration, const std::string& o
 
 }  // namespace
 
-AccountSaleLine accountSaleLineOf(const core::sale::SaleTempLine& line)
-{
-    AccountSaleLine booked;
-    booked.fuel = line.FuelSale;
-    booked.pump = line.Pump;
-    booked.hose = line.Hose;
-    booked.pluCode = line.PluCode;
-    booked.description = line.Description;
-    booked.quantity = line.Quantity;
-    booked.charged = line.countedAmount();
-    booked.pumpTotal = line.FuelSale ? line.TotalCurr : text::Currency{};
-    booked.fleetNum = line.FleetNum;
-    booked.odoNum = line.OdoNum;
-    booked.driverName = line.DriverName;
-    booked.driverNum = line.DriverNum;
-    booked.mecOpen = line.MecOpen;
-    booked.mecClose = line.MecClose;
-    booked.elecOpen = line.ElecOpen;
-    booked.elecClose = line.ElecClose;
-    return booked;
-}
-
 std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<FuelGrade>& grades,
-                                             const std::vector<core::sale::SaleTempLine>& lines)
+                                             std::vector<AccountSaleLine> lines)
 {
-    std::vector<AccountSaleLine> charged;
-    for (const core::sale::SaleTempLine& line : lines) {
-        AccountSaleLine booked = accountSaleLineOf(line);
-        if (line.FuelSale) {
-            const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.Description),
-                                                   {line.TotalCurr, line.Quantity, line.PPL});
-            booked.charged = fuel.charged;
-            booked.pplDiscount = fuel.pplDiscount;
+    for (AccountSaleLine& line : lines) {
+        if (line.fuel) {
+            const FuelCharge fuel = chargeFuelLine(account, gradeNamed(grades, line.description),
+                                                   {line.pumpTotal, line.quantity, line.ppl});
+            line.charged = fuel.charged;
+            line.pplDiscount = fuel.pplDiscount;
         }
-        charged.push_back(std::move(booked));
     }
-    return charged;
+    return lines;
 }
 
 AccountSaleTotals totalsOf(const DebtorAccount& account, const std::vector<AccountSaleLine>& lines)
@@ -157,15 +132,14 @@ void bookManualInvoice(const ManualInvoice& invoice)
 }
 
 text::Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,
-                      const std::vector<core::sale::SaleTempLine>& lines)
+                            const std::vector<AccountSaleLine>& lines)
 {
     const AccountDocument document = saleDocument(header, accNum, accName);
     text::Currency total;
-    for (const core::sale::SaleTempLine& line : lines) {
-        const AccountSaleLine booked = accountSaleLineOf(line);
-        total += booked.charged;
+    for (const AccountSaleLine& line : lines) {
+        total += line.charged;
         appendRow("TempData", "DebTrans",
-                  joined(documentFields(document), saleLineFields(saleTexts(header, LedgerTable::Shift, false), booked)));
+                  joined(documentFields(document), saleLineFields(saleTexts(header, LedgerTable::Shift, false), line)));
     }
     appendRow("TempData", "DebtRep", saleReportFields(accNum, accName, header.invoice, total));
     return total;
@@ -198,4 +172,4 @@ void bookCodSale(const CodSale& sale)
                {c::liters, sale.liters}});
 }
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

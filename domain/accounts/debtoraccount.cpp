@@ -1,15 +1,15 @@
-#include "till/accounts/ledger/debtoraccount.h"
+#include "domain/accounts/debtoraccount.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::array<db::FieldName, DiscountGrades> DiscountGradeFields{
 
 DebtorAccount readAccount(db::Table& t)
 {
-    using core::sale::moneyOf;
+    using db::moneyOf;
     DebtorAccount a;
     a.AccNum = t.fieldByName(dm::AccNum).asFloat();
     a.AccName = t.fieldByName(dm::AccName).asString();
@@ -106,4 +106,4 @@ AccountStatus LoadAccountStatus(double accNum)
     return status;
 }
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

@@ -1,15 +1,15 @@
-#include "till/accounts/ledger/accountrows.h"
+#include "domain/accounts/accountrows.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 namespace {
 
-using core::sale::moneyValue;
+using db::moneyValue;
 namespace dt = field::DebTrans;
 
 }  // namespace
@@ -118,4 +118,4 @@ FieldValues paymentReportFields(const PaymentReport& report)
     };
 }
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

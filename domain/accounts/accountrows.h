@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 using FieldValues = std::vector<std::pair<db::FieldName, db::Value>>;
 
@@ -46,6 +46,7 @@ struct AccountSaleLine {
     double quantity = 0;  // litres of a fuel line, the count (or weight) of a shop line
     text::Currency charged;     // booked to the account: a fuel line after discount, a shop line's counted amount
     text::Currency pumpTotal;   // fuel: the line's money before discount
+    text::Currency ppl;         // fuel: the price per litre the pump charged, which the discount comes off
     text::Currency pplDiscount;
     std::string fleetNum;
     std::string odoNum;
@@ -94,4 +95,4 @@ struct PaymentReport {
 };
 FieldValues paymentReportFields(const PaymentReport& report);
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

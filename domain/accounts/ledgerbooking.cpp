@@ -1,15 +1,15 @@
-#include "till/accounts/ledger/ledgerbooking.h"
+#include "domain/accounts/ledgerbooking.h"
 
+#include "domain/accounts/debtoraccount.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/debtoraccount.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 namespace {
 
@@ -63,7 +63,7 @@ void moveAccountTotals(double accNum, const BalanceChange& change)
         throw AccountMissing(accNum);
     debtors.edit();
     db::Field balance = debtors.fieldByName(dm::RunningTotalFC);
-    balance.setValue(core::sale::moneyValue(core::sale::moneyOf(balance) + change.balance()));
+    balance.setValue(db::moneyValue(db::moneyOf(balance) + change.balance()));
     addToPeriodTotals(debtors, change);
     debtors.post();
     debtors.close();
@@ -84,4 +84,4 @@ void LedgerBooking::postToAccounts() const
         moveAccountTotals(accNum, change);
 }
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

@@ -1,26 +1,42 @@
+#include "domain/accounts/accountwriters.h"
+#include "domain/accounts/debtoraccount.h"
+#include "domain/accounts/fueldiscount.h"
+#include "domain/accounts/ledgerbooking.h"
+#include "domain/accounts/permtotals.h"
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
+#include "platform/text/convert.h"
+#include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
-#include "till/accounts/ledger/accountwriters.h"
-#include "till/accounts/ledger/debtoraccount.h"
-#include "till/accounts/ledger/fueldiscount.h"
-#include "till/accounts/ledger/ledgerbooking.h"
-#include "till/accounts/ledger/permtotals.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/core/sale/tests/salestation.h"
+#include "testing/demo/demostationcopy.h"
+#include "testing/station/tablerows.h"
+#include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 namespace {
 
-using core::sale::moneyOf;
-using core::sale::testing::money;
-class LedgerTest : public core::sale::testing::SaleStationTest {
+using db::moneyOf;
+using qem::testing::station::tableRowCount;
+using qem::testing::station::tableRows;
+
+text::Currency money(const char* text) { return text::strToCurr(text); }
+
+// A demo station's tables.
+class LedgerTest : public ::testing::Test {
 protected:
-    // The demo's transactions of the period are not this till's doing.
-    LedgerTest() { db::Database::fromAlias("PermData").emptyTable("DebTrans"); }
+    LedgerTest()
+    {
+        qem::testing::demo::copyDemoStation(station.root(), "demo");
+        // The demo's transactions of the period are not this till's doing.
+        db::Database::fromAlias("PermData").emptyTable("DebTrans");
+    }
+
+    text::ScopedRegionalSettings regional{text::RegionalSettings{}};
+    qem::testing::station::TempStation station;
 };
 
 TEST(CreditLimit, ReachedAtTheLimitAndNeverWithoutOne)
@@ -123,8 +139,8 @@ TEST_F(LedgerTest, PaymentLandsInBothLedgersAndTheReportUnderItsTender)
     EXPECT_EQ(runningTotalFC(acc), money("950.00"));
 
     // The same row in both ledgers; they differ only in their reserves at the end.
-    auto permanent = rows("PermData", "DebTrans");
-    const auto shift = rows("TempData", "DebTrans");
+    auto permanent = tableRows("PermData", "DebTrans");
+    const auto shift = tableRows("TempData", "DebTrans");
     ASSERT_EQ(permanent.size(), 1u);
     ASSERT_EQ(shift.size(), 1u);
     permanent[0].resize(shift[0].size());
@@ -155,8 +171,8 @@ TEST_F(LedgerTest, ManualInvoiceRaisesTheAccountAndCarriesItsShiftInThePermanent
     const double acc = qem::testing::demo::kDemoDiscountAccount;
     bookManualInvoice({{"60000", acc, "DEMO HAULAGE", "2026/03/01", "14:05:09", 3}, "Manual Inv", money("80.00"), 7});
     EXPECT_EQ(runningTotalFC(acc), money("1280.00"));
-    EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
-    EXPECT_EQ(rowCount("TempData", "DebtRep"), 0);
+    EXPECT_EQ(tableRowCount("TempData", "DebTrans"), 0);
+    EXPECT_EQ(tableRowCount("TempData", "DebtRep"), 0);
     db::Table row("PermData", "DebTrans");
     row.open();
     ASSERT_EQ(row.recordCount(), 1);
@@ -266,8 +282,8 @@ protected:
         lines.fieldByName(dt::AccNum).setAsFloat(line.accNum);
         lines.fieldByName(dt::Period).setAsInteger(line.period);
         lines.fieldByName(dt::Import).setAsBoolean(line.imported);
-        lines.fieldByName(dt::Receipt).setValue(core::sale::moneyValue(money(line.receipt)));
-        lines.fieldByName(dt::Payment).setValue(core::sale::moneyValue(money(line.payment)));
+        lines.fieldByName(dt::Receipt).setValue(db::moneyValue(money(line.receipt)));
+        lines.fieldByName(dt::Payment).setValue(db::moneyValue(money(line.payment)));
         lines.post();
     }
 
@@ -293,11 +309,11 @@ TEST_F(PeriodTotals, AFailureHalfWayLeavesEveryAccountAsItWas)
 {
     // The totals are zeroed before the lines are read: without the lines the rebuild fails there.
     db::Database::fromAlias("PermData").deleteTable("DebTrans");
-    const auto before = rows("PermData", "DebtMast");
+    const auto before = tableRows("PermData", "DebtMast");
     EXPECT_FALSE(RecalcPermTotals(3));
-    EXPECT_EQ(rows("PermData", "DebtMast"), before);
+    EXPECT_EQ(tableRows("PermData", "DebtMast"), before);
     EXPECT_EQ(totals(qem::testing::demo::kDemoDiscountAccount), std::make_pair(7.0, 9.0));
 }
 
 }  // namespace
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

@@ -1,15 +1,15 @@
-#include "till/accounts/ledger/permtotals.h"
+#include "domain/accounts/permtotals.h"
 
+#include "domain/accounts/ledgerbooking.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/ledgerbooking.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <exception>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 namespace {
 
@@ -35,8 +35,8 @@ void addPeriodLines(db::Table& accounts, int activePeriod)
         if (lines.fieldByName(dt::Import).asBoolean() || !accounts.findKey({lines.fieldByName(dt::AccNum).asFloat()}))
             continue;
         accounts.edit();
-        addToPeriodTotals(accounts, {core::sale::moneyOf(lines.fieldByName(dt::Receipt)),
-                                     core::sale::moneyOf(lines.fieldByName(dt::Payment))});
+        addToPeriodTotals(accounts, {db::moneyOf(lines.fieldByName(dt::Receipt)),
+                                     db::moneyOf(lines.fieldByName(dt::Payment))});
         accounts.post();
     }
 }
@@ -59,4 +59,4 @@ bool RecalcPermTotals(int activePeriod)
     }
 }
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

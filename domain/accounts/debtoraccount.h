@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 inline constexpr int DiscountGrades = 10;
 
@@ -68,4 +68,4 @@ struct AccountStatus {
 };
 AccountStatus LoadAccountStatus(double accNum);
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

@@ -5,12 +5,12 @@
 // by each, so that they always equal what the account's rows add up to (a sale that the account
 // pays at the till carries both on each row and leaves the balance where it was).
 
+#include "domain/accounts/accountrows.h"
 #include "platform/db/table.h"
-#include "till/accounts/ledger/accountrows.h"
 
 #include <map>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 struct BalanceChange {
     text::Currency receipts;
@@ -43,4 +43,4 @@ private:
     std::map<double, BalanceChange> changes_;
 };
 
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts

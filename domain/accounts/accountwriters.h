@@ -15,16 +15,15 @@
 // discounts of its fuel lines, and to the rise of RunningTotalFC unless the account pays at the
 // till, whose rows carry the payment as well.
 
-#include "till/accounts/ledger/accountrows.h"
-#include "till/accounts/ledger/debtoraccount.h"
-#include "till/accounts/ledger/fueldiscount.h"
-#include "till/core/sale/saletempline.h"
+#include "domain/accounts/accountrows.h"
+#include "domain/accounts/debtoraccount.h"
+#include "domain/accounts/fueldiscount.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace qem::till::accounts::ledger {
+namespace qem::domain::accounts {
 
 // The account sale's texts and stamps, as the ring-off collected them.
 struct AccountSaleHeader {
@@ -54,7 +53,7 @@ struct AccountSaleTotals {
 
 // The lines as the account is charged for them; the grades give fuel lines their discount rate.
 std::vector<AccountSaleLine> chargeSaleLines(const DebtorAccount& account, const std::vector<FuelGrade>& grades,
-                                             const std::vector<core::sale::SaleTempLine>& lines);
+                                             std::vector<AccountSaleLine> lines);
 AccountSaleTotals totalsOf(const DebtorAccount& account, const std::vector<AccountSaleLine>& lines);
 
 // The debtor ring-off. `tender` is set for an account that pays at the till ("Cash", "Card",
@@ -83,7 +82,7 @@ void bookManualInvoice(const ManualInvoice& invoice);
 
 // The firm's ring-off: the client's (or the cash account's) rows in the shift only; no discount.
 text::Currency bookFirmSale(const AccountSaleHeader& header, double accNum, const std::string& accName,
-                      const std::vector<core::sale::SaleTempLine>& lines);
+                            const std::vector<AccountSaleLine>& lines);
 
 // The firm's payment: a DebtRep row, nothing in DebTrans, no account total.
 void bookFirmPayment(const PaymentReport& report);
@@ -109,7 +108,4 @@ struct CodSale {
 };
 void bookCodSale(const CodSale& sale);
 
-// An account sale line as the shift's and the permanent rows carry it, charged its counted amount.
-AccountSaleLine accountSaleLineOf(const core::sale::SaleTempLine& line);
-
-}  // namespace qem::till::accounts::ledger
+}  // namespace qem::domain::accounts
