@@ -42,7 +42,7 @@ AutoSaleCharge chargeAutoSale(const std::optional<domain::accounts::DebtorAccoun
     return charge;
 }
 
-core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
+domain::documents::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
                                                                      const forecourt::posting::CurrentPumpSale& sale)
 {
     const std::string invoice = core::sale::ReadInvoiceNumber();

@@ -42,7 +42,8 @@ public:
 
     // An account no longer on file keeps its balance; the rows name it as the pump's tag gave it.
     // Throws when the pump's account number is not a number, and the engine's errors.
-    core::sale::CounterAdvance PostDebtorAutoSale(int pump, const forecourt::posting::CurrentPumpSale& sale) override;
+    domain::documents::CounterAdvance PostDebtorAutoSale(int pump,
+                                                         const forecourt::posting::CurrentPumpSale& sale) override;
 
 private:
     DebtorAutoSaleEnvironment env_;

@@ -19,7 +19,7 @@ constexpr std::string_view ReceiptCounterName = "receipt number";
 
 std::string receiptNumberNow()
 {
-    return core::sale::readCounter(settings::qempos::Main::DebReceipt, settings::qempos::Main::DebReceipt.def);
+    return domain::documents::readCounter(settings::qempos::Main::DebReceipt, settings::qempos::Main::DebReceipt.def);
 }
 
 }  // namespace

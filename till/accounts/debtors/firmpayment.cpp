@@ -42,7 +42,7 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
         desk_.prompter.error(core::payment::SalePayment::NoAmountMessage);
         return false;
     }
-    const std::string receiptNumber = core::sale::readCounter(settings::qempos::Main::DebReceipt, "1");
+    const std::string receiptNumber = domain::documents::readCounter(settings::qempos::Main::DebReceipt, "1");
     const auto now = desk_.clock.now();
 
     core::sale::CompletedSale invoice;

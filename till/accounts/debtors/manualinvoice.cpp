@@ -10,7 +10,7 @@ namespace qem::till::accounts::debtors {
 
 std::string ManualInvoices::invoiceNumberShown() const
 {
-    return core::sale::readCounter(settings::qempos::Main::DebInvoice, settings::qempos::Main::DebInvoice.def);
+    return domain::documents::readCounter(settings::qempos::Main::DebInvoice, settings::qempos::Main::DebInvoice.def);
 }
 
 bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::string& description,

@@ -336,7 +336,7 @@ void OpenSale::removeLine(int number)
         saleTemp.remove(number);
         const bool empty = saleTemp.empty();
         const auto voidNumber = addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), removed->countedAmount());
-        commitWithCounters(work, {voidNumber});
+        domain::documents::commitWithCounters(work, {voidNumber});
         if (empty)
             SaleInProgress = false;
     }
@@ -372,7 +372,8 @@ bool OpenSale::cancelSale()
         if (env_.hooks.ReturnLinkedLines)
             env_.hooks.ReturnLinkedLines();
         saleTemp.clear();
-        commitWithCounters(work, {addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), total)});
+        domain::documents::commitWithCounters(work,
+                                              {addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), total)});
     }
     totals = {};
     if (returnedFuel && env_.hooks.RefreshStackStates)

@@ -234,7 +234,7 @@ ReceiptVoidOutcome VoidSale(OpenSale& sale, std::string_view invoice)
         const auto voidNumber = addVoidRow(VoidTable::Receipt, sale.cashierLabel, env.clock.now(), receipt->total);
         ReturnVoidedLines(env, invoice);
         DeleteSaleMastLines(invoice);
-        commitWithCounters(work, {voidNumber});
+        domain::documents::commitWithCounters(work, {voidNumber});
     }
     sale.CalCulateSales();
     return ReceiptVoidOutcome::Voided;

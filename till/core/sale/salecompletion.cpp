@@ -127,7 +127,7 @@ void SaleCompletion::record(CompletedSale& done, const SaleProgress& progress, S
     WriteRepRec(receipt, sale_.totals.runningVat);
     progress.advance(10);
     WriteSaleMast(done);
-    commitWithCounters(work, {invoiceAdvance(receipt.Invoice)});
+    domain::documents::commitWithCounters(work, {invoiceAdvance(receipt.Invoice)});
     progress.advance(10);
 }
 

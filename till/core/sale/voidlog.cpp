@@ -10,7 +10,8 @@
 
 namespace qem::till::core::sale {
 
-CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now, text::Currency amount)
+domain::documents::CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now,
+                                             text::Currency amount)
 {
     const bool receipt = table == VoidTable::Receipt;
     const qem::settings::QemPosKey<int>& counter =
@@ -30,7 +31,8 @@ CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::Loca
     rows.fieldByName(f::Amount).setValue(db::moneyValue(amount));
     rows.post();
     rows.close();
-    return {counterText(counter), receipt ? "receipt void number" : "void number", std::to_string(number)};
+    return {domain::documents::counterText(counter), receipt ? "receipt void number" : "void number",
+            std::to_string(number)};
 }
 
 }  // namespace qem::till::core::sale

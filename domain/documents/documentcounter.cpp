@@ -1,16 +1,15 @@
-#include "till/core/sale/documentcounter.h"
+#include "domain/documents/documentcounter.h"
 
-#include "till/core/tillsettingsfile.h"
 
 #include <charconv>
 #include <optional>
 #include <vector>
 
-namespace qem::till::core::sale {
+namespace qem::domain::documents {
 
 std::string readCounter(const qem::settings::QemPosKey<std::string>& key, std::string_view absent)
 {
-    const qem::settings::QemPosIniFile file = tillSettingsFile();
+    const qem::settings::QemPosIniFile file;
     return file.contains(key) ? file.read(key) : std::string(absent);
 }
 
@@ -33,7 +32,7 @@ void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdva
         std::optional<std::string> previous;
         std::string next;
     };
-    qem::settings::QemPosIniFile file = tillSettingsFile();
+    qem::settings::QemPosIniFile file;
     std::vector<Saved> saved;
     for (const CounterAdvance& counter : counters) {
         const auto next = std::to_string(numberAfter(counter.key, counter.what, counter.current));
@@ -58,4 +57,4 @@ void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdva
     }
 }
 
-}  // namespace qem::till::core::sale
+}  // namespace qem::domain::documents

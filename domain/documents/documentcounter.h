@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::core::sale {
+namespace qem::domain::documents {
 
 class CounterError : public std::runtime_error {
 public:
@@ -45,4 +45,4 @@ struct CounterAdvance {
 // fails, every counter is put back as it was (absent when it was absent) and the failure thrown on.
 void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdvance> counters);
 
-}  // namespace qem::till::core::sale
+}  // namespace qem::domain::documents
