@@ -1,5 +1,6 @@
 #include "till/reports/shiftreports.h"
 
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/db/moneyfield.h"
 #include "platform/log/logfile.h"
 #include "platform/text/convert.h"
@@ -7,7 +8,6 @@
 #include "tables/fieldnames.h"
 #include "till/reports/hosefields.h"
 #include "till/reports/reportcolumns.h"
-#include "till/shift/close/shiftpaths.h"
 
 #include <algorithm>
 #include <array>
@@ -112,7 +112,7 @@ ReportLines storedShiftReport(std::string_view typedShift)
     const int shift = shiftNumberOf(typedShift);
     std::optional<std::string> text;
     try {
-        text = log::logfile::read(shift::close::shiftReportPath(shift));
+        text = log::logfile::read(domain::shiftarchive::shiftReportPath(shift));
     } catch (const log::LogError&) {
         // A report that cannot be read is as good as none.
     }
@@ -204,7 +204,7 @@ db::Database shiftDeliveries(int shift, int currentShift)
         throw NoSuchShift(std::to_string(shift));
     if (shift == currentShift)
         return db::Database::fromAlias("TempData");
-    const auto folder = shift::close::shiftFolderPath(shift);
+    const auto folder = domain::shiftarchive::shiftFolderPath(shift);
     if (!std::filesystem::is_directory(folder))
         throw NoSuchShift(std::to_string(shift));
     return db::Database::fromPath(folder);

@@ -1,8 +1,8 @@
 #include "till/shift/close/reportprint.h"
 
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/log/logfile.h"
 #include "platform/text/lines.h"
-#include "till/shift/close/shiftpaths.h"
 
 #include <exception>
 #include <stdexcept>
@@ -12,7 +12,7 @@ namespace qem::till::shift::close {
 void PrintShiftReport(int shift, core::PrintFrame& frame, ui::Prompter& prompter)
 {
     try {
-        const auto report = log::logfile::read(shiftReportPath(shift));
+        const auto report = log::logfile::read(domain::shiftarchive::shiftReportPath(shift));
         if (!report)
             throw std::runtime_error("no report of shift " + std::to_string(shift));
         core::PrintJob job = printJobFor(ShiftPrinterSlot, "Shift " + std::to_string(shift));

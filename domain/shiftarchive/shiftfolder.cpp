@@ -1,14 +1,12 @@
-#include "till/shift/close/shiftfolder.h"
+#include "domain/shiftarchive/shiftfolder.h"
 
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/db/table.h"
-#include "till/shift/close/shiftfields.h"
-#include "till/shift/close/shiftpaths.h"
 
 #include <array>
 #include <filesystem>
-#include <system_error>
 
-namespace qem::till::shift::close {
+namespace qem::domain::shiftarchive {
 namespace {
 
 constexpr std::array<std::string_view, 25> FolderTables{
@@ -26,13 +24,6 @@ bool sameFields(const db::TableLayout& a, const db::TableLayout& b)
             a.fields[i].size != b.fields[i].size)
             return false;
     return true;
-}
-
-std::string sizeOf(const db::Database& folder)
-{
-    std::error_code error;
-    const auto size = std::filesystem::file_size(folder.file(), error);
-    return std::to_string(error ? 0 : size);
 }
 
 }  // namespace
@@ -73,20 +64,4 @@ void verifyCopy(const db::Database& from, const db::Database& to, std::string_vi
                                std::to_string(source.recNo()));
 }
 
-void BackupShiftFiles(ShiftCloseRun& run, const db::Database& folder)
-{
-    const auto shiftTables = db::Database::fromAlias(names::TempData);
-    run.screen.resetStepBar(static_cast<int>(FolderTables.size()));
-    for (const auto table : FolderTables) {
-        run.screen.showStatus("Copy File... \\" + std::string(table) + "  " + sizeOf(shiftTables) + " bytes.");
-        run.screen.stepStepBar(1);
-        if (!shiftTables.tableExists(table))
-            continue;
-        run.reach("copy " + std::string(table));
-        shiftTables.copyTable(table, folder);
-        run.reach("verify " + std::string(table));
-        verifyCopy(shiftTables, folder, table);
-    }
-}
-
-}  // namespace qem::till::shift::close
+}  // namespace qem::domain::shiftarchive

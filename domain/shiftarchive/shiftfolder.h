@@ -5,12 +5,12 @@
 // the site never created is left out; a table of the folder that is not copied stays as it is.
 
 #include "platform/db/database.h"
-#include "till/shift/close/shiftcloserun.h"
 
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
-namespace qem::till::shift::close {
+namespace qem::domain::shiftarchive {
 
 class CopyMismatch : public std::runtime_error {
 public:
@@ -29,7 +29,4 @@ void clearHalfMadeShiftFolder(int shift);
 // Throws CopyMismatch when the two tables differ in layout or rows.
 void verifyCopy(const db::Database& from, const db::Database& to, std::string_view table);
 
-// Copies and verifies every table; a failure is thrown.
-void BackupShiftFiles(ShiftCloseRun& run, const db::Database& folder);
-
-}  // namespace qem::till::shift::close
+}  // namespace qem::domain::shiftarchive

@@ -1,12 +1,12 @@
-#include "till/shift/close/retention.h"
+#include "domain/shiftarchive/retention.h"
 
-#include "till/shift/close/shiftpaths.h"
+#include "domain/shiftarchive/shiftpaths.h"
 
 #include <exception>
 #include <filesystem>
 #include <system_error>
 
-namespace qem::till::shift::close {
+namespace qem::domain::shiftarchive {
 
 void RemoveOldShift(int currentShift)
 {
@@ -22,4 +22,4 @@ void RemoveOldShift(int currentShift)
     }
 }
 
-}  // namespace qem::till::shift::close
+}  // namespace qem::domain::shiftarchive

@@ -1,17 +1,18 @@
-#include "till/shift/close/shiftpaths.h"
+#include "domain/shiftarchive/shiftpaths.h"
 
 #include "platform/db/database.h"
 #include "platform/paths/paths.h"
-#include "till/shift/close/shiftfields.h"
 
 #include <exception>
 #include <string>
 #include <system_error>
 
-namespace qem::till::shift::close {
+namespace qem::domain::shiftarchive {
 
 namespace {
 constexpr std::string_view ShiftsFolder = "C:\\QemPos\\Shifts";
+// A close has filed the shift once its sale lines are in the folder.
+constexpr std::string_view SaleMastTable = "SaleMast";
 }  // namespace
 
 std::filesystem::path shiftsFolder() { return paths::resolve(ShiftsFolder); }
@@ -33,10 +34,10 @@ bool shiftArchiveExists(int shift)
     if (!std::filesystem::is_regular_file(folder / db::kDatabaseFileName, error))
         return false;
     try {
-        return db::Database::fromPath(folder).tableExists(names::SaleMastTable);
+        return db::Database::fromPath(folder).tableExists(SaleMastTable);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-}  // namespace qem::till::shift::close
+}  // namespace qem::domain::shiftarchive

@@ -2,7 +2,7 @@
 // The till keeps the folders and reports of the 499 shifts before the current one: once shift n
 // is current, the folder and report of shift n - 500 are deleted, the folder with all it holds.
 
-namespace qem::till::shift::close {
+namespace qem::domain::shiftarchive {
 
 inline constexpr int KeptShifts = 500;
 
@@ -10,4 +10,4 @@ inline constexpr int KeptShifts = 500;
 // shift 501. Failures are ignored.
 void RemoveOldShift(int currentShift);
 
-}  // namespace qem::till::shift::close
+}  // namespace qem::domain::shiftarchive

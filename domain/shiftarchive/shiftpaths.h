@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace qem::till::shift::close {
+namespace qem::domain::shiftarchive {
 
 std::filesystem::path shiftsFolder();
 std::filesystem::path shiftReportPath(int shift);
@@ -14,4 +14,4 @@ std::filesystem::path shiftFolderPath(int shift);
 // nothing, also when the folder is missing.
 bool shiftArchiveExists(int shift);
 
-}  // namespace qem::till::shift::close
+}  // namespace qem::domain::shiftarchive
