@@ -6,13 +6,14 @@
 
 #include "common/printer/rawprinter.h"
 #include "common/settings/qemposini.h"
+#include "domain/printing/printframe.h"
 #include "till/core/cashdraw.h"
 
 #include <string>
 
 namespace qem::till::core {
 
-class DrawerAndCutter {
+class DrawerAndCutter final : public domain::printing::PaperCutter {
 public:
     // RPrn is the main screen's slip printer; both must outlive this object.
     DrawerAndCutter(printer::TRAWPrinter& RPrn, TfrmCashDraw& frmCashDraw);
@@ -20,7 +21,7 @@ public:
     // Opens every drawer the settings name for the slot; a till may open two for one sale.
     void OpenCashDrawer(int slot, const qem::settings::QemPosKey<std::string>& printer);
     // Cuts the paper after a slip or report when the slot's printer has a cutter to drive.
-    void SendPrinterCodes(int slot, const qem::settings::QemPosKey<std::string>& printer);
+    void SendPrinterCodes(int slot, const qem::settings::QemPosKey<std::string>& printer) override;
     // No command to the pump controller is defined; callers still make the call at its place.
     void SendControllerCommand(int command);
 

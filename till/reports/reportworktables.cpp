@@ -1,11 +1,11 @@
 #include "till/reports/reportworktables.h"
 
+#include "domain/printing/reportlines.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "till/reports/hosefields.h"
-#include "till/reports/reportlines.h"
 
 #include <functional>
 
@@ -27,7 +27,7 @@ void sumIntoWorkTable(const ReportRange& range, const char* historyTable, db::Fi
     db::Table rows(work, workTable);
     rows.open();
     db::Table history("History", historyTable);
-    forEachRow(history, [&](db::Table& line) {
+    domain::printing::forEachRow(history, [&](db::Table& line) {
         if (!range.contains(line.fieldByName(historyShift).asFloat()))
             return;
         const db::Value key = keyOf(line);

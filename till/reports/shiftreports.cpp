@@ -28,7 +28,7 @@ constexpr std::size_t GradeSlots = 6;
 void forEachHistoryRow(const ReportRange& range, const std::function<void(db::Table&)>& visit)
 {
     db::Table history("History", "PumpHist");
-    forEachRow(history, [&](db::Table& row) {
+    domain::printing::forEachRow(history, [&](db::Table& row) {
         if (range.contains(row.fieldByName(ph::Shift).asFloat()))
             visit(row);
     });
@@ -73,12 +73,12 @@ std::array<GradeSlot, GradeSlots> gradeSlots()
     return slots;
 }
 
-void appendDeliveries(ReportLines& lines, const db::Database& folder, std::string_view table, double& litres,
-                      text::Currency& total)
+void appendDeliveries(domain::printing::ReportLines& lines, const db::Database& folder, std::string_view table,
+                      double& litres, text::Currency& total)
 {
     namespace d = field::PumpSale;
     db::Table deliveries(folder, table);
-    forEachRow(deliveries, [&](db::Table& row) {
+    domain::printing::forEachRow(deliveries, [&](db::Table& row) {
         const double quantity = row.fieldByName(d::Quantity).asFloat();
         const text::Currency amount = db::moneyOf(row.fieldByName(d::TotalCurr));
         lines.push_back(joinColumns({text::ReportPadRight(fieldtext::fieldText(row.fieldByName(d::Pump)), 2),
@@ -94,7 +94,7 @@ void appendDeliveries(ReportLines& lines, const db::Database& folder, std::strin
 }  // namespace
 
 NoSuchShift::NoSuchShift(std::string_view typedShift)
-    : ReportRefusal("Shift Number " + std::string(typedShift) + " does not exist!")
+    : domain::printing::ReportRefusal("Shift Number " + std::string(typedShift) + " does not exist!")
 {
 }
 
@@ -107,7 +107,7 @@ int shiftNumberOf(std::string_view typedShift)
     return *shift;
 }
 
-ReportLines storedShiftReport(std::string_view typedShift)
+domain::printing::ReportLines storedShiftReport(std::string_view typedShift)
 {
     const int shift = shiftNumberOf(typedShift);
     std::optional<std::string> text;
@@ -122,7 +122,7 @@ ReportLines storedShiftReport(std::string_view typedShift)
     return {lines.begin(), lines.end()};
 }
 
-ReportLines litresPerPump(const ReportRange& range, int pumpCount)
+domain::printing::ReportLines litresPerPump(const ReportRange& range, int pumpCount)
 {
     std::array<std::array<Sold, Hoses>, MaxPumps + 1> sold{};
     forEachHistoryRow(range, [&](db::Table& row) {
@@ -136,7 +136,7 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
                                                                                      historyMoney(row, hose));
     });
 
-    ReportLines lines{std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),
                       "LITERS & MONEY PER MONTH",
                       shiftRangeLine(range),
                       std::string(ReportRule),
@@ -160,7 +160,7 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
     return lines;
 }
 
-ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
+domain::printing::ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
 {
     auto slots = gradeSlots();
     std::map<std::pair<std::int64_t, std::int64_t>, std::string> gradeOfHose;
@@ -178,7 +178,7 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
                 slot.sold.add(line.litres, line.money);
     });
 
-    ReportLines lines{std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),
                       "Sales Per Grade",
                       shiftRangeLine(range),
                       std::string(ReportRule),
@@ -210,11 +210,11 @@ db::Database shiftDeliveries(int shift, int currentShift)
     return db::Database::fromPath(folder);
 }
 
-ReportLines pumpTransactions(int shift, const db::Database& folder, clock::LocalDateTime now)
+domain::printing::ReportLines pumpTransactions(int shift, const db::Database& folder, clock::LocalDateTime now)
 {
-    ReportLines lines{std::string(ReportGap),           std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),           std::string(ReportGap),
                       std::string(ReportGap),           "Pump Transaction Listing",
-                      "Shift " + std::to_string(shift), printedAtLine(now),
+                      "Shift " + std::to_string(shift), domain::printing::printedAtLine(now),
                       std::string(ReportRule),          "P Time           Att.     Litres   Money",
                       std::string(ReportRule),          "********* Day Shift Sales **************"};
     double litres = 0;

@@ -5,10 +5,10 @@
 #include "common/printer/cupsspooler.h"
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/privatecupsd.h"
+#include "domain/printing/printframe.h"
 #include "testing/demo/demoprinters.h"
 #include "till/core/cashdraw.h"
 #include "till/core/drawerandcutter.h"
-#include "till/core/printframe.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/receipt/reprintmarks.h"
 #include "till/reports/tests/reportstation.h"
@@ -93,7 +93,7 @@ TEST_F(DemoPrintersTest, ASlipATillReportAndTheShiftReportLandAsFilesInTheStatio
     till::shift::close::testing::RecordingCloseScreen closeScreen;
     ASSERT_EQ(close(closeScreen), till::shift::close::CloseOutcome::Closed);
     printer::TRAWPrinter shiftPrinter{*spooler};
-    till::core::PrintFrame frame{shiftPrinter, *cutter};
+    domain::printing::PrintFrame frame{shiftPrinter, *cutter};
     till::shift::close::PrintShiftReport(1, frame, t.prompter);
     const auto shiftReport = scheduler->takeCapturedJob(JobTimeout);
     ASSERT_TRUE(shiftReport);

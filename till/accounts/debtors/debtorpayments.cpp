@@ -108,7 +108,7 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
                                     desk_.settings.ShiftNumberText};
     const auto lines = debtorReceiptLines(receipt);
     printer::TRAWPrinter printer(desk_.spooler);
-    core::PrintFrame frame(printer, desk_.drawer);
+    domain::printing::PrintFrame frame(printer, desk_.drawer);
     printCopies(slips, desk_.clock, [&] {
         if (!frame.print(debtorReceiptJob(), lines))
             desk_.prompter.information(PrintFailedMessage);

@@ -63,7 +63,7 @@ std::optional<shift::close::CloseOutcome> ShiftCloseDesk::closeShift(forecourt::
 
 void ShiftCloseDesk::printReport(int shift, core::DrawerAndCutter& cutter)
 {
-    core::PrintFrame frame(RPrint_, cutter);
+    domain::printing::PrintFrame frame(RPrint_, cutter);
     shift::close::PrintShiftReport(shift, frame, prompter_);
 }
 

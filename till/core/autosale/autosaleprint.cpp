@@ -15,9 +15,9 @@ const std::string Rule(40, '-');
 const std::string Blank = "  ";
 constexpr std::size_t SheetNameLength = 20;
 
-PrintJob receiptJob(std::string title, JobEnd end)
+domain::printing::PrintJob receiptJob(std::string title, domain::printing::JobEnd end)
 {
-    PrintJob job = printJobFor(ReceiptPrinterSlot, std::move(title));
+    domain::printing::PrintJob job = printJobFor(domain::printing::ReceiptPrinterSlot, std::move(title));
     job.end = end;
     return job;
 }
@@ -102,16 +102,16 @@ std::vector<std::string> shiftSlipLines()
     return lines;
 }
 
-PrintJob autoSaleLineJob() { return receiptJob("Auto Sale", JobEnd::Nothing); }
+domain::printing::PrintJob autoSaleLineJob() { return receiptJob("Auto Sale", domain::printing::JobEnd::Nothing); }
 
-PrintJob dropSheetJob()
+domain::printing::PrintJob dropSheetJob()
 {
-    PrintJob job = receiptJob("Cash Drop ", JobEnd::FeedOnly);
-    job.printerName = printerBeforeOn(job.printerName);
+    domain::printing::PrintJob job = receiptJob("Cash Drop ", domain::printing::JobEnd::FeedOnly);
+    job.printerName = domain::printing::printerBeforeOn(job.printerName);
     job.feeds = tillSettingsFile().read(qem::settings::qempos::Printers::Line4);
     return job;
 }
 
-PrintJob shiftSlipJob() { return receiptJob("Shift Slip", JobEnd::Nothing); }
+domain::printing::PrintJob shiftSlipJob() { return receiptJob("Shift Slip", domain::printing::JobEnd::Nothing); }
 
 }  // namespace qem::till::core::autosale

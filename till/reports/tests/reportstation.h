@@ -6,6 +6,7 @@
 
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
+#include "domain/printing/reportlines.h"
 #include "platform/clock/manualclock.h"
 #include "platform/log/apperrorlog.h"
 #include "platform/text/regionalsettings.h"
@@ -21,7 +22,6 @@
 #include "till/core/waveplayer.h"
 #include "till/reports/reportcolumns.h"
 #include "till/reports/reportdialogs.h"
-#include "till/reports/reportlines.h"
 #include "till/reports/tillreports.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ protected:
     // The bytes of the spooler's jobs on one printer, in order.
     std::vector<std::string> printedOn(std::string_view printer) const;
     // The lines as the report printer receives them, with the one feed that follows by default.
-    static std::string asPrinted(const ReportLines& lines);
+    static std::string asPrinted(const domain::printing::ReportLines& lines);
 
     text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     qem::testing::station::TempStation station;

@@ -57,7 +57,7 @@ bool CashPayout::record(std::string_view description, int typeIndex, text::Curre
     const int number = settings.read(settings::qempos::Main::Payout);
     bookPayout({stamp.till, text, typeText(typeIndex), view_.cashierName, stamp.when, amount});
     afterCommit(services_, "Payout drawer", [this] {
-        services_.drawer.OpenCashDrawer(core::DropPrinterSlot.slot, core::DropPrinterSlot.printer);
+        services_.drawer.OpenCashDrawer(domain::printing::DropPrinterSlot.slot, domain::printing::DropPrinterSlot.printer);
     });
     afterCommit(services_, "Payout number",
                 [number] { core::tillSettingsFile().write(settings::qempos::Main::Payout, number + 1); });

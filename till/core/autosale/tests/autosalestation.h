@@ -5,6 +5,7 @@
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
 #include "common/settings/qemposini.h"
+#include "domain/printing/printframe.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/text/regionalsettings.h"
@@ -13,7 +14,6 @@
 #include "testing/station/tempstation.h"
 #include "till/core/cashdraw.h"
 #include "till/core/drawerandcutter.h"
-#include "till/core/printframe.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ protected:
     printer::TRAWPrinter printer{spooler};
     TfrmCashDraw cashDraw{[](const std::string&) {}};
     DrawerAndCutter drawer{printer, cashDraw};
-    PrintFrame frame{printer, drawer};
+    domain::printing::PrintFrame frame{printer, drawer};
 };
 
 }  // namespace qem::till::core::autosale::testing

@@ -177,7 +177,7 @@ protected:
     printer::TRAWPrinter slipPrinter{spooler};
     core::TfrmCashDraw cashDraw{[](const std::string&) {}};
     core::DrawerAndCutter cutter{slipPrinter, cashDraw};
-    core::PrintFrame frame{printer, cutter};
+    domain::printing::PrintFrame frame{printer, cutter};
     qem::testing::prompts::ScriptedPrompter prompter;
 };
 

@@ -8,13 +8,12 @@
 
 #include "common/printer/rawprinter.h"
 #include "common/settings/qemposini.h"
-#include "till/core/drawerandcutter.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qem::till::core {
+namespace qem::domain::printing {
 
 // A printer of the till: its slot (1 "Receipt", 2 "Report", 3 "Shift", 4 "Drop"), the [Printers]
 // key naming it, and the key of its feed count with the count its reader takes when it is missing.
@@ -62,10 +61,18 @@ PrintJob printJobFor(const PrinterSlot& printer, std::string title);
 // What the cashier is told when a report did not print; `what` names it ("The shift report").
 std::string notPrintedWarning(std::string_view what);
 
+// Sends a slot's cut code after its job: the till drives its cutters through its slip printer.
+class PaperCutter {
+public:
+    virtual ~PaperCutter() = default;
+    // Cuts the paper after a slip or report when the slot's printer has a cutter to drive.
+    virtual void SendPrinterCodes(int slot, const qem::settings::QemPosKey<std::string>& printer) = 0;
+};
+
 class PrintFrame {
 public:
     // Both must outlive the frame: `printer` prints the lines, `cutter` sends the cut code.
-    PrintFrame(printer::TRAWPrinter& printer, DrawerAndCutter& cutter);
+    PrintFrame(printer::TRAWPrinter& printer, PaperCutter& cutter);
 
     // True when the spooler took the whole job. A printer that cannot be opened takes nothing
     // and says nothing; the cut code is sent in any case. Throws CharsetError, printing nothing,
@@ -74,7 +81,7 @@ public:
 
 private:
     printer::TRAWPrinter& printer_;
-    DrawerAndCutter& cutter_;
+    PaperCutter& cutter_;
 };
 
-}  // namespace qem::till::core
+}  // namespace qem::domain::printing

@@ -1,9 +1,8 @@
-#include "till/reports/reportlines.h"
+#include "domain/printing/reportlines.h"
 
 #include "platform/text/dateformat.h"
-#include "till/reports/reportcolumns.h"
 
-namespace qem::till::reports {
+namespace qem::domain::printing {
 
 void forEachRow(db::Table& table, const std::function<void(db::Table&)>& visit)
 {
@@ -18,14 +17,9 @@ void append(ReportLines& lines, const ReportLines& more)
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
-std::string shiftRangeLine(const ReportRange& range)
-{
-    return "Shift " + plain(range.RangeFrom) + " - " + plain(range.RangeTo);
-}
-
 std::string printedAtLine(clock::LocalDateTime now)
 {
     return text::dateToStr(now) + "  " + text::timeToStr(now);
 }
 
-}  // namespace qem::till::reports
+}  // namespace qem::domain::printing

@@ -1,13 +1,12 @@
-#include "till/core/printframe.h"
+#include "domain/printing/printframe.h"
 
 #include "platform/text/regionalsettings.h"
 #include "platform/text/stationcharset.h"
 #include "platform/ui/messagetext.h"
-#include "till/core/tillsettingsfile.h"
 
 #include <algorithm>
 
-namespace qem::till::core {
+namespace qem::domain::printing {
 
 std::string printerBeforeOn(std::string_view entry)
 {
@@ -16,7 +15,7 @@ std::string printerBeforeOn(std::string_view entry)
 
 PrintJob printJobFor(const PrinterSlot& printer, std::string title)
 {
-    const qem::settings::QemPosIniFile settings = tillSettingsFile();
+    const qem::settings::QemPosIniFile settings;
     return {printer, settings.read(printer.printer), std::move(title),
             settings.read(printer.feeds, printer.defaultFeeds)};
 }
@@ -26,7 +25,7 @@ std::string notPrintedWarning(std::string_view what)
     return ui::joinLines({std::string(what) + " did not print.", "Please check the printer."});
 }
 
-PrintFrame::PrintFrame(printer::TRAWPrinter& printer, DrawerAndCutter& cutter) : printer_(printer), cutter_(cutter) {}
+PrintFrame::PrintFrame(printer::TRAWPrinter& printer, PaperCutter& cutter) : printer_(printer), cutter_(cutter) {}
 
 bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& lines)
 {
@@ -55,4 +54,4 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
     return whole;
 }
 
-}  // namespace qem::till::core
+}  // namespace qem::domain::printing

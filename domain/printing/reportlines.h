@@ -3,14 +3,13 @@
 
 #include "platform/clock/localdatetime.h"
 #include "platform/db/table.h"
-#include "till/reports/reportrange.h"
 
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace qem::till::reports {
+namespace qem::domain::printing {
 
 using ReportLines = std::vector<std::string>;
 
@@ -27,9 +26,7 @@ void forEachRow(db::Table& table, const std::function<void(db::Table&)>& visit);
 // Appends `more` to `lines`.
 void append(ReportLines& lines, const ReportLines& more);
 
-// "Shift " + from + " - " + to: the shifts a report covers.
-std::string shiftRangeLine(const ReportRange& range);
 // Today's date and the time, two blanks between.
 std::string printedAtLine(clock::LocalDateTime now);
 
-}  // namespace qem::till::reports
+}  // namespace qem::domain::printing

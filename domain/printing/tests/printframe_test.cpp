@@ -1,26 +1,32 @@
-// The print frame of the till's reports and slips, byte for byte through a capture spooler.
+// The print frame of the till's reports and slips, byte for byte through a capture spooler; the
+// cut codes themselves are the till's cutter's (till/core/tests/framecut_test.cpp).
 
-#include "till/core/printframe.h"
+#include "domain/printing/printframe.h"
 
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace qem::till::core {
+namespace qem::domain::printing {
 namespace {
 
-using namespace std::string_literals;
+// The cuts the frame asks for: slot and the [Printers] key of its printer.
+class RecordingCutter final : public PaperCutter {
+public:
+    void SendPrinterCodes(int slot, const qem::settings::QemPosKey<std::string>& printer) override
+    {
+        cuts.emplace_back(slot, std::string(printer.name));
+    }
+    std::vector<std::pair<int, std::string>> cuts;
+};
 
-const std::string EpsonCut = "\x1B\x69\x00\x1E"s;
-
-class PrintFrameTest : public testing::station::StationTest {
+class PrintFrameTest : public qem::testing::station::StationTest {
 protected:
     PrintFrameTest() { spooler.addPrinter("ReportQueue"); }
 
@@ -37,22 +43,18 @@ protected:
         printer::testing::CaptureSpooler fresh;
         fresh.addPrinter("ReportQueue");
         printer::TRAWPrinter printer{fresh};
-        printer::TRAWPrinter slip{fresh};
-        DrawerAndCutter freshCutter{slip, cashDraw};
         settings(printers);
-        EXPECT_TRUE(PrintFrame(printer, freshCutter).print(printJobFor(ReportPrinterSlot, "Stock Level"), {"  ", "A"}));
+        EXPECT_TRUE(PrintFrame(printer, cutter).print(printJobFor(ReportPrinterSlot, "Stock Level"), {"  ", "A"}));
         return fresh.jobs();
     }
 
     printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter reportPrinter{spooler};
-    printer::TRAWPrinter slipPrinter{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter cutter{slipPrinter, cashDraw};
+    RecordingCutter cutter;
     PrintFrame frame{reportPrinter, cutter};
 };
 
-TEST_F(PrintFrameTest, LinesThenTheFeedsOfLine2ThenTheCutAsAJobOfItsOwn)
+TEST_F(PrintFrameTest, LinesThenTheFeedsOfLine2ThenTheSlotsCut)
 {
     const struct {
         const char* line2;
@@ -64,22 +66,29 @@ TEST_F(PrintFrameTest, LinesThenTheFeedsOfLine2ThenTheCutAsAJobOfItsOwn)
         {"", "\n"},  // a missing key feeds its default, one line
     };
     for (const auto& c : cases) {
+        cutter.cuts.clear();
         const auto jobs = jobsOfPrinting(std::string(c.line2) + "PType2=Epson TM - U 200\r\nSPrn2=1\r\n");
-        ASSERT_EQ(jobs.size(), 2u) << c.line2;
+        ASSERT_EQ(jobs.size(), 1u) << c.line2;
         EXPECT_EQ(jobs[0].printer, "ReportQueue");
         EXPECT_EQ(jobs[0].title, "Stock Level");
         EXPECT_EQ(jobs[0].bytes, "  \n\rA\n\r" + c.feeds) << c.line2;
         EXPECT_TRUE(jobs[0].documentEnded);
-        EXPECT_EQ(jobs[1].printer, "ReportQueue");
-        EXPECT_EQ(jobs[1].bytes, EpsonCut + "\n\r");
+        EXPECT_EQ(cutter.cuts, (std::vector<std::pair<int, std::string>>{{2, "Report"}})) << c.line2;
     }
 }
 
-TEST_F(PrintFrameTest, NoCutWithoutTheSlotsSwitchOrForAModelWithoutACutter)
+TEST_F(PrintFrameTest, OnlyAJobThatEndsInACutAsksForOne)
 {
-    for (const char* printers : {"PType2=Epson TM - U 200\r\n", "PType2=Epson LX 300\r\nSPrn2=1\r\n",
-                                 "PType3=Epson TM - U 200\r\nSPrn3=1\r\n"})
-        EXPECT_EQ(jobsOfPrinting(printers).size(), 1u) << printers;
+    settings("");
+    PrintJob job = printJobFor(ReportPrinterSlot, "Stock Level");
+    for (const JobEnd end : {JobEnd::FeedOnly, JobEnd::Nothing}) {
+        job.end = end;
+        EXPECT_TRUE(frame.print(job, {"A"}));
+    }
+    EXPECT_TRUE(cutter.cuts.empty());
+    ASSERT_EQ(spooler.jobs().size(), 2u);
+    EXPECT_EQ(spooler.jobs()[0].bytes, "A\n\r\n");
+    EXPECT_EQ(spooler.jobs()[1].bytes, "A\n\r");
 }
 
 TEST_F(PrintFrameTest, LinesGoInTheStationsCharacterSetUnlessTheyAreItsBytesAlready)
@@ -125,4 +134,4 @@ TEST(PrinterBeforeOn, IsTheEntryUpToItsFirstOn)
 }
 
 }  // namespace
-}  // namespace qem::till::core
+}  // namespace qem::domain::printing
