@@ -139,7 +139,7 @@ CreationOutcome MainScreenCore::FormCreate()
     cashier_.RightsEnforced = settings_.RightsEnforced;
     note(stampedLine("Start up"));
     // Copies of the sound and card programs still running from an earlier start end first.
-    services_.sounds.SignalSoundEvent(core::EndProgram);
+    services_.sounds.SignalSoundEvent(devices::EndProgram);
     SetCardProgramStop(1);
     services_.sounds.setSoundCardEnabled(settings_.SoundCardEnabled);
     startCompanionPrograms();
@@ -254,12 +254,12 @@ void MainScreenCore::ShutDownPos()
 {
     try {
         services_.errorLog.WriteErrorLog(stampedLine("Shutdown"));
-        services_.sounds.SignalSoundEvent(core::DoCall);
+        services_.sounds.SignalSoundEvent(devices::DoCall);
         session_.StopPolling = true;
         if (saleTemp_)
             saleTemp_->close();
         services_.clock.sleepFor(100ms);
-        services_.sounds.SignalSoundEvent(core::EndProgram);
+        services_.sounds.SignalSoundEvent(devices::EndProgram);
         SetCardProgramStop(1);
     } catch (const std::exception&) {
         // Best effort: the till is going away whatever failed.

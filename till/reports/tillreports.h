@@ -11,9 +11,9 @@
 #include "platform/clock/clock.h"
 #include "platform/log/errorlogwriter.h"
 #include "platform/ui/prompter.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/settings/tillsettings.h"
+#include "till/devices/drawerandcutter.h"
 #include "till/reports/reportdialogs.h"
 #include "till/reports/reportrange.h"
 
@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 18> ReportCaptions{
 struct TillReportsServices {
     printer::RawSpooler& spooler;
     // The main screen's cutter, which sends a printer's cut code after a report.
-    core::DrawerAndCutter& cutter;
+    devices::DrawerAndCutter& cutter;
     core::receipt::ReceiptPrinter& receipts;
     ui::Prompter& prompter;
     const clock::Clock& clock;

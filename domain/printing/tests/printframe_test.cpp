@@ -1,5 +1,5 @@
 // The print frame of the till's reports and slips, byte for byte through a capture spooler; the
-// cut codes themselves are the till's cutter's (till/core/tests/framecut_test.cpp).
+// cut codes themselves are the till's cutter's (till/devices/tests/framecut_test.cpp).
 
 #include "domain/printing/printframe.h"
 

@@ -8,7 +8,7 @@
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
 #include "till/accounts/debtors/accountview.h"
-#include "till/core/soundeventcodes.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/tagnumber.h"
@@ -117,13 +117,13 @@ bool TagIdentification::identify(int pump, const std::string& tag)
 
     ok = IdentifyDebtor(pump, tag);
     if (DebtorFound)
-        services_.screen.SignalSoundEvent(core::DoDebtor);
+        services_.screen.SignalSoundEvent(devices::DoDebtor);
     if (ok)
         return ok;
 
     ok = IdentifyVehicle(pump, tag);
     if (VehicleFound) {
-        services_.screen.SignalSoundEvent(core::DoDebtor);
+        services_.screen.SignalSoundEvent(devices::DoDebtor);
         forecourt::posting::CurrentPumpSale* current = sale();
         if (current && current->Attendant.empty())
             current->Attendant = VehicleTagAttendant;

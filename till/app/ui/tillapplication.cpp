@@ -194,7 +194,7 @@ void TillApplication::attachMenus()
             .clockSetter = clockSetter_,
             .errorLog = errorLog_,
             .saleLog = saleLog_,
-            .errorSound = [this] { sounds_.SignalSoundEvent(core::DoError); },
+            .errorSound = [this] { sounds_.SignalSoundEvent(devices::DoError); },
             .forecourt = [this]() -> setup::SetupForecourt* {
                 TillForecourt* forecourt = mainScreen_ ? mainScreen_->forecourt() : nullptr;
                 return forecourt ? forecourt->setupForecourt() : nullptr;

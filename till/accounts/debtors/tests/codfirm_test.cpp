@@ -201,7 +201,7 @@ TEST_F(FirmRingOffTest, CashBelowTheTotalIsRefusedAndEqualGivesNoChange)
     EXPECT_EQ(*ringOff.edtenderdEnter("449.80"), "0.00");
     prompter.expectError("Please enter an Amount!");
     EXPECT_FALSE(ringOff.tenderedMayBeLeft(""));
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError}));
     EXPECT_TRUE(FirmRingOff::tenderIsTheTotal(2));
     EXPECT_FALSE(FirmRingOff::tenderIsTheTotal(1));
 

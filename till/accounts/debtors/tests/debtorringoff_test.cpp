@@ -248,7 +248,7 @@ TEST_F(DebtorRingOffTest, CreditLimitWarnsAtTheLimitButNeverWithoutOneAndTheSale
     DebtorRingOff ringOff(desk);
     prompter.expectWarning("Account Nu : 1004.  Account Over Crdit Limit. Credit Limit := 2000.00  Account Balance  : = 2000.00");
     EXPECT_FALSE(ringOff.edAccountNumExit("1004"));
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError}));
     // A limit of 0 is no limit, whatever the balance; the account pays at the till, so the tender
     // list is shown.
     {
@@ -335,7 +335,7 @@ TEST_F(DebtorRingOffTest, AccountLookupsTellWhatIsWrong)
     EXPECT_EQ(ringOff.edAccountNumEnter("999"), DebtorRingOff::Lookup::NotOnFile);
     prompter.expectError(DebtorRingOff::DisabledMessage);
     EXPECT_EQ(ringOff.edAccountNumEnter("1003"), DebtorRingOff::Lookup::Disabled);
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError, core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError, devices::DoError}));
 
     ASSERT_EQ(ringOff.edAccountNumEnter("0001001"), DebtorRingOff::Lookup::Found);
     EXPECT_EQ(ringOff.shown()->number, "1001");

@@ -119,7 +119,7 @@ TEST_F(UpkeepTest, AccountsAndVehiclesMoveBothWaysAndSoundAtTheEnds)
     EXPECT_FALSE(upkeep.moveVehicle(1));
     EXPECT_TRUE(upkeep.moveVehicle(-1));
     EXPECT_EQ(upkeep.vehicle()->VechReg, "RT001GP");
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError, core::DoError, core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError, devices::DoError, devices::DoError}));
 }
 
 TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndStanding)

@@ -10,7 +10,7 @@
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "till/accounts/tests/loginstation.h"
-#include "till/core/soundeventcodes.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
@@ -201,7 +201,7 @@ TEST_F(TagIdentificationTest, AnAccountsVehicleCarriesItsRegistrationAndFleetToT
 {
     sale.Attendant.clear();
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "VEH000000001"));
-    EXPECT_EQ(screen.sounds, std::vector<int>{core::DoDebtor});
+    EXPECT_EQ(screen.sounds, std::vector<int>{devices::DoDebtor});
     const forecourt::PumpFileContents file = forecourt::PumpFile(Pump).contents();
     EXPECT_EQ(file.read(forecourt::pumpkeys::VechNum), "CA 1");
     EXPECT_EQ(file.read(forecourt::pumpkeys::FleetNum), "F1");

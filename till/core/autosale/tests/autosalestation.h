@@ -12,8 +12,8 @@
 #include "tables/fieldnames.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,8 @@ protected:
     qem::testing::station::TempStation station;
     qem::printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter printer{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter drawer{printer, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter drawer{printer, cashDraw};
     domain::printing::PrintFrame frame{printer, drawer};
 };
 

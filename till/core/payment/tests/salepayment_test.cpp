@@ -9,10 +9,10 @@
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
-#include "till/core/printercodes.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/tests/salestation.h"
-#include "till/core/soundevents.h"
+#include "till/devices/printercodes.h"
+#include "till/devices/soundevents.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,14 @@ struct ChangeShown {
 // The real drawer through a capture spooler; the pole display's change recorded.
 class RecordingPaymentDevices final : public PaymentDevices {
 public:
-    explicit RecordingPaymentDevices(DrawerAndCutter& drawer) : drawer_(drawer) {}
+    explicit RecordingPaymentDevices(devices::DrawerAndCutter& drawer) : drawer_(drawer) {}
     void openReceiptDrawer() override { drawer_.OpenCashDrawer(1, qem::settings::qempos::Printers::Receipt); }
     void ShowChange(text::Currency tendered, text::Currency change) override { changes.push_back({tendered, change}); }
 
     std::vector<ChangeShown> changes;
 
 private:
-    DrawerAndCutter& drawer_;
+    devices::DrawerAndCutter& drawer_;
 };
 
 struct PayTypeTotal {
@@ -101,7 +101,7 @@ protected:
                 kicks.push_back(job.bytes);
         return kicks;
     }
-    static std::string drawerKick() { return std::string(*printerCodes(kReceiptModel).drawerKick); }
+    static std::string drawerKick() { return std::string(*devices::printerCodes(kReceiptModel).drawerKick); }
 
     std::string receiptFile(const char* invoice) const
     {
@@ -111,8 +111,8 @@ protected:
     const text::Currency total = money("24.15");
     qem::printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter RPrn{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter drawer{RPrn, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter drawer{RPrn, cashDraw};
     RecordingPaymentDevices paymentDevices{drawer};
     PaymentHooks hooks;
     int detailsAsked = 0;
@@ -191,7 +191,7 @@ TEST_F(SalePaymentTest, MissingOrShortTenderTakesNothing)
     EXPECT_EQ(payment.BitBtn2Click(*request, "24.14"), TenderOutcome::TooSmall);
     prompter.verify();
 
-    EXPECT_EQ(devices.sounds, (std::vector<int>{qem::till::core::DoError, qem::till::core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{qem::till::devices::DoError, qem::till::devices::DoError}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(sale.SaleInProgress);
     EXPECT_TRUE(drawerKicks().empty());

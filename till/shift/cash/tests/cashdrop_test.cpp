@@ -11,7 +11,7 @@
 #include "platform/db/table.h"
 #include "tables/catalogue.h"
 #include "tables/initialrows.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 #include "till/shift/cash/tests/cashstation.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ const std::vector<DropCase>& dropCases()
         {.name = "typed cash one cent over",
          .typed = "1500.01",
          .boxes = {{MessageKind::Information, CashDrop::NotEnoughForDrop}},
-         .sounds = {core::DoBadScan, core::DoBadScan}},
+         .sounds = {devices::DoBadScan, devices::DoBadScan}},
         {.name = "zero", .typed = "0", .boxes = {{MessageKind::Information, kPleaseAboveZero}}, .closes = false},
         {.name = "negative",
          .typed = "-20.00",

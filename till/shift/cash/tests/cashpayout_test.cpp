@@ -9,7 +9,7 @@
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/catalogue.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 #include "till/shift/cash/cashdrop.h"
 #include "till/shift/cash/tests/cashstation.h"
 
@@ -43,7 +43,7 @@ TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefus
         {"not a number", "ten", ui::Message{MessageKind::Error, "'ten' is not a valid floating point value"}, {},
          "550.00"},
         {"one cent more than the drawer", "1500.01", ui::Message{MessageKind::Information, CashPayout::NotEnoughMoney},
-         {core::DoBadScan, core::DoBadScan}, "550.00"},
+         {devices::DoBadScan, devices::DoBadScan}, "550.00"},
         {"all the drawer holds", "1500.00", std::nullopt, {}, "2050.00"},
     };
     for (const auto& c : cases) {

@@ -10,9 +10,9 @@
 #include "testing/demo/rowwriter.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 #include "till/shift/close/closefinish.h"
 #include "till/shift/close/newshift.h"
 #include "till/shift/close/reportprint.h"
@@ -175,8 +175,8 @@ protected:
     qem::printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter printer{spooler};
     printer::TRAWPrinter slipPrinter{spooler};
-    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
-    core::DrawerAndCutter cutter{slipPrinter, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter cutter{slipPrinter, cashDraw};
     domain::printing::PrintFrame frame{printer, cutter};
     qem::testing::prompts::ScriptedPrompter prompter;
 };

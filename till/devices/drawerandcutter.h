@@ -7,11 +7,11 @@
 #include "common/printer/rawprinter.h"
 #include "common/settings/qemposini.h"
 #include "domain/printing/printframe.h"
-#include "till/core/cashdraw.h"
+#include "till/devices/cashdraw.h"
 
 #include <string>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 class DrawerAndCutter final : public domain::printing::PaperCutter {
 public:
@@ -30,4 +30,4 @@ private:
     TfrmCashDraw& cashDraw_;
 };
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -1,8 +1,8 @@
-#include "till/core/settingsport.h"
+#include "till/devices/settingsport.h"
 
 #include "common/comm/portsetting.h"
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 bool connectSettingPort(comm::TComm& comm, std::string_view portSetting)
 {
@@ -12,4 +12,4 @@ bool connectSettingPort(comm::TComm& comm, std::string_view portSetting)
     return comm.Connect();
 }
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -5,15 +5,15 @@
 #include "common/printer/tests/capturespooler.h"
 #include "domain/printing/printframe.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 using namespace std::string_literals;
@@ -56,4 +56,4 @@ TEST_F(FrameCutTest, NoCutWithoutTheSlotsSwitchOrForAModelWithoutACutter)
 }
 
 }  // namespace
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

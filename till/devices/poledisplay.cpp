@@ -1,17 +1,17 @@
-#include "till/core/poledisplay.h"
+#include "till/devices/poledisplay.h"
 
 #include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/padding.h"
 #include "platform/text/regionalsettings.h"
-#include "till/core/settingsport.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/settingsport.h"
 
 #include <chrono>
 #include <exception>
 #include <optional>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 using namespace std::chrono_literals;
@@ -63,7 +63,7 @@ void TfrmPoleDisplay::OpenPole()
 {
     try {
         namespace k = qem::settings::qempos::PoleDisplay;
-        const qem::settings::QemPosIniFile settings = tillSettingsFile();
+        const qem::settings::QemPosIniFile settings = core::tillSettingsFile();
         PoleDisplayEnabled = settings.read(k::Enabled);
         if (!PoleDisplayEnabled) return;
         const std::string port = settings.read(k::Port);
@@ -130,4 +130,4 @@ void TfrmPoleDisplay::Timer2Timer()
 
 void TfrmPoleDisplay::Comm1ComError(comm::TComm&, int ECode) { Caption = std::to_string(ECode); }
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

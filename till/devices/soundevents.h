@@ -4,13 +4,13 @@
 
 #include "common/settings/mivosndini.h"
 #include "platform/log/errorlogwriter.h"
-#include "till/core/soundeventcodes.h"
-#include "till/core/waveplayer.h"
+#include "till/devices/soundeventcodes.h"
+#include "till/devices/waveplayer.h"
 
 #include <optional>
 #include <string_view>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 struct SoundEvent {
     const ini::SettingKey<qem::settings::MivoSndIni, bool>* flag;
@@ -40,4 +40,4 @@ private:
     bool soundCardEnabled_ = false;
 };
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

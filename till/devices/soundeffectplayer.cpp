@@ -1,9 +1,9 @@
-#include "till/core/waveplayer.h"
+#include "till/devices/soundeffectplayer.h"
 
 #include <QString>
 #include <QUrl>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 void SoundEffectPlayer::play(const std::filesystem::path& file)
 {
@@ -14,4 +14,4 @@ void SoundEffectPlayer::play(const std::filesystem::path& file)
 
 void SoundEffectPlayer::stop() { effect_.stop(); }
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 struct PrinterCodes {
     std::optional<std::string_view> drawerKick;  // sent as it stands
@@ -15,4 +15,4 @@ struct PrinterCodes {
 // No codes for a model outside the table.
 PrinterCodes printerCodes(std::string_view model);
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -5,7 +5,7 @@
 #include "common/comm/tcomm.h"
 #include "platform/log/errorlogwriter.h"
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 class TfrmCashDraw {
 public:
@@ -22,4 +22,4 @@ private:
     log::ErrorLogWriter writeErrorLog_;
 };
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

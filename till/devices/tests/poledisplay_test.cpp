@@ -1,6 +1,6 @@
 // The pole display against a pseudo-terminal playing the display, byte for byte.
 
-#include "till/core/poledisplay.h"
+#include "till/devices/poledisplay.h"
 
 #include "platform/clock/manualclock.h"
 #include "platform/text/regionalsettings.h"
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 using namespace std::chrono_literals;
@@ -212,4 +212,4 @@ TEST_F(PoleDisplayTest, APortErrorShowsItsNumberInTheCaption)
 }
 
 }  // namespace
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -1,4 +1,4 @@
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 
 #include "platform/paths/paths.h"
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 std::optional<SoundEvent> soundEvent(int event)
 {
@@ -54,4 +54,4 @@ void SoundEvents::PlaySoundEvent(int event)
     }
 }
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -1,9 +1,9 @@
-#include "till/core/printercodes.h"
+#include "till/devices/printercodes.h"
 
 #include <algorithm>
 #include <array>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 using namespace std::string_view_literals;
@@ -36,4 +36,4 @@ PrinterCodes printerCodes(std::string_view model)
     return found == Models.end() ? PrinterCodes{} : found->codes;
 }
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

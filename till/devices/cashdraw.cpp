@@ -1,7 +1,7 @@
-#include "till/core/cashdraw.h"
+#include "till/devices/cashdraw.h"
 
-#include "till/core/settingsport.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/settingsport.h"
 
 #include <charconv>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 constexpr int KicksPerOpening = 14;
@@ -34,7 +34,7 @@ void TfrmCashDraw::OpenDrawer()
     std::string port;
     try {
         namespace k = qem::settings::qempos::CashDraw;
-        const qem::settings::QemPosIniFile settings = tillSettingsFile();
+        const qem::settings::QemPosIniFile settings = core::tillSettingsFile();
         if (!settings.read(k::Enable)) return;
         port = settings.read(k::Port);
         // Checked before the port is opened, so a bad setting leaves no port open.
@@ -52,5 +52,5 @@ void TfrmCashDraw::OpenDrawer()
     if (writeErrorLog_) writeErrorLog_("Cash drawer not opening on Port " + port);
 }
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices
 

@@ -1,9 +1,9 @@
-#include "till/core/drawerandcutter.h"
+#include "till/devices/drawerandcutter.h"
 
-#include "till/core/printercodes.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/printercodes.h"
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 constexpr int ControllerDrawerCommand = 9;
@@ -18,7 +18,7 @@ DrawerAndCutter::DrawerAndCutter(printer::TRAWPrinter& RPrn, TfrmCashDraw& frmCa
 void DrawerAndCutter::OpenCashDrawer(int slot, const qem::settings::QemPosKey<std::string>& printer)
 {
     namespace k = qem::settings::qempos::Printers;
-    const qem::settings::QemPosIniFile settings = tillSettingsFile();
+    const qem::settings::QemPosIniFile settings = core::tillSettingsFile();
     const PrinterCodes codes = printerCodes(settings.read(k::PType(slot)));
     const bool printerDrawer = settings.read(k::CDrawer(slot));
     const bool controllerDrawer = settings.read(k::GilDrawer);
@@ -38,7 +38,7 @@ void DrawerAndCutter::OpenCashDrawer(int slot, const qem::settings::QemPosKey<st
 void DrawerAndCutter::SendPrinterCodes(int slot, const qem::settings::QemPosKey<std::string>& printer)
 {
     namespace k = qem::settings::qempos::Printers;
-    const qem::settings::QemPosIniFile settings = tillSettingsFile();
+    const qem::settings::QemPosIniFile settings = core::tillSettingsFile();
     const PrinterCodes codes = printerCodes(settings.read(k::PType(slot)));
     const bool cutter = settings.read(k::SPrn(slot));
     printer_.PrinterName = settings.read(printer);
@@ -51,4 +51,4 @@ void DrawerAndCutter::SendPrinterCodes(int slot, const qem::settings::QemPosKey<
 
 void DrawerAndCutter::SendControllerCommand(int) {}
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 class TfrmPoleDisplay {
 public:
@@ -44,4 +44,4 @@ private:
     clock::Clock& clock_;
 };
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 
 // Points `comm` at the port named by `portSetting` and connects. False when the text names no
 // port (nothing is opened) or the port cannot be opened (TComm has reported why).
 bool connectSettingPort(comm::TComm& comm, std::string_view portSetting);
 
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

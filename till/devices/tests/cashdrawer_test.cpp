@@ -1,8 +1,8 @@
 // The drawers and the printer codes: the serial drawer against a pseudo-terminal, the printer
 // codes through a capture spooler, byte for byte.
 
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 using namespace std::string_literals;
@@ -138,4 +138,4 @@ TEST_F(CashDrawerTest, PrinterAndSerialDrawerBothOpenAndTheDrawTitleStaysForLate
 }
 
 }  // namespace
-}  // namespace qem::till::core
+}  // namespace qem::till::devices

@@ -1,10 +1,11 @@
 // Sound events: the mailbox flags the sound program polls, and the wave files, through a player
 // that records instead of playing.
 
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 
 #include "platform/ini/inifile.h"
 #include "testing/station/tempstation.h"
+#include "till/devices/soundeffectplayer.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::core {
+namespace qem::till::devices {
 namespace {
 
 class RecordingPlayer final : public WavePlayer {
@@ -86,4 +87,4 @@ TEST(SoundEffectPlayer, AFileThatCannotPlayIsIgnoredWithoutFailing)
 }
 
 }  // namespace
-}  // namespace qem::till::core
+}  // namespace qem::till::devices
