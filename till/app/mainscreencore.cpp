@@ -2,16 +2,16 @@
 
 #include "common/settings/gaugewatchini.h"
 #include "common/settings/mivocardini.h"
+#include "domain/accounts/permtotals.h"
 #include "platform/db/errors.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/permtotals.h"
+#include "till/core/sale/warehousesuffix.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/lockcleanup.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/core/sale/warehousesuffix.h"
 
 #include <chrono>
 #include <exception>
@@ -139,7 +139,7 @@ CreationOutcome MainScreenCore::FormCreate()
     cashier_.RightsEnforced = settings_.RightsEnforced;
     note(stampedLine("Start up"));
     // Copies of the sound and card programs still running from an earlier start end first.
-    services_.sounds.SignalSoundEvent(core::EndProgram);
+    services_.sounds.SignalSoundEvent(devices::EndProgram);
     SetCardProgramStop(1);
     services_.sounds.setSoundCardEnabled(settings_.SoundCardEnabled);
     startCompanionPrograms();
@@ -148,7 +148,7 @@ CreationOutcome MainScreenCore::FormCreate()
     session_.ActivePeriod = period.value_or(0);
     outcome.quitRequested = !period;
     if (period)
-        accounts::ledger::RecalcPermTotals(*period);
+        domain::accounts::RecalcPermTotals(*period);
     try {
         settings_.StockTableSuffix = core::sale::StockSuffixOfWarehouse(settings_.WarehouseName);
     } catch (const std::exception&) {
@@ -254,12 +254,12 @@ void MainScreenCore::ShutDownPos()
 {
     try {
         services_.errorLog.WriteErrorLog(stampedLine("Shutdown"));
-        services_.sounds.SignalSoundEvent(core::DoCall);
+        services_.sounds.SignalSoundEvent(devices::DoCall);
         session_.StopPolling = true;
         if (saleTemp_)
             saleTemp_->close();
         services_.clock.sleepFor(100ms);
-        services_.sounds.SignalSoundEvent(core::EndProgram);
+        services_.sounds.SignalSoundEvent(devices::EndProgram);
         SetCardProgramStop(1);
     } catch (const std::exception&) {
         // Best effort: the till is going away whatever failed.

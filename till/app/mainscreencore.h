@@ -14,7 +14,7 @@
 #include "till/app/programlauncher.h"
 #include "till/app/tillsession.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 
 #include <memory>
 #include <optional>
@@ -29,7 +29,7 @@ struct MainScreenServices {
     const log::SaleLog& saleLog;
     clock::Clock& clock;
     ProgramLauncher& launcher;
-    core::SoundEvents& sounds;
+    devices::SoundEvents& sounds;
 };
 
 struct CreationOutcome {

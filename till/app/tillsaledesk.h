@@ -8,17 +8,17 @@
 #include "platform/log/apperrorlog.h"
 #include "platform/log/errorlog.h"
 #include "platform/ui/prompter.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/payment/paymentdevices.h"
 #include "till/core/payment/salepayment.h"
-#include "till/core/poledisplay.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/receipt/reprintmarks.h"
 #include "till/core/sale/opensale.h"
 #include "till/core/sale/tillsaledevices.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/soundevents.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
+#include "till/devices/poledisplay.h"
+#include "till/devices/soundevents.h"
 #include "till/shift/cash/cashofficeservices.h"
 
 #include <functional>
@@ -32,7 +32,7 @@ struct SaleDeskServices {
     printer::RawSpooler& spooler;
     clock::Clock& clock;
     ui::Prompter& prompter;
-    core::SoundEvents& sounds;
+    devices::SoundEvents& sounds;
     const log::ErrorLog& errorLog;
     const log::AppErrorLog& appErrorLog;
 };
@@ -47,7 +47,7 @@ public:
     core::sale::OpenSale& sale() { return sale_; }
     core::payment::SalePayment& payment() { return payment_; }
     core::receipt::ReceiptPrinter& receiptPrinter() { return receiptPrinter_; }
-    core::DrawerAndCutter& drawer() { return drawer_; }
+    devices::DrawerAndCutter& drawer() { return drawer_; }
     printer::TRAWPrinter& RPrn() { return RPrn_; }
     core::sale::SaleHooks& hooks() { return environment_.hooks; }
     // What the cash drop and payout windows work with.
@@ -73,9 +73,9 @@ public:
 
 private:
     printer::TRAWPrinter RPrn_;
-    core::TfrmCashDraw cashDraw_;
-    core::DrawerAndCutter drawer_;
-    core::TfrmPoleDisplay pole_;
+    devices::TfrmCashDraw cashDraw_;
+    devices::DrawerAndCutter drawer_;
+    devices::TfrmPoleDisplay pole_;
     core::sale::TillSaleDevices saleDevices_;
     core::payment::TillPaymentDevices paymentDevices_;
     core::receipt::ReprintMarks marks_;

@@ -1,10 +1,10 @@
 #include "till/reports/accountreports.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/moneyfield.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
 
 #include <functional>
@@ -23,7 +23,7 @@ void forEachTransaction(double account, int period, const std::function<void(db:
 {
     db::Table transactions("PermData", "DebTrans");
     try {
-        forEachRow(transactions, [&](db::Table& row) {
+        domain::printing::forEachRow(transactions, [&](db::Table& row) {
             if (row.fieldByName(dt::Period).asInteger() == period &&
                 static_cast<double>(row.fieldByName(dt::AccNum).asInteger()) == account)
                 visit(row);
@@ -37,31 +37,32 @@ void forEachTransaction(double account, int period, const std::function<void(db:
 
 // Lists the period's transactions of the account that hold an amount in `amountField`, one line
 // each, and returns the amounts' sum.
-text::Currency listTransactions(double account, int period, db::FieldName amountField, ReportLines& lines,
-                          const std::function<std::string(db::Table& row, text::Currency amount)>& lineOf)
+text::Currency listTransactions(double account, int period, db::FieldName amountField,
+                                domain::printing::ReportLines& lines,
+                                const std::function<std::string(db::Table& row, text::Currency amount)>& lineOf)
 {
     text::Currency sum;
     forEachTransaction(account, period, [&](db::Table& row) {
         if (row.fieldByName(amountField).isNull())
             return;
-        const text::Currency amount = core::sale::moneyOf(row.fieldByName(amountField));
+        const text::Currency amount = db::moneyOf(row.fieldByName(amountField));
         sum += amount;
         lines.push_back(lineOf(row, amount));
     });
     return sum;
 }
 
-ReportLines accountStatement(db::Table& debtor, int period)
+domain::printing::ReportLines accountStatement(db::Table& debtor, int period)
 {
     const double account = debtor.fieldByName(dm::AccNum).asFloat();
-    ReportLines lines{std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportRule),
                       "Account Number : " + fixed(account, 8, 0),
                       "Account Name   : " + debtor.fieldByName(dm::AccName).asString(),
                       "Address        : " + debtor.fieldByName(dm::PAdress1).asString(),
                       "               : " + debtor.fieldByName(dm::PAdress2).asString(),
                       "Code           : " + debtor.fieldByName(dm::Pcode).asString(),
                       "Deposit        : - " + text::RegionalSettings::current().currencySymbol + " " +
-                          money(core::sale::moneyOf(debtor.fieldByName(dm::Deposit))),
+                          money(db::moneyOf(debtor.fieldByName(dm::Deposit))),
                       std::string(ReportRule),
                       "INVOICES",
                       "Description Reg No  O/N  Rec No   Amount",
@@ -75,7 +76,7 @@ ReportLines accountStatement(db::Table& debtor, int period)
                  text::ReportPadLeft(row.fieldByName(dt::ReceiptNumber).asString(), 6),
                  text::ReportPadLeft(money(amount), 8)});
         });
-    append(lines,
+    domain::printing::append(lines,
            {std::string(ReportGap), "PAYMENTS", "Date       Description     Inv No Amount", std::string(ReportGap)});
     const text::Currency payments =
         listTransactions(account, period, dt::Payment, lines, [](db::Table& row, text::Currency amount) {
@@ -85,7 +86,7 @@ ReportLines accountStatement(db::Table& debtor, int period)
                                 text::ReportPadLeft(money(amount), 7)});
         });
     const text::Currency opening = LoadOpeningBalance(account);
-    append(lines, {std::string(ReportGap), std::string(TotalsRule),
+    domain::printing::append(lines, {std::string(ReportGap), std::string(TotalsRule),
                    "Opening Balance " + text::ReportPadLeft(money(opening), 24),
                    "Total Payments (-) " + text::ReportPadLeft(money(payments), 21),
                    "Total Invoices (+) " + text::ReportPadLeft(money(invoices), 21),
@@ -96,12 +97,12 @@ ReportLines accountStatement(db::Table& debtor, int period)
 
 }  // namespace
 
-ReportLines debtorList()
+domain::printing::ReportLines debtorList()
 {
-    ReportLines lines{std::string(ReportGap), "DEBTORS LISTING", std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportGap), "DEBTORS LISTING", std::string(ReportRule),
                       "Number Name              Curr  Open Date", std::string(ReportRule)};
     db::Table debtors("PermData", "DebtMast");
-    forEachRow(debtors, [&](db::Table& debtor) {
+    domain::printing::forEachRow(debtors, [&](db::Table& debtor) {
         lines.push_back(joinColumns({text::ReportPadRight(whole(debtor.fieldByName(dm::AccNum).asFloat()), 6),
                                      text::ReportPadRight(debtor.fieldByName(dm::AccName).asString(), 16),
                                      text::ReportPadRight(fieldtext::fieldText(debtor.fieldByName(dm::Disable)), 5),
@@ -110,13 +111,13 @@ ReportLines debtorList()
     return lines;
 }
 
-ReportLines vehicleList()
+domain::printing::ReportLines vehicleList()
 {
     namespace dv = field::DebtVech;
-    ReportLines lines{std::string(ReportGap), "DEBTORS CAR LISTING", std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportGap), "DEBTORS CAR LISTING", std::string(ReportRule),
                       "Number      Name               Account  ", std::string(ReportRule)};
     db::Table vehicles("PermData", "DebtVech");
-    forEachRow(vehicles, [&](db::Table& vehicle) {
+    domain::printing::forEachRow(vehicles, [&](db::Table& vehicle) {
         lines.push_back(joinColumns({text::ReportPadRight(vehicle.fieldByName(dv::VechReg).asString(), 11),
                                      text::ReportPadRight(vehicle.fieldByName(dv::Driver).asString(), 16),
                                      text::ReportPadLeft(fieldtext::fieldText(vehicle.fieldByName(dv::AccNum)), 10)}));
@@ -125,14 +126,14 @@ ReportLines vehicleList()
 }
 
 UnreadableTransactions::UnreadableTransactions(double account, const std::string& reason)
-    : ReportRefusal("The transactions of account " + plain(account) + " cannot be read (" + reason +
+    : domain::printing::ReportRefusal("The transactions of account " + plain(account) + " cannot be read (" + reason +
                          "), so no statement is printed.")
 {
 }
 
-ReportLines statements(const ReportRange& range, clock::LocalDateTime now)
+domain::printing::ReportLines statements(const ReportRange& range, clock::LocalDateTime now)
 {
-    ReportLines lines{std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),
                       "DEBTORS STATEMENTS",
                       std::string(ReportRule),
                       text::dateToStr(now) + "   " + text::timeToStr(now) + "  Period " + whole(range.RangePeriod),
@@ -140,9 +141,9 @@ ReportLines statements(const ReportRange& range, clock::LocalDateTime now)
                       std::string(ReportGap),
                       std::string(ReportGap)};
     db::Table debtors("PermData", "DebtMast");
-    forEachRow(debtors, [&](db::Table& debtor) {
+    domain::printing::forEachRow(debtors, [&](db::Table& debtor) {
         if (range.contains(debtor.fieldByName(dm::AccNum).asFloat()))
-            append(lines, accountStatement(debtor, range.RangePeriod));
+            domain::printing::append(lines, accountStatement(debtor, range.RangePeriod));
     });
     return lines;
 }
@@ -154,7 +155,7 @@ text::Currency LoadOpeningBalance(double account)
     text::Currency opening;
     if (debtors.findKey({account}))
         for (const db::FieldName bucket : {dm::_30Days, dm::_60Days, dm::_90Days})
-            opening += core::sale::moneyOf(debtors.fieldByName(bucket));
+            opening += db::moneyOf(debtors.fieldByName(bucket));
     debtors.close();
     return opening;
 }

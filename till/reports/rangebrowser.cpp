@@ -1,14 +1,15 @@
 #include "till/reports/rangebrowser.h"
 
+#include "domain/printing/reportlines.h"
 #include "platform/db/table.h"
-#include "till/reports/reportlines.h"
 
 namespace qem::till::reports {
 
 RangeBrowser::RangeBrowser(std::string_view alias, std::string_view table, std::string_view numberField)
 {
     db::Table rows(alias, table);
-    forEachRow(rows, [&](db::Table& row) { numbers_.push_back(row.fieldByName(numberField).asFloat()); });
+    domain::printing::forEachRow(rows,
+                                 [&](db::Table& row) { numbers_.push_back(row.fieldByName(numberField).asFloat()); });
 }
 
 std::optional<double> RangeBrowser::current() const

@@ -65,4 +65,9 @@ std::string whole(double value)
     return floatToStrF(value, text::FloatFormat::Fixed, WholeDigits, 0);
 }
 
+std::string shiftRangeLine(const ReportRange& range)
+{
+    return "Shift " + plain(range.RangeFrom) + " - " + plain(range.RangeTo);
+}
+
 }  // namespace qem::till::reports

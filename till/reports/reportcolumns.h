@@ -7,6 +7,7 @@
 #include "platform/fieldtext/fieldtext.h"
 #include "platform/text/currency.h"
 #include "platform/text/padding.h"
+#include "till/reports/reportrange.h"
 
 #include <initializer_list>
 #include <string>
@@ -43,5 +44,8 @@ std::string fixedMoney(text::Currency value, int decimals);
 std::string plain(double value);
 // Rounded to the nearest whole number.
 std::string whole(double value);
+
+// "Shift " + from + " - " + to: the shifts a report covers.
+std::string shiftRangeLine(const ReportRange& range);
 
 }  // namespace qem::till::reports

@@ -1,11 +1,11 @@
 #include "till/reports/reportworktables.h"
 
+#include "domain/printing/reportlines.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/reports/hosefields.h"
-#include "till/reports/reportlines.h"
 
 #include <functional>
 
@@ -27,7 +27,7 @@ void sumIntoWorkTable(const ReportRange& range, const char* historyTable, db::Fi
     db::Table rows(work, workTable);
     rows.open();
     db::Table history("History", historyTable);
-    forEachRow(history, [&](db::Table& line) {
+    domain::printing::forEachRow(history, [&](db::Table& line) {
         if (!range.contains(line.fieldByName(historyShift).asFloat()))
             return;
         const db::Value key = keyOf(line);
@@ -59,8 +59,8 @@ void BuildSundrySalesTable(const ReportRange& range)
             work.fieldByName(pt::description).setValue(line.fieldByName(sh::Description).value());
             work.fieldByName(pt::Quantity).setAsFloat(work.fieldByName(pt::Quantity).asFloat() + quantity);
             work.fieldByName(pt::Total).setValue(
-                core::sale::moneyValue(core::sale::moneyOf(work.fieldByName(pt::Total)) +
-                                       core::sale::moneyOf(line.fieldByName(sh::Totals)) * quantity));
+                db::moneyValue(db::moneyOf(work.fieldByName(pt::Total)) +
+                                       db::moneyOf(line.fieldByName(sh::Totals)) * quantity));
         });
 }
 
@@ -79,14 +79,14 @@ void AddAttendantFuelSales(const ReportRange& range)
             text::Currency amount;
             for (std::size_t hose = 0; hose < HistoryLitres.size(); ++hose) {
                 litres += line.fieldByName(HistoryLitres[hose]).asFloat();
-                amount += core::sale::moneyOf(line.fieldByName(HistoryMoney[hose]));
+                amount += db::moneyOf(line.fieldByName(HistoryMoney[hose]));
             }
             // A voided sale's line comes back as a row of negative litres and money: it takes its car back.
             const int cars = amount < text::Currency{} || litres < 0 ? -1 : 1;
             work.fieldByName(at::Car).setAsInteger(work.fieldByName(at::Car).asInteger() + cars);
             work.fieldByName(at::Liters).setAsFloat(work.fieldByName(at::Liters).asFloat() + litres);
             work.fieldByName(at::FuelTotal)
-                .setValue(core::sale::moneyValue(core::sale::moneyOf(work.fieldByName(at::FuelTotal)) + amount));
+                .setValue(db::moneyValue(db::moneyOf(work.fieldByName(at::FuelTotal)) + amount));
         });
 }
 
@@ -97,10 +97,10 @@ void AddAttendantSundrySales(const ReportRange& range)
         [](db::Table& line) { return db::Value::text(line.fieldByName(sh::Attendant).asString()); },
         [](db::Table& line, db::Table& work) {
             const double quantity = line.fieldByName(sh::Quantity).asFloat();
-            const text::Currency value = core::sale::moneyOf(line.fieldByName(sh::Totals)) * quantity;
+            const text::Currency value = db::moneyOf(line.fieldByName(sh::Totals)) * quantity;
             work.fieldByName(at::SundryQty).setAsFloat(work.fieldByName(at::SundryQty).asFloat() + quantity);
             work.fieldByName(at::SundryTotal)
-                .setValue(core::sale::moneyValue(core::sale::moneyOf(work.fieldByName(at::SundryTotal)) + value));
+                .setValue(db::moneyValue(db::moneyOf(work.fieldByName(at::SundryTotal)) + value));
         });
 }
 

@@ -1,13 +1,13 @@
 #include "till/reports/shiftreports.h"
 
+#include "domain/shiftarchive/shiftpaths.h"
+#include "platform/db/moneyfield.h"
 #include "platform/log/logfile.h"
 #include "platform/text/convert.h"
 #include "platform/text/lines.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/reports/hosefields.h"
 #include "till/reports/reportcolumns.h"
-#include "till/shift/close/shiftpaths.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ constexpr std::size_t GradeSlots = 6;
 void forEachHistoryRow(const ReportRange& range, const std::function<void(db::Table&)>& visit)
 {
     db::Table history("History", "PumpHist");
-    forEachRow(history, [&](db::Table& row) {
+    domain::printing::forEachRow(history, [&](db::Table& row) {
         if (range.contains(row.fieldByName(ph::Shift).asFloat()))
             visit(row);
     });
@@ -41,7 +41,7 @@ double historyLitres(db::Table& row, int hose)
 
 text::Currency historyMoney(db::Table& row, int hose)
 {
-    return core::sale::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)]));
+    return db::moneyOf(row.fieldByName(HistoryMoney[static_cast<std::size_t>(hose)]));
 }
 
 // What a pump hose or a grade sold.
@@ -73,14 +73,14 @@ std::array<GradeSlot, GradeSlots> gradeSlots()
     return gradeList;
 }
 
-void appendDeliveries(ReportLines& lines, const db::Database& folder, std::string_view table, double& litres,
-                      text::Currency& total)
+void appendDeliveries(domain::printing::ReportLines& lines, const db::Database& folder, std::string_view table,
+                      double& litres, text::Currency& total)
 {
     namespace d = field::PumpSale;
     db::Table deliveries(folder, table);
-    forEachRow(deliveries, [&](db::Table& row) {
+    domain::printing::forEachRow(deliveries, [&](db::Table& row) {
         const double quantity = row.fieldByName(d::Quantity).asFloat();
-        const text::Currency amount = core::sale::moneyOf(row.fieldByName(d::TotalCurr));
+        const text::Currency amount = db::moneyOf(row.fieldByName(d::TotalCurr));
         lines.push_back(joinColumns({text::ReportPadRight(fieldtext::fieldText(row.fieldByName(d::Pump)), 2),
                                      text::ReportPadLeft(fieldtext::fieldText(row.fieldByName(d::TIME)), 11) +
                                          text::ReportPadRight(row.fieldByName(d::Attendant).asString(), 12),
@@ -94,7 +94,7 @@ void appendDeliveries(ReportLines& lines, const db::Database& folder, std::strin
 }  // namespace
 
 NoSuchShift::NoSuchShift(std::string_view typedShift)
-    : ReportRefusal("Shift Number " + std::string(typedShift) + " does not exist!")
+    : domain::printing::ReportRefusal("Shift Number " + std::string(typedShift) + " does not exist!")
 {
 }
 
@@ -107,12 +107,12 @@ int shiftNumberOf(std::string_view typedShift)
     return *shift;
 }
 
-ReportLines storedShiftReport(std::string_view typedShift)
+domain::printing::ReportLines storedShiftReport(std::string_view typedShift)
 {
     const int shift = shiftNumberOf(typedShift);
     std::optional<std::string> text;
     try {
-        text = log::logfile::read(shift::close::shiftReportPath(shift));
+        text = log::logfile::read(domain::shiftarchive::shiftReportPath(shift));
     } catch (const log::LogError&) {
         // A report that cannot be read is as good as none.
     }
@@ -122,7 +122,7 @@ ReportLines storedShiftReport(std::string_view typedShift)
     return {lines.begin(), lines.end()};
 }
 
-ReportLines litresPerPump(const ReportRange& range, int pumpCount)
+domain::printing::ReportLines litresPerPump(const ReportRange& range, int pumpCount)
 {
     std::array<std::array<Sold, Hoses>, MaxPumps + 1> sold{};
     forEachHistoryRow(range, [&](db::Table& row) {
@@ -136,7 +136,7 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
                                                                                      historyMoney(row, hose));
     });
 
-    ReportLines lines{std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),
                       "LITERS & MONEY PER MONTH",
                       shiftRangeLine(range),
                       std::string(ReportRule),
@@ -160,7 +160,7 @@ ReportLines litresPerPump(const ReportRange& range, int pumpCount)
     return lines;
 }
 
-ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
+domain::printing::ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
 {
     auto grades = gradeSlots();
     std::map<std::pair<std::int64_t, std::int64_t>, std::string> gradeOfHose;
@@ -178,7 +178,7 @@ ReportLines salesPerGrade(const ReportRange& range, const GradeOfHose& gradeOf)
                 slot.sold.add(line.litres, line.money);
     });
 
-    ReportLines lines{std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),
                       "Sales Per Grade",
                       shiftRangeLine(range),
                       std::string(ReportRule),
@@ -204,17 +204,17 @@ db::Database shiftDeliveries(int shift, int currentShift)
         throw NoSuchShift(std::to_string(shift));
     if (shift == currentShift)
         return db::Database::fromAlias("TempData");
-    const auto folder = shift::close::shiftFolderPath(shift);
+    const auto folder = domain::shiftarchive::shiftFolderPath(shift);
     if (!std::filesystem::is_directory(folder))
         throw NoSuchShift(std::to_string(shift));
     return db::Database::fromPath(folder);
 }
 
-ReportLines pumpTransactions(int shift, const db::Database& folder, clock::LocalDateTime now)
+domain::printing::ReportLines pumpTransactions(int shift, const db::Database& folder, clock::LocalDateTime now)
 {
-    ReportLines lines{std::string(ReportGap),           std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),           std::string(ReportGap),
                       std::string(ReportGap),           "Pump Transaction Listing",
-                      "Shift " + std::to_string(shift), printedAtLine(now),
+                      "Shift " + std::to_string(shift), domain::printing::printedAtLine(now),
                       std::string(ReportRule),          "P Time           Att.     Litres   Money",
                       std::string(ReportRule),          "********* Day Shift Sales **************"};
     double litres = 0;

@@ -1,9 +1,9 @@
 #include "till/reports/shopreports.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/text/characters.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/reports/reportcolumns.h"
 #include "till/reports/reportworktables.h"
 
@@ -19,7 +19,7 @@ void forEachItemInRange(const ReportRange& range, std::string_view stockTable,
                         const std::function<void(db::Table& item)>& visit)
 {
     db::Table items("PermData", stockTable);
-    forEachRow(items, [&](db::Table& item) {
+    domain::printing::forEachRow(items, [&](db::Table& item) {
         if (range.contains(item.fieldByName(st::Plunumber).asFloat()))
             visit(item);
     });
@@ -27,14 +27,14 @@ void forEachItemInRange(const ReportRange& range, std::string_view stockTable,
 
 }  // namespace
 
-ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable)
+domain::printing::ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable)
 {
-    ReportLines lines{std::string(ReportGap), "SUNDRY ON-HAND LISTING", std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportGap), "SUNDRY ON-HAND LISTING", std::string(ReportRule),
                       "Description    Sel/P  Quant  VRate  MU %", std::string(ReportRule)};
     forEachItemInRange(range, stockTable, [&](db::Table& item) {
         lines.push_back(
             joinColumns({text::ReportPadRight(item.fieldByName(st::Description).asString(), 14),
-                         text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 6),
+                         text::ReportPadLeft(money(db::moneyOf(item.fieldByName(st::SellingPrice))), 6),
                          text::ReportPadLeft(whole(item.fieldByName(st::Quantity).asFloat()), 6),
                          text::ReportPadLeft(whole(item.fieldByName(st::VATRate).asFloat()), 5),
                          text::ReportPadLeft(whole(item.fieldByName(st::Markup).asFloat()), 5)}));
@@ -42,34 +42,35 @@ ReportLines sundriesOnHand(const ReportRange& range, std::string_view stockTable
     return lines;
 }
 
-ReportLines sundryListing(const ReportRange& range, std::string_view stockTable)
+domain::printing::ReportLines sundryListing(const ReportRange& range, std::string_view stockTable)
 {
-    ReportLines lines{std::string(ReportGap), "SUNDRY LISTING", std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportGap), "SUNDRY LISTING", std::string(ReportRule),
                       "Plu Code      Description          Sel/P", std::string(ReportRule)};
     forEachItemInRange(range, stockTable, [&](db::Table& item) {
         lines.push_back(
             joinColumns({text::ReportPadRight(plain(item.fieldByName(st::Plunumber).asFloat()), 13),
                          text::ReportPadRight(cutTo(item.fieldByName(st::Description).asString(), 17), 17),
-                         text::ReportPadLeft(money(core::sale::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
+                         text::ReportPadLeft(money(db::moneyOf(item.fieldByName(st::SellingPrice))), 8)}));
     });
     return lines;
 }
 
-ReportLines payTypes()
+domain::printing::ReportLines payTypes()
 {
     namespace pt = field::PayType;
-    ReportLines lines{std::string(ReportGap), "PAYTYPE LISTING FOR CURRENT SHIFT", std::string(ReportRule),
-                      "Number PayType       Amount         Drop", std::string(ReportRule)};
+    domain::printing::ReportLines lines{std::string(ReportGap), "PAYTYPE LISTING FOR CURRENT SHIFT",
+                                        std::string(ReportRule), "Number PayType       Amount         Drop",
+                                        std::string(ReportRule)};
     db::Table payTypes("TempData", "PayType");
-    forEachRow(payTypes, [&](db::Table& payType) {
+    domain::printing::forEachRow(payTypes, [&](db::Table& payType) {
         const std::string description = payType.fieldByName(pt::Description).asString();
         if (description.empty())
             return;
         lines.push_back(
             joinColumns({text::ReportPadRight(whole(payType.fieldByName(pt::Number).asFloat()), 4),
                          text::ReportPadRight(description, 10),
-                         text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Amount))), 10),
-                         text::ReportPadLeft(money(core::sale::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
+                         text::ReportPadLeft(money(db::moneyOf(payType.fieldByName(pt::Amount))), 10),
+                         text::ReportPadLeft(money(db::moneyOf(payType.fieldByName(pt::Drop))), 13)}));
     });
     return lines;
 }
@@ -83,13 +84,13 @@ std::string maskedTag(std::string_view tag)
     return std::string(hidden, '*').append(tag.substr(text::leadingCharacters(tag, hidden).size()));
 }
 
-ReportLines attendants(const ReportRange& range)
+domain::printing::ReportLines attendants(const ReportRange& range)
 {
     namespace a = field::Attend;
-    ReportLines lines{std::string(ReportGap), "ATTENDANT LISTING", std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportGap), "ATTENDANT LISTING", std::string(ReportRule),
                       "Number Name            Curr     Tag     ", std::string(ReportRule)};
     db::Table staff("PermData", "Attend");
-    forEachRow(staff, [&](db::Table& person) {
+    domain::printing::forEachRow(staff, [&](db::Table& person) {
         const double number = person.fieldByName(a::AttendantNo).asFloat();
         const std::string name = person.fieldByName(a::AttendantName).asString();
         if (!range.contains(number) || name.empty())
@@ -101,11 +102,11 @@ ReportLines attendants(const ReportRange& range)
     return lines;
 }
 
-ReportLines sundrySales(const ReportRange& range)
+domain::printing::ReportLines sundrySales(const ReportRange& range)
 {
     namespace pt = field::PumpTemp;
     BuildSundrySalesTable(range);
-    ReportLines lines{std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),
                       std::string(ReportGap),
                       std::string(ReportGap),
                       "SUNDRY DETAILS",
@@ -115,8 +116,8 @@ ReportLines sundrySales(const ReportRange& range)
                       std::string(ReportRule)};
     text::Currency sum;
     db::Table products("TempData", "PumpTemp");
-    forEachRow(products, [&](db::Table& product) {
-        const text::Currency total = core::sale::moneyOf(product.fieldByName(pt::Total));
+    domain::printing::forEachRow(products, [&](db::Table& product) {
+        const text::Currency total = db::moneyOf(product.fieldByName(pt::Total));
         lines.push_back(
             joinColumns({text::ReportPadRight(fixed(product.fieldByName(pt::pump).asFloat(), 13, 0), 14),
                          text::ReportPadRight(cutTo(product.fieldByName(pt::description).asString(), 12), 12),
@@ -129,18 +130,18 @@ ReportLines sundrySales(const ReportRange& range)
     return lines;
 }
 
-ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
+domain::printing::ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
 {
     namespace at = field::AttTemp;
     CreateAttendantWorkTable();
     AddAttendantFuelSales(range);
     AddAttendantSundrySales(range);
-    ReportLines lines{std::string(ReportGap),
+    domain::printing::ReportLines lines{std::string(ReportGap),
                       std::string(ReportGap),
                       std::string(ReportGap),
                       "ATTENDANT DETAILS",
                       shiftRangeLine(range),
-                      printedAtLine(now),
+                      domain::printing::printedAtLine(now),
                       std::string(ReportRule),
                       "NAME          CAR-COUNT LITERS     RANDS",
                       "                SUNDRY  -  QTY     RANDS",
@@ -150,11 +151,11 @@ ReportLines attendantSales(const ReportRange& range, clock::LocalDateTime now)
     double quantity = 0;
     text::Currency shop{};
     db::Table sellers("TempData", "AttTemp");
-    forEachRow(sellers, [&](db::Table& seller) {
+    domain::printing::forEachRow(sellers, [&](db::Table& seller) {
         const double sellerLitres = seller.fieldByName(at::Liters).asFloat();
-        const text::Currency sellerFuel = core::sale::moneyOf(seller.fieldByName(at::FuelTotal));
+        const text::Currency sellerFuel = db::moneyOf(seller.fieldByName(at::FuelTotal));
         const double sellerQuantity = seller.fieldByName(at::SundryQty).asFloat();
-        const text::Currency sellerShop = core::sale::moneyOf(seller.fieldByName(at::SundryTotal));
+        const text::Currency sellerShop = db::moneyOf(seller.fieldByName(at::SundryTotal));
         lines.push_back(text::ReportPadRight(cutTo(seller.fieldByName(at::Attendant).asString(), 12), 12) +
                         text::ReportPadLeft(whole(seller.fieldByName(at::Car).asFloat()), 4) +
                         text::ReportPadLeft(fixed(sellerLitres, 10, 2), 12) +

@@ -31,12 +31,12 @@ double GetGradePrice(int grade, ui::Prompter& prompter)
     }
 }
 
-ReportLines fuelTankListing(const GradePrice& priceOf)
+domain::printing::ReportLines fuelTankListing(const GradePrice& priceOf)
 {
-    ReportLines lines{std::string(ReportGap), "FUEL TANK ON-HAND LISTING", std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportGap), "FUEL TANK ON-HAND LISTING", std::string(ReportRule),
                       " T Grade         PPL   Liters      Rands", std::string(ReportRule)};
     db::Table tanks("ConfigData", "TankConf");
-    forEachRow(tanks, [&](db::Table& tank) {
+    domain::printing::forEachRow(tanks, [&](db::Table& tank) {
         const text::Currency price =
             text::Currency::fromDouble(priceOf(static_cast<int>(tank.fieldByName(tc::GradeNu).asInteger())));
         const double level = tank.fieldByName(tc::Level).asFloat();
@@ -50,12 +50,12 @@ ReportLines fuelTankListing(const GradePrice& priceOf)
     return lines;
 }
 
-ReportLines mechanicalTotalisers()
+domain::printing::ReportLines mechanicalTotalisers()
 {
-    ReportLines lines{std::string(ReportGap), "MECHANICAL TOTALISERS", std::string(ReportRule),
+    domain::printing::ReportLines lines{std::string(ReportGap), "MECHANICAL TOTALISERS", std::string(ReportRule),
                       "Pump Hose  Number                       ", std::string(ReportRule)};
     db::Table totalisers("ConfigData", "Totalise");
-    forEachRow(totalisers, [&](db::Table& pump) {
+    domain::printing::forEachRow(totalisers, [&](db::Table& pump) {
         const std::string number =
             text::ReportPadLeft(whole(pump.fieldByName(field::Totalise::NumberHose).asFloat()), 3);
         for (std::size_t hose = 0; hose < MechanicalTotaliser.size(); ++hose) {
@@ -76,7 +76,7 @@ TankInventory tankInventory()
                        std::string(ReportRule)};
     double totalSold = 0;
     db::Table tanks("ConfigData", "TankConf");
-    forEachRow(tanks, [&](db::Table& tank) {
+    domain::printing::forEachRow(tanks, [&](db::Table& tank) {
         const double closing = tank.fieldByName(tc::Level).asFloat();
         if (closing == 0)
             return;

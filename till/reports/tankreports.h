@@ -2,8 +2,8 @@
 // The reports on the fuel in the tanks and the pumps' mechanical totalisers, from the
 // configuration tables.
 
+#include "domain/printing/reportlines.h"
 #include "platform/ui/prompter.h"
-#include "till/reports/reportlines.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,10 +18,10 @@ double GetGradePrice(int grade, ui::Prompter& prompter);
 using GradePrice = std::function<double(int grade)>;
 
 // "FUEL TANK ON-HAND LISTING": each tank whose opening level is set, valued at its grade's price.
-ReportLines fuelTankListing(const GradePrice& priceOf);
+domain::printing::ReportLines fuelTankListing(const GradePrice& priceOf);
 
 // "MECHANICAL TOTALISERS": each pump hose whose totaliser is above 0.001, with a line to write on.
-ReportLines mechanicalTotalisers();
+domain::printing::ReportLines mechanicalTotalisers();
 
 // "TANK INVENTORY": opening, closing, deliveries and litres sold of each tank holding fuel, and what
 // starts the next inventory period once the report is printed.
@@ -31,7 +31,7 @@ struct TankInventory {
         double closing;
         double drops;
     };
-    ReportLines lines;
+    domain::printing::ReportLines lines;
     std::vector<PrintedTank> printed;
 };
 

@@ -12,8 +12,8 @@ namespace qem::till::reports {
 namespace {
 
 // The shift printer when a stored shift report is printed again: one feed unless set.
-constexpr core::PrinterSlot ShiftReprintSlot{3, settings::qempos::Printers::Shift, settings::qempos::Printers::Line3,
-                                             1};
+constexpr domain::printing::PrinterSlot ShiftReprintSlot{3, settings::qempos::Printers::Shift,
+                                                         settings::qempos::Printers::Line3, 1};
 
 }  // namespace
 
@@ -37,23 +37,23 @@ void TillReports::RunReport(int index)
         return;
     try {
         (this->*Reports[static_cast<std::size_t>(index)])();
-    } catch (const ReportRefusal& refusal) {
+    } catch (const domain::printing::ReportRefusal& refusal) {
         services_.prompter.error(refusal.what());
     } catch (const text::ConvertError& notANumber) {
         services_.prompter.error(notANumber.what());
     }
 }
 
-bool TillReports::print(std::string title, const ReportLines& lines)
+bool TillReports::print(std::string title, const domain::printing::ReportLines& lines)
 {
-    return printOrTell(printJobFor(core::ReportPrinterSlot, std::move(title)), lines);
+    return printOrTell(printJobFor(domain::printing::ReportPrinterSlot, std::move(title)), lines);
 }
 
-bool TillReports::printOrTell(const core::PrintJob& job, const ReportLines& lines)
+bool TillReports::printOrTell(const domain::printing::PrintJob& job, const domain::printing::ReportLines& lines)
 {
     if (frame_.print(job, lines))
         return true;
-    services_.prompter.warning(core::notPrintedWarning("The report"));
+    services_.prompter.warning(domain::printing::notPrintedWarning("The report"));
     return false;
 }
 
@@ -70,10 +70,10 @@ void TillReports::ReprintShift()
     const auto answer = services_.prompter.input({"Input Shift", "Enter shift number to reprint and press enter!", ""});
     if (!answer || answer->empty())
         return;
-    const ReportLines lines = storedShiftReport(*answer);
-    core::PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
-    job.printerName = core::printerBeforeOn(job.printerName);
-    job.text = core::LineText::StationBytes;
+    const domain::printing::ReportLines lines = storedShiftReport(*answer);
+    domain::printing::PrintJob job = printJobFor(ShiftReprintSlot, "Shift " + *answer);
+    job.printerName = domain::printing::printerBeforeOn(job.printerName);
+    job.text = domain::printing::LineText::StationBytes;
     printOrTell(job, lines);
 }
 
@@ -82,7 +82,7 @@ void TillReports::PrintFuelTankListing()
     print("Tank Level", fuelTankListing([this](int grade) { return GetGradePrice(grade, services_.prompter); }));
 }
 
-void TillReports::printStockItems(ReportLines (*report)(const ReportRange&, std::string_view))
+void TillReports::printStockItems(domain::printing::ReportLines (*report)(const ReportRange&, std::string_view))
 {
     dialogs_.SelectSundries(services_.range);
     if (!services_.range.RangeChosen)

@@ -6,15 +6,15 @@
 // receipt printer.
 
 #include "common/printer/rawprinter.h"
+#include "domain/printing/printframe.h"
+#include "domain/printing/reportlines.h"
 #include "platform/clock/clock.h"
-#include "platform/ui/prompter.h"
-#include "till/core/drawerandcutter.h"
 #include "platform/log/errorlogwriter.h"
-#include "till/core/printframe.h"
+#include "platform/ui/prompter.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/settings/tillsettings.h"
+#include "till/devices/drawerandcutter.h"
 #include "till/reports/reportdialogs.h"
-#include "till/reports/reportlines.h"
 #include "till/reports/reportrange.h"
 
 #include <array>
@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 18> ReportCaptions{
 struct TillReportsServices {
     printer::RawSpooler& spooler;
     // The main screen's cutter, which sends a printer's cut code after a report.
-    core::DrawerAndCutter& cutter;
+    devices::DrawerAndCutter& cutter;
     core::receipt::ReceiptPrinter& receipts;
     ui::Prompter& prompter;
     const clock::Clock& clock;
@@ -88,19 +88,19 @@ public:
     void PrintPumpTransactions();
 
 private:
-    bool print(std::string title, const ReportLines& lines);
+    bool print(std::string title, const domain::printing::ReportLines& lines);
     // Prints the job; a report the spooler did not take is told to the cashier. True when printed.
-    bool printOrTell(const core::PrintJob& job, const ReportLines& lines);
+    bool printOrTell(const domain::printing::PrintJob& job, const domain::printing::ReportLines& lines);
     // The shift dialog on a range of 0 to 0; true when it was accepted.
     bool chooseShifts();
     // A listing of the stock items of the range the product dialog asks.
-    void printStockItems(ReportLines (*report)(const ReportRange&, std::string_view stockTable));
+    void printStockItems(domain::printing::ReportLines (*report)(const ReportRange&, std::string_view stockTable));
 
     TillReportsServices services_;
     ReportDialogs& dialogs_;
     // The window's printer, which every report of it prints on.
     printer::TRAWPrinter RPrint;
-    core::PrintFrame frame_;
+    domain::printing::PrintFrame frame_;
 };
 
 }  // namespace qem::till::reports

@@ -1,10 +1,10 @@
 #include "till/setup/fuelprices.h"
 
-#include "tables/fieldnames.h"
+#include "platform/db/moneyfield.h"
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
-#include "till/core/sale/moneyfield.h"
+#include "tables/fieldnames.h"
 #include "till/forecourt/host/configtable.h"
 #include "till/forecourt/host/presetprice.h"
 
@@ -16,7 +16,7 @@ std::vector<GradePrice> readGradePrices(const core::settings::TillSettings& sett
     forecourt::host::ConfigTable table("Grade", settings);
     for (table->first(); !table->eof() && grades.size() < PriceGrades; table->next())
         grades.push_back({table->fieldByName(field::Grade::GradeName).asString(),
-                          core::sale::moneyOf(table->fieldByName(field::Grade::Price1))});
+                          db::moneyOf(table->fieldByName(field::Grade::Price1))});
     return grades;
 }
 

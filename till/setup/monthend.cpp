@@ -1,13 +1,13 @@
 #include "till/setup/monthend.h"
 
-#include "tables/fieldnames.h"
 #include "platform/db/aliases.h"
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/paths/paths.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/setup/foldercopy.h"
 
 #include <cmath>
@@ -20,8 +20,8 @@ namespace qem::till::setup {
 
 namespace {
 
-using core::sale::moneyOf;
-using core::sale::moneyValue;
+using db::moneyOf;
+using db::moneyValue;
 
 std::int64_t accountKey(const db::Field& field) { return std::llround(field.asFloat()); }
 

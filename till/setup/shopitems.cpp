@@ -1,10 +1,10 @@
 #include "till/setup/shopitems.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
-#include "tables/fieldnames.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
-#include "till/core/sale/moneyfield.h"
+#include "tables/fieldnames.h"
 #include "till/core/settings/lockcleanup.h"
 
 #include <cmath>
@@ -14,8 +14,8 @@ namespace qem::till::setup {
 namespace {
 
 namespace stock = field::Stock;
-using core::sale::moneyOf;
-using core::sale::moneyValue;
+using db::moneyOf;
+using db::moneyValue;
 
 ShopItem itemOf(db::Table& table)
 {

@@ -5,12 +5,12 @@
 #include "common/printer/cupsspooler.h"
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/privatecupsd.h"
+#include "domain/printing/printframe.h"
 #include "testing/demo/demoprinters.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
-#include "till/core/printframe.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/receipt/reprintmarks.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 #include "till/reports/tests/reportstation.h"
 #include "till/reports/tillreports.h"
 #include "till/shift/cash/cashpayout.h"
@@ -45,7 +45,7 @@ protected:
         scheduler->addCaptureQueue(kDemoPrinter);
         spooler = std::make_unique<printer::CupsSpooler>(scheduler->server());
         slipPrinter = std::make_unique<printer::TRAWPrinter>(*spooler);
-        cutter = std::make_unique<till::core::DrawerAndCutter>(*slipPrinter, cashDraw);
+        cutter = std::make_unique<till::devices::DrawerAndCutter>(*slipPrinter, cashDraw);
     }
 
     // The names of the files in Printed.
@@ -60,8 +60,8 @@ protected:
     std::unique_ptr<PrivateCupsd> scheduler;
     std::unique_ptr<printer::CupsSpooler> spooler;
     std::unique_ptr<printer::TRAWPrinter> slipPrinter;
-    till::core::TfrmCashDraw cashDraw{[](const std::string&) {}};
-    std::unique_ptr<till::core::DrawerAndCutter> cutter;
+    till::devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    std::unique_ptr<till::devices::DrawerAndCutter> cutter;
 };
 
 TEST_F(DemoPrintersTest, ASlipATillReportAndTheShiftReportLandAsFilesInTheStationsFolder)
@@ -93,7 +93,7 @@ TEST_F(DemoPrintersTest, ASlipATillReportAndTheShiftReportLandAsFilesInTheStatio
     till::shift::close::testing::RecordingCloseScreen closeScreen;
     ASSERT_EQ(close(closeScreen), till::shift::close::CloseOutcome::Closed);
     printer::TRAWPrinter shiftPrinter{*spooler};
-    till::core::PrintFrame frame{shiftPrinter, *cutter};
+    domain::printing::PrintFrame frame{shiftPrinter, *cutter};
     till::shift::close::PrintShiftReport(1, frame, t.prompter);
     const auto shiftReport = scheduler->takeCapturedJob(JobTimeout);
     ASSERT_TRUE(shiftReport);

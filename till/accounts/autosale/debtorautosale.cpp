@@ -1,11 +1,11 @@
 #include "till/accounts/autosale/debtorautosale.h"
 
+#include "domain/accounts/accountrows.h"
+#include "domain/accounts/ledgerbooking.h"
+#include "platform/db/moneyfield.h"
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/accountrows.h"
-#include "till/accounts/ledger/ledgerbooking.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <stdexcept>
 
@@ -13,14 +13,14 @@ namespace qem::till::accounts::autosale {
 
 namespace {
 
-using core::sale::moneyValue;
+using db::moneyValue;
 namespace dt = field::DebTrans;
 
 constexpr std::string_view AutoSaleOrder = "AutoSale";
 
 double accountNumberOfSale(const forecourt::posting::CurrentPumpSale& sale)
 {
-    const auto accNum = ledger::accountNumberOf(sale.AccNum);
+    const auto accNum = domain::accounts::accountNumberOf(sale.AccNum);
     if (!accNum)
         throw std::runtime_error("the account number \"" + sale.AccNum + "\" of the pump's tag is not a number");
     return *accNum;
@@ -28,39 +28,42 @@ double accountNumberOfSale(const forecourt::posting::CurrentPumpSale& sale)
 
 }  // namespace
 
-AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
-                              const std::optional<ledger::FuelGrade>& grade, const ledger::FuelDelivery& delivery)
+AutoSaleCharge chargeAutoSale(const std::optional<domain::accounts::DebtorAccount>& account,
+                              const std::optional<domain::accounts::FuelGrade>& grade,
+                              const domain::accounts::FuelDelivery& delivery)
 {
     AutoSaleCharge charge{delivery.money, delivery.money, text::Currency{}};
     if (!account)
         return charge;
-    const ledger::FuelCharge fuel = ledger::chargeFuelLine(*account, grade, delivery);
+    const domain::accounts::FuelCharge fuel = domain::accounts::chargeFuelLine(*account, grade, delivery);
     charge.discountedPumpTotal = fuel.charged;
     if (grade)
         charge.pplDiscount = account->AllowDiscount ? fuel.pplDiscount : account->discountPerLitre(grade->number);
     return charge;
 }
 
-core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
+domain::documents::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
                                                                      const forecourt::posting::CurrentPumpSale& sale)
 {
     const std::string invoice = core::sale::ReadInvoiceNumber();
     const double accNum = accountNumberOfSale(sale);
-    const auto account = ledger::findDebtorAccount(accNum);
-    const auto grade = ledger::gradeNamed(ledger::readFuelGrades(), sale.FuelType);
+    const auto account = domain::accounts::findDebtorAccount(accNum);
+    const auto grade = domain::accounts::gradeNamed(domain::accounts::readFuelGrades(), sale.FuelType);
     const AutoSaleCharge charge = chargeAutoSale(account, grade, {sale.Money, sale.Litres, sale.PPL});
     const std::string accName = account ? account->AccName : sale.AccName;
 
-    ledger::FieldValues report = ledger::saleReportFields(accNum, accName, invoice, charge.amount());
+    domain::accounts::FieldValues report =
+        domain::accounts::saleReportFields(accNum, accName, invoice, charge.amount());
     report.emplace_back(field::DebtRep::Description, AutoSaleOrder);
-    ledger::appendRow("TempData", "DebtRep", report);
+    domain::accounts::appendRow("TempData", "DebtRep", report);
 
     const clock::LocalDateTime now = env_.clock.now();
-    ledger::FieldValues transaction = ledger::documentFields(
+    domain::accounts::FieldValues transaction = domain::accounts::documentFields(
         {invoice, accNum, accName, text::dateToStr(now), text::timeToStr(now), env_.GetActivePeriod()});
-    const ledger::FieldValues own{
+    const domain::accounts::FieldValues own{
         {dt::Registration, sale.VechNum},
-        {dt::Description, ledger::saleDescription(ledger::LedgerTable::Permanent, invoice, sale.VechNum, "")},
+        {dt::Description,
+         domain::accounts::saleDescription(domain::accounts::LedgerTable::Permanent, invoice, sale.VechNum, "")},
         {dt::ItemDescription, "Autosale"},
         {dt::Receipt, moneyValue(charge.amount())},
         {dt::Pump, db::Value::integer(pump)},
@@ -75,10 +78,10 @@ core::sale::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int pump,
         {dt::DriverNum, sale.DriverNum},
     };
     transaction.insert(transaction.end(), own.begin(), own.end());
-    ledger::appendRow("TempData", "DebTrans", transaction);
+    domain::accounts::appendRow("TempData", "DebTrans", transaction);
     transaction.emplace_back(dt::DiscountTotal, moneyValue(charge.discount()));
     transaction.emplace_back(dt::PPLDiscount, moneyValue(charge.pplDiscount));
-    ledger::LedgerBooking booking;
+    domain::accounts::LedgerBooking booking;
     booking.append(transaction);
     if (account)
         booking.postToAccounts();

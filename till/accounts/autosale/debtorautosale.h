@@ -4,10 +4,10 @@
 // till's next invoice number. It prints nothing and keeps a record of its own, so a sale being
 // rung off at the counter meanwhile is left alone.
 
+#include "domain/accounts/debtoraccount.h"
+#include "domain/accounts/fueldiscount.h"
 #include "platform/clock/clock.h"
 #include "platform/text/currency.h"
-#include "till/accounts/ledger/debtoraccount.h"
-#include "till/accounts/ledger/fueldiscount.h"
 #include "till/forecourt/posting/postingscreen.h"
 
 #include <functional>
@@ -26,8 +26,9 @@ struct AutoSaleCharge {
     text::Currency amount() const { return discountedPumpTotal; }
     text::Currency discount() const { return pumpTotal - discountedPumpTotal; }
 };
-AutoSaleCharge chargeAutoSale(const std::optional<ledger::DebtorAccount>& account,
-                              const std::optional<ledger::FuelGrade>& grade, const ledger::FuelDelivery& delivery);
+AutoSaleCharge chargeAutoSale(const std::optional<domain::accounts::DebtorAccount>& account,
+                              const std::optional<domain::accounts::FuelGrade>& grade,
+                              const domain::accounts::FuelDelivery& delivery);
 
 struct DebtorAutoSaleEnvironment {
     clock::Clock& clock;
@@ -41,7 +42,8 @@ public:
 
     // An account no longer on file keeps its balance; the rows name it as the pump's tag gave it.
     // Throws when the pump's account number is not a number, and the engine's errors.
-    core::sale::CounterAdvance PostDebtorAutoSale(int pump, const forecourt::posting::CurrentPumpSale& sale) override;
+    domain::documents::CounterAdvance PostDebtorAutoSale(int pump,
+                                                         const forecourt::posting::CurrentPumpSale& sale) override;
 
 private:
     DebtorAutoSaleEnvironment env_;

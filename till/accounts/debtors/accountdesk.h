@@ -6,11 +6,11 @@
 #include "common/printer/rawspooler.h"
 #include "platform/clock/clock.h"
 #include "platform/ui/prompter.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/payment/salepayment.h"
 #include "till/core/sale/opensale.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/soundevents.h"
+#include "till/devices/drawerandcutter.h"
+#include "till/devices/soundevents.h"
 
 #include <functional>
 #include <string>
@@ -24,7 +24,7 @@ struct AccountDesk {
     clock::Clock& clock;
     printer::RawSpooler& spooler;
     // The receipt printer's drawer and cut codes.
-    core::DrawerAndCutter& drawer;
+    devices::DrawerAndCutter& drawer;
     const core::settings::TillSettings& settings;
     // TillActivePeriod: the period the till read at its start.
     int TillActivePeriod = 0;
@@ -37,7 +37,7 @@ struct AccountDesk {
     // TryReprintReceipt: prints a receipt file, failures ignored.
     std::function<void(const std::string& invoice)> tryReprintReceipt;
 
-    void errorSound() const { sale.environment().devices.SignalSoundEvent(core::DoError); }
+    void errorSound() const { sale.environment().devices.SignalSoundEvent(devices::DoError); }
 };
 
 }  // namespace qem::till::accounts::debtors

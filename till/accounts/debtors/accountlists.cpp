@@ -1,8 +1,8 @@
 #include "till/accounts/debtors/accountlists.h"
 
+#include "domain/accounts/debtoraccount.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/debtoraccount.h"
 #include "till/core/payment/paytypes.h"
 
 #include <optional>
@@ -32,7 +32,7 @@ RowList listOf(std::string_view table, std::vector<tablemodel::GridColumn> colum
 // Rows whose account number equals `accountNumber` as a value.
 db::RecordFilter ofAccount(db::FieldName accNumField, const std::string& accountNumber)
 {
-    const std::optional<double> wanted = ledger::accountNumberOf(accountNumber);
+    const std::optional<double> wanted = domain::accounts::accountNumberOf(accountNumber);
     return [accNumField, wanted](db::Dataset& row) { return wanted && row.fieldByName(accNumField).asFloat() == *wanted; };
 }
 

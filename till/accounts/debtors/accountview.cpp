@@ -17,9 +17,9 @@ std::string fixedAmount(text::Currency amount)
     return floatToStrF(amount, text::FloatFormat::Fixed, 18, regional.currencyDecimals, regional);
 }
 
-ShownAccount shownAccountOf(const ledger::DebtorAccount& account)
+ShownAccount shownAccountOf(const domain::accounts::DebtorAccount& account)
 {
-    return {ledger::accountNumberText(account.AccNum), account.AccName, amountText(account.RunningTotalBO),
+    return {domain::accounts::accountNumberText(account.AccNum), account.AccName, amountText(account.RunningTotalBO),
             amountText(account.RunningTotalFC), amountText(account.balance())};
 }
 

@@ -2,8 +2,8 @@
 // An account as the account windows show it: its number, name and balances, the amounts in the
 // number format with the currency's decimals.
 
+#include "domain/accounts/debtoraccount.h"
 #include "platform/text/currency.h"
-#include "till/accounts/ledger/debtoraccount.h"
 
 #include <string>
 
@@ -21,6 +21,6 @@ struct ShownAccount {
     std::string accountTotal;  // their sum
 };
 
-ShownAccount shownAccountOf(const ledger::DebtorAccount& account);
+ShownAccount shownAccountOf(const domain::accounts::DebtorAccount& account);
 
 }  // namespace qem::till::accounts::debtors

@@ -1,9 +1,9 @@
 #include "till/accounts/debtors/codringoff.h"
 
+#include "domain/accounts/accountwriters.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/accountwriters.h"
 
 namespace qem::till::accounts::debtors {
 
@@ -12,7 +12,7 @@ namespace {
 // The COD row of the sale, booked inside its completion.
 class CodSaleBooking final : public core::sale::SaleBooking {
 public:
-    explicit CodSaleBooking(ledger::CodSale row) : row_(std::move(row)) {}
+    explicit CodSaleBooking(domain::accounts::CodSale row) : row_(std::move(row)) {}
 
     core::sale::BookedSale book(const std::vector<core::sale::SaleTempLine>& lines, core::sale::PrintReceipt& receipt,
                           core::sale::ReceiptTexts&) override
@@ -28,12 +28,12 @@ public:
             row_.description = line.Description;
             row_.liters = text::floatToStr(line.Quantity);
         }
-        ledger::bookCodSale(row_);
+        domain::accounts::bookCodSale(row_);
         return {receipt.PayType, receipt.Amount, core::sale::completionReceiptKind(receipt.PayType)};
     }
 
 private:
-    ledger::CodSale row_;
+    domain::accounts::CodSale row_;
 };
 
 }  // namespace
@@ -49,7 +49,7 @@ void CodRingOff::FormActivate()
 std::optional<CodCustomer> CodRingOff::Edit8Exit(const std::string& accountNumber)
 {
     autoPay_ = false;
-    const auto number = ledger::accountNumberOf(accountNumber);
+    const auto number = domain::accounts::accountNumberOf(accountNumber);
     if (!number)
         return std::nullopt;
     namespace c = field::CODMast;
@@ -80,7 +80,7 @@ bool CodRingOff::BitBtn2Click(const CodFields& fields)
     r.CodRefNum = fields.reference;
     r.CodVehicleReg = fields.registration;
 
-    ledger::CodSale row;
+    domain::accounts::CodSale row;
     row.accnum = fields.accountNumber;
     row.accname = fields.customerName;
     row.reg = fields.registration;

@@ -1,11 +1,11 @@
 #include "till/accounts/debtors/debtorpayments.h"
 
+#include "domain/accounts/accountwriters.h"
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "till/accounts/debtors/debtorreceipt.h"
 #include "till/accounts/debtors/documentbooking.h"
 #include "till/accounts/debtors/slipcopies.h"
-#include "till/accounts/ledger/accountwriters.h"
 #include "till/core/payment/paytypes.h"
 #include "till/core/sale/shifttables.h"
 
@@ -19,22 +19,22 @@ constexpr std::string_view ReceiptCounterName = "receipt number";
 
 std::string receiptNumberNow()
 {
-    return core::sale::readCounter(settings::qempos::Main::DebReceipt, settings::qempos::Main::DebReceipt.def);
+    return domain::documents::readCounter(settings::qempos::Main::DebReceipt, settings::qempos::Main::DebReceipt.def);
 }
 
 }  // namespace
 
 DebtorPayments::DebtorPayments(AccountDesk& desk) : desk_(desk), receiptShown_(receiptNumberNow())
 {
-    for (const ledger::DebtorAccount& account : ledger::allDebtorAccounts()) {
-        numbers_.push_back(ledger::accountNumberText(account.AccNum));
+    for (const domain::accounts::DebtorAccount& account : domain::accounts::allDebtorAccounts()) {
+        numbers_.push_back(domain::accounts::accountNumberText(account.AccNum));
         names_.push_back(account.AccName);
     }
     for (const core::payment::PayTypeRow& row : core::payment::readPayTypes())
         tenders_.push_back(row.Description);
 }
 
-DebtorPayments::Lookup DebtorPayments::show(const std::optional<ledger::DebtorAccount>& account)
+DebtorPayments::Lookup DebtorPayments::show(const std::optional<domain::accounts::DebtorAccount>& account)
 {
     found_ = account;
     if (!account) {
@@ -47,16 +47,16 @@ DebtorPayments::Lookup DebtorPayments::show(const std::optional<ledger::DebtorAc
 
 DebtorPayments::Lookup DebtorPayments::accountNumberChanged(const std::string& number)
 {
-    const auto accNum = ledger::accountNumberOf(number);
+    const auto accNum = domain::accounts::accountNumberOf(number);
     if (!accNum)
         return Lookup::Unchanged;
-    return show(ledger::findDebtorAccount(*accNum));
+    return show(domain::accounts::findDebtorAccount(*accNum));
 }
 
 DebtorPayments::Lookup DebtorPayments::accountNameChanged(const std::string& name)
 {
-    std::optional<ledger::DebtorAccount> named;
-    for (const ledger::DebtorAccount& account : ledger::allDebtorAccounts())
+    std::optional<domain::accounts::DebtorAccount> named;
+    for (const domain::accounts::DebtorAccount& account : domain::accounts::allDebtorAccounts())
         if (account.AccName == name && !named)
             named = account;
     return show(named);
@@ -79,24 +79,25 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
     const SlipCopies slips = readSlipCopies();
     const std::string receiptNumber = receiptNumberNow();
     const auto now = desk_.clock.now();
-    const ledger::AccountPayment payment{{receiptNumber, found_->AccNum, found_->AccName, text::dateToStr(now),
-                                          text::timeToStr(now), desk_.TillActivePeriod},
-                                         PaymentDescription,
-                                         *amount,
-                                         tender,
+    const domain::accounts::AccountPayment payment{{receiptNumber, found_->AccNum, found_->AccName,
+                                                    text::dateToStr(now), text::timeToStr(now),
+                                                    desk_.TillActivePeriod},
+                                                   PaymentDescription,
+                                                   *amount,
+                                                   tender,
                                          desk_.settings.CurrentShift};
     const log::ErrorLog& log = desk_.sale.environment().errorLog;
     const bool booked = bookDocument(
         desk_.prompter, log, {"PermData", "TempData"},
         {settings::qempos::Main::DebReceipt, std::string(ReceiptCounterName), receiptNumber}, "payment", [&] {
-            ledger::bookDebtorPayment(payment);
+            domain::accounts::bookDebtorPayment(payment);
             core::sale::UpdatePayType(log, tender, *amount);
         });
     if (!booked)
         return false;
     receiptShown_ = receiptNumberNow();
     const DebtorReceiptData receipt{receiptNumber,
-                                    ledger::accountNumberText(found_->AccNum),
+                                    domain::accounts::accountNumberText(found_->AccNum),
                                     found_->AccName,
                                     amountText,
                                     found_->PosAdress3,
@@ -107,7 +108,7 @@ bool DebtorPayments::BitBtn2Click(const std::string& amountText, const std::stri
                                     desk_.settings.ShiftNumberText};
     const auto lines = debtorReceiptLines(receipt);
     printer::TRAWPrinter printer(desk_.spooler);
-    core::PrintFrame frame(printer, desk_.drawer);
+    domain::printing::PrintFrame frame(printer, desk_.drawer);
     printCopies(slips, desk_.clock, [&] {
         if (!frame.print(debtorReceiptJob(), lines))
             desk_.prompter.information(PrintFailedMessage);

@@ -41,14 +41,14 @@ public:
     bool BitBtn2Click(const std::string& amount, const std::string& tender);
 
 private:
-    Lookup show(const std::optional<ledger::DebtorAccount>& account);
+    Lookup show(const std::optional<domain::accounts::DebtorAccount>& account);
 
     AccountDesk& desk_;
     std::string receiptShown_;
     std::vector<std::string> numbers_;
     std::vector<std::string> names_;
     std::vector<std::string> tenders_;
-    std::optional<ledger::DebtorAccount> found_;
+    std::optional<domain::accounts::DebtorAccount> found_;
     std::optional<ShownAccount> shown_;
 };
 

@@ -34,6 +34,9 @@ std::vector<std::string> debtorReceiptLines(const DebtorReceiptData& r)
     };
 }
 
-core::PrintJob debtorReceiptJob() { return printJobFor(core::ReceiptPrinterSlot, " DebtorRec "); }
+domain::printing::PrintJob debtorReceiptJob()
+{
+    return printJobFor(domain::printing::ReceiptPrinterSlot, " DebtorRec ");
+}
 
 }  // namespace qem::till::accounts::debtors

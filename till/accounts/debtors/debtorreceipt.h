@@ -3,7 +3,7 @@
 // straight to the receipt printer through the till's print frame as the job " DebtorRec ", each
 // line ended by LF CR, then [Printers] Line1 line feeds.
 
-#include "till/core/printframe.h"
+#include "domain/printing/printframe.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +27,6 @@ struct DebtorReceiptData {
 std::vector<std::string> debtorReceiptLines(const DebtorReceiptData& receipt);
 
 // The receipt printer's job the debtor receipt goes out as, with the settings as they are now.
-core::PrintJob debtorReceiptJob();
+domain::printing::PrintJob debtorReceiptJob();
 
 }  // namespace qem::till::accounts::debtors

@@ -1,9 +1,10 @@
 #include "till/accounts/debtors/debtorringoff.h"
 
+#include "domain/accounts/accountwriters.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "till/accounts/debtors/accountsalelines.h"
 #include "till/accounts/debtors/slipcopies.h"
-#include "till/accounts/ledger/accountwriters.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <stdexcept>
@@ -12,7 +13,7 @@ namespace qem::till::accounts::debtors {
 
 namespace {
 
-using ledger::DebtorAccount;
+using domain::accounts::DebtorAccount;
 
 struct VehicleRow {
     std::string registration;
@@ -56,7 +57,8 @@ std::optional<CardMatch> lastWithCard(std::string_view table, db::FieldName tagF
 // The account side of a debtor sale, booked inside the sale's completion.
 class DebtorSaleBooking final : public core::sale::SaleBooking {
 public:
-    DebtorSaleBooking(core::sale::OpenSale& sale, double accNum, ledger::AccountSaleHeader header, std::string tender)
+    DebtorSaleBooking(core::sale::OpenSale& sale, double accNum, domain::accounts::AccountSaleHeader header,
+                      std::string tender)
         : sale_(sale), accNum_(accNum), header_(std::move(header)), tender_(std::move(tender))
     {
     }
@@ -64,22 +66,23 @@ public:
     core::sale::BookedSale book(const std::vector<core::sale::SaleTempLine>& lines, core::sale::PrintReceipt& receipt,
                           core::sale::ReceiptTexts& texts) override
     {
-        const auto account = ledger::findDebtorAccount(accNum_);
+        const auto account = domain::accounts::findDebtorAccount(accNum_);
         if (!account)
-            throw ledger::AccountMissing(accNum_);
+            throw domain::accounts::AccountMissing(accNum_);
         if (account->Disable)
             throw std::runtime_error(DebtorRingOff::DisabledMessage);
         sale_.setFuelLinesAttendant(header_.attendant);
-        ledger::AccountSaleHeader header = header_;
+        domain::accounts::AccountSaleHeader header = header_;
         const auto vehicle = header.registration.empty() ? std::nullopt : findVehicle(header.registration);
         header.previousOdometer = vehicle ? vehicle->lastRunning : "0";
         header.invoice = receipt.Invoice;
         header.date = receipt.SaleDate;
         header.time = receipt.SaleTime;
-        const auto charged = ledger::chargeSaleLines(*account, ledger::readFuelGrades(), lines);
+        const auto charged = domain::accounts::chargeSaleLines(*account, domain::accounts::readFuelGrades(),
+                                                                 accountSaleLinesOf(lines));
         const bool paysAtTill = account->AllowPriceGroups;
-        const auto totals =
-            ledger::bookDebtorSale(*account, header, charged, paysAtTill ? std::optional(tender_) : std::nullopt);
+        const auto totals = domain::accounts::bookDebtorSale(*account, header, charged,
+                                                             paysAtTill ? std::optional(tender_) : std::nullopt);
 
         receipt.AccName = account->AccName;
         receipt.AllowPriceGroups = paysAtTill;
@@ -90,7 +93,7 @@ public:
         receipt.PplDiscount = totals.pplDiscount;
         receipt.Litres = totals.litres;
         receipt.AllowDiscount = totals.discountAllowed;
-        texts.ReceiptAccNum = ledger::accountNumberText(account->AccNum);
+        texts.ReceiptAccNum = domain::accounts::accountNumberText(account->AccNum);
         texts.ReceiptAccName = account->AccName;
         return {paysAtTill ? tender_ : receipt.PayType, totals.charged,
                 {totals.discountAllowed ? core::sale::ReceiptClosing::Debtor : core::sale::ReceiptClosing::Sale, true}};
@@ -99,7 +102,7 @@ public:
 private:
     core::sale::OpenSale& sale_;
     double accNum_;
-    ledger::AccountSaleHeader header_;
+    domain::accounts::AccountSaleHeader header_;
     std::string tender_;
 };
 
@@ -115,7 +118,7 @@ void DebtorRingOff::notOnFile()
 
 DebtorRingOff::Lookup DebtorRingOff::lookUp(double accNum)
 {
-    account_ = ledger::findDebtorAccount(accNum);
+    account_ = domain::accounts::findDebtorAccount(accNum);
     if (!account_) {
         shown_.reset();
         notOnFile();
@@ -134,7 +137,7 @@ std::optional<DebtorRingOff::Lookup> DebtorRingOff::FormActivate(const std::stri
 {
     if (accountNumber.empty())
         return std::nullopt;
-    const auto number = ledger::accountNumberOf(accountNumber);
+    const auto number = domain::accounts::accountNumberOf(accountNumber);
     if (!number) {
         notOnFile();
         return Lookup::NotOnFile;
@@ -144,7 +147,7 @@ std::optional<DebtorRingOff::Lookup> DebtorRingOff::FormActivate(const std::stri
 
 DebtorRingOff::Lookup DebtorRingOff::edAccountNumEnter(const std::string& text)
 {
-    const auto number = ledger::accountNumberOf(text);
+    const auto number = domain::accounts::accountNumberOf(text);
     if (!number) {
         desk_.prompter.error(NotANumberMessage);
         account_.reset();
@@ -157,9 +160,9 @@ DebtorRingOff::Lookup DebtorRingOff::edAccountNumEnter(const std::string& text)
 
 bool DebtorRingOff::edAccountNumExit(const std::string& text)
 {
-    const auto number = ledger::accountNumberOf(text);
-    const ledger::AccountStatus status = ledger::LoadAccountStatus(number.value_or(-1));
-    if (!status.disabled && ledger::atCreditLimit(status.AccountBalance, status.AccountLimit)) {
+    const auto number = domain::accounts::accountNumberOf(text);
+    const domain::accounts::AccountStatus status = domain::accounts::LoadAccountStatus(number.value_or(-1));
+    if (!status.disabled && domain::accounts::atCreditLimit(status.AccountBalance, status.AccountLimit)) {
         desk_.errorSound();
         desk_.prompter.warning("Account Nu : " + text + ".  Account Over Crdit Limit. " + "Credit Limit := " +
                                fixedAmount(status.AccountLimit) + "  Account Balance  : = " +
@@ -170,8 +173,8 @@ bool DebtorRingOff::edAccountNumExit(const std::string& text)
 
 bool DebtorRingOff::accountPaysAtTill(const std::string& text)
 {
-    const auto number = ledger::accountNumberOf(text);
-    return number && ledger::LoadAccountStatus(*number).AccountAllowPriceGroups;
+    const auto number = domain::accounts::accountNumberOf(text);
+    return number && domain::accounts::LoadAccountStatus(*number).AccountAllowPriceGroups;
 }
 
 std::optional<CardMatch> DebtorRingOff::edcardExit(const std::string& card)
@@ -181,13 +184,13 @@ std::optional<CardMatch> DebtorRingOff::edcardExit(const std::string& card)
         namespace v = field::DebtVech;
         namespace m = field::DebtMast;
         match = lastWithCard("DebtVech", v::TagNumber, card, [](db::Table& row) {
-            return CardMatch{ledger::accountNumberText(row.fieldByName(v::AccNum).asFloat()),
+            return CardMatch{domain::accounts::accountNumberText(row.fieldByName(v::AccNum).asFloat()),
                              row.fieldByName(v::AccName).asString(), row.fieldByName(v::VechReg).asString(),
                              row.fieldByName(v::Driver).asString()};
         });
         if (!match)
             match = lastWithCard("DebtMast", m::TagNumber, card, [](db::Table& row) {
-                return CardMatch{ledger::accountNumberText(row.fieldByName(m::AccNum).asFloat()),
+                return CardMatch{domain::accounts::accountNumberText(row.fieldByName(m::AccNum).asFloat()),
                                  row.fieldByName(m::AccName).asString(), {}, {}};
             });
     }
@@ -238,7 +241,7 @@ bool DebtorRingOff::edOrderNumberExit(const std::string& orderNumber)
 
 bool DebtorRingOff::BitBtn2Click(const DebtorRingFields& fields)
 {
-    const auto number = ledger::accountNumberOf(fields.accountNumber);
+    const auto number = domain::accounts::accountNumberOf(fields.accountNumber);
     if (!number || !account_ || account_->AccNum != *number) {
         if (!number || lookUp(*number) != Lookup::Found)
             return false;
@@ -258,7 +261,7 @@ bool DebtorRingOff::BitBtn2Click(const DebtorRingFields& fields)
     r.DiscountedPumpTotal = r.SundryTotal = text::Currency{};
     r.AllowDiscount = false;
     r.Attendant = fields.attendant;
-    r.AccNum = ledger::accountNumberText(*number);
+    r.AccNum = domain::accounts::accountNumberText(*number);
     r.AccName = account_->AccName;
     r.RegNum = fields.registration;
     r.OdoMeter = fields.odometer;
@@ -269,7 +272,7 @@ bool DebtorRingOff::BitBtn2Click(const DebtorRingFields& fields)
     sale.receiptTexts.ReceiptOdometer = fields.odometer;
     sale.receiptTexts.ReceiptRegistration = fields.registration;
 
-    ledger::AccountSaleHeader header;
+    domain::accounts::AccountSaleHeader header;
     header.registration = fields.registration;
     header.odometer = fields.odometer;
     header.orderNum = fields.orderNumber;

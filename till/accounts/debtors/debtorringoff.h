@@ -6,9 +6,9 @@
 // shift's report row, the pay-type total, the receipt record and the sale lines), then writes
 // the receipt, opens the drawer and prints the debtor slips. The window shows what this decides.
 
+#include "domain/accounts/debtoraccount.h"
 #include "till/accounts/debtors/accountdesk.h"
 #include "till/accounts/debtors/accountview.h"
-#include "till/accounts/ledger/debtoraccount.h"
 
 #include <optional>
 #include <string>
@@ -98,7 +98,7 @@ private:
     void printDebtorSlips();
 
     AccountDesk& desk_;
-    std::optional<ledger::DebtorAccount> account_;
+    std::optional<domain::accounts::DebtorAccount> account_;
     std::optional<ShownAccount> shown_;
     bool accountForceOrder_ = false;
     bool VehicleForceOrder = false;

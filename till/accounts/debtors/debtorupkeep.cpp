@@ -1,13 +1,13 @@
 #include "till/accounts/debtors/debtorupkeep.h"
 
+#include "domain/accounts/debtoraccount.h"
 #include "platform/db/errors.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
 #include "platform/ui/messagetext.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/debtoraccount.h"
 #include "till/accounts/taginuse.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <algorithm>
@@ -19,8 +19,8 @@ namespace {
 
 namespace dm = field::DebtMast;
 namespace dv = field::DebtVech;
-using core::sale::moneyOf;
-using core::sale::moneyValue;
+using db::moneyOf;
+using db::moneyValue;
 
 DebtorFields readDebtor(db::Table& t)
 {
@@ -189,7 +189,7 @@ void DebtorUpkeep::FormActivate() { showAccount(firstDebtor()); }
 
 std::string DebtorUpkeep::accountNumberText() const
 {
-    return account_ ? ledger::accountNumberText(account_->AccNum) : std::string();
+    return account_ ? domain::accounts::accountNumberText(account_->AccNum) : std::string();
 }
 
 void DebtorUpkeep::showAccount(std::optional<DebtorFields> account)
@@ -235,7 +235,7 @@ DebtorUpkeep::Entry DebtorUpkeep::edDebNumEnter(const std::string& number)
 {
     if (number.empty())
         return Entry::Unchanged;
-    const auto accNum = ledger::accountNumberOf(number);
+    const auto accNum = domain::accounts::accountNumberOf(number);
     if (!accNum) {
         desk_.prompter.error(NumbersOnlyMessage);
         return Entry::Refused;

@@ -6,7 +6,8 @@
 namespace qem::till::accounts::debtors {
 
 bool bookDocument(ui::Prompter& prompter, const log::ErrorLog& log, std::initializer_list<std::string_view> aliases,
-                  const core::sale::CounterAdvance& counter, std::string_view what, const std::function<void()>& book)
+                  const domain::documents::CounterAdvance& counter, std::string_view what,
+                  const std::function<void()>& book)
 {
     std::string failure;
     try {
@@ -15,7 +16,7 @@ bool bookDocument(ui::Prompter& prompter, const log::ErrorLog& log, std::initial
             folders.push_back(db::Database::fromAlias(alias));
         db::Transaction work(folders);
         book();
-        core::sale::commitWithCounters(work, {counter});
+        domain::documents::commitWithCounters(work, {counter});
         return true;
     } catch (const std::exception& error) {
         failure = error.what();

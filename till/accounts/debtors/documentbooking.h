@@ -3,9 +3,9 @@
 // over the folders it writes, committed with the advance of its document counter. A failure
 // leaves the tables and the counter as they were, and the cashier is told.
 
+#include "domain/documents/documentcounter.h"
 #include "platform/log/errorlog.h"
 #include "platform/ui/prompter.h"
-#include "till/core/sale/documentcounter.h"
 
 #include <functional>
 #include <initializer_list>
@@ -16,6 +16,7 @@ namespace qem::till::accounts::debtors {
 
 // `what` names the document in the message ("payment", "invoice"). True when committed.
 bool bookDocument(ui::Prompter& prompter, const log::ErrorLog& log, std::initializer_list<std::string_view> aliases,
-                  const core::sale::CounterAdvance& counter, std::string_view what, const std::function<void()>& book);
+                  const domain::documents::CounterAdvance& counter, std::string_view what,
+                  const std::function<void()>& book);
 
 }  // namespace qem::till::accounts::debtors

@@ -1,8 +1,8 @@
 #include "till/accounts/debtors/firmclients.h"
 
+#include "domain/accounts/debtoraccount.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/debtoraccount.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <stdexcept>
@@ -27,7 +27,7 @@ std::string firmCashAccount() { return core::tillSettingsFile().read(settings::q
 
 double firmClientAccountNumber(const std::string& client)
 {
-    const auto number = ledger::accountNumberOf(client);
+    const auto number = domain::accounts::accountNumberOf(client);
     if (!number)
         throw std::runtime_error("The client number \"" + client +
                                  "\" is not a number; the account tables cannot hold it.");

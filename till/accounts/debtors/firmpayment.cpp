@@ -1,9 +1,9 @@
 #include "till/accounts/debtors/firmpayment.h"
 
+#include "domain/accounts/accountwriters.h"
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "till/accounts/debtors/documentbooking.h"
-#include "till/accounts/ledger/accountwriters.h"
 #include "till/core/receipt/receiptsettings.h"
 #include "till/core/receipt/receiptwriter.h"
 #include "till/core/sale/shifttables.h"
@@ -42,7 +42,7 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
         desk_.prompter.error(core::payment::SalePayment::NoAmountMessage);
         return false;
     }
-    const std::string receiptNumber = core::sale::readCounter(settings::qempos::Main::DebReceipt, "1");
+    const std::string receiptNumber = domain::documents::readCounter(settings::qempos::Main::DebReceipt, "1");
     const auto now = desk_.clock.now();
 
     core::sale::CompletedSale invoice;
@@ -71,9 +71,10 @@ bool FirmPayment::BitBtn1Click(const FirmPaymentFields& fields)
         "payment", [&] {
             core::sale::UpdatePayType(log, tender_, *amount);
             core::sale::WriteRepRec(r, text::Currency{});
-            ledger::bookFirmPayment({firmClientAccountNumber(client->number), fields.clientName, "Payment POS", receiptNumber, r.SaleDate, r.SaleTime,
-                                     *amount, std::to_string(desk_.TillActivePeriod), desk_.settings.ShiftNumberText,
-                                     tender_});
+            domain::accounts::bookFirmPayment({firmClientAccountNumber(client->number), fields.clientName,
+                                               "Payment POS", receiptNumber, r.SaleDate, r.SaleTime, *amount,
+                                               std::to_string(desk_.TillActivePeriod), desk_.settings.ShiftNumberText,
+                                               tender_});
         });
     if (!booked)
         return false;

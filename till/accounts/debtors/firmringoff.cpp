@@ -1,7 +1,8 @@
 #include "till/accounts/debtors/firmringoff.h"
 
+#include "domain/accounts/accountwriters.h"
+#include "till/accounts/debtors/accountsalelines.h"
 #include "till/accounts/debtors/accountview.h"
-#include "till/accounts/ledger/accountwriters.h"
 #include "till/core/payment/salepayment.h"
 #include "till/core/payment/tendercheck.h"
 
@@ -15,7 +16,7 @@ namespace {
 // The sale's lines in the shift's account tables, booked inside the sale's completion.
 class FirmSaleBooking final : public core::sale::SaleBooking {
 public:
-    FirmSaleBooking(ledger::AccountSaleHeader header, std::string client, std::string name)
+    FirmSaleBooking(domain::accounts::AccountSaleHeader header, std::string client, std::string name)
         : header_(std::move(header)), client_(std::move(client)), name_(std::move(name))
     {
     }
@@ -26,7 +27,7 @@ public:
         header_.invoice = receipt.Invoice;
         header_.date = receipt.SaleDate;
         header_.time = receipt.SaleTime;
-        ledger::bookFirmSale(header_, firmClientAccountNumber(client_), name_, lines);
+        domain::accounts::bookFirmSale(header_, firmClientAccountNumber(client_), name_, accountSaleLinesOf(lines));
         texts.ReceiptAccNum = client_;
         texts.ReceiptAccName = name_;
         receipt.InvAmountDue = receipt.Amount;
@@ -34,7 +35,7 @@ public:
     }
 
 private:
-    ledger::AccountSaleHeader header_;
+    domain::accounts::AccountSaleHeader header_;
     std::string client_;
     std::string name_;
 };
@@ -149,7 +150,7 @@ bool FirmRingOff::BitBtn1Click(const FirmRingFields& fields)
     r.PayType = row->Description;
     r.Folio = payType == static_cast<int>(Headings.size()) ? fields.client : firmCashAccount();
 
-    ledger::AccountSaleHeader header;
+    domain::accounts::AccountSaleHeader header;
     header.registration = fields.registration;
     header.odometer = fields.odometer;
     header.orderNum = fields.orderNumber;

@@ -1,23 +1,23 @@
 #include "till/accounts/debtors/manualinvoice.h"
 
+#include "domain/accounts/accountwriters.h"
 #include "platform/text/characters.h"
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "till/accounts/debtors/documentbooking.h"
-#include "till/accounts/ledger/accountwriters.h"
 
 namespace qem::till::accounts::debtors {
 
 std::string ManualInvoices::invoiceNumberShown() const
 {
-    return core::sale::readCounter(settings::qempos::Main::DebInvoice, settings::qempos::Main::DebInvoice.def);
+    return domain::documents::readCounter(settings::qempos::Main::DebInvoice, settings::qempos::Main::DebInvoice.def);
 }
 
 bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::string& description,
                                   const std::string& amountText)
 {
-    const auto accNum = ledger::accountNumberOf(accountNumber);
-    const auto account = accNum ? ledger::findDebtorAccount(*accNum) : std::nullopt;
+    const auto accNum = domain::accounts::accountNumberOf(accountNumber);
+    const auto account = accNum ? domain::accounts::findDebtorAccount(*accNum) : std::nullopt;
     if (!account) {
         desk_.prompter.error("Account " + accountNumber + " is not on file. Nothing was booked.");
         return false;
@@ -29,14 +29,14 @@ bool ManualInvoices::BitBtn1Click(const std::string& accountNumber, const std::s
     }
     const std::string invoice = invoiceNumberShown();
     const auto now = desk_.clock.now();
-    const ledger::ManualInvoice booking{{invoice, account->AccNum, account->AccName, text::dateToStr(now),
+    const domain::accounts::ManualInvoice booking{{invoice, account->AccNum, account->AccName, text::dateToStr(now),
                                          text::timeToStr(now), desk_.TillActivePeriod},
                                         std::string(text::leadingCharacters(description, DescriptionLength)),
                                         *amount,
                                         desk_.settings.CurrentShift};
     return bookDocument(desk_.prompter, desk_.sale.environment().errorLog, {"PermData"},
                         {settings::qempos::Main::DebInvoice, "invoice number", invoice}, "invoice",
-                        [&] { ledger::bookManualInvoice(booking); });
+                        [&] { domain::accounts::bookManualInvoice(booking); });
 }
 
 }  // namespace qem::till::accounts::debtors

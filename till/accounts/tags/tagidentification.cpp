@@ -1,14 +1,14 @@
 #include "till/accounts/tags/tagidentification.h"
 
+#include "domain/accounts/debtoraccount.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
 #include "till/accounts/debtors/accountview.h"
-#include "till/accounts/ledger/debtoraccount.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/core/soundeventcodes.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/pumpfile.h"
 #include "till/forecourt/tagnumber.h"
@@ -117,13 +117,13 @@ bool TagIdentification::identify(int pump, const std::string& tag)
 
     ok = IdentifyDebtor(pump, tag);
     if (DebtorFound)
-        services_.screen.SignalSoundEvent(core::DoDebtor);
+        services_.screen.SignalSoundEvent(devices::DoDebtor);
     if (ok)
         return ok;
 
     ok = IdentifyVehicle(pump, tag);
     if (VehicleFound) {
-        services_.screen.SignalSoundEvent(core::DoDebtor);
+        services_.screen.SignalSoundEvent(devices::DoDebtor);
         forecourt::posting::CurrentPumpSale* current = sale();
         if (current && current->Attendant.empty())
             current->Attendant = VehicleTagAttendant;
@@ -178,10 +178,11 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
         tag,
         [](db::Query& row) {
             const double number = row.fieldByName(dm::AccNum).asFloat();
-            return Account{{number, ledger::accountNumberText(number), row.fieldByName(dm::AccName).asString(), {}, {}},
-                           core::sale::moneyOf(row.fieldByName(dm::RunningTotalFC)) +
-                               core::sale::moneyOf(row.fieldByName(dm::RunningTotalBO)),
-                           core::sale::moneyOf(row.fieldByName(dm::AccLimit))};
+            return Account{{number, domain::accounts::accountNumberText(number),
+                            row.fieldByName(dm::AccName).asString(), {}, {}},
+                           db::moneyOf(row.fieldByName(dm::RunningTotalFC)) +
+                               db::moneyOf(row.fieldByName(dm::RunningTotalBO)),
+                           db::moneyOf(row.fieldByName(dm::AccLimit))};
         },
         [](db::Query& row) { return !row.fieldByName(dm::Disable).asBoolean(); },
         [](const Account& row) { return row.match.number; });
@@ -218,8 +219,9 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
         "select AccNum, AccName, VechReg, FleetNum from DebtVech where TagNumber = ?", tag,
         [](db::Query& row) {
             const double number = row.fieldByName(dv::AccNum).asFloat();
-            return AccountMatch{number, ledger::accountNumberText(number), row.fieldByName(dv::AccName).asString(),
-                                row.fieldByName(dv::VechReg).asString(), row.fieldByName(dv::FleetNum).asString()};
+            return AccountMatch{number, domain::accounts::accountNumberText(number),
+                                row.fieldByName(dv::AccName).asString(), row.fieldByName(dv::VechReg).asString(),
+                                row.fieldByName(dv::FleetNum).asString()};
         },
         [](db::Query&) { return true; }, [](const AccountMatch& row) { return row.VechReg; });
     if (!vehicle)
@@ -233,7 +235,7 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
     services_.waiting.CashierAuthPump = pump;
     VehicleFound = true;
 
-    const ledger::AccountStatus status = ledger::LoadAccountStatus(vehicle->number);
+    const domain::accounts::AccountStatus status = domain::accounts::LoadAccountStatus(vehicle->number);
     AccountBalance = status.AccountBalance;
     AccountLimit = status.AccountLimit;
     if (status.disabled) {
@@ -271,7 +273,7 @@ bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)
         return true;
     }
     bool ok = true;
-    if (ledger::atCreditLimit(AccountBalance, AccountLimit)) {
+    if (domain::accounts::atCreditLimit(AccountBalance, AccountLimit)) {
         services_.screen.showAccountMessage(suspensionText(match.AccNum, AccountLimit, AccountBalance));
         dropAccount(pump);
         ok = false;
@@ -307,7 +309,7 @@ void TagIdentification::ShowAccountCredit(int pump, const std::string& accNum, c
     if (accNum.empty() && AccountPanelShown && panelPump_ != pump)
         return;
     if (AccountLimit > text::Currency()) {
-        show = !ledger::atCreditLimit(AccountBalance, AccountLimit);
+        show = !domain::accounts::atCreditLimit(AccountBalance, AccountLimit);
         services_.screen.showAccountMessage(show ? "" : suspensionText(accNum, AccountLimit, AccountBalance));
     }
     if (accNum.empty()) {

@@ -3,7 +3,7 @@
 
 #include "till/app/programlauncher.h"
 #include "till/app/splashview.h"
-#include "till/core/waveplayer.h"
+#include "till/devices/waveplayer.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +37,7 @@ public:
     std::vector<std::string> opened;
 };
 
-class SilentPlayer final : public core::WavePlayer {
+class SilentPlayer final : public devices::WavePlayer {
 public:
     void play(const std::filesystem::path&) override {}
     void stop() override {}

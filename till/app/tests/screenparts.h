@@ -11,7 +11,7 @@
 #include "till/app/tests/recorders.h"
 #include "till/app/tillsession.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 
 namespace qem::till::app::testing {
 
@@ -28,7 +28,7 @@ struct ScreenParts {
     log::SaleLog saleLog{clock};
     RecordingLauncher launcher;
     SilentPlayer player;
-    core::SoundEvents sounds{player, errorLog.writer()};
+    devices::SoundEvents sounds{player, errorLog.writer()};
 };
 
 }  // namespace qem::till::app::testing

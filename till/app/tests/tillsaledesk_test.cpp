@@ -26,7 +26,7 @@ protected:
     log::ErrorLog errorLog{clock};
     log::AppErrorLog appErrorLog{clock};
     testing::SilentPlayer player;
-    core::SoundEvents sounds{player, errorLog.writer()};
+    devices::SoundEvents sounds{player, errorLog.writer()};
     qem::printer::testing::CaptureSpooler spooler;
 };
 

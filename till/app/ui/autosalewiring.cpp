@@ -54,13 +54,13 @@ void TillAutoSales::printDropSheet()
     const core::autosale::DropSheetHead head{core::tillSettingsFile().read(settings::qempos::Main::TillNumber),
                              screen_.lblShiftNumber->text().toStdString(), screen_.Label8->text().toStdString(),
                              text::dateToStr(now), text::timeToStr(now)};
-    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
+    domain::printing::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
         .print(core::autosale::dropSheetJob(), dropSheetLines(head));
 }
 
 void TillAutoSales::PrintShiftSlip()
 {
-    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
+    domain::printing::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
         .print(core::autosale::shiftSlipJob(), core::autosale::shiftSlipLines());
 }
 
@@ -71,7 +71,7 @@ void TillAutoSales::PrintAutoSaleLine(const std::string& time, int pump, const s
         screen_.F3Click();
         return;
     }
-    core::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
+    domain::printing::PrintFrame(services_.desk.RPrn(), services_.desk.drawer())
         .print(core::autosale::autoSaleLineJob(),
                {core::autosale::autoSaleLine(time, std::to_string(pump), attendant, money)});
 }

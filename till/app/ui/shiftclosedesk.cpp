@@ -49,7 +49,7 @@ void ShiftCloseDesk::finishPendingClose(const std::function<void(int shift)>& qu
 }
 
 std::optional<shift::close::CloseOutcome> ShiftCloseDesk::closeShift(forecourt::host::TfrmMainProt* host,
-                                                                     core::DrawerAndCutter& drawer,
+                                                                     devices::DrawerAndCutter& drawer,
                                                                      shift::close::ShiftCloseLinks links,
                                                                      QWidget* parent)
 {
@@ -61,9 +61,9 @@ std::optional<shift::close::CloseOutcome> ShiftCloseDesk::closeShift(forecourt::
     return shift::close::showShiftClose(services, session_.ShiftCloseArmed, parent);
 }
 
-void ShiftCloseDesk::printReport(int shift, core::DrawerAndCutter& cutter)
+void ShiftCloseDesk::printReport(int shift, devices::DrawerAndCutter& cutter)
 {
-    core::PrintFrame frame(RPrint_, cutter);
+    domain::printing::PrintFrame frame(RPrint_, cutter);
     shift::close::PrintShiftReport(shift, frame, prompter_);
 }
 

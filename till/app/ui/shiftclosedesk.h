@@ -8,9 +8,9 @@
 #include "platform/log/salelog.h"
 #include "platform/ui/prompter.h"
 #include "till/app/tillsession.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/tillsettings.h"
+#include "till/devices/drawerandcutter.h"
 #include "till/shift/close/shiftclose.h"
 
 #include <functional>
@@ -36,11 +36,11 @@ public:
     // (none without pumps), `drawer` the main screen's; the links are the main screen's part
     // (the drawer's is filled in here).
     std::optional<shift::close::CloseOutcome> closeShift(forecourt::host::TfrmMainProt* host,
-                                                         core::DrawerAndCutter& drawer,
+                                                         devices::DrawerAndCutter& drawer,
                                                          shift::close::ShiftCloseLinks links, QWidget* parent);
 
     // The closed shift's report on the shift printer; `cutter` cuts the paper.
-    void printReport(int shift, core::DrawerAndCutter& cutter);
+    void printReport(int shift, devices::DrawerAndCutter& cutter);
 
 private:
     core::settings::TillSettings& settings_;

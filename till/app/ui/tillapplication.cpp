@@ -1,5 +1,6 @@
 #include "till/app/ui/tillapplication.h"
 
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/clock/clock.h"
 #include "platform/db/transaction.h"
 #include "platform/ipc/guardaddress.h"
@@ -25,7 +26,6 @@
 #include "till/setup/ui/tankgaugewindow.h"
 #include "till/setup/ui/windowhelpers.h"
 #include "till/shift/cash/ui/cashofficewindows.h"
-#include "till/shift/close/shiftpaths.h"
 
 #include <QApplication>
 #include <QThread>
@@ -165,7 +165,7 @@ void TillApplication::attachShiftEnd()
                                 isMainForecourtTill(settings_.TillId), prompter_, errorLog_, attendantFile_,
                                 clock::systemClock()},
         setup::ShiftEndParts{
-            .shiftArchiveExists = [](int shift) { return shift::close::shiftArchiveExists(shift); },
+            .shiftArchiveExists = [](int shift) { return domain::shiftarchive::shiftArchiveExists(shift); },
             .AllPumpsIdle = [this] { return forecourt::AllPumpsIdle(settings_.PumpCount); },
             .ReadElectronicTankLevels =
                 [this] {
@@ -194,7 +194,7 @@ void TillApplication::attachMenus()
             .clockSetter = clockSetter_,
             .errorLog = errorLog_,
             .saleLog = saleLog_,
-            .errorSound = [this] { sounds_.SignalSoundEvent(core::DoError); },
+            .errorSound = [this] { sounds_.SignalSoundEvent(devices::DoError); },
             .forecourt = [this]() -> setup::SetupForecourt* {
                 TillForecourt* forecourt = mainScreen_ ? mainScreen_->forecourt() : nullptr;
                 return forecourt ? forecourt->setupForecourt() : nullptr;

@@ -18,8 +18,8 @@
 #include "till/app/ui/shiftclosedesk.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/soundevents.h"
-#include "till/core/waveplayer.h"
+#include "till/devices/soundeffectplayer.h"
+#include "till/devices/soundevents.h"
 #include "till/reports/reportrange.h"
 
 #include <memory>
@@ -76,8 +76,8 @@ private:
     accounts::LoginServices loginServices_;
     accounts::CashierDesk desk_;
     DetachedLauncher launcher_;
-    core::SoundEffectPlayer wavePlayer_;
-    core::SoundEvents sounds_;
+    devices::SoundEffectPlayer wavePlayer_;
+    devices::SoundEvents sounds_;
     printer::CupsSpooler spooler_;
     ShiftCloseDesk shiftClose_;
     accounts::TagEnrolment enrolment_{settings_};

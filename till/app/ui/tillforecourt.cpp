@@ -4,16 +4,16 @@
 #include "till/app/tillnames.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/maintagscreen.h"
+#include "till/drivers/agw/driver/agwregistry.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
+#include "till/drivers/petrotec/driver/petroregistry.h"
 #include "till/drivers/qemtag/reader/qemtagging.h"
 #include "till/drivers/tagreaders/readers/gilbarcotag.h"
 #include "till/drivers/tagreaders/readers/imdtag.h"
 #include "till/drivers/tagreaders/readers/mivotag.h"
 #include "till/drivers/tagreaders/readers/mpitag.h"
 #include "till/drivers/tokheim/driver/tokregistry.h"
-#include "till/drivers/agw/driver/agwregistry.h"
 #include "till/drivers/wayne/driver/wayneregistry.h"
-#include "till/drivers/petrotec/driver/petroregistry.h"
 #include "till/forecourt/pacing/taskwait.h"
 #include "till/forecourt/pumpstaterestore.h"
 #include "till/forecourt/service/pumpslip.h"
@@ -350,7 +350,7 @@ void TillForecourt::ShutDownPos()
     QCoreApplication::quit();
 }
 
-void TillForecourt::RaiseSaleSound() { services_.sounds.SignalSoundEvent(core::DoSale); }
+void TillForecourt::RaiseSaleSound() { services_.sounds.SignalSoundEvent(devices::DoSale); }
 
 void TillForecourt::RefreshStackStates() { display_.RefreshStackStates(); }
 

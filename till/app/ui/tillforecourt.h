@@ -4,6 +4,7 @@
 // finished deliveries and, once the start-up reaches it, the protocol host with its poll thread.
 // It is the screen the host, the drivers and the posting report to. Main thread only.
 
+#include "common/printer/rawprinter.h"
 #include "platform/clock/clock.h"
 #include "platform/log/apperrorlog.h"
 #include "platform/log/errorlog.h"
@@ -16,7 +17,7 @@
 #include "till/accounts/tags/tagidentification.h"
 #include "till/app/tillsession.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 #include "till/forecourt/driverkit/driverlinks.h"
 #include "till/forecourt/driverkit/driverregistry.h"
 #include "till/forecourt/driverkit/forecourtscreen.h"
@@ -26,10 +27,9 @@
 #include "till/forecourt/posting/postingscreen.h"
 #include "till/forecourt/posting/saleposting.h"
 #include "till/forecourt/pumpstate.h"
+#include "till/forecourt/service/ui/variancepanel.h"
 #include "till/forecourt/ui/pumpdisplay.h"
 #include "till/forecourt/ui/pumpsalelistpanel.h"
-#include "common/printer/rawprinter.h"
-#include "till/forecourt/service/ui/variancepanel.h"
 #include "till/forecourt/ui/pumptilespanel.h"
 #include "till/setup/ui/setupservices.h"
 
@@ -55,7 +55,7 @@ struct TillForecourtServices {
     const log::ErrorLog& errorLog;
     const log::AppErrorLog& appErrorLog;
     const log::SaleLog& saleLog;
-    core::SoundEvents& sounds;
+    devices::SoundEvents& sounds;
     // TMainScreen.GetActivePeriod, for the account transactions of auto sales.
     std::function<int()> GetActivePeriod;
     // Auto-sale mode and its one-line print; unset, the till is never in that mode.

@@ -1,11 +1,11 @@
 #include "till/core/autosale/autoattdrops.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <algorithm>
 
@@ -39,8 +39,8 @@ std::optional<AttendantBalance> AutoAttDrops::ShowAttendantBalance(const std::st
     attendants.open();
     if (!attendants.findKey({name}))
         return std::nullopt;
-    const text::Currency sales = sale::moneyOf(attendants.fieldByName(field::AutoAtt::Sale));
-    const text::Currency drops = sale::moneyOf(attendants.fieldByName(field::AutoAtt::Drop));
+    const text::Currency sales = db::moneyOf(attendants.fieldByName(field::AutoAtt::Sale));
+    const text::Currency drops = db::moneyOf(attendants.fieldByName(field::AutoAtt::Drop));
     return AttendantBalance{fixedMoney(sales), fixedMoney(drops), fixedMoney(sales - drops)};
 }
 
@@ -67,7 +67,7 @@ AutoAttDrops::DropResult AutoAttDrops::AddDrop(const std::string& name, const st
         return DropResult::NoAttendant;
     attendants.edit();
     auto drop = attendants.fieldByName(field::AutoAtt::Drop);
-    drop.setValue(sale::moneyValue(sale::moneyOf(drop) + *amount));
+    drop.setValue(db::moneyValue(db::moneyOf(drop) + *amount));
     attendants.post();
     attendants.close();
     // The correction stands only with its supervisor on record.

@@ -1,10 +1,10 @@
 #include "till/core/autosale/autosaleprint.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/padding.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 namespace qem::till::core::autosale {
@@ -15,9 +15,9 @@ const std::string Rule(40, '-');
 const std::string Blank = "  ";
 constexpr std::size_t SheetNameLength = 20;
 
-PrintJob receiptJob(std::string title, JobEnd end)
+domain::printing::PrintJob receiptJob(std::string title, domain::printing::JobEnd end)
 {
-    PrintJob job = printJobFor(ReceiptPrinterSlot, std::move(title));
+    domain::printing::PrintJob job = printJobFor(domain::printing::ReceiptPrinterSlot, std::move(title));
     job.end = end;
     return job;
 }
@@ -52,8 +52,8 @@ std::vector<std::string> dropSheetLines(const DropSheetHead& head)
     do {
         const bool row = !attendants.eof();
         const std::string name = row ? attendants.fieldByName(f::name).asString() : std::string();
-        const std::string sales = row ? text::currToStr(sale::moneyOf(attendants.fieldByName(f::Sale))) : std::string();
-        const std::string drops = row ? text::currToStr(sale::moneyOf(attendants.fieldByName(f::Drop))) : std::string();
+        const std::string sales = row ? text::currToStr(db::moneyOf(attendants.fieldByName(f::Sale))) : std::string();
+        const std::string drops = row ? text::currToStr(db::moneyOf(attendants.fieldByName(f::Drop))) : std::string();
         lines.push_back(text::PadRight(name.substr(0, SheetNameLength), SheetNameLength) + text::PadLeft(sales, 8) +
                         "    " + text::PadLeft(drops, 8));
         if (row)
@@ -102,16 +102,16 @@ std::vector<std::string> shiftSlipLines()
     return lines;
 }
 
-PrintJob autoSaleLineJob() { return receiptJob("Auto Sale", JobEnd::Nothing); }
+domain::printing::PrintJob autoSaleLineJob() { return receiptJob("Auto Sale", domain::printing::JobEnd::Nothing); }
 
-PrintJob dropSheetJob()
+domain::printing::PrintJob dropSheetJob()
 {
-    PrintJob job = receiptJob("Cash Drop ", JobEnd::FeedOnly);
-    job.printerName = printerBeforeOn(job.printerName);
+    domain::printing::PrintJob job = receiptJob("Cash Drop ", domain::printing::JobEnd::FeedOnly);
+    job.printerName = domain::printing::printerBeforeOn(job.printerName);
     job.feeds = tillSettingsFile().read(qem::settings::qempos::Printers::Line4);
     return job;
 }
 
-PrintJob shiftSlipJob() { return receiptJob("Shift Slip", JobEnd::Nothing); }
+domain::printing::PrintJob shiftSlipJob() { return receiptJob("Shift Slip", domain::printing::JobEnd::Nothing); }
 
 }  // namespace qem::till::core::autosale

@@ -3,7 +3,7 @@
 // per auto sale, the attendants' drop sheet and the shift's log-in slip that heads the printed
 // sales. Each builder gives the lines; the printers send them as one raw job.
 
-#include "till/core/printframe.h"
+#include "domain/printing/printframe.h"
 
 #include <string>
 #include <vector>
@@ -33,8 +33,8 @@ std::vector<std::string> shiftSlipLines();
 
 // The jobs as the settings name the receipt printer now: the drop sheet goes to the printer
 // before " on " and ends with [Printers] Line4 feeds; the line and the slip go as they stand.
-PrintJob autoSaleLineJob();
-PrintJob dropSheetJob();
-PrintJob shiftSlipJob();
+domain::printing::PrintJob autoSaleLineJob();
+domain::printing::PrintJob dropSheetJob();
+domain::printing::PrintJob shiftSlipJob();
 
 }  // namespace qem::till::core::autosale

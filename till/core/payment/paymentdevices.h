@@ -3,8 +3,8 @@
 // tender lines.
 
 #include "platform/text/currency.h"
-#include "till/core/drawerandcutter.h"
-#include "till/core/poledisplay.h"
+#include "till/devices/drawerandcutter.h"
+#include "till/devices/poledisplay.h"
 
 namespace qem::till::core::payment {
 
@@ -18,14 +18,17 @@ public:
 
 class TillPaymentDevices final : public PaymentDevices {
 public:
-    TillPaymentDevices(DrawerAndCutter& drawer, TfrmPoleDisplay& pole) : drawer_(drawer), pole_(pole) {}
+    TillPaymentDevices(devices::DrawerAndCutter& drawer, devices::TfrmPoleDisplay& pole)
+        : drawer_(drawer), pole_(pole)
+    {
+    }
 
     void openReceiptDrawer() override;
     void ShowChange(text::Currency tendered, text::Currency change) override;
 
 private:
-    DrawerAndCutter& drawer_;
-    TfrmPoleDisplay& pole_;
+    devices::DrawerAndCutter& drawer_;
+    devices::TfrmPoleDisplay& pole_;
 };
 
 }  // namespace qem::till::core::payment

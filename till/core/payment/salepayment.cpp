@@ -9,8 +9,8 @@
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/salecompletion.h"
 #include "till/core/sale/saletemptable.h"
-#include "till/core/soundevents.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/soundevents.h"
 
 #include <algorithm>
 #include <utility>
@@ -229,7 +229,7 @@ void SalePayment::writeReceipt(const sale::CompletedSale& done)
 
 void SalePayment::noAmount()
 {
-    sale_.environment().devices.SignalSoundEvent(DoError);
+    sale_.environment().devices.SignalSoundEvent(devices::DoError);
     sale_.environment().prompter.error(NoAmountMessage);
 }
 

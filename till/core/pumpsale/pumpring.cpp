@@ -1,13 +1,13 @@
 #include "till/core/pumpsale/pumpring.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
 #include "till/core/pumpsale/linkeditems.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/saletemptable.h"
 
 #include <algorithm>
@@ -42,8 +42,8 @@ TakenDelivery readDelivery(db::Table& display, const sale::PrintReceipt& current
     r.Pump = text(f::Pump);
     r.Hose = text(f::Hose);
     r.Quantity = text(f::Quantity);
-    r.PPL = sale::moneyOf(display.fieldByName(f::UnitCost));
-    r.Amount = sale::moneyOf(display.fieldByName(f::TotalCurr));
+    r.PPL = db::moneyOf(display.fieldByName(f::UnitCost));
+    r.Amount = db::moneyOf(display.fieldByName(f::TotalCurr));
     r.FuelSale = text(f::FuelSale);
     r.SaleCashier = cashierName;
     r.SaleType = text(f::SaleType);
@@ -79,10 +79,10 @@ void AddFuelLine(const TakenDelivery& taken)
         {f::Pump, sale::typedText(r.Pump)},
         {f::Hose, sale::typedText(r.Hose)},
         {f::Quantity, sale::typedText(r.Quantity)},
-        {f::UnitCost, sale::moneyValue(r.Amount)},
-        {f::TotalCurr, sale::moneyValue(r.Amount)},
-        {f::PPL, sale::moneyValue(r.PPL)},
-        {f::VAT, sale::moneyValue(text::Currency{})},
+        {f::UnitCost, db::moneyValue(r.Amount)},
+        {f::TotalCurr, db::moneyValue(r.Amount)},
+        {f::PPL, db::moneyValue(r.PPL)},
+        {f::VAT, db::moneyValue(text::Currency{})},
         {f::FuelSale, db::Value::boolean(true)},
         {f::Invoice, r.Invoice},
         {f::SaleType, r.SaleType},
@@ -90,7 +90,7 @@ void AddFuelLine(const TakenDelivery& taken)
         {f::AccNum, r.AccNum},
         {f::AccName, r.AccName},
         {f::RegNum, r.RegNum},
-        {f::PurcCost, sale::moneyValue(r.GradeCost)},
+        {f::PurcCost, db::moneyValue(r.GradeCost)},
         {f::FleetNum, r.Address},
         {f::OrderNum, r.OrderNum},
         {f::OdoNum, r.OdoMeter},
@@ -128,8 +128,8 @@ std::vector<StackedDelivery> pumpStack(int pump)
             continue;
         rows.push_back({static_cast<int>(display.fieldByName(f::Number).asInteger()),
                         timeOfDelivery(display.fieldByName(f::TIME)), display.fieldByName(f::Attendant).asString(),
-                        display.fieldByName(f::FuelType).asString(), sale::moneyOf(display.fieldByName(f::UnitCost)),
-                        display.fieldByName(f::Quantity).asFloat(), sale::moneyOf(display.fieldByName(f::TotalCurr))});
+                        display.fieldByName(f::FuelType).asString(), db::moneyOf(display.fieldByName(f::UnitCost)),
+                        display.fieldByName(f::Quantity).asFloat(), db::moneyOf(display.fieldByName(f::TotalCurr))});
     }
     display.close();
     return rows;
@@ -142,7 +142,7 @@ text::Currency GradeCostPrice(std::string_view gradeName)
         grade.open();
         grade.setIndexName("GName");
         const text::Currency cost =
-            grade.findKey({gradeName}) ? sale::moneyOf(grade.fieldByName(field::Grade::Price2)) : text::Currency{};
+            grade.findKey({gradeName}) ? db::moneyOf(grade.fieldByName(field::Grade::Price2)) : text::Currency{};
         grade.close();
         return cost;
     } catch (const db::DbError&) {

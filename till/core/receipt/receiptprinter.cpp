@@ -8,8 +8,8 @@
 
 namespace qem::till::core::receipt {
 
-ReceiptPrinter::ReceiptPrinter(printer::TRAWPrinter& RPrn, DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
-                               ui::Prompter& prompter)
+ReceiptPrinter::ReceiptPrinter(printer::TRAWPrinter& RPrn, devices::DrawerAndCutter& drawerAndCutter,
+                               const ReprintMarks& marks, ui::Prompter& prompter)
     : printer_(RPrn), drawerAndCutter_(drawerAndCutter), marks_(marks), prompter_(prompter)
 {
 }

@@ -9,8 +9,8 @@
 
 #include "common/printer/rawprinter.h"
 #include "platform/ui/prompter.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/receipt/reprintmarks.h"
+#include "till/devices/drawerandcutter.h"
 
 #include <string_view>
 
@@ -22,7 +22,7 @@ public:
     static constexpr const char* PrintFailedMessage = "Printer Not Set up or Receipt not on file.";
 
     // All must outlive this object. RPrn is the main screen's slip printer.
-    ReceiptPrinter(printer::TRAWPrinter& RPrn, DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
+    ReceiptPrinter(printer::TRAWPrinter& RPrn, devices::DrawerAndCutter& drawerAndCutter, const ReprintMarks& marks,
                    ui::Prompter& prompter);
 
     // Set by the account ring-off before a copy meant for the drop printer; every print clears it.
@@ -38,7 +38,7 @@ private:
     void dropUnfinishedJob();
 
     printer::TRAWPrinter& printer_;
-    DrawerAndCutter& drawerAndCutter_;
+    devices::DrawerAndCutter& drawerAndCutter_;
     const ReprintMarks& marks_;
     ui::Prompter& prompter_;
 };

@@ -1,9 +1,9 @@
 #include "till/core/sale/cashdroplimit.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
 
 namespace qem::till::core::sale {
@@ -16,7 +16,7 @@ text::Currency cashInDrawer()
     text::Currency cash;
     for (payType.first(); !payType.eof(); payType.next()) {
         if (payType.fieldByName(f::CDrop).asBoolean())
-            cash += moneyOf(payType.fieldByName(f::Amount)) - moneyOf(payType.fieldByName(f::Drop));
+            cash += db::moneyOf(payType.fieldByName(f::Amount)) - db::moneyOf(payType.fieldByName(f::Drop));
     }
     payType.close();
     return cash;

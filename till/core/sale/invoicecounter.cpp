@@ -8,14 +8,17 @@ constexpr std::string_view InvoiceCounterName = "invoice number";
 
 }  // namespace
 
-std::string ReadInvoiceNumber() { return readCounter(qem::settings::qempos::Main::InvoiceNumber, ""); }
+std::string ReadInvoiceNumber()
+{
+    return domain::documents::readCounter(qem::settings::qempos::Main::InvoiceNumber, "");
+}
 
 long long nextInvoiceNumber(std::string_view invoice)
 {
-    return numberAfter(qem::settings::qempos::Main::InvoiceNumber, InvoiceCounterName, invoice);
+    return domain::documents::numberAfter(qem::settings::qempos::Main::InvoiceNumber, InvoiceCounterName, invoice);
 }
 
-CounterAdvance invoiceAdvance(std::string_view invoice)
+domain::documents::CounterAdvance invoiceAdvance(std::string_view invoice)
 {
     return {qem::settings::qempos::Main::InvoiceNumber, std::string(InvoiceCounterName), std::string(invoice)};
 }

@@ -2,14 +2,14 @@
 // The till's invoice counter, [Main] InvoiceNumber of the till's settings: the number of the
 // next sale, a whole number kept as text (see documentcounter.h).
 
-#include "till/core/sale/documentcounter.h"
+#include "domain/documents/documentcounter.h"
 
 #include <string>
 #include <string_view>
 
 namespace qem::till::core::sale {
 
-using InvoiceNumberError = CounterError;
+using InvoiceNumberError = domain::documents::CounterError;
 
 // The counter's text; empty when the key is missing.
 std::string ReadInvoiceNumber();
@@ -19,6 +19,6 @@ std::string ReadInvoiceNumber();
 long long nextInvoiceNumber(std::string_view invoice);
 
 // The invoice counter's advance for commitWithCounters, once the sale took `invoice`.
-CounterAdvance invoiceAdvance(std::string_view invoice);
+domain::documents::CounterAdvance invoiceAdvance(std::string_view invoice);
 
 }  // namespace qem::till::core::sale

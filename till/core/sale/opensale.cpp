@@ -1,18 +1,18 @@
 #include "till/core/sale/opensale.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
 #include "till/core/sale/cashdroplimit.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecalculation.h"
+#include "till/core/sale/salecodes.h"
+#include "till/core/sale/saletemptable.h"
 #include "till/core/sale/shifttables.h"
 #include "till/core/sale/voidlog.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/sale/salecodes.h"
-#include "till/core/sale/saletemptable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -272,17 +272,17 @@ void OpenSale::multiplyLastLine()
     } else if (line.isWeighed()) {
         // A weighed line's amounts are those of the whole line: q packs of that weight.
         saleTemp.change(line.Number, {{f::Quantity, db::Value::number(line.Quantity * q)},
-                                      {f::UnitCost, moneyValue(line.UnitCost * q)},
-                                      {f::VAT, moneyValue(line.VAT * q)},
-                                      {f::TotalCurr, moneyValue(line.TotalCurr * q)},
-                                      {f::PurcCost, moneyValue(line.PurcCost * q)},
-                                      {f::LineVAT, moneyValue(line.LineVAT * q)},
-                                      {f::LineTotal, moneyValue(line.LineTotal * q)}});
+                                      {f::UnitCost, db::moneyValue(line.UnitCost * q)},
+                                      {f::VAT, db::moneyValue(line.VAT * q)},
+                                      {f::TotalCurr, db::moneyValue(line.TotalCurr * q)},
+                                      {f::PurcCost, db::moneyValue(line.PurcCost * q)},
+                                      {f::LineVAT, db::moneyValue(line.LineVAT * q)},
+                                      {f::LineTotal, db::moneyValue(line.LineTotal * q)}});
     } else {
         // From the unit values, so that a second '*' on the line does not compound.
         saleTemp.change(line.Number, {{f::Quantity, db::Value::number(q)},
-                                      {f::LineVAT, moneyValue(line.VAT * q)},
-                                      {f::LineTotal, moneyValue(line.TotalCurr * q)}});
+                                      {f::LineVAT, db::moneyValue(line.VAT * q)},
+                                      {f::LineTotal, db::moneyValue(line.TotalCurr * q)}});
     }
     CalCulateSales();
     showPoleItem(line.FuelSale ? std::string() : line.Description, totals.lineAmount, totals.runningTotal);
@@ -336,7 +336,7 @@ void OpenSale::removeLine(int number)
         saleTemp.remove(number);
         const bool empty = saleTemp.empty();
         const auto voidNumber = addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), removed->countedAmount());
-        commitWithCounters(work, {voidNumber});
+        domain::documents::commitWithCounters(work, {voidNumber});
         if (empty)
             SaleInProgress = false;
     }
@@ -372,7 +372,8 @@ bool OpenSale::cancelSale()
         if (env_.hooks.ReturnLinkedLines)
             env_.hooks.ReturnLinkedLines();
         saleTemp.clear();
-        commitWithCounters(work, {addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), total)});
+        domain::documents::commitWithCounters(work,
+                                              {addVoidRow(VoidTable::OpenSale, cashierLabel, env_.clock.now(), total)});
     }
     totals = {};
     if (returnedFuel && env_.hooks.RefreshStackStates)
@@ -442,8 +443,8 @@ void ReturnLineToStack(const SaleTempLine& line)
     display.fieldByName(f::Pump).setAsString(line.Pump);
     display.fieldByName(f::Hose).setAsString(line.Hose);
     display.fieldByName(f::Quantity).setAsFloat(line.Quantity);
-    display.fieldByName(f::UnitCost).setValue(moneyValue(line.PPL));
-    display.fieldByName(f::TotalCurr).setValue(moneyValue(line.TotalCurr));
+    display.fieldByName(f::UnitCost).setValue(db::moneyValue(line.PPL));
+    display.fieldByName(f::TotalCurr).setValue(db::moneyValue(line.TotalCurr));
     display.fieldByName(f::FuelSale).setAsBoolean(true);
     display.fieldByName(f::SaleType).setValue(line.SaleType);
     display.fieldByName(f::Debtor).setAsBoolean(line.Debtor);

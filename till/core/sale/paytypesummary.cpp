@@ -1,10 +1,10 @@
 #include "till/core/sale/paytypesummary.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <array>
 #include <string_view>
@@ -22,7 +22,7 @@ std::vector<std::string> payTypeSummaryLines()
     for (std::string_view name : names) {
         if (payType.eof())
             break;
-        const double amount = moneyOf(payType.fieldByName(field::PayType::Amount)).toDouble();
+        const double amount = db::moneyOf(payType.fieldByName(field::PayType::Amount)).toDouble();
         lines.push_back(std::string(name) + floatToStrF(amount, text::FloatFormat::Fixed, 15, decimals));
         payType.next();
     }

@@ -1,10 +1,10 @@
 #include "till/core/sale/receiptvoid.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/transaction.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/timetext.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
 #include "till/core/sale/saletemptable.h"
 #include "till/core/sale/shifttables.h"
@@ -38,7 +38,7 @@ struct VoidedLine {
 VoidedLine voidedLineOf(db::Table& saleMast)
 {
     namespace f = field::SaleMast;
-    auto money = [&](db::FieldName name) { return moneyOf(saleMast.fieldByName(name)); };
+    auto money = [&](db::FieldName name) { return db::moneyOf(saleMast.fieldByName(name)); };
     VoidedLine voided;
     SaleTempLine& line = voided.line;
     if (!saleMast.fieldByName(f::Date).isNull())
@@ -101,12 +101,12 @@ void insertOpenSaleLine(const VoidedLine& voided)
         {f::Pump, typedText(line.Pump)},
         {f::Hose, typedText(line.Hose)},
         {f::Quantity, db::Value::number(line.Quantity)},
-        {f::TotalCurr, moneyValue(line.TotalCurr)},
-        {f::UnitCost, moneyValue(line.UnitCost)},
-        {f::VAT, moneyValue(line.VAT)},
-        {f::LineVAT, moneyValue(line.LineVAT)},
-        {f::PurcCost, moneyValue(line.PurcCost)},
-        {f::PPL, moneyValue(line.PPL)},
+        {f::TotalCurr, db::moneyValue(line.TotalCurr)},
+        {f::UnitCost, db::moneyValue(line.UnitCost)},
+        {f::VAT, db::moneyValue(line.VAT)},
+        {f::LineVAT, db::moneyValue(line.LineVAT)},
+        {f::PurcCost, db::moneyValue(line.PurcCost)},
+        {f::PPL, db::moneyValue(line.PPL)},
         {f::FuelSale, db::Value::boolean(line.FuelSale)},
         {f::SaleType, line.SaleType},
         {f::Debtor, db::Value::boolean(line.Debtor)},
@@ -189,7 +189,7 @@ std::optional<ReceiptRecord> findReceipt(db::Table& repRec, std::string_view inv
     repRec.setIndexName("Inv");
     if (!repRec.findKey({std::string(invoice)}))
         return std::nullopt;
-    return ReceiptRecord{repRec.fieldByName(f::PayType).asString(), moneyOf(repRec.fieldByName(f::Total))};
+    return ReceiptRecord{repRec.fieldByName(f::PayType).asString(), db::moneyOf(repRec.fieldByName(f::Total))};
 }
 
 void markVoid(std::string_view invoice)
@@ -234,7 +234,7 @@ ReceiptVoidOutcome VoidSale(OpenSale& sale, std::string_view invoice)
         const auto voidNumber = addVoidRow(VoidTable::Receipt, sale.cashierLabel, env.clock.now(), receipt->total);
         ReturnVoidedLines(env, invoice);
         DeleteSaleMastLines(invoice);
-        commitWithCounters(work, {voidNumber});
+        domain::documents::commitWithCounters(work, {voidNumber});
     }
     sale.CalCulateSales();
     return ReceiptVoidOutcome::Voided;

@@ -1,15 +1,15 @@
 #include "till/core/sale/salecompletion.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/core/sale/shifttables.h"
 #include "till/core/sale/salecodes.h"
 #include "till/core/sale/saletemptable.h"
+#include "till/core/sale/shifttables.h"
 
 #include <chrono>
 
@@ -127,7 +127,7 @@ void SaleCompletion::record(CompletedSale& done, const SaleProgress& progress, S
     WriteRepRec(receipt, sale_.totals.runningVat);
     progress.advance(10);
     WriteSaleMast(done);
-    commitWithCounters(work, {invoiceAdvance(receipt.Invoice)});
+    domain::documents::commitWithCounters(work, {invoiceAdvance(receipt.Invoice)});
     progress.advance(10);
 }
 
@@ -156,11 +156,11 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     if (env.settings.UlmaqMode) {
         set(f::BranchCode, r.BranchCode);
         set(f::Folio, r.Folio);
-        set(f::TotalTend, moneyValue(r.InvTendered));
-        set(f::TotalChange, moneyValue(r.InvChange));
+        set(f::TotalTend, db::moneyValue(r.InvTendered));
+        set(f::TotalChange, db::moneyValue(r.InvChange));
         set(f::RekNu, r.RekNu);
-        set(f::InvTotal, moneyValue(r.Amount));
-        set(f::InvVat, moneyValue(r.Vat));
+        set(f::InvTotal, db::moneyValue(r.Amount));
+        set(f::InvVat, db::moneyValue(r.Vat));
     }
     set(f::Invoice, r.Invoice);
     set(f::PayType, r.PayType);
@@ -179,8 +179,8 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     if (line.PluCode > kHighestPump)
         DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, quantityText);
     set(f::Description, line.Description);
-    set(f::PurcCost, moneyValue(line.isWeighed() ? line.PurcCost : line.PurcCost * line.Quantity));
-    set(f::PPL_Cost, moneyValue(line.PurcCost));
+    set(f::PurcCost, db::moneyValue(line.isWeighed() ? line.PurcCost : line.PurcCost * line.Quantity));
+    set(f::PPL_Cost, db::moneyValue(line.PurcCost));
     const bool pumpLine = !line.Pump.empty();
     if (pumpLine)
         r.PPL = line.PPL;
@@ -216,10 +216,10 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     // Fuel and weighed lines carry the amounts of the whole line already.
     const bool wholeLine = line.FuelSale || line.isWeighed();
     const double factor = wholeLine ? 1.0 : line.Quantity;
-    set(f::UnitCost, moneyValue(line.UnitCost * factor));
-    set(f::VAT, moneyValue(line.VAT * factor));
+    set(f::UnitCost, db::moneyValue(line.UnitCost * factor));
+    set(f::VAT, db::moneyValue(line.VAT * factor));
     const text::Currency amount = line.TotalCurr * factor;
-    set(f::TotalCur, moneyValue(amount));
+    set(f::TotalCur, db::moneyValue(amount));
     r.Amount = amount;
 
     set(f::OrderNum, r.OrderNum);

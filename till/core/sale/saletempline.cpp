@@ -1,7 +1,7 @@
 #include "till/core/sale/saletempline.h"
 
+#include "platform/db/moneyfield.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 
 namespace qem::till::core::sale {
 
@@ -39,13 +39,13 @@ SaleTempLine readSaleTempLine(db::Table& t)
     line.PluCode = t.fieldByName(f::PluCode).asFloat();
     line.Description = t.fieldByName(f::Description).asString();
     line.Quantity = t.fieldByName(f::Quantity).asFloat();
-    line.UnitCost = moneyOf(t.fieldByName(f::UnitCost));
-    line.TotalCurr = moneyOf(t.fieldByName(f::TotalCurr));
-    line.VAT = moneyOf(t.fieldByName(f::VAT));
-    line.PPL = moneyOf(t.fieldByName(f::PPL));
-    line.PurcCost = moneyOf(t.fieldByName(f::PurcCost));
-    line.LineVAT = moneyOf(t.fieldByName(f::LineVAT));
-    line.LineTotal = moneyOf(t.fieldByName(f::LineTotal));
+    line.UnitCost = db::moneyOf(t.fieldByName(f::UnitCost));
+    line.TotalCurr = db::moneyOf(t.fieldByName(f::TotalCurr));
+    line.VAT = db::moneyOf(t.fieldByName(f::VAT));
+    line.PPL = db::moneyOf(t.fieldByName(f::PPL));
+    line.PurcCost = db::moneyOf(t.fieldByName(f::PurcCost));
+    line.LineVAT = db::moneyOf(t.fieldByName(f::LineVAT));
+    line.LineTotal = db::moneyOf(t.fieldByName(f::LineTotal));
     line.FuelSale = t.fieldByName(f::FuelSale).asString() == "True";
     line.SaleType = t.fieldByName(f::SaleType).asString();
     line.Standalone = t.fieldByName(f::Standalone).asString();

@@ -1,9 +1,9 @@
 #include "till/core/sale/shifttables.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
 
 #include <array>
@@ -25,13 +25,13 @@ void upsertSundry(std::string_view table, std::string_view description, text::Cu
         sundry.fieldByName(f::Quantity).setAsFloat(sundry.fieldByName(f::Quantity).asFloat() + quantity);
         // A taken-back line carries its whole amount and lowers the total once.
         const text::Currency change = quantity > 0 ? amount * quantity : -amount;
-        sundry.fieldByName(f::Totals).setValue(moneyValue(moneyOf(sundry.fieldByName(f::Totals)) + change));
+        sundry.fieldByName(f::Totals).setValue(db::moneyValue(db::moneyOf(sundry.fieldByName(f::Totals)) + change));
     } else {
         sundry.append();
         sundry.fieldByName(f::PluCode).setAsFloat(pluCode);
         sundry.fieldByName(f::Description).setValue(description);
         sundry.fieldByName(f::Quantity).setAsFloat(quantity);
-        sundry.fieldByName(f::Totals).setValue(moneyValue(amount * quantity));
+        sundry.fieldByName(f::Totals).setValue(db::moneyValue(amount * quantity));
     }
     sundry.post();
     sundry.close();
@@ -55,7 +55,7 @@ void insertSunLine(std::string_view folder, std::string_view pluCode, std::strin
     sun.fieldByName(f::PluCode).setValue(pluCode);
     sun.fieldByName(f::Description).setValue(description);
     sun.fieldByName(f::Quantity).setValue(quantity);
-    sun.fieldByName(f::Totals).setValue(moneyValue(totals));
+    sun.fieldByName(f::Totals).setValue(db::moneyValue(totals));
     if (shift)
         sun.fieldByName(f::Shift).setAsInteger(*shift);
     sun.post();
@@ -79,7 +79,7 @@ void insertPumpHist(std::string_view folder, const SaleTempLine& line, int shift
     const int hose = line.Hose.empty() ? 0 : std::stoi(line.Hose);
     if (hose >= 1 && hose <= static_cast<int>(litresOfHose.size())) {
         hist.fieldByName(litresOfHose[static_cast<std::size_t>(hose - 1)]).setAsFloat(line.Quantity);
-        hist.fieldByName(moneyOfHose[static_cast<std::size_t>(hose - 1)]).setValue(moneyValue(line.TotalCurr));
+        hist.fieldByName(moneyOfHose[static_cast<std::size_t>(hose - 1)]).setValue(db::moneyValue(line.TotalCurr));
     }
     hist.post();
     hist.close();
@@ -97,7 +97,8 @@ void UpdatePayType(const log::ErrorLog& log, std::string_view name, text::Curren
             if (payType.fieldByName(f::Description).asString() != name)
                 continue;
             payType.edit();
-            payType.fieldByName(f::Amount).setValue(moneyValue(moneyOf(payType.fieldByName(f::Amount)) + amount));
+            payType.fieldByName(f::Amount)
+                .setValue(db::moneyValue(db::moneyOf(payType.fieldByName(f::Amount)) + amount));
             const int step = amount > text::Currency{} ? 1 : amount < text::Currency{} ? -1 : 0;
             payType.fieldByName(f::Count).setAsInteger(payType.fieldByName(f::Count).asInteger() + step);
             payType.post();
@@ -116,20 +117,20 @@ void WriteRepRec(const PrintReceipt& receipt, text::Currency saleVat)
     repRec.open();
     repRec.append();
     repRec.fieldByName(f::Invoice).setValue(receipt.Invoice);
-    repRec.fieldByName(f::Tendered).setValue(moneyValue(receipt.Tendered));
-    repRec.fieldByName(f::Change).setValue(moneyValue(receipt.Change));
+    repRec.fieldByName(f::Tendered).setValue(db::moneyValue(receipt.Tendered));
+    repRec.fieldByName(f::Change).setValue(db::moneyValue(receipt.Change));
     repRec.fieldByName(f::Pump).setValue(receipt.Pump);
-    repRec.fieldByName(f::Total).setValue(moneyValue(receipt.Amount));
-    repRec.fieldByName(f::VAT).setValue(moneyValue(saleVat));
+    repRec.fieldByName(f::Total).setValue(db::moneyValue(receipt.Amount));
+    repRec.fieldByName(f::VAT).setValue(db::moneyValue(saleVat));
     repRec.fieldByName(f::PayType).setValue(receipt.PayType);
     repRec.fieldByName(f::Attendant).setValue(receipt.Attendant);
     repRec.fieldByName(f::Cashier).setValue(receipt.SaleCashier);
     repRec.fieldByName(f::Date).setValue(receipt.SaleDate);
     repRec.fieldByName(f::Time).setValue(receipt.SaleTime);
     repRec.fieldByName(f::Reprint).setAsBoolean(false);
-    repRec.fieldByName(f::PumpTotal).setValue(moneyValue(receipt.PumpTotal));
-    repRec.fieldByName(f::DiscountTotal).setValue(moneyValue(receipt.PumpTotal - receipt.DiscountedPumpTotal));
-    repRec.fieldByName(f::PPlDiscount).setValue(moneyValue(receipt.PplDiscount));
+    repRec.fieldByName(f::PumpTotal).setValue(db::moneyValue(receipt.PumpTotal));
+    repRec.fieldByName(f::DiscountTotal).setValue(db::moneyValue(receipt.PumpTotal - receipt.DiscountedPumpTotal));
+    repRec.fieldByName(f::PPlDiscount).setValue(db::moneyValue(receipt.PplDiscount));
     repRec.post();
     repRec.close();
 }
@@ -148,7 +149,7 @@ void DecreaseStock(const log::ErrorLog& log, std::string_view stockTable, std::s
         if (found) {
             stock.edit();
             const double onHand = stock.fieldByName(f::Quantity).asFloat();
-            const bool negativeCost = moneyOf(stock.fieldByName(f::CostPrice)) < text::Currency{};
+            const bool negativeCost = db::moneyOf(stock.fieldByName(f::CostPrice)) < text::Currency{};
             stock.fieldByName(f::Quantity).setAsFloat(negativeCost ? onHand + quantity : onHand - quantity);
             stock.post();
         }
@@ -188,9 +189,10 @@ void AddAttendantSale(std::string_view name, int cars, double litres, text::Curr
     attend.open();
     if (attend.findKey({std::string(name)})) {
         attend.edit();
-        attend.fieldByName(f::SaleTotal).setValue(moneyValue(moneyOf(attend.fieldByName(f::SaleTotal)) + amount));
+        attend.fieldByName(f::SaleTotal)
+            .setValue(db::moneyValue(db::moneyOf(attend.fieldByName(f::SaleTotal)) + amount));
         attend.fieldByName(f::CarTotal)
-            .setValue(moneyValue(moneyOf(attend.fieldByName(f::CarTotal)) + text::Currency::fromUnits(cars)));
+            .setValue(db::moneyValue(db::moneyOf(attend.fieldByName(f::CarTotal)) + text::Currency::fromUnits(cars)));
         attend.fieldByName(f::LiterTotal).setAsFloat(attend.fieldByName(f::LiterTotal).asFloat() + litres);
         attend.post();
     }

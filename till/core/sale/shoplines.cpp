@@ -1,9 +1,9 @@
 #include "till/core/sale/shoplines.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/packitemfields.h"
 
 #include <cmath>
@@ -20,7 +20,7 @@ std::string_view slice(std::string_view text, std::size_t from, std::size_t coun
     return from >= text.size() ? std::string_view{} : text.substr(from, count);
 }
 
-text::Currency rounded(const db::Field& field) { return roundToCurrencyDecimals(moneyOf(field)); }
+text::Currency rounded(const db::Field& field) { return roundToCurrencyDecimals(db::moneyOf(field)); }
 
 }  // namespace
 
@@ -63,11 +63,11 @@ ShopLine stockItemLine(db::Dataset& stock)
         {st::Description, line.description},
         {st::DriverNum, stock.fieldByName(f::Quantity).asString()},
         {st::PurcCost, stock.fieldByName(f::CostPrice).value()},
-        {st::UnitCost, moneyValue(rounded(stock.fieldByName(f::UnitPrice)))},
-        {st::VAT, moneyValue(vat)},
-        {st::TotalCurr, moneyValue(line.totalCurr)},
-        {st::LineVAT, moneyValue(vat)},
-        {st::LineTotal, moneyValue(line.totalCurr)},
+        {st::UnitCost, db::moneyValue(rounded(stock.fieldByName(f::UnitPrice)))},
+        {st::VAT, db::moneyValue(vat)},
+        {st::TotalCurr, db::moneyValue(line.totalCurr)},
+        {st::LineVAT, db::moneyValue(vat)},
+        {st::LineTotal, db::moneyValue(line.totalCurr)},
         {st::SaleType, "Sundry"},
         {st::Standalone, stock.fieldByName(f::Group).asString()},
     };
@@ -79,23 +79,23 @@ ShopLine weighedItemLine(std::string_view barCode, std::string_view itemCode, db
     namespace f = field::Stock;
     const WeighedAmounts amounts =
         weighItem(weighedPrice(barCode), stock.fieldByName(f::VATRate).asFloat(),
-                  moneyOf(stock.fieldByName(f::CostPrice)), stock.fieldByName(f::Markup).asFloat());
+                  db::moneyOf(stock.fieldByName(f::CostPrice)), stock.fieldByName(f::Markup).asFloat());
     ShopLine line;
     line.description = stock.fieldByName(f::Description).asString();
     line.totalCurr = amounts.totalCurr;
     line.values = {
         {st::PluCode, std::string(itemCode)},
         {st::Description, line.description},
-        {st::TotalCurr, moneyValue(amounts.totalCurr)},
-        {st::UnitCost, moneyValue(amounts.unitCost)},
-        {st::VAT, moneyValue(amounts.vat)},
+        {st::TotalCurr, db::moneyValue(amounts.totalCurr)},
+        {st::UnitCost, db::moneyValue(amounts.unitCost)},
+        {st::VAT, db::moneyValue(amounts.vat)},
         {st::SaleType, "Weight"},
         {st::Standalone, stock.fieldByName(f::Group).asString()},
     };
     if (amounts.kilograms) {
         line.values.emplace_back(st::Quantity, *amounts.kilograms);
-        line.values.emplace_back(st::PurcCost, moneyValue(*amounts.purcCost));
-        line.values.emplace_back(st::LineTotal, moneyValue(amounts.totalCurr));
+        line.values.emplace_back(st::PurcCost, db::moneyValue(*amounts.purcCost));
+        line.values.emplace_back(st::LineTotal, db::moneyValue(amounts.totalCurr));
     }
     return line;
 }
@@ -125,11 +125,11 @@ std::vector<ShopLine> packItemLines(db::Dataset& pack)
             {st::PluCode, pack.fieldByName(item.plu).asFloat()},
             {st::Description, line.description},
             {st::PurcCost, pack.fieldByName(item.costPrice).value()},
-            {st::UnitCost, moneyValue(rounded(pack.fieldByName(item.unitPrice)))},
-            {st::VAT, moneyValue(vat)},
-            {st::TotalCurr, moneyValue(line.totalCurr)},
-            {st::LineVAT, moneyValue(vat)},
-            {st::LineTotal, moneyValue(line.totalCurr * quantity)},
+            {st::UnitCost, db::moneyValue(rounded(pack.fieldByName(item.unitPrice)))},
+            {st::VAT, db::moneyValue(vat)},
+            {st::TotalCurr, db::moneyValue(line.totalCurr)},
+            {st::LineVAT, db::moneyValue(vat)},
+            {st::LineTotal, db::moneyValue(line.totalCurr * quantity)},
             {st::SaleType, "Sundry"},
             {st::Standalone, pack.fieldByName(item.group).asString()},
         };

@@ -1,16 +1,17 @@
 #include "till/core/sale/voidlog.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <string>
 
 namespace qem::till::core::sale {
 
-CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now, text::Currency amount)
+domain::documents::CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now,
+                                             text::Currency amount)
 {
     const bool receipt = table == VoidTable::Receipt;
     const qem::settings::QemPosKey<int>& counter =
@@ -27,10 +28,11 @@ CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::Loca
     rows.fieldByName(f::Cashier).setValue(cashier);
     rows.fieldByName(f::Date).setValue(text::dateToStr(now));
     rows.fieldByName(f::Time).setValue(text::timeToStr(now));
-    rows.fieldByName(f::Amount).setValue(moneyValue(amount));
+    rows.fieldByName(f::Amount).setValue(db::moneyValue(amount));
     rows.post();
     rows.close();
-    return {counterText(counter), receipt ? "receipt void number" : "void number", std::to_string(number)};
+    return {domain::documents::counterText(counter), receipt ? "receipt void number" : "void number",
+            std::to_string(number)};
 }
 
 }  // namespace qem::till::core::sale

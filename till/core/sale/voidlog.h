@@ -3,9 +3,9 @@
 // `SaleVoid` one for every completed receipt voided. Each row is numbered by its own counter in
 // the till's settings ([Main] EndCount, SaleEndCount), which the shift close sets back to 1.
 
+#include "domain/documents/documentcounter.h"
 #include "platform/clock/localdatetime.h"
 #include "platform/text/currency.h"
-#include "till/core/sale/documentcounter.h"
 
 #include <string_view>
 
@@ -18,6 +18,7 @@ enum class VoidTable {
 
 // Adds the row inside the caller's transaction; the returned advance goes to commitWithCounters,
 // so the row and its number are kept or lost together.
-CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now, text::Currency amount);
+domain::documents::CounterAdvance addVoidRow(VoidTable table, std::string_view cashier, clock::LocalDateTime now,
+                                             text::Currency amount);
 
 }  // namespace qem::till::core::sale

@@ -3,7 +3,7 @@
 // sound. Nothing said here can stop a poll: a log, tile or sound that fails is dropped.
 
 #include "platform/log/salelog.h"
-#include "till/core/soundeventcodes.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/forecourt/dispenserstate.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 

@@ -146,7 +146,7 @@ pacing::Task<> PollSkeleton::onCall(int pump)
         co_return;
     if (state.PumpPresetPending)
         co_await downloadPreset(pump);
-    voice_.sound(core::DoCall);
+    voice_.sound(devices::DoCall);
     co_await handleCall(pump);
 }
 
@@ -156,7 +156,7 @@ pacing::Task<> PollSkeleton::handleCall(int pump)
     try {
         const CallSettings settings = readCallSettings();
         co_await callRules_.forgetPreviousAccount(pump, PumpFileChanges().set(k::Hose, 1));
-        voice_.sound(core::DoCall);
+        voice_.sound(devices::DoCall);
         const bool authorise = co_await callRules_.mayAuthorise(pump, settings, shape_.beforeTagRead);
         if (callRules_.stackHasRoom(pump)) {
             if (!state.PumpTotesPending) {

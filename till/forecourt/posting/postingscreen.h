@@ -2,7 +2,7 @@
 // What the posting of a delivery asks of the rest of the till. The main screen implements the
 // screen; the account posting of auto sales implements AccountAutoSale. Tests record both.
 
-#include "till/core/sale/documentcounter.h"
+#include "domain/documents/documentcounter.h"
 #include "till/forecourt/posting/currentpumpsale.h"
 
 #include <string>
@@ -32,7 +32,7 @@ public:
     // Books an auto sale of an account's vehicle to the account under the till's next invoice
     // number. Runs inside the posting step's transaction over PermData and TempData; throws to
     // leave the step undone. The invoice counter's advance is committed with the step.
-    virtual core::sale::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) = 0;
+    virtual domain::documents::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) = 0;
 };
 
 }  // namespace qem::till::forecourt::posting

@@ -346,7 +346,7 @@ void SalePosting::commitStep(qem::db::Transaction& transaction)
         return;
     }
     try {
-        core::sale::commitWithCounters(transaction, {*invoiceAdvance_});
+        domain::documents::commitWithCounters(transaction, {*invoiceAdvance_});
     } catch (const std::exception& failure) {
         throw StepFault(accountFailureLine() + " - " + failure.what());
     }

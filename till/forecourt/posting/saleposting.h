@@ -11,8 +11,8 @@
 
 #include "platform/clock/clock.h"
 #include "platform/db/transaction.h"
-#include "platform/log/salelog.h"
 #include "platform/log/errorlogwriter.h"
+#include "platform/log/salelog.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/pacing/pacer.h"
 #include "till/forecourt/pacing/task.h"
@@ -108,7 +108,7 @@ private:
     CurrentPumpSale CurrentPumpSale_;
     Delivery loaded_;     // what the steps book
     int loadedPump_ = 0;  // the pump whose sale loaded_ holds, 0 for none
-    std::optional<core::sale::CounterAdvance> invoiceAdvance_;  // of the step being booked
+    std::optional<domain::documents::CounterAdvance> invoiceAdvance_;  // of the step being booked
     OneBasedArray<PumpPosting, MaxPumps> posting_{};
 };
 

@@ -62,7 +62,7 @@ TEST_F(AccountReportsTest, AStatementOpensWithTheAgedBalanceAndAddsThePeriodsInv
     // 100 + 50 + 25 = 175 opening; 175 + 40 - 30 = 185. The current and 120-day buckets, the other
     // period and the other account do not count. An invoice's description keeps its first nine
     // characters, a payment's is printed whole.
-    EXPECT_EQ(statements({12, 12, 3, true}, clock.now()), (ReportLines{"  ",
+    EXPECT_EQ(statements({12, 12, 3, true}, clock.now()), (domain::printing::ReportLines{"  ",
                                                                        "DEBTORS STATEMENTS",
                                                                        Rule,
                                                                        "2026/03/01   02:05:09 PM  Period 3",
@@ -98,7 +98,7 @@ TEST_F(AccountReportsTest, AStatementOpensWithTheAgedBalanceAndAddsThePeriodsInv
 
 TEST_F(AccountReportsTest, ARangeHoldsItsBoundsAndARangeOfNoAccountPrintsOnlyTheHeading)
 {
-    const auto accountsOf = [](const ReportLines& lines) {
+    const auto accountsOf = [](const domain::printing::ReportLines& lines) {
         return std::count_if(lines.begin(), lines.end(),
                              [](const std::string& line) { return line.starts_with("Account Number : "); });
     };
@@ -110,7 +110,7 @@ TEST_F(AccountReportsTest, ATransactionWithInvoiceAndPaymentIsListedUnderBoth)
 {
     clear("PermData", "DebTrans");
     add("PermData", "DebTrans", {transaction(12, 3, "40.00", "40.00", "BOTH")});
-    const ReportLines lines = statements({12, 12, 3, true}, clock.now());
+    const domain::printing::ReportLines lines = statements({12, 12, 3, true}, clock.now());
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("BOTH") != std::string::npos; }),
               2);
@@ -142,9 +142,9 @@ TEST_F(AccountReportsTest, DebtorAndVehicleListsShowEveryRow)
 {
     add("PermData", "DebtVech", {{{dv::VechReg, "CA123"}, {dv::Driver, "SAM"}, {dv::AccNum, 12.0}}});
     EXPECT_EQ(debtorList(),
-              (ReportLines{"  ", "DEBTORS LISTING", Rule, "Number Name              Curr  Open Date", Rule,
+              (domain::printing::ReportLines{"  ", "DEBTORS LISTING", Rule, "Number Name              Curr  Open Date", Rule,
                            "12     ACME TRANSPORT   False 2024/01/15", "13     BETA LOGISTICS   True  2025/07/01"}));
-    EXPECT_EQ(vehicleList(), (ReportLines{"  ", "DEBTORS CAR LISTING", Rule, "Number      Name               Account  ",
+    EXPECT_EQ(vehicleList(), (domain::printing::ReportLines{"  ", "DEBTORS CAR LISTING", Rule, "Number      Name               Account  ",
                                           Rule, "CA123       SAM                      12"}));
 }
 

@@ -104,7 +104,7 @@ std::vector<std::string> ReportStationTest::printedOn(std::string_view printer) 
     return bytes;
 }
 
-std::string ReportStationTest::asPrinted(const ReportLines& lines)
+std::string ReportStationTest::asPrinted(const domain::printing::ReportLines& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)

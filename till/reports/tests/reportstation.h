@@ -6,22 +6,22 @@
 
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
+#include "domain/printing/reportlines.h"
 #include "platform/clock/manualclock.h"
 #include "platform/log/apperrorlog.h"
 #include "platform/text/regionalsettings.h"
 #include "testing/demo/rowwriter.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/receipt/receiptprinter.h"
 #include "till/core/receipt/reprintmarks.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/core/soundevents.h"
-#include "till/core/waveplayer.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
+#include "till/devices/soundevents.h"
+#include "till/devices/waveplayer.h"
 #include "till/reports/reportcolumns.h"
 #include "till/reports/reportdialogs.h"
-#include "till/reports/reportlines.h"
 #include "till/reports/tillreports.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ private:
     std::deque<std::optional<std::string>> shiftNumbers_;
 };
 
-class SilentPlayer final : public core::WavePlayer {
+class SilentPlayer final : public devices::WavePlayer {
 public:
     void play(const std::filesystem::path&) override {}
     void stop() override {}
@@ -86,7 +86,7 @@ protected:
     // The bytes of the spooler's jobs on one printer, in order.
     std::vector<std::string> printedOn(std::string_view printer) const;
     // The lines as the report printer receives them, with the one feed that follows by default.
-    static std::string asPrinted(const ReportLines& lines);
+    static std::string asPrinted(const domain::printing::ReportLines& lines);
 
     text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     qem::testing::station::TempStation station;
@@ -95,12 +95,12 @@ protected:
     qem::printer::testing::CaptureSpooler spooler;
     qem::testing::prompts::ScriptedPrompter prompter;
     printer::TRAWPrinter slipPrinter{spooler};
-    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
-    core::DrawerAndCutter cutter{slipPrinter, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter cutter{slipPrinter, cashDraw};
     core::receipt::ReprintMarks marks{appErrorLog};
     core::receipt::ReceiptPrinter receipts{slipPrinter, cutter, marks, prompter};
     SilentPlayer player;
-    core::SoundEvents sounds{player, [](const std::string&) {}};
+    devices::SoundEvents sounds{player, [](const std::string&) {}};
     core::settings::TillSettings settings;
     ReportRange range;
     ScriptedDialogs dialogs;

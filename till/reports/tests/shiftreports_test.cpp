@@ -67,7 +67,7 @@ TEST_F(ShiftReportsTest, LitresPerPumpSumsTheHosesOfTheShiftsInTheRangeBoundsInc
     add("History", "PumpHist", {hoseThree});
 
     EXPECT_EQ(litresPerPump({5, 6}, 4),
-              (ReportLines{"  ", "LITERS & MONEY PER MONTH", "Shift 5 - 6", Rule,
+              (domain::printing::ReportLines{"  ", "LITERS & MONEY PER MONTH", "Shift 5 - 6", Rule,
                            "Pump             Liters            Money", Rule, "1  1           15.000           337.36",
                            "2  3           20.000           442.60", Rule, "Totals         35.000           779.96"}));
 }
@@ -87,7 +87,7 @@ TEST_F(ShiftReportsTest, SalesPerGradeSumsEachGradeOfTheFirstSixAndLeavesOtherGr
     // The grade's long name is printed whole and pushes its figures right.
     EXPECT_EQ(
         salesPerGrade({5, 6}, gradeOf),
-        (ReportLines{"  ", "Sales Per Grade", "Shift 5 - 6", Rule, "Grade Name       Liters            Money", Rule,
+        (domain::printing::ReportLines{"  ", "Sales Per Grade", "Shift 5 - 6", Rule, "Grade Name       Liters            Money", Rule,
                      "UNLEADED 95          12.50          281.13", "DIESEL             5.00          105.10", Rule,
                      "Totals           17.500           386.23"}));
 }
@@ -99,11 +99,11 @@ TEST_F(ShiftReportsTest, LitresPerPumpAndSalesPerGradeKeepEveryDigitOfTheMoney)
         {fuelHistoryRow(5, "JOHN", 1, 1, 10, "123456789.01"), fuelHistoryRow(5, "JOHN", 1, 1, 1, "0.02")});
 
     EXPECT_EQ(litresPerPump({5, 5}, 1),
-              (ReportLines{"  ", "LITERS & MONEY PER MONTH", "Shift 5 - 5", Rule,
+              (domain::printing::ReportLines{"  ", "LITERS & MONEY PER MONTH", "Shift 5 - 5", Rule,
                            "Pump             Liters            Money", Rule,
                            "1  1           11.000   123,456,789.03", Rule, "Totals         11.000   123,456,789.03"}));
     EXPECT_EQ(salesPerGrade({5, 5}, [](int, int) { return std::string("DIESEL"); }),
-              (ReportLines{"  ", "Sales Per Grade", "Shift 5 - 5", Rule, "Grade Name       Liters            Money",
+              (domain::printing::ReportLines{"  ", "Sales Per Grade", "Shift 5 - 5", Rule, "Grade Name       Liters            Money",
                            Rule, "DIESEL            11.00  123,456,789.03", Rule,
                            "Totals           11.000   123,456,789.03"}));
 }
@@ -114,7 +114,7 @@ TEST_F(ShiftReportsTest, PumpTransactionsOfTheOpenShiftComeFromItsTablesWithFull
     add("TempData", "Autosale", {delivery(1, "14:05:09", "MARY", 0.5, "11.25")});
 
     EXPECT_EQ(pumpTransactions(7, shiftDeliveries(7, 7), clock.now()),
-              (ReportLines{"  ", "  ", "  ", "Pump Transaction Listing", "Shift 7", "2026/03/01  02:05:09 PM", Rule,
+              (domain::printing::ReportLines{"  ", "  ", "  ", "Pump Transaction Listing", "Shift 7", "2026/03/01  02:05:09 PM", Rule,
                            "P Time           Att.     Litres   Money", Rule, "********* Day Shift Sales **************",
                            "3  08:15:32 AMJOHN         123.45 2,776.39", "********* Auto Shift Sales *************",
                            "1  02:05:09 PMMARY          0.50   11.25", Rule, "Liters                           123.95",
@@ -127,7 +127,7 @@ TEST_F(ShiftReportsTest, PumpTransactionsOfAClosedShiftComeFromItsFolder)
     const db::Database closed = closedShiftFolder(6);
     addTo(closed, "PumpSale", {delivery(2, "07:00:00", "PETER", 10, "224.90")});
 
-    const ReportLines lines = pumpTransactions(6, shiftDeliveries(6, 7), clock.now());
+    const domain::printing::ReportLines lines = pumpTransactions(6, shiftDeliveries(6, 7), clock.now());
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[4], "Shift 6");
     EXPECT_EQ(lines[10], "2  07:00:00 AMPETER        10.00  224.90");
@@ -165,7 +165,7 @@ TEST_F(ShiftReportsTest, OnlyAPositiveWholeNumberInDigitsNamesAShift)
 TEST_F(ShiftReportsTest, AStoredShiftReportIsReadLineForLineAndAMissingOneDoesNotExist)
 {
     station.writeFile("C:\\QemPos\\Shifts\\41.Sft", "  \r\nUnit Name  : FC  1 - A\r\n\r\nSHIFT NUMBER # 41\r\n");
-    EXPECT_EQ(storedShiftReport("41"), (ReportLines{"  ", "Unit Name  : FC  1 - A", "", "SHIFT NUMBER # 41"}));
+    EXPECT_EQ(storedShiftReport("41"), (domain::printing::ReportLines{"  ", "Unit Name  : FC  1 - A", "", "SHIFT NUMBER # 41"}));
     EXPECT_THROW(storedShiftReport("7"), NoSuchShift);
     EXPECT_THROW(storedShiftReport("..\\41"), NoSuchShift);
 }

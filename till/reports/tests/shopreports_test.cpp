@@ -56,7 +56,7 @@ protected:
 TEST_F(ShopReportsTest, SundriesOnHandListsTheItemsOfTheRangeBoundsIncludedDescriptionsWhole)
 {
     EXPECT_EQ(sundriesOnHand({101, 110}, "Stock"),
-              (ReportLines{"  ", "SUNDRY ON-HAND LISTING", Rule, "Description    Sel/P  Quant  VRate  MU %", Rule,
+              (domain::printing::ReportLines{"  ", "SUNDRY ON-HAND LISTING", Rule, "Description    Sel/P  Quant  VRate  MU %", Rule,
                            "COLA 330ML CAN  11.04     24    15    25", "ORANGE JUICE 1L FRSH  24.61     13    15    25",
                            "MILK 1L         16.33      0    15    25"}));
 }
@@ -64,7 +64,7 @@ TEST_F(ShopReportsTest, SundriesOnHandListsTheItemsOfTheRangeBoundsIncludedDescr
 TEST_F(ShopReportsTest, SundryListingCutsDescriptionsToSeventeen)
 {
     EXPECT_EQ(sundryListing({101, 110}, "Stock"),
-              (ReportLines{"  ", "SUNDRY LISTING", Rule, "Plu Code      Description          Sel/P", Rule,
+              (domain::printing::ReportLines{"  ", "SUNDRY LISTING", Rule, "Plu Code      Description          Sel/P", Rule,
                            "101           COLA 330ML CAN       11.04", "104           ORANGE JUICE 1L F    24.61",
                            "110           MILK 1L              16.33"}));
 }
@@ -87,7 +87,7 @@ TEST_F(ShopReportsTest, PayTypesListEachOneWithADescription)
          {{pt::Number, 5}, {pt::Description, ""}, {pt::Amount, money("5")}, {pt::Drop, money("0")}},
          {{pt::Number, 7}, {pt::Description, "SNAPSCAN QR"}, {pt::Amount, money("10")}, {pt::Drop, money("0")}}});
     EXPECT_EQ(payTypes(),
-              (ReportLines{"  ", "PAYTYPE LISTING FOR CURRENT SHIFT", Rule, "Number PayType       Amount         Drop",
+              (domain::printing::ReportLines{"  ", "PAYTYPE LISTING FOR CURRENT SHIFT", Rule, "Number PayType       Amount         Drop",
                            Rule, "1    Cash         1,234.50      1,000.00", "2    Card            99.99          0.00",
                            "7    SNAPSCAN QR      10.00          0.00"}));
 }
@@ -101,7 +101,7 @@ TEST_F(ShopReportsTest, AttendantsShowOnlyTheLastFourCharactersOfATag)
          {{at::AttendantNo, 4.0}, {at::AttendantName, "PETER"}, {at::Status, true}, {at::TagNumber, "12"}},
          {{at::AttendantNo, 9.0}, {at::AttendantName, "MARY"}, {at::Status, true}, {at::TagNumber, "000000000019"}}});
     EXPECT_EQ(attendants({1, 4}),
-              (ReportLines{"  ", "ATTENDANT LISTING", Rule, "Number Name            Curr     Tag     ", Rule,
+              (domain::printing::ReportLines{"  ", "ATTENDANT LISTING", Rule, "Number Name            Curr     Tag     ", Rule,
                            "1      MANAGER        True  ********FFFF", "2      JOHN           False ********0012",
                            "4      PETER          True        12"}));
     EXPECT_EQ(maskedTag(""), "");
@@ -113,7 +113,7 @@ TEST_F(ShopReportsTest, SundrySalesMergeAProductsHistoryRowsAndARefundLowersThem
     addShopHistory();
     EXPECT_EQ(
         sundrySales({5, 6}),
-        (ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 6", Rule,
+        (domain::printing::ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 6", Rule,
                      "Code          Description    Quan Totals", Rule, "101            COLA 330ML C    4   44.16",
                      "104            ORANGE JUICE    1   24.61", Rule, "Total                              68.77"}));
 }
@@ -124,7 +124,7 @@ TEST_F(ShopReportsTest, AttendantSalesCountCarsSumFuelAndShopAndShowAShopOnlyAtt
     add("History", "PumpHist",
         {fuelHistoryRow(5, "JOHN", 1, 1, 10, "224.90"), fuelHistoryRow(6, "JOHN", 2, 2, 20, "442.60"),
          fuelHistoryRow(6, "JOHN", 1, 1, 5, "112.45"), fuelHistoryRow(9, "JOHN", 1, 1, 5, "112.45")});
-    const ReportLines expected{"  ",
+    const domain::printing::ReportLines expected{"  ",
                                "  ",
                                "  ",
                                "ATTENDANT DETAILS",
@@ -157,11 +157,11 @@ TEST_F(ShopReportsTest, LargeQuantitiesAndAmountsArePrintedWhole)
     add("History", "PumpHist", {fuelHistoryRow(5, "JOHN", 1, 1, 10, "123456789.01")});
 
     EXPECT_EQ(sundrySales({5, 5}),
-              (ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 5", Rule,
+              (domain::printing::ReportLines{"  ", "  ", "  ", "SUNDRY DETAILS", "Shift 5 - 5", Rule,
                            "Code          Description    Quan Totals", Rule, "101            COLA 330ML C 1234  123.40",
                            Rule, "Total                             123.40"}));
     EXPECT_EQ(attendantSales({5, 5}, clock.now()),
-              (ReportLines{"  ",
+              (domain::printing::ReportLines{"  ",
                            "  ",
                            "  ",
                            "ATTENDANT DETAILS",
@@ -189,7 +189,7 @@ TEST_F(ShopReportsTest, AVoidedFuelLineTakesItsCarBack)
     add("History", "PumpHist",
         {fuelHistoryRow(5, "JOHN", 1, 1, 20, "449.80"), fuelHistoryRow(5, "JOHN", 1, 1, -20, "-449.80"),
          fuelHistoryRow(5, "JOHN", 1, 1, 20, "449.80")});
-    const ReportLines lines = attendantSales({5, 5}, clock.now());
+    const domain::printing::ReportLines lines = attendantSales({5, 5}, clock.now());
     ASSERT_GT(lines.size(), 11U);
     EXPECT_EQ(lines[10], "JOHN           1       20.00      449.80");
 }

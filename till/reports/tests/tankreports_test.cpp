@@ -56,7 +56,7 @@ TEST_F(TankReportsTest, FuelListingValuesEachTankWithAnOpeningLevelAtItsGradesPr
     // Tank 2's grade has no row: it is priced at 1. Tank 3 has no opening level: left out. A price
     // of 100.00 is wider than its column and shifts the line.
     EXPECT_EQ(fuelTankListing([this](int grade) { return priceOf(grade); }),
-              (ReportLines{"  ", "FUEL TANK ON-HAND LISTING", Rule, " T Grade         PPL   Liters      Rands", Rule,
+              (domain::printing::ReportLines{"  ", "FUEL TANK ON-HAND LISTING", Rule, " T Grade         PPL   Liters      Rands", Rule,
                            " 1 UNLEADED 95  22.49  18,000 404,820.00", " 2 DIESEL 50PPM  1.00   1,234   1,234.40",
                            " 4 LRP          100.00      10   1,000.00"}));
 }
@@ -74,7 +74,7 @@ TEST_F(TankReportsTest, MechanicalTotalisersListEveryHoseAboveAThousandthOfALitr
         {{{to::NumberHose, 1}, {to::MTote1, 12345.67}, {to::MTote2, 0.001}, {to::MTote3, 0.0011}, {to::MTote4, 0.0}},
          {{to::NumberHose, 12}, {to::MTote1, 5.0}}});
     EXPECT_EQ(mechanicalTotalisers(),
-              (ReportLines{"  ", "MECHANICAL TOTALISERS", Rule, "Pump Hose  Number                       ", Rule,
+              (domain::printing::ReportLines{"  ", "MECHANICAL TOTALISERS", Rule, "Pump Hose  Number                       ", Rule,
                            "  1   1      12345.7____________________", "  1   3          0.0____________________",
                            " 12   1          5.0____________________"}));
 }
@@ -86,7 +86,7 @@ TEST_F(TankReportsTest, TankInventoryShowsWhatEachTankSoldAndTheNextPeriodStarts
          tank(3, "LRP", 3, 14999.6, 15000.4)});
     const TankInventory inventory = tankInventory();
     EXPECT_EQ(inventory.lines,
-              (ReportLines{"  ", "  ", "  ", "TANK INVENTORY", Rule, "Tank Opening    Closing   Drops   L/Sold", Rule,
+              (domain::printing::ReportLines{"  ", "  ", "  ", "TANK INVENTORY", Rule, "Tank Opening    Closing   Drops   L/Sold", Rule,
                            " 1    10,000     12,000   5,000    3,000", " 3    15,000     15,000       0        1", Rule,
                            "Totals                             3,001"}));
 

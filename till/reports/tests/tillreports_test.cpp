@@ -85,7 +85,7 @@ TEST_F(TillReportsTest, ReprintShiftPrintsTheStoredReportOnTheShiftPrinter)
         qem::printer::testing::CaptureSpooler fresh;
         fresh.addPrinter("ShiftQueue");
         printer::TRAWPrinter slip{fresh};
-        core::DrawerAndCutter freshCutter{slip, cashDraw};
+        devices::DrawerAndCutter freshCutter{slip, cashDraw};
         TillReports freshReports{
             {fresh, freshCutter, receipts, prompter, clock, settings, services.writeErrorLog, range}, dialogs};
         station.writeFile("C:\\QemPos\\QemPos.Ini", "[Printers]\r\n"s + c.printers);

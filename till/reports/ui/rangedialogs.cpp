@@ -37,9 +37,9 @@ QPushButton* button(const char* text, const char* name, QWidget* parent)
 }
 
 // Sounds the error event at either end of the table.
-std::function<void(bool)> soundAtEdges(core::SoundEvents& sounds)
+std::function<void(bool)> soundAtEdges(devices::SoundEvents& sounds)
 {
-    return [&sounds](bool) { sounds.SignalSoundEvent(core::DoError); };
+    return [&sounds](bool) { sounds.SignalSoundEvent(devices::DoError); };
 }
 
 }  // namespace

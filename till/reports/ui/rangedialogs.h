@@ -7,7 +7,7 @@
 
 #include "platform/db/fieldname.h"
 #include "platform/ui/prompter.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 #include "till/reports/rangebrowser.h"
 #include "till/reports/reportrange.h"
 
@@ -30,7 +30,7 @@ namespace qem::till::reports {
 // error event and the active accounting period.
 struct RangeDialogServices {
     ui::Prompter& prompter;
-    core::SoundEvents& sounds;
+    devices::SoundEvents& sounds;
     std::function<int()> GetActivePeriod;
 };
 

@@ -1,11 +1,11 @@
 #include "till/setup/fuelprices.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "platform/text/regionalsettings.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/forecourt/host/presetprice.h"
 #include "platform/text/timetext.h"
+#include "till/forecourt/host/presetprice.h"
 #include "till/setup/tests/fakeforecourt.h"
 #include "till/setup/tests/setupstation.h"
 

@@ -1,9 +1,9 @@
 #include "till/setup/monthend.h"
 
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/setup/tests/setupstation.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 namespace qem::till::setup::testing {
 namespace {
 
-using core::sale::moneyOf;
-using core::sale::moneyValue;
+using db::moneyOf;
+using db::moneyValue;
 
 class MonthEnd : public SetupStation {
 protected:

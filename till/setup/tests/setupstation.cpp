@@ -1,9 +1,9 @@
 #include "till/setup/tests/setupstation.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "testing/demo/demostationcopy.h"
-#include "till/core/sale/moneyfield.h"
 
 namespace qem::till::setup::testing {
 
@@ -46,7 +46,7 @@ std::vector<text::Currency> SetupStation::pumpPrices()
     grades.open();
     std::vector<text::Currency> prices;
     for (grades.first(); !grades.eof(); grades.next())
-        prices.push_back(core::sale::moneyOf(grades.fieldByName(field::Grade::Price1)));
+        prices.push_back(db::moneyOf(grades.fieldByName(field::Grade::Price1)));
     return prices;
 }
 

@@ -16,12 +16,12 @@ void logFailure(const CashOfficeServices& services, const std::string& line)
     }
 }
 
-bool printRecordedSlip(CashOfficeServices& services, const core::PrintJob& job, const std::vector<std::string>& lines,
-                       std::string_view booking)
+bool printRecordedSlip(CashOfficeServices& services, const domain::printing::PrintJob& job,
+                       const std::vector<std::string>& lines, std::string_view booking)
 {
     bool printed = false;
     try {
-        printed = core::PrintFrame(services.printer, services.drawer).print(job, lines);
+        printed = domain::printing::PrintFrame(services.printer, services.drawer).print(job, lines);
     } catch (const std::exception& failure) {
         logFailure(services, std::string(booking) + " slip: " + failure.what());
     }

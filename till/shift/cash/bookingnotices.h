@@ -3,8 +3,8 @@
 // not print, or a later step that fails, is logged (and the slip told to the cashier) while the
 // booking stands.
 
+#include "domain/printing/printframe.h"
 #include "till/shift/cash/cashofficeservices.h"
-#include "till/core/printframe.h"
 
 #include <exception>
 #include <string>
@@ -17,8 +17,8 @@ namespace qem::till::shift::cash {
 void logFailure(const CashOfficeServices& services, const std::string& line);
 
 // Prints the slip; `booking` names it for the cashier ("Cash drop 3"). True when it printed.
-bool printRecordedSlip(CashOfficeServices& services, const core::PrintJob& job, const std::vector<std::string>& lines,
-                       std::string_view booking);
+bool printRecordedSlip(CashOfficeServices& services, const domain::printing::PrintJob& job,
+                       const std::vector<std::string>& lines, std::string_view booking);
 
 // Runs a step that follows a booking's commit; a failure is logged and the booking stands.
 template <typename Step>

@@ -1,12 +1,12 @@
 #include "till/shift/cash/cashbooking.h"
 
 #include "platform/db/errors.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
 #include "tables/fieldnames/numberedfields.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <chrono>
 
@@ -28,7 +28,7 @@ void raisePayTypeDrop(int position, text::Currency amount)
         throw db::DbError("The shift's pay types have no row " + std::to_string(position));
     payType.edit();
     db::Field drop = payType.fieldByName(field::PayType::Drop);
-    drop.setValue(core::sale::moneyValue(core::sale::moneyOf(drop) + amount));
+    drop.setValue(db::moneyValue(db::moneyOf(drop) + amount));
     payType.post();
     payType.close();
 }
@@ -52,7 +52,7 @@ int appendDropLog(const DropBooking& drop)
         dropLog.fieldByName(f::Shift).setAsFloat(*shift);
     dropLog.fieldByName(f::Cashier).setAsString(drop.bagNumber);
     stamp(dropLog, f::Date, f::Time, drop.when);
-    dropLog.fieldByName(f::Amount).setValue(core::sale::moneyValue(drop.amount));
+    dropLog.fieldByName(f::Amount).setValue(db::moneyValue(drop.amount));
     dropLog.post();
     const int number = dropLog.recordCount();
     dropLog.close();
@@ -67,7 +67,7 @@ void appendDropType(const std::string& bagNumber, const DenominationCount& count
     dropType.fieldByName(field::DropType::description).setAsString(bagNumber);
     for (std::size_t k = 0; k < count.size(); ++k) {
         const int column = static_cast<int>(k) + 1;
-        dropType.fieldByName(denomination::Type(column)).setValue(core::sale::moneyValue(count[k].total()));
+        dropType.fieldByName(denomination::Type(column)).setValue(db::moneyValue(count[k].total()));
         dropType.fieldByName(denomination::TypeCount(column)).setAsInteger(count[k].count().value_or(0));
     }
     dropType.post();
@@ -85,7 +85,7 @@ void appendCashPay(const PayoutBooking& payout)
     cashPay.fieldByName(f::Type).setAsString(payout.type);
     cashPay.fieldByName(f::Cashier).setAsString(payout.cashier);
     stamp(cashPay, f::Date, f::Time, payout.when);
-    cashPay.fieldByName(f::Amount).setValue(core::sale::moneyValue(payout.amount));
+    cashPay.fieldByName(f::Amount).setValue(db::moneyValue(payout.amount));
     cashPay.post();
     cashPay.close();
 }

@@ -1,8 +1,8 @@
 #include "till/shift/cash/cashdrop.h"
 
 #include "till/core/sale/cashdroplimit.h"
-#include "till/core/soundevents.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/soundevents.h"
 #include "till/shift/cash/amounttext.h"
 #include "till/shift/cash/bookingnotices.h"
 #include "till/shift/cash/slipprinter.h"
@@ -111,8 +111,8 @@ bool CashDrop::refuseAboveMayDrop(text::Currency amount)
     if (amount <= mayDrop_)
         return false;
     if (tender_ == DropTender::Cash) {
-        services_.signalSound(core::DoBadScan);
-        services_.signalSound(core::DoBadScan);
+        services_.signalSound(devices::DoBadScan);
+        services_.signalSound(devices::DoBadScan);
     }
     services_.prompter.information(NotEnoughForDrop);
     return true;

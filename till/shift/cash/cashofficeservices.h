@@ -6,7 +6,7 @@
 #include "platform/clock/clock.h"
 #include "platform/log/errorlog.h"
 #include "platform/ui/prompter.h"
-#include "till/core/drawerandcutter.h"
+#include "till/devices/drawerandcutter.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +18,7 @@ struct CashOfficeServices {
     const clock::Clock& clock;
     const log::ErrorLog& errorLog;
     printer::TRAWPrinter& printer;
-    core::DrawerAndCutter& drawer;
+    devices::DrawerAndCutter& drawer;
     std::function<void(int event)> signalSound;
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/text/characters.h"
 #include "till/core/sale/cashdroplimit.h"
-#include "till/core/soundevents.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/soundevents.h"
 #include "till/shift/cash/amounttext.h"
 #include "till/shift/cash/bookingnotices.h"
 #include "till/shift/cash/cashbooking.h"
@@ -41,8 +41,8 @@ bool CashPayout::BitBtn2Click(std::string_view description, int typeIndex, std::
     }
     if (typed.amount > cash_) {
         services_.prompter.information(NotEnoughMoney);
-        services_.signalSound(core::DoBadScan);
-        services_.signalSound(core::DoBadScan);
+        services_.signalSound(devices::DoBadScan);
+        services_.signalSound(devices::DoBadScan);
         return false;
     }
     return record(description, typeIndex, typed.amount);
@@ -57,7 +57,7 @@ bool CashPayout::record(std::string_view description, int typeIndex, text::Curre
     const int number = settings.read(settings::qempos::Main::Payout);
     bookPayout({stamp.till, text, typeText(typeIndex), view_.cashierName, stamp.when, amount});
     afterCommit(services_, "Payout drawer", [this] {
-        services_.drawer.OpenCashDrawer(core::DropPrinterSlot.slot, core::DropPrinterSlot.printer);
+        services_.drawer.OpenCashDrawer(domain::printing::DropPrinterSlot.slot, domain::printing::DropPrinterSlot.printer);
     });
     afterCommit(services_, "Payout number",
                 [number] { core::tillSettingsFile().write(settings::qempos::Main::Payout, number + 1); });

@@ -1,7 +1,7 @@
 #include "till/shift/cash/shiftpaytypes.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
-#include "till/core/sale/moneyfield.h"
 #include "tables/fieldnames.h"
 
 namespace qem::till::shift::cash {
@@ -17,8 +17,8 @@ std::vector<ShiftPayType> readShiftPayTypes()
         rows.push_back({payType.fieldByName(f::Number).asString(),
                         payType.fieldByName(f::Description).asString(),
                         cashDrop.isNull() ? std::nullopt : std::optional<bool>(cashDrop.asBoolean()),
-                        core::sale::moneyOf(payType.fieldByName(f::Amount)), payType.fieldByName(f::Count).asString(),
-                        core::sale::moneyOf(payType.fieldByName(f::Drop))});
+                        db::moneyOf(payType.fieldByName(f::Amount)), payType.fieldByName(f::Count).asString(),
+                        db::moneyOf(payType.fieldByName(f::Drop))});
     }
     payType.close();
     return rows;

@@ -4,10 +4,10 @@
 
 namespace qem::till::shift::cash {
 
-core::PrintJob slipJob(const settings::QemPosKey<std::string>& printer, std::string title)
+domain::printing::PrintJob slipJob(const settings::QemPosKey<std::string>& printer, std::string title)
 {
-    core::PrintJob job = printJobFor(core::DropPrinterSlot, std::move(title));
-    job.printerName = core::printerBeforeOn(core::tillSettingsFile().read(printer));
+    domain::printing::PrintJob job = printJobFor(domain::printing::DropPrinterSlot, std::move(title));
+    job.printerName = domain::printing::printerBeforeOn(core::tillSettingsFile().read(printer));
     return job;
 }
 

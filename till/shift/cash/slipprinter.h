@@ -3,13 +3,13 @@
 // of printer slot 4, "Drop".
 
 #include "common/settings/qemposini.h"
-#include "till/core/printframe.h"
+#include "domain/printing/printframe.h"
 
 #include <string>
 
 namespace qem::till::shift::cash {
 
 // The entry may carry the printer's port after " on ", which is dropped.
-core::PrintJob slipJob(const settings::QemPosKey<std::string>& printer, std::string title);
+domain::printing::PrintJob slipJob(const settings::QemPosKey<std::string>& printer, std::string title);
 
 }  // namespace qem::till::shift::cash

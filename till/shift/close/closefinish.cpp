@@ -1,5 +1,8 @@
 #include "till/shift/close/closefinish.h"
 
+#include "domain/shiftarchive/retention.h"
+#include "domain/shiftarchive/shiftfolder.h"
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/log/logfile.h"
@@ -7,10 +10,7 @@
 #include "platform/paths/paths.h"
 #include "platform/textfile/stationtextfile.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/shift/close/retention.h"
-#include "till/shift/close/shiftfolder.h"
 #include "till/shift/close/shiftfields.h"
-#include "till/shift/close/shiftpaths.h"
 
 #include <algorithm>
 #include <array>
@@ -48,7 +48,7 @@ constexpr std::string_view EndOfShiftLogName = "EOSError.Log";
 
 void fileReport(const PendingClose& close)
 {
-    const auto path = shiftReportPath(close.Shift);
+    const auto path = domain::shiftarchive::shiftReportPath(close.Shift);
     std::filesystem::create_directories(path.parent_path());
     textfile::writeStationTextFileAfter(path, close.ReportOffset, close.Report);
 }
@@ -70,7 +70,7 @@ std::filesystem::path saleTrace() { return paths::resolve(log::SaleLog::TillPath
 void fileTrace(const PendingClose& close)
 {
     const std::string trace = log::logfile::read(saleTrace()).value_or("");
-    const auto folder = shiftFolderPath(close.Shift);
+    const auto folder = domain::shiftarchive::shiftFolderPath(close.Shift);
     std::filesystem::create_directories(folder);
     log::logfile::replace(folder / FolderTraceName, trace);
     log::logfile::replace(folder / EndOfShiftLogName, trace);
@@ -82,7 +82,7 @@ void emptyTrace(const PendingClose&)
         log::logfile::replace(saleTrace(), "");
 }
 
-void removeOldShift(const PendingClose& close) { RemoveOldShift(close.NewShift); }
+void removeOldShift(const PendingClose& close) { domain::shiftarchive::RemoveOldShift(close.NewShift); }
 
 struct FinishStep {
     FileStep step;
@@ -153,7 +153,7 @@ std::string unfinishedCloseMessage(int shift)
 
 void clearUnfinishedClose(int shift)
 {
-    clearHalfMadeShiftFolder(shift);
+    domain::shiftarchive::clearHalfMadeShiftFolder(shift);
     closejournal::forgetBegun(shift);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The number texts and closing lines the report's sections share.
 
+#include "platform/db/moneyfield.h"
 #include "platform/text/currency.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ std::string wholeNumber(double value, int precision);
 // The amount rounded to four decimals with as many decimals as it needs, no thousands separator.
 std::string plainAmount(text::Currency value);
 // A money field of the current row.
-using core::sale::moneyOf;
+using db::moneyOf;
 
 // "Total " and the sum's money text right-aligned in 34: a 40-column total.
 std::string totalLine(text::Currency sum);

@@ -1,13 +1,14 @@
 #include "till/shift/close/shiftclose.h"
 
+#include "domain/shiftarchive/shiftfolder.h"
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/db/transaction.h"
 #include "till/shift/close/closefinish.h"
 #include "till/shift/close/newshift.h"
 #include "till/shift/close/reportheader.h"
 #include "till/shift/close/sectiontable.h"
+#include "till/shift/close/shiftbackup.h"
 #include "till/shift/close/shiftfields.h"
-#include "till/shift/close/shiftfolder.h"
-#include "till/shift/close/shiftpaths.h"
 #include "till/shift/close/totaliserpasses.h"
 
 #include <exception>
@@ -140,7 +141,7 @@ private:
     {
         // A till that dies inside the transaction finds this mark at its next start.
         closejournal::markBegun(run_.shift, run_.settings.TillNumber);
-        const db::Database folder = CreateShiftFolder(run_.shift);
+        const db::Database folder = domain::shiftarchive::CreateShiftFolder(run_.shift);
         db::Transaction transaction({db::Database::fromAlias(names::TempData), db::Database::fromAlias(names::ConfigData),
                                      db::Database::fromAlias(names::PermData), folder});
         const auto step = [&](std::string_view name) {
@@ -212,7 +213,7 @@ private:
         close.TillName = run_.settings.TillNumber;
         close.Report = run_.report.lines();
         std::error_code missing;
-        const auto size = std::filesystem::file_size(shiftReportPath(run_.shift), missing);
+        const auto size = std::filesystem::file_size(domain::shiftarchive::shiftReportPath(run_.shift), missing);
         close.ReportOffset = missing ? 0 : size;
         close.PrintReport = run_.settings.PrintAtShift;
         close.Settings = run_.settingsAfterCommit;

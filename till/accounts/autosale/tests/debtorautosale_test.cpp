@@ -22,17 +22,17 @@ namespace dt = field::DebTrans;
 
 TEST(AutoSaleCharge, DiscountOffThePumpsPriceOnlyForAnAccountThatAllowsIt)
 {
-    ledger::DebtorAccount allowing;
+    domain::accounts::DebtorAccount allowing;
     allowing.AllowDiscount = true;
     allowing.DiscountGrade[1] = money("0.50");  // grade 2
-    ledger::DebtorAccount notAllowing = allowing;
+    domain::accounts::DebtorAccount notAllowing = allowing;
     notAllowing.AllowDiscount = false;
-    const ledger::FuelGrade grade2{2, "UNLEADED 93"};
-    const ledger::FuelGrade grade11{11, "PARAFFIN"};
+    const domain::accounts::FuelGrade grade2{2, "UNLEADED 93"};
+    const domain::accounts::FuelGrade grade11{11, "PARAFFIN"};
     const struct {
         const char* rule;
-        std::optional<ledger::DebtorAccount> account;
-        std::optional<ledger::FuelGrade> grade;
+        std::optional<domain::accounts::DebtorAccount> account;
+        std::optional<domain::accounts::FuelGrade> grade;
         const char* amount;
         const char* discount;
         const char* pplDiscount;

@@ -12,9 +12,9 @@
 #include "testing/demo/demoaccounts.h"
 #include "testing/process/killablechild.h"
 #include "till/accounts/debtors/debtorringoff.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/sale/invoicecounter.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 
 #include <exception>
 #include <iostream>
@@ -59,8 +59,8 @@ int run()
     LoggingPrompter prompter;
     NoSpooler spooler;
     qem::printer::TRAWPrinter printer(spooler);
-    qem::till::core::TfrmCashDraw cashDraw([](const std::string&) {});
-    qem::till::core::DrawerAndCutter drawer(printer, cashDraw);
+    qem::till::devices::TfrmCashDraw cashDraw([](const std::string&) {});
+    qem::till::devices::DrawerAndCutter drawer(printer, cashDraw);
     qem::till::core::sale::SaleSettings saleSettings;
     saleSettings.CurrentShift = 7;
     qem::till::core::sale::SaleEnvironment environment{saleSettings, devices, {},

@@ -3,16 +3,16 @@
 // (SIGKILL) after a random number of its completion's steps, checks the station, and starts it
 // again to finish a sale it left open.
 
+#include "domain/accounts/debtoraccount.h"
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/process/killablechild.h"
 #include "testing/station/tempstation.h"
-#include "till/accounts/ledger/debtoraccount.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +64,11 @@ Figures readFigures()
     f.reportRows = rowsIn("TempData", "DebtRep");
     f.saleLines = rowsIn("TempData", "SaleMast");
     f.receipts = rowsIn("TempData", "RepRec");
-    f.runningTotal = ledger::findDebtorAccount(testing::demo::kDemoDiscountAccount)->RunningTotalFC;
+    f.runningTotal = domain::accounts::findDebtorAccount(testing::demo::kDemoDiscountAccount)->RunningTotalFC;
     db::Table payTypes("TempData", "PayType");
     payTypes.open();
     EXPECT_TRUE(payTypes.locate(field::PayType::Description, {"Debtor"}));
-    f.debtorTakings = core::sale::moneyOf(payTypes.fieldByName(field::PayType::Amount));
+    f.debtorTakings = db::moneyOf(payTypes.fieldByName(field::PayType::Amount));
     f.nextInvoice = std::stoll(core::sale::ReadInvoiceNumber());
     return f;
 }
@@ -84,9 +84,9 @@ void openSale()
     saleTemp.fieldByName(f::Hose).setAsInteger(1);
     saleTemp.fieldByName(f::Description).setValue("UNLEADED 95");
     saleTemp.fieldByName(f::Quantity).setAsFloat(20);
-    saleTemp.fieldByName(f::TotalCurr).setValue(core::sale::moneyValue(text::Currency::fromDouble(449.80)));
-    saleTemp.fieldByName(f::UnitCost).setValue(core::sale::moneyValue(text::Currency::fromDouble(449.80)));
-    saleTemp.fieldByName(f::PPL).setValue(core::sale::moneyValue(text::Currency::fromDouble(22.49)));
+    saleTemp.fieldByName(f::TotalCurr).setValue(db::moneyValue(text::Currency::fromDouble(449.80)));
+    saleTemp.fieldByName(f::UnitCost).setValue(db::moneyValue(text::Currency::fromDouble(449.80)));
+    saleTemp.fieldByName(f::PPL).setValue(db::moneyValue(text::Currency::fromDouble(22.49)));
     saleTemp.fieldByName(f::FuelSale).setAsBoolean(true);
     saleTemp.fieldByName(f::SaleType).setValue("Manual");
     saleTemp.fieldByName(f::Attendant).setValue("JOHN");

@@ -11,15 +11,15 @@
 #include "till/accounts/debtors/firmringoff.h"
 #include "till/accounts/debtors/manualinvoice.h"
 
+#include "domain/documents/documentcounter.h"
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
 #include "till/accounts/debtors/tests/accountstation.h"
-#include "till/core/sale/documentcounter.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/forecourt/posting/currentpumpsale.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@
 namespace qem::till::accounts::debtors::testing {
 namespace {
 
-using core::sale::moneyOf;
-using core::sale::moneyValue;
+using db::moneyOf;
+using db::moneyValue;
 using core::sale::testing::money;
 namespace dt = field::DebTrans;
 namespace dm = field::DebtMast;
@@ -230,7 +230,7 @@ protected:
         delivery.Money = (delivery.PPL * delivery.Litres).roundedTo(2);
         db::Transaction step({db::Database::fromAlias("PermData"), db::Database::fromAlias("TempData")});
         const auto advance = autoSales.PostDebtorAutoSale(2, delivery);
-        core::sale::commitWithCounters(step, {advance});
+        domain::documents::commitWithCounters(step, {advance});
         return "auto sale of " + fixedAmount(delivery.Money) + " to " + std::to_string(account);
     }
 

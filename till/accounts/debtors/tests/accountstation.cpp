@@ -1,17 +1,17 @@
 #include "till/accounts/debtors/tests/accountstation.h"
 
+#include "domain/accounts/debtoraccount.h"
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/ledger/debtoraccount.h"
-#include "till/core/sale/moneyfield.h"
 
 namespace qem::till::accounts::debtors::testing {
 
-using core::sale::moneyOf;
-using core::sale::moneyValue;
+using db::moneyOf;
+using db::moneyValue;
 using core::sale::testing::money;
 
 namespace {
@@ -103,7 +103,7 @@ void AccountStation::setTag(const char* table, const db::Value& key, db::FieldNa
 
 text::Currency AccountStation::runningTotalFC(double accNum)
 {
-    return ledger::findDebtorAccount(accNum)->RunningTotalFC;
+    return domain::accounts::findDebtorAccount(accNum)->RunningTotalFC;
 }
 
 }  // namespace qem::till::accounts::debtors::testing

@@ -6,9 +6,9 @@
 #include "platform/db/fieldname.h"
 #include "platform/db/value.h"
 #include "till/accounts/debtors/accountdesk.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/sale/tests/salestation.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 
 #include <string>
 #include <vector>
@@ -47,8 +47,8 @@ protected:
     core::settings::TillSettings settings;
     qem::printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter RPrn{spooler};
-    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
-    core::DrawerAndCutter cashDrawer{RPrn, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter cashDrawer{RPrn, cashDraw};
     CountingDrawer drawer;
     core::payment::SalePayment payment{sale, drawer};
     std::vector<bool> lastReceiptPrints;  // one per "F3   Print": true on the drop printer

@@ -4,19 +4,19 @@
 #include "till/accounts/debtors/codringoff.h"
 #include "till/accounts/debtors/firmringoff.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
 #include "till/accounts/debtors/tests/accountstation.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <gtest/gtest.h>
 
 namespace qem::till::accounts::debtors::testing {
 namespace {
 
-using core::sale::moneyOf;
+using db::moneyOf;
 using core::sale::testing::money;
 namespace c = field::COD;
 
@@ -201,7 +201,7 @@ TEST_F(FirmRingOffTest, CashBelowTheTotalIsRefusedAndEqualGivesNoChange)
     EXPECT_EQ(*ringOff.edtenderdEnter("449.80"), "0.00");
     prompter.expectError("Please enter an Amount!");
     EXPECT_FALSE(ringOff.tenderedMayBeLeft(""));
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError}));
     EXPECT_TRUE(FirmRingOff::tenderIsTheTotal(2));
     EXPECT_FALSE(FirmRingOff::tenderIsTheTotal(1));
 

@@ -4,6 +4,7 @@
 #include "till/accounts/debtors/debtorringoff.h"
 
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/catalogue.h"
 #include "tables/fieldnames.h"
@@ -12,7 +13,6 @@
 #include "testing/demo/demostationcopy.h"
 #include "till/accounts/debtors/tests/accountstation.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecompletion.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 using qem::testing::demo::kDemoAtLimitAccount;
 using qem::testing::demo::kDemoDiscountAccount;
 using qem::testing::demo::kDemoPaysAtTillAccount;
-using core::sale::moneyOf;
+using db::moneyOf;
 using core::sale::testing::money;
 namespace dt = field::DebTrans;
 namespace dr = field::DebtRep;
@@ -239,7 +239,7 @@ TEST_F(DebtorRingOffTest, TheSalesFuelLinesTakeTheRingOffsAttendantAndTheVehicle
     repRec.open();
     repRec.last();
     EXPECT_EQ(repRec.fieldByName(field::RepRec::PayType).asString(), "Cash");
-    EXPECT_EQ(core::sale::moneyOf(repRec.fieldByName(field::RepRec::PPlDiscount)), text::Currency{});
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(field::RepRec::PPlDiscount)), text::Currency{});
     EXPECT_FALSE(sale.ReceiptData.AllowDiscount);
 }
 
@@ -248,7 +248,7 @@ TEST_F(DebtorRingOffTest, CreditLimitWarnsAtTheLimitButNeverWithoutOneAndTheSale
     DebtorRingOff ringOff(desk);
     prompter.expectWarning("Account Nu : 1004.  Account Over Crdit Limit. Credit Limit := 2000.00  Account Balance  : = 2000.00");
     EXPECT_FALSE(ringOff.edAccountNumExit("1004"));
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError}));
     // A limit of 0 is no limit, whatever the balance; the account pays at the till, so the tender
     // list is shown.
     {
@@ -256,8 +256,8 @@ TEST_F(DebtorRingOffTest, CreditLimitWarnsAtTheLimitButNeverWithoutOneAndTheSale
         debtors.open();
         ASSERT_TRUE(debtors.findKey({1002.0}));
         debtors.edit();
-        debtors.fieldByName(field::DebtMast::AccLimit).setValue(core::sale::moneyValue(text::Currency{}));
-        debtors.fieldByName(field::DebtMast::RunningTotalFC).setValue(core::sale::moneyValue(money("99999.00")));
+        debtors.fieldByName(field::DebtMast::AccLimit).setValue(db::moneyValue(text::Currency{}));
+        debtors.fieldByName(field::DebtMast::RunningTotalFC).setValue(db::moneyValue(money("99999.00")));
         debtors.post();
     }
     EXPECT_TRUE(ringOff.edAccountNumExit("1002"));
@@ -335,7 +335,7 @@ TEST_F(DebtorRingOffTest, AccountLookupsTellWhatIsWrong)
     EXPECT_EQ(ringOff.edAccountNumEnter("999"), DebtorRingOff::Lookup::NotOnFile);
     prompter.expectError(DebtorRingOff::DisabledMessage);
     EXPECT_EQ(ringOff.edAccountNumEnter("1003"), DebtorRingOff::Lookup::Disabled);
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError, core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError, devices::DoError}));
 
     ASSERT_EQ(ringOff.edAccountNumEnter("0001001"), DebtorRingOff::Lookup::Found);
     EXPECT_EQ(ringOff.shown()->number, "1001");

@@ -6,16 +6,16 @@
 #include "till/accounts/debtors/manualinvoice.h"
 
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/dateformat.h"
 #include "platform/ui/messagetext.h"
 #include "tables/catalogue.h"
-#include "tables/folder.h"
 #include "tables/fieldnames.h"
+#include "tables/folder.h"
 #include "testing/demo/demoaccounts.h"
 #include "till/accounts/debtors/tests/accountstation.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using qem::testing::demo::kDemoDiscountAccount;
-using core::sale::moneyOf;
+using db::moneyOf;
 using core::sale::testing::money;
 
 class PaymentsTest : public AccountStation {

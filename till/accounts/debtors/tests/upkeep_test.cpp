@@ -5,14 +5,14 @@
 #include "till/accounts/tagenrolment.h"
 #include "till/accounts/taginuse.h"
 
+#include "domain/accounts/debtoraccount.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
 #include "platform/ui/messagetext.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
 #include "till/accounts/debtors/tests/accountstation.h"
-#include "till/accounts/ledger/debtoraccount.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +119,7 @@ TEST_F(UpkeepTest, AccountsAndVehiclesMoveBothWaysAndSoundAtTheEnds)
     EXPECT_FALSE(upkeep.moveVehicle(1));
     EXPECT_TRUE(upkeep.moveVehicle(-1));
     EXPECT_EQ(upkeep.vehicle()->VechReg, "RT001GP");
-    EXPECT_EQ(devices.sounds, (std::vector<int>{core::DoError, core::DoError, core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{devices::DoError, devices::DoError, devices::DoError}));
 }
 
 TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndStanding)
@@ -134,7 +134,7 @@ TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndSta
     EXPECT_EQ(upkeep.account()->OpenDate, "2023/05/02");
 
     EXPECT_EQ(upkeep.edDebNumEnter("2001"), DebtorUpkeep::Entry::Added);
-    const auto added = ledger::findDebtorAccount(2001);
+    const auto added = domain::accounts::findDebtorAccount(2001);
     ASSERT_TRUE(added);
     EXPECT_FALSE(added->Disable);
     EXPECT_EQ(upkeep.account()->OpenDate, text::dateToStr(clock.now()));
@@ -151,7 +151,7 @@ TEST_F(UpkeepTest, FieldsPostTheirRecordButNeverItsTag)
         d.Pcode = "123456";
         d.TagNumber = JohnsTag;
     }));
-    const auto account = ledger::findDebtorAccount(1001);
+    const auto account = domain::accounts::findDebtorAccount(1001);
     EXPECT_EQ(account->AccLimit, money("60000.00"));
     EXPECT_EQ(account->TagNumber, "");
     ASSERT_TRUE(upkeep.postVehicle([](VehicleFields& v) {
@@ -181,7 +181,7 @@ TEST_F(UpkeepTest, DeletingAnAccountKeepsItsVehiclesAndShowsTheNext)
            "could loose all \n\rthe current Data ! ",
            ui::Answer::Yes, ui::MessageKind::Warning);
     EXPECT_TRUE(upkeep.deleteAccount());
-    EXPECT_FALSE(ledger::findDebtorAccount(1001));
+    EXPECT_FALSE(domain::accounts::findDebtorAccount(1001));
     EXPECT_EQ(upkeep.accountNumberText(), "1002");
     EXPECT_EQ(rowCount("PermData", "DebtVech"), 6);
 }

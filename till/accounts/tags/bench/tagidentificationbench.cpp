@@ -4,13 +4,13 @@
 
 #include "till/accounts/tags/tagidentification.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "testing/simulators/common/threadcpu.h"
 #include "testing/station/tempstation.h"
-#include "till/core/sale/moneyfield.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,8 +95,8 @@ private:
             rows.fieldByName(dm::AccName).setAsString("ACCOUNT " + std::to_string(n));
             rows.fieldByName(dm::TagNumber).setAsString(tagOf('A', n));
             rows.fieldByName(dm::Disable).setAsBoolean(false);
-            rows.fieldByName(dm::AccLimit).setValue(core::sale::moneyValue(text::Currency::fromUnits(5000)));
-            rows.fieldByName(dm::RunningTotalFC).setValue(core::sale::moneyValue(text::Currency::fromUnits(100)));
+            rows.fieldByName(dm::AccLimit).setValue(db::moneyValue(text::Currency::fromUnits(5000)));
+            rows.fieldByName(dm::RunningTotalFC).setValue(db::moneyValue(text::Currency::fromUnits(100)));
             rows.post();
         }
     }

@@ -4,13 +4,13 @@
 #include "till/accounts/tags/tagidentification.h"
 
 #include "common/settings/qemposini.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "till/accounts/tests/loginstation.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/core/soundeventcodes.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +108,10 @@ protected:
         rows.fieldByName(dm::TagNumber).setAsString(a.tag);
         rows.fieldByName(dm::Disable).setAsBoolean(a.disabled);
         rows.fieldByName(dm::RunningTotalFC)
-            .setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningFC))));
+            .setValue(db::moneyValue(text::Currency::fromDouble(std::stod(a.runningFC))));
         rows.fieldByName(dm::RunningTotalBO)
-            .setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.runningBO))));
-        rows.fieldByName(dm::AccLimit).setValue(core::sale::moneyValue(text::Currency::fromDouble(std::stod(a.limit))));
+            .setValue(db::moneyValue(text::Currency::fromDouble(std::stod(a.runningBO))));
+        rows.fieldByName(dm::AccLimit).setValue(db::moneyValue(text::Currency::fromDouble(std::stod(a.limit))));
         rows.post();
     }
 
@@ -201,7 +201,7 @@ TEST_F(TagIdentificationTest, AnAccountsVehicleCarriesItsRegistrationAndFleetToT
 {
     sale.Attendant.clear();
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "VEH000000001"));
-    EXPECT_EQ(screen.sounds, std::vector<int>{core::DoDebtor});
+    EXPECT_EQ(screen.sounds, std::vector<int>{devices::DoDebtor});
     const forecourt::PumpFileContents file = forecourt::PumpFile(Pump).contents();
     EXPECT_EQ(file.read(forecourt::pumpkeys::VechNum), "CA 1");
     EXPECT_EQ(file.read(forecourt::pumpkeys::FleetNum), "F1");

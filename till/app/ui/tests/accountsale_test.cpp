@@ -6,6 +6,7 @@
 #include "till/app/ui/mainscreen.h"
 
 #include "common/printer/tests/capturespooler.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/qtapp/whenmodal.h"
@@ -19,7 +20,6 @@
 #include "till/app/ui/forecourtwiring.h"
 #include "till/core/payment/ui/paymentwindow.h"
 #include "till/core/pumpsale/ui/ringwindow.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <QComboBox>
@@ -139,8 +139,8 @@ TEST_F(AccountScreen, ADeliveryRungOffToAnAccountAndAnF9PaymentPrintWhatTheyBook
     report.open();
     ASSERT_EQ(report.recordCount(), 1);
     // The account's 0.10 off each litre of grade 2 from its base price 22.13: 20 x 22.03.
-    EXPECT_EQ(core::sale::moneyOf(report.fieldByName(field::DebtRep::Amount)), text::Currency::fromDouble(440.60));
-    EXPECT_EQ(core::sale::moneyOf(report.fieldByName(field::DebtRep::Receipt)), text::Currency::fromDouble(2.00));
+    EXPECT_EQ(db::moneyOf(report.fieldByName(field::DebtRep::Amount)), text::Currency::fromDouble(440.60));
+    EXPECT_EQ(db::moneyOf(report.fieldByName(field::DebtRep::Receipt)), text::Currency::fromDouble(2.00));
 
     QTest::keyClick(screen_->PluCode, Qt::Key_F3);
     const auto receipts = jobsTitled("Rec 1041");

@@ -5,15 +5,15 @@
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
 #include "common/settings/qemposini.h"
+#include "domain/printing/printframe.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/text/regionalsettings.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
-#include "till/core/printframe.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +58,9 @@ protected:
     qem::testing::station::TempStation station;
     qem::printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter printer{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter drawer{printer, cashDraw};
-    PrintFrame frame{printer, drawer};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter drawer{printer, cashDraw};
+    domain::printing::PrintFrame frame{printer, drawer};
 };
 
 }  // namespace qem::till::core::autosale::testing

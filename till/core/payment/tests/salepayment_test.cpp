@@ -6,13 +6,13 @@
 
 #include "common/printer/tests/capturespooler.h"
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
-#include "till/core/printercodes.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/tests/salestation.h"
-#include "till/core/soundevents.h"
+#include "till/devices/printercodes.h"
+#include "till/devices/soundevents.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +32,14 @@ struct ChangeShown {
 // The real drawer through a capture spooler; the pole display's change recorded.
 class RecordingPaymentDevices final : public PaymentDevices {
 public:
-    explicit RecordingPaymentDevices(DrawerAndCutter& drawer) : drawer_(drawer) {}
+    explicit RecordingPaymentDevices(devices::DrawerAndCutter& drawer) : drawer_(drawer) {}
     void openReceiptDrawer() override { drawer_.OpenCashDrawer(1, qem::settings::qempos::Printers::Receipt); }
     void ShowChange(text::Currency tendered, text::Currency change) override { changes.push_back({tendered, change}); }
 
     std::vector<ChangeShown> changes;
 
 private:
-    DrawerAndCutter& drawer_;
+    devices::DrawerAndCutter& drawer_;
 };
 
 struct PayTypeTotal {
@@ -53,7 +53,7 @@ PayTypeTotal payTypeTotal(const std::string& description)
     db::Table t("TempData", "PayType");
     t.open();
     EXPECT_TRUE(t.locate(f::Description, {db::Value::text(description)})) << description;
-    return {sale::moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
+    return {db::moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
 }
 
 void addSitePayType(int number, const std::string& description, bool cashDrop)
@@ -101,7 +101,7 @@ protected:
                 kicks.push_back(job.bytes);
         return kicks;
     }
-    static std::string drawerKick() { return std::string(*printerCodes(kReceiptModel).drawerKick); }
+    static std::string drawerKick() { return std::string(*devices::printerCodes(kReceiptModel).drawerKick); }
 
     std::string receiptFile(const char* invoice) const
     {
@@ -111,8 +111,8 @@ protected:
     const text::Currency total = money("24.15");
     qem::printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter RPrn{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter drawer{RPrn, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter drawer{RPrn, cashDraw};
     RecordingPaymentDevices paymentDevices{drawer};
     PaymentHooks hooks;
     int detailsAsked = 0;
@@ -141,8 +141,8 @@ TEST_F(SalePaymentTest, CashPaymentRecordsTheSaleWritesTheReceiptKicksTheDrawerA
     repRec.open();
     ASSERT_EQ(repRec.recordCount(), 1);
     EXPECT_EQ(repRec.fieldByName(f::Invoice).asString(), "1041");
-    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(f::Tendered)), money("50.00"));
-    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(f::Change)), money("25.85"));
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(f::Tendered)), money("50.00"));
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(f::Change)), money("25.85"));
     repRec.close();
     EXPECT_EQ(rowCount("TempData", "SaleMast"), 2);
     EXPECT_EQ(rowCount("TempData", "SaleTemp"), 0);
@@ -191,7 +191,7 @@ TEST_F(SalePaymentTest, MissingOrShortTenderTakesNothing)
     EXPECT_EQ(payment.BitBtn2Click(*request, "24.14"), TenderOutcome::TooSmall);
     prompter.verify();
 
-    EXPECT_EQ(devices.sounds, (std::vector<int>{qem::till::core::DoError, qem::till::core::DoError}));
+    EXPECT_EQ(devices.sounds, (std::vector<int>{qem::till::devices::DoError, qem::till::devices::DoError}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(sale.SaleInProgress);
     EXPECT_TRUE(drawerKicks().empty());
@@ -335,7 +335,7 @@ TEST_F(SalePaymentTest, QuickKeysCompleteWithTheWholeTotalTenderedAndNeverAskDet
     EXPECT_EQ(payTypeTotal("Card").amount, total);
     db::Table repRec("TempData", "RepRec");
     repRec.open();
-    EXPECT_EQ(sale::moneyOf(repRec.fieldByName(field::RepRec::Tendered)), total);
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(field::RepRec::Tendered)), total);
     repRec.close();
     EXPECT_FALSE(receiptFile("1041").empty());
     EXPECT_EQ(drawerKicks().size(), 1u);

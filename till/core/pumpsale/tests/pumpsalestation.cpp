@@ -1,9 +1,9 @@
 #include "till/core/pumpsale/tests/pumpsalestation.h"
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
 
 namespace qem::till::core::pumpsale::testing {
 
@@ -25,9 +25,9 @@ int PumpSaleStationTest::stack(const Delivery& d)
     display.fieldByName(f::Pump).setAsInteger(d.pump);
     display.fieldByName(f::Hose).setAsInteger(2);
     display.fieldByName(f::FuelType).setValue(d.grade);
-    display.fieldByName(f::UnitCost).setValue(core::sale::moneyValue(money("22.49")));
+    display.fieldByName(f::UnitCost).setValue(db::moneyValue(money("22.49")));
     display.fieldByName(f::Quantity).setAsFloat(text::strToFloat(d.litres));
-    display.fieldByName(f::TotalCurr).setValue(core::sale::moneyValue(money(d.amount)));
+    display.fieldByName(f::TotalCurr).setValue(db::moneyValue(money(d.amount)));
     display.fieldByName(f::FuelSale).setAsBoolean(true);
     display.fieldByName(f::SaleType).setValue("Manual");
     display.fieldByName(f::Debtor).setAsBoolean(d.debtor);

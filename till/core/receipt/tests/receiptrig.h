@@ -29,8 +29,8 @@ public:
     log::AppErrorLog appErrorLog{clock};
     printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter RPrn{spooler};
-    TfrmCashDraw cashDraw{[](const std::string&) {}};
-    DrawerAndCutter drawerAndCutter{RPrn, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter drawerAndCutter{RPrn, cashDraw};
     ReprintMarks marks{appErrorLog};
     qem::testing::prompts::ScriptedPrompter prompter;
     ReceiptPrinter printer{RPrn, drawerAndCutter, marks, prompter};

@@ -1,11 +1,11 @@
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "tables/catalogue.h"
 #include "tables/fieldnames.h"
 #include "tables/folder.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecompletion.h"
 #include "till/core/sale/shifttables.h"
 #include "till/core/sale/tests/salestation.h"
@@ -34,7 +34,7 @@ PayTypeRow payType(const char* description)
     db::Table t("TempData", "PayType");
     t.open();
     EXPECT_TRUE(t.locate(f::Description, {description}));
-    return {moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
+    return {db::moneyOf(t.fieldByName(f::Amount)), t.fieldByName(f::Count).asInteger()};
 }
 
 double stockOnHand(int plu)
@@ -78,9 +78,9 @@ TEST_F(RecordedSaleTest, PayTypeReceiptRecordAndInvoiceCounterAreRaisedOnce)
     repRec.open();
     ASSERT_EQ(repRec.recordCount(), 1);
     EXPECT_EQ(repRec.fieldByName(f::Invoice).asString(), "1041");
-    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Total)), total);
-    EXPECT_EQ(moneyOf(repRec.fieldByName(f::Tendered)), total);
-    EXPECT_EQ(moneyOf(repRec.fieldByName(f::VAT)), money("6.03"));  // 3 x 1.44 + 1.71
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(f::Total)), total);
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(f::Tendered)), total);
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(f::VAT)), money("6.03"));  // 3 x 1.44 + 1.71
     EXPECT_EQ(repRec.fieldByName(f::PayType).asString(), "Cash");
     EXPECT_EQ(repRec.fieldByName(f::Attendant).asString(), "JOHN");
     EXPECT_EQ(repRec.fieldByName(f::Cashier).asString(), "MANAGER");
@@ -113,8 +113,8 @@ TEST_F(RecordedSaleTest, EveryLineMovesIntoSaleMastUnderOneInvoiceAndAttendant)
         EXPECT_EQ(saleMast.fieldByName(f::Invoice).asString(), "1041");
         EXPECT_EQ(saleMast.fieldByName(f::PayType).asString(), "Cash");
         EXPECT_EQ(saleMast.fieldByName(f::Attendant).asString(), "JOHN");
-        EXPECT_EQ(moneyOf(saleMast.fieldByName(f::TotalCur)), money(e.totalCur));
-        EXPECT_EQ(moneyOf(saleMast.fieldByName(f::UnitCost)), money(e.unitCost));
+        EXPECT_EQ(db::moneyOf(saleMast.fieldByName(f::TotalCur)), money(e.totalCur));
+        EXPECT_EQ(db::moneyOf(saleMast.fieldByName(f::UnitCost)), money(e.unitCost));
         EXPECT_DOUBLE_EQ(saleMast.fieldByName(f::Quantity).asFloat(), e.quantity);
         EXPECT_EQ(saleMast.fieldByName(f::FuelSale).asBoolean(), e.fuel);
         saleMast.next();
@@ -142,7 +142,7 @@ TEST_F(RecordedSaleTest, ShopLinesReduceStockAndFillTheShopTables)
     sundry.open();
     ASSERT_TRUE(sundry.findKey({101.0}));
     EXPECT_DOUBLE_EQ(sundry.fieldByName(field::Sundry::Quantity).asFloat(), 3);
-    EXPECT_EQ(moneyOf(sundry.fieldByName(field::Sundry::Totals)), money("33.12"));
+    EXPECT_EQ(db::moneyOf(sundry.fieldByName(field::Sundry::Totals)), money("33.12"));
 
     const auto sunTemp = rows("TempData", "SunTemp");
     ASSERT_EQ(sunTemp.size(), 2u);
@@ -150,7 +150,7 @@ TEST_F(RecordedSaleTest, ShopLinesReduceStockAndFillTheShopTables)
     sunTempTable.open();
     EXPECT_EQ(sunTempTable.fieldByName(f::PluCode).asString(), "101");
     EXPECT_EQ(sunTempTable.fieldByName(f::Quantity).asString(), "3");
-    EXPECT_EQ(moneyOf(sunTempTable.fieldByName(f::Totals)), money("11.04"));  // the unit price
+    EXPECT_EQ(db::moneyOf(sunTempTable.fieldByName(f::Totals)), money("11.04"));  // the unit price
     EXPECT_EQ(sunTempTable.fieldByName(f::Attendant).asString(), "JOHN");
 
     db::Table sunHist("History", "SunHist");
@@ -168,8 +168,8 @@ TEST_F(RecordedSaleTest, FuelLineRaisesTheAttendantAndBothPumpHistories)
     attend.setIndexName("AttName");
     attend.open();
     ASSERT_TRUE(attend.findKey({"JOHN"}));
-    EXPECT_EQ(moneyOf(attend.fieldByName(field::Attend::SaleTotal)), money("100.00"));
-    EXPECT_EQ(moneyOf(attend.fieldByName(field::Attend::CarTotal)), money("1"));
+    EXPECT_EQ(db::moneyOf(attend.fieldByName(field::Attend::SaleTotal)), money("100.00"));
+    EXPECT_EQ(db::moneyOf(attend.fieldByName(field::Attend::CarTotal)), money("1"));
     EXPECT_DOUBLE_EQ(attend.fieldByName(field::Attend::LiterTotal).asFloat(), 15.92);
 
     for (const char* alias : {"History", "TempData"}) {
@@ -180,7 +180,7 @@ TEST_F(RecordedSaleTest, FuelLineRaisesTheAttendantAndBothPumpHistories)
         EXPECT_EQ(hist.fieldByName(f::Pump).asInteger(), 2);
         EXPECT_EQ(hist.fieldByName(f::Shift).asInteger(), 7);
         EXPECT_DOUBLE_EQ(hist.fieldByName(f::LHose1).asFloat(), 15.92);
-        EXPECT_EQ(moneyOf(hist.fieldByName(f::MHose1)), money("100.00"));
+        EXPECT_EQ(db::moneyOf(hist.fieldByName(f::MHose1)), money("100.00"));
         EXPECT_TRUE(hist.fieldByName(f::LHose2).isNull());
     }
 }
@@ -317,8 +317,8 @@ TEST_F(CompletionTest, TenderWindowRecordsItsTenderAndChange)
     EXPECT_EQ(done->receipt.Change, money("8.96"));
     db::Table repRec("TempData", "RepRec");
     repRec.open();
-    EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Tendered)), money("20.00"));
-    EXPECT_EQ(moneyOf(repRec.fieldByName(field::RepRec::Change)), money("8.96"));
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(field::RepRec::Tendered)), money("20.00"));
+    EXPECT_EQ(db::moneyOf(repRec.fieldByName(field::RepRec::Change)), money("8.96"));
     EXPECT_EQ(sale.ReceiptData.Change, text::Currency{});
 }
 
@@ -345,7 +345,7 @@ TEST_F(CompletionTest, DecreaseStockHonoursNegativeCostAndLogsUnknownItems)
     stock.open();
     ASSERT_TRUE(stock.findKey({102.0}));
     stock.edit();
-    stock.fieldByName(field::Stock::CostPrice).setValue(moneyValue(money("-1.00")));
+    stock.fieldByName(field::Stock::CostPrice).setValue(db::moneyValue(money("-1.00")));
     stock.post();
     stock.close();
     DecreaseStock(environment.errorLog, "Stock", "102", "2");
@@ -370,7 +370,7 @@ TEST_F(CompletionTest, SpecialGroupTablesTakeOnlyTheirGroupWhenSwitchedOn)
     specialSundry.open();
     ASSERT_EQ(specialSundry.recordCount(), 1);
     EXPECT_DOUBLE_EQ(specialSundry.fieldByName(field::SpecSun::Quantity).asFloat(), 1);
-    EXPECT_EQ(moneyOf(specialSundry.fieldByName(field::SpecSun::Totals)), money("11.04"));
+    EXPECT_EQ(db::moneyOf(specialSundry.fieldByName(field::SpecSun::Totals)), money("11.04"));
 }
 
 TEST_F(CompletionTest, WarehouseNameChoosesTheStockTable)

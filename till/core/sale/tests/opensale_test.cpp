@@ -1,10 +1,10 @@
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "tables/fieldnames.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/core/tillsettingsfile.h"
 #include "till/core/sale/tests/salestation.h"
+#include "till/core/tillsettingsfile.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ void setCashTakings(const char* amount, const char* dropped)
     payType.open();
     payType.first();
     payType.edit();
-    payType.fieldByName(field::PayType::Amount).setValue(moneyValue(money(amount)));
-    payType.fieldByName(field::PayType::Drop).setValue(moneyValue(money(dropped)));
+    payType.fieldByName(field::PayType::Amount).setValue(db::moneyValue(money(amount)));
+    payType.fieldByName(field::PayType::Drop).setValue(db::moneyValue(money(dropped)));
     payType.post();
     payType.close();
 }
@@ -110,9 +110,9 @@ TEST_F(OpenSaleTest, PricesOfMoreThanTwoDecimalsRingRoundedToTheCurrencyDecimals
         stock.append();
         stock.fieldByName(f::Plunumber).setAsFloat(item.plu);
         stock.fieldByName(f::Description).setValue("ITEM " + std::to_string(item.plu));
-        stock.fieldByName(f::UnitPrice).setValue(moneyValue(money(item.unitPrice)));
-        stock.fieldByName(f::Vat).setValue(moneyValue(money(item.vat)));
-        stock.fieldByName(f::SellingPrice).setValue(moneyValue(money(item.sellingPrice)));
+        stock.fieldByName(f::UnitPrice).setValue(db::moneyValue(money(item.unitPrice)));
+        stock.fieldByName(f::Vat).setValue(db::moneyValue(money(item.vat)));
+        stock.fieldByName(f::SellingPrice).setValue(db::moneyValue(money(item.sellingPrice)));
         stock.post();
     }
     stock.close();
@@ -309,8 +309,8 @@ TEST_F(OpenSaleTest, RemovedOrCancelledFuelLinesGoBackOnTheirPumpStack)
     EXPECT_EQ(stack.fieldByName(f::Hose).asInteger(), 2);
     EXPECT_EQ(stack.fieldByName(f::FuelType).asString(), "UNLEADED 95");
     EXPECT_EQ(stack.fieldByName(f::Attendant).asString(), "MARY");
-    EXPECT_EQ(moneyOf(stack.fieldByName(f::UnitCost)), money("6.28"));
-    EXPECT_EQ(moneyOf(stack.fieldByName(f::TotalCurr)), money("62.80"));
+    EXPECT_EQ(db::moneyOf(stack.fieldByName(f::UnitCost)), money("6.28"));
+    EXPECT_EQ(db::moneyOf(stack.fieldByName(f::TotalCurr)), money("62.80"));
     EXPECT_TRUE(stack.fieldByName(f::FuelSale).asBoolean());
 }
 
@@ -382,8 +382,8 @@ TEST_F(OpenSaleTest, TwoDrawerPayTypesLessTheirDropsAndTheFloatAgainstTheLimit)
     for (payType.first(); !payType.eof(); payType.next(), ++row) {
         payType.edit();
         payType.fieldByName(f::CDrop).setAsBoolean(row < 2);
-        payType.fieldByName(f::Amount).setValue(moneyValue(money(row < 2 ? drawer[row].first : "999.00")));
-        payType.fieldByName(f::Drop).setValue(moneyValue(money(row < 2 ? drawer[row].second : "0.00")));
+        payType.fieldByName(f::Amount).setValue(db::moneyValue(money(row < 2 ? drawer[row].first : "999.00")));
+        payType.fieldByName(f::Drop).setValue(db::moneyValue(money(row < 2 ? drawer[row].second : "0.00")));
         payType.post();
     }
     payType.close();

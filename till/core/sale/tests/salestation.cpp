@@ -1,12 +1,13 @@
 #include "till/core/sale/tests/salestation.h"
 
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demostationcopy.h"
-#include "till/core/sale/moneyfield.h"
+#include "testing/station/tablerows.h"
 #include "till/core/sale/packitemfields.h"
 
 namespace qem::till::core::sale::testing {
@@ -37,13 +38,7 @@ SaleStationTest::SaleStationTest()
 
 std::vector<std::vector<db::Value>> SaleStationTest::rows(std::string_view alias, std::string_view table)
 {
-    db::Table t(alias, table);
-    t.open();
-    std::vector<std::vector<db::Value>> all;
-    for (t.first(); !t.eof(); t.next())
-        all.push_back(t.values());
-    t.close();
-    return all;
+    return qem::testing::station::tableRows(alias, table);
 }
 
 std::vector<text::Currency> SaleStationTest::voidAmounts(std::string_view table)
@@ -52,14 +47,14 @@ std::vector<text::Currency> SaleStationTest::voidAmounts(std::string_view table)
     db::Table t("TempData", table);
     t.open();
     for (t.first(); !t.eof(); t.next())
-        amounts.push_back(moneyOf(t.fieldByName(field::Void::Amount)));  // SaleVoid's Amount too
+        amounts.push_back(db::moneyOf(t.fieldByName(field::Void::Amount)));  // SaleVoid's Amount too
     t.close();
     return amounts;
 }
 
 int SaleStationTest::rowCount(std::string_view alias, std::string_view table)
 {
-    return static_cast<int>(rows(alias, table).size());
+    return qem::testing::station::tableRowCount(alias, table);
 }
 
 std::map<std::string, std::vector<std::vector<db::Value>>> SaleStationTest::snapshot()
@@ -86,11 +81,11 @@ void SaleStationTest::addFuelLine(int pump, int hose, const char* litres, const 
     saleTemp.fieldByName(f::Hose).setAsInteger(hose);
     saleTemp.fieldByName(f::Description).setValue(grade);
     saleTemp.fieldByName(f::Quantity).setAsFloat(text::strToFloat(litres));
-    saleTemp.fieldByName(f::UnitCost).setValue(moneyValue(money(amount)));
-    saleTemp.fieldByName(f::TotalCurr).setValue(moneyValue(money(amount)));
-    saleTemp.fieldByName(f::VAT).setValue(moneyValue(text::Currency{}));
-    saleTemp.fieldByName(f::PPL).setValue(moneyValue(money(ppl)));
-    saleTemp.fieldByName(f::PurcCost).setValue(moneyValue(money("5.50")));
+    saleTemp.fieldByName(f::UnitCost).setValue(db::moneyValue(money(amount)));
+    saleTemp.fieldByName(f::TotalCurr).setValue(db::moneyValue(money(amount)));
+    saleTemp.fieldByName(f::VAT).setValue(db::moneyValue(text::Currency{}));
+    saleTemp.fieldByName(f::PPL).setValue(db::moneyValue(money(ppl)));
+    saleTemp.fieldByName(f::PurcCost).setValue(db::moneyValue(money("5.50")));
     saleTemp.fieldByName(f::FuelSale).setAsBoolean(true);
     saleTemp.fieldByName(f::SaleType).setValue("Cash");
     saleTemp.fieldByName(f::Attendant).setValue(attendant);
@@ -114,10 +109,10 @@ void SaleStationTest::addPack(int plu, const std::vector<int>& itemPlus)
         packs.fieldByName(item.description).setValue("PACK ITEM " + std::to_string(itemPlus[i]));
         packs.fieldByName(item.group).setValue("COLD");
         packs.fieldByName(item.quantity).setAsFloat(2);
-        packs.fieldByName(item.costPrice).setValue(moneyValue(money("8.00")));
-        packs.fieldByName(item.unitPrice).setValue(moneyValue(money("10.00")));
-        packs.fieldByName(item.vat).setValue(moneyValue(money("1.50")));
-        packs.fieldByName(item.sellingPrice).setValue(moneyValue(money("11.50")));
+        packs.fieldByName(item.costPrice).setValue(db::moneyValue(money("8.00")));
+        packs.fieldByName(item.unitPrice).setValue(db::moneyValue(money("10.00")));
+        packs.fieldByName(item.vat).setValue(db::moneyValue(money("1.50")));
+        packs.fieldByName(item.sellingPrice).setValue(db::moneyValue(money("11.50")));
     }
     packs.post();
     packs.close();
@@ -132,7 +127,7 @@ void SaleStationTest::addWeighedItem(int plu)
     stock.fieldByName(f::Plunumber).setAsFloat(plu);
     stock.fieldByName(f::Description).setValue("BILTONG PER KG");
     stock.fieldByName(f::Group).setValue("SNAC");
-    stock.fieldByName(f::CostPrice).setValue(moneyValue(money("80.00")));
+    stock.fieldByName(f::CostPrice).setValue(db::moneyValue(money("80.00")));
     stock.fieldByName(f::Markup).setAsFloat(25);
     stock.fieldByName(f::VATRate).setAsInteger(15);
     stock.fieldByName(f::Quantity).setAsFloat(5);

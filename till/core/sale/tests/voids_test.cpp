@@ -1,11 +1,11 @@
 #include "platform/db/database.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
 #include "tables/catalogue.h"
 #include "tables/fieldnames.h"
 #include "tables/folder.h"
 #include "till/core/sale/invoicecounter.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/sale/paytypesummary.h"
 #include "till/core/sale/receiptvoid.h"
 #include "till/core/sale/salecompletion.h"
@@ -47,7 +47,7 @@ RunningFigures runningFigures(const char* payType)
     db::Table pay("TempData", "PayType");
     pay.open();
     EXPECT_TRUE(pay.locate(f::Description, {payType}));
-    r.payTypeAmount = moneyOf(pay.fieldByName(f::Amount));
+    r.payTypeAmount = db::moneyOf(pay.fieldByName(f::Amount));
     r.payTypeCount = pay.fieldByName(f::Count).asInteger();
 
     db::Table stock("PermData", "Stock");
@@ -59,15 +59,15 @@ RunningFigures runningFigures(const char* payType)
     sundry.open();
     if (sundry.findKey({101.0})) {
         r.sundryQuantity101 = sundry.fieldByName(field::Sundry::Quantity).asFloat();
-        r.sundryTotals101 = moneyOf(sundry.fieldByName(field::Sundry::Totals));
+        r.sundryTotals101 = db::moneyOf(sundry.fieldByName(field::Sundry::Totals));
     }
 
     db::Table attend("PermData", "Attend");
     attend.setIndexName("AttName");
     attend.open();
     EXPECT_TRUE(attend.findKey({"JOHN"}));
-    r.attendantSales = moneyOf(attend.fieldByName(field::Attend::SaleTotal));
-    r.attendantCars = moneyOf(attend.fieldByName(field::Attend::CarTotal));
+    r.attendantSales = db::moneyOf(attend.fieldByName(field::Attend::SaleTotal));
+    r.attendantCars = db::moneyOf(attend.fieldByName(field::Attend::CarTotal));
     r.attendantLitres = attend.fieldByName(field::Attend::LiterTotal).asFloat();
 
     db::Table sunTemp("TempData", "SunTemp");
@@ -79,7 +79,7 @@ RunningFigures runningFigures(const char* payType)
         hist.open();
         for (hist.first(); !hist.eof(); hist.next()) {
             r.pumpHistLitres += hist.fieldByName(field::PumpHist::LHose1).asFloat();
-            r.pumpHistMoney += moneyOf(hist.fieldByName(field::PumpHist::MHose1));
+            r.pumpHistMoney += db::moneyOf(hist.fieldByName(field::PumpHist::MHose1));
         }
     }
     return r;
@@ -110,7 +110,7 @@ protected:
         db::Table repRec("TempData", "RepRec");
         repRec.open();
         EXPECT_TRUE(repRec.locate(field::RepRec::Invoice, {invoice}));
-        return moneyOf(repRec.fieldByName(field::RepRec::VAT));
+        return db::moneyOf(repRec.fieldByName(field::RepRec::VAT));
     }
 
     static int counter(const qem::settings::QemPosKey<int>& key) { return tillSettingsFile().read(key); }
@@ -203,8 +203,8 @@ std::map<std::string, AttendantFigures> attendantFigures()
     attend.open();
     for (attend.first(); !attend.eof(); attend.next()) {
         AttendantFigures& a = all[attend.fieldByName(field::Attend::AttendantName).asString()];
-        a.sales = moneyOf(attend.fieldByName(field::Attend::SaleTotal));
-        a.cars = moneyOf(attend.fieldByName(field::Attend::CarTotal));
+        a.sales = db::moneyOf(attend.fieldByName(field::Attend::SaleTotal));
+        a.cars = db::moneyOf(attend.fieldByName(field::Attend::CarTotal));
         a.litres = attend.fieldByName(field::Attend::LiterTotal).asFloat();
     }
     db::Table sunHist("History", "SunHist");
@@ -214,7 +214,7 @@ std::map<std::string, AttendantFigures> attendantFigures()
         AttendantFigures& a = all[sunHist.fieldByName(f::Attendant).asString()];
         const double quantity = sunHist.fieldByName(f::Quantity).asFloat();
         a.shopQuantity += quantity;
-        a.shopMoney += moneyOf(sunHist.fieldByName(f::Totals)) * quantity;
+        a.shopMoney += db::moneyOf(sunHist.fieldByName(f::Totals)) * quantity;
     }
     db::Table sunTemp("TempData", "SunTemp");
     sunTemp.open();
@@ -229,7 +229,7 @@ std::map<std::string, AttendantFigures> attendantFigures()
         for (hist.first(); !hist.eof(); hist.next()) {
             AttendantFigures& a = all[hist.fieldByName(field::PumpHist::Attendant).asString()];
             a.pumpLitres += hist.fieldByName(field::PumpHist::LHose1).asFloat();
-            a.pumpMoney += moneyOf(hist.fieldByName(field::PumpHist::MHose1));
+            a.pumpMoney += db::moneyOf(hist.fieldByName(field::PumpHist::MHose1));
         }
     }
     return all;
@@ -468,7 +468,7 @@ TEST_F(VoidTest, PayTypeSummaryNamesTheFirstFourRowsByTheirPlace)
         else
             payType.edit();
         payType.fieldByName(field::PayType::Description).setValue(std::string("ROW ") + amount);
-        payType.fieldByName(field::PayType::Amount).setValue(moneyValue(money(amount)));
+        payType.fieldByName(field::PayType::Amount).setValue(db::moneyValue(money(amount)));
         payType.post();
         payType.next();
     }

@@ -238,14 +238,14 @@ forecourt::pacing::Task<> AgwSpdLoop::onCall(int pump)
 {
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
-    voice_.sound(core::DoCall);
+    voice_.sound(devices::DoCall);
     co_await line_.pause(wait::AfterCallSound);
     if (singleHose(pump)) {
         state.PumpHose = FirstHose;
         co_await handleCall(pump, FirstHose);
         co_return;
     }
-    voice_.sound(core::DoCall);
+    voice_.sound(devices::DoCall);
     co_await line_.pause(wait::AfterCallSound);
     if (state.PumpHose > 0) {
         co_await handleCall(pump, state.PumpHose);
@@ -301,7 +301,7 @@ forecourt::pacing::Task<> AgwSpdLoop::handleCall(int pump, int hose)
     try {
         const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
         co_await callRules_.forgetPreviousAccount(pump);
-        voice_.sound(core::DoCall);
+        voice_.sound(devices::DoCall);
         const bool preset = co_await presetAtCall(pump);
         // The pump reads the tag itself when its tag type says so; a multi-hose pump goes by the
         // till's [Tagging] Type.

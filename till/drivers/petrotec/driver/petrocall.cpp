@@ -2,7 +2,7 @@
 
 #include "till/drivers/petrotec/driver/petroprot.h"
 
-#include "till/core/soundeventcodes.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/drivers/petrotec/address.h"
 #include "till/drivers/petrotec/commands.h"
 #include "till/drivers/petrotec/linetiming.h"
@@ -38,7 +38,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::HandleCall(int pump, int hose)
     const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
     if (hose < 1 || hose > static_cast<int>(forecourt::HosesPerPump))
         co_return;
-    voice_.sound(core::DoCall);
+    voice_.sound(devices::DoCall);
     auto& state = context_.pumps[pump];
     // A call is a new customer: the tag of the previous one is forgotten.
     state.PumpTagNumber.clear();

@@ -47,7 +47,7 @@ forecourt::pacing::Task<> TFrmTokA::HandleCall(int pump)
         state.PumpAttendant.clear();
         const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
         const bool depoTagging = core::tillSettingsFile().read(settings::qempos::Depo::Tagging);
-        voice_.sound(core::DoCall);
+        voice_.sound(devices::DoCall);
 
         const bool presetOnly = state.PumpPresetPending && !state.PumpTagEnable && !settings.AutoAuth;
         const double limit = deliveryLimit(pump, 1);

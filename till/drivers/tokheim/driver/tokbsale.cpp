@@ -29,7 +29,7 @@ forecourt::pacing::Task<> TfrmTokB::HandleCall(int pump)
         state.PumpAttendant.clear();
         const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
         const bool depoTagging = core::tillSettingsFile().read(settings::qempos::Depo::Tagging);
-        voice_.sound(core::DoCall);
+        voice_.sound(devices::DoCall);
         state.PumpPreset[3] = context_.settings.MaxDelGradesEnabled ? line_.hoseMaxDel(pump, 1) : line_.pumpMaxDel(pump);
         bool authorise = co_await callRules_.mayAuthorise(pump, settings, wb::BeforeOtherTagRead);
         // Loop B keeps no tag: each poll of the call asks again.

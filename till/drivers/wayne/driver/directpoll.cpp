@@ -3,7 +3,7 @@
 
 #include "till/drivers/wayne/driver/waynedirect.h"
 
-#include "till/core/soundeventcodes.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/drivers/wayne/requests.h"
 #include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
@@ -170,7 +170,7 @@ forecourt::pacing::Task<> WayneDirectDriver::HandleCall(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
     const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
-    voice_.sound(core::DoCall);
+    voice_.sound(devices::DoCall);
     if (state.PumpIdleToDisp)
         co_return;
     const bool authorise = co_await callRules_.mayAuthorise(pump, settings, 0ms);

@@ -2,15 +2,15 @@
 
 #include "till/drivers/wayne/driver/waynem70.h"
 
-#include "till/core/soundeventcodes.h"
+#include "platform/log/logfile.h"
+#include "platform/paths/paths.h"
+#include "platform/text/dateformat.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/soundeventcodes.h"
 #include "till/drivers/wayne/requests.h"
 #include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
-#include "platform/log/logfile.h"
-#include "platform/paths/paths.h"
-#include "platform/text/dateformat.h"
 
 #include <cstdio>
 #include <exception>
@@ -177,7 +177,7 @@ forecourt::pacing::Task<> TfrmWayneM70::HandleCall(int pump)
 {
     auto& state = context_.pumps[pump];
     const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
-    voice_.sound(core::DoCall);
+    voice_.sound(devices::DoCall);
     if (state.PumpIdleToDisp)
         co_return;
     const bool authorise = co_await callRules_.mayAuthorise(pump, settings, 0ms);

@@ -112,7 +112,7 @@ TEST_F(PollSkeletonTest, AMakerWithoutTotalsGetsItsCallAuthorisedAndItsDeliveryP
                                                      "CommitSale(4)"}));
     EXPECT_EQ(screen.statuses[4], "Money/");
     EXPECT_EQ(PumpFile(4).read(pumpkeys::Money), text::Currency::fromUnits(25));
-    EXPECT_EQ(screen.sounds, (std::vector<int>{core::DoCall, core::DoCall}));
+    EXPECT_EQ(screen.sounds, (std::vector<int>{devices::DoCall, devices::DoCall}));
 }
 
 TEST_F(PollSkeletonTest, FailedPollsAreCountedAgainstTheMakersLimits)

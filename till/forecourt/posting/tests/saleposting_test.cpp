@@ -347,7 +347,7 @@ TEST_F(AutoSale, ASlipThatCannotBePrintedIsLoggedAndTheSaleStillCompletes)
 
 class RecordingAccountSales : public AccountAutoSale {
 public:
-    core::sale::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override
+    domain::documents::CounterAdvance PostDebtorAutoSale(int pump, const CurrentPumpSale& sale) override
     {
         posted.push_back(std::to_string(pump) + ":" + sale.AccNum);
         return core::sale::invoiceAdvance(core::sale::ReadInvoiceNumber());

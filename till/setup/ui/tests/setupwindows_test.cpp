@@ -1,10 +1,10 @@
 // The menus and set-up windows driven as a person would: keys, clicks and boxes.
 
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/attendants.h"
 #include "till/accounts/ui/attendantwindow.h"
-#include "till/core/sale/moneyfield.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/setup/backupsets.h"
 #include "till/setup/tests/fakeforecourt.h"

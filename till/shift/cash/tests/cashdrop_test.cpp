@@ -7,11 +7,11 @@
 
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/catalogue.h"
 #include "tables/initialrows.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 #include "till/shift/cash/tests/cashstation.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ const std::vector<DropCase>& dropCases()
         {.name = "typed cash one cent over",
          .typed = "1500.01",
          .boxes = {{MessageKind::Information, CashDrop::NotEnoughForDrop}},
-         .sounds = {core::DoBadScan, core::DoBadScan}},
+         .sounds = {devices::DoBadScan, devices::DoBadScan}},
         {.name = "zero", .typed = "0", .boxes = {{MessageKind::Information, kPleaseAboveZero}}, .closes = false},
         {.name = "negative",
          .typed = "-20.00",
@@ -212,7 +212,7 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
                       std::chrono::year_month_day(std::chrono::year(2026) / 3 / 1));
             EXPECT_EQ(dropLog.fieldByName(f::Time).asTime(), std::chrono::hours(14) + std::chrono::minutes(5) +
                                                                  std::chrono::seconds(9));
-            EXPECT_EQ(core::sale::moneyOf(dropLog.fieldByName(f::Amount)), money(c.logged));
+            EXPECT_EQ(db::moneyOf(dropLog.fieldByName(f::Amount)), money(c.logged));
         }
 
         db::Table dropType("TempData", "DropType");
@@ -221,7 +221,7 @@ TEST_F(CashDropTest, EachDropBooksItsPayTypeLogAndCountOrNothing)
         for (const CountedColumn& counted : c.dropType) {
             namespace denomination = field::numbered::DropType;
             EXPECT_EQ(dropType.fieldByName(field::DropType::description).asString(), "B1");
-            EXPECT_EQ(core::sale::moneyOf(dropType.fieldByName(denomination::Type(counted.column))),
+            EXPECT_EQ(db::moneyOf(dropType.fieldByName(denomination::Type(counted.column))),
                       money(counted.money))
                 << counted.column;
             EXPECT_EQ(dropType.fieldByName(denomination::TypeCount(counted.column)).asInteger(), counted.count)

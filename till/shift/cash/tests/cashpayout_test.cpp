@@ -3,13 +3,13 @@
 #include "tables/fieldnames.h"
 #include "till/shift/cash/cashpayout.h"
 
+#include "common/settings/qemposini.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
+#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
-#include "common/settings/qemposini.h"
 #include "tables/catalogue.h"
-#include "till/core/sale/moneyfield.h"
-#include "till/core/soundevents.h"
+#include "till/devices/soundevents.h"
 #include "till/shift/cash/cashdrop.h"
 #include "till/shift/cash/tests/cashstation.h"
 
@@ -43,7 +43,7 @@ TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefus
         {"not a number", "ten", ui::Message{MessageKind::Error, "'ten' is not a valid floating point value"}, {},
          "550.00"},
         {"one cent more than the drawer", "1500.01", ui::Message{MessageKind::Information, CashPayout::NotEnoughMoney},
-         {core::DoBadScan, core::DoBadScan}, "550.00"},
+         {devices::DoBadScan, devices::DoBadScan}, "550.00"},
         {"all the drawer holds", "1500.00", std::nullopt, {}, "2050.00"},
     };
     for (const auto& c : cases) {
@@ -70,7 +70,7 @@ TEST_F(CashPayoutTest, APayoutUpToTheCashInTheDrawerIsBookedAndAnythingElseRefus
     EXPECT_EQ(cashPay.fieldByName(f::Cashier).asString(), "MANAGER");
     EXPECT_EQ(cashPay.fieldByName(f::Date).asString(), "2026-03-01");
     EXPECT_EQ(cashPay.fieldByName(f::Time).asString(), "14:05:09");
-    EXPECT_EQ(core::sale::moneyOf(cashPay.fieldByName(f::Amount)), money("1500.00"));
+    EXPECT_EQ(db::moneyOf(cashPay.fieldByName(f::Amount)), money("1500.00"));
 }
 
 // Drops and payouts both take from the cash row, so each opening sees what the others left.

@@ -1,11 +1,11 @@
 #include "till/shift/cash/tests/cashstation.h"
 
-#include "platform/db/table.h"
 #include "common/settings/qemposini.h"
+#include "platform/db/moneyfield.h"
+#include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demostationcopy.h"
-#include "till/core/sale/moneyfield.h"
 
 namespace qem::till::shift::cash::testing {
 
@@ -22,16 +22,16 @@ void seedShiftPayTypes()
     for (const auto& row : money) {
         payType.setRecNo(row.position);
         payType.edit();
-        payType.fieldByName(f::Amount).setValue(core::sale::moneyValue(text::strToCurr(row.amount)));
-        payType.fieldByName(f::Drop).setValue(core::sale::moneyValue(text::strToCurr(row.drop)));
+        payType.fieldByName(f::Amount).setValue(db::moneyValue(text::strToCurr(row.amount)));
+        payType.fieldByName(f::Drop).setValue(db::moneyValue(text::strToCurr(row.drop)));
         payType.post();
     }
     payType.append();
     payType.fieldByName(f::Number).setAsInteger(7);
     payType.fieldByName(f::Description).setAsString("Voucher");
     payType.fieldByName(f::CDrop).setAsBoolean(true);
-    payType.fieldByName(f::Amount).setValue(core::sale::moneyValue(text::strToCurr("50.00")));
-    payType.fieldByName(f::Drop).setValue(core::sale::moneyValue({}));
+    payType.fieldByName(f::Amount).setValue(db::moneyValue(text::strToCurr("50.00")));
+    payType.fieldByName(f::Drop).setValue(db::moneyValue({}));
     payType.post();
     payType.close();
 }
@@ -41,18 +41,8 @@ PayTypeMoney payTypeMoney(int position)
     db::Table payType("TempData", "PayType");
     payType.open();
     payType.setRecNo(position);
-    return {core::sale::moneyOf(payType.fieldByName(field::PayType::Amount)),
-            core::sale::moneyOf(payType.fieldByName(field::PayType::Drop))};
-}
-
-std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::string_view table)
-{
-    db::Table t(alias, table);
-    t.open();
-    std::vector<std::vector<db::Value>> rows;
-    for (t.first(); !t.eof(); t.next())
-        rows.push_back(t.values());
-    return rows;
+    return {db::moneyOf(payType.fieldByName(field::PayType::Amount)),
+            db::moneyOf(payType.fieldByName(field::PayType::Drop))};
 }
 
 CashStationTest::CashStationTest()

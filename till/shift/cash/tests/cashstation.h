@@ -9,10 +9,11 @@
 #include "platform/log/errorlog.h"
 #include "platform/text/regionalsettings.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "testing/station/tablerows.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/sale/tests/salestation.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 #include "till/shift/cash/cashofficeservices.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ struct PayTypeMoney {
 };
 PayTypeMoney payTypeMoney(int position);
 
-std::vector<std::vector<db::Value>> tableRows(std::string_view alias, std::string_view table);
+using qem::testing::station::tableRows;
 
 class CashStationTest : public ::testing::Test {
 protected:
@@ -53,8 +54,8 @@ protected:
     qem::printer::testing::CaptureSpooler spooler;
     log::ErrorLog log{clock};
     printer::TRAWPrinter printer{spooler};
-    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
-    core::DrawerAndCutter drawer{printer, cashDraw};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter drawer{printer, cashDraw};
     std::vector<int> sounds;
     CashOfficeServices services{prompts, clock, log, printer, drawer, [this](int event) { sounds.push_back(event); }};
     MainScreenView view{"7", "MANAGER"};

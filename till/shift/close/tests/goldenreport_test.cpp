@@ -1,6 +1,7 @@
 // Whole shift reports of a close on the fixture shift, compared byte for byte with reports worked
 // out by hand, and what the report's sections leave in the tables once the close has committed.
 
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -8,13 +9,12 @@
 #include "tables/fieldnames.h"
 #include "testing/demo/rowwriter.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/reports/reportrange.h"
+#include "till/reports/shopreports.h"
 #include "till/shift/close/sectiontable.h"
-#include "till/shift/close/shiftpaths.h"
 #include "till/shift/close/tests/closefixture.h"
 #include "till/shift/close/tests/recordingclosescreen.h"
 #include "till/shift/close/tests/rungupshift.h"
-#include "till/reports/reportrange.h"
-#include "till/reports/shopreports.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +190,7 @@ protected:
 
     static int filedSaleLines()
     {
-        db::Table filed(db::Database::fromPath(shiftFolderPath(1)), "SaleMast");
+        db::Table filed(db::Database::fromPath(domain::shiftarchive::shiftFolderPath(1)), "SaleMast");
         filed.open();
         return filed.recordCount();
     }
@@ -237,7 +237,8 @@ TEST_F(ClosedShiftReport, TheShiftsPayTypesAreZeroedWhileItsFolderKeepsTheTaking
         return std::vector<std::int64_t>{payTypes.fieldByName(f::Count).asInteger(),
                                          payTypes.fieldByName(f::Amount).asMoney().units};
     };
-    EXPECT_EQ(figures(db::Database::fromPath(shiftFolderPath(1))), (std::vector<std::int64_t>{3, 7148000}));
+    EXPECT_EQ(figures(db::Database::fromPath(domain::shiftarchive::shiftFolderPath(1))),
+              (std::vector<std::int64_t>{3, 7148000}));
     EXPECT_EQ(figures(db::Database::fromAlias("TempData")), (std::vector<std::int64_t>{0, 0}));
 }
 

@@ -1,6 +1,5 @@
-// The steps that end the old shift's tables and start the new shift's, and what stays of the
-// old shifts: pay-type seeds, the company record's shift number per till, the retention, the
-// archive test of the F5 key and the report's print.
+// The steps that end the old shift's tables and start the new shift's: pay-type seeds, the
+// company record's shift number per till, and the report's print.
 
 #include "common/printer/tests/capturespooler.h"
 #include "platform/clock/manualclock.h"
@@ -11,15 +10,12 @@
 #include "testing/demo/rowwriter.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
-#include "till/core/cashdraw.h"
-#include "till/core/drawerandcutter.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/devices/cashdraw.h"
+#include "till/devices/drawerandcutter.h"
 #include "till/shift/close/closefinish.h"
 #include "till/shift/close/newshift.h"
 #include "till/shift/close/reportprint.h"
-#include "till/shift/close/retention.h"
-#include "till/shift/close/shiftfolder.h"
-#include "till/shift/close/shiftpaths.h"
 #include "till/shift/close/tests/shiftstation.h"
 
 #include <gtest/gtest.h>
@@ -165,59 +161,6 @@ TEST_F(NewShift, TheCompanyRecordKeepsEachTillsShiftInItsOwnField)
         EXPECT_EQ(company.fieldByName(shiftField).asFloat(), ++shift) << till;
 }
 
-TEST_F(NewShift, TheFolderAndReportFiveHundredShiftsBackAreDeletedWhole)
-{
-    for (const int shift : {1, 11, 12, 13}) {
-        const std::string folder = "C:\\QemPos\\Shifts\\" + std::to_string(shift);
-        station.writeFile(folder + ".Sft", "report");
-        for (int file = 0; file < 120; ++file)
-            station.writeFile(folder + "\\file" + std::to_string(file) + ".txt", "x");
-    }
-    RemoveOldShift(500);
-    EXPECT_TRUE(std::filesystem::exists(shiftFolderPath(1))) << "nothing goes before shift 501 is current";
-    RemoveOldShift(512);
-    EXPECT_FALSE(std::filesystem::exists(shiftFolderPath(12)));
-    EXPECT_FALSE(std::filesystem::exists(shiftReportPath(12)));
-    for (const int kept : {1, 11, 13}) {
-        EXPECT_TRUE(std::filesystem::exists(shiftFolderPath(kept))) << kept;
-        EXPECT_TRUE(std::filesystem::exists(shiftReportPath(kept))) << kept;
-    }
-}
-
-TEST_F(NewShift, AShiftIsArchivedOnceItsSaleLinesAreInItsFolder)
-{
-    EXPECT_FALSE(shiftArchiveExists(41));
-    const auto folder = CreateShiftFolder(41);
-    EXPECT_FALSE(shiftArchiveExists(41)) << "an empty folder holds no shift";
-    tables::CreateSaleMast();
-    db::Database::fromAlias("TempData").copyTable("SaleMast", folder);
-    EXPECT_TRUE(shiftArchiveExists(41));
-}
-
-TEST_F(NewShift, ACopyThatDiffersFromItsTableIsCaught)
-{
-    tables::CreateSaleMast();
-    qem::testing::demo::appendRows("TempData", "SaleMast",
-                                   {{{field::SaleMast::Invoice, "1"}}, {{field::SaleMast::Invoice, "2"}}});
-    const auto temp = db::Database::fromAlias("TempData");
-    const auto folder = CreateShiftFolder(41);
-    temp.copyTable("SaleMast", folder);
-    EXPECT_NO_THROW(verifyCopy(temp, folder, "SaleMast"));
-
-    db::Table copy(folder, "SaleMast");
-    copy.open();
-    copy.last();
-    copy.edit();
-    copy.fieldByName(field::SaleMast::Invoice).setAsString("3");
-    copy.post();
-    EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch);
-    copy.deleteRecord();
-    EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch);
-    tables::CreateRepRec();
-    temp.copyTable("RepRec", folder, "SaleMast");
-    EXPECT_THROW(verifyCopy(temp, folder, "SaleMast"), CopyMismatch) << "another layout";
-}
-
 class ReportPrint : public qem::testing::station::StationTest {
 protected:
     ReportPrint()
@@ -232,9 +175,9 @@ protected:
     qem::printer::testing::CaptureSpooler spooler;
     printer::TRAWPrinter printer{spooler};
     printer::TRAWPrinter slipPrinter{spooler};
-    core::TfrmCashDraw cashDraw{[](const std::string&) {}};
-    core::DrawerAndCutter cutter{slipPrinter, cashDraw};
-    core::PrintFrame frame{printer, cutter};
+    devices::TfrmCashDraw cashDraw{[](const std::string&) {}};
+    devices::DrawerAndCutter cutter{slipPrinter, cashDraw};
+    domain::printing::PrintFrame frame{printer, cutter};
     qem::testing::prompts::ScriptedPrompter prompter;
 };
 

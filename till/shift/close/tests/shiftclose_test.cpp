@@ -1,20 +1,20 @@
 // The whole close on a fixture shift: what it files, what it starts, and that a failure anywhere
 // before its commit changes nothing.
 
+#include "domain/shiftarchive/shiftfolder.h"
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/ini/inifile.h"
 #include "tables/fieldnames.h"
 #include "tables/names.h"
-#include "platform/ini/inifile.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pacing/tests/steppacer.h"
 #include "till/shift/close/closefinish.h"
 #include "till/shift/close/closejournal.h"
 #include "till/shift/close/shiftclose.h"
-#include "till/shift/close/shiftfolder.h"
-#include "till/shift/close/shiftpaths.h"
 #include "till/shift/close/tests/closefixture.h"
 #include "till/shift/close/tests/recordingclosescreen.h"
-#include "till/forecourt/pacing/tests/steppacer.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -62,7 +62,7 @@ TEST_F(ShiftCloseTest, TheClosedShiftIsFiledAndTheNextOneStartsEmpty)
     login[1][4] = db::Value("03:00:01 PM");
     login[1][5] = db::Value(false);
     int copied = 0;
-    for (const auto& name : shiftFolderTables()) {
+    for (const auto& name : domain::shiftarchive::shiftFolderTables()) {
         for (const auto& [table, rows] : expected.tables)
             if (tables::sameName(table, "TempData/" + std::string(name))) {
                 ++copied;
@@ -145,7 +145,7 @@ TEST_F(ShiftCloseTest, AFailureAnywhereBeforeTheCommitChangesNothing)
 TEST_F(ShiftCloseTest, ACloseThatDiedBeforeItsCommitIsToldAtTheNextStartWithItsFolderCleared)
 {
     closejournal::markBegun(FixtureShift, settings.TillId);
-    db::Database::fromAlias("TempData").copyTable("SaleMast", CreateShiftFolder(FixtureShift));
+    db::Database::fromAlias("TempData").copyTable("SaleMast", domain::shiftarchive::CreateShiftFolder(FixtureShift));
 
     const std::string told = "The shift close did not finish; shift 1 is still open. Close it again.";
     prompter.expectError(told);
@@ -154,7 +154,7 @@ TEST_F(ShiftCloseTest, ACloseThatDiedBeforeItsCommitIsToldAtTheNextStartWithItsF
               FixtureShift);
     prompter.verify();
     EXPECT_EQ(logged, std::vector<std::string>{told});
-    EXPECT_TRUE(db::Database::fromPath(shiftFolderPath(FixtureShift)).tableNames().empty());
+    EXPECT_TRUE(db::Database::fromPath(domain::shiftarchive::shiftFolderPath(FixtureShift)).tableNames().empty());
     EXPECT_FALSE(closejournal::begun());
     EXPECT_FALSE(reportUnfinishedClose(prompter, [](const std::string&) {})) << "told once";
 
@@ -308,7 +308,7 @@ TEST_F(ShiftCloseTest, AReportThatCannotBeFiledHoldsBackNoOtherStepAndIsFiledOnT
     };
     const double companyBefore = companyShift();
     // A folder stands where the report file belongs.
-    const auto reportPath = shiftReportPath(FixtureShift);
+    const auto reportPath = domain::shiftarchive::shiftReportPath(FixtureShift);
     std::filesystem::create_directories(reportPath);
     ASSERT_EQ(close(), CloseOutcome::Closed);
 

@@ -1,5 +1,6 @@
 #include "till/shift/close/tests/shiftstation.h"
 
+#include "domain/shiftarchive/shiftpaths.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -10,7 +11,6 @@
 #include "testing/demo/demostationcopy.h"
 #include "testing/demo/rowwriter.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/shift/close/shiftpaths.h"
 
 #include <algorithm>
 #include <memory>
@@ -212,7 +212,7 @@ StationState readStationState(int shift)
     StationState state;
     for (const char* alias : {"TempData", "ConfigData", "PermData", "DispData"})
         readFolder(state, alias, db::Database::fromAlias(alias));
-    const auto folder = shiftFolderPath(shift);
+    const auto folder = domain::shiftarchive::shiftFolderPath(shift);
     if (std::filesystem::exists(folder / db::kDatabaseFileName))
         readFolder(state, "Shift " + std::to_string(shift), db::Database::fromPath(folder));
     const auto file = [&](const std::string& stationPath) {

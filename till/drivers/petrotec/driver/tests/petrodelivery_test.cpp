@@ -57,7 +57,7 @@ TEST_F(PetroDelivery, ACallIsAuthorisedAtTheHosePriceAndItsSaleStoredBeforeTheBo
     EXPECT_EQ(file.read(k::PPL), money(12.34));
     EXPECT_EQ(file.read(k::Hose), 1);
     EXPECT_TRUE(file.read(k::Step(1)));
-    EXPECT_EQ(screen.sounds, std::vector<int>{core::DoCall});
+    EXPECT_EQ(screen.sounds, std::vector<int>{devices::DoCall});
     EXPECT_TRUE(errorLog.empty()) << ::testing::PrintToString(errorLog);
 }
 

@@ -1,0 +1,57 @@
+#include "domain/printing/printframe.h"
+
+#include "platform/text/regionalsettings.h"
+#include "platform/text/stationcharset.h"
+#include "platform/ui/messagetext.h"
+
+#include <algorithm>
+
+namespace qem::domain::printing {
+
+std::string printerBeforeOn(std::string_view entry)
+{
+    return std::string(entry.substr(0, entry.find(" on ")));
+}
+
+PrintJob printJobFor(const PrinterSlot& printer, std::string title)
+{
+    const qem::settings::QemPosIniFile settings;
+    return {printer, settings.read(printer.printer), std::move(title),
+            settings.read(printer.feeds, printer.defaultFeeds)};
+}
+
+std::string notPrintedWarning(std::string_view what)
+{
+    return ui::joinLines({std::string(what) + " did not print.", "Please check the printer."});
+}
+
+PrintFrame::PrintFrame(printer::TRAWPrinter& printer, PaperCutter& cutter) : printer_(printer), cutter_(cutter) {}
+
+bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& lines)
+{
+    std::vector<std::string> bytes;
+    bytes.reserve(lines.size());
+    for (const std::string& line : lines)
+        bytes.push_back(job.text == LineText::Utf8
+                            ? text::toStationCharset(line, text::RegionalSettings::current().codePage)
+                            : line);
+    // A job an earlier print could not end would swallow this one.
+    if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
+        printer_.Abort();
+    printer_.PrinterName = job.printerName;
+    printer_.DocumentTitle = job.title;
+    bool whole = printer_.BeginDoc();
+    for (auto line = bytes.begin(); whole && line != bytes.end(); ++line)
+        whole = printer_.WriteLn(*line);
+    const int feeds = job.end == JobEnd::Nothing ? 0 : std::max(job.feeds, 1);
+    for (int feed = 0; feed < feeds; ++feed)
+        printer_.NewLine();
+    whole = printer_.EndDoc() && whole;
+    if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
+        printer_.Abort();
+    if (job.end == JobEnd::FeedAndCut)
+        cutter_.SendPrinterCodes(job.printer.slot, job.printer.printer);
+    return whole;
+}
+
+}  // namespace qem::domain::printing
