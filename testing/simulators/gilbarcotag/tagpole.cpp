@@ -32,14 +32,14 @@ void TagPole::failNext(int head, int reader, common::TagFault fault, int times)
     heads_.failNext(poleHead(head, reader), fault, times);
 }
 
-common::Bytes TagPole::exchange(common::ByteView written)
+linecodec::Bytes TagPole::exchange(linecodec::ByteView written)
 {
-    common::Bytes back;
+    linecodec::Bytes back;
     for (std::uint8_t address : written) {
         const auto tag = heads_.presented(address);
         if (!tag)
             continue;
-        common::Bytes reply = pole::reply(*tag);
+        linecodec::Bytes reply = pole::reply(*tag);
         const std::optional<common::TagFault> fault = heads_.takeFault(address);
         if (fault == common::TagFault::Silent)
             continue;

@@ -25,12 +25,12 @@ Result<std::uint8_t> addressByte(int reader, int head)
 
 Bytes request(std::uint8_t address)
 {
-    return {Start, address, common::complement(address)};
+    return {Start, address, linecodec::complement(address)};
 }
 
 std::optional<std::uint8_t> readRequest(ByteView request)
 {
-    if (request.size() != RequestBytes || request[0] != Start || request[2] != common::complement(request[1]))
+    if (request.size() != RequestBytes || request[0] != Start || request[2] != linecodec::complement(request[1]))
         return std::nullopt;
     return request[1];
 }

@@ -2,8 +2,8 @@
 // What the tag readers' frames share: the reasons a reply is refused, and the tag number of the
 // readers that send six tag bytes: twelve upper-case hex digits, the last byte received first.
 
-#include "till/drivers/common/codecresult.h"
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/codecresult.h"
+#include "common/linecodec/linebytes.h"
 
 #include <cstddef>
 #include <string>
@@ -11,8 +11,8 @@
 
 namespace qem::till::drivers::tagreaders {
 
-using common::Bytes;
-using common::ByteView;
+using linecodec::Bytes;
+using linecodec::ByteView;
 
 enum class Reject {
     AddressOutOfRange,  // the pump's reader or head does not fit the address byte
@@ -26,7 +26,7 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = common::CodecResult<T, Reject>;
+using Result = linecodec::CodecResult<T, Reject>;
 
 inline constexpr std::size_t SixTagBytes = 6;
 

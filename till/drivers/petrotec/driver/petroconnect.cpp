@@ -161,7 +161,7 @@ void TFrmPetroTecMuliplexer::send(const std::string& bytes)
     if (!line_.isOpen())
         return;
     try {
-        line_.send(common::ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        line_.send(linecodec::ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const std::exception&) {
         voice_.errorLogOnce("petrotec send", "PetroTec Multiplexer - Comms Problem - the line takes no bytes");
     }

@@ -23,7 +23,7 @@ std::string pumpText(int pump) { return "Pump Nu : " + std::to_string(pump) + " 
 
 forecourt::pacing::Task<> TFrmPetroTecMuliplexer::Timer1Timer()
 {
-    const common::Bytes bytes = line_.readWaiting();
+    const linecodec::Bytes bytes = line_.readWaiting();
     if (bytes.empty())
         co_return;
     voice_.lineBacklog(line_.waiting());

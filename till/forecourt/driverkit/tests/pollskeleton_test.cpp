@@ -132,7 +132,7 @@ TEST_F(PollSkeletonTest, TheLineTimersJobWaitsForThePollsExchangeToEnd)
 {
     class SilentLoop final : public qem::testing::simulators::common::SimulatedLoop {
     public:
-        drivers::common::Bytes exchange(drivers::common::ByteView) override { return {}; }
+        linecodec::Bytes exchange(linecodec::ByteView) override { return {}; }
     } loop;
     qem::testing::simulators::common::WireRecord bytes;
     pacing::testing::StepPacer stepped;

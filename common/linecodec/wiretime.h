@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstddef>
 
-namespace qem::till::drivers::common {
+namespace qem::linecodec {
 
 using WireMilliseconds = std::chrono::duration<double, std::milli>;
 
@@ -26,4 +26,4 @@ constexpr WireMilliseconds wireTime(std::size_t bytes, comm::TBaud baud, comm::t
                             baudRate(baud));
 }
 
-}  // namespace qem::till::drivers::common
+}  // namespace qem::linecodec

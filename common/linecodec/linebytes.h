@@ -1,5 +1,5 @@
 #pragma once
-// Bytes as the pump lines carry them, and the two byte codes several makers use: the complement
+// Bytes as the serial lines carry them, and the two byte codes several makers use: the complement
 // that follows a byte as its check, and packed decimal (two digits a byte, the tens high).
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::drivers::common {
+namespace qem::linecodec {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
@@ -110,4 +110,4 @@ constexpr std::optional<std::uint32_t> unpackDecimal(ByteView bytes)
     return static_cast<std::uint32_t>(*value);
 }
 
-}  // namespace qem::till::drivers::common
+}  // namespace qem::linecodec

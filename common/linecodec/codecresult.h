@@ -1,14 +1,14 @@
 #pragma once
-// What a pump codec hands back: a value read from the line (or built for it), or the typed reason
-// why the bytes or the value were refused. Each maker's codec names its own reasons and gives
-// each a text through a `describe(reason)` beside the reason's type.
+// What a serial line codec (a pump's or a tag reader's) hands back: a value read from the line (or
+// built for it), or the typed reason why the bytes or the value were refused. Each codec names its
+// own reasons and gives each a text through a `describe(reason)` beside the reason's type.
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
 
-namespace qem::till::drivers::common {
+namespace qem::linecodec {
 
 template <class T, class Reason>
 class CodecResult {
@@ -39,4 +39,4 @@ private:
     std::variant<T, Reason> state_;
 };
 
-}  // namespace qem::till::drivers::common
+}  // namespace qem::linecodec

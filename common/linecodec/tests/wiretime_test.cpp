@@ -1,10 +1,10 @@
 // Wire time: every framing bit of a byte counts, at the line's rate.
 
-#include "till/drivers/common/wiretime.h"
+#include "common/linecodec/wiretime.h"
 
 #include <gtest/gtest.h>
 
-namespace qem::till::drivers::common {
+namespace qem::linecodec {
 namespace {
 
 TEST(WireTime, CountsStartDataParityAndStopBitsAtTheLinesRate)
@@ -32,4 +32,4 @@ TEST(WireTime, CountsStartDataParityAndStopBitsAtTheLinesRate)
 }
 
 }  // namespace
-}  // namespace qem::till::drivers::common
+}  // namespace qem::linecodec

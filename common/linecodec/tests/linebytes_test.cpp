@@ -1,12 +1,12 @@
 // Packed decimal and complements over every byte value; packed fields and complemented byte runs.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace qem::till::drivers::common {
+namespace qem::linecodec {
 namespace {
 
 TEST(PackedDecimal, ExactlyTheHundredDecimalBytesReadAndEachWritesBackTheSame)
@@ -142,4 +142,4 @@ TEST(PackedFieldRead, ANibbleAboveNineOrAFieldTooWideIsNoNumber)
 }
 
 }  // namespace
-}  // namespace qem::till::drivers::common
+}  // namespace qem::linecodec

@@ -1,10 +1,10 @@
 // Digit bytes: one decimal digit in the low nibble, least significant first.
 
-#include "till/drivers/common/digitbytes.h"
+#include "common/linecodec/digitbytes.h"
 
 #include <gtest/gtest.h>
 
-namespace qem::till::drivers::common {
+namespace qem::linecodec {
 namespace {
 
 TEST(DigitBytes, TravelLeastSignificantFirstAndReadBack)
@@ -42,4 +42,4 @@ TEST(DigitBytes, DigitsBeyondTheWidthAreDropped)
 }
 
 }  // namespace
-}  // namespace qem::till::drivers::common
+}  // namespace qem::linecodec

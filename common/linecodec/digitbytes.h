@@ -2,13 +2,13 @@
 // Decimal digits as several loops carry them: one digit in the low nibble of a byte whose high
 // nibble is 0xE, least significant digit first.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
-namespace qem::till::drivers::common {
+namespace qem::linecodec {
 
 inline constexpr std::uint8_t DigitHigh = 0xE0;  // high nibble of a digit byte
 
@@ -47,4 +47,4 @@ constexpr std::optional<std::uint32_t> readDigitField(ByteView bytes, DigitField
     return readDigits(bytes.subspan(field.first - 1, field.width));
 }
 
-}  // namespace qem::till::drivers::common
+}  // namespace qem::linecodec

@@ -1,12 +1,12 @@
 // A refused result never hands out a value, nor an accepted one a reason.
 
-#include "till/drivers/common/codecresult.h"
+#include "common/linecodec/codecresult.h"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-namespace qem::till::drivers::common::testcodec {
+namespace qem::linecodec::testcodec {
 namespace {
 
 enum class Refusal { Garbled };
@@ -33,4 +33,4 @@ TEST(CodecResult, HoldsEitherTheValueOrTheReason)
 }
 
 }  // namespace
-}  // namespace qem::till::drivers::common::testcodec
+}  // namespace qem::linecodec::testcodec
