@@ -4,11 +4,11 @@
 
 #include "till/drivers/petrotec/driver/petroprot.h"
 
+#include "domain/totes/totetables.h"
 #include "platform/text/floatformat.h"
 #include "till/drivers/petrotec/linetiming.h"
 #include "till/drivers/petrotec/salecheck.h"
 #include "till/drivers/petrotec/scaling.h"
-#include "till/drivers/totes/totetables.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
 
@@ -129,7 +129,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onShiftTotaliser(const Message
         co_return;
     }
     try {
-        totes::storeClosingReading(pump, hose, *litres, text::Currency());
+        domain::totes::storeClosingReading(pump, hose, *litres, text::Currency());
         answer(Acknowledge);
     } catch (const std::exception&) {
         // Not acknowledged: the box sends the reading again.

@@ -3,9 +3,9 @@
 
 #include "till/drivers/wayne/driver/waynem70.h"
 
+#include "domain/totes/totetables.h"
 #include "platform/text/regionalsettings.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/drivers/totes/totetables.h"
 #include "till/drivers/wayne/readings.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
 #include "till/forecourt/pumpfile.h"
@@ -97,7 +97,7 @@ forecourt::pacing::Task<std::optional<double>> TfrmWayneM70::ReadSaleTotaliser(i
 forecourt::pacing::Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
 {
     try {
-        if (!totes::hasTotaliseRow(pump))
+        if (!domain::totes::hasTotaliseRow(pump))
             co_return false;
         const LinePump onLine = *LinePump::of(pump);
         WriteProtocolLog("TX", pump, "Ask Volume Totalisers");
@@ -113,8 +113,8 @@ forecourt::pacing::Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
         if (!litres || !money)
             co_return false;
         // The log row first: it holds the reading stored before this one.
-        totes::WriteToteLog(pump, 1, totaliserLitres(*litres), context_.clock.now());
-        co_return totes::storeClosingReading(pump, 1, totaliserLitres(*litres), totaliserMoney(*money));
+        domain::totes::WriteToteLog(pump, 1, totaliserLitres(*litres), context_.clock.now());
+        co_return domain::totes::storeClosingReading(pump, 1, totaliserLitres(*litres), totaliserMoney(*money));
     } catch (const std::exception&) {
         co_return false;
     }

@@ -1,4 +1,4 @@
-#include "till/drivers/totes/totetables.h"
+#include "domain/totes/totetables.h"
 
 #include "platform/clock/localdatetime.h"
 #include "platform/db/table.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::drivers::totes {
+namespace qem::domain::totes {
 namespace {
 
 class ToteTablesTest : public testing::station::StationTest {
@@ -119,4 +119,4 @@ TEST_F(ToteTablesTest, AHistoryRowThatCannotBeWrittenIsLoggedAndLeavesNoRow)
 }
 
 }  // namespace
-}  // namespace qem::till::drivers::totes
+}  // namespace qem::domain::totes

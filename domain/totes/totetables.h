@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace qem::till::drivers::totes {
+namespace qem::domain::totes {
 
 struct ToteHistRow {
     int Period = 0;     // the active period, as the shift close read it
@@ -40,4 +40,4 @@ bool storeClosingReading(int pump, int hose, std::optional<double> litres, std::
 // Throws the engine's errors.
 void WriteToteLog(int pump, int hose, double reading, clock::LocalDateTime now);
 
-}  // namespace qem::till::drivers::totes
+}  // namespace qem::domain::totes

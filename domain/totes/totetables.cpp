@@ -1,4 +1,4 @@
-#include "till/drivers/totes/totetables.h"
+#include "domain/totes/totetables.h"
 
 #include "platform/db/table.h"
 #include "platform/text/dateformat.h"
@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace qem::till::drivers::totes {
+namespace qem::domain::totes {
 namespace {
 
 constexpr std::string_view ConfigData = "ConfigData";
@@ -103,4 +103,4 @@ void WriteToteLog(int pump, int hose, double reading, clock::LocalDateTime now)
     log.close();
 }
 
-}  // namespace qem::till::drivers::totes
+}  // namespace qem::domain::totes
