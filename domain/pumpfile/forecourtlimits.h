@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 
 inline constexpr std::size_t MaxPumps = 32;      // pumps are numbered 1..32
 inline constexpr std::size_t HosesPerPump = 4;   // hoses 1..4
@@ -18,4 +18,4 @@ inline constexpr std::size_t PumpAccNumLength = 20;
 inline constexpr std::size_t PumpAccNameLength = 40;
 inline constexpr std::size_t PumpVechNumLength = 20;
 
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

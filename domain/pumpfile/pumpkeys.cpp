@@ -1,12 +1,12 @@
-#include "till/forecourt/pumpkeys.h"
+#include "domain/pumpfile/pumpkeys.h"
 
-#include "till/forecourt/forecourtlimits.h"
+#include "domain/pumpfile/forecourtlimits.h"
 
 #include <array>
 #include <cstddef>
 #include <stdexcept>
 
-namespace qem::till::forecourt::pumpkeys {
+namespace qem::domain::pumpfile::pumpkeys {
 namespace {
 
 using HoseNames = std::array<std::string_view, HosesPerPump>;
@@ -38,4 +38,4 @@ PumpKey<double> HoseCall(int hose) { return {"Totes", numbered(hoseCallNames, ho
 PumpKey<double> HoseInit(int hose) { return {"Totes", numbered(hoseInitNames, hose)}; }
 PumpKey<double> HoseSale(int hose) { return {"Totes", numbered(hoseSaleNames, hose)}; }
 
-}  // namespace qem::till::forecourt::pumpkeys
+}  // namespace qem::domain::pumpfile::pumpkeys

@@ -1,13 +1,13 @@
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
+#include "domain/pumpfile/forecourtlimits.h"
 #include "platform/ini/inidocument.h"
 #include "platform/ini/sharedfile.h"
 #include "platform/paths/paths.h"
-#include "till/forecourt/forecourtlimits.h"
 
 #include <stdexcept>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 namespace {
 
 ini::IniDocument loadDocument(const std::filesystem::path& file)
@@ -134,4 +134,4 @@ void PumpFile::resetAfterSale()
     });
 }
 
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 
 template <typename T>
 struct PumpKey {
@@ -72,4 +72,4 @@ PumpKey<double> HoseInit(int hose);     // [Totes] Hose1Init ..
 PumpKey<double> HoseSale(int hose);     // [Totes] Hose1Sale ..
 
 }  // namespace pumpkeys
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

@@ -1,11 +1,11 @@
-#include "till/forecourt/pumpvalues.h"
+#include "domain/pumpfile/pumpvalues.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 namespace {
 
 TEST(PumpValues, WrittenAsTheFilesSpellThem)
@@ -60,4 +60,4 @@ TEST(PumpValues, AnyNonZeroIntegerIsTrue)
 }
 
 }  // namespace
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 
 template <typename T, std::size_t N>
 class OneBasedArray {
@@ -40,4 +40,4 @@ private:
     std::array<T, N> items_{};
 };
 
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

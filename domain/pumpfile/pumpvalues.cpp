@@ -1,11 +1,11 @@
-#include "till/forecourt/pumpvalues.h"
+#include "domain/pumpfile/pumpvalues.h"
 
 #include "platform/ini/inivalues.h"
 
 #include <sstream>
 #include <stdexcept>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 
 template <>
 std::optional<bool> parsePumpValue<bool>(std::string_view text)
@@ -76,4 +76,4 @@ std::string formatPumpValue(const std::string& value)
     return value;
 }
 
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 
 template <typename T>
 std::optional<T> parsePumpValue(std::string_view text);
@@ -33,4 +33,4 @@ std::string formatPumpValue(double value);
 std::string formatPumpValue(text::Currency value);  // exact: "12.5", "-0.0001", "0"
 std::string formatPumpValue(const std::string& value);
 
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

@@ -2,15 +2,15 @@
 // Everything a pump's file "Pump<n>.Ini" holds, section by section, with the values a missing
 // file or key reads as: not delivering, no sale pending, hose 0, every flag clear.
 
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/onebasedarray.h"
+#include "domain/pumpfile/pumpkeys.h"
 #include "platform/text/currency.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/onebasedarray.h"
-#include "till/forecourt/pumpkeys.h"
 
 #include <optional>
 #include <string>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 
 struct PumpFileState {
     struct MainSection {
@@ -147,4 +147,4 @@ void forEachPumpFileValue(State& state, Visit&& visit)
     visit(k::GilbarcoNew, state.Gilbarco.New);
 }
 
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

@@ -1,11 +1,11 @@
-#include "till/forecourt/pumpkeys.h"
+#include "domain/pumpfile/pumpkeys.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string_view>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 namespace {
 
 struct Spelling {
@@ -95,4 +95,4 @@ TEST(PumpKeys, NumberedKeysRefuseNumbersOutsideTheirRange)
 }
 
 }  // namespace
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

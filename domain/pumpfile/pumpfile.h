@@ -5,11 +5,11 @@
 // step, so a set of values written together is found together or not at all, even when the till
 // dies half-way.
 
+#include "domain/pumpfile/pumpfilestate.h"
+#include "domain/pumpfile/pumpkeys.h"
+#include "domain/pumpfile/pumpvalues.h"
 #include "platform/ini/inidocument.h"
 #include "platform/text/currency.h"
-#include "till/forecourt/pumpfilestate.h"
-#include "till/forecourt/pumpkeys.h"
-#include "till/forecourt/pumpvalues.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 
 // Values to be written to a pump file in one step, in the order they are set.
 class PumpFileChanges {
@@ -123,4 +123,4 @@ private:
 // A driver's read of a finished sale from the pump: the sale's values and step One together.
 PumpFileChanges saleDataChanges(text::Currency money, double liter, text::Currency ppl);
 
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile

@@ -1,4 +1,4 @@
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include "platform/ini/inifile.h"
 #include "testing/station/tempstation.h"
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::till::forecourt {
+namespace qem::domain::pumpfile {
 namespace {
 
 namespace k = pumpkeys;
@@ -308,4 +308,4 @@ TEST_F(PumpFileTest, ResetAfterSaleClearsTheSaleAndKeepsConfigurationAndTotalise
 }
 
 }  // namespace
-}  // namespace qem::till::forecourt
+}  // namespace qem::domain::pumpfile
