@@ -2,7 +2,7 @@
 // One pump's file "Pump<n>.Ini" in the Windows folder: what a pump was doing and what its pending
 // sale is, kept across restarts and shared with the drivers and the configuration program.
 // Nothing is cached: every read takes the file as it is now, and every write replaces it in one
-// step, so a set of values written together is found together or not at all, even when the till
+// step, so a set of values written together is found together or not at all, even when the writer
 // dies half-way.
 
 #include "domain/pumpfile/pumpfilestate.h"

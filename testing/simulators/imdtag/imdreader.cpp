@@ -1,12 +1,12 @@
 #include "testing/simulators/imdtag/imdreader.h"
 
-#include "till/drivers/tagreaders/imdframes.h"
+#include "domain/tagframes/imdframes.h"
 
 #include <stdexcept>
 
 namespace qem::testing::simulators::imdtag {
 
-namespace imd = till::drivers::tagreaders::imd;
+namespace imd = domain::tagframes::imd;
 
 namespace {
 

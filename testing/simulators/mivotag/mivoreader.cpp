@@ -1,12 +1,12 @@
 #include "testing/simulators/mivotag/mivoreader.h"
 
-#include "till/drivers/tagreaders/mivoframes.h"
+#include "domain/tagframes/mivoframes.h"
 
 #include <stdexcept>
 
 namespace qem::testing::simulators::mivotag {
 
-namespace mivo = till::drivers::tagreaders::mivo;
+namespace mivo = domain::tagframes::mivo;
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "testing/simulators/mpitag/mpireader.h"
 
-#include "till/drivers/tagreaders/mpiframes.h"
+#include "domain/tagframes/mpiframes.h"
 
 #include <stdexcept>
 
 namespace qem::testing::simulators::mpitag {
 
-namespace mpi = till::drivers::tagreaders::mpi;
+namespace mpi = domain::tagframes::mpi;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::size_t mpiEchoCheckAt = 2;
 
 void MpiReader::present(int reader, int head, std::string_view tag)
 {
-    heads_.present(mpiHead(reader, head), till::drivers::tagreaders::sixByteTagBytes(tag));
+    heads_.present(mpiHead(reader, head), domain::tagframes::sixByteTagBytes(tag));
 }
 
 void MpiReader::takeAway(int reader, int head)
@@ -64,7 +64,7 @@ void MpiReader::answer(linecodec::Bytes& back)
     if (!address)
         return;
     linecodec::Bytes reply =
-        mpi::reply(heads_.presented(*address).value_or(linecodec::Bytes(till::drivers::tagreaders::SixTagBytes, 0)));
+        mpi::reply(heads_.presented(*address).value_or(linecodec::Bytes(domain::tagframes::SixTagBytes, 0)));
     if (fault == common::TagFault::Short)
         reply.resize(mpiShortReply);
     back.insert(back.end(), reply.begin(), reply.end());

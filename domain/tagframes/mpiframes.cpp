@@ -1,6 +1,6 @@
-#include "till/drivers/tagreaders/mpiframes.h"
+#include "domain/tagframes/mpiframes.h"
 
-namespace qem::till::drivers::tagreaders::mpi {
+namespace qem::domain::tagframes::mpi {
 
 namespace {
 
@@ -49,4 +49,4 @@ Bytes reply(ByteView tagBytes)
     return bytes;
 }
 
-}  // namespace qem::till::drivers::tagreaders::mpi
+}  // namespace qem::domain::tagframes::mpi

@@ -1,6 +1,6 @@
-#include "till/drivers/tagreaders/mivoframes.h"
+#include "domain/tagframes/mivoframes.h"
 
-namespace qem::till::drivers::tagreaders::mivo {
+namespace qem::domain::tagframes::mivo {
 
 namespace {
 
@@ -39,4 +39,4 @@ Bytes reply(std::uint8_t address, std::int32_t number)
             '\n'};
 }
 
-}  // namespace qem::till::drivers::tagreaders::mivo
+}  // namespace qem::domain::tagframes::mivo

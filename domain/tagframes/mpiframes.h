@@ -1,15 +1,15 @@
 #pragma once
-// The MPI reader at 4800 baud: the till sends "U" (0x55), the address byte (the head's offset in
+// The MPI reader at 4800 baud: the host sends "U" (0x55), the address byte (the head's offset in
 // the high nibble, the reader in the low one) and its complement; the reader echoes the three
-// bytes, then sends the six bytes of the tag presented at that head and a seventh that the till
+// bytes, then sends the six bytes of the tag presented at that head and a seventh that the host
 // does not examine. Six zero bytes mean no tag.
 
-#include "till/drivers/tagreaders/tagframe.h"
+#include "domain/tagframes/tagframe.h"
 
 #include <cstdint>
 #include <optional>
 
-namespace qem::till::drivers::tagreaders::mpi {
+namespace qem::domain::tagframes::mpi {
 
 inline constexpr std::uint8_t Start = 0x55;
 inline constexpr std::size_t RequestBytes = 3;
@@ -30,4 +30,4 @@ std::optional<std::uint8_t> readRequest(ByteView request);
 Result<std::string> decodeReply(ByteView reply);
 Bytes reply(ByteView tagBytes);
 
-}  // namespace qem::till::drivers::tagreaders::mpi
+}  // namespace qem::domain::tagframes::mpi

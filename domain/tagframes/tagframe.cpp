@@ -1,10 +1,10 @@
-#include "till/drivers/tagreaders/tagframe.h"
+#include "domain/tagframes/tagframe.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
-namespace qem::till::drivers::tagreaders {
+namespace qem::domain::tagframes {
 
 std::string_view describe(Reject reason)
 {
@@ -49,4 +49,4 @@ Bytes sixByteTagBytes(std::string_view tag)
     return bytes;
 }
 
-}  // namespace qem::till::drivers::tagreaders
+}  // namespace qem::domain::tagframes

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::drivers::tagreaders {
+namespace qem::domain::tagframes {
 
 using linecodec::Bytes;
 using linecodec::ByteView;
@@ -37,4 +37,4 @@ std::string sixByteTag(ByteView received);
 // text that is not twelve hex digits.
 Bytes sixByteTagBytes(std::string_view tag);
 
-}  // namespace qem::till::drivers::tagreaders
+}  // namespace qem::domain::tagframes

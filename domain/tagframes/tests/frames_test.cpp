@@ -1,10 +1,10 @@
 // The tag readers' frames: the address bytes, the tag numbers each reader's reply gives, and the
 // replies refused rather than taken for a tag.
 
-#include "till/drivers/tagreaders/imdframes.h"
-#include "till/drivers/tagreaders/mivoframes.h"
-#include "till/drivers/tagreaders/mpiframes.h"
-#include "till/drivers/tagreaders/poleframes.h"
+#include "domain/tagframes/imdframes.h"
+#include "domain/tagframes/mivoframes.h"
+#include "domain/tagframes/mpiframes.h"
+#include "domain/tagframes/poleframes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace qem::till::drivers::tagreaders {
+namespace qem::domain::tagframes {
 namespace {
 
 // The accepted tag, or the reason of a refusal.
@@ -132,4 +132,4 @@ TEST(SixByteTag, TextAndBytesRoundTripAndBadTextIsRefused)
 }
 
 }  // namespace
-}  // namespace qem::till::drivers::tagreaders
+}  // namespace qem::domain::tagframes

@@ -1,14 +1,14 @@
 #pragma once
-// The Gilbarco tag pole at 4800 baud: the till sends one address byte, the head in the top three
+// The Gilbarco tag pole at 4800 baud: the host sends one address byte, the head in the top three
 // bits and the reader in the low five; the pole answers with the six bytes of the tag presented
 // at that head and a check byte, the low byte of their sum. It answers nothing, or six zero
 // bytes, when no tag is presented.
 
-#include "till/drivers/tagreaders/tagframe.h"
+#include "domain/tagframes/tagframe.h"
 
 #include <cstdint>
 
-namespace qem::till::drivers::tagreaders::pole {
+namespace qem::domain::tagframes::pole {
 
 inline constexpr int LastHead = 7;
 inline constexpr int LastReader = 31;
@@ -34,4 +34,4 @@ Result<std::string> decodeReply(ByteView reply, CheckRule rule);
 // The six tag bytes and their check, as the pole sends them.
 Bytes reply(ByteView tagBytes);
 
-}  // namespace qem::till::drivers::tagreaders::pole
+}  // namespace qem::domain::tagframes::pole

@@ -1,8 +1,8 @@
-#include "till/drivers/tagreaders/imdframes.h"
+#include "domain/tagframes/imdframes.h"
 
 #include <numeric>
 
-namespace qem::till::drivers::tagreaders::imd {
+namespace qem::domain::tagframes::imd {
 
 namespace {
 
@@ -22,4 +22,4 @@ Result<std::string> decodeNumber(ByteView data)
     return std::to_string(imdNumberScale * std::accumulate(data.begin(), data.end(), 0L));
 }
 
-}  // namespace qem::till::drivers::tagreaders::imd
+}  // namespace qem::domain::tagframes::imd

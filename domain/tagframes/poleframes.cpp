@@ -1,8 +1,8 @@
-#include "till/drivers/tagreaders/poleframes.h"
+#include "domain/tagframes/poleframes.h"
 
 #include <numeric>
 
-namespace qem::till::drivers::tagreaders::pole {
+namespace qem::domain::tagframes::pole {
 
 namespace {
 
@@ -49,4 +49,4 @@ Bytes reply(ByteView tagBytes)
     return bytes;
 }
 
-}  // namespace qem::till::drivers::tagreaders::pole
+}  // namespace qem::domain::tagframes::pole
