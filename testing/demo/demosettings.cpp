@@ -6,7 +6,7 @@
 
 #include "common/settings/protoini.h"
 #include "common/settings/qemposini.h"
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <string>
 
@@ -103,7 +103,7 @@ void writePumpSettings(const DemoForecourt& forecourt)
 {
     for (int pump = 1; pump <= kDemoPumps; ++pump)
         if (forecourt.gilbarcoNew)
-            till::forecourt::PumpFile(pump).write(till::forecourt::pumpkeys::GilbarcoNew, true);
+            domain::pumpfile::PumpFile(pump).write(domain::pumpfile::pumpkeys::GilbarcoNew, true);
 }
 
 }  // namespace

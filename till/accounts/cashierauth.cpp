@@ -1,7 +1,7 @@
 #include "till/accounts/cashierauth.h"
 
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <utility>
 
@@ -15,11 +15,11 @@ WaitingAccount takeWaitingAccount(forecourt::posting::CurrentPumpSale& sale)
 bool AuthoriseDebtor(const std::string& attendant, CashierAuthTarget& target)
 {
     const int pump = target.waiting.CashierAuthPump;
-    if (pump < 1 || pump > static_cast<int>(forecourt::MaxPumps))
+    if (pump < 1 || pump > static_cast<int>(domain::pumpfile::MaxPumps))
         return false;
-    forecourt::PumpFile(pump).write(forecourt::pumpkeys::Attendant, attendant);
+    domain::pumpfile::PumpFile(pump).write(domain::pumpfile::pumpkeys::Attendant, attendant);
     target.sale.Attendant = attendant;
-    target.pumps[pump].PumpAttendant = attendant.substr(0, forecourt::PumpAttendantLength);
+    target.pumps[pump].PumpAttendant = attendant.substr(0, domain::pumpfile::PumpAttendantLength);
     if (target.repaintPumps)
         target.repaintPumps();
     target.pumps[pump].PumpCashierAuth = true;

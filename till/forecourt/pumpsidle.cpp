@@ -1,7 +1,7 @@
 #include "till/forecourt/pumpsidle.h"
 
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,10 +10,10 @@ namespace qem::till::forecourt {
 
 bool AllPumpsIdle(int pumpCount)
 {
-    const int last = std::clamp(pumpCount, 1, static_cast<int>(MaxPumps));
+    const int last = std::clamp(pumpCount, 1, static_cast<int>(domain::pumpfile::MaxPumps));
     for (int pump = 1; pump <= last; ++pump) {
         try {
-            const std::string status = PumpFile(pump).read(pumpkeys::Status);
+            const std::string status = domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::Status);
             if (status == "Call" || status == "Disp")
                 return false;
         } catch (const std::exception&) {

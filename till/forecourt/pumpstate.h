@@ -4,9 +4,9 @@
 // the totaliser handshakes. The host, the drivers, the posting and the main screen all work on
 // one PumpStates, from the main thread. Members keep the names the drivers and screens use.
 
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/onebasedarray.h"
 #include "till/forecourt/dispenserstate.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/onebasedarray.h"
 
 #include <cstdint>
 #include <string>
@@ -44,7 +44,7 @@ struct PumpState {
     bool PumpAuthorised = false;  // mirrors [Main] IdleToSale
     std::int32_t PumpErrorCount = 0;
     std::int32_t PumpDispenserType = 0;
-    OneBasedArray<bool, SaleSteps> SaleStepDone{};  // mirrors [Sale] One .. Seven
+    domain::pumpfile::OneBasedArray<bool, domain::pumpfile::SaleSteps> SaleStepDone{};  // mirrors [Sale] One .. Seven
     std::int32_t PumpSaleFailCount = 0;
     std::int16_t PumpStackCount = 0;
     std::int32_t PumpCallHose = 0;    // Tokheim A: hose lifted at the call, mirrors [Main] Hose
@@ -55,12 +55,14 @@ struct PumpState {
     bool PumpManualAuth = false;
     bool PumpTruckPreset = false;
     bool PumpPresetPending = false;
-    OneBasedArray<double, PresetValues> PumpPreset{};  // [1] price per litre, [3] litres, [4] money
+    // [1] price per litre, [3] litres, [4] money
+    domain::pumpfile::OneBasedArray<double, domain::pumpfile::PresetValues> PumpPreset{};
     bool PumpPriceChange = false;
 
     // Tags and accounts.
     std::string PumpTagNumber;
-    OneBasedArray<bool, TagRequirements> TagRequirement{};  // by TagRequirementIndex
+    // Indexed by TagRequirementIndex.
+    domain::pumpfile::OneBasedArray<bool, domain::pumpfile::TagRequirements> TagRequirement{};
     std::string PumpAttendant;  // at most PumpAttendantLength characters
     std::string PumpAccNum;     // at most PumpAccNumLength
     std::string PumpAccName;    // at most PumpAccNameLength
@@ -75,7 +77,7 @@ struct PumpState {
     bool PumpVariance = false;
     bool PumpResetFlag = false;
     bool PumpTotesRead = false;
-    OneBasedArray<bool, HosesPerPump> HoseTotesRead{};
+    domain::pumpfile::OneBasedArray<bool, domain::pumpfile::HosesPerPump> HoseTotesRead{};
     bool PumpCallTotesRead = false;
     bool PumpTotesPending = false;
     bool PumpSaleTotesOK = false;
@@ -96,6 +98,6 @@ struct PumpState {
     friend bool operator==(const PumpState&, const PumpState&) = default;
 };
 
-using PumpStates = OneBasedArray<PumpState, MaxPumps>;
+using PumpStates = domain::pumpfile::OneBasedArray<PumpState, domain::pumpfile::MaxPumps>;
 
 }  // namespace qem::till::forecourt

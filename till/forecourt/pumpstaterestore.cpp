@@ -1,6 +1,6 @@
 #include "till/forecourt/pumpstaterestore.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@ namespace qem::till::forecourt {
 void restorePumpStates(PumpStates& pumps, int pumpCount)
 {
     for (int number = 1; number <= std::min(pumpCount, PumpStates::Last); ++number) {
-        const PumpFileState file = PumpFile(number).load();
+        const domain::pumpfile::PumpFileState file = domain::pumpfile::PumpFile(number).load();
         PumpState& pump = pumps[number];
         pump.SaleStepDone = file.Sale.Step;
         pump.PumpIdleToDisp = file.Main.IdleToDisp;

@@ -1,8 +1,8 @@
 #include "till/setup/pumpclear.h"
 
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/text/convert.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <exception>
 #include <filesystem>
@@ -18,7 +18,7 @@ constexpr std::int32_t UnknownDispenserType = 255;
 bool salePending(int pump)
 {
     try {
-        return forecourt::PumpFile(pump).read(forecourt::pumpkeys::IdleToDisp);
+        return domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::IdleToDisp);
     } catch (const std::exception&) {
         return true;  // a file that cannot be read may still hold the sale
     }
@@ -27,7 +27,7 @@ bool salePending(int pump)
 double pendingLitres(int pump)
 {
     try {
-        return forecourt::PumpFile(pump).read(forecourt::pumpkeys::Liter);
+        return domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::Liter);
     } catch (const std::exception&) {
         return 0.0;
     }
@@ -47,9 +47,9 @@ forecourt::pacing::Task<PumpClearOutcome> PumpClear::run()
     if (!entry || entry->empty())
         co_return PumpClearOutcome::Cancelled;
     const auto pump = text::tryStrToInt(*entry);
-    if (!pump || *pump < 1 || *pump > static_cast<std::int64_t>(forecourt::MaxPumps)) {
+    if (!pump || *pump < 1 || *pump > static_cast<std::int64_t>(domain::pumpfile::MaxPumps)) {
         prompter_.error("There is no pump " + *entry + ". Please type a pump number from 1 to " +
-                        std::to_string(forecourt::MaxPumps) + ".");
+                        std::to_string(domain::pumpfile::MaxPumps) + ".");
         co_return PumpClearOutcome::NotAPump;
     }
     co_return co_await clear(static_cast<int>(*pump));
@@ -88,7 +88,7 @@ forecourt::pacing::Task<> PumpClear::ResetPumpState(int pump)
     for (auto& done : forecourt_.pumps[pump].SaleStepDone)
         done = false;
     std::error_code error;
-    std::filesystem::remove(forecourt::PumpFile(pump).path(), error);
+    std::filesystem::remove(domain::pumpfile::PumpFile(pump).path(), error);
     note("Reset Pump Nu : " + std::to_string(pump));
 }
 

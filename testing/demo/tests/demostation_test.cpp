@@ -3,6 +3,7 @@
 #include "testing/demo/demostation.h"
 
 #include "common/settings/protoini.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/aliases.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
@@ -12,7 +13,6 @@
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demoaccounts.h"
 #include "testing/station/tempstation.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +202,7 @@ TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks
         EXPECT_EQ(pumps.fieldByName(f::Interface).asString(), "1");
         EXPECT_EQ(pumps.fieldByName(f::Loop).asInteger(), 1);
         // Counting in hundredths, the pump's four price digits hold every demo price.
-        EXPECT_TRUE(till::forecourt::PumpFile(pump).read(till::forecourt::pumpkeys::GilbarcoNew));
+        EXPECT_TRUE(domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::GilbarcoNew));
         EXPECT_FALSE(pumps.fieldByName(f::Region).asString().empty());
         EXPECT_FALSE(pumps.fieldByName(f::CommaLit).asString().empty());
         const auto hoses = pumps.fieldByName(f::NumberHose).asInteger();
@@ -310,7 +310,7 @@ TEST(DemoStationPumps, TokheimPumpsRunOnLoopAInRegion1WithADeliveryLimit)
         EXPECT_EQ(pumps.fieldByName(f::PumpType).asString(), "Tokheim A");
         EXPECT_EQ(pumps.fieldByName(f::Region).asString().front(), '1');
         EXPECT_GT(pumps.fieldByName(f::MaxDel).asInteger(), 0);
-        EXPECT_FALSE(till::forecourt::PumpFile(pump).read(till::forecourt::pumpkeys::GilbarcoNew));
+        EXPECT_FALSE(domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::GilbarcoNew));
         hoses.push_back(pumps.fieldByName(f::NumberHose).asInteger());
     }
     EXPECT_EQ(hoses, (std::vector<std::int64_t>{1, 4, 1, 4}));

@@ -3,12 +3,12 @@
 // loop carries back come out. A maker's simulator implements this and nothing of the serving: the
 // pty, the clock, the in-memory line, the customers and the program are this kit's.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 namespace qem::testing::simulators::common {
 
-using till::drivers::common::Bytes;
-using till::drivers::common::ByteView;
+using linecodec::Bytes;
+using linecodec::ByteView;
 
 class SimulatedLoop {
 public:

@@ -2,13 +2,13 @@
 
 namespace qem::testing::simulators::common {
 
-std::optional<till::drivers::common::Bytes> TagHeads::presented(int head) const
+std::optional<linecodec::Bytes> TagHeads::presented(int head) const
 {
     const auto found = presented_.find(head);
     return found == presented_.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<till::drivers::common::Bytes> TagHeads::read(int head)
+std::optional<linecodec::Bytes> TagHeads::read(int head)
 {
     auto tag = presented(head);
     if (tag)

@@ -4,7 +4,7 @@
 // short, spoil their check or keep them silent. A head is known by the address the reader's
 // frames give it; a tag is the bytes the reader sends for it.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 #include <map>
 #include <optional>
@@ -20,11 +20,11 @@ enum class TagFault {
 
 class TagHeads {
 public:
-    void present(int head, till::drivers::common::Bytes tag) { presented_[head] = std::move(tag); }
+    void present(int head, linecodec::Bytes tag) { presented_[head] = std::move(tag); }
     void takeAway(int head) { presented_.erase(head); }
-    std::optional<till::drivers::common::Bytes> presented(int head) const;
+    std::optional<linecodec::Bytes> presented(int head) const;
     // What a read of the head answers with; counts the read when a tag is there.
-    std::optional<till::drivers::common::Bytes> read(int head);
+    std::optional<linecodec::Bytes> read(int head);
     // Reads that found a tag at the head.
     int reads(int head) const;
 
@@ -38,7 +38,7 @@ private:
         TagFault fault;
         int times;
     };
-    std::map<int, till::drivers::common::Bytes> presented_;
+    std::map<int, linecodec::Bytes> presented_;
     std::map<int, PendingFault> faults_;
     std::map<int, int> reads_;
 };

@@ -1,10 +1,10 @@
 #include "testing/simulators/gilbarcotag/tagpole.h"
 
-#include "till/drivers/tagreaders/poleframes.h"
+#include "domain/tagframes/poleframes.h"
 
 namespace qem::testing::simulators::gilbarcotag {
 
-namespace pole = till::drivers::tagreaders::pole;
+namespace pole = domain::tagframes::pole;
 
 namespace {
 
@@ -13,13 +13,13 @@ int poleHead(int head, int reader)
     return pole::addressByte(head, reader).value();
 }
 
-constexpr std::size_t poleShortReply = till::drivers::tagreaders::SixTagBytes;
+constexpr std::size_t poleShortReply = domain::tagframes::SixTagBytes;
 
 }  // namespace
 
 void TagPole::present(int head, int reader, std::string_view tag)
 {
-    heads_.present(poleHead(head, reader), till::drivers::tagreaders::sixByteTagBytes(tag));
+    heads_.present(poleHead(head, reader), domain::tagframes::sixByteTagBytes(tag));
 }
 
 void TagPole::takeAway(int head, int reader)
@@ -32,14 +32,14 @@ void TagPole::failNext(int head, int reader, common::TagFault fault, int times)
     heads_.failNext(poleHead(head, reader), fault, times);
 }
 
-common::Bytes TagPole::exchange(common::ByteView written)
+linecodec::Bytes TagPole::exchange(linecodec::ByteView written)
 {
-    common::Bytes back;
+    linecodec::Bytes back;
     for (std::uint8_t address : written) {
         const auto tag = heads_.presented(address);
         if (!tag)
             continue;
-        common::Bytes reply = pole::reply(*tag);
+        linecodec::Bytes reply = pole::reply(*tag);
         const std::optional<common::TagFault> fault = heads_.takeFault(address);
         if (fault == common::TagFault::Silent)
             continue;

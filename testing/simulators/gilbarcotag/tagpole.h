@@ -21,7 +21,7 @@ public:
     void takeAway(int head, int reader);
     void failNext(int head, int reader, common::TagFault fault, int times = 1);
 
-    common::Bytes exchange(common::ByteView written) override;
+    linecodec::Bytes exchange(linecodec::ByteView written) override;
 
 private:
     common::TagHeads heads_;

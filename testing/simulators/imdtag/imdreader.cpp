@@ -1,12 +1,12 @@
 #include "testing/simulators/imdtag/imdreader.h"
 
-#include "till/drivers/tagreaders/imdframes.h"
+#include "domain/tagframes/imdframes.h"
 
 #include <stdexcept>
 
 namespace qem::testing::simulators::imdtag {
 
-namespace imd = till::drivers::tagreaders::imd;
+namespace imd = domain::tagframes::imd;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::uint8_t imdRefusal = 0x80;
 
 }  // namespace
 
-void ImdReader::present(int tag, common::Bytes data)
+void ImdReader::present(int tag, linecodec::Bytes data)
 {
     const int head = imdHead(tag);
     held_[head] = data;
@@ -46,14 +46,14 @@ bool ImdReader::holdsNumber(int tag) const
     return held_.contains(imdHead(tag));
 }
 
-common::Bytes ImdReader::exchange(common::ByteView written)
+linecodec::Bytes ImdReader::exchange(linecodec::ByteView written)
 {
-    common::Bytes back;
+    linecodec::Bytes back;
     for (std::uint8_t byte : written) take(byte, back);
     return back;
 }
 
-void ImdReader::take(std::uint8_t byte, common::Bytes& back)
+void ImdReader::take(std::uint8_t byte, linecodec::Bytes& back)
 {
     if (byte == imd::Attention) {
         stage_ = Stage::Awake;
@@ -64,7 +64,7 @@ void ImdReader::take(std::uint8_t byte, common::Bytes& back)
     case Stage::Awake: nameHead(byte, back); return;
     case Stage::Answered:
         if (byte == imd::SendNumber && !sendsNoData_) {
-            const common::Bytes& data = held_.at(head_);
+            const linecodec::Bytes& data = held_.at(head_);
             back.insert(back.end(), data.begin(), data.end());
         }
         letGoBytes_ = byte == imd::LetGo[letGoBytes_] ? letGoBytes_ + 1 : 0;
@@ -76,7 +76,7 @@ void ImdReader::take(std::uint8_t byte, common::Bytes& back)
     }
 }
 
-void ImdReader::nameHead(int head, common::Bytes& back)
+void ImdReader::nameHead(int head, linecodec::Bytes& back)
 {
     stage_ = Stage::Asleep;
     if (!held_.contains(head))

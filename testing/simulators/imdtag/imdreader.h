@@ -21,22 +21,22 @@ inline constexpr std::chrono::milliseconds ServeThreshold{10};
 class ImdReader final : public common::SimulatedLoop {
 public:
     // `data`: the tag's data bytes; the till reads 1024 × their sum. `tag`: the pump's Tag.
-    void present(int tag, common::Bytes data);
+    void present(int tag, linecodec::Bytes data);
     void takeAway(int tag);
     // Throws std::invalid_argument for a bad check.
     void failNext(int tag, common::TagFault fault, int times = 1);
     bool holdsNumber(int tag) const;
 
-    common::Bytes exchange(common::ByteView written) override;
+    linecodec::Bytes exchange(linecodec::ByteView written) override;
 
 private:
-    void take(std::uint8_t byte, common::Bytes& back);
-    void nameHead(int head, common::Bytes& back);
+    void take(std::uint8_t byte, linecodec::Bytes& back);
+    void nameHead(int head, linecodec::Bytes& back);
     void letGo(int head);
 
     enum class Stage { Asleep, Awake, Answered };
     common::TagHeads heads_;
-    std::map<int, common::Bytes> held_;  // by head
+    std::map<int, linecodec::Bytes> held_;  // by head
     Stage stage_ = Stage::Asleep;
     int head_ = 0;              // the head named last
     bool sendsNoData_ = false;  // a short reply is under way

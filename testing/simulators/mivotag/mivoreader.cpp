@@ -1,12 +1,12 @@
 #include "testing/simulators/mivotag/mivoreader.h"
 
-#include "till/drivers/tagreaders/mivoframes.h"
+#include "domain/tagframes/mivoframes.h"
 
 #include <stdexcept>
 
 namespace qem::testing::simulators::mivotag {
 
-namespace mivo = till::drivers::tagreaders::mivo;
+namespace mivo = domain::tagframes::mivo;
 
 namespace {
 
@@ -34,9 +34,9 @@ void MivoReader::failNext(int tag, common::TagFault fault, int times)
     heads_.failNext(mivo::requestByte(tag), fault, times);
 }
 
-common::Bytes MivoReader::exchange(common::ByteView written)
+linecodec::Bytes MivoReader::exchange(linecodec::ByteView written)
 {
-    common::Bytes back;
+    linecodec::Bytes back;
     for (std::uint8_t address : written) {
         auto reply = heads_.presented(address);
         if (!reply)

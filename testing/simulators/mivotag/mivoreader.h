@@ -21,7 +21,7 @@ public:
     // Throws std::invalid_argument for a bad check.
     void failNext(int tag, common::TagFault fault, int times = 1);
 
-    common::Bytes exchange(common::ByteView written) override;
+    linecodec::Bytes exchange(linecodec::ByteView written) override;
 
 private:
     common::TagHeads heads_;

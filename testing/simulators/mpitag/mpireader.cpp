@@ -1,12 +1,12 @@
 #include "testing/simulators/mpitag/mpireader.h"
 
-#include "till/drivers/tagreaders/mpiframes.h"
+#include "domain/tagframes/mpiframes.h"
 
 #include <stdexcept>
 
 namespace qem::testing::simulators::mpitag {
 
-namespace mpi = till::drivers::tagreaders::mpi;
+namespace mpi = domain::tagframes::mpi;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::size_t mpiEchoCheckAt = 2;
 
 void MpiReader::present(int reader, int head, std::string_view tag)
 {
-    heads_.present(mpiHead(reader, head), till::drivers::tagreaders::sixByteTagBytes(tag));
+    heads_.present(mpiHead(reader, head), domain::tagframes::sixByteTagBytes(tag));
 }
 
 void MpiReader::takeAway(int reader, int head)
@@ -37,9 +37,9 @@ void MpiReader::failNext(int reader, int head, common::TagFault fault, int times
     heads_.failNext(mpiHead(reader, head), fault, times);
 }
 
-common::Bytes MpiReader::exchange(common::ByteView written)
+linecodec::Bytes MpiReader::exchange(linecodec::ByteView written)
 {
-    common::Bytes back;
+    linecodec::Bytes back;
     for (std::uint8_t byte : written) {
         if (request_.empty() && byte != mpi::Start)
             continue;
@@ -50,21 +50,21 @@ common::Bytes MpiReader::exchange(common::ByteView written)
     return back;
 }
 
-void MpiReader::answer(common::Bytes& back)
+void MpiReader::answer(linecodec::Bytes& back)
 {
-    const common::Bytes request = std::exchange(request_, {});
+    const linecodec::Bytes request = std::exchange(request_, {});
     const auto address = mpi::readRequest(request);
     const std::optional<common::TagFault> fault = address ? heads_.takeFault(*address) : std::nullopt;
     if (fault == common::TagFault::Silent)
         return;
-    common::Bytes echo = request;
+    linecodec::Bytes echo = request;
     if (fault == common::TagFault::BadCheck)
         ++echo[mpiEchoCheckAt];
     back.insert(back.end(), echo.begin(), echo.end());
     if (!address)
         return;
-    common::Bytes reply =
-        mpi::reply(heads_.presented(*address).value_or(common::Bytes(till::drivers::tagreaders::SixTagBytes, 0)));
+    linecodec::Bytes reply =
+        mpi::reply(heads_.presented(*address).value_or(linecodec::Bytes(domain::tagframes::SixTagBytes, 0)));
     if (fault == common::TagFault::Short)
         reply.resize(mpiShortReply);
     back.insert(back.end(), reply.begin(), reply.end());

@@ -22,13 +22,13 @@ public:
     void takeAway(int reader, int head);
     void failNext(int reader, int head, common::TagFault fault, int times = 1);
 
-    common::Bytes exchange(common::ByteView written) override;
+    linecodec::Bytes exchange(linecodec::ByteView written) override;
 
 private:
-    void answer(common::Bytes& back);
+    void answer(linecodec::Bytes& back);
 
     common::TagHeads heads_;
-    common::Bytes request_;  // the request so far
+    linecodec::Bytes request_;  // the request so far
 };
 
 }  // namespace qem::testing::simulators::mpitag

@@ -15,7 +15,7 @@ namespace {
 // The check characters sit before CR LF.
 constexpr std::size_t boxCheckFromEnd = 4;
 
-common::Bytes bytesOf(const std::string& text) { return common::Bytes(text.begin(), text.end()); }
+linecodec::Bytes bytesOf(const std::string& text) { return linecodec::Bytes(text.begin(), text.end()); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ std::string MultiplexerBox::withBadCheck(std::string frame)
     return frame;
 }
 
-common::Bytes MultiplexerBox::exchange(common::ByteView written)
+linecodec::Bytes MultiplexerBox::exchange(linecodec::ByteView written)
 {
     for (const pt::LineItem& item : reader_.read(std::string(written.begin(), written.end()))) {
         switch (item.kind) {
@@ -67,7 +67,7 @@ common::Bytes MultiplexerBox::exchange(common::ByteView written)
     return unasked();
 }
 
-common::Bytes MultiplexerBox::unasked()
+linecodec::Bytes MultiplexerBox::unasked()
 {
     if (!burst_.empty())
         return bytesOf(std::exchange(burst_, {}));

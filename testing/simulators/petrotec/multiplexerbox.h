@@ -49,8 +49,8 @@ public:
     // The frame with its check characters spoiled.
     static std::string withBadCheck(std::string frame);
 
-    common::Bytes exchange(common::ByteView written) override;
-    common::Bytes unasked() override;
+    linecodec::Bytes exchange(linecodec::ByteView written) override;
+    linecodec::Bytes unasked() override;
 
     // Every frame the box sent, repeats included, in order.
     const std::vector<std::string>& sent() const { return sent_; }

@@ -12,11 +12,11 @@ namespace frames = qem::till::drivers::qemtag;
 
 int keyOf(HeadAddress address) { return address.reader * 10 + address.head; }
 
-common::Bytes tagFromHex(std::string_view hex)
+linecodec::Bytes tagFromHex(std::string_view hex)
 {
     if (hex.size() != frames::TagBytes * 2 || hex.find_first_not_of("0123456789ABCDEFabcdef") != std::string_view::npos)
         throw std::invalid_argument("a tag is twelve hex digits: " + std::string(hex));
-    common::Bytes tag;
+    linecodec::Bytes tag;
     for (std::size_t at = 0; at < hex.size(); at += 2)
         tag.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
     return tag;
@@ -47,29 +47,29 @@ void TagNetwork::failNext(HeadAddress head, common::TagFault fault, int times)
     heads_.failNext(known(head), fault, times);
 }
 
-common::Bytes TagNetwork::exchange(common::ByteView written)
+linecodec::Bytes TagNetwork::exchange(linecodec::ByteView written)
 {
     pending_.insert(pending_.end(), written.begin(), written.end());
-    common::Bytes back;
+    linecodec::Bytes back;
     // Frames are taken from each "T"; bytes that start no whole frame are dropped.
     while (true) {
         pending_.erase(pending_.begin(), std::find(pending_.begin(), pending_.end(), 'T'));
         if (pending_.size() < frames::CommandLength)
             break;
-        const auto command = frames::parseCommand(common::ByteView(pending_).first(frames::CommandLength));
+        const auto command = frames::parseCommand(linecodec::ByteView(pending_).first(frames::CommandLength));
         if (!command) {
             pending_.erase(pending_.begin());
             continue;
         }
         pending_.erase(pending_.begin(), pending_.begin() + frames::CommandLength);
         commands_.push_back(*command);
-        const common::Bytes reply = answer(*command);
+        const linecodec::Bytes reply = answer(*command);
         back.insert(back.end(), reply.begin(), reply.end());
     }
     return back;
 }
 
-common::Bytes TagNetwork::answer(const frames::Command& command)
+linecodec::Bytes TagNetwork::answer(const frames::Command& command)
 {
     const auto found = lights_.find(keyOf(command.address));
     if (found == lights_.end())
@@ -86,14 +86,14 @@ common::Bytes TagNetwork::answer(const frames::Command& command)
     return {};
 }
 
-common::Bytes TagNetwork::readReply(HeadAddress address, int key)
+linecodec::Bytes TagNetwork::readReply(HeadAddress address, int key)
 {
     std::optional<frames::TagCode> tag;
     if (const auto bytes = heads_.read(key)) {
         tag.emplace();
         std::copy(bytes->begin(), bytes->end(), tag->begin());
     }
-    common::Bytes reply = frames::readReply(address, tag);
+    linecodec::Bytes reply = frames::readReply(address, tag);
     const auto fault = heads_.takeFault(key);
     if (!fault)
         return reply;

@@ -42,18 +42,18 @@ public:
     // Every whole command taken, in order.
     const std::vector<qem::till::drivers::qemtag::Command>& commands() const { return commands_; }
 
-    common::Bytes exchange(common::ByteView written) override;
+    linecodec::Bytes exchange(linecodec::ByteView written) override;
 
 private:
     // The head's key among the kit's heads; throws std::out_of_range for one the network lacks.
     int known(HeadAddress head) const;
-    common::Bytes answer(const qem::till::drivers::qemtag::Command& command);
-    common::Bytes readReply(HeadAddress address, int key);
+    linecodec::Bytes answer(const qem::till::drivers::qemtag::Command& command);
+    linecodec::Bytes readReply(HeadAddress address, int key);
 
     common::TagHeads heads_;
     std::map<int, Light> lights_;  // by key: every head the network has
     std::set<int> answersLights_;
-    common::Bytes pending_;
+    linecodec::Bytes pending_;
     std::vector<qem::till::drivers::qemtag::Command> commands_;
 };
 

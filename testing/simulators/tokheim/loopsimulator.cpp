@@ -38,7 +38,7 @@ SimulatedPump& LoopSimulator::pump(int number)
     return *found->second;
 }
 
-Bytes LoopSimulator::exchange(common::ByteView written)
+Bytes LoopSimulator::exchange(linecodec::ByteView written)
 {
     pending_.insert(pending_.end(), written.begin(), written.end());
     Bytes back;

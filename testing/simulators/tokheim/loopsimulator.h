@@ -35,7 +35,7 @@ public:
     // Throws std::out_of_range for a pump that is not on this loop.
     SimulatedPump& pump(int number);
 
-    Bytes exchange(common::ByteView written) override;
+    Bytes exchange(linecodec::ByteView written) override;
     common::CustomerPump& customerPump(int number) override { return pump(number); }
 
 private:

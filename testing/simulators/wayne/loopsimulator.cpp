@@ -31,7 +31,7 @@ SimulatedPump& LoopSimulator::pump(int number)
     return *found->second;
 }
 
-Bytes LoopSimulator::exchange(common::ByteView written)
+Bytes LoopSimulator::exchange(linecodec::ByteView written)
 {
     Bytes back;
     for (const std::uint8_t byte : written) takeFrameByte(byte, back);

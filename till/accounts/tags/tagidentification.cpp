@@ -1,6 +1,8 @@
 #include "till/accounts/tags/tagidentification.h"
 
 #include "domain/accounts/debtoraccount.h"
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/query.h"
 #include "platform/db/table.h"
@@ -9,8 +11,6 @@
 #include "tables/fieldnames.h"
 #include "till/accounts/debtors/accountview.h"
 #include "till/devices/soundeventcodes.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/tagnumber.h"
 
 #include <exception>
@@ -21,7 +21,7 @@ namespace qem::till::accounts::tags {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 const std::string ClockInWarning = "Attendant not Clocked-In";
 const std::string VehicleTagAttendant = "Vechile tag";
@@ -71,7 +71,7 @@ forecourt::posting::CurrentPumpSale* TagIdentification::sale() const
 
 bool TagIdentification::AssignPumpTag(int pump, const std::string& tag)
 {
-    if (pump < 1 || pump > static_cast<int>(forecourt::MaxPumps))
+    if (pump < 1 || pump > static_cast<int>(domain::pumpfile::MaxPumps))
         return false;
     if (services_.settings.DebugTokheim3)
         services_.screen.LogPumpMessage(pump, " Tag Nu : " + forecourt::maskedTag(tag));
@@ -158,8 +158,8 @@ bool TagIdentification::IdentifyAttendant(int pump, const std::string& tag)
         }
         name = attend.fieldByName(a::AttendantName).asString();
     }
-    services_.pumps[pump].PumpAttendant = leading(name, forecourt::PumpAttendantLength);
-    forecourt::PumpFile(pump).write(k::Attendant, name);
+    services_.pumps[pump].PumpAttendant = leading(name, domain::pumpfile::PumpAttendantLength);
+    domain::pumpfile::PumpFile(pump).write(k::Attendant, name);
     return true;
 }
 
@@ -191,8 +191,8 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
 
     forecourt::PumpState& state = services_.pumps[pump];
     services_.waiting.CashierAuthPump = pump;
-    state.PumpAccNum = leading(account->match.AccNum, forecourt::PumpAccNumLength);
-    state.PumpAccName = leading(account->match.AccName, forecourt::PumpAccNameLength);
+    state.PumpAccNum = leading(account->match.AccNum, domain::pumpfile::PumpAccNumLength);
+    state.PumpAccName = leading(account->match.AccName, domain::pumpfile::PumpAccNameLength);
     state.PumpDebtor = true;
     DebtorFound = true;
     AccountBalance = account->balance;
@@ -201,7 +201,7 @@ bool TagIdentification::IdentifyDebtor(int pump, const std::string& tag)
     // One write for the account that stays on the pump. The attendant the cashier chose stays for
     // the posting, which reads it from the file.
     if (DebtorFound)
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
                                  .set(k::AccNum, state.PumpAccNum)
                                  .set(k::AccName, state.PumpAccName)
                                  .set(k::Debtor, true)
@@ -228,9 +228,9 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
         return false;
 
     forecourt::PumpState& state = services_.pumps[pump];
-    state.PumpAccNum = leading(vehicle->AccNum, forecourt::PumpAccNumLength);
-    state.PumpAccName = leading(vehicle->AccName, forecourt::PumpAccNameLength);
-    state.PumpVechNum = leading(vehicle->VechReg, forecourt::PumpVechNumLength);
+    state.PumpAccNum = leading(vehicle->AccNum, domain::pumpfile::PumpAccNumLength);
+    state.PumpAccName = leading(vehicle->AccName, domain::pumpfile::PumpAccNameLength);
+    state.PumpVechNum = leading(vehicle->VechReg, domain::pumpfile::PumpVechNumLength);
     state.PumpDebtor = true;
     services_.waiting.CashierAuthPump = pump;
     VehicleFound = true;
@@ -246,7 +246,7 @@ bool TagIdentification::IdentifyVehicle(int pump, const std::string& tag)
     const bool ok = accountMayDraw(pump, *vehicle);
     // One write for the vehicle that stays on the pump.
     if (VehicleFound)
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
                                  .set(k::VechNum, state.PumpVechNum)
                                  .set(k::FleetNum, vehicle->Fleetnum)
                                  .set(k::Debtor, true)
@@ -268,7 +268,7 @@ bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)
         if (!state.PumpCashierAuth)
             return false;
         if (const forecourt::posting::CurrentPumpSale* current = sale())
-            state.PumpAttendant = leading(current->Attendant, forecourt::PumpAttendantLength);
+            state.PumpAttendant = leading(current->Attendant, domain::pumpfile::PumpAttendantLength);
         state.PumpCashierAuth = false;
         return true;
     }
@@ -288,7 +288,7 @@ bool TagIdentification::accountMayDraw(int pump, const AccountMatch& match)
 void TagIdentification::dropAccount(int pump)
 {
     forecourt::PumpState& state = services_.pumps[pump];
-    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+    domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
                              .set(k::AccNum, "")
                              .set(k::AccName, "")
                              .set(k::VechNum, "")

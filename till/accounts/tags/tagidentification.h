@@ -4,14 +4,14 @@
 // and a vehicle's, and an account's standing is checked (suspension, credit limit, or the
 // cashier's authorisation). The account panel of the main screen belongs here too. Main thread.
 
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/onebasedarray.h"
+#include "platform/log/errorlogwriter.h"
 #include "platform/text/currency.h"
 #include "till/accounts/cashierauth.h"
 #include "till/accounts/tagenrolment.h"
 #include "till/accounts/tags/tagscreen.h"
-#include "platform/log/errorlogwriter.h"
 #include "till/core/settings/tillsettings.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/onebasedarray.h"
 #include "till/forecourt/posting/currentpumpsale.h"
 #include "till/forecourt/pumpstate.h"
 
@@ -83,7 +83,7 @@ private:
 
     TagIdentificationServices services_;
     int panelPump_ = 0;  // the pump whose account the panel shows
-    forecourt::OneBasedArray<bool, forecourt::MaxPumps> uncheckedLogged_{};
+    domain::pumpfile::OneBasedArray<bool, domain::pumpfile::MaxPumps> uncheckedLogged_{};
 };
 
 // "Account Nu : <number>  Account Suspended Credit Limit = <limit>  Account Balance = <balance>".

@@ -5,12 +5,12 @@
 #include "till/accounts/tagenrolment.h"
 #include "till/accounts/taginuse.h"
 
-#include "platform/db/table.h"
 #include "common/settings/qemposini.h"
+#include "domain/pumpfile/pumpfile.h"
+#include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "till/accounts/tests/loginstation.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +160,7 @@ TEST_F(CashierAuthorisation, TheCashiersAttendantServesTheWaitingPump)
     EXPECT_EQ(sale.Attendant, "A VERY LONG ATTENDANT NAME");
     EXPECT_EQ(pumps[6].PumpAttendant, "A VERY LONG ATTENDAN");
     EXPECT_TRUE(pumps[6].PumpCashierAuth);
-    EXPECT_EQ(forecourt::PumpFile(6).read(forecourt::pumpkeys::Attendant), "A VERY LONG ATTENDANT NAME");
+    EXPECT_EQ(domain::pumpfile::PumpFile(6).read(domain::pumpfile::pumpkeys::Attendant), "A VERY LONG ATTENDANT NAME");
     EXPECT_EQ(waiting.CashierAuthPump, 0);
     EXPECT_EQ(repaints, 1);
 }

@@ -2,18 +2,18 @@
 // The loops' digit bytes (0xE0 + digit, least significant first). Both directions check their
 // digits by a plain sum of nibbles modulo 16, not by a complement.
 
+#include "common/linecodec/digitbytes.h"
 #include "till/drivers/agw/address.h"
-#include "till/drivers/common/digitbytes.h"
 
 #include <cstdint>
 
 namespace qem::till::drivers::agw {
 
-using common::appendDigits;
-using common::Bytes;
-using common::ByteView;
-using common::DigitHigh;
-using common::readDigits;
+using linecodec::appendDigits;
+using linecodec::Bytes;
+using linecodec::ByteView;
+using linecodec::DigitHigh;
+using linecodec::readDigits;
 
 // The sum of the low nibbles of `bytes`, modulo 16.
 std::uint8_t nibbleSum(ByteView bytes);

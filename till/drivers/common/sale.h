@@ -2,8 +2,8 @@
 // A finished delivery as a pump reports it: unit price, volume and money, each a field of digit
 // bytes at the places its maker gives, and the values the driver hands on for posting.
 
+#include "common/linecodec/digitbytes.h"
 #include "platform/text/currency.h"
-#include "till/drivers/common/digitbytes.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,17 +19,17 @@ struct SaleDigits {
 };
 
 struct SaleFields {
-    DigitField unitPrice;
-    DigitField volume;
-    DigitField money;
+    linecodec::DigitField unitPrice;
+    linecodec::DigitField volume;
+    linecodec::DigitField money;
 };
 
 // Nothing when any of the three fields holds a nibble above 9.
-constexpr std::optional<SaleDigits> readSaleDigits(ByteView bytes, const SaleFields& fields)
+constexpr std::optional<SaleDigits> readSaleDigits(linecodec::ByteView bytes, const SaleFields& fields)
 {
-    const auto price = readDigitField(bytes, fields.unitPrice);
-    const auto volume = readDigitField(bytes, fields.volume);
-    const auto money = readDigitField(bytes, fields.money);
+    const auto price = linecodec::readDigitField(bytes, fields.unitPrice);
+    const auto volume = linecodec::readDigitField(bytes, fields.volume);
+    const auto money = linecodec::readDigitField(bytes, fields.money);
     if (!price || !volume || !money) return std::nullopt;
     return SaleDigits{*price, *volume, *money};
 }

@@ -2,7 +2,7 @@
 // What the loop codec hands back: a value read from the loop, or the typed reason why the bytes
 // (or a value to be sent) were refused. A refused answer is asked again, never used.
 
-#include "till/drivers/common/codecresult.h"
+#include "common/linecodec/codecresult.h"
 
 #include <string_view>
 
@@ -26,6 +26,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = common::CodecResult<T, Reject>;
+using Result = linecodec::CodecResult<T, Reject>;
 
 }  // namespace qem::till::drivers::gilbarco

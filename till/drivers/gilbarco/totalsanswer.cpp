@@ -17,8 +17,8 @@ Result<TotalsDigits> decodeTotalsAnswer(ByteView received)
 {
     const Result<ByteView> answer = checkedAnswer(received, TotalsAnswerLength);
     if (!answer) return answer.reason();
-    const auto volume = common::readDigitField(*answer, {TotalsVolumeAt, TotalsWidth});
-    const auto money = common::readDigitField(*answer, {TotalsMoneyAt, TotalsWidth});
+    const auto volume = linecodec::readDigitField(*answer, {TotalsVolumeAt, TotalsWidth});
+    const auto money = linecodec::readDigitField(*answer, {TotalsMoneyAt, TotalsWidth});
     if (!volume || !money) return Reject::NotDigits;
     return TotalsDigits{*volume, *money};
 }

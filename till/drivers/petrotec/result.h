@@ -2,7 +2,7 @@
 // Why the multiplexer codec refused bytes from the line or a value meant for it. The driver answers
 // a refused frame "?", and the box sends it again.
 
-#include "till/drivers/common/codecresult.h"
+#include "common/linecodec/codecresult.h"
 
 #include <string_view>
 
@@ -24,6 +24,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = common::CodecResult<T, Reject>;
+using Result = linecodec::CodecResult<T, Reject>;
 
 }  // namespace qem::till::drivers::petrotec

@@ -69,7 +69,7 @@ std::optional<std::string> addressText(HeadAddress address)
                        static_cast<char>('A' + address.head - 1)};
 }
 
-common::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
+linecodec::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
                                                       std::string_view mode)
 {
     if (address.reader < 0 || address.reader > LastReader)
@@ -87,7 +87,7 @@ common::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::s
     return frame;
 }
 
-common::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address)
+linecodec::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address)
 {
     if (reply.size() < ReplyLength)
         return FrameReject::ShortReply;

@@ -9,8 +9,8 @@
 // check, modulo 256) and ends "!". The till checks the reader, the head and the check; a reply
 // that fails one is no tag.
 
-#include "till/drivers/common/codecresult.h"
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/codecresult.h"
+#include "common/linecodec/linebytes.h"
 
 #include <array>
 #include <cstddef>
@@ -21,8 +21,8 @@
 
 namespace qem::till::drivers::qemtag {
 
-using common::Bytes;
-using common::ByteView;
+using linecodec::Bytes;
+using linecodec::ByteView;
 
 inline constexpr std::size_t CommandLength = 9;
 inline constexpr std::size_t ReplyLength = 12;
@@ -52,13 +52,13 @@ inline constexpr std::uint8_t ReadFunction = '0';
 std::uint8_t frameCheck(ByteView bytes);
 
 // A command to one head. Byte 7 is always "0".
-common::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
+linecodec::CodecResult<Bytes, FrameReject> commandFrame(HeadAddress address, std::string_view function,
                                                       std::string_view mode);
 
 // The tag of a read's reply from `address`, as twelve upper-case hex digits in received order;
 // empty for the reply of a head that holds no tag (all six bytes 0xFF). Only the first twelve
 // bytes are read.
-common::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address);
+linecodec::CodecResult<std::string, FrameReject> decodeReadReply(ByteView reply, HeadAddress address);
 
 // The reader's side, for the simulator.
 struct Command {

@@ -1,13 +1,13 @@
 #include "till/drivers/tokheim/authorise.h"
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 #include <charconv>
 
 namespace qem::till::drivers::tokheim {
 namespace {
 
-using common::ByteOrder;
+using linecodec::ByteOrder;
 
 constexpr std::size_t MaxSlowDownDigits = 2;
 constexpr int HexBase = 16;
@@ -38,10 +38,10 @@ Result<AuthoriseDigits> authoriseDigits(const PumpScaling& scaling, std::uint8_t
 Bytes authoriseRequest(std::uint8_t address, const DispenserLayout& layout, const AuthoriseDigits& digits)
 {
     Bytes data = {address, static_cast<std::uint8_t>(Command::Authorise), digits.slowDown};
-    common::appendPacked(data, digits.price, layout.priceDigits / 2, ByteOrder::LowFirst);
-    common::appendPacked(data, digits.money, layout.moneyDigits / 2, ByteOrder::LowFirst);
-    common::appendPacked(data, digits.volume, VolumeDigits / 2, ByteOrder::LowFirst);
-    return common::withComplements(data);
+    linecodec::appendPacked(data, digits.price, layout.priceDigits / 2, ByteOrder::LowFirst);
+    linecodec::appendPacked(data, digits.money, layout.moneyDigits / 2, ByteOrder::LowFirst);
+    linecodec::appendPacked(data, digits.volume, VolumeDigits / 2, ByteOrder::LowFirst);
+    return linecodec::withComplements(data);
 }
 
 Result<AuthoriseDigits> readAuthorise(const Request& request, const DispenserLayout& layout)
@@ -51,9 +51,9 @@ Result<AuthoriseDigits> readAuthorise(const Request& request, const DispenserLay
     const ByteView data = request.data;
     if (request.command != Command::Authorise || data.size() != furtherDataBytes(Command::Authorise, layout, Loop::A))
         return Reject::BadLayout;
-    const auto price = common::readPacked(data.subspan(1, priceBytes), ByteOrder::LowFirst);
-    const auto money = common::readPacked(data.subspan(1 + priceBytes, moneyBytes), ByteOrder::LowFirst);
-    const auto volume = common::readPacked(data.subspan(1 + priceBytes + moneyBytes), ByteOrder::LowFirst);
+    const auto price = linecodec::readPacked(data.subspan(1, priceBytes), ByteOrder::LowFirst);
+    const auto money = linecodec::readPacked(data.subspan(1 + priceBytes, moneyBytes), ByteOrder::LowFirst);
+    const auto volume = linecodec::readPacked(data.subspan(1 + priceBytes + moneyBytes), ByteOrder::LowFirst);
     if (!price || !money || !volume) return Reject::NotDigits;
     return AuthoriseDigits{data[0], *price, *money, *volume};
 }

@@ -3,7 +3,7 @@
 // unit price, the money and the volume, each low-order byte first, then one further byte: 9 data
 // bytes (18 line bytes) for the 4-digit models, 11 (22) for the 6-digit ones.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/common/sale.h"
 #include "till/drivers/tokheim/dispensertype.h"
 #include "till/drivers/tokheim/result.h"
@@ -13,8 +13,8 @@
 
 namespace qem::till::drivers::tokheim {
 
-using common::ByteView;
-using common::Bytes;
+using linecodec::ByteView;
+using linecodec::Bytes;
 
 struct DisplayDigits {
     std::uint64_t price = 0;

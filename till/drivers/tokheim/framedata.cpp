@@ -1,6 +1,6 @@
 #include "till/drivers/tokheim/framedata.h"
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 namespace qem::till::drivers::tokheim {
 
@@ -8,7 +8,7 @@ Result<Bytes> frontData(ByteView waiting, std::size_t lineBytes)
 {
     if (waiting.empty()) return Reject::NoAnswer;
     if (waiting.size() < lineBytes) return Reject::ShortAnswer;
-    std::optional<Bytes> data = common::withoutComplements(waiting.first(lineBytes));
+    std::optional<Bytes> data = linecodec::withoutComplements(waiting.first(lineBytes));
     if (!data) return Reject::BadComplement;
     return std::move(*data);
 }

@@ -3,15 +3,15 @@
 // address, echo, length or checksum. A reader looks at what is waiting, takes its reply's (or a
 // request's) line bytes from the front and refuses the whole when any complement does not match.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/result.h"
 
 #include <cstddef>
 
 namespace qem::till::drivers::tokheim {
 
-using common::ByteView;
-using common::Bytes;
+using linecodec::ByteView;
+using linecodec::Bytes;
 
 // The data bytes of the first `lineBytes` bytes of `waiting`.
 Result<Bytes> frontData(ByteView waiting, std::size_t lineBytes);

@@ -1,6 +1,6 @@
 #include "till/drivers/tokheim/pricedownload.h"
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 namespace qem::till::drivers::tokheim {
 namespace {
 
-using common::ByteOrder;
+using linecodec::ByteOrder;
 
 constexpr std::size_t PriceTableBytesPerHose = 4;
 constexpr std::uint8_t ZeroByte = 0x00;
@@ -26,9 +26,9 @@ std::size_t priceBytes(const DispenserLayout& layout) { return static_cast<std::
 Bytes unitPriceRequest(std::uint8_t address, const DispenserLayout& layout, std::uint64_t price)
 {
     Bytes data = {address, static_cast<std::uint8_t>(Command::UnitPrice)};
-    common::appendPacked(data, price, layout.priceDigits / 2, ByteOrder::LowFirst);
+    linecodec::appendPacked(data, price, layout.priceDigits / 2, ByteOrder::LowFirst);
     data.resize(RequestHeaderBytes + furtherDataBytes(Command::UnitPrice, layout, Loop::A), ZeroByte);
-    return common::withComplements(data);
+    return linecodec::withComplements(data);
 }
 
 Result<HosePrices> priceTableDigits(const PumpScaling& scaling, std::span<const text::Currency> prices)
@@ -49,13 +49,13 @@ Bytes priceTableRequest(std::uint8_t secondAddress, const DispenserLayout& layou
     Bytes data = {secondAddress, static_cast<std::uint8_t>(Command::PriceTable)};
     const int bytes = layout.priceDigits / 2;
     for (std::uint64_t price : prices) {
-        common::appendPacked(data, price, bytes, ByteOrder::HighFirst);
+        linecodec::appendPacked(data, price, bytes, ByteOrder::HighFirst);
         if (layout.priceDigits == RepeatedPriceDigits)
-            common::appendPacked(data, price, bytes, ByteOrder::HighFirst);
+            linecodec::appendPacked(data, price, bytes, ByteOrder::HighFirst);
         else
             data.push_back(ZeroByte);
     }
-    return common::withComplements(data);
+    return linecodec::withComplements(data);
 }
 
 Result<std::uint64_t> readUnitPrice(const Request& request, const DispenserLayout& layout)
@@ -66,7 +66,7 @@ Result<std::uint64_t> readUnitPrice(const Request& request, const DispenserLayou
     const ByteView zeros = data.subspan(priceBytes(layout));
     if (std::any_of(zeros.begin(), zeros.end(), [](std::uint8_t byte) { return byte != ZeroByte; }))
         return Reject::BadLayout;
-    const auto price = common::readPacked(data.first(priceBytes(layout)), ByteOrder::LowFirst);
+    const auto price = linecodec::readPacked(data.first(priceBytes(layout)), ByteOrder::LowFirst);
     if (!price) return Reject::NotDigits;
     return *price;
 }
@@ -86,7 +86,7 @@ Result<HosePrices> readPriceTable(const Request& request, const DispenserLayout&
                                   ? std::equal(rest.begin(), rest.end(), entry.begin())
                                   : rest.size() == 1 && rest[0] == ZeroByte;
         if (!restFits) return Reject::BadLayout;
-        const auto price = common::readPacked(entry.first(bytes), ByteOrder::HighFirst);
+        const auto price = linecodec::readPacked(entry.first(bytes), ByteOrder::HighFirst);
         if (!price) return Reject::NotDigits;
         prices[hose] = *price;
     }

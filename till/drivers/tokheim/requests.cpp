@@ -1,6 +1,6 @@
 #include "till/drivers/tokheim/requests.h"
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/framedata.h"
 
 #include <array>
@@ -32,14 +32,14 @@ Bytes request(std::uint8_t address, Command command)
         command != Command::Tag)
         throw std::invalid_argument("this Tokheim request has a builder of its own");
     const std::array<std::uint8_t, RequestHeaderBytes> data = {address, static_cast<std::uint8_t>(command)};
-    return common::withComplements(data);
+    return linecodec::withComplements(data);
 }
 
 Bytes totalsRequest(Loop loop, std::uint8_t address)
 {
     Bytes data = {address, static_cast<std::uint8_t>(Command::Totals)};
     if (loop == Loop::B) data.push_back(TotalsRequestExtra);
-    return common::withComplements(data);
+    return linecodec::withComplements(data);
 }
 
 std::optional<Command> commandOf(std::uint8_t byte)

@@ -4,7 +4,7 @@
 // and the loop (loop B's totals request carries one zero byte), so a pump reads a request whole
 // once its command byte is in.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/address.h"
 #include "till/drivers/tokheim/dispensertype.h"
 #include "till/drivers/tokheim/result.h"
@@ -15,8 +15,8 @@
 
 namespace qem::till::drivers::tokheim {
 
-using common::ByteView;
-using common::Bytes;
+using linecodec::ByteView;
+using linecodec::Bytes;
 
 enum class Command : std::uint8_t {
     DispenserType = 0xA0,  // reply: the type byte

@@ -1,7 +1,7 @@
 #pragma once
 // Why the Tokheim codec refused bytes read from the loop or a value to be sent.
 
-#include "till/drivers/common/codecresult.h"
+#include "common/linecodec/codecresult.h"
 
 #include <string_view>
 
@@ -26,6 +26,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = common::CodecResult<T, Reject>;
+using Result = linecodec::CodecResult<T, Reject>;
 
 }  // namespace qem::till::drivers::tokheim

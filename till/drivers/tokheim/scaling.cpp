@@ -1,6 +1,6 @@
 #include "till/drivers/tokheim/scaling.h"
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 
 #include <algorithm>
 #include <array>
@@ -172,7 +172,7 @@ Result<std::uint64_t> PumpScaling::formatPrice(text::Currency price) const
     const Scaled scaled = applyScale(price, rule->price);
     if (!aboveBound(scaled, rule->price.above)) return Reject::NoPrice;
     if (!scaled.whole()) return Reject::PriceNotWhole;
-    if (scaled.wholePart() > common::largestValue(layout_.priceDigits)) return Reject::PriceTooWide;
+    if (scaled.wholePart() > linecodec::largestValue(layout_.priceDigits)) return Reject::PriceTooWide;
     return static_cast<std::uint64_t>(scaled.wholePart());
 }
 
@@ -182,7 +182,7 @@ Result<std::uint64_t> PumpScaling::formatMoney(text::Currency money) const
     if (!rule) return Reject::UnknownRegion;
     if (money <= text::Currency()) return std::uint64_t{0};
     const WideValue digits = applyScale(money, rule->money).wholePart();
-    return static_cast<std::uint64_t>(std::min<WideValue>(digits, common::largestValue(layout_.moneyDigits)));
+    return static_cast<std::uint64_t>(std::min<WideValue>(digits, linecodec::largestValue(layout_.moneyDigits)));
 }
 
 Result<std::uint64_t> PumpScaling::formatVolume(double litres) const
@@ -195,9 +195,9 @@ Result<std::uint64_t> PumpScaling::formatVolume(double litres) const
     else
         return Reject::UnknownCommaCode;
     if (!(litres > 0)) return std::uint64_t{0};
-    const double largest = static_cast<double>(common::largestValue(VolumeDigits));
+    const double largest = static_cast<double>(linecodec::largestValue(VolumeDigits));
     const double scaled = std::round(litres * perLitre);
-    return scaled >= largest ? common::largestValue(VolumeDigits) : static_cast<std::uint64_t>(scaled);
+    return scaled >= largest ? linecodec::largestValue(VolumeDigits) : static_cast<std::uint64_t>(scaled);
 }
 
 text::Currency PumpScaling::parsePrice(std::uint64_t digits) const

@@ -1,6 +1,6 @@
 #include "till/drivers/tokheim/shortreplies.h"
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/dispensertype.h"
 #include "till/drivers/tokheim/framedata.h"
 
@@ -23,7 +23,7 @@ Result<std::uint8_t> readByteReply(ByteView waiting)
 Bytes byteReply(std::uint8_t byte)
 {
     const std::array<std::uint8_t, 1> data = {byte};
-    return common::withComplements(data);
+    return linecodec::withComplements(data);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ Bytes tagReply(unsigned tagNumber, std::uint8_t unused)
     if (tagNumber > LargestTag) throw std::out_of_range("a Tokheim tag number has two bytes");
     const std::array<std::uint8_t, 3> data = {static_cast<std::uint8_t>(tagNumber & 0xFF),
                                               static_cast<std::uint8_t>(0xFF - (tagNumber >> 8)), unused};
-    return common::withComplements(data);
+    return linecodec::withComplements(data);
 }
 
 }  // namespace qem::till::drivers::tokheim

@@ -4,7 +4,7 @@
 // from the front of what is waiting; a reply with any complement that does not match is refused
 // as a whole and asked again.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/result.h"
 
 #include <cstddef>
@@ -13,8 +13,8 @@
 
 namespace qem::till::drivers::tokheim {
 
-using common::ByteView;
-using common::Bytes;
+using linecodec::ByteView;
+using linecodec::Bytes;
 
 inline constexpr std::size_t ByteReplyBytes = 2;  // status, type and hose replies
 inline constexpr std::size_t TagReplyBytes = 6;

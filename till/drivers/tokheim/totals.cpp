@@ -1,12 +1,12 @@
 #include "till/drivers/tokheim/totals.h"
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/framedata.h"
 
 namespace qem::till::drivers::tokheim {
 namespace {
 
-using common::ByteOrder;
+using linecodec::ByteOrder;
 
 constexpr std::size_t SingleTotalBytes = 4;
 constexpr std::size_t SingleFillerBytes = 8;
@@ -16,8 +16,8 @@ constexpr std::size_t MpdTotalBytes = 5;
 
 Result<Totals> readSingleTotals(ByteView data)
 {
-    const auto money = common::readPacked(data.first(SingleTotalBytes), ByteOrder::HighFirst);
-    const auto volume = common::readPacked(data.subspan(SingleTotalBytes, SingleTotalBytes), ByteOrder::HighFirst);
+    const auto money = linecodec::readPacked(data.first(SingleTotalBytes), ByteOrder::HighFirst);
+    const auto volume = linecodec::readPacked(data.subspan(SingleTotalBytes, SingleTotalBytes), ByteOrder::HighFirst);
     if (!money || !volume) return Reject::NotDigits;
     Totals totals{};
     totals[0] = HoseTotals{*volume * SingleVolumePadding, *money};
@@ -29,8 +29,8 @@ Result<Totals> readMpdTotals(ByteView data)
     Totals totals{};
     for (std::size_t hose = 0; hose < MaxHoses; ++hose) {
         const ByteView fields = data.subspan(hose * 2 * MpdTotalBytes, 2 * MpdTotalBytes);
-        const auto volume = common::readPacked(fields.first(MpdTotalBytes), ByteOrder::LowFirst);
-        const auto money = common::readPacked(fields.subspan(MpdTotalBytes), ByteOrder::LowFirst);
+        const auto volume = linecodec::readPacked(fields.first(MpdTotalBytes), ByteOrder::LowFirst);
+        const auto money = linecodec::readPacked(fields.subspan(MpdTotalBytes), ByteOrder::LowFirst);
         if (!volume || !money) return Reject::NotDigits;
         totals[hose] = HoseTotals{*volume, *money};
     }
@@ -51,15 +51,15 @@ Bytes totalsReply(const DispenserLayout& layout, const Totals& totals)
     Bytes data;
     if (layout.mpd) {
         for (const HoseTotals& hose : totals) {
-            common::appendPacked(data, hose.volume, MpdTotalBytes, ByteOrder::LowFirst);
-            common::appendPacked(data, hose.money, MpdTotalBytes, ByteOrder::LowFirst);
+            linecodec::appendPacked(data, hose.volume, MpdTotalBytes, ByteOrder::LowFirst);
+            linecodec::appendPacked(data, hose.money, MpdTotalBytes, ByteOrder::LowFirst);
         }
     } else {
-        common::appendPacked(data, totals[0].money, SingleTotalBytes, ByteOrder::HighFirst);
-        common::appendPacked(data, totals[0].volume / SingleVolumePadding, SingleTotalBytes, ByteOrder::HighFirst);
+        linecodec::appendPacked(data, totals[0].money, SingleTotalBytes, ByteOrder::HighFirst);
+        linecodec::appendPacked(data, totals[0].volume / SingleVolumePadding, SingleTotalBytes, ByteOrder::HighFirst);
         data.insert(data.end(), SingleFillerBytes, SingleFiller);
     }
-    return common::withComplements(data);
+    return linecodec::withComplements(data);
 }
 
 }  // namespace qem::till::drivers::tokheim

@@ -7,7 +7,7 @@
 // A single-hose volume total counts tenths of a litre: its eight digits are read padded on the
 // right with two zeros, so that every volume total here counts thousandths of a litre.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/dispensertype.h"
 #include "till/drivers/tokheim/result.h"
 
@@ -16,8 +16,8 @@
 
 namespace qem::till::drivers::tokheim {
 
-using common::ByteView;
-using common::Bytes;
+using linecodec::ByteView;
+using linecodec::Bytes;
 
 struct HoseTotals {
     std::uint64_t volume = 0;  // ten digits

@@ -16,7 +16,7 @@ constexpr std::size_t AddressAt = 2;
 void appendChecked(Bytes& out, std::uint8_t byte)
 {
     out.push_back(byte);
-    out.push_back(common::complement(byte));
+    out.push_back(linecodec::complement(byte));
 }
 
 Bytes frame(std::uint8_t address, ByteView data)
@@ -33,7 +33,7 @@ Result<Request> checkedFrame(ByteView bytes)
 {
     if (bytes[0] != FrameLead || bytes[1] != FrameLead || bytes.back() != FrameEnd) return Reject::BadLayout;
     for (std::size_t at = AddressAt; at + 1 < bytes.size() - 1; at += 2)
-        if (bytes[at + 1] != common::complement(bytes[at])) return Reject::BadComplement;
+        if (bytes[at + 1] != linecodec::complement(bytes[at])) return Reject::BadComplement;
     Request request{bytes[AddressAt], {}};
     if (bytes.size() == LongFrameBytes) request.values = {bytes[4], bytes[6], bytes[8], bytes[10]};
     return request;

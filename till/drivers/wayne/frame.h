@@ -7,7 +7,7 @@
 // request comes first and the reply after it. The reply is checked as a whole: a frame whose
 // layout or complements are wrong, or which names another pump, is no reply.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/wayne/result.h"
 
 #include <cstddef>
@@ -15,8 +15,8 @@
 
 namespace qem::till::drivers::wayne {
 
-using common::Bytes;
-using common::ByteView;
+using linecodec::Bytes;
+using linecodec::ByteView;
 
 inline constexpr std::size_t ShortFrameBytes = 5;  // a status request
 inline constexpr std::size_t LongFrameBytes = 13;  // four data bytes: the other requests, every reply

@@ -9,7 +9,7 @@ constexpr std::uint32_t HalfScale = 10000;  // four digits a half
 
 Result<std::uint32_t> packedValue(std::initializer_list<std::uint8_t> mostSignificantFirst)
 {
-    const std::optional<std::uint32_t> value = common::unpackDecimal(common::ByteView(mostSignificantFirst));
+    const std::optional<std::uint32_t> value = linecodec::unpackDecimal(linecodec::ByteView(mostSignificantFirst));
     if (!value) return Reject::NotDigits;
     return *value;
 }
@@ -55,14 +55,14 @@ text::Currency totaliserMoney(std::uint32_t digits)
 FrameValues totaliserHalfValues(std::uint32_t digits, Half half)
 {
     const std::uint32_t four = (half == Half::High ? digits / HalfScale : digits) % HalfScale;
-    return {0, 0, common::packDecimal(four), common::packDecimal(four / 100)};
+    return {0, 0, linecodec::packDecimal(four), linecodec::packDecimal(four / 100)};
 }
 
 Result<std::uint32_t> igemSaleDigits(const FrameValues& reply) { return packedValue({reply.d4, reply.d3, reply.d2}); }
 
 FrameValues igemSaleValues(std::uint32_t digits)
 {
-    return {0, common::packDecimal(digits), common::packDecimal(digits / 100), common::packDecimal(digits / 10000)};
+    return {0, linecodec::packDecimal(digits), linecodec::packDecimal(digits / 100), linecodec::packDecimal(digits / 10000)};
 }
 
 double igemSaleLitres(std::uint32_t digits, char commaLit)

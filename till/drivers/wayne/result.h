@@ -2,7 +2,7 @@
 // Why the Wayne codec refused bytes from the line or a value meant for it. A refused reply is no
 // reply: nothing of it is used.
 
-#include "till/drivers/common/codecresult.h"
+#include "common/linecodec/codecresult.h"
 
 #include <string_view>
 
@@ -28,6 +28,6 @@ enum class Reject {
 std::string_view describe(Reject reason);
 
 template <class T>
-using Result = common::CodecResult<T, Reject>;
+using Result = linecodec::CodecResult<T, Reject>;
 
 }  // namespace qem::till::drivers::wayne

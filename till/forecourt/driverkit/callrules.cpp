@@ -17,7 +17,9 @@ pacing::Task<> CallRules::forgetCallTag(int pump)
     if (context_.settings.DepoTagging && context_.pumps[pump].depotTagsUnderWay())
         co_return;
     co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges().set(pumpkeys::Attendant, "").set(pumpkeys::TagNumber, ""));
+                           domain::pumpfile::PumpFileChanges()
+                               .set(domain::pumpfile::pumpkeys::Attendant, "")
+                               .set(domain::pumpfile::pumpkeys::TagNumber, ""));
 }
 
 pacing::Task<bool> CallRules::readTag(int pump)
@@ -86,9 +88,9 @@ bool CallRules::stackHasRoom(int pump)
     return stacked < context_.settings.SaleStackLimit;
 }
 
-pacing::Task<> CallRules::forgetPreviousAccount(int pump, PumpFileChanges alsoWrite)
+pacing::Task<> CallRules::forgetPreviousAccount(int pump, domain::pumpfile::PumpFileChanges alsoWrite)
 {
-    namespace k = pumpkeys;
+    namespace k = domain::pumpfile::pumpkeys;
     auto& state = context_.pumps[pump];
     // The depot tags of one authorisation come at successive calls.
     if (context_.settings.DepoTagging && state.depotTagsUnderWay())
@@ -98,7 +100,7 @@ pacing::Task<> CallRules::forgetPreviousAccount(int pump, PumpFileChanges alsoWr
     state.PumpAccName.clear();
     state.PumpVechNum.clear();
     co_await writePumpFile(context_.pacer, pump,
-                           PumpFileChanges()
+                           domain::pumpfile::PumpFileChanges()
                                .set(k::AccNum, "")
                                .set(k::AccName, "")
                                .set(k::Attendant, "")

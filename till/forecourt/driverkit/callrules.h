@@ -5,10 +5,10 @@
 // never while its stack holds as many unpaid sales as SaleStackLimit allows. A tag-enabled pump
 // on a till that reads no tags says so on its tile and once in Error.Log.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/pacing/task.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <chrono>
 #include <functional>
@@ -49,7 +49,7 @@ public:
 
     // A new call: the account, vehicle and attendant of the previous one are forgotten, in
     // memory and in the pump's file (with `alsoWrite` in the same write).
-    pacing::Task<> forgetPreviousAccount(int pump, PumpFileChanges alsoWrite = {});
+    pacing::Task<> forgetPreviousAccount(int pump, domain::pumpfile::PumpFileChanges alsoWrite = {});
 
 private:
     pacing::Task<> forgetCallTag(int pump);

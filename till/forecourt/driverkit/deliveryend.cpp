@@ -1,14 +1,14 @@
 #include "till/forecourt/driverkit/deliveryend.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::forecourt::driverkit {
 
 pacing::Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
 {
-    const PumpFileContents stored = PumpFile(pump).contents();
-    if (stored.read(pumpkeys::SaleOK, true) || !stored.read(pumpkeys::IdleToDisp))
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
+    if (stored.read(domain::pumpfile::pumpkeys::SaleOK, true) || !stored.read(domain::pumpfile::pumpkeys::IdleToDisp))
         co_return false;
     co_return co_await captureAndPostDelivery(context, pump, std::move(readFromPump));
 }
@@ -16,11 +16,13 @@ pacing::Task<bool> handOverFinishedDelivery(DriverContext& context, int pump, Sa
 pacing::Task<bool> captureAndPostDelivery(DriverContext& context, int pump, SaleFromPump readFromPump)
 {
     // The file, not memory, says whether the pump's sale was read: it survives a restart.
-    if (!PumpFile(pump).read(pumpkeys::Step(1))) {
+    if (!domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::Step(1))) {
         const auto sale = co_await readFromPump();
         if (!sale)
             co_return false;
-        co_await writePumpFile(context.pacer, pump, saleDataChanges(sale->money, sale->liter, sale->ppl).append(sale->alongside));
+        co_await writePumpFile(
+            context.pacer, pump,
+            domain::pumpfile::saleDataChanges(sale->money, sale->liter, sale->ppl).append(sale->alongside));
     }
     context.pumps[pump].SaleStepDone[1] = true;
 

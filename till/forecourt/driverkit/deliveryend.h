@@ -5,10 +5,10 @@
 // posting loads it (ReadPumpSale) and posts its remaining steps (CommitSale). A restart between
 // any two of these resumes where the file says.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/text/currency.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/pacing/task.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <functional>
 #include <optional>
@@ -21,7 +21,7 @@ struct PumpSaleData {
     text::Currency ppl;
     // What the driver keeps in the pump's file in the same write as the sale, so that a restart
     // finds both or neither (a hose still to be cleared).
-    PumpFileChanges alongside{};
+    domain::pumpfile::PumpFileChanges alongside{};
 };
 
 using SaleFromPump = std::function<pacing::Task<std::optional<PumpSaleData>>()>;

@@ -3,9 +3,9 @@
 // interface file, and that the drivers and the posting read: prices per level and grade, grade
 // limits, the grade of each tank, the tank of each hose, and each interface's port.
 
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/onebasedarray.h"
 #include "platform/text/currency.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/onebasedarray.h"
 
 #include <chrono>
 #include <cstdint>
@@ -23,16 +23,18 @@ inline constexpr int DefaultInterfaceBaud = 5787;
 
 struct ForecourtConfig {
     // [price level][grade]
-    OneBasedArray<OneBasedArray<text::Currency, Grades>, PriceLevels> GradePrice{};
-    OneBasedArray<std::string, Grades> GradeNames{};
-    OneBasedArray<double, Grades> GradeMaxDel{};
-    OneBasedArray<std::int16_t, Tanks> TankGrade{};
+    domain::pumpfile::OneBasedArray<domain::pumpfile::OneBasedArray<text::Currency, Grades>, PriceLevels> GradePrice{};
+    domain::pumpfile::OneBasedArray<std::string, Grades> GradeNames{};
+    domain::pumpfile::OneBasedArray<double, Grades> GradeMaxDel{};
+    domain::pumpfile::OneBasedArray<std::int16_t, Tanks> TankGrade{};
     // [pump][hose]
-    OneBasedArray<OneBasedArray<std::int16_t, HosesPerPump>, MaxPumps> HoseTank{};
+    domain::pumpfile::OneBasedArray<domain::pumpfile::OneBasedArray<std::int16_t, domain::pumpfile::HosesPerPump>,
+                                    domain::pumpfile::MaxPumps>
+        HoseTank{};
 
     // Port index (0 = COM1) of each interface; nothing until an opening records one.
-    OneBasedArray<std::optional<int>, Interfaces> InterfacePort{};
-    OneBasedArray<int, Interfaces> InterfaceBaud{};
+    domain::pumpfile::OneBasedArray<std::optional<int>, Interfaces> InterfacePort{};
+    domain::pumpfile::OneBasedArray<int, Interfaces> InterfaceBaud{};
 
     // From the till's settings file at the host's start-up.
     bool DebugSaleInfo = false;

@@ -45,7 +45,7 @@ void PacedLine::send(std::uint8_t byte)
     comm_.SendByte(byte);
 }
 
-void PacedLine::send(drivers::common::ByteView bytes)
+void PacedLine::send(linecodec::ByteView bytes)
 {
     comm_.SendString(std::string(bytes.begin(), bytes.end()));
 }
@@ -55,9 +55,9 @@ int PacedLine::waiting()
     return comm_.InQue();
 }
 
-drivers::common::Bytes PacedLine::readWaiting()
+linecodec::Bytes PacedLine::readWaiting()
 {
-    drivers::common::Bytes bytes;
+    linecodec::Bytes bytes;
     if (!comm_.isOpen())
         return bytes;
     for (int count = comm_.InQue(); count > 0; count = comm_.InQue()) {
@@ -69,7 +69,7 @@ drivers::common::Bytes PacedLine::readWaiting()
     return bytes;
 }
 
-drivers::common::Bytes PacedLine::read(std::size_t most)
+linecodec::Bytes PacedLine::read(std::size_t most)
 {
     if (!comm_.isOpen() || most == 0)
         return {};
@@ -77,7 +77,7 @@ drivers::common::Bytes PacedLine::read(std::size_t most)
     if (count <= 0)
         return {};
     const std::string text = comm_.GetString(count);
-    return drivers::common::Bytes(text.begin(), text.end());
+    return linecodec::Bytes(text.begin(), text.end());
 }
 
 void PacedLine::drain()

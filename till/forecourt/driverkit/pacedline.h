@@ -6,7 +6,7 @@
 
 #include "common/comm/commtypes.h"
 #include "common/comm/tcomm.h"
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/pacing/asynclock.h"
 #include "till/forecourt/pacing/pacer.h"
@@ -47,14 +47,14 @@ public:
 
     // One byte; several back to back, with no pause between them.
     void send(std::uint8_t byte);
-    void send(drivers::common::ByteView bytes);
+    void send(linecodec::ByteView bytes);
 
     // Bytes waiting in the input queue.
     int waiting();
     // Everything waiting (nothing while the port is closed).
-    drivers::common::Bytes readWaiting();
+    linecodec::Bytes readWaiting();
     // At most `most` of the bytes waiting; the rest stay.
-    drivers::common::Bytes read(std::size_t most);
+    linecodec::Bytes read(std::size_t most);
     // Reads and drops bytes while any are waiting.
     void drain();
 

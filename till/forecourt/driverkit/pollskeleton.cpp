@@ -1,7 +1,7 @@
 #include "till/forecourt/driverkit/pollskeleton.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <exception>
 #include <functional>
@@ -10,7 +10,7 @@ namespace qem::till::forecourt::driverkit {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using S = DispenserState;
 
 std::string word(DispenserState state)
@@ -46,7 +46,7 @@ pacing::Task<> PollSkeleton::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
     // One read of the file serves the whole poll; only a change is written back.
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     // Every poll restates these keys; writing only a change keeps a flushed write off most polls.
     if (shape_.dispenserCode != 0)
         co_await keepInPumpFile(context_.pacer, pump, stored, k::PumpType, shape_.dispenserCode);
@@ -116,7 +116,8 @@ pacing::Task<> PollSkeleton::onError(int pump)
         // The pump may have lost its price while it was away.
         state.PumpPriceChange = true;
         voice_.errorLog("Pump " + std::to_string(pump) + shape_.givenUpText);
-        co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Status, word(S::Error)));
+        co_await writePumpFile(context_.pacer, pump,
+                               domain::pumpfile::PumpFileChanges().set(k::Status, word(S::Error)));
         break;
     }
 }
@@ -132,7 +133,7 @@ pacing::Task<> PollSkeleton::onIdle(int pump)
         state.PumpCallTotesRead = false;
         // The hose as this poll read it from the file.
         if (state.PumpHose != 0)
-            co_await writePumpFile(context_.pacer, pump, PumpFileChanges().set(k::Hose, 0));
+            co_await writePumpFile(context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Hose, 0));
     }
     // A preset waits for a pending price download, so the pump never delivers at the old price.
     if (state.PumpPresetPending && !state.PumpPriceChange)
@@ -155,7 +156,7 @@ pacing::Task<> PollSkeleton::handleCall(int pump)
     auto& state = context_.pumps[pump];
     try {
         const CallSettings settings = readCallSettings();
-        co_await callRules_.forgetPreviousAccount(pump, PumpFileChanges().set(k::Hose, 1));
+        co_await callRules_.forgetPreviousAccount(pump, domain::pumpfile::PumpFileChanges().set(k::Hose, 1));
         voice_.sound(devices::DoCall);
         const bool authorise = co_await callRules_.mayAuthorise(pump, settings, shape_.beforeTagRead);
         if (callRules_.stackHasRoom(pump)) {
@@ -182,10 +183,10 @@ pacing::Task<> PollSkeleton::onDisp(int pump)
     if (state.PumpHose > 0) {
         // Every poll of a delivery restates these; writing only a change keeps the file write
         // (the most costly step of a poll) off all but the first.
-        const PumpFileContents stored = PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         if (!stored.read(k::IdleToDisp) || stored.read(k::SaleOK, true))
             co_await writePumpFile(context_.pacer, pump,
-                                   PumpFileChanges().set(k::IdleToDisp, true).set(k::SaleOK, false));
+                                   domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true).set(k::SaleOK, false));
     }
     voice_.show(pump, S::Disp, state.PumpTileText);
 }

@@ -1,6 +1,6 @@
 #include "till/forecourt/driverkit/totalisertests.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <algorithm>
 
@@ -8,21 +8,27 @@ namespace qem::till::forecourt::driverkit {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr int toteFirstHose = 1;
 constexpr int toteLastHose = 4;
 
 bool toteHoseKnown(int hose) { return hose >= toteFirstHose && hose <= toteLastHose; }
 
-PumpKey<text::Currency> asMoney(const PumpKey<double>& key) { return {key.section, key.name}; }
-PumpKey<std::string> asText(const PumpKey<double>& key) { return {key.section, key.name}; }
+domain::pumpfile::PumpKey<text::Currency> asMoney(const domain::pumpfile::PumpKey<double>& key)
+{
+    return {key.section, key.name};
+}
+domain::pumpfile::PumpKey<std::string> asText(const domain::pumpfile::PumpKey<double>& key)
+{
+    return {key.section, key.name};
+}
 
 }  // namespace
 
-PumpKey<text::Currency> callTotal(int hose) { return asMoney(k::HoseCall(hose)); }
-PumpKey<text::Currency> initTotal(int hose) { return asMoney(k::HoseInit(hose)); }
-PumpKey<text::Currency> saleTotal(int hose) { return asMoney(k::HoseSale(hose)); }
+domain::pumpfile::PumpKey<text::Currency> callTotal(int hose) { return asMoney(k::HoseCall(hose)); }
+domain::pumpfile::PumpKey<text::Currency> initTotal(int hose) { return asMoney(k::HoseInit(hose)); }
+domain::pumpfile::PumpKey<text::Currency> saleTotal(int hose) { return asMoney(k::HoseSale(hose)); }
 
 ToteMatch TotaliserTests::counted(int pump, bool equal)
 {
@@ -35,7 +41,7 @@ pacing::Task<ToteMatch> TotaliserTests::TestCallTotes(int pump, int hose)
 {
     ToteMatch result = ToteMatch::NoTest;
     if (toteHoseKnown(hose)) {
-        const PumpFileContents stored = PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         result = counted(pump, stored.read(callTotal(hose)) == stored.read(saleTotal(hose)));
         co_await context_.pacer.pause(AfterCallTest);
     }
@@ -63,13 +69,13 @@ ToteMatch TotaliserTests::initResult(int pump, ToteMatch result)
 
 ToteMatch TotaliserTests::TestInitTotes(int pump)
 {
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     return initResult(pump, counted(pump, stored.read(initTotal(1)) == stored.read(saleTotal(1))));
 }
 
 ToteMatch TotaliserTests::TestInitTotesMpd(int pump)
 {
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     const int hoses = context_.pumps[pump].PumpHoseCount;
     ToteMatch result = ToteMatch::NotEqual;
     if (hoses >= 1)
@@ -85,7 +91,7 @@ SaleTotes TotaliserTests::saleTest(int pump, int hose, bool forceEveryHose)
 {
     if (!toteHoseKnown(hose))
         return SaleTotes::Bad;
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     const text::Currency atCall = stored.read(callTotal(hose));
     const text::Currency afterSale = stored.read(saleTotal(hose));
     if (afterSale > atCall)
@@ -105,7 +111,7 @@ SaleTotes TotaliserTests::TestSaleTotes(int pump, int hose)
 {
     const SaleTotes result = saleTest(pump, hose, false);
     if (context_.config.DebugSaleInfo && toteHoseKnown(hose)) {
-        const PumpFileContents stored = PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         voice_.pumpHoseLog(pump, hose,
                            "TEST SALE RESULT = " + std::to_string(static_cast<int>(result)) +
                                " After Sale Tote = " + stored.read(asText(k::HoseSale(hose)), "0") +
@@ -118,7 +124,7 @@ SaleTotes TotaliserTests::TestSaleTotesMpd(int pump, int hose)
 {
     const SaleTotes result = saleTest(pump, hose, true);
     if (result == SaleTotes::Unchanged) {
-        const PumpFileContents stored = PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         voice_.saleLog(pump, "Tote Test Equel Totes", 1, stored.read(callTotal(hose)).toDouble(),
                        stored.read(saleTotal(hose)).toDouble());
     }

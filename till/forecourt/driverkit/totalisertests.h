@@ -9,10 +9,10 @@
 // A variance sets the pump's PumpVariance and opens the main screen's fix panel. While the
 // station switches the tests off ([VTotes] Enable), the call and initial tests find no difference.
 
+#include "domain/pumpfile/pumpkeys.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/pacing/task.h"
-#include "till/forecourt/pumpkeys.h"
 
 #include <chrono>
 
@@ -28,9 +28,9 @@ enum class SaleTotes {
 };
 
 // The [Totes] keys as money: the driver writes them exactly and the tests compare them so.
-PumpKey<text::Currency> callTotal(int hose);
-PumpKey<text::Currency> initTotal(int hose);
-PumpKey<text::Currency> saleTotal(int hose);
+domain::pumpfile::PumpKey<text::Currency> callTotal(int hose);
+domain::pumpfile::PumpKey<text::Currency> initTotal(int hose);
+domain::pumpfile::PumpKey<text::Currency> saleTotal(int hose);
 
 class TotaliserTests {
 public:

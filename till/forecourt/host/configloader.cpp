@@ -31,7 +31,7 @@ int integerOr(const qem::db::Field& field, int blank)
     return field.isNull() ? blank : static_cast<int>(field.asInteger());
 }
 
-constexpr int AllPumps = static_cast<int>(MaxPumps);
+constexpr int AllPumps = static_cast<int>(domain::pumpfile::MaxPumps);
 namespace numberedFields = field::numbered;
 static_assert(numberedFields::Grade::PriceLevels == static_cast<int>(driverkit::PriceLevels));
 
@@ -59,7 +59,7 @@ void loadHoses(driverkit::ForecourtConfig& config, const core::settings::TillSet
 {
     ConfigTable table("PumpConf", settings);
     table.forRows(AllPumps, [&](int pump) {
-        for (int hose = 1; hose <= static_cast<int>(HosesPerPump); ++hose)
+        for (int hose = 1; hose <= static_cast<int>(domain::pumpfile::HosesPerPump); ++hose)
             config.HoseTank[pump][hose] =
                 static_cast<std::int16_t>(integerOr(table->fieldByName(numberedFields::PumpConf::Hose(hose)), 0));
     });
@@ -124,7 +124,7 @@ void LoadTagConfig(PumpStates& pumps, const core::settings::TillSettings& settin
             const auto tagInterface = table->fieldByName(f::TagInterface);
             if (!tagInterface.asString().empty())
                 pump.PumpTagInterface = textAsInteger(tagInterface);
-            pump.PumpTagType = table->fieldByName(f::TagType).asString().substr(0, PumpTagTypeLength);
+            pump.PumpTagType = table->fieldByName(f::TagType).asString().substr(0, domain::pumpfile::PumpTagTypeLength);
         }
     } catch (const std::exception&) {
         if (writeErrorLog)

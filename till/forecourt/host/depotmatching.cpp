@@ -3,12 +3,12 @@
 
 #include "till/forecourt/host/tagmatching.h"
 
+#include "domain/pumpfile/pumpkeys.h"
 #include "platform/db/table.h"
 #include "platform/text/currency.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpkeys.h"
 
 #include <chrono>
 #include <exception>
@@ -20,7 +20,7 @@ namespace qem::till::forecourt::host {
 namespace {
 
 using namespace std::chrono_literals;
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr auto AfterFirstLight = 50ms;
 constexpr auto BeforeSecondRead = 50ms;
@@ -125,7 +125,7 @@ pacing::Task<bool> TagMatching::MatchTag(int pump, const std::string& tag)
 pacing::Task<std::optional<bool>> TagMatching::matchChecked(int pump, const std::string& tag)
 {
     auto& flags = env_.context.pumps[pump].TagRequirement;
-    PumpFileChanges changes;
+    domain::pumpfile::PumpFileChanges changes;
     std::optional<bool> matched = false;
     try {
         if (!flags[TagAttendant])
@@ -146,7 +146,7 @@ pacing::Task<std::optional<bool>> TagMatching::matchChecked(int pump, const std:
     co_return matched;
 }
 
-bool TagMatching::matchAttendant(int pump, const std::string& tag, PumpFileChanges& changes)
+bool TagMatching::matchAttendant(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes)
 {
     auto& state = env_.context.pumps[pump];
     std::string name;
@@ -158,7 +158,7 @@ bool TagMatching::matchAttendant(int pump, const std::string& tag, PumpFileChang
     });
     if (!found)
         return false;
-    state.PumpAttendant = cut(name, PumpAttendantLength);
+    state.PumpAttendant = cut(name, domain::pumpfile::PumpAttendantLength);
     changes.set(k::Attendant, name);
     auto& flags = state.TagRequirement;
     flags[TagAttendant] = true;
@@ -170,7 +170,7 @@ bool TagMatching::matchAttendant(int pump, const std::string& tag, PumpFileChang
     return true;
 }
 
-bool TagMatching::matchAccount(int pump, const std::string& tag, PumpFileChanges& changes)
+bool TagMatching::matchAccount(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes)
 {
     auto& state = env_.context.pumps[pump];
     std::string number;
@@ -184,15 +184,15 @@ bool TagMatching::matchAccount(int pump, const std::string& tag, PumpFileChanges
     });
     if (!found)
         return false;
-    state.PumpAccNum = cut(number, PumpAccNumLength);
-    state.PumpAccName = cut(name, PumpAccNameLength);
+    state.PumpAccNum = cut(number, domain::pumpfile::PumpAccNumLength);
+    state.PumpAccName = cut(name, domain::pumpfile::PumpAccNameLength);
     state.PumpDebtor = true;
     changes.set(k::Debtor, true).set(k::AccNum, number).set(k::AccName, name);
     state.TagRequirement[TagAccount] = state.TagRequirement[TagVehicle] = true;
     return true;
 }
 
-bool TagMatching::matchVehicle(int pump, const std::string& tag, PumpFileChanges& changes)
+bool TagMatching::matchVehicle(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes)
 {
     auto& state = env_.context.pumps[pump];
     std::string number, name, registration, fleet;
@@ -207,9 +207,9 @@ bool TagMatching::matchVehicle(int pump, const std::string& tag, PumpFileChanges
     });
     if (!found)
         return false;
-    state.PumpAccNum = cut(number, PumpAccNumLength);
-    state.PumpAccName = cut(name, PumpAccNameLength);
-    state.PumpVechNum = cut(registration, PumpVechNumLength);
+    state.PumpAccNum = cut(number, domain::pumpfile::PumpAccNumLength);
+    state.PumpAccName = cut(name, domain::pumpfile::PumpAccNameLength);
+    state.PumpVechNum = cut(registration, domain::pumpfile::PumpVechNumLength);
     state.PumpDebtor = true;
     if (env_.vehicleIdentified)
         env_.vehicleIdentified(pump);
@@ -222,7 +222,7 @@ bool TagMatching::matchVehicle(int pump, const std::string& tag, PumpFileChanges
     return true;
 }
 
-bool TagMatching::matchDriver(int pump, const std::string& tag, PumpFileChanges& changes)
+bool TagMatching::matchDriver(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes)
 {
     auto& state = env_.context.pumps[pump];
     std::string name, employee;
@@ -241,7 +241,7 @@ bool TagMatching::matchDriver(int pump, const std::string& tag, PumpFileChanges&
     return true;
 }
 
-bool TagMatching::checkAccount(int pump, bool matched, PumpFileChanges& changes)
+bool TagMatching::checkAccount(int pump, bool matched, domain::pumpfile::PumpFileChanges& changes)
 {
     auto& state = env_.context.pumps[pump];
     auto& flags = state.TagRequirement;
@@ -285,7 +285,7 @@ bool TagMatching::checkAccount(int pump, bool matched, PumpFileChanges& changes)
     return false;
 }
 
-void TagMatching::forgetAccount(int pump, PumpFileChanges& changes, bool keepAttendant)
+void TagMatching::forgetAccount(int pump, domain::pumpfile::PumpFileChanges& changes, bool keepAttendant)
 {
     auto& state = env_.context.pumps[pump];
     changes.set(k::AccNum, "").set(k::AccName, "").set(k::VechNum, "").set(k::FleetNum, "").set(k::Debtor, false);

@@ -1,13 +1,13 @@
 #include "till/forecourt/host/mainprot.h"
 
 #include "platform/db/transaction.h"
+#include "platform/text/timetext.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/configloader.h"
 #include "till/forecourt/host/interfacekinds.h"
 #include "till/forecourt/host/presetprice.h"
 #include "till/forecourt/host/protocolcodes.h"
 #include "till/forecourt/host/protoini.h"
-#include "platform/text/timetext.h"
 #include "till/forecourt/host/tokthread.h"
 
 #include <QTimer>
@@ -221,7 +221,7 @@ PollCycleSetup TfrmMainProt::pollCycleSetup()
 
 int TfrmMainProt::pumpCount() const
 {
-    return std::min(env_.settings.PumpCount, static_cast<int>(MaxPumps));
+    return std::min(env_.settings.PumpCount, static_cast<int>(domain::pumpfile::MaxPumps));
 }
 
 void TfrmMainProt::threadCrashed()

@@ -14,7 +14,7 @@ struct PresetPriceChange {
     bool OK = false;
     std::string Date;
     std::string Time;
-    OneBasedArray<double, driverkit::Grades> Price{};  // Price1 .. Price6; 0 when unreadable
+    domain::pumpfile::OneBasedArray<double, driverkit::Grades> Price{};  // Price1 .. Price6; 0 when unreadable
 };
 
 // Throws IniError when the settings file cannot be read.

@@ -6,12 +6,12 @@
 // and the account's standing is checked here. Every failure is no tag, told to Error.Log once per
 // pump and cause. Main thread only.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/driverkit/pumpdriver.h"
 #include "till/forecourt/driverkit/tagreader.h"
 #include "till/forecourt/pacing/task.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <functional>
 #include <optional>
@@ -73,12 +73,12 @@ private:
                                    std::string_view mode);
     // MatchTag; nothing when a table it needs cannot be read.
     pacing::Task<std::optional<bool>> matchChecked(int pump, const std::string& tag);
-    bool matchAttendant(int pump, const std::string& tag, PumpFileChanges& changes);
-    bool matchAccount(int pump, const std::string& tag, PumpFileChanges& changes);
-    bool matchVehicle(int pump, const std::string& tag, PumpFileChanges& changes);
-    bool matchDriver(int pump, const std::string& tag, PumpFileChanges& changes);
-    bool checkAccount(int pump, bool matched, PumpFileChanges& changes);
-    void forgetAccount(int pump, PumpFileChanges& changes, bool keepAttendant);
+    bool matchAttendant(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes);
+    bool matchAccount(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes);
+    bool matchVehicle(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes);
+    bool matchDriver(int pump, const std::string& tag, domain::pumpfile::PumpFileChanges& changes);
+    bool checkAccount(int pump, bool matched, domain::pumpfile::PumpFileChanges& changes);
+    void forgetAccount(int pump, domain::pumpfile::PumpFileChanges& changes, bool keepAttendant);
 
     std::optional<int> interfacePort(int interfaceNumber) const;
     // The port of the pump's tag interface; told once when it has none.

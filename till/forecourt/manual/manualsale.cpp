@@ -1,13 +1,13 @@
 #include "till/forecourt/manual/manualsale.h"
 
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/pumpfile/pumpkeys.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "platform/ui/messagetext.h"
 #include "till/forecourt/posting/postingbookings.h"
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpkeys.h"
 
 #include <exception>
 #include <utility>
@@ -15,7 +15,7 @@
 namespace qem::till::forecourt::manual {
 namespace {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr int ManualHose = 1;
 constexpr int ManualPriceLevel = 1;
@@ -100,7 +100,7 @@ bool ManualFuelSale::BitBtn2Click(const std::string& pumpText, const std::string
 
 void ManualFuelSale::book(const ManualSaleCalculation& sale)
 {
-    PumpFile pumpFile(sale.pump);
+    domain::pumpfile::PumpFile pumpFile(sale.pump);
     posting::CurrentPumpSale delivery;
     delivery.Attendant = env_.CashierName();
     delivery.Pump = sale.pump;
@@ -108,7 +108,7 @@ void ManualFuelSale::book(const ManualSaleCalculation& sale)
     delivery.FuelType = sale.grade;
     delivery.PPL = sale.price;
     delivery.Money = sale.money;
-    const PumpFileContents stored = pumpFile.contents();
+    const domain::pumpfile::PumpFileContents stored = pumpFile.contents();
     delivery.Mechanical = stored.read(k::Mechanical(sale.hose));
     // The stack row's electronic readings are the till's own for the hose, or none.
     delivery.Electronic = stored.find(k::Electronic(sale.hose));
@@ -148,7 +148,7 @@ void ManualFuelSale::book(const ManualSaleCalculation& sale)
     // The pump file follows the tables, so the next sale on the hose opens where this one ended.
     if (totalisersBooked) {
         try {
-            pumpFile.apply(PumpFileChanges()
+            pumpFile.apply(domain::pumpfile::PumpFileChanges()
                                .set(k::Mechanical(sale.hose), totalisers.mechanical)
                                .set(k::Electronic(sale.hose), totalisers.electronic));
         } catch (const std::exception&) {

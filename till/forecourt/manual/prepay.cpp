@@ -1,11 +1,11 @@
 #include "till/forecourt/manual/prepay.h"
 
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/pumpfile/pumpkeys.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "platform/text/regionalsettings.h"
 #include "platform/ui/messagetext.h"
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpkeys.h"
 
 #include <algorithm>
 #include <array>
@@ -94,7 +94,8 @@ PumpEntry PrePayDesk::edPumpNumberKeyPress(const std::string& pumpText)
     }
     pump_ = *pump;
     // A pump whose code the list does not know offers no grade.
-    hoses_ = listedHoses(PumpFile(pump_).read(pumpkeys::PumpType), state.PumpProtocol, state.PumpHoseCount);
+    hoses_ = listedHoses(domain::pumpfile::PumpFile(pump_).read(domain::pumpfile::pumpkeys::PumpType),
+                         state.PumpProtocol, state.PumpHoseCount);
     for (int hose : hoses_)
         gradeNames_.push_back(chain_.GetGradeType(pump_, hose));
     return PumpEntry::Accepted;

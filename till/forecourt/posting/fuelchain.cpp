@@ -1,10 +1,10 @@
 #include "till/forecourt/posting/fuelchain.h"
 
+#include "domain/pumpfile/forecourtlimits.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "tables/fieldnames/numberedfields.h"
-#include "till/forecourt/forecourtlimits.h"
 
 #include <charconv>
 #include <exception>
@@ -26,7 +26,7 @@ public:
 
 qem::db::FieldName hoseField(int hose)
 {
-    if (hose < 1 || hose > static_cast<int>(HosesPerPump))
+    if (hose < 1 || hose > static_cast<int>(domain::pumpfile::HosesPerPump))
         throw ChainFault("hose " + std::to_string(hose) + " outside 1..4");
     return field::numbered::PumpConf::Hose(hose);
 }
@@ -138,7 +138,7 @@ int FuelChain::HoseToTank(int pump, int hose) const
 
 int hoseTankForPosting(int pump, int hose)
 {
-    if (hose < 1 || hose > static_cast<int>(HosesPerPump))
+    if (hose < 1 || hose > static_cast<int>(domain::pumpfile::HosesPerPump))
         return 0;
     qem::db::Table pumps("ConfigData", "PumpConf");
     pumps.open();

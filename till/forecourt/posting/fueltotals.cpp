@@ -1,7 +1,7 @@
+#include "domain/pumpfile/forecourtlimits.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "tables/fieldnames/numberedfields.h"
-#include "till/forecourt/forecourtlimits.h"
 #include "till/forecourt/posting/postingbookings.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace hoses = field::numbered;
 
 void checkHose(int hose)
 {
-    if (hose < 1 || hose > static_cast<int>(HosesPerPump))
+    if (hose < 1 || hose > static_cast<int>(domain::pumpfile::HosesPerPump))
         throw NotBooked("hose " + std::to_string(hose) + " outside 1..4");
 }
 
@@ -104,7 +104,7 @@ HoseTotalisers readTotalisers(int pump, int hose)
 
 double recordedHoseTote(int pump, int hose)
 {
-    if (hose < 1 || hose > static_cast<int>(HosesPerPump))
+    if (hose < 1 || hose > static_cast<int>(domain::pumpfile::HosesPerPump))
         return 0.0;
     qem::db::Table totalise("ConfigData", "Totalise");
     totalise.open();

@@ -1,5 +1,6 @@
 #include "till/forecourt/posting/saleposting.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/transaction.h"
 #include "platform/db/value.h"
 #include "platform/text/dateformat.h"
@@ -8,7 +9,6 @@
 #include "till/forecourt/posting/postingjournal.h"
 #include "till/forecourt/posting/postingsteps.h"
 #include "till/forecourt/posting/totesverdict.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +19,7 @@ namespace qem::till::forecourt::posting {
 namespace {
 
 using namespace std::chrono_literals;
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr auto StepPause = 20ms;
 constexpr auto CompletionPause = 30ms;
@@ -67,7 +67,7 @@ bool SalePosting::ReadPumpSale(int pump)
 {
     bool pending = false;
     try {
-        const PumpFileState stored = PumpFile(pump).load();
+        const domain::pumpfile::PumpFileState stored = domain::pumpfile::PumpFile(pump).load();
         if (stored.Main.IdleToDisp) {
             takeSale(pump, stored, "******No Hose Number Set for Read Ini Records******");
             pending = true;
@@ -88,7 +88,8 @@ bool SalePosting::ReadPumpSale(int pump)
     return pending;
 }
 
-void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText, bool debtorKey)
+void SalePosting::takeSale(int pump, const domain::pumpfile::PumpFileState& stored, const std::string& noHoseText,
+                           bool debtorKey)
 {
     auto& sale = loaded_.sale;
     auto& state = env_.pumps[pump];
@@ -99,7 +100,7 @@ void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::str
     sale.PPL = stored.Sale.PPL;
     sale.LiterTote = stored.Sale.LiterTote;
     sale.Hose = stored.Main.Hose;
-    PumpFile file(pump);
+    domain::pumpfile::PumpFile file(pump);
     if (sale.Hose == 0) {
         sale.Hose = 1;
         file.write(k::Hose, 1);
@@ -109,13 +110,13 @@ void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::str
     sale.FuelType = chain_.GetGradeType(pump, sale.Hose);
 
     const auto& debtor = stored.Debtor;
-    state.PumpAccNum = leading(debtor.AccNum, PumpAccNumLength);
-    state.PumpAccName = leading(debtor.AccName, PumpAccNameLength);
+    state.PumpAccNum = leading(debtor.AccNum, domain::pumpfile::PumpAccNumLength);
+    state.PumpAccName = leading(debtor.AccName, domain::pumpfile::PumpAccNameLength);
     if (!state.PumpAccNum.empty()) {
         file.write(k::Debtor, true);
         state.PumpDebtor = true;
     }
-    state.PumpVechNum = leading(debtor.VechNum, PumpVechNumLength);
+    state.PumpVechNum = leading(debtor.VechNum, domain::pumpfile::PumpVechNumLength);
     sale.AccNum = debtor.AccNum;
     sale.AccName = debtor.AccName;
     sale.VechNum = debtor.VechNum;
@@ -124,7 +125,7 @@ void SalePosting::takeSale(int pump, const PumpFileState& stored, const std::str
     sale.OdoMeter = debtor.OdoMeter;
     sale.Driver = debtor.Driver;
     sale.DriverNum = debtor.DriverNum;
-    const bool knownHose = sale.Hose >= 1 && sale.Hose <= static_cast<int>(HosesPerPump);
+    const bool knownHose = sale.Hose >= 1 && sale.Hose <= static_cast<int>(domain::pumpfile::HosesPerPump);
     sale.Mechanical = knownHose ? stored.Sale.Mechanical[sale.Hose] : 0.0;
     sale.Electronic = knownHose ? stored.Sale.Electronic[sale.Hose] : 0.0;
     if (debtorKey)
@@ -144,7 +145,7 @@ pacing::Task<bool> SalePosting::VerifySaleByTotes(int pump)
     auto& sale = loaded_.sale;
     double recorded = 0.0;
     try {
-        const PumpFileState stored = PumpFile(pump).load();
+        const domain::pumpfile::PumpFileState stored = domain::pumpfile::PumpFile(pump).load();
         takeSale(pump, stored, "******No Hose Number Set******", true);
     } catch (const std::exception&) {
         logErrorOnce(pump, "Unable to read Pump Data from INI file for Sale Verify Pump : " + std::to_string(pump) +
@@ -358,14 +359,14 @@ void SalePosting::markStep(int step, bool done, const std::optional<HoseTotalise
 {
     const auto& sale = loaded_.sale;
     env_.pumps[sale.Pump].SaleStepDone[step] = done;
-    PumpFileChanges changes;
+    domain::pumpfile::PumpFileChanges changes;
     changes.set(k::Step(step), done);
     // The readings that open the hose's next sale go with the flag, so one is never without the other.
     if (totalisers)
         changes.set(k::Mechanical(sale.Hose), totalisers->mechanical)
             .set(k::Electronic(sale.Hose), totalisers->electronic);
     try {
-        PumpFile(sale.Pump).apply(changes);
+        domain::pumpfile::PumpFile(sale.Pump).apply(changes);
     } catch (const std::exception&) {
         // The journal holds a booked step; an unbooked one is tried again either way.
         logErrorOnce(sale.Pump, "Unable to write Sale Step to INI file  Pump : " + std::to_string(sale.Pump) +
@@ -397,9 +398,9 @@ bool SalePosting::resetPump(int pump)
         // Whatever fails in between, the pump file tells a restart what is left: first that
         // nothing more is to be booked, then the journal goes (entries left behind would pass the
         // next sale's steps as booked), then the sale itself.
-        PumpFile file(pump);
+        domain::pumpfile::PumpFile file(pump);
         if (PostingJournal::holdsEntries(pump)) {
-            PumpFileChanges nothingLeft;
+            domain::pumpfile::PumpFileChanges nothingLeft;
             for (int step = FirstPostingStep; step <= LastPostingStep; ++step)
                 nothingLeft.set(k::Step(step), true);
             file.apply(nothingLeft);

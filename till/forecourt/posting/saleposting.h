@@ -9,6 +9,7 @@
 // again at every poll: the delivery stays pending, its failure is written to the logs once, and
 // after the eleventh failed check the pump's tile shows which table holds it up.
 
+#include "domain/pumpfile/pumpfilestate.h"
 #include "platform/clock/clock.h"
 #include "platform/db/transaction.h"
 #include "platform/log/errorlogwriter.h"
@@ -20,7 +21,6 @@
 #include "till/forecourt/posting/fuelchain.h"
 #include "till/forecourt/posting/postingbookings.h"
 #include "till/forecourt/posting/postingscreen.h"
-#include "till/forecourt/pumpfilestate.h"
 #include "till/forecourt/pumpstate.h"
 
 #include <functional>
@@ -85,7 +85,8 @@ private:
 
     // Reads the delivery into loaded_ and shows it in CurrentPumpSale; `debtorKey`: the file's
     // Debtor key also marks the pump's sale as an account's.
-    void takeSale(int pump, const PumpFileState& stored, const std::string& noHoseText, bool debtorKey = false);
+    void takeSale(int pump, const domain::pumpfile::PumpFileState& stored, const std::string& noHoseText,
+                  bool debtorKey = false);
     // Runs the steps not yet done; resets the pump when all are, or counts the failed check.
     pacing::Task<> postLoadedSale(bool refreshStack);
     void announceAutoSale(bool allDone);
@@ -109,7 +110,7 @@ private:
     Delivery loaded_;     // what the steps book
     int loadedPump_ = 0;  // the pump whose sale loaded_ holds, 0 for none
     std::optional<domain::documents::CounterAdvance> invoiceAdvance_;  // of the step being booked
-    OneBasedArray<PumpPosting, MaxPumps> posting_{};
+    domain::pumpfile::OneBasedArray<PumpPosting, domain::pumpfile::MaxPumps> posting_{};
 };
 
 }  // namespace qem::till::forecourt::posting

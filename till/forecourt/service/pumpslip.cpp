@@ -1,7 +1,7 @@
 #include "till/forecourt/service/pumpslip.h"
 
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpkeys.h"
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/pumpfile/pumpkeys.h"
 
 #include <array>
 
@@ -9,10 +9,10 @@ namespace qem::till::forecourt::service {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 template <typename T>
-PumpKey<std::string> asStored(const PumpKey<T>& key)
+domain::pumpfile::PumpKey<std::string> asStored(const domain::pumpfile::PumpKey<T>& key)
 {
     return {key.section, key.name};
 }
@@ -27,7 +27,7 @@ constexpr std::array<const char*, 7> StepCaptions{"One    : ", "Two    : ", "Thr
 
 std::vector<std::string> pumpSlipLines(int pump, const PumpState& state)
 {
-    const PumpFileContents stored = PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     const auto text = [&stored](const auto& key) { return stored.read(asStored(key), std::string()); };
     std::vector<std::string> lines{
         "Status : " + text(k::Status),     "Att    : " + text(k::Attendant), "Money  : " + text(k::Money),

@@ -1,8 +1,8 @@
 #include "till/forecourt/service/totefix.h"
 
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/pumpfile/pumpkeys.h"
 #include "platform/text/convert.h"
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpkeys.h"
 
 #include <algorithm>
 
@@ -10,16 +10,19 @@ namespace qem::till::forecourt::service {
 
 namespace {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr int FixedHoses = 4;
 
 // The readings are money: copied exactly, never through a double.
-PumpKey<text::Currency> reading(const PumpKey<double>& key) { return {key.section, key.name}; }
-
-PumpFileChanges realigned(driverkit::ToteFix kind, const PumpFileContents& stored)
+domain::pumpfile::PumpKey<text::Currency> reading(const domain::pumpfile::PumpKey<double>& key)
 {
-    PumpFileChanges changes;
+    return {key.section, key.name};
+}
+
+domain::pumpfile::PumpFileChanges realigned(driverkit::ToteFix kind, const domain::pumpfile::PumpFileContents& stored)
+{
+    domain::pumpfile::PumpFileChanges changes;
     const bool delivering = stored.read(k::IdleToDisp);
     for (int hose = 1; hose <= FixedHoses; ++hose) {
         const auto init = stored.read(reading(k::HoseInit(hose)));
@@ -51,8 +54,8 @@ bool TotaliserFixes::fix(driverkit::ToteFix kind, const std::string& pumpText)
         env_.prompter.error("Pump number not Enabled");
         return false;
     }
-    PumpFile file(*pump);
-    const PumpFileContents stored = file.contents();
+    domain::pumpfile::PumpFile file(*pump);
+    const domain::pumpfile::PumpFileContents stored = file.contents();
     // A file that cannot be written keeps the variance: nothing has been realigned.
     file.apply(realigned(kind, stored));
     env_.pumps[*pump].PumpVariance = false;
@@ -64,7 +67,7 @@ bool TotaliserFixes::fix(driverkit::ToteFix kind, const std::string& pumpText)
 
 bool anyPumpVariance(const PumpStates& pumps, int pumpCount)
 {
-    const int last = std::clamp(pumpCount, 1, static_cast<int>(MaxPumps));
+    const int last = std::clamp(pumpCount, 1, static_cast<int>(domain::pumpfile::MaxPumps));
     for (int pump = 1; pump <= last; ++pump)
         if (pumps[pump].PumpVariance)
             return true;

@@ -1,7 +1,7 @@
 #include "till/forecourt/pumpsidle.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/station/tempstation.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,8 @@ TEST_F(PumpsIdle, APumpCallingOrDeliveringWithinTheCountHoldsTheForecourtUp)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int pump = 1; pump <= 6; ++pump)
-            PumpFile(pump).write(pumpkeys::Status, pump == c.pump ? c.status : "Idle");
+            domain::pumpfile::PumpFile(pump).write(domain::pumpfile::pumpkeys::Status,
+                                                   pump == c.pump ? c.status : "Idle");
         EXPECT_EQ(AllPumpsIdle(c.pumpCount), c.idle);
     }
 }

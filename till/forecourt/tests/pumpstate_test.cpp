@@ -1,8 +1,8 @@
 #include "till/forecourt/pumpstate.h"
 
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpstaterestore.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/station/tempstation.h"
+#include "till/forecourt/pumpstaterestore.h"
 
 #include <gtest/gtest.h>
 

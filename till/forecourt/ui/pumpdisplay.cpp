@@ -1,7 +1,7 @@
 #include "till/forecourt/ui/pumpdisplay.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/text/regionalsettings.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/ui/stackreader.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ void PumpDisplay::ShowPumpStatus(const std::string& status, const std::string& t
 {
     try {
         tiles_.ShowPumpStatus(status, text, pump);
-        if (status == "Idle" && pump >= 1 && pump <= static_cast<int>(MaxPumps) && OnPumpIdle)
+        if (status == "Idle" && pump >= 1 && pump <= static_cast<int>(domain::pumpfile::MaxPumps) && OnPumpIdle)
             OnPumpIdle(pump);
     } catch (const std::exception&) {
         writeErrorLog(updateDisplayFailure);
@@ -51,10 +51,10 @@ void PumpDisplay::ShowPumpStatus(const std::string& status, const std::string& t
 
 void PumpDisplay::ShowStoredPumpStatus()
 {
-    for (int pump = 1; pump <= std::min(env_.PumpCount, static_cast<int>(MaxPumps)); ++pump) {
+    for (int pump = 1; pump <= std::min(env_.PumpCount, static_cast<int>(domain::pumpfile::MaxPumps)); ++pump) {
         std::string status;
         try {
-            status = PumpFile(pump).read(pumpkeys::Status, "");
+            status = domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::Status, "");
         } catch (const std::exception&) {
             writeErrorLog(updateDisplayFailure);
             continue;
@@ -74,7 +74,7 @@ int PumpDisplay::GetCurrentStack(int pump)
     } catch (const std::exception& error) {
         writeAppErrorLog(error, stackProcedure);
     }
-    if (pump < 1 || pump > static_cast<int>(MaxPumps))
+    if (pump < 1 || pump > static_cast<int>(domain::pumpfile::MaxPumps))
         return 0;
     return env_.pumps[pump].PumpStackCount;
 }
@@ -104,7 +104,7 @@ void PumpDisplay::RefreshStackStates()
 {
     try {
         GetCurrentStack(1);
-        for (int pump = 1; pump <= std::min(env_.PumpCount, static_cast<int>(MaxPumps)); ++pump)
+        for (int pump = 1; pump <= std::min(env_.PumpCount, static_cast<int>(domain::pumpfile::MaxPumps)); ++pump)
             ShowStackState(env_.pumps[pump].PumpStackCount < 1 ? "UnStack" : "Stack", "Red", pump);
     } catch (const std::exception&) {
     }

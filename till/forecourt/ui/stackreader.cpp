@@ -13,7 +13,7 @@ void forEachStackedSale(const std::function<void(int pump, qem::db::Table& row)>
     stack.open();
     for (stack.first(); !stack.eof(); stack.next()) {
         const auto pump = stack.fieldByName(field::Display::Pump).asInteger();
-        if (pump >= 1 && pump <= static_cast<int>(MaxPumps))
+        if (pump >= 1 && pump <= static_cast<int>(domain::pumpfile::MaxPumps))
             visit(static_cast<int>(pump), stack);
     }
 }

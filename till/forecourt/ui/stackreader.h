@@ -2,8 +2,8 @@
 // The pump sale stack as the tiles and the sale lists read it: every row of `Display` (DispData),
 // the unpaid sales of the moment, read whole at each call.
 
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/onebasedarray.h"
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/onebasedarray.h"
 
 #include <functional>
 #include <string>
@@ -24,6 +24,6 @@ void forEachStackedSale(const std::function<void(int pump, qem::db::Table& row)>
 std::string stackedSaleLine(qem::db::Table& row);
 
 // Per pump, the lines of its stacked sales.
-using StackedSaleLines = OneBasedArray<std::vector<std::string>, MaxPumps>;
+using StackedSaleLines = domain::pumpfile::OneBasedArray<std::vector<std::string>, domain::pumpfile::MaxPumps>;
 
 }  // namespace qem::till::forecourt

@@ -46,7 +46,7 @@ const StatusRow* findStatusRow(const std::string& status)
     return nullptr;
 }
 
-bool isTilePump(int pump) { return pump >= 1 && pump <= static_cast<int>(MaxPumps); }
+bool isTilePump(int pump) { return pump >= 1 && pump <= static_cast<int>(domain::pumpfile::MaxPumps); }
 
 // A price download happens while the pump rests at Idle: a notice shown then stays with the Idle.
 std::string noticeStatusOf(const std::string& status)
@@ -77,7 +77,7 @@ std::string statusPicture(const std::string& status, const std::string& text)
 
 PumpTiles::PumpTiles()
 {
-    for (int pump = 1; pump <= static_cast<int>(MaxPumps); ++pump) {
+    for (int pump = 1; pump <= static_cast<int>(domain::pumpfile::MaxPumps); ++pump) {
         tiles_[pump].caption = pumpCaption(pump);
         tiles_[pump].captionColor = pump <= tileLastNumberedPump ? clRed : clBlack;
     }

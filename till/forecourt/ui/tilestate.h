@@ -2,8 +2,8 @@
 // What each of the 32 pump tiles shows, decided without widgets: the state picture (by its file
 // name), the caption with its colour and the stack indicator. The tile windows only draw it.
 
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/onebasedarray.h"
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/onebasedarray.h"
 #include "till/forecourt/ui/tilecolors.h"
 
 #include <functional>
@@ -80,7 +80,7 @@ public:
 private:
     bool change(int pump, const std::function<void(PumpTileState&)>& edit);
 
-    OneBasedArray<PumpTileState, MaxPumps> tiles_;
+    domain::pumpfile::OneBasedArray<PumpTileState, domain::pumpfile::MaxPumps> tiles_;
 };
 
 // The picture file the status word asks for; empty when the word keeps the current picture.

@@ -1,20 +1,20 @@
 #include "till/setup/tests/fakeforecourt.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 namespace qem::till::setup::testing {
 
 bool FakePosting::ReadPumpSale(int pump)
 {
     calls.push_back("read " + std::to_string(pump));
-    return forecourt::PumpFile(pump).read(forecourt::pumpkeys::IdleToDisp);
+    return domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::IdleToDisp);
 }
 
 forecourt::pacing::Task<> FakePosting::CommitSale(int pump)
 {
     calls.push_back("commit " + std::to_string(pump));
     if (!failing)
-        forecourt::PumpFile(pump).write(forecourt::pumpkeys::IdleToDisp, false);
+        domain::pumpfile::PumpFile(pump).write(domain::pumpfile::pumpkeys::IdleToDisp, false);
     co_return;
 }
 

@@ -1,6 +1,6 @@
 #include "till/setup/pumpclear.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "till/setup/tests/fakeforecourt.h"
 #include "till/setup/tests/setupstation.h"
 
@@ -11,7 +11,7 @@
 namespace qem::till::setup::testing {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class RecordingDriver final : public forecourt::driverkit::PumpDriver {
 public:
@@ -42,7 +42,8 @@ protected:
         pumps[3].SaleStepDone[1] = true;
         pumps[3].SaleStepDone[2] = true;
         pumps[3].PumpDispenserType = 7;
-        forecourt::PumpFile(3).apply(forecourt::PumpFileChanges().set(k::Status, "Disp").set(k::Liter, 12.5));
+        domain::pumpfile::PumpFile(3).apply(
+            domain::pumpfile::PumpFileChanges().set(k::Status, "Disp").set(k::Liter, 12.5));
     }
 
     forecourt::PumpStates pumps{};
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(PumpClearTest, APendingSaleIsPostedBeforeThePumpIsCleared)
 {
-    forecourt::PumpFile(3).write(k::IdleToDisp, true);
+    domain::pumpfile::PumpFile(3).write(k::IdleToDisp, true);
     prompter.expectInput({" Reset Pump ", "Please type Pump number to be Reset", ""}, "3");
 
     EXPECT_EQ(ended(clear.run()), PumpClearOutcome::Cleared);
@@ -62,8 +63,8 @@ TEST_F(PumpClearTest, APendingSaleIsPostedBeforeThePumpIsCleared)
     EXPECT_EQ(posting.calls, (std::vector<std::string>{"read 3", "commit 3"}));
     EXPECT_EQ(screen.shown, std::vector<std::string>{"Money > 3"});
     EXPECT_EQ(driver.resets, std::vector<int>{3});
-    EXPECT_FALSE(std::filesystem::exists(forecourt::PumpFile(3).path()));
-    EXPECT_EQ(pumps[3].SaleStepDone, (forecourt::OneBasedArray<bool, forecourt::SaleSteps>{}));
+    EXPECT_FALSE(std::filesystem::exists(domain::pumpfile::PumpFile(3).path()));
+    EXPECT_EQ(pumps[3].SaleStepDone, (domain::pumpfile::OneBasedArray<bool, domain::pumpfile::SaleSteps>{}));
     EXPECT_EQ(pumps[3].PumpDispenserType, 255);
     EXPECT_EQ(errorLogLines(),
               (std::vector<std::string>{"Pump Cleared for Technical Menu Pump Nu : 3", "Reset Pump Nu : 3"}));
@@ -76,19 +77,19 @@ TEST_F(PumpClearTest, WithoutAPendingSaleNothingIsPosted)
     EXPECT_EQ(ended(clear.clear(3)), PumpClearOutcome::Cleared);
     EXPECT_EQ(posting.calls, std::vector<std::string>{"read 3"});
     EXPECT_TRUE(screen.shown.empty());
-    EXPECT_FALSE(std::filesystem::exists(forecourt::PumpFile(3).path()));
+    EXPECT_FALSE(std::filesystem::exists(domain::pumpfile::PumpFile(3).path()));
 }
 
 TEST_F(PumpClearTest, ASaleThatCannotBePostedClearsNothing)
 {
-    forecourt::PumpFile(3).write(k::IdleToDisp, true);
+    domain::pumpfile::PumpFile(3).write(k::IdleToDisp, true);
     posting.failing = true;
     prompter.expectError("The sale on pump 3 could not be posted.\n\rThe pump was not cleared; its sale is kept.");
 
     EXPECT_EQ(ended(clear.clear(3)), PumpClearOutcome::SaleNotPosted);
 
-    EXPECT_TRUE(forecourt::PumpFile(3).read(k::IdleToDisp)) << "the sale stays in the pump's file";
-    EXPECT_EQ(forecourt::PumpFile(3).read(k::Liter), 12.5);
+    EXPECT_TRUE(domain::pumpfile::PumpFile(3).read(k::IdleToDisp)) << "the sale stays in the pump's file";
+    EXPECT_EQ(domain::pumpfile::PumpFile(3).read(k::Liter), 12.5);
     EXPECT_TRUE(pumps[3].SaleStepDone[1]);
     EXPECT_EQ(pumps[3].PumpDispenserType, 7);
     EXPECT_TRUE(driver.resets.empty());
@@ -115,7 +116,7 @@ TEST_F(PumpClearTest, OnlyAPumpNumberClearsAPump)
         EXPECT_EQ(ended(clear.run()), c.outcome);
     }
     EXPECT_TRUE(posting.calls.empty());
-    EXPECT_TRUE(std::filesystem::exists(forecourt::PumpFile(3).path()));
+    EXPECT_TRUE(std::filesystem::exists(domain::pumpfile::PumpFile(3).path()));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "testing/simulators/gilbarco/traffic/simsetup.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/simulators/common/simstation.h"
 #include "testing/simulators/qemtag/stationnetwork.h"
 #include "till/forecourt/tagnumber.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <iostream>
 #include <memory>
@@ -15,7 +15,8 @@ SimLoop readSimLoop()
     const common::StationLoop station = common::readStationLoop("Gilbarco", "Gilbarco", common::PumpsOnOneLoop);
     SimLoop loop{station.port, {}};
     for (int number = 1; number <= station.pumpCount; ++number)
-        loop.pumps.push_back({number, till::forecourt::PumpFile(number).read(till::forecourt::pumpkeys::GilbarcoNew)});
+        loop.pumps.push_back(
+            {number, domain::pumpfile::PumpFile(number).read(domain::pumpfile::pumpkeys::GilbarcoNew)});
     return loop;
 }
 

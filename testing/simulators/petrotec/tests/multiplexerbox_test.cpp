@@ -19,8 +19,8 @@ class BoxTest : public ::testing::Test {
 protected:
     std::string take(const std::string& written = {})
     {
-        const common::Bytes back =
-            box.exchange(common::ByteView(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
+        const linecodec::Bytes back =
+            box.exchange(linecodec::ByteView(reinterpret_cast<const std::uint8_t*>(written.data()), written.size()));
         return std::string(back.begin(), back.end());
     }
     pt::Message decoded(const std::string& frame)

@@ -31,8 +31,8 @@ TEST(TokheimLoopSimulator, ARequestSplitAcrossWritesIsAnsweredOnceWholeAndABadCo
     LoopSimulator loop(Loop::A);
     loop.addPump({.number = 2, .type = 156}).setPrice(money(12.34));
     const Bytes request = statusRequest(0xF1);
-    EXPECT_TRUE(loop.exchange(common::ByteView(request).first(3)).empty());
-    EXPECT_EQ(loop.exchange(common::ByteView(request).subspan(3)), (Bytes{0x20, 0xDF}));
+    EXPECT_TRUE(loop.exchange(linecodec::ByteView(request).first(3)).empty());
+    EXPECT_EQ(loop.exchange(linecodec::ByteView(request).subspan(3)), (Bytes{0x20, 0xDF}));
 
     Bytes damaged = request;
     damaged[3] ^= 0x01;

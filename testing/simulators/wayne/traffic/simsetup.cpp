@@ -1,10 +1,10 @@
 #include "testing/simulators/wayne/traffic/simsetup.h"
 
 #include "common/comm/portsetting.h"
+#include "common/settings/protoini.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/configloader.h"
-#include "common/settings/protoini.h"
 #include "till/forecourt/host/protoini.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ SimLine readSimLine()
     till::forecourt::host::LoadPumpRegions(pumps, settings);
 
     std::optional<SimLine> line;
-    for (int number = 1; number <= std::min(settings.PumpCount, static_cast<int>(till::forecourt::MaxPumps));
+    for (int number = 1; number <= std::min(settings.PumpCount, static_cast<int>(domain::pumpfile::MaxPumps));
          ++number) {
         const till::forecourt::PumpState& pump = pumps[number];
         const auto family = firstPortFamily(pump.PumpProtocol);

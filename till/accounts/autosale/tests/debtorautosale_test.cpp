@@ -1,3 +1,4 @@
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
@@ -6,7 +7,6 @@
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 using forecourt::posting::testing::money;
 using forecourt::posting::testing::PostingTest;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 namespace dt = field::DebTrans;
 
 TEST(AutoSaleCharge, DiscountOffThePumpsPriceOnlyForAnAccountThatAllowsIt)
@@ -70,7 +70,7 @@ protected:
     {
         deliver({.pump = 2, .hose = 2, .money = "442.60", .litres = 20.0, .ppl = "22.13", .attendant = "MARY",
                  .accNum = "1001"});
-        forecourt::PumpFile(2).apply(forecourt::PumpFileChanges()
+        domain::pumpfile::PumpFile(2).apply(domain::pumpfile::PumpFileChanges()
                               .set(k::VechNum, "RT001GP")
                               .set(k::FleetNum, "F7")
                               .set(k::Driver, "S NDLOVU")
@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(rowCount("TempData", "DebTrans"), 0);
         EXPECT_EQ(rowCount("TempData", "Autosale"), 0) << "the step's Autosale row went back with it";
         EXPECT_EQ(core::sale::ReadInvoiceNumber(), invoiceBefore);
-        EXPECT_TRUE(forecourt::PumpFile(2).read(k::IdleToDisp)) << "still pending";
+        EXPECT_TRUE(domain::pumpfile::PumpFile(2).read(k::IdleToDisp)) << "still pending";
     }
 
     void expectBookedOnce()
@@ -101,7 +101,7 @@ protected:
         EXPECT_EQ(balance(), balanceBefore + money("440.60")) << "20 l at 22.13 less 0.10";
         EXPECT_EQ(rowCount("TempData", "Autosale"), 1);
         EXPECT_EQ(rowCount("TempData", "AutoAtt"), 0);
-        EXPECT_FALSE(forecourt::PumpFile(2).read(k::IdleToDisp)) << "the pump was reset";
+        EXPECT_FALSE(domain::pumpfile::PumpFile(2).read(k::IdleToDisp)) << "the pump was reset";
 
         db::Table report("TempData", "DebtRep");
         report.open();

@@ -4,6 +4,7 @@
 #include "till/accounts/tags/tagidentification.h"
 
 #include "common/settings/qemposini.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/regionalsettings.h"
@@ -11,7 +12,6 @@
 #include "tables/files.h"
 #include "till/accounts/tests/loginstation.h"
 #include "till/devices/soundeventcodes.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -129,9 +129,15 @@ protected:
         rows.post();
     }
 
-    static std::string fileAccount() { return forecourt::PumpFile(Pump).read(forecourt::pumpkeys::AccNum); }
-    static bool fileDebtor() { return forecourt::PumpFile(Pump).read(forecourt::pumpkeys::Debtor); }
-    static std::string fileAttendant() { return forecourt::PumpFile(Pump).read(forecourt::pumpkeys::Attendant); }
+    static std::string fileAccount()
+    {
+        return domain::pumpfile::PumpFile(Pump).read(domain::pumpfile::pumpkeys::AccNum);
+    }
+    static bool fileDebtor() { return domain::pumpfile::PumpFile(Pump).read(domain::pumpfile::pumpkeys::Debtor); }
+    static std::string fileAttendant()
+    {
+        return domain::pumpfile::PumpFile(Pump).read(domain::pumpfile::pumpkeys::Attendant);
+    }
 
     forecourt::PumpStates pumps{};
     TagEnrolment enrolment{settings};
@@ -173,8 +179,9 @@ TEST_F(TagIdentificationTest, EachTagIsRecognisedOrRefusedAsItsHoldersStandingSa
         SCOPED_TRACE(c.what);
         pumps[Pump] = forecourt::PumpState{};
         screen = RecordingTagScreen{};
-        forecourt::PumpFile(Pump).apply(
-            forecourt::PumpFileChanges().set(forecourt::pumpkeys::AccNum, "").set(forecourt::pumpkeys::Debtor, false));
+        domain::pumpfile::PumpFile(Pump).apply(domain::pumpfile::PumpFileChanges()
+                                                   .set(domain::pumpfile::pumpkeys::AccNum, "")
+                                                   .set(domain::pumpfile::pumpkeys::Debtor, false));
         EXPECT_EQ(tags.AssignPumpTag(Pump, c.tag), c.authorised);
         EXPECT_EQ(screen.lblTag, c.lblTag);
         EXPECT_EQ(screen.lblSmartCard, c.lblSmartCard);
@@ -190,9 +197,9 @@ TEST_F(TagIdentificationTest, AVehicleOfASuspendedAccountIsForgottenOnThePump)
     EXPECT_FALSE(tags.AssignPumpTag(Pump, "VEH000000004"));
     EXPECT_FALSE(tags.VehicleFound);
     EXPECT_TRUE(screen.sounds.empty());
-    const forecourt::PumpFileContents file = forecourt::PumpFile(Pump).contents();
-    EXPECT_EQ(file.read(forecourt::pumpkeys::VechNum), "");
-    EXPECT_EQ(file.read(forecourt::pumpkeys::FleetNum), "");
+    const domain::pumpfile::PumpFileContents file = domain::pumpfile::PumpFile(Pump).contents();
+    EXPECT_EQ(file.read(domain::pumpfile::pumpkeys::VechNum), "");
+    EXPECT_EQ(file.read(domain::pumpfile::pumpkeys::FleetNum), "");
     EXPECT_EQ(pumps[Pump].PumpAccNum, "");
     EXPECT_EQ(pumps[Pump].PumpVechNum, "");
 }
@@ -202,10 +209,10 @@ TEST_F(TagIdentificationTest, AnAccountsVehicleCarriesItsRegistrationAndFleetToT
     sale.Attendant.clear();
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "VEH000000001"));
     EXPECT_EQ(screen.sounds, std::vector<int>{devices::DoDebtor});
-    const forecourt::PumpFileContents file = forecourt::PumpFile(Pump).contents();
-    EXPECT_EQ(file.read(forecourt::pumpkeys::VechNum), "CA 1");
-    EXPECT_EQ(file.read(forecourt::pumpkeys::FleetNum), "F1");
-    EXPECT_EQ(file.read(forecourt::pumpkeys::AccName), "FLEET 1001");
+    const domain::pumpfile::PumpFileContents file = domain::pumpfile::PumpFile(Pump).contents();
+    EXPECT_EQ(file.read(domain::pumpfile::pumpkeys::VechNum), "CA 1");
+    EXPECT_EQ(file.read(domain::pumpfile::pumpkeys::FleetNum), "F1");
+    EXPECT_EQ(file.read(domain::pumpfile::pumpkeys::AccName), "FLEET 1001");
     EXPECT_EQ(pumps[Pump].PumpVechNum, "CA 1");
     EXPECT_EQ(sale.Attendant, "Vechile tag");
     EXPECT_EQ(waiting.CashierAuthPump, Pump);
@@ -244,8 +251,8 @@ TEST_F(TagIdentificationTest, WithCashierAuthorisationTheSecondReadAfterTheCashi
     CashierAuthTarget target{pumps, sale, waiting, {}};
     EXPECT_EQ(takeWaitingAccount(sale).AccNum, "1003");
     ASSERT_TRUE(AuthoriseDebtor("ANNA", target));
-    forecourt::PumpFile(Pump).write(forecourt::pumpkeys::Attendant,
-                                    "");  // the next call forgets the last tag's attendant
+    domain::pumpfile::PumpFile(Pump).write(domain::pumpfile::pumpkeys::Attendant,
+                                           "");  // the next call forgets the last tag's attendant
 
     EXPECT_TRUE(tags.AssignPumpTag(Pump, "ACC000001003"));
     EXPECT_EQ(pumps[Pump].PumpAttendant, "ANNA");

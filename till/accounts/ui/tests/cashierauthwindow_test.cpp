@@ -1,7 +1,7 @@
 #include "till/accounts/ui/cashierauthwindow.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/accounts/tests/loginstation.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST_F(CashierAuthWindow, ShowsTheWaitingAccountAndAuthorisesItsPumpForTheNamedA
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(pumps[4].PumpCashierAuth);
     EXPECT_EQ(pumps[4].PumpAttendant, "ANNA");
-    EXPECT_EQ(forecourt::PumpFile(4).read(forecourt::pumpkeys::Attendant), "ANNA");
+    EXPECT_EQ(domain::pumpfile::PumpFile(4).read(domain::pumpfile::pumpkeys::Attendant), "ANNA");
     EXPECT_EQ(waiting.CashierAuthPump, 0);
 }
 

@@ -2,8 +2,9 @@
 // B of reader 7 on the tag-reader network behind COM2. A driver's, a vehicle's and an attendant's
 // tag, one at each call poll, authorise the pump, and the stacked delivery carries all three.
 
-#include "platform/db/table.h"
 #include "common/settings/protoini.h"
+#include "domain/pumpfile/pumpfile.h"
+#include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
@@ -13,7 +14,6 @@
 #include "till/app/ui/menuwiring.h"
 #include "till/app/ui/tillforecourt.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ namespace {
 
 using qem::till::drivers::gilbarco::Status;
 using qem::testing::simulators::qemtag::Light;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr qem::till::drivers::qemtag::HeadAddress PumpHead{7, 2};
 constexpr const char* DriverTag = "E00000000007";
@@ -121,7 +121,8 @@ TEST_F(DepotRoad, ADriverAVehicleAndAnAttendantAuthoriseThePumpOnThreeCalls)
     EXPECT_EQ(pump.status(), Status::Call);
     callWith(VehicleTag);
     EXPECT_EQ(pump.status(), Status::Call) << "the driver and the vehicle are in; the attendant is asked for";
-    EXPECT_EQ(forecourt::PumpFile(RoadPump).read(k::AccNum), "1001") << "the call keeps what the earlier tags left";
+    EXPECT_EQ(domain::pumpfile::PumpFile(RoadPump).read(k::AccNum), "1001")
+        << "the call keeps what the earlier tags left";
     callWith(AttendantTag);
     ASSERT_EQ(pump.status(), Status::PPay) << "authorised once the account check passed";
     EXPECT_EQ(network.light(PumpHead), Light::Green);

@@ -2,27 +2,27 @@
 // and hangs up; the till's driver reads the sale, the posting stacks it, the cashier types the
 // pump number, rings it up and takes cash, and the receipt is filed and printed.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/qtapp/whenmodal.h"
 #include "testing/simulators/common/servingclock.h"
-#include "till/forecourt/pacing/tests/queuedclockpacer.h"
-#include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/accounts/rights.h"
 #include "till/accounts/ui/logindialogs.h"
+#include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/autosalewiring.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/tillforecourt.h"
+#include "till/core/autosale/ui/autoattdropwindow.h"
+#include "till/core/autosale/ui/autosalewindow.h"
+#include "till/core/tillsettingsfile.h"
+#include "till/forecourt/pacing/tests/queuedclockpacer.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/ui/pumptile.h"
 #include "till/forecourt/ui/pumptilespanel.h"
 #include "till/setup/ui/mainmenu.h"
 #include "till/setup/ui/managermenu.h"
 #include "till/setup/ui/pricewindows.h"
-#include "till/core/autosale/ui/autoattdropwindow.h"
-#include "till/core/autosale/ui/autosalewindow.h"
-#include "till/core/tillsettingsfile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -42,7 +42,7 @@ namespace {
 
 using qem::till::drivers::gilbarco::Status;
 using qem::testing::qtapp::whenModalShown;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class FuelRoad : public FuelRoadTest {
 protected:
@@ -100,7 +100,7 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
               forecourt::posting::testing::readSaleRows("DispData", "Display"))
         << "and on the shift's pump sales";
     EXPECT_FALSE(forecourt().tiles().tile(RoadPump)->indicator()->isHidden());
-    EXPECT_FALSE(forecourt::PumpFile(RoadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
     forecourt::posting::testing::addDelivery(expected, delivery(20.0, ""));
     EXPECT_EQ(

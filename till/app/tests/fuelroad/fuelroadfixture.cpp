@@ -1,5 +1,6 @@
 #include "till/app/tests/fuelroad/fuelroadfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/value.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/ui/cashierdesk.h"
@@ -16,7 +17,6 @@
 #include "till/core/pumpsale/ui/ringwindow.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,7 +146,8 @@ void FuelRoadTest::deliverToIdle(double litres)
     pump.deliver(litres);
     pollRoadPump();
     pump.hangUp();
-    for (int polls = 0; polls < 5 && forecourt::PumpFile(RoadPump).read(forecourt::pumpkeys::IdleToDisp); ++polls)
+    for (int polls = 0; polls < 5 && domain::pumpfile::PumpFile(RoadPump).read(domain::pumpfile::pumpkeys::IdleToDisp);
+         ++polls)
         pollRoadPump();
     pump.returnToIdle();
     pollRoadPump();

@@ -3,6 +3,7 @@
 // sale; the till stores and posts it, answers "!" and clears the pump; the cashier rings it up and
 // takes cash. The till's screen keeps running meanwhile: the driver reads the box on its timer.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/pty/ptyport.h"
@@ -13,7 +14,6 @@
 #include "till/app/ui/tillforecourt.h"
 #include "till/forecourt/pacing/tests/queuedclockpacer.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/ui/pumptile.h"
 #include "till/forecourt/ui/pumptilespanel.h"
 
@@ -28,7 +28,7 @@
 namespace qem::till::app::fuelroad {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using qem::testing::simulators::petrotec::BoxPump;
 
 class PetroRoad : public FuelRoadTill {
@@ -82,7 +82,7 @@ TEST_F(PetroRoad, APetroTecDeliveryBecomesAPaidSaleWithItsReceipt)
     EXPECT_EQ(forecourt::posting::testing::readSaleRows("TempData", "PumpSale"),
               forecourt::posting::testing::readSaleRows("DispData", "Display"))
         << "and on the shift's pump sales";
-    EXPECT_FALSE(forecourt::PumpFile(RoadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(RoadPump).read(k::IdleToDisp));
     auto expected = before;
     forecourt::posting::testing::addDelivery(expected, delivery(20.0, ""));
     EXPECT_EQ(

@@ -9,6 +9,7 @@
 // a moment later, once the box has had its answer and clear). Every step of the posting writes one
 // byte to file descriptor 3, so that a parent can kill it mid-posting.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/clock/systemclock.h"
 #include "platform/log/errorlog.h"
 #include "platform/log/salelog.h"
@@ -16,11 +17,11 @@
 #include "testing/process/killablechild.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/drivers/gilbarco/driver/gilregistry.h"
-#include "till/drivers/tokheim/driver/tokregistry.h"
 #include "till/drivers/agw/driver/agwregistry.h"
-#include "till/drivers/wayne/driver/wayneregistry.h"
+#include "till/drivers/gilbarco/driver/gilregistry.h"
 #include "till/drivers/petrotec/driver/petroregistry.h"
+#include "till/drivers/tokheim/driver/tokregistry.h"
+#include "till/drivers/wayne/driver/wayneregistry.h"
 #include "till/forecourt/driverkit/forecourtscreen.h"
 #include "till/forecourt/driverkit/salehandover.h"
 #include "till/forecourt/host/mainprot.h"
@@ -29,7 +30,6 @@
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/posting/postingscreen.h"
 #include "till/forecourt/posting/saleposting.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
 
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ namespace {
 
 using namespace qem;
 namespace killtest = qem::till::forecourt::posting::testing;
-namespace pumpkeys = qem::till::forecourt::pumpkeys;
+namespace pumpkeys = qem::domain::pumpfile::pumpkeys;
 using qem::testing::process::reportProgress;
 
 constexpr int childPump = 1;
@@ -160,7 +160,7 @@ bool stacked()
 {
     const auto rows = killtest::readSaleRows("DispData", "Display");
     return std::ranges::any_of(rows, [](const killtest::SaleRow& row) { return std::get<1>(row) == childPump; }) &&
-           !qem::till::forecourt::PumpFile(childPump).read(pumpkeys::IdleToDisp);
+           !qem::domain::pumpfile::PumpFile(childPump).read(pumpkeys::IdleToDisp);
 }
 
 int run(bool petrotec)

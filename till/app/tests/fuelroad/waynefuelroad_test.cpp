@@ -1,15 +1,15 @@
 // Wayne Dir, iGem and M70 deliveries on one line, from the nozzle through the till's own host and
 // posting to the stack and the ring-up: the demo's Wayne forecourt.
 
-#include "platform/db/table.h"
 #include "common/settings/protoini.h"
+#include "domain/pumpfile/pumpfile.h"
+#include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/wayne/loopsimulator.h"
 #include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/mainscreen.h"
 #include "till/app/ui/tillforecourt.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 namespace qem::till::app::fuelroad {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using qem::testing::simulators::wayne::Family;
 
 // The demo's Wayne line: a Dir pump, an iGem pump and an M70 pump, each with one hose.
@@ -83,11 +83,11 @@ TEST_F(WayneFuelRoad, EachFamilysDeliveryReachesTheStackOnceAndIsRungUp)
         pump.deliver(10.0);
         poll(waynePump.number);
         pump.hangUp();
-        for (int polls = 0; polls < 5 && forecourt::PumpFile(waynePump.number).read(k::IdleToDisp); ++polls)
+        for (int polls = 0; polls < 5 && domain::pumpfile::PumpFile(waynePump.number).read(k::IdleToDisp); ++polls)
             poll(waynePump.number);
         poll(waynePump.number);
         EXPECT_EQ(stackedFor(waynePump.number), 1);
-        EXPECT_FALSE(forecourt::PumpFile(waynePump.number).read(k::IdleToDisp));
+        EXPECT_FALSE(domain::pumpfile::PumpFile(waynePump.number).read(k::IdleToDisp));
     }
 
     for (const WaynePump& waynePump : waynePumps) {

@@ -1,6 +1,7 @@
 #include "till/app/ui/tillforecourt.h"
 
 #include "common/widgets/flashlabel.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/clock/manualclock.h"
 #include "platform/db/table.h"
 #include "platform/db/value.h"
@@ -14,7 +15,6 @@
 #include "till/app/ui/mainscreen.h"
 #include "till/forecourt/driverkit/deliveryend.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/ui/pumptile.h"
 #include "till/forecourt/ui/pumptilespanel.h"
 
@@ -102,12 +102,12 @@ protected:
     // The nozzle is hung up after a delivery: the pump's file says a sale waits to be read.
     void finishDelivery(int pump, const char* money, double litres, const char* ppl)
     {
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
-                                 .set(forecourt::pumpkeys::IdleToDisp, true)
-                                 .set(forecourt::pumpkeys::SaleOK, false)
-                                 .set(forecourt::pumpkeys::Status, "Money")
-                                 .set(forecourt::pumpkeys::Hose, 1)
-                                 .set(forecourt::pumpkeys::Attendant, "JOHN"));
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
+                                                   .set(domain::pumpfile::pumpkeys::IdleToDisp, true)
+                                                   .set(domain::pumpfile::pumpkeys::SaleOK, false)
+                                                   .set(domain::pumpfile::pumpkeys::Status, "Money")
+                                                   .set(domain::pumpfile::pumpkeys::Hose, 1)
+                                                   .set(domain::pumpfile::pumpkeys::Attendant, "JOHN"));
         atPump[pump] = {text::Currency::fromRaw(db::parseMoney(money).units), litres,
                         text::Currency::fromRaw(db::parseMoney(ppl).units)};
     }
@@ -151,7 +151,8 @@ TEST_F(TillForecourtTest, PollThreadStartsAtTheLogInAndADeliveryReachesItsTilesS
     EXPECT_EQ(indicator(forecourt, 2).text(), "R");
     EXPECT_TRUE(indicator(forecourt, 1).isHidden());
     EXPECT_EQ(stackedSales(2), 1);
-    EXPECT_FALSE(forecourt::PumpFile(2).read(forecourt::pumpkeys::IdleToDisp)) << "the pump is reset once posted";
+    EXPECT_FALSE(domain::pumpfile::PumpFile(2).read(domain::pumpfile::pumpkeys::IdleToDisp))
+        << "the pump is reset once posted";
 
     screen().close();
     EXPECT_TRUE(forecourt.host()->polling().StopPolling());
@@ -165,8 +166,9 @@ TEST_F(TillForecourtTest, ADeliveryReadBeforeARestartIsPostedOnceAndShownAtTheNe
 {
     // The till stopped after the driver had stored the sale (step One) and before its posting.
     finishDelivery(3, "100.00", 5.0, "20.00");
-    forecourt::PumpFile(3).storeSaleData(atPump[3].money, atPump[3].liter, atPump[3].ppl);
-    forecourt::PumpFile(3).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::Step(1), true));
+    domain::pumpfile::PumpFile(3).storeSaleData(atPump[3].money, atPump[3].liter, atPump[3].ppl);
+    domain::pumpfile::PumpFile(3).apply(
+        domain::pumpfile::PumpFileChanges().set(domain::pumpfile::pumpkeys::Step(1), true));
     atPump.clear();  // the pump no longer has it
 
     auto& forecourt = start();

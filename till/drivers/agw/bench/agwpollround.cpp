@@ -1,8 +1,8 @@
 #include "till/drivers/agw/bench/agwpollround.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <stdexcept>
 
@@ -38,7 +38,8 @@ PollRound::PollRound()
             simulated.setPrice(hose, benchPrice);
             drivers_.config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
         }
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::SaleOK, true));
+        domain::pumpfile::PumpFile(pump).apply(
+            domain::pumpfile::PumpFileChanges().set(domain::pumpfile::pumpkeys::SaleOK, true));
     }
     driverOne_.Connect(static_cast<int>(comm::tPort::COM1));
     driverTwo_.Connect(static_cast<int>(comm::tPort::COM2));

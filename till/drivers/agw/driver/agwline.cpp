@@ -154,7 +154,8 @@ forecourt::pacing::Task<bool> AgwSpdLoop::SendHosePrice(int pump, int hose)
     const auto frame = priceRequest(pump, hose, *price);
     if (!frame) {
         // Never cut or rounded: the pump would sell at another price than the till's.
-        refuse(pump, "hose " + std::to_string(hose) + " price " + forecourt::formatPumpValue(*price) + " not sent",
+        refuse(pump,
+               "hose " + std::to_string(hose) + " price " + domain::pumpfile::formatPumpValue(*price) + " not sent",
                frame.reason());
         co_return false;
     }
@@ -187,7 +188,7 @@ forecourt::pacing::Task<bool> AgwSpdLoop::SendPreset(int pump)
                            : Result<Bytes>(Reject::PresetOutOfRange);
     if (!frame) {
         forecourt::driverkit::dropPreset(context_, voice_, pump);
-        refuse(pump, "preset " + forecourt::formatPumpValue(preset) + " not sent", frame.reason());
+        refuse(pump, "preset " + domain::pumpfile::formatPumpValue(preset) + " not sent", frame.reason());
         co_return false;
     }
     if (!line_.isOpen())

@@ -15,7 +15,7 @@ namespace qem::till::drivers::agw {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using S = forecourt::DispenserState;
 
 // A stand-alone word from the first two status reads of a poll stands for the pump.
@@ -52,7 +52,7 @@ forecourt::pacing::Task<> AgwSpdLoop::Poll(int pump)
 forecourt::pacing::Task<> AgwSpdLoop::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     const std::string attendant = stored.read(k::Attendant);
     state.PumpTileText = attendant.empty() ? "Pump " + std::to_string(pump) : attendant;
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
@@ -80,7 +80,7 @@ forecourt::pacing::Task<> AgwSpdLoop::pollStep(int pump)
     }
     if (status != Status::Error) {
         voice_.show(pump, stateOf(status));
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(),
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, domain::pumpfile::PumpFile(pump).contents(),
                                                       k::Status, std::string(statusWord(status)));
     }
     if (!state.PumpIdleToDisp) {
@@ -128,7 +128,7 @@ forecourt::pacing::Task<Status> AgwSpdLoop::readPollStatus(int pump)
 forecourt::pacing::Task<Status> AgwSpdLoop::scanHoses(int pump, bool& alone)
 {
     auto& state = context_.pumps[pump];
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     Status status = Status::Error;
     int reads = 0;
     // The first hose in use ends the scan; otherwise the state is that of the last hose asked.
@@ -151,7 +151,7 @@ forecourt::pacing::Task<Status> AgwSpdLoop::scanHoses(int pump, bool& alone)
 forecourt::pacing::Task<Status> AgwSpdLoop::settleStatus(int pump, Status status)
 {
     auto& state = context_.pumps[pump];
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     const bool saleOK = stored.read(k::SaleOK, true);
     const bool idleToDisp = stored.read(k::IdleToDisp, true);
     if (status == Status::Money && !saleOK && (singleHose(pump) || stored.read(k::HoseRaised) > 0)) {
@@ -165,7 +165,7 @@ forecourt::pacing::Task<Status> AgwSpdLoop::settleStatus(int pump, Status status
     if (status == Status::Idle && saleOK && idleToDisp) {
         state.PumpIdleToDisp = false;
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::IdleToDisp, false));
+                                                     domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, false));
     }
     co_return status;
 }
@@ -201,7 +201,7 @@ forecourt::pacing::Task<> AgwSpdLoop::onError(int pump)
     voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged");
     voice_.show(pump, S::Error);
     co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+        context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
 }
 
 void AgwSpdLoop::clearAccountLine(int pump)
@@ -225,10 +225,10 @@ forecourt::pacing::Task<> AgwSpdLoop::onIdle(int pump)
         const auto section = co_await shared_.AgwLock.turn();
         state.PumpHose = 0;
         state.SaleStepDone[1] = false;
-        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         if (stored.read(k::Hose) != 0 || stored.read(k::HoseRaised) != 0)
             co_await forecourt::driverkit::writePumpFile(
-                context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
+                context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
     }
     clearAccountLine(pump);
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
@@ -249,7 +249,7 @@ forecourt::pacing::Task<> AgwSpdLoop::onCall(int pump)
     co_await line_.pause(wait::AfterCallSound);
     if (state.PumpHose > 0) {
         co_await handleCall(pump, state.PumpHose);
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(),
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, domain::pumpfile::PumpFile(pump).contents(),
                                                       k::HoseRaised, state.PumpHose);
     }
 }
@@ -259,12 +259,13 @@ forecourt::pacing::Task<> AgwSpdLoop::onDisp(int pump)
     auto& state = context_.pumps[pump];
     countAnswer(state.PumpErrorCount, AgwErrorLimits);
     clearAccountLine(pump);
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     if (!stored.read(k::SaleOK, true) && state.PumpHose > 0) {
         // Every poll of a delivery restates these; only a change is written.
         if (stored.read(k::Hose) != state.PumpHose || !stored.read(k::IdleToDisp))
-            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                   forecourt::PumpFileChanges().set(k::Hose, state.PumpHose).set(k::IdleToDisp, true));
+            co_await forecourt::driverkit::writePumpFile(
+                context_.pacer, pump,
+                domain::pumpfile::PumpFileChanges().set(k::Hose, state.PumpHose).set(k::IdleToDisp, true));
         state.PumpIdleToDisp = true;
         voice_.show(pump, S::Disp, state.PumpTileText);
     }
@@ -286,7 +287,7 @@ forecourt::pacing::Task<bool> AgwSpdLoop::presetAtCall(int pump)
     if (state.PumpTagEnable || !state.PumpPresetPending)
         co_return false;
     co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Attendant, "").set(k::TagNumber, ""));
+        context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Attendant, "").set(k::TagNumber, ""));
     co_return co_await SendPreset(pump);
 }
 
@@ -294,9 +295,9 @@ forecourt::pacing::Task<> AgwSpdLoop::handleCall(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
     if (singleHose(pump))
-        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, forecourt::PumpFile(pump).contents(),
+        co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, domain::pumpfile::PumpFile(pump).contents(),
                                                       k::Hose, FirstHose);
-    if (forecourt::PumpFile(pump).read(k::IdleToDisp))
+    if (domain::pumpfile::PumpFile(pump).read(k::IdleToDisp))
         co_return;
     try {
         const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
@@ -317,7 +318,7 @@ forecourt::pacing::Task<> AgwSpdLoop::handleCall(int pump, int hose)
         if (authorise && callRules_.stackHasRoom(pump)) {
             co_await AuthoriseHose(pump, hose);
             co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                         forecourt::PumpFileChanges().set(k::SaleOK, false));
+                                                         domain::pumpfile::PumpFileChanges().set(k::SaleOK, false));
         }
     } catch (const std::exception& failure) {
         voice_.errorLogOnce(std::string("agw call ") + failure.what(),

@@ -13,6 +13,7 @@
 // pump is never told to forget a sale the till has not kept.
 
 #include "common/settings/qemposini.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "till/drivers/agw/address.h"
 #include "till/drivers/agw/result.h"
 #include "till/drivers/agw/salereply.h"
@@ -26,7 +27,6 @@
 #include "till/forecourt/driverkit/pumpdriver.h"
 #include "till/forecourt/pacing/asynclock.h"
 #include "till/forecourt/pacing/task.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <optional>
 #include <string>

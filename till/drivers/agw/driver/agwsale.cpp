@@ -4,9 +4,9 @@
 
 #include "till/drivers/agw/driver/agwprot.h"
 
+#include "platform/text/floatformat.h"
 #include "till/drivers/agw/looptiming.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "platform/text/floatformat.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ namespace qem::till::drivers::agw {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr int agwLogPrecision = 10;
 
@@ -35,7 +35,7 @@ forecourt::pacing::Task<> AgwSpdLoop::onMoney(int pump)
 {
     auto& state = context_.pumps[pump];
     const auto section = co_await shared_.AgwLock.turn();
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     const bool saleOK = stored.read(k::SaleOK, true);
     const bool idleToDisp = stored.read(k::IdleToDisp);
     if (!saleOK && idleToDisp) {
@@ -47,8 +47,8 @@ forecourt::pacing::Task<> AgwSpdLoop::onMoney(int pump)
         state.PumpHose = stored.read(k::Hose);
         if (state.PumpHose == 0 && stored.read(k::HoseRaised) > 0) {
             state.PumpHose = stored.read(k::HoseRaised);
-            co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                         forecourt::PumpFileChanges().set(k::Hose, state.PumpHose));
+            co_await forecourt::driverkit::writePumpFile(
+                context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Hose, state.PumpHose));
         }
         if (state.PumpHose == 0)
             state.PumpHose = co_await findMoneyHose(pump);
@@ -62,14 +62,14 @@ forecourt::pacing::Task<> AgwSpdLoop::onMoney(int pump)
 // The hose whose delivery ended, asked of every hose that is not disabled; the highest wins.
 forecourt::pacing::Task<int> AgwSpdLoop::findMoneyHose(int pump)
 {
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     int found = 0;
     for (int hose = FirstHose; hose <= LastHose; ++hose)
         if (!stored.read(k::DisableHose(hose)) && co_await ReadHoseStatus(pump, hose) == Status::Money)
             found = hose;
     if (found > 0)
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::Hose, found));
+                                                     domain::pumpfile::PumpFileChanges().set(k::Hose, found));
     co_return found;
 }
 
@@ -103,17 +103,17 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> AgwSp
         co_return std::nullopt;
     }
     co_return forecourt::driverkit::PumpSaleData{sale->money, sale->volume, sale->unitPrice,
-                                                 forecourt::PumpFileChanges().set(k::HoseToClear, hose)};
+                                                 domain::pumpfile::PumpFileChanges().set(k::HoseToClear, hose)};
 }
 
 forecourt::pacing::Task<> AgwSpdLoop::clearPendingHose(int pump)
 {
-    const int hose = forecourt::PumpFile(pump).read(k::HoseToClear);
+    const int hose = domain::pumpfile::PumpFile(pump).read(k::HoseToClear);
     if (hose < FirstHose || hose > LastHose || !line_.isOpen())
         co_return;
     co_await ResetHose(pump, hose);
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                 forecourt::PumpFileChanges().set(k::HoseToClear, 0));
+                                                 domain::pumpfile::PumpFileChanges().set(k::HoseToClear, 0));
 }
 
 // A multi-hose pump shows a sale the till does not expect: each hose is read and cleared from
@@ -137,7 +137,7 @@ forecourt::pacing::Task<> AgwSpdLoop::clearStaleSales(int pump)
     }
     context_.pumps[pump].SaleStepDone[1] = false;
     co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Step(1), false).set(k::SaleOK, true));
+        context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Step(1), false).set(k::SaleOK, true));
 }
 
 }  // namespace qem::till::drivers::agw

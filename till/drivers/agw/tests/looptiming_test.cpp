@@ -1,13 +1,13 @@
 // The waits against the line: the driver reads a reply once after its wait, so the request and the
 // whole reply must have crossed the wire at 4800 baud 8E1 by then.
 
+#include "common/linecodec/wiretime.h"
 #include "till/drivers/agw/looptiming.h"
 #include "till/drivers/agw/requests.h"
 #include "till/drivers/agw/salereply.h"
 #include "till/drivers/agw/statusreply.h"
 #include "till/drivers/agw/tagreply.h"
 #include "till/drivers/agw/totaliserreply.h"
-#include "till/drivers/common/wiretime.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 double loopMilliseconds(std::size_t bytes)
 {
-    return common::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
+    return linecodec::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
 }
 
 TEST(LoopTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)

@@ -11,10 +11,10 @@ constexpr SaleFields ThreeFieldsOfTwo{{1, 2}, {3, 2}, {5, 2}};
 
 TEST(SaleDigitFields, AreReadWhereTheMakerPutsThemAndRefusedWhenOneIsNotDecimal)
 {
-    const Bytes reply = {0xE5, 0xE8, 0xE0, 0xE3, 0xE1, 0xE2};
+    const linecodec::Bytes reply = {0xE5, 0xE8, 0xE0, 0xE3, 0xE1, 0xE2};
     EXPECT_EQ(readSaleDigits(reply, ThreeFieldsOfTwo), (SaleDigits{85, 30, 21}));
     for (std::size_t at : {0, 3, 5}) {
-        Bytes garbled = reply;
+        linecodec::Bytes garbled = reply;
         garbled[at] = 0xEB;
         EXPECT_FALSE(readSaleDigits(garbled, ThreeFieldsOfTwo)) << at;
     }

@@ -1,8 +1,8 @@
 #include "till/drivers/gilbarco/bench/pollround.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <stdexcept>
 
@@ -28,9 +28,9 @@ PollRound::PollRound()
         simulated.setPrice(benchPrice);
         simulated.setTotalisers(5000.0, text::Currency::fromDouble(61700.00));
         drivers_.config.HoseTank[pump][1] = 1;
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
-                                            .set(forecourt::pumpkeys::GilbarcoNew, true)
-                                            .set(forecourt::pumpkeys::SaleOK, true));
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
+                                            .set(domain::pumpfile::pumpkeys::GilbarcoNew, true)
+                                            .set(domain::pumpfile::pumpkeys::SaleOK, true));
     }
     driverA_.Connect(static_cast<int>(comm::tPort::COM1));
     driverB_.Connect(static_cast<int>(comm::tPort::COM2));

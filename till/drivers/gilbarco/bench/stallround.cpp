@@ -1,5 +1,6 @@
 #include "till/drivers/gilbarco/bench/stallround.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/clock/clock.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
@@ -9,7 +10,6 @@
 #include "testing/simulators/common/ptyloopserver.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -118,9 +118,9 @@ void StallRound::layOutStation()
                       {f::Hose1, "1"},
                       {f::Region, "1"},
                       {f::CommaLit, "1"}});
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
-                                            .set(forecourt::pumpkeys::GilbarcoNew, true)
-                                            .set(forecourt::pumpkeys::SaleOK, true));
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
+                                            .set(domain::pumpfile::pumpkeys::GilbarcoNew, true)
+                                            .set(domain::pumpfile::pumpkeys::SaleOK, true));
     }
     setConfigRow("Grade", 1, {{field::Grade::Price1, "12.34"}});
     setConfigRow("TankConf", 1, {{field::TankConf::GradeNu, "1"}});

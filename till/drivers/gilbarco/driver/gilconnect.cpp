@@ -2,10 +2,10 @@
 
 #include "till/drivers/gilbarco/driver/gilprot.h"
 
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/pumpfile/pumpvalues.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/looptiming.h"
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpvalues.h"
 
 #include <exception>
 
@@ -78,7 +78,7 @@ void GilProtLoop::setLineRate(int baud)
 
 bool GilProtLoop::newFormat(int pump) const
 {
-    return forecourt::PumpFile(pump).read(forecourt::pumpkeys::GilbarcoNew);
+    return domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::GilbarcoNew);
 }
 
 std::optional<text::Currency> GilProtLoop::GetPrice(int level, int pump, int hose) const

@@ -2,11 +2,11 @@
 
 #include "till/drivers/gilbarco/driver/gilprot.h"
 
+#include "domain/pumpfile/pumpvalues.h"
 #include "till/drivers/gilbarco/address.h"
 #include "till/drivers/gilbarco/blocks.h"
 #include "till/drivers/gilbarco/looptiming.h"
 #include "till/forecourt/driverkit/presets.h"
-#include "till/forecourt/pumpvalues.h"
 
 #include <cmath>
 #include <exception>
@@ -58,7 +58,7 @@ forecourt::pacing::Task<> GilProtLoop::SendPrice(int pump)
         // Never cut to fit: the pump would sell at another price than the till's.
         voice_.errorLog("Code - 214 - Price Problem");
         voice_.notice(pump, PriceProblemNotice);
-        refuse(pump, "price " + forecourt::formatPumpValue(*price) + " not sent", block.reason());
+        refuse(pump, "price " + domain::pumpfile::formatPumpValue(*price) + " not sent", block.reason());
         co_return;
     }
     if (!line_.isOpen())
@@ -85,7 +85,7 @@ forecourt::pacing::Task<> GilProtLoop::SendPreset(int pump)
     if (!block) {
         voice_.errorLog(forecourt::driverkit::BadAmountNotice);
         forecourt::driverkit::dropPreset(context_, voice_, pump);
-        refuse(pump, "preset " + forecourt::formatPumpValue(preset) + " not sent", block.reason());
+        refuse(pump, "preset " + domain::pumpfile::formatPumpValue(preset) + " not sent", block.reason());
         co_return;
     }
     if (!line_.isOpen())

@@ -68,10 +68,10 @@ forecourt::pacing::Task<> GilProtLoop::Authorise(int pump)
         co_await line_.pause(wait::AfterAuthorise);
         // The delivery starts here: its sale is pending until the posting resets the pump.
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges()
-                                                         .set(forecourt::pumpkeys::IdleToDisp, true)
-                                                         .set(forecourt::pumpkeys::Hose, 1)
-                                                         .set(forecourt::pumpkeys::SaleOK, false));
+                                                     domain::pumpfile::PumpFileChanges()
+                                                         .set(domain::pumpfile::pumpkeys::IdleToDisp, true)
+                                                         .set(domain::pumpfile::pumpkeys::Hose, 1)
+                                                         .set(domain::pumpfile::pumpkeys::SaleOK, false));
     } catch (const std::exception&) {
         voice_.errorLog("Code - 213 - Authorise Problem");
     }
@@ -84,9 +84,10 @@ forecourt::pacing::Task<> GilProtLoop::authoriseCallingPump(int pump)
             co_await line_.pause(wait::AfterAuthorise);
         co_await Authorise(pump);
     }
-    co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump,
-        forecourt::PumpFileChanges().set(forecourt::pumpkeys::Hose, 1).set(forecourt::pumpkeys::IdleToDisp, true));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 domain::pumpfile::PumpFileChanges()
+                                                     .set(domain::pumpfile::pumpkeys::Hose, 1)
+                                                     .set(domain::pumpfile::pumpkeys::IdleToDisp, true));
 }
 
 forecourt::pacing::Task<> GilProtLoop::downloadPrice(int pump)

@@ -4,6 +4,8 @@
 
 #include "till/drivers/gilbarco/driver/gilprot.h"
 
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/pumpfile/pumpvalues.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "till/drivers/gilbarco/address.h"
@@ -12,8 +14,6 @@
 #include "till/drivers/gilbarco/saleanswer.h"
 #include "till/drivers/gilbarco/totalsanswer.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpvalues.h"
 
 #include <exception>
 
@@ -72,15 +72,15 @@ forecourt::pacing::Task<Result<Bytes>> GilProtLoop::askAnswer(int pump, Command 
 
 forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> GilProtLoop::ReadSaleData(int pump)
 {
-    namespace k = forecourt::pumpkeys;
+    namespace k = domain::pumpfile::pumpkeys;
     auto& state = context_.pumps[pump];
     try {
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges()
+                                                     domain::pumpfile::PumpFileChanges()
                                                          .set(k::Money, text::Currency())
                                                          .set(k::Liter, 0.0)
                                                          .set(k::PPL, text::Currency()));
-        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         const bool mod87 = stored.read(k::Mod87Enable);
         const bool format = stored.read(k::GilbarcoNew);
 
@@ -143,7 +143,7 @@ forecourt::pacing::Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMod
         }
         const text::Currency value = moneyTotal(*digits);
         if (shared_.settings.DebugGilTok)
-            voice_.pumpMessage(pump, forecourt::formatPumpValue(value));
+            voice_.pumpMessage(pump, domain::pumpfile::formatPumpValue(value));
         const std::string modeText = mode == TotalsMode::Call ? "Call" : "Sale";
         if (context_.config.DebugSaleInfo)
             voice_.saleLog(pump, "Totes on : " + modeText, 0, 0, value.toDouble());
@@ -153,11 +153,11 @@ forecourt::pacing::Task<bool> GilProtLoop::ReadRunningTotals(int pump, TotalsMod
             if (state.PumpTotesPending)
                 co_await forecourt::driverkit::writePumpFile(
                     context_.pacer, pump,
-                    forecourt::PumpFileChanges().set(forecourt::pumpkeys::TotesHose1, value.toDouble()));
+                    domain::pumpfile::PumpFileChanges().set(domain::pumpfile::pumpkeys::TotesHose1, value.toDouble()));
             co_return state.PumpTotesPending;
         }
-        const text::Currency atCall =
-            text::Currency::fromDouble(forecourt::PumpFile(pump).read(forecourt::pumpkeys::TotesHose1, 0.0));
+        const text::Currency atCall = text::Currency::fromDouble(
+            domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::TotesHose1, 0.0));
         state.PumpCallTotesRead = value != atCall;
         if (!state.PumpCallTotesRead) {
             // The totaliser did not move since the call: nothing was delivered.
@@ -224,8 +224,8 @@ forecourt::pacing::Task<bool> GilProtLoop::ReadShiftTotalisers(int pump)
         voice_.errorLog("Code - 217 - Update Problem");
     }
     if (shared_.settings.DebugGilTok) {
-        voice_.pumpMessage(pump, "Liter Tote :-> " + forecourt::formatPumpValue(litres));
-        voice_.pumpMessage(pump, "Rands Tote :-> " + forecourt::formatPumpValue(money));
+        voice_.pumpMessage(pump, "Liter Tote :-> " + domain::pumpfile::formatPumpValue(litres));
+        voice_.pumpMessage(pump, "Rands Tote :-> " + domain::pumpfile::formatPumpValue(money));
     }
     co_return stored;
 }

@@ -1,9 +1,9 @@
 #include "till/drivers/petrotec/bench/boxround.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "testing/simulators/common/threadcpu.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <QCoreApplication>
 
@@ -20,12 +20,12 @@ constexpr std::chrono::minutes roundBound{10};
 
 bool ResettingSales::ReadPumpSale(int pump)
 {
-    return forecourt::PumpFile(pump).read(forecourt::pumpkeys::IdleToDisp);
+    return domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::IdleToDisp);
 }
 
 forecourt::pacing::Task<> ResettingSales::CommitSale(int pump)
 {
-    forecourt::PumpFile(pump).resetAfterSale();
+    domain::pumpfile::PumpFile(pump).resetAfterSale();
     co_return;
 }
 

@@ -2,18 +2,18 @@
 
 #include "till/drivers/petrotec/driver/petroprot.h"
 
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "till/devices/soundeventcodes.h"
 #include "till/drivers/petrotec/address.h"
 #include "till/drivers/petrotec/commands.h"
 #include "till/drivers/petrotec/linetiming.h"
 #include "till/drivers/petrotec/scaling.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::petrotec {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 namespace {
 
@@ -36,19 +36,19 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onCall(const Message& message)
 forecourt::pacing::Task<> TFrmPetroTecMuliplexer::HandleCall(int pump, int hose)
 {
     const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
-    if (hose < 1 || hose > static_cast<int>(forecourt::HosesPerPump))
+    if (hose < 1 || hose > static_cast<int>(domain::pumpfile::HosesPerPump))
         co_return;
     voice_.sound(devices::DoCall);
     auto& state = context_.pumps[pump];
     // A call is a new customer: the tag of the previous one is forgotten.
     state.PumpTagNumber.clear();
 
-    if (state.PumpTagEnable && forecourt::PumpFile(pump).read(k::IdleToDisp)) {
+    if (state.PumpTagEnable && domain::pumpfile::PumpFile(pump).read(k::IdleToDisp)) {
         // The previous sale is still pending: no delivery on top of it.
         co_await acknowledgeThen(wait::BeforeCallCommand);
         StopPump(pump);
-        auto changes = forecourt::PumpFileChanges().set(k::Status, callWord());
-        if (forecourt::PumpFile(pump).read(k::Hose) == 0)
+        auto changes = domain::pumpfile::PumpFileChanges().set(k::Status, callWord());
+        if (domain::pumpfile::PumpFile(pump).read(k::Hose) == 0)
             changes.set(k::IdleToDisp, false);
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, std::move(changes));
         co_return;
@@ -61,12 +61,12 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::HandleCall(int pump, int hose)
         co_await AuthorisePump(pump, hose);
         state.PumpManualAuth = false;
         co_await forecourt::driverkit::writePumpFile(
-            context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose).set(k::Status, callWord()));
+            context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Hose, hose).set(k::Status, callWord()));
     } else if (state.PumpTagEnable) {
         co_await acknowledgeThen(wait::BeforeCallCommand);
         StopPump(pump);
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::Status, callWord()));
+                                                     domain::pumpfile::PumpFileChanges().set(k::Status, callWord()));
     }
 }
 
@@ -96,7 +96,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onDeliveryStart(const Message&
     auto& state = context_.pumps[pump];
     // The delivery's sale is pending from here until the posting has taken all of it.
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges()
+                           domain::pumpfile::PumpFileChanges()
                                .set(k::IdleToDisp, true)
                                .set(k::SaleOK, false)
                                .set(k::Status, std::string(stateWord(forecourt::DispenserState::Disp))));
@@ -110,13 +110,13 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onDeliveryStart(const Message&
 forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onHoseBack(const Message& message)
 {
     const int pump = message.pump;
-    const int hose = forecourt::PumpFile(pump).read(k::Hose, 1);
+    const int hose = domain::pumpfile::PumpFile(pump).read(k::Hose, 1);
     PetroPumpState[pump] = forecourt::DispenserState::Money;
     context_.pumps[pump].PumpAuthorised = false;
     // The file says the sale is awaited, so that the polls ask for it again should it not come.
     co_await forecourt::driverkit::writePumpFile(
         context_.pacer, pump,
-        forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
+        domain::pumpfile::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
     co_await acknowledgeThen(wait::BeforeSaleRequest);
     RequestSale(pump, hose >= 0 && hose <= 9 ? hose : 1);
 }

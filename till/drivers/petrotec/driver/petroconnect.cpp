@@ -2,13 +2,13 @@
 
 #include "till/drivers/petrotec/driver/petroprot.h"
 
+#include "domain/pumpfile/forecourtlimits.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/petrotec/address.h"
 #include "till/drivers/petrotec/commands.h"
 #include "till/drivers/petrotec/linetiming.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/forecourtlimits.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <exception>
 #include <functional>
@@ -16,7 +16,7 @@
 
 namespace qem::till::drivers::petrotec {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 namespace {
 
@@ -69,7 +69,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::Poll(int pump)
         co_return;
     const auto turn = co_await line_.turn();
     auto& state = context_.pumps[pump];
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     const std::string status = stored.read(k::Status);
     if (state.PumpIdleToDisp && stored.read(k::Step(1))) {
@@ -81,7 +81,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::Poll(int pump)
             RequestSale(pump, stored.read(k::Hose, 1));
         co_await forecourt::driverkit::writePumpFile(
             context_.pacer, pump,
-            forecourt::PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
+            domain::pumpfile::PumpFileChanges().set(k::SaleLoop, loop + 1 >= SaleRequestPolls ? 0 : loop + 1));
     } else if (!state.PumpIdleToDisp && (PetroPumpState[pump] == forecourt::DispenserState::Money ||
                                          status == stateWord(forecourt::DispenserState::Money))) {
         // The sale is taken but the box was not cleared (the till stopped between its "!" and the
@@ -100,8 +100,9 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::ClearToIdle(int pump, int hose
     PetroPumpState[pump] = forecourt::DispenserState::Idle;
     auto& state = context_.pumps[pump];
     state.PumpStatus = forecourt::DispenserState::Idle;
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
-    auto changes = forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Idle)));
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
+    auto changes =
+        domain::pumpfile::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Idle)));
     // A stored sale stays pending until the posting has taken all of it.
     if (!stored.read(k::Step(1))) {
         changes.set(k::IdleToDisp, false);
@@ -120,7 +121,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::ResetHoses(int pump)
 
 forecourt::pacing::Task<> TFrmPetroTecMuliplexer::clearEveryHose(int pump)
 {
-    for (int hose = 1; hose <= static_cast<int>(forecourt::HosesPerPump); ++hose) {
+    for (int hose = 1; hose <= static_cast<int>(domain::pumpfile::HosesPerPump); ++hose) {
         try {
             co_await ClearToIdle(pump, hose);
         } catch (const std::exception&) {
@@ -161,7 +162,7 @@ void TFrmPetroTecMuliplexer::send(const std::string& bytes)
     if (!line_.isOpen())
         return;
     try {
-        line_.send(common::ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        line_.send(linecodec::ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     } catch (const std::exception&) {
         voice_.errorLogOnce("petrotec send", "PetroTec Multiplexer - Comms Problem - the line takes no bytes");
     }

@@ -10,6 +10,7 @@
 // yet posted. A sale the box gives up on after its seventeenth refusal is written to Error.Log and
 // the pump's tile with its amounts as sent, for the cashier to book by hand.
 
+#include "domain/pumpfile/onebasedarray.h"
 #include "till/drivers/petrotec/address.h"
 #include "till/drivers/petrotec/frame.h"
 #include "till/drivers/petrotec/framereader.h"
@@ -23,7 +24,6 @@
 #include "till/forecourt/driverkit/linetimer.h"
 #include "till/forecourt/driverkit/pacedline.h"
 #include "till/forecourt/driverkit/pumpdriver.h"
-#include "till/forecourt/onebasedarray.h"
 #include "till/forecourt/pacing/task.h"
 
 #include <optional>
@@ -111,9 +111,9 @@ private:
     bool PetroConnected = false;
     int PetroUnknownCount = 0;
     std::optional<RefusedSale> lastRefusedSale_;
-    forecourt::OneBasedArray<PumpDigits, LastPump> PetroFiveDigit{};
-    forecourt::OneBasedArray<int, LastPump> PetroPumpHose{};
-    forecourt::OneBasedArray<forecourt::DispenserState, LastPump> PetroPumpState{};
+    domain::pumpfile::OneBasedArray<PumpDigits, LastPump> PetroFiveDigit{};
+    domain::pumpfile::OneBasedArray<int, LastPump> PetroPumpHose{};
+    domain::pumpfile::OneBasedArray<forecourt::DispenserState, LastPump> PetroPumpState{};
     forecourt::driverkit::LineTimer Timer1;  // last: stopped before the rest goes
 };
 

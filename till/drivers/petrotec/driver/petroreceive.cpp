@@ -4,16 +4,16 @@
 
 #include "till/drivers/petrotec/driver/petroprot.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/drivers/petrotec/address.h"
 #include "till/drivers/petrotec/linetiming.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <exception>
 
 namespace qem::till::drivers::petrotec {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 namespace {
 
@@ -23,7 +23,7 @@ std::string pumpText(int pump) { return "Pump Nu : " + std::to_string(pump) + " 
 
 forecourt::pacing::Task<> TFrmPetroTecMuliplexer::Timer1Timer()
 {
-    const common::Bytes bytes = line_.readWaiting();
+    const linecodec::Bytes bytes = line_.readWaiting();
     if (bytes.empty())
         co_return;
     voice_.lineBacklog(line_.waiting());
@@ -143,7 +143,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::unrecognised(const std::string
     if (!message || !isPump(message->pump))
         co_return;
     const int pump = message->pump;
-    if (forecourt::PumpFile(pump).read(k::IdleToDisp)) {
+    if (domain::pumpfile::PumpFile(pump).read(k::IdleToDisp)) {
         const int hose = isSale(message->kind) ? saleHose(*message) : message->hose.value_or(PetroPumpHose[pump]);
         co_await ClearToIdle(pump, hose >= 0 && hose <= 9 ? hose : 0);
         co_await line_.pause(wait::AfterGivingUp);
@@ -155,7 +155,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onStatus(const Message& messag
     const int pump = message.pump;
     auto& state = context_.pumps[pump];
     try {
-        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         const std::string old = stored.read(k::Status);
         co_await line_.pause(wait::AfterStatusRead);
         const auto oldState = forecourt::stateOfWord(old).value_or(forecourt::DispenserState::Idle);

@@ -4,20 +4,20 @@
 
 #include "till/drivers/petrotec/driver/petroprot.h"
 
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/totes/totetables.h"
 #include "platform/text/floatformat.h"
 #include "till/drivers/petrotec/linetiming.h"
 #include "till/drivers/petrotec/salecheck.h"
 #include "till/drivers/petrotec/scaling.h"
-#include "till/drivers/totes/totetables.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <exception>
 #include <functional>
 
 namespace qem::till::drivers::petrotec {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 namespace {
 
@@ -55,7 +55,7 @@ int TFrmPetroTecMuliplexer::saleHose(const Message& message) const
     int hose = saleNamesHose(message.kind) ? message.hose.value_or(0) : PetroPumpHose[pump];
     // After a restart nothing is remembered: the pump file keeps the hose of the call.
     if (hose == 0)
-        hose = forecourt::PumpFile(pump).read(k::Hose);
+        hose = domain::pumpfile::PumpFile(pump).read(k::Hose);
     return hose;
 }
 
@@ -63,7 +63,7 @@ forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& mess
 {
     const int pump = message.pump;
     const int hose = saleHose(message);
-    if (!forecourt::PumpFile(pump).read(k::IdleToDisp)) {
+    if (!domain::pumpfile::PumpFile(pump).read(k::IdleToDisp)) {
         if (message.kind == MessageKind::StandAloneSale) {
             answer(Acknowledge);
             saleTrace("Stand alone Tote data received" + frameText);
@@ -97,7 +97,8 @@ forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& mess
         voice_.errorLog("Diff : " + currToStr(*difference));
 
     // The posting books the hose's grade from the pump file.
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 domain::pumpfile::PumpFileChanges().set(k::Hose, hose));
     co_await handOverFinishedDelivery(
         context_, pump, std::bind_front(&saleAsSent, forecourt::driverkit::PumpSaleData{sale.money, sale.volume, ppl}));
     // Stored with step One: the box may forget it now. Until the clear, the file says the box
@@ -105,11 +106,11 @@ forecourt::pacing::Task<bool> TFrmPetroTecMuliplexer::onSale(const Message& mess
     PetroPumpHose[pump] = hose;
     co_await forecourt::driverkit::writePumpFile(
         context_.pacer, pump,
-        forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
+        domain::pumpfile::PumpFileChanges().set(k::Status, std::string(stateWord(forecourt::DispenserState::Money))));
     co_await acknowledgeThen(wait::BeforeSaleClear);
     co_await ClearToIdle(pump, lineHose(hose));
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                 forecourt::PumpFileChanges().set(k::SaleLoop, 0));
+                                                 domain::pumpfile::PumpFileChanges().set(k::SaleLoop, 0));
     saleTrace("Sale data Received " + frameText);
     trace("Pump Nu : " + std::to_string(pump) + "  Hose Nu : " + std::to_string(hose) + "  Litres : " +
           message.litres + "  Money : " + message.money);
@@ -129,7 +130,7 @@ forecourt::pacing::Task<> TFrmPetroTecMuliplexer::onShiftTotaliser(const Message
         co_return;
     }
     try {
-        totes::storeClosingReading(pump, hose, *litres, text::Currency());
+        domain::totes::storeClosingReading(pump, hose, *litres, text::Currency());
         answer(Acknowledge);
     } catch (const std::exception&) {
         // Not acknowledged: the box sends the reading again.

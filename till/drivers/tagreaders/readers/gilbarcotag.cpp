@@ -1,7 +1,7 @@
 #include "till/drivers/tagreaders/readers/gilbarcotag.h"
 
+#include "domain/tagframes/poleframes.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/drivers/tagreaders/poleframes.h"
 #include "till/forecourt/tagnumber.h"
 
 #include <charconv>
@@ -9,6 +9,7 @@
 
 namespace qem::till::drivers::tagreaders {
 
+namespace pole = domain::tagframes::pole;
 
 constexpr std::chrono::milliseconds poleDefaultWait{110};
 

@@ -1,11 +1,12 @@
 #include "till/drivers/tagreaders/readers/imdtag.h"
 
-#include "till/drivers/tagreaders/imdframes.h"
+#include "domain/tagframes/imdframes.h"
 
 #include <exception>
 
 namespace qem::till::drivers::tagreaders {
 
+namespace imd = domain::tagframes::imd;
 
 namespace {
 

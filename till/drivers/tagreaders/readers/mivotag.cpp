@@ -1,9 +1,10 @@
 #include "till/drivers/tagreaders/readers/mivotag.h"
 
-#include "till/drivers/tagreaders/mivoframes.h"
+#include "domain/tagframes/mivoframes.h"
 
 namespace qem::till::drivers::tagreaders {
 
+namespace mivo = domain::tagframes::mivo;
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "till/drivers/tagreaders/readers/mpitag.h"
 
-#include "till/drivers/tagreaders/mpiframes.h"
+#include "domain/tagframes/mpiframes.h"
 #include "till/forecourt/tagnumber.h"
 
 #include <exception>
 
 namespace qem::till::drivers::tagreaders {
 
+namespace mpi = domain::tagframes::mpi;
 
 namespace {
 
@@ -59,7 +60,7 @@ forecourt::pacing::Task<std::string> TfrmMPITag::ReadTag(int pump)
         co_return std::string();
     }
     if (echo != request) {
-        refuse(pump, tagreaders::Reject::BadEcho);
+        refuse(pump, domain::tagframes::Reject::BadEcho);
         co_return std::string();
     }
     const Bytes reply = line_.read(mpi::ReplyBytes);

@@ -34,14 +34,14 @@ std::optional<TagReaderDevice::PumpConfAddress> TagReaderDevice::pumpConfAddress
     return address;
 }
 
-void TagReaderDevice::refuse(int pump, tagreaders::Reject reason)
+void TagReaderDevice::refuse(int pump, domain::tagframes::Reject reason)
 {
     const std::string line = "Pump " + std::to_string(pump) + " " + name_ + ": " + std::string(describe(reason));
     voice_.pumpMessage(pump, line);
     refusals_.refused(pump, std::string(describe(reason)), line);
 }
 
-std::string TagReaderDevice::taken(int pump, const tagreaders::Result<std::string>& read)
+std::string TagReaderDevice::taken(int pump, const domain::tagframes::Result<std::string>& read)
 {
     if (!read) {
         refuse(pump, read.reason());

@@ -4,7 +4,7 @@
 // at each read; and what a reader says of a reply it refuses (never the tag): the pump's message
 // list each time, Error.Log once until the pump's reads change.
 
-#include "till/drivers/tagreaders/tagframe.h"
+#include "domain/tagframes/tagframe.h"
 #include "till/forecourt/driverkit/drivercontext.h"
 #include "till/forecourt/driverkit/drivervoice.h"
 #include "till/forecourt/driverkit/pacedline.h"
@@ -17,7 +17,7 @@
 
 namespace qem::till::drivers::tagreaders {
 
-using tagreaders::Bytes;
+using linecodec::Bytes;
 
 class TagReaderDevice : public forecourt::driverkit::TagReader {
 public:
@@ -38,9 +38,9 @@ protected:
     std::optional<PumpConfAddress> pumpConfAddress(int pump) const;
 
     // The pump's message list and Error.Log say why the reply was refused.
-    void refuse(int pump, tagreaders::Reject reason);
+    void refuse(int pump, domain::tagframes::Reject reason);
     // The tag of an accepted reply; a refused one is said as above and is no tag.
-    std::string taken(int pump, const tagreaders::Result<std::string>& read);
+    std::string taken(int pump, const domain::tagframes::Result<std::string>& read);
     // The reader's answer that no tag is presented: nothing is logged.
     std::string noTag(int pump);
     // Error.Log: the reader did not answer at all.

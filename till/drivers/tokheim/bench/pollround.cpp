@@ -1,9 +1,9 @@
 #include "till/drivers/tokheim/bench/pollround.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/driverkit/totalisertests.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <stdexcept>
 
@@ -51,7 +51,7 @@ PollRound::PollRound()
             drivers_.config.HoseTank[pump][hose] = static_cast<std::int16_t>(hose);
             simulated.setPrice(benchPrice, hose);
             simulated.setTotals(hose, 5000.0, benchTotal);
-            forecourt::PumpFile(pump).write(forecourt::driverkit::saleTotal(hose), benchTotal);
+            domain::pumpfile::PumpFile(pump).write(forecourt::driverkit::saleTotal(hose), benchTotal);
         }
     }
     driverA_.Connect(static_cast<int>(comm::tPort::COM1));

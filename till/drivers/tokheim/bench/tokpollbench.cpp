@@ -3,7 +3,7 @@
 // at 9600 baud, 8 data bits, no parity, one stop bit (the goal: the host's share stays under 5%
 // of the wire time).
 
-#include "till/drivers/common/wiretime.h"
+#include "common/linecodec/wiretime.h"
 #include "till/drivers/tokheim/bench/pollround.h"
 #include "till/drivers/tokheim/looptiming.h"
 
@@ -21,7 +21,7 @@ void measureRounds(benchmark::State& state, int delivering)
         PollRound forecourt;
         forecourt.startDeliveries(delivering);
         const double secondsPerByte =
-            common::wireTime(1, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count() / 1e3;
+            linecodec::wireTime(1, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count() / 1e3;
         testing::simulators::common::measurePollRounds(state, forecourt, secondsPerByte);
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());

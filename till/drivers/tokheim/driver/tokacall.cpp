@@ -15,7 +15,7 @@ namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 namespace wa = wait::loopA;
 using S = forecourt::DispenserState;
 
@@ -76,7 +76,7 @@ forecourt::pacing::Task<> TFrmTokA::HandleCall(int pump)
                     hose = co_await line_.askHose(*second, wa::AfterHoseRequest);
                 state.PumpCallHose = hose;
                 if (tokHoseKnown(hose))
-                    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Hose, hose));
+                    co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::Hose, hose));
             }
             if (context_.config.DebugSaleInfo)
                 voice_.pumpHoseLog(pump, hose, " Hose Raised");
@@ -130,7 +130,7 @@ forecourt::pacing::Task<> TFrmTokA::markCallHose(int pump, int hose)
     auto& state = context_.pumps[pump];
     state.PumpTagNumber.clear();
     state.PumpCallHose = hose;
-    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Hose, hose).set(k::IdleToDisp, true));
+    co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::Hose, hose).set(k::IdleToDisp, true));
     co_await line_.line().pause(wa::BeforeRepeatedHoseWrites);
 }
 
@@ -170,10 +170,10 @@ forecourt::pacing::Task<> TFrmTokA::authoriseSingle(int pump, const DispenserLay
     state.PumpPreset[4] = state.PumpPreset[3] * state.PumpPreset[1];
     line_.purge();
     state.PumpCallHose = 1;
-    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Hose, 1));
+    co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::Hose, 1));
     co_await line_.line().pause(wa::BeforeAuthorise);
     line_.purge();
-    const bool bulk = layout.priceDigits == 4 && forecourt::PumpFile(pump).read(k::BulkEnable);
+    const bool bulk = layout.priceDigits == 4 && domain::pumpfile::PumpFile(pump).read(k::BulkEnable);
     const bool sent = bulk ? line_.sendAuthorise(pump, layout, BulkPrice, BulkMoneyLimit, BulkVolumeLimit)
                            : line_.sendAuthorise(pump, layout, text::Currency::fromDouble(state.PumpPreset[1]),
                                                  text::Currency::fromDouble(state.PumpPreset[4]), state.PumpPreset[3]);

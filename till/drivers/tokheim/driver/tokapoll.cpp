@@ -14,7 +14,7 @@ namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 namespace wa = wait::loopA;
 using S = forecourt::DispenserState;
 
@@ -59,7 +59,7 @@ void TFrmTokA::showVariance(int pump)
     show(pump, S::Var, tokVarianceText);
 }
 
-forecourt::pacing::Task<> TFrmTokA::writeFile(int pump, forecourt::PumpFileChanges changes)
+forecourt::pacing::Task<> TFrmTokA::writeFile(int pump, domain::pumpfile::PumpFileChanges changes)
 {
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, std::move(changes));
 }
@@ -78,7 +78,7 @@ forecourt::pacing::Task<bool> TFrmTokA::knowDispenser(int pump, bool disabled)
         if (state.PumpDispenserType == NoTypeAnswer)
             state.PumpDispenserType = co_await line_.askDispenserType(pump, wa::AfterTypeRequest, wa::AfterTypeRequest);
         if (state.PumpDispenserType != NoTypeAnswer) {
-            co_await writeFile(pump, forecourt::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
+            co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
             co_await line_.line().pause(wa::AfterTypeStored);
         }
     }
@@ -191,7 +191,7 @@ TFrmTokA::Handling TFrmTokA::chooseHandling(int pump, std::optional<Status> stat
 forecourt::pacing::Task<> TFrmTokA::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     state.PumpDisabled = stored.read(k::Disabled);
     const bool polled = co_await knowDispenser(pump, state.PumpDisabled);
     if (!polled)
@@ -298,7 +298,7 @@ forecourt::pacing::Task<> TFrmTokA::onError(int pump)
         show(pump, S::Error);
         state.PumpStatus = S::Error;
         state.PumpDispenserType = NoTypeAnswer;
-        co_await writeFile(pump, forecourt::PumpFileChanges().set(k::PumpType, NoTypeAnswer));
+        co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::PumpType, NoTypeAnswer));
         co_await line_.line().pause(wa::AfterPumpSetBack);
         state.PumpResetFlag = true;
         voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged ");
@@ -314,11 +314,11 @@ forecourt::pacing::Task<> TFrmTokA::onIdle(int pump, bool debtor)
         const auto section = co_await shared_.TokheimLock.turn();
         if (!state.PumpIdleToDisp) {
             // Written only when the call left something behind, so an idle pump costs no write.
-            const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+            const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
             constexpr std::array callKeys{k::TagNumber, k::Driver,   k::DriverNum, k::AccNum,   k::AccName,
                                           k::VechNum,   k::FleetNum, k::OrderNum,  k::OdoMeter, k::Attendant};
             bool left = stored.read(k::Hose, 0) != 0 || stored.read(k::Debtor);
-            forecourt::PumpFileChanges changes;
+            domain::pumpfile::PumpFileChanges changes;
             changes.set(k::Hose, 0).set(k::Debtor, false);
             for (const auto& key : callKeys) {
                 left = left || !stored.read(key).empty();
@@ -358,8 +358,8 @@ forecourt::pacing::Task<> TFrmTokA::onDelivering(int pump)
     countAnswer(state.PumpErrorCount, errors_);
     state.PumpStatus = S::Disp;
     show(pump, S::Disp, state.PumpTileText);
-    if (!state.PumpIdleToDisp && forecourt::PumpFile(pump).read(k::Hose, 0) > 0)
-        co_await writeFile(pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+    if (!state.PumpIdleToDisp && domain::pumpfile::PumpFile(pump).read(k::Hose, 0) > 0)
+        co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true));
     if (state.PumpAccountOK) {
         if (context_.links.ShowAccountCredit)
             context_.links.ShowAccountCredit(pump, "", "", "", false);
@@ -373,7 +373,7 @@ forecourt::pacing::Task<> TFrmTokA::onEndedByPump(int pump)
     countAnswer(state.PumpErrorCount, errors_);
     state.PumpStatus = S::Disp;
     show(pump, S::Disp);
-    co_await writeFile(pump, forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::ForceSale, true));
+    co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true).set(k::ForceSale, true));
     co_await line_.line().pause(wa::AfterDeliveryEndedByPump);
 }
 

@@ -7,6 +7,7 @@
 // Nothing here opens a message box: a value that cannot go is written to Error.Log once, to the
 // pump's message list and to its tile, and the pump waits.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/drivers/tokheim/driver/tokline.h"
 #include "till/forecourt/dispenserstate.h"
 #include "till/forecourt/driverkit/callrules.h"
@@ -18,7 +19,6 @@
 #include "till/forecourt/driverkit/totalisertests.h"
 #include "till/forecourt/pacing/asynclock.h"
 #include "till/forecourt/pacing/task.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <optional>
 #include <string>
@@ -86,7 +86,7 @@ private:
 
     void show(int pump, forecourt::DispenserState state, const std::string& text = {});
     void showVariance(int pump);
-    forecourt::pacing::Task<> writeFile(int pump, forecourt::PumpFileChanges changes);
+    forecourt::pacing::Task<> writeFile(int pump, domain::pumpfile::PumpFileChanges changes);
 
     forecourt::driverkit::DriverContext& context_;
     TokheimShared& shared_;

@@ -3,23 +3,22 @@
 
 #include "till/drivers/tokheim/driver/tokaprot.h"
 
+#include "domain/pumpfile/pumpvalues.h"
 #include "till/drivers/tokheim/looptiming.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpvalues.h"
-
 
 namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 namespace wa = wait::loopA;
 using S = forecourt::DispenserState;
 
 constexpr forecourt::driverkit::CountingWaits tokCounting{wait::BeforeCounting, wait::PerCountingPass,
                                                           wait::AfterCounting};
 
-forecourt::PumpKey<text::Currency> tokTotalKey(TotesKind kind, int hose)
+domain::pumpfile::PumpKey<text::Currency> tokTotalKey(TotesKind kind, int hose)
 {
     switch (kind) {
     case TotesKind::Call: return forecourt::driverkit::callTotal(hose);
@@ -47,7 +46,7 @@ forecourt::pacing::Task<bool> TFrmTokA::readRunningTotals(int pump, const Dispen
         line_.purge();
     }
     const PumpScaling scale = line_.scaling(pump, layout);
-    forecourt::PumpFileChanges changes;
+    domain::pumpfile::PumpFileChanges changes;
     const bool everyHose = layout.mpd && kind == TotesKind::Init;
     for (int each = 1; each <= layout.hoses(); ++each) {
         if (!everyHose && each != hose)
@@ -57,8 +56,8 @@ forecourt::pacing::Task<bool> TFrmTokA::readRunningTotals(int pump, const Dispen
         changes.set(tokTotalKey(kind, each), money);
         if (context_.settings.ProtocolCommsError)
             voice_.saleLogText(std::to_string(pump) + " Hose " + std::to_string(each) + "  Totes Data Receive  RX = " +
-                               " Money Tote = " + forecourt::formatPumpValue(money) +
-                               " Liter Tote : " + forecourt::formatPumpValue(scale.parseTotalVolume(reading.volume)));
+                               " Money Tote = " + domain::pumpfile::formatPumpValue(money) + " Liter Tote : " +
+                               domain::pumpfile::formatPumpValue(scale.parseTotalVolume(reading.volume)));
     }
     co_await writeFile(pump, std::move(changes));
     if (kind == TotesKind::Sale)
@@ -91,7 +90,7 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> TFrmT
     forecourt::driverkit::PumpSaleData sale{digits->money > 0 ? shown.money : text::Currency(), shown.volume,
                                             shown.unitPrice};
     if (layout.priceDigits == 4) {
-        const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+        const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
         const bool bulk = stored.read(k::BulkEnable);
         const bool mod87 = stored.read(k::Mod87Enable);
         const text::Currency presetPrice = text::Currency::fromDouble(state.PumpPreset[1]);
@@ -106,9 +105,9 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> TFrmT
             sale.ppl = presetPrice;
     }
     if (context_.settings.DebugTokheim3)
-        voice_.pumpMessage(pump, "M " + forecourt::formatPumpValue(sale.money) + " L " +
-                                     forecourt::formatPumpValue(sale.liter) + " PPL " +
-                                     forecourt::formatPumpValue(sale.ppl) + " ->Sale Data");
+        voice_.pumpMessage(pump, "M " + domain::pumpfile::formatPumpValue(sale.money) + " L " +
+                                     domain::pumpfile::formatPumpValue(sale.liter) + " PPL " +
+                                     domain::pumpfile::formatPumpValue(sale.ppl) + " ->Sale Data");
     co_return sale;
 }
 
@@ -117,19 +116,19 @@ forecourt::pacing::Task<> TFrmTokA::CollectSale(int pump, const DispenserLayout&
     auto& state = context_.pumps[pump];
     const int hose = layout.mpd ? state.PumpCallHose : 1;
     // The file, not memory, says whether the sale was read: it survives a restart.
-    if (!forecourt::PumpFile(pump).read(k::Step(1))) {
+    if (!domain::pumpfile::PumpFile(pump).read(k::Step(1))) {
         const std::optional<forecourt::driverkit::PumpSaleData> sale = co_await readSaleData(pump, layout);
         co_await line_.line().pause(wa::AfterSaleDataRead);
         if (sale)
-            co_await writeFile(pump, forecourt::saleDataChanges(sale->money, sale->liter, sale->ppl));
+            co_await writeFile(pump, domain::pumpfile::saleDataChanges(sale->money, sale->liter, sale->ppl));
     }
-    const bool saleRead = forecourt::PumpFile(pump).read(k::Step(1));
+    const bool saleRead = domain::pumpfile::PumpFile(pump).read(k::Step(1));
     state.SaleStepDone[1] = saleRead;
     if (!saleRead)
         co_return;
 
     context_.sales.ReadPumpSale(pump);
-    show(pump, S::Money, forecourt::formatPumpValue(forecourt::PumpFile(pump).read(k::Money)));
+    show(pump, S::Money, domain::pumpfile::formatPumpValue(domain::pumpfile::PumpFile(pump).read(k::Money)));
     co_await line_.line().pause(layout.mpd ? wa::BeforeSaleTotalsMpd : wa::BeforeSaleTotalsSingle);
     if (!state.PumpCallTotesRead) {
         show(pump, S::Money, "Tote");
@@ -157,7 +156,7 @@ forecourt::pacing::Task<> TFrmTokA::testSale(int pump, const DispenserLayout& la
     show(pump, S::Money, "Test");
     const forecourt::driverkit::SaleTotes result =
         layout.mpd ? totes_.TestSaleTotesMpd(pump, hose) : totes_.TestSaleTotes(pump, 1);
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     switch (result) {
     case forecourt::driverkit::SaleTotes::Unchanged:
         context_.sales.ResetPumpAfterSale(pump, layout.mpd ? "Equal Totes Tok a mpd" : "Equel Totes Tok a single");
@@ -173,13 +172,13 @@ forecourt::pacing::Task<> TFrmTokA::testSale(int pump, const DispenserLayout& la
         // Read again from the start at the next poll.
         state.SaleStepDone[1] = false;
         state.PumpCallTotesRead = false;
-        co_await writeFile(pump, forecourt::PumpFileChanges().set(k::Step(1), false));
+        co_await writeFile(pump, domain::pumpfile::PumpFileChanges().set(k::Step(1), false));
         show(pump, S::Money, "Bad Tote");
         voice_.pumpHoseLog(pump, hose,
                            "TEST SALE RESULT = BAD  After Sale Tote = " +
-                               forecourt::formatPumpValue(stored.read(forecourt::driverkit::saleTotal(hose))) +
+                               domain::pumpfile::formatPumpValue(stored.read(forecourt::driverkit::saleTotal(hose))) +
                                " Before Sale Tote = " +
-                               forecourt::formatPumpValue(stored.read(forecourt::driverkit::callTotal(hose))));
+                               domain::pumpfile::formatPumpValue(stored.read(forecourt::driverkit::callTotal(hose))));
         break;
     }
 }

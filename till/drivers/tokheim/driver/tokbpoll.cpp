@@ -11,7 +11,7 @@ namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 namespace wb = wait::loopB;
 using S = forecourt::DispenserState;
 
@@ -60,7 +60,7 @@ forecourt::pacing::Task<std::optional<Status>> TfrmTokB::ReadStatus(int pump)
     if (read->startsDelivery && !state.PumpIdleToDisp) {
         state.PumpIdleToDisp = true;
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+                                                     domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true));
     }
     co_return read->status;
 }
@@ -71,9 +71,9 @@ forecourt::pacing::Task<> TfrmTokB::pollStep(int pump)
     if (state.PumpPriceChange) {
         state.PumpDispenserType = co_await line_.askDispenserType(pump, wb::AfterTypeRequest, std::nullopt);
         co_await forecourt::driverkit::writePumpFile(
-            context_.pacer, pump, forecourt::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
+            context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::PumpType, state.PumpDispenserType));
     }
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     if (stored.read(k::Disabled)) {
         co_await forecourt::driverkit::keepInPumpFile(context_.pacer, pump, stored, k::Status,
@@ -184,7 +184,7 @@ forecourt::pacing::Task<> TfrmTokB::onError(int pump)
     voice_.show(pump, S::Error);
     state.PumpStatus = S::Error;
     co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+        context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Pump " + std::to_string(pump) + " Set to Standalone or Damaged");
 }
 

@@ -12,7 +12,7 @@ namespace qem::till::drivers::tokheim {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 namespace wb = wait::loopB;
 using S = forecourt::DispenserState;
 
@@ -24,7 +24,7 @@ forecourt::pacing::Task<> TfrmTokB::HandleCall(int pump)
 {
     auto& state = context_.pumps[pump];
     try {
-        if (forecourt::PumpFile(pump).read(k::IdleToDisp))
+        if (domain::pumpfile::PumpFile(pump).read(k::IdleToDisp))
             co_return;
         state.PumpAttendant.clear();
         const forecourt::driverkit::CallSettings settings = forecourt::driverkit::readCallSettings();
@@ -59,7 +59,7 @@ forecourt::pacing::Task<> TfrmTokB::authorise(int pump, const DispenserLayout& l
         preset[4] = preset[3] * preset[1];
         line_.purge();
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::Hose, 1));
+                                                     domain::pumpfile::PumpFileChanges().set(k::Hose, 1));
         const bool sent = line_.sendAuthorise(pump, layout, text::Currency::fromDouble(preset[1]),
                                               text::Currency::fromDouble(preset[4]), preset[3]);
         state.PumpTruckPreset = false;
@@ -73,7 +73,8 @@ forecourt::pacing::Task<> TfrmTokB::authorise(int pump, const DispenserLayout& l
     const int hose = second ? co_await line_.askHose(*second, wb::AfterHoseRequest) : 0;
     if (hose < 1 || hose > MaxHoses)
         co_return;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, hose));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 domain::pumpfile::PumpFileChanges().set(k::Hose, hose));
     const std::optional<text::Currency> price = line_.hosePrice(1, pump, hose);
     if (!price) {
         line_.refused(pump, "not authorised", Reject::NoPrice);
@@ -165,8 +166,8 @@ forecourt::pacing::Task<bool> TfrmTokB::ReadSaleData(int pump, const DispenserLa
     const common::Sale sale = displayedSale(line_.scaling(pump, layout), *first);
     if (!sale.hasAllValues())
         co_return false;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                 forecourt::saleDataChanges(sale.money, sale.volume, sale.unitPrice));
+    co_await forecourt::driverkit::writePumpFile(
+        context_.pacer, pump, domain::pumpfile::saleDataChanges(sale.money, sale.volume, sale.unitPrice));
     context_.pumps[pump].SaleStepDone[1] = true;
     co_return true;
 }
@@ -174,9 +175,9 @@ forecourt::pacing::Task<bool> TfrmTokB::ReadSaleData(int pump, const DispenserLa
 forecourt::pacing::Task<> TfrmTokB::onMoney(int pump, const DispenserLayout& layout)
 {
     // The file, not memory, says whether the sale was read: it survives a restart.
-    if (!forecourt::PumpFile(pump).read(k::Step(1)))
+    if (!domain::pumpfile::PumpFile(pump).read(k::Step(1)))
         co_await ReadSaleData(pump, layout);
-    if (!forecourt::PumpFile(pump).read(k::Step(1)))
+    if (!domain::pumpfile::PumpFile(pump).read(k::Step(1)))
         co_return;
     context_.pumps[pump].SaleStepDone[1] = true;
     if (!context_.sales.ReadPumpSale(pump))
@@ -204,7 +205,7 @@ forecourt::pacing::Task<> TfrmTokB::CheckSaleDelivery(int pump, const DispenserL
     state.PumpStatus = S::Disp;
     co_await forecourt::driverkit::writePumpFile(
         context_.pacer, pump,
-        forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::Status, std::string(stateWord(S::Disp))));
+        domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true).set(k::Status, std::string(stateWord(S::Disp))));
 }
 
 forecourt::pacing::Task<bool> TfrmTokB::ReadShiftTotalisers(int pump)

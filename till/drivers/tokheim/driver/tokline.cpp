@@ -1,12 +1,12 @@
 #include "till/drivers/tokheim/driver/tokline.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "till/drivers/tokheim/authorise.h"
 #include "till/drivers/tokheim/looptiming.h"
 #include "till/drivers/tokheim/pricedownload.h"
 #include "till/drivers/tokheim/shortreplies.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
 #include <array>
@@ -216,7 +216,8 @@ void TokheimLine::sendPriceTable(int pump, const DispenserLayout& layout, const 
 bool TokheimLine::sendAuthorise(int pump, const DispenserLayout& layout, text::Currency price,
                                 text::Currency moneyLimit, double volumeLimit)
 {
-    const std::string slowText = forecourt::PumpFile(pump).read(forecourt::pumpkeys::TokSlow, slowDownText(loop_));
+    const std::string slowText =
+        domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::TokSlow, slowDownText(loop_));
     const std::uint8_t slowDown =
         slowDownCode(slowText).value_or(*slowDownCode(slowDownText(loop_)));
     const Result<AuthoriseDigits> digits =

@@ -3,7 +3,7 @@
 
 #include "till/drivers/tokheim/looptiming.h"
 
-#include "till/drivers/common/wiretime.h"
+#include "common/linecodec/wiretime.h"
 #include "till/drivers/tokheim/shortreplies.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using std::chrono::milliseconds;
 
 double lineMilliseconds(std::size_t bytes)
 {
-    return common::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
+    return linecodec::wireTime(bytes, LoopBaud, LoopDataBits, LoopParity, LoopStopBits).count();
 }
 
 constexpr std::size_t RequestBytes = 4;

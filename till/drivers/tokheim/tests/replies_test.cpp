@@ -1,7 +1,7 @@
 // Replies as they travel: every reader against the pump's bytes, and every reply refused whole
 // when it is missing, short, damaged in any byte or holds a field that is not a number.
 
-#include "till/drivers/common/linebytes.h"
+#include "common/linecodec/linebytes.h"
 #include "till/drivers/tokheim/displaydata.h"
 #include "till/drivers/tokheim/scaling.h"
 #include "till/drivers/tokheim/shortreplies.h"
@@ -46,7 +46,7 @@ std::function<Reject(const Bytes&)> refusalOf(Read read)
 }
 
 // A reply whose data bytes are `data`, complements that match.
-Bytes travelling(const Bytes& data) { return common::withComplements(data); }
+Bytes travelling(const Bytes& data) { return linecodec::withComplements(data); }
 
 TEST(StatusReply, TheByteAndItsComplementGiveTheStatus)
 {

@@ -1,7 +1,7 @@
 // The host's CPU time per poll round of 31 Wayne pumps on both ports, beside the time the round's
 // bytes need on the wire at 9600 8O1 (the goal: the host's share stays under 5% of the wire time).
 
-#include "till/drivers/common/wiretime.h"
+#include "common/linecodec/wiretime.h"
 #include "till/drivers/wayne/bench/pollround.h"
 #include "till/drivers/wayne/linetiming.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 void measureRounds(benchmark::State& state, int delivering)
 {
-    const double secondsPerByte = common::wireTime(1, LineBaud, LineDataBits, LineParity, LineStopBits).count() / 1e3;
+    const double secondsPerByte = linecodec::wireTime(1, LineBaud, LineDataBits, LineParity, LineStopBits).count() / 1e3;
     try {
         PollRound forecourt;
         forecourt.startDeliveries(delivering);

@@ -3,11 +3,11 @@
 
 #include "till/drivers/wayne/driver/waynedirect.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/devices/soundeventcodes.h"
 #include "till/drivers/wayne/requests.h"
 #include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,7 +16,7 @@ namespace qem::till::drivers::wayne {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using S = forecourt::DispenserState;
 using namespace std::chrono_literals;
 
@@ -68,9 +68,9 @@ forecourt::pacing::Task<> WayneDirectDriver::pollStep(int pump)
 {
     auto& state = context_.pumps[pump];
     WayneSaleVolume[pump] = 0;
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
-    for (int step = 1; step <= static_cast<int>(forecourt::SaleSteps); ++step)
+    for (int step = 1; step <= static_cast<int>(domain::pumpfile::SaleSteps); ++step)
         state.SaleStepDone[step] = stored.read(k::Step(step));
     const std::string attendant = stored.read(k::Attendant);
     state.PumpTileText = attendant.empty() ? "Pump " + pumpText(pump) : attendant;
@@ -100,8 +100,8 @@ forecourt::pacing::Task<> WayneDirectDriver::pollStep(int pump)
         co_await downloadPrices(pump);
 }
 
-forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(int pump, const StatusReply& reply,
-                                                                            const forecourt::PumpFileContents& stored)
+forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(
+    int pump, const StatusReply& reply, const domain::pumpfile::PumpFileContents& stored)
 {
     auto& state = context_.pumps[pump];
     const int hose = reply.status.hose;
@@ -113,7 +113,7 @@ forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(int 
             !callRules_.stackHasRoom(pump))
             co_return S::Call;
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::Hose, hose));
+                                                     domain::pumpfile::PumpFileChanges().set(k::Hose, hose));
         state.PumpHose = hose;
         co_await HandleCall(pump, hose);
         co_return S::Call;
@@ -124,8 +124,9 @@ forecourt::pacing::Task<forecourt::DispenserState> WayneDirectDriver::actOn(int 
             co_return S::Auth;
         if (hosePresent) {
             if (!stored.read(k::IdleToDisp) || stored.read(k::Hose) != hose)
-                co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                       forecourt::PumpFileChanges().set(k::IdleToDisp, true).set(k::Hose, hose));
+                co_await forecourt::driverkit::writePumpFile(
+                    context_.pacer, pump,
+                    domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true).set(k::Hose, hose));
             state.PumpHose = hose;
             state.PumpIdleToDisp = true;
         }
@@ -141,21 +142,21 @@ forecourt::pacing::Task<> WayneDirectDriver::onFailedPoll(int pump)
     if (countFailedPoll(state.PumpErrorCount, DirectErrorLimits) != forecourt::driverkit::ErrorStep::GaveUp)
         co_return;
     co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+        context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Error Count Full Pump Num : " + pumpText(pump));
     voice_.show(pump, S::Error);
     // The pump may have lost its prices while it was away; not while a delivery waits.
-    if (!forecourt::PumpFile(pump).read(k::IdleToDisp))
+    if (!domain::pumpfile::PumpFile(pump).read(k::IdleToDisp))
         state.PumpPriceChange = true;
 }
 
 forecourt::pacing::Task<> WayneDirectDriver::onMoney(int pump, double litres)
 {
     auto& state = context_.pumps[pump];
-    const int hose = forecourt::PumpFile(pump).read(k::Hose, 1);
+    const int hose = domain::pumpfile::PumpFile(pump).read(k::Hose, 1);
     if (hose == 0)
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::Hose, 1));
+                                                     domain::pumpfile::PumpFileChanges().set(k::Hose, 1));
     state.PumpHose = hose == 0 ? 1 : hose;
     WayneSaleVolume[pump] = litres;
     if (litres <= 0)
@@ -194,12 +195,12 @@ forecourt::pacing::Task<bool> WayneDirectDriver::AuthorisePump(int pump, int hos
     state.PumpManualAuth = false;
     state.PumpAuthorised = true;
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges()
-                               .set(k::Money, text::Currency())
-                               .set(k::Liter, 0.0)
-                               .set(k::PPL, text::Currency())
-                               .set(k::Hose, hose)
-                               .set(k::IdleToSale, true));
+                                                 domain::pumpfile::PumpFileChanges()
+                                                     .set(k::Money, text::Currency())
+                                                     .set(k::Liter, 0.0)
+                                                     .set(k::PPL, text::Currency())
+                                                     .set(k::Hose, hose)
+                                                     .set(k::IdleToSale, true));
     co_return true;
 }
 

@@ -3,8 +3,8 @@
 
 #include "till/drivers/wayne/driver/waynedirect.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/drivers/wayne/readings.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::wayne {
 
@@ -47,7 +47,7 @@ forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> Wayne
     // Two status replies 200 ms apart must agree: the volume has stopped.
     if (!(litresB > 0 && litresB == litresA))
         co_return std::nullopt;
-    const auto ppl = salePrice(pump, forecourt::PumpFile(pump).read(forecourt::pumpkeys::Hose, 1));
+    const auto ppl = salePrice(pump, domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::Hose, 1));
     if (!ppl)
         co_return std::nullopt;
     const auto litres = saleLitres(litresA, context_.pumps[pump].PumpCommaLit);
@@ -73,7 +73,7 @@ forecourt::pacing::Task<std::optional<std::uint32_t>> WayneDirectDriver::readIGe
 forecourt::pacing::Task<std::optional<forecourt::driverkit::PumpSaleData>> WayneDirectDriver::ReadIGemSale(int pump)
 {
     const auto& state = context_.pumps[pump];
-    const auto ppl = salePrice(pump, forecourt::PumpFile(pump).read(forecourt::pumpkeys::Hose, 1));
+    const auto ppl = salePrice(pump, domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::Hose, 1));
     if (!ppl)
         co_return std::nullopt;
     const LinePump onLine = *LinePump::of(pump);

@@ -3,7 +3,7 @@
 
 #include "till/drivers/wayne/driver/waynedirect.h"
 
-#include "till/drivers/totes/totetables.h"
+#include "domain/totes/totetables.h"
 #include "till/drivers/wayne/readings.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ forecourt::pacing::Task<bool> WayneDirectDriver::ReadShiftTotalisers(int pump)
 forecourt::pacing::Task<> WayneDirectDriver::readShiftHose(int pump, int hose)
 {
     auto& state = context_.pumps[pump];
-    if (!totes::hasTotaliseRow(pump)) {
+    if (!domain::totes::hasTotaliseRow(pump)) {
         voice_.errorLogOnce("wayne totalise " + std::to_string(pump),
                             "Pump " + std::to_string(pump) + " has no Totalise row - its totalisers are not read");
         co_return;
@@ -77,13 +77,13 @@ forecourt::pacing::Task<> WayneDirectDriver::readShiftHose(int pump, int hose)
         voice_.pumpMessage(pump, "Hose " + std::to_string(hose) + " money totaliser not read: " +
                                      std::string(describe(money.reason())));
     try {
-        totes::storeClosingReading(pump, hose, totaliserLitres(*litres), moneyRead);
+        domain::totes::storeClosingReading(pump, hose, totaliserLitres(*litres), moneyRead);
     } catch (const std::exception&) {
         voice_.errorLog("Code - 219 - Update Problem");
     }
     const forecourt::driverkit::ShiftCloseStamp& close = context_.ShiftClose;
-    WriteToteHist(totes::ToteHistRow{close.Period, close.Shift, pump, hose, totaliserLitres(*litres),
-                              moneyRead.value_or(text::Currency())},
+    WriteToteHist(domain::totes::ToteHistRow{close.Period, close.Shift, pump, hose, totaliserLitres(*litres),
+                                      moneyRead.value_or(text::Currency())},
                   context_.writeErrorLog);
 }
 

@@ -2,6 +2,7 @@
 
 #include "till/drivers/wayne/driver/waynem70.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/log/logfile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/dateformat.h"
@@ -10,7 +11,6 @@
 #include "till/drivers/wayne/requests.h"
 #include "till/forecourt/driverkit/presets.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,7 +19,7 @@ namespace qem::till::drivers::wayne {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using S = forecourt::DispenserState;
 using namespace std::chrono_literals;
 
@@ -100,7 +100,7 @@ forecourt::pacing::Task<std::optional<TfrmWayneM70::StatusReply>> TfrmWayneM70::
 forecourt::pacing::Task<> TfrmWayneM70::pollPump(int pump)
 {
     auto& state = context_.pumps[pump];
-    const forecourt::PumpFileContents stored = forecourt::PumpFile(pump).contents();
+    const domain::pumpfile::PumpFileContents stored = domain::pumpfile::PumpFile(pump).contents();
     state.PumpIdleToDisp = stored.read(k::IdleToDisp);
     if (stored.read(k::Disabled)) {
         WriteProtocolLog("Disabled", pump, "in Setup");
@@ -125,7 +125,7 @@ forecourt::pacing::Task<> TfrmWayneM70::pollPump(int pump)
     noteStandAlone(pump, status->state == M70State::Alone);
     if (status->deliveryStarted && !state.PumpIdleToDisp) {
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+                                                     domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true));
         state.PumpIdleToDisp = true;
     }
     const forecourt::DispenserState shown = shownState(status->state);
@@ -159,7 +159,7 @@ forecourt::pacing::Task<> TfrmWayneM70::onFailedPoll(int pump)
     state.PumpPriceChange = true;
     state.PumpStatus = S::Error;
     co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump, forecourt::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
+        context_.pacer, pump, domain::pumpfile::PumpFileChanges().set(k::Status, std::string(stateWord(S::Error))));
     voice_.errorLog("Error Count Full Pump Num : " + m70PumpText(pump));
     WriteProtocolLog("Error Count ", pump, " Updates Error Display in INI");
     voice_.show(pump, S::Error);
@@ -184,7 +184,8 @@ forecourt::pacing::Task<> TfrmWayneM70::HandleCall(int pump)
     const bool preset = !state.PumpTagEnable && state.PumpPresetPending;
     if (!authorise && !preset)
         co_return;
-    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump, forecourt::PumpFileChanges().set(k::Hose, 1));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 domain::pumpfile::PumpFileChanges().set(k::Hose, 1));
     if (!callRules_.stackHasRoom(pump) || !line_.isOpen())
         co_return;
     if (preset) {
@@ -210,7 +211,7 @@ forecourt::pacing::Task<bool> TfrmWayneM70::AuthorisePump(int pump)
     state.PumpIdleToDisp = true;
     state.PumpManualAuth = false;
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                 forecourt::PumpFileChanges().set(k::IdleToDisp, true));
+                                                 domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, true));
     co_return true;
 }
 

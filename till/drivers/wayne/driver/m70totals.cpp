@@ -3,13 +3,13 @@
 
 #include "till/drivers/wayne/driver/waynem70.h"
 
+#include "domain/pumpfile/pumpfile.h"
+#include "domain/pumpfile/pumpvalues.h"
+#include "domain/totes/totetables.h"
 #include "platform/text/regionalsettings.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/drivers/totes/totetables.h"
 #include "till/drivers/wayne/readings.h"
 #include "till/forecourt/driverkit/pumpfilewrite.h"
-#include "till/forecourt/pumpfile.h"
-#include "till/forecourt/pumpvalues.h"
 
 #include <exception>
 
@@ -17,7 +17,7 @@ namespace qem::till::drivers::wayne {
 
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 const LineHose m70TotalsHose = *LineHose::of(1);
 
@@ -32,9 +32,11 @@ std::string digitsText(std::uint32_t digits)
 forecourt::pacing::Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
 {
     auto& state = context_.pumps[pump];
-    co_await forecourt::driverkit::writePumpFile(
-        context_.pacer, pump,
-        forecourt::PumpFileChanges().set(k::Money, text::Currency()).set(k::Liter, 0.0).set(k::PPL, text::Currency()));
+    co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
+                                                 domain::pumpfile::PumpFileChanges()
+                                                     .set(k::Money, text::Currency())
+                                                     .set(k::Liter, 0.0)
+                                                     .set(k::PPL, text::Currency()));
     const double volume = volumeLitres(count, Family::M70);
     const auto price = salePrice(pump, 1);
     if (!price)
@@ -46,15 +48,15 @@ forecourt::pacing::Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
         co_return;
     }
     if (context_.settings.DebugWayneDirectSale)
-        voice_.pumpMessage(
-            pump, std::string(state.PumpCommaLit == '1' ? "Sale1-" : "Sale2-") + forecourt::formatPumpValue(*litres));
+        voice_.pumpMessage(pump, std::string(state.PumpCommaLit == '1' ? "Sale1-" : "Sale2-") +
+                                     domain::pumpfile::formatPumpValue(*litres));
     const text::Currency money = (ppl * *litres).roundedTo(text::RegionalSettings::current().currencyDecimals);
     co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                           forecourt::PumpFileChanges()
-                               .set(k::Liter, *litres)
-                               .set(k::PPL, ppl)
-                               .set(k::Money, money)
-                               .set(k::Hose, 1));
+                                                 domain::pumpfile::PumpFileChanges()
+                                                     .set(k::Liter, *litres)
+                                                     .set(k::PPL, ppl)
+                                                     .set(k::Money, money)
+                                                     .set(k::Hose, 1));
     state.PumpHose = 1;
 
     const auto toteA = co_await ReadSaleTotaliser(pump);
@@ -64,19 +66,19 @@ forecourt::pacing::Task<> TfrmWayneM70::saleStep(int pump, std::uint32_t count)
     co_await line_.pause(wait::M70BetweenSaleReadings);
     co_await line_.pause(wait::M70BetweenSaleReadings);
     if (context_.config.DebugSaleInfo) {
-        voice_.pumpMessage(pump,
-                           "OldTote" + forecourt::formatPumpValue(forecourt::PumpFile(pump).read(k::LiterTote, 0.0)));
-        voice_.pumpMessage(pump, "ToteA" + (toteA ? forecourt::formatPumpValue(*toteA) : std::string("-")));
-        voice_.pumpMessage(pump, "ToteB" + (toteB ? forecourt::formatPumpValue(*toteB) : std::string("-")));
+        voice_.pumpMessage(pump, "OldTote" + domain::pumpfile::formatPumpValue(
+                                                 domain::pumpfile::PumpFile(pump).read(k::LiterTote, 0.0)));
+        voice_.pumpMessage(pump, "ToteA" + (toteA ? domain::pumpfile::formatPumpValue(*toteA) : std::string("-")));
+        voice_.pumpMessage(pump, "ToteB" + (toteB ? domain::pumpfile::formatPumpValue(*toteB) : std::string("-")));
     }
     // Two readings that both came and agree: the totaliser has stopped. A failed reading agrees
     // with nothing, so the sale waits for the next idle poll.
     if (toteA && toteB && *toteA == *toteB) {
         co_await forecourt::driverkit::writePumpFile(context_.pacer, pump,
-                                                     forecourt::PumpFileChanges().set(k::LiterTote, *toteB));
+                                                     domain::pumpfile::PumpFileChanges().set(k::LiterTote, *toteB));
         co_await context_.sales.VerifySaleByTotes(pump);
     }
-    state.PumpIdleToDisp = forecourt::PumpFile(pump).read(k::IdleToDisp);
+    state.PumpIdleToDisp = domain::pumpfile::PumpFile(pump).read(k::IdleToDisp);
 }
 
 forecourt::pacing::Task<std::optional<double>> TfrmWayneM70::ReadSaleTotaliser(int pump)
@@ -97,7 +99,7 @@ forecourt::pacing::Task<std::optional<double>> TfrmWayneM70::ReadSaleTotaliser(i
 forecourt::pacing::Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
 {
     try {
-        if (!totes::hasTotaliseRow(pump))
+        if (!domain::totes::hasTotaliseRow(pump))
             co_return false;
         const LinePump onLine = *LinePump::of(pump);
         WriteProtocolLog("TX", pump, "Ask Volume Totalisers");
@@ -108,13 +110,13 @@ forecourt::pacing::Task<bool> TfrmWayneM70::readTotalisersIntoTables(int pump)
         const auto money = co_await line_.readTotaliser(onLine, m70TotalsHose, Family::M70, Totaliser::Money,
                                                         wait::M70MoneyTotaliser, false);
         voice_.errorLog(
-            "Liters - " + (litres ? forecourt::formatPumpValue(totaliserLitres(*litres)) : std::string("-")) +
-            " Currency - " + (money ? forecourt::formatPumpValue(totaliserMoney(*money)) : std::string("-")));
+            "Liters - " + (litres ? domain::pumpfile::formatPumpValue(totaliserLitres(*litres)) : std::string("-")) +
+            " Currency - " + (money ? domain::pumpfile::formatPumpValue(totaliserMoney(*money)) : std::string("-")));
         if (!litres || !money)
             co_return false;
         // The log row first: it holds the reading stored before this one.
-        totes::WriteToteLog(pump, 1, totaliserLitres(*litres), context_.clock.now());
-        co_return totes::storeClosingReading(pump, 1, totaliserLitres(*litres), totaliserMoney(*money));
+        domain::totes::WriteToteLog(pump, 1, totaliserLitres(*litres), context_.clock.now());
+        co_return domain::totes::storeClosingReading(pump, 1, totaliserLitres(*litres), totaliserMoney(*money));
     } catch (const std::exception&) {
         co_return false;
     }

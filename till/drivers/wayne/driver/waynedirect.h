@@ -7,13 +7,13 @@
 // polls counted, and a changed price sent to an idle pump. The shift close reads a pump's
 // totalisers hose by hose into Totalise and the totaliser history.
 
+#include "domain/pumpfile/onebasedarray.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "till/drivers/wayne/driver/waynedriver.h"
 #include "till/drivers/wayne/family.h"
 #include "till/drivers/wayne/status.h"
 #include "till/forecourt/driverkit/deliveryend.h"
 #include "till/forecourt/driverkit/errorcount.h"
-#include "till/forecourt/onebasedarray.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pacing/task.h"
 
 #include <chrono>
@@ -61,7 +61,7 @@ private:
     forecourt::pacing::Task<std::optional<StatusReply>> askStatus(int pump, std::chrono::milliseconds wait);
     forecourt::pacing::Task<> pollStep(int pump) override;
     forecourt::pacing::Task<forecourt::DispenserState> actOn(int pump, const StatusReply& reply,
-                                                             const forecourt::PumpFileContents& stored);
+                                                             const domain::pumpfile::PumpFileContents& stored);
     forecourt::pacing::Task<> onFailedPoll(int pump);
     forecourt::pacing::Task<> onMoney(int pump, double litres);
 
@@ -80,7 +80,7 @@ private:
     forecourt::pacing::Task<> readShiftHose(int pump, int hose);
 
     DirectPort port_;
-    forecourt::OneBasedArray<double, forecourt::MaxPumps> WayneSaleVolume{};
+    domain::pumpfile::OneBasedArray<double, domain::pumpfile::MaxPumps> WayneSaleVolume{};
 };
 
 class TfrmWayneDirect final : public WayneDirectDriver {

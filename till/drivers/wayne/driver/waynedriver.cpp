@@ -1,9 +1,9 @@
 #include "till/drivers/wayne/driver/waynedriver.h"
 
+#include "domain/pumpfile/pumpvalues.h"
 #include "till/drivers/wayne/requests.h"
 #include "till/forecourt/driverkit/forecourtconfig.h"
 #include "till/forecourt/driverkit/presets.h"
-#include "till/forecourt/pumpvalues.h"
 
 #include <exception>
 
@@ -55,7 +55,7 @@ std::optional<Bytes> WaynePumpDriver::priceRequestFor(int pump, int hose, Family
         return *request;
     const std::string why = price ? std::string(describe(request.reason())) : "no price set up";
     const std::string line = "Pump " + std::to_string(pump) + " hose " + std::to_string(hose) + " price " +
-                             (price ? forecourt::formatPumpValue(*price) : std::string()) + " not sent: " + why;
+                             (price ? domain::pumpfile::formatPumpValue(*price) : std::string()) + " not sent: " + why;
     voice_.errorLogOnce(line, line);
     voice_.pumpMessage(pump, line);
     return std::nullopt;
@@ -83,7 +83,7 @@ forecourt::pacing::Task<bool> WaynePumpDriver::sendPreset(int pump, Family famil
     const double litres = context_.pumps[pump].PumpPreset[PresetLitres];
     const Result<std::uint16_t> quantity = presetQuantity(litres, family);
     if (!quantity) {
-        voice_.errorLog("Pump " + std::to_string(pump) + " preset of " + forecourt::formatPumpValue(litres) +
+        voice_.errorLog("Pump " + std::to_string(pump) + " preset of " + domain::pumpfile::formatPumpValue(litres) +
                         " litres not sent: " + std::string(describe(quantity.reason())));
         forecourt::driverkit::dropPreset(context_, voice_, pump);
         co_return false;

@@ -1,6 +1,6 @@
 #include "till/drivers/wayne/driver/wayneline.h"
 
-#include "till/drivers/common/wiretime.h"
+#include "common/linecodec/wiretime.h"
 #include "till/drivers/wayne/readings.h"
 
 #include <exception>
@@ -15,7 +15,7 @@ constexpr forecourt::driverkit::LineShape wayneLineShape{
 // The echo of `bytes` is back once they have crossed the line.
 std::chrono::milliseconds echoTime(std::size_t bytes)
 {
-    const auto wire = common::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits);
+    const auto wire = linecodec::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits);
     return std::chrono::ceil<std::chrono::milliseconds>(wire);
 }
 

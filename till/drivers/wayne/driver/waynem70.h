@@ -7,10 +7,10 @@
 // totalisers go into Totalise with a row of the totaliser log. Every request and reply is traced
 // in Protocol.Log while [Protocol] ProtLog is set.
 
+#include "domain/pumpfile/onebasedarray.h"
 #include "till/drivers/wayne/driver/waynedriver.h"
 #include "till/drivers/wayne/status.h"
 #include "till/forecourt/driverkit/errorcount.h"
-#include "till/forecourt/onebasedarray.h"
 #include "till/forecourt/pacing/task.h"
 
 #include <optional>
@@ -67,7 +67,7 @@ private:
 
     M70Settings settings_;
     forecourt::driverkit::PortDevice& directPort_;
-    forecourt::OneBasedArray<bool, forecourt::MaxPumps> standAlone_{};
+    domain::pumpfile::OneBasedArray<bool, domain::pumpfile::MaxPumps> standAlone_{};
     bool protocolLog_ = false;  // [Protocol] ProtLog, read at each poll and shift read  // the pump's stand-alone spell is told
 };
 

@@ -1,7 +1,7 @@
 // The waits against the line: a reply can only be read if the request and the whole reply fit on
 // the wire before the wait ends.
 
-#include "till/drivers/common/wiretime.h"
+#include "common/linecodec/wiretime.h"
 #include "till/drivers/wayne/frame.h"
 #include "till/drivers/wayne/linetiming.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 double wireMilliseconds(std::size_t bytes)
 {
-    return common::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits).count();
+    return linecodec::wireTime(bytes, LineBaud, LineDataBits, LineParity, LineStopBits).count();
 }
 
 TEST(LineTiming, EveryReplyWaitCoversTheRequestAndTheReplyOnTheWire)

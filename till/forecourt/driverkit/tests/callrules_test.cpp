@@ -3,8 +3,8 @@
 
 #include "till/forecourt/driverkit/callrules.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,15 @@ TEST_P(CallRulesTest, DecidesByTagAutoAuthAndTheCashiersRequest)
     pumps[3].PumpTagEnable = c.tagEnabled;
     pumps[3].PumpManualAuth = c.manualRequest;
     pumps[3].PumpPresetPending = c.presetPending;
-    PumpFile(3).apply(PumpFileChanges().set(pumpkeys::Attendant, "Jo").set(pumpkeys::TagNumber, "00AB"));
+    domain::pumpfile::PumpFile(3).apply(domain::pumpfile::PumpFileChanges()
+                                            .set(domain::pumpfile::pumpkeys::Attendant, "Jo")
+                                            .set(domain::pumpfile::pumpkeys::TagNumber, "00AB"));
 
     EXPECT_EQ(rules.mayAuthorise(3, c.settings, 10ms).result(), c.authorised);
     EXPECT_EQ(tagReads, c.tagEnabled && c.tagAccepted && !c.presetPending ? 1 : 0);
     if (c.authorised) {
-        EXPECT_EQ(PumpFile(3).read(pumpkeys::Attendant), "") << "the previous call's tag is forgotten";
+        EXPECT_EQ(domain::pumpfile::PumpFile(3).read(domain::pumpfile::pumpkeys::Attendant), "")
+            << "the previous call's tag is forgotten";
         EXPECT_FALSE(pumps[3].PumpManualAuth) << "one request, one authorisation";
     }
 }

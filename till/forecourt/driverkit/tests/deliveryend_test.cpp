@@ -1,7 +1,7 @@
 #include "till/forecourt/driverkit/deliveryend.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@ protected:
     // A delivery the driver saw start and not yet posted.
     void startDelivery(int pump)
     {
-        PumpFile(pump).apply(PumpFileChanges().set(pumpkeys::SaleOK, false).set(pumpkeys::IdleToDisp, true));
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
+                                                   .set(domain::pumpfile::pumpkeys::SaleOK, false)
+                                                   .set(domain::pumpfile::pumpkeys::IdleToDisp, true));
     }
 
     bool handOver(int pump)
@@ -31,7 +33,7 @@ protected:
         co_return PumpSaleData{text::Currency::fromRaw(254000), 12.5, text::Currency::fromRaw(203200), alongside};
     }
 
-    PumpFileChanges alongside;
+    domain::pumpfile::PumpFileChanges alongside;
     int pumpReads = 0;
     bool pumpAnswers = true;
 };
@@ -46,7 +48,7 @@ TEST_F(DeliveryEnd, TheSaleIsReadFromThePumpOnceThenPostedAtEveryPollUntilReset)
 
     EXPECT_EQ(pumpReads, 1);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(3)", "ReadPumpSale(3)", "CommitSale(3)"}));
-    const auto file = PumpFile(3).load();
+    const auto file = domain::pumpfile::PumpFile(3).load();
     EXPECT_EQ(file.Sale.Money, text::Currency::fromRaw(254000));
     EXPECT_EQ(file.Sale.Liter, 12.5);
     EXPECT_TRUE(file.Sale.Step[1]);
@@ -56,13 +58,13 @@ TEST_F(DeliveryEnd, TheSaleIsReadFromThePumpOnceThenPostedAtEveryPollUntilReset)
 TEST_F(DeliveryEnd, WhatTheDriverKeepsBesideTheSaleIsWrittenWithIt)
 {
     startDelivery(1);
-    alongside.set(pumpkeys::HoseToClear, 3);
+    alongside.set(domain::pumpfile::pumpkeys::HoseToClear, 3);
     sales.saleReadable = false;
     EXPECT_FALSE(handOver(1));
 
-    const auto file = PumpFile(1).contents();
-    EXPECT_TRUE(file.read(pumpkeys::Step(1)));
-    EXPECT_EQ(file.read(pumpkeys::HoseToClear), 3);
+    const auto file = domain::pumpfile::PumpFile(1).contents();
+    EXPECT_TRUE(file.read(domain::pumpfile::pumpkeys::Step(1)));
+    EXPECT_EQ(file.read(domain::pumpfile::pumpkeys::HoseToClear), 3);
 }
 
 TEST_F(DeliveryEnd, APumpThatDoesNotAnswerIsAskedAgainAndNothingIsPostedMeanwhile)
@@ -70,7 +72,7 @@ TEST_F(DeliveryEnd, APumpThatDoesNotAnswerIsAskedAgainAndNothingIsPostedMeanwhil
     startDelivery(2);
     pumpAnswers = false;
     EXPECT_FALSE(handOver(2));
-    EXPECT_FALSE(PumpFile(2).read(pumpkeys::Step(1)));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(2).read(domain::pumpfile::pumpkeys::Step(1)));
     pumpAnswers = true;
     EXPECT_TRUE(handOver(2));
     EXPECT_EQ(pumpReads, 2);
@@ -80,18 +82,20 @@ TEST_F(DeliveryEnd, APumpThatDoesNotAnswerIsAskedAgainAndNothingIsPostedMeanwhil
 TEST_F(DeliveryEnd, AfterARestartASaleAlreadyReadIsNotAskedForAgain)
 {
     startDelivery(1);
-    PumpFile(1).storeSaleData(text::Currency::fromUnits(10), 5.0, text::Currency::fromUnits(2));
+    domain::pumpfile::PumpFile(1).storeSaleData(text::Currency::fromUnits(10), 5.0, text::Currency::fromUnits(2));
     EXPECT_FALSE(pumps[1].SaleStepDone[1]);  // a fresh till
 
     EXPECT_TRUE(handOver(1));
     EXPECT_EQ(pumpReads, 0);
-    EXPECT_EQ(PumpFile(1).read(pumpkeys::Money), text::Currency::fromUnits(10));
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(domain::pumpfile::pumpkeys::Money), text::Currency::fromUnits(10));
 }
 
 TEST_F(DeliveryEnd, NoPendingDeliveryHandsNothingOver)
 {
     EXPECT_FALSE(handOver(4)) << "no pump file: idle";
-    PumpFile(4).apply(PumpFileChanges().set(pumpkeys::SaleOK, false).set(pumpkeys::IdleToDisp, false));
+    domain::pumpfile::PumpFile(4).apply(domain::pumpfile::PumpFileChanges()
+                                            .set(domain::pumpfile::pumpkeys::SaleOK, false)
+                                            .set(domain::pumpfile::pumpkeys::IdleToDisp, false));
     EXPECT_FALSE(handOver(4));
     EXPECT_EQ(pumpReads, 0);
     EXPECT_TRUE(sales.calls.empty());

@@ -4,12 +4,12 @@
 
 #include "till/forecourt/driverkit/pollskeleton.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/simulators/common/loopline.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/driverkit/linetimer.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
 #include "till/forecourt/pacing/tests/steppacer.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -78,8 +78,10 @@ protected:
     pacing::Task<> authoriseCallingPump(int pump) override
     {
         wire.push_back("authorise");
-        PumpFile(pump).apply(
-            PumpFileChanges().set(pumpkeys::IdleToDisp, true).set(pumpkeys::Hose, 1).set(pumpkeys::SaleOK, false));
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
+                                                   .set(domain::pumpfile::pumpkeys::IdleToDisp, true)
+                                                   .set(domain::pumpfile::pumpkeys::Hose, 1)
+                                                   .set(domain::pumpfile::pumpkeys::SaleOK, false));
         co_return;
     }
     pacing::Task<std::optional<PumpSaleData>> readSale(int) override
@@ -111,7 +113,7 @@ TEST_F(PollSkeletonTest, AMakerWithoutTotalsGetsItsCallAuthorisedAndItsDeliveryP
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(4)", "CommitSale(4)", "ReadPumpSale(4)",
                                                      "CommitSale(4)"}));
     EXPECT_EQ(screen.statuses[4], "Money/");
-    EXPECT_EQ(PumpFile(4).read(pumpkeys::Money), text::Currency::fromUnits(25));
+    EXPECT_EQ(domain::pumpfile::PumpFile(4).read(domain::pumpfile::pumpkeys::Money), text::Currency::fromUnits(25));
     EXPECT_EQ(screen.sounds, (std::vector<int>{devices::DoCall, devices::DoCall}));
 }
 
@@ -123,7 +125,7 @@ TEST_F(PollSkeletonTest, FailedPollsAreCountedAgainstTheMakersLimits)
     for (int poll = 0; poll < 7; ++poll)
         driver.Poll(2).result();
     EXPECT_EQ(errorLog, (std::vector<std::string>{"Pump 2 slow", "Pump 2 given up"}));
-    EXPECT_EQ(PumpFile(2).read(pumpkeys::Status), "Error");
+    EXPECT_EQ(domain::pumpfile::PumpFile(2).read(domain::pumpfile::pumpkeys::Status), "Error");
     EXPECT_TRUE(pumps[2].PumpPriceChange) << "a pump given up gets its price again";
     EXPECT_EQ(screen.statuses[2], "Error/");
 }
@@ -132,7 +134,7 @@ TEST_F(PollSkeletonTest, TheLineTimersJobWaitsForThePollsExchangeToEnd)
 {
     class SilentLoop final : public qem::testing::simulators::common::SimulatedLoop {
     public:
-        drivers::common::Bytes exchange(drivers::common::ByteView) override { return {}; }
+        linecodec::Bytes exchange(linecodec::ByteView) override { return {}; }
     } loop;
     qem::testing::simulators::common::WireRecord bytes;
     pacing::testing::StepPacer stepped;

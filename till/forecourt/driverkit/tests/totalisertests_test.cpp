@@ -4,8 +4,8 @@
 
 #include "till/forecourt/driverkit/totalisertests.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
 
     void totes(int pump, int hose, double call, double sale, double init = 0)
     {
-        PumpFile(pump).apply(PumpFileChanges()
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
                                  .set(callTotal(hose), text::Currency::fromDouble(call))
                                  .set(saleTotal(hose), text::Currency::fromDouble(sale))
                                  .set(initTotal(hose), text::Currency::fromDouble(init)));
@@ -110,7 +110,7 @@ TEST_F(TotaliserTestsTest, TheSaleTestTellsPostDropOrReadAgain)
         pumps[4].PumpCallTotesRead = true;
         if (c.hose <= 4)
             totes(4, c.hose, c.call, c.sale);
-        PumpFile(4).write(pumpkeys::ForceSale, c.forceSale);
+        domain::pumpfile::PumpFile(4).write(domain::pumpfile::pumpkeys::ForceSale, c.forceSale);
         EXPECT_EQ(c.mpd ? tests.TestSaleTotesMpd(4, c.hose) : tests.TestSaleTotes(4, c.hose), c.result) << c.name;
         const bool forced = c.forceSale && c.result == SaleTotes::Bad;
         EXPECT_EQ(pumps[4].SaleStepDone[1], !forced) << c.name;

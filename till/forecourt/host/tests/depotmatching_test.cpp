@@ -3,9 +3,9 @@
 
 #include "till/forecourt/host/tests/tagfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "tables/files.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace debtVechFields = field::DebtVech;
 using D = FakeDriverId;
 using K = driverkit::TagReaderKind;
 using namespace std::chrono_literals;
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr int DepotPump = 2;
 constexpr const char* AttendantTag = "A00000000001";
@@ -88,7 +88,7 @@ protected:
         return read(DepotPump).result();
     }
     PumpState& pump() { return pumps[DepotPump]; }
-    PumpFileContents file() const { return PumpFile(DepotPump).contents(); }
+    domain::pumpfile::PumpFileContents file() const { return domain::pumpfile::PumpFile(DepotPump).contents(); }
 };
 
 struct Step {
@@ -256,7 +256,8 @@ TEST_F(DepotTest, AfterCompletionNoMoreTagIsReadUntilThePumpIsIdle)
     journal.clear();
     EXPECT_FALSE(present(AttendantTag));
     EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(pump().TagRequirement, (OneBasedArray<bool, TagRequirements>{})) << "the flags start afresh";
+    EXPECT_EQ(pump().TagRequirement, (domain::pumpfile::OneBasedArray<bool, domain::pumpfile::TagRequirements>{}))
+        << "the flags start afresh";
 }
 
 // A table that cannot be read may hold the tag: it is refused, not taken as a later table's.
@@ -277,7 +278,7 @@ TEST_F(DepotTest, ATagTableThatCannotBeReadRefusesTheTag)
         EXPECT_FALSE(present(c.tag));
         EXPECT_EQ(indicator.back(), "Tag not checked on Pump: " + std::to_string(DepotPump));
         EXPECT_FALSE(pump().PumpDebtor);
-        EXPECT_EQ(pump().TagRequirement, (OneBasedArray<bool, TagRequirements>{}));
+        EXPECT_EQ(pump().TagRequirement, (domain::pumpfile::OneBasedArray<bool, domain::pumpfile::TagRequirements>{}));
         ASSERT_EQ(errorLog.size(), 1u) << "once per pump and cause";
         EXPECT_TRUE(errorLog[0].starts_with("Pump 2 - tag tables cannot be read")) << errorLog[0];
         qem::db::Database::fromAlias("PermData").renameTable("Unreadable", c.table);

@@ -1,10 +1,10 @@
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/forecourt/manual/manualsale.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using posting::testing::money;
 namespace displayFields = field::Display;
 namespace gradeFields = field::Grade;
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 const std::string NoPrice = "One of the fuel prices is not set up!\n\rPlease Run QemConfig and set up these prices";
 
@@ -29,7 +29,7 @@ protected:
     {
         setField("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 95", gradeFields::Price1,
                  qem::db::Value::money({money("15.00").raw()}));
-        PumpFile(2).write(k::Mechanical(1), 1000.0);
+        domain::pumpfile::PumpFile(2).write(k::Mechanical(1), 1000.0);
     }
 
     // What a manual sale on pump 2 books, read back.
@@ -51,7 +51,7 @@ protected:
                 numberOf("ConfigData", "PumpConf", field::PumpConf::Number, 2, field::PumpConf::TotalLit1),
                 numberOf("ConfigData", "TankConf", field::TankConf::Number, 1, field::TankConf::Level),
                 numberOf("ConfigData", "Totalise", field::Totalise::NumberHose, 2, field::Totalise::MTote1),
-                PumpFile(2).read(k::Mechanical(1))};
+                domain::pumpfile::PumpFile(2).read(k::Mechanical(1))};
     }
 
     qem::testing::prompts::ScriptedPrompter prompter;
@@ -109,7 +109,7 @@ TEST_F(ManualSaleTest, TheStackRowCarriesOnlyElectronicReadingsTheTillHolds)
 {
     ASSERT_TRUE(sale.AmountExit("2", "100.00"));
     ASSERT_TRUE(sale.BitBtn2Click("2", "100.00"));
-    const auto held = PumpFile(2).contents().find(k::Electronic(1));
+    const auto held = domain::pumpfile::PumpFile(2).contents().find(k::Electronic(1));
     ASSERT_TRUE(held) << "the booking leaves the hose's reading in the pump's file";
     ASSERT_TRUE(sale.AmountExit("2", "30.00"));
     ASSERT_TRUE(sale.BitBtn2Click("2", "30.00"));

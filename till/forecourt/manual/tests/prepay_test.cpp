@@ -1,10 +1,10 @@
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/manual/authorisemethod.h"
 #include "till/forecourt/manual/prepay.h"
 #include "till/forecourt/manual/tests/prepaycounter.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace qem::till::forecourt::manual::testing {
 namespace {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 TEST(ListedHoses, FollowTheDispenserCodeWithTheAgwAndWayneOverrides)
 {
@@ -44,7 +44,7 @@ protected:
             pumps[pump].PumpStatus = DispenserState::Idle;
             pumps[pump].PumpProtocol = 1;
             pumps[pump].PumpHoseCount = 4;
-            PumpFile(pump).write(k::PumpType, 200);
+            domain::pumpfile::PumpFile(pump).write(k::PumpType, 200);
         }
     }
 
@@ -86,8 +86,8 @@ TEST_F(PrePayTest, PrePayNeedsAnIdlePumpWhoseDriverSendsPresets)
 
 TEST_F(PrePayTest, ListsEachListedHosesGradeAndNoneForAnUnknownCode)
 {
-    PumpFile(1).write(k::PumpType, 150);
-    PumpFile(2).write(k::PumpType, 77);
+    domain::pumpfile::PumpFile(1).write(k::PumpType, 150);
+    domain::pumpfile::PumpFile(2).write(k::PumpType, 77);
     auto prePay = desk(true);
     ASSERT_EQ(prePay.edPumpNumberKeyPress("1"), PumpEntry::Accepted);
     EXPECT_EQ(prePay.grades().size(), 4u);

@@ -9,15 +9,15 @@
 // every delivery follows an accepted tag of the demo's account 1001. Every step of progress writes one byte to
 // file descriptor 3, so that a parent can kill the child at a chosen point.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/clock/systemclock.h"
 #include "platform/log/salelog.h"
 #include "testing/demo/demoaccounts.h"
-#include "till/accounts/autosale/debtorautosale.h"
 #include "testing/process/killablechild.h"
+#include "till/accounts/autosale/debtorautosale.h"
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "till/forecourt/posting/killtest/killableposting.h"
 #include "till/forecourt/posting/saleposting.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
 
 #include <exception>
@@ -29,7 +29,7 @@ namespace {
 
 using namespace qem;
 using qem::testing::process::reportProgress;
-namespace k = qem::till::forecourt::pumpkeys;
+namespace k = qem::domain::pumpfile::pumpkeys;
 namespace killtest = qem::till::forecourt::posting::testing;
 
 // Polls after which a delivery that is still pending counts as stuck.
@@ -62,9 +62,9 @@ public:
 void handOver(const killtest::PlannedDelivery& delivery, qem::till::forecourt::PumpState& state,
               const std::string& account)
 {
-    qem::till::forecourt::PumpFile file(delivery.pump);
+    qem::domain::pumpfile::PumpFile file(delivery.pump);
     if (!file.read(k::IdleToDisp)) {
-        file.apply(qem::till::forecourt::PumpFileChanges()
+        file.apply(qem::domain::pumpfile::PumpFileChanges()
                        .set(k::IdleToDisp, true)
                        .set(k::SaleOK, false)
                        .set(k::Status, "Disp")

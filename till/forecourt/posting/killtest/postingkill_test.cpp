@@ -4,18 +4,18 @@
 // starts where the last one left the plan, at the beginning of a delivery, so the rounds sweep
 // every progress point of a delivery's posting, up to the first points of the next one.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/demo/demoaccounts.h"
-#include "till/core/sale/invoicecounter.h"
 #include "testing/demo/demostationcopy.h"
-#include "testing/station/tempstation.h"
-#include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "testing/process/killablechild.h"
+#include "testing/station/tempstation.h"
+#include "till/core/sale/invoicecounter.h"
+#include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/posting/postingjournal.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,8 @@ protected:
         EXPECT_EQ(readSaleRows("TempData", "PumpSale"), plannedSaleRows(done));
         EXPECT_EQ(figureDifferences(readStationFigures(), expectedFigures(before, done)), std::vector<std::string>{});
         for (int pump = 1; pump <= PlanPumps; ++pump) {
-            EXPECT_FALSE(PumpFile(pump).read(pumpkeys::IdleToDisp)) << "pump " << pump << " still holds a sale";
+            EXPECT_FALSE(domain::pumpfile::PumpFile(pump).read(domain::pumpfile::pumpkeys::IdleToDisp))
+                << "pump " << pump << " still holds a sale";
             EXPECT_FALSE(PostingJournal::holdsEntries(pump)) << "pump " << pump << " journal not cleared";
         }
     }

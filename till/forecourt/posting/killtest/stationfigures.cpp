@@ -1,5 +1,6 @@
 #include "till/forecourt/posting/killtest/stationfigures.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
@@ -8,7 +9,6 @@
 #include "till/forecourt/posting/killtest/deliveryplan.h"
 #include "till/forecourt/posting/postingjournal.h"
 #include "till/forecourt/posting/postingsteps.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,7 +18,7 @@
 namespace qem::till::forecourt::posting::testing {
 namespace {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 namespace hoses = field::numbered;
 
 void forEachRow(const char* alias, const char* table, const std::function<void(qem::db::Table&)>& visit)
@@ -77,7 +77,7 @@ StationFigures readStationFigures()
     // The readings that open each hose's next sale.
     for (int pump = 1; pump <= PlanPumps; ++pump)
         for (int hose = 1; hose <= PlanHoses; ++hose) {
-            const PumpFile file(pump);
+            const domain::pumpfile::PumpFile file(pump);
             figures[pumpKey("PumpFile", pump, "Mechanical" + std::to_string(hose))] = file.read(k::Mechanical(hose));
             figures[pumpKey("PumpFile", pump, "Electronic" + std::to_string(hose))] = file.read(k::Electronic(hose));
         }
@@ -167,7 +167,7 @@ std::string describeKillPoint(int next, bool taken, int deliveries)
     if (next >= deliveries)
         return "all posted";
     const int pump = plannedDelivery(next).pump;
-    const PumpFile file(pump);
+    const domain::pumpfile::PumpFile file(pump);
     std::string flags;
     std::string booked;
     {

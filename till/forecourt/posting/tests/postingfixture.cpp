@@ -1,9 +1,9 @@
 #include "till/forecourt/posting/tests/postingfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "platform/db/value.h"
 #include "testing/demo/demostationcopy.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
 
 #include <filesystem>
@@ -12,7 +12,7 @@
 
 namespace qem::till::forecourt::posting::testing {
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 void RecordingPostingScreen::LogPumpMessage(int pump, const std::string& text)
 {
@@ -78,8 +78,8 @@ std::unique_ptr<SalePosting> PostingTest::makePosting()
 
 void PostingTest::deliver(const Delivery& delivery)
 {
-    PumpFile file(delivery.pump);
-    file.apply(PumpFileChanges()
+    domain::pumpfile::PumpFile file(delivery.pump);
+    file.apply(domain::pumpfile::PumpFileChanges()
                    .set(k::IdleToDisp, true)
                    .set(k::SaleOK, false)
                    .set(k::Status, "Disp")

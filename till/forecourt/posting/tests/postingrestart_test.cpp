@@ -1,7 +1,7 @@
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace pumpConfFields = field::PumpConf;
 namespace tankConfFields = field::TankConf;
 namespace totaliseFields = field::Totalise;
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 struct Crash {};
 
@@ -42,7 +42,7 @@ protected:
     void mendFileWrites(int pump) { std::filesystem::remove(lockPath(pump)); }
     static std::filesystem::path lockPath(int pump)
     {
-        auto path = PumpFile(pump).path();
+        auto path = domain::pumpfile::PumpFile(pump).path();
         return path += ".lock";
     }
 };
@@ -70,7 +70,7 @@ TEST_P(CrashedPosting, RestartBooksEveryStepExactlyOnce)
     restart();
     ASSERT_TRUE(poll(1));
 
-    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp)) << "the sale completed";
+    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "the sale completed";
     EXPECT_EQ(rowCount("DispData", "Display"), autoMode ? 0 : 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), autoMode ? 0 : 1);
     EXPECT_EQ(rowCount("TempData", "Autosale"), autoMode ? 1 : 0);
@@ -86,7 +86,7 @@ TEST_P(CrashedPosting, RestartBooksEveryStepExactlyOnce)
               money("221.30"));
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 1, totaliseFields::MTote2), 10.0);
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15490.0);
-    EXPECT_DOUBLE_EQ(PumpFile(1).read(k::Mechanical(2)), 10.0) << "the next sale's opening reading";
+    EXPECT_DOUBLE_EQ(domain::pumpfile::PumpFile(1).read(k::Mechanical(2)), 10.0) << "the next sale's opening reading";
 
     // The journal was cleared with the reset: the pump's next sale books in full.
     deliver({.pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"});
@@ -108,7 +108,8 @@ using Restart = PostingTest;
 TEST_F(Restart, AfterStepsTwoAndThreeResumesAtFour)
 {
     deliver({.pump = 3, .hose = 1, .money = "224.90", .litres = 10.0, .ppl = "22.49"});
-    PumpFile(3).apply(PumpFileChanges().set(k::Step(2), true).set(k::Step(3), true));
+    domain::pumpfile::PumpFile(3).apply(
+        domain::pumpfile::PumpFileChanges().set(k::Step(2), true).set(k::Step(3), true));
     restart();
     ASSERT_TRUE(poll(3));
 
@@ -119,7 +120,7 @@ TEST_F(Restart, AfterStepsTwoAndThreeResumesAtFour)
                      10.0);
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 3, totaliseFields::MTote1), 10.0);
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 1, tankConfFields::Level), 17990.0);
-    EXPECT_FALSE(PumpFile(3).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(3).read(k::IdleToDisp));
 }
 
 }  // namespace

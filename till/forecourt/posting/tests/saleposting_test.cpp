@@ -1,9 +1,9 @@
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace pumpConfFields = field::PumpConf;
 namespace tankConfFields = field::TankConf;
 namespace totaliseFields = field::Totalise;
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 using NormalSale = PostingTest;
 
@@ -62,7 +62,7 @@ TEST_F(NormalSale, BooksStackRowShiftListTotalsTotalisersAndTankOnceThenResetsTh
               money("442.60"));
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15480.0);
 
-    const PumpFileState file = PumpFile(2).load();
+    const domain::pumpfile::PumpFileState file = domain::pumpfile::PumpFile(2).load();
     EXPECT_FALSE(file.Main.IdleToDisp);
     EXPECT_TRUE(file.Sale.SaleOK);
     EXPECT_EQ(file.Main.Status, "Idle");
@@ -101,7 +101,7 @@ TEST_F(NormalSale, AccountTagOnThePumpGoesOnTheStackRow)
     deliver({.pump = 3, .accNum = "ACC001"});
     ASSERT_TRUE(posting->ReadPumpSale(3));
     EXPECT_TRUE(pumps[3].PumpDebtor);
-    EXPECT_TRUE(PumpFile(3).read(k::Debtor));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(3).read(k::Debtor));
     posting->CommitSale(3).result();
 
     EXPECT_TRUE(valueOf("DispData", "Display", displayFields::Pump, 3, displayFields::Debtor).asBoolean());
@@ -147,7 +147,7 @@ TEST_F(NormalSale, MissingHoseNumberIsTakenAsHoseOneAndWrittenBack)
     ASSERT_TRUE(posting->ReadPumpSale(4));
     EXPECT_EQ(posting->currentPumpSale().Hose, 1);
     EXPECT_EQ(posting->currentPumpSale().FuelType, "UNLEADED 95");
-    EXPECT_EQ(PumpFile(4).read(k::Hose), 1);
+    EXPECT_EQ(domain::pumpfile::PumpFile(4).read(k::Hose), 1);
     EXPECT_EQ(errorLines("******No Hose Number Set for Read Ini Records******  Pump : 4 Hose : 1"), 1);
     EXPECT_NE(station.readFile("C:\\QemPos\\TempData\\Sale.Log").find("No Hose Number Set"), std::string::npos);
 }
@@ -174,7 +174,7 @@ TEST_F(NormalSale, AHoseWhoseTankDoesNotExistCompletesWithCode778)
     ASSERT_TRUE(poll(1));
 
     EXPECT_EQ(errorLines("Code(778) - Cannot Update Tank Levels  Pump Nu : 1  Hose Nu : 1 Total : 224.9"), 1);
-    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp)) << "the posting completed";
+    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "the posting completed";
 }
 
 TEST_F(NormalSale, ResetClearsTheSaleInMemoryAndInTheFile)
@@ -188,7 +188,7 @@ TEST_F(NormalSale, ResetClearsTheSaleInMemoryAndInTheFile)
     EXPECT_FALSE(pumps[2].PumpPresetPending);
     EXPECT_TRUE(pumps[2].PumpAccNum.empty());
     EXPECT_FALSE(pumps[2].SaleStepDone[1]);
-    const PumpFileState file = PumpFile(2).load();
+    const domain::pumpfile::PumpFileState file = domain::pumpfile::PumpFile(2).load();
     EXPECT_TRUE(file.Sale.SaleOK);
     EXPECT_TRUE(file.Debtor.AccNum.empty());
     EXPECT_EQ(rowCount("DispData", "Display"), 0) << "a reset posts nothing";
@@ -236,7 +236,7 @@ TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
     for (int check = 1; check <= 15; ++check)
         ASSERT_TRUE(poll(1)) << "check " << check;
 
-    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp)) << "still pending";
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "still pending";
     EXPECT_EQ(screen.tileErrors, std::vector<std::string>{"1:Error Updating " + std::string(heldUp.table) + " "});
     EXPECT_EQ(errorLines("Error Updating " + std::string(heldUp.table)), 1);
     if (*heldUp.failureLine) {
@@ -249,7 +249,7 @@ TEST_P(HeldUpPosting, StaysPendingAndVisibleUntilTheTableIsMended)
 
     heldUp.mendIt();
     ASSERT_TRUE(poll(1));
-    EXPECT_FALSE(PumpFile(1).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp));
     EXPECT_EQ(screen.tileErrors.back(), "1:");
     EXPECT_EQ(rowCount("DispData", "Display"), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
@@ -342,7 +342,7 @@ TEST_F(AutoSale, ASlipThatCannotBePrintedIsLoggedAndTheSaleStillCompletes)
 
     EXPECT_EQ(errorLines("Unable to complete Sale Verify  Pump : 2 Hose : 2"), 1);
     EXPECT_EQ(rowCount("TempData", "Autosale"), 1);
-    EXPECT_FALSE(PumpFile(2).read(k::IdleToDisp)) << "the pump was reset";
+    EXPECT_FALSE(domain::pumpfile::PumpFile(2).read(k::IdleToDisp)) << "the pump was reset";
 }
 
 class RecordingAccountSales : public AccountAutoSale {
@@ -388,7 +388,7 @@ TEST_F(AutoSale, AnAccountsSaleWaitsWhileNoAccountPostingIsBuiltIn)
     EXPECT_EQ(rowCount("TempData", "Autosale"), 0) << "the step's Autosale row went back with it";
     EXPECT_EQ(valueOf("PermData", "Attend", attendFields::AttendantName, "MARY",
                       attendFields::SaleTotal).asMoney().units, 0);
-    EXPECT_TRUE(PumpFile(1).read(k::IdleToDisp));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp));
 }
 
 }  // namespace

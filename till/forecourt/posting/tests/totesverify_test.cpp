@@ -1,6 +1,6 @@
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/fieldnames.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 namespace tankConfFields = field::TankConf;
 
-namespace k = pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 // The Wayne M70 road: the hose's totaliser as the till recorded it against the pump's reading
 // after the delivery decides whether a sale took place.
@@ -33,7 +33,7 @@ TEST_P(VerifyByTotes, PostsOnlyADeliveryTheTotalisersBearOut)
     const auto& totes = GetParam();
     setField("ConfigData", "Totalise", field::Totalise::NumberHose, 2, field::Totalise::CloseEToteL3, totes.recorded);
     deliver({.pump = 2, .hose = 3, .money = "210.20", .litres = totes.litres, .ppl = "21.02"});
-    PumpFile(2).write(k::LiterTote, totes.reported);
+    domain::pumpfile::PumpFile(2).write(k::LiterTote, totes.reported);
 
     EXPECT_TRUE(posting->VerifySaleByTotes(2).result());
 
@@ -41,7 +41,7 @@ TEST_P(VerifyByTotes, PostsOnlyADeliveryTheTotalisersBearOut)
     EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 3, tankConfFields::Level),
                      21000.0 - (totes.posted ? totes.litres : 0.0));
     EXPECT_EQ(errorLines("Code(777) - Update Force Sale  Pump Nu : 2  Hose Nu : 3"), totes.forced ? 1 : 0);
-    EXPECT_FALSE(PumpFile(2).read(k::IdleToDisp)) << "decided either way";
+    EXPECT_FALSE(domain::pumpfile::PumpFile(2).read(k::IdleToDisp)) << "decided either way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerifyByTotes,
@@ -56,7 +56,7 @@ using VerifyByTotesRead = PostingTest;
 TEST_F(VerifyByTotesRead, APumpFileThatCannotBeReadDecidesNothing)
 {
     deliver({.pump = 2, .hose = 3});
-    const auto file = PumpFile(2).path();
+    const auto file = domain::pumpfile::PumpFile(2).path();
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
 

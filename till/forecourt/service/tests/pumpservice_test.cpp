@@ -1,8 +1,8 @@
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/clock/manualclock.h"
 #include "platform/text/convert.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/service/pumpslip.h"
 #include "till/forecourt/service/totefix.h"
 
@@ -18,7 +18,7 @@ using qem::testing::prompts::ScriptedPrompter;
 
 void writePumpFile(int pump, const std::string& text)
 {
-    std::ofstream(PumpFile(pump).path(), std::ios::binary) << text;
+    std::ofstream(domain::pumpfile::PumpFile(pump).path(), std::ios::binary) << text;
 }
 
 TEST(PumpSlip, PrintsTheStoredTextsTheFlagAsMinusOneAndMissingKeysEmpty)
@@ -73,8 +73,10 @@ protected:
     };
     static Readings readings(int pump)
     {
-        const auto stored = PumpFile(pump).contents();
-        const auto money = [&stored](const char* name) { return stored.read(PumpKey<text::Currency>{"Totes", name}); };
+        const auto stored = domain::pumpfile::PumpFile(pump).contents();
+        const auto money = [&stored](const char* name) {
+            return stored.read(domain::pumpfile::PumpKey<text::Currency>{"Totes", name});
+        };
         return {money("Hose1Call"), money("Hose1Sale"), money("Hose2Call"), money("Hose2Sale")};
     }
     static text::Currency amount(const char* text) { return *text::tryStrToCurr(text); }

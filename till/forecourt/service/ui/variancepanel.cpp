@@ -1,7 +1,7 @@
 #include "till/forecourt/service/ui/variancepanel.h"
 
 #include "common/widgets/updownkeys.h"
-#include "till/forecourt/forecourtlimits.h"
+#include "domain/pumpfile/forecourtlimits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace qem::till::forecourt::service {
 VariancePanel::VariancePanel(ToteFixEnvironment environment, QWidget* parent)
     : QFrame(parent),
       pumpCount_(environment.PumpCount),
-      upDownMaximum_(static_cast<int>(MaxPumps)),
+      upDownMaximum_(static_cast<int>(domain::pumpfile::MaxPumps)),
       fixes_(std::move(environment))
 {
     setObjectName("PnlVar");

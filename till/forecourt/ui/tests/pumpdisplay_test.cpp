@@ -1,8 +1,8 @@
 #include "till/forecourt/ui/pumpdisplay.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/database.h"
 #include "platform/text/regionalsettings.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/ui/tests/stackstation.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +85,9 @@ TEST_F(PumpDisplayTest, FailuresAreLoggedWithTheirCodes)
 
 TEST_F(PumpDisplayTest, StoredStatusesStartTheTilesOfCountedPumpsOnly)
 {
-    PumpFile(1).write(pumpkeys::Status, "Money");
-    PumpFile(2).write(pumpkeys::Status, "Error");
-    PumpFile(3).write(pumpkeys::Status, "Idle");
+    domain::pumpfile::PumpFile(1).write(domain::pumpfile::pumpkeys::Status, "Money");
+    domain::pumpfile::PumpFile(2).write(domain::pumpfile::pumpkeys::Status, "Error");
+    domain::pumpfile::PumpFile(3).write(domain::pumpfile::pumpkeys::Status, "Idle");
     PumpDisplay display(environment(2));
     display.ShowStoredPumpStatus();
     EXPECT_EQ(display.tiles().state(1).picture, "Money.bmp");

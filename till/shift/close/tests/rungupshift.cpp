@@ -1,5 +1,6 @@
 #include "till/shift/close/tests/rungupshift.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 #include "platform/log/errorlog.h"
@@ -24,7 +25,6 @@
 #include "till/forecourt/host/tests/hostfixture.h"
 #include "till/forecourt/posting/saleposting.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/shift/close/tests/rungupshifttill.h"
 #include "till/shift/close/tests/shiftstation.h"
 
@@ -106,7 +106,7 @@ RungUpShiftFixture::Till::Till()
     for (const auto& opening : Openings)
         loop.addPump(opening.pump, true).setTotalisers(opening.pumpLitres, text::strToCurr(opening.pumpMoney));
     links.ReadPumpTag = [](int pump) -> forecourt::pacing::Task<bool> {
-        forecourt::PumpFile(pump).write(forecourt::pumpkeys::Attendant, std::string(Attendant));
+        domain::pumpfile::PumpFile(pump).write(domain::pumpfile::pumpkeys::Attendant, std::string(Attendant));
         co_return true;
     };
     forecourt::driverkit::DriverRegistry registry;
@@ -156,11 +156,12 @@ void RungUpShiftFixture::deliver(int pumpNumber, double litres)
     pump.deliver(litres);
     poll(pumpNumber);
     pump.hangUp();
-    for (int polls = 0; polls < 5 && forecourt::PumpFile(pumpNumber).read(forecourt::pumpkeys::IdleToDisp); ++polls)
+    for (int polls = 0;
+         polls < 5 && domain::pumpfile::PumpFile(pumpNumber).read(domain::pumpfile::pumpkeys::IdleToDisp); ++polls)
         poll(pumpNumber);
     pump.returnToIdle();
     poll(pumpNumber);
-    ASSERT_FALSE(forecourt::PumpFile(pumpNumber).read(forecourt::pumpkeys::IdleToDisp))
+    ASSERT_FALSE(domain::pumpfile::PumpFile(pumpNumber).read(domain::pumpfile::pumpkeys::IdleToDisp))
         << "pump " << pumpNumber << "'s sale is stacked";
 }
 

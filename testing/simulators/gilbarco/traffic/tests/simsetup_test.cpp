@@ -4,8 +4,8 @@
 
 #include "common/settings/protoini.h"
 #include "common/settings/qemposini.h"
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/station/tempstation.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SimStationTest, ReadsThePortAndEachPumpsFormat)
 {
-    till::forecourt::PumpFile(2).write(till::forecourt::pumpkeys::GilbarcoNew, true);
+    domain::pumpfile::PumpFile(2).write(domain::pumpfile::pumpkeys::GilbarcoNew, true);
     const SimLoop loop = readSimLoop();
     EXPECT_EQ(loop.port, comm::tPort::COM3);
     EXPECT_EQ(loop.pumps, (std::vector<SimPump>{{1, false}, {2, true}, {3, false}}));

@@ -1,10 +1,10 @@
 #include "till/drivers/agw/driver/tests/agwloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/log/salelog.h"
 #include "platform/paths/paths.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +31,8 @@ testing::simulators::agw::SimulatedPump& AgwLoopTest::addPump(int pump, int hose
         config.TankGrade[hose] = static_cast<std::int16_t>(hose);
         config.GradePrice[1][hose] = price;
     }
-    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges().set(forecourt::pumpkeys::SaleOK, true));
+    domain::pumpfile::PumpFile(pump).apply(
+        domain::pumpfile::PumpFileChanges().set(domain::pumpfile::pumpkeys::SaleOK, true));
     return simulated;
 }
 

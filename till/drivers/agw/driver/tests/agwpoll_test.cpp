@@ -3,16 +3,16 @@
 
 #include "till/drivers/agw/driver/tests/agwloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/log/salelog.h"
 #include "till/drivers/agw/requests.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
 
 namespace qem::till::drivers::agw {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using Hoses = std::vector<int>;
 using testing::simulators::agw::Fault;
 using testing::simulators::agw::SimulatedPump;
@@ -37,7 +37,7 @@ protected:
     // The pump's file as a delivery it was authorised for left it.
     static void authorisedDelivery(int pump, int hose)
     {
-        forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
+        domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
                                  .set(k::SaleOK, false)
                                  .set(k::IdleToDisp, true)
                                  .set(k::Hose, hose)
@@ -67,17 +67,17 @@ TEST_F(AgwPollTest, TheScanStopsAtTheFirstHoseInUseAndTheCallIsHandledForThatHos
     EXPECT_EQ(hosesAsked(5, Command::Status), (Hoses{1, 2, 3}));
     EXPECT_EQ(hosesAsked(5, Command::Authorise), (Hoses{3}));
     EXPECT_EQ(pump.hoseState(3), Status::Disp);
-    EXPECT_EQ(forecourt::PumpFile(5).read(k::HoseRaised), 3);
-    EXPECT_FALSE(forecourt::PumpFile(5).read(k::SaleOK, true));
+    EXPECT_EQ(domain::pumpfile::PumpFile(5).read(k::HoseRaised), 3);
+    EXPECT_FALSE(domain::pumpfile::PumpFile(5).read(k::SaleOK, true));
 }
 
 TEST_F(AgwPollTest, ADisabledHoseIsNeverAsked)
 {
     auto& pump = addPump(5, 4);
-    forecourt::PumpFile(5).write(k::DisableHose(2), true);
+    domain::pumpfile::PumpFile(5).write(k::DisableHose(2), true);
     deliverAtThePump(pump, 4, 5.0);
     authorisedDelivery(5, 0);
-    forecourt::PumpFile(5).apply(forecourt::PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
+    domain::pumpfile::PumpFile(5).apply(domain::pumpfile::PumpFileChanges().set(k::Hose, 0).set(k::HoseRaised, 0));
     poll(5);
 
     EXPECT_EQ(hosesAsked(5, Command::Status), (Hoses{1, 3, 4}));
@@ -94,7 +94,7 @@ TEST_F(AgwPollTest, AnIdleHoseWhoseAuthorisedSaleWasNeverReadIsHandledAsMoney)
 
     EXPECT_EQ(hosesAsked(6, Command::SaleData), (Hoses{2}));
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(6)", "CommitSale(6)"}));
-    EXPECT_EQ(forecourt::PumpFile(6).read(k::Money), money(98.50));
+    EXPECT_EQ(domain::pumpfile::PumpFile(6).read(k::Money), money(98.50));
 }
 
 TEST_F(AgwPollTest, DuringTheFirstCycleACallIsNotAuthorisedAndThePumpGetsItsPrices)
@@ -147,21 +147,21 @@ TEST_F(AgwPollTest, TheTwentySecondFailedPollInARowMarksThePumpStandAloneOrDamag
         }
     }
     EXPECT_EQ(tile(1), "Error/");
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Error");
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Error");
     EXPECT_TRUE(pumps[1].PumpPriceChange);
 }
 
 TEST_F(AgwPollTest, ADisabledPumpIsNeitherAddressedNorCountedAsFailing)
 {
     auto& pump = addPump(1, 1);
-    forecourt::PumpFile(1).write(k::Disabled, true);
+    domain::pumpfile::PumpFile(1).write(k::Disabled, true);
     for (int time = 0; time < 30; ++time)
         poll(1);
 
     EXPECT_TRUE(pump.requests().empty());
     EXPECT_EQ(errorsWith("Set to Standalone or Damaged"), 0);
     EXPECT_EQ(tile(1), "Disabled/");
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Disabled");
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Disabled");
 }
 
 TEST_F(AgwPollTest, AStandAlonePumpIsTracedAndGetsItsPricesOnceItAnswersUnderControl)
@@ -209,7 +209,7 @@ TEST_P(AgwCallTest, ACallIsAuthorisedOnceWhenTheRulesAndTheStackAllow)
 
     EXPECT_EQ(requestsOf(7, Command::Authorise), c.authorisations);
     EXPECT_EQ(requestsOf(7, Command::Preset), c.presets);
-    EXPECT_EQ(forecourt::PumpFile(7).read(k::SaleOK, true), c.authorisations == 0);
+    EXPECT_EQ(domain::pumpfile::PumpFile(7).read(k::SaleOK, true), c.authorisations == 0);
     EXPECT_EQ(pumps[7].PumpPresetPending, c.presetPending && c.presets == 0);
     if (c.presets > 0) {
         EXPECT_EQ(pump.preset(), money(150.00)) << "the prepaid money";
@@ -258,7 +258,7 @@ TEST_F(AgwPollTest, AStaleMultiHoseSaleIsLoggedAndClearedButNotPosted)
     EXPECT_EQ(errorsWith("stale sale"), 1) << "hoses that held nothing are cleared without a word";
     EXPECT_NE(station.readFile(log::SaleLog::TillPath).find("Stale sale cleared, hose 3"), std::string::npos);
     EXPECT_EQ(pump.hoseState(3), Status::Idle);
-    EXPECT_TRUE(forecourt::PumpFile(9).read(k::SaleOK));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(9).read(k::SaleOK));
 }
 
 struct DeliveryCase {
@@ -280,13 +280,13 @@ TEST_P(AgwDeliveryTest, ADeliveryIsStoredWithStepOneThenPostedThenItsHoseCleared
     pump.deliver(c.hose, 20.0);
     poll(c.pump);
     EXPECT_EQ(tile(c.pump), "Disp/Pump " + std::to_string(c.pump));
-    EXPECT_TRUE(forecourt::PumpFile(c.pump).read(k::IdleToDisp));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(c.pump).read(k::IdleToDisp));
 
     pump.hangUp(c.hose);
     poll(c.pump);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(" + std::to_string(c.pump) + ")",
                                                        "CommitSale(" + std::to_string(c.pump) + ")"}));
-    const forecourt::PumpFileContents file = forecourt::PumpFile(c.pump).contents();
+    const domain::pumpfile::PumpFileContents file = domain::pumpfile::PumpFile(c.pump).contents();
     EXPECT_EQ(file.read(k::Money), money(197.00));
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 20.0);
     EXPECT_EQ(file.read(k::PPL), money(9.85));
@@ -323,7 +323,7 @@ TEST_P(AgwSaleFaultTest, AFaultySaleIsNotStoredAndIsReadAgainAtTheNextPoll)
     pump.failNext(Command::SaleData, c.fault);
     poll(c.pump);
 
-    EXPECT_FALSE(forecourt::PumpFile(c.pump).read(k::Step(1)));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(c.pump).read(k::Step(1)));
     EXPECT_TRUE(sales.calls.empty());
     EXPECT_TRUE(hosesAsked(c.pump, Command::ClearHose).empty()) << "the pump keeps the sale";
     const std::string pumpText = std::to_string(c.pump);
@@ -332,8 +332,8 @@ TEST_P(AgwSaleFaultTest, AFaultySaleIsNotStoredAndIsReadAgainAtTheNextPoll)
     }
 
     poll(c.pump);
-    EXPECT_TRUE(forecourt::PumpFile(c.pump).read(k::Step(1)));
-    EXPECT_EQ(forecourt::PumpFile(c.pump).read(k::Money), money(98.50));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(c.pump).read(k::Step(1)));
+    EXPECT_EQ(domain::pumpfile::PumpFile(c.pump).read(k::Money), money(98.50));
     if (c.errorCode99) {
         EXPECT_EQ(errorCodes.back(), pumpText + ":0");
     }
@@ -357,7 +357,7 @@ TEST_F(AgwPollTest, WithTheChecksumSwitchedOffABadChecksumIsTaken)
     authorisedDelivery(1, 1);
     pump.failNext(Command::SaleData, Fault::BadChecksum);
     poll(1);
-    EXPECT_TRUE(forecourt::PumpFile(1).read(k::Step(1)));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::Step(1)));
     EXPECT_TRUE(errorCodes.empty());
 }
 
@@ -371,7 +371,7 @@ TEST_F(AgwPollTest, AnAuthorisedHoseHungUpWithoutFuelResetsThePumpWithoutASale)
 
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"Reset(2,No Sale)"}));
     EXPECT_EQ(pump.hoseState(1), Status::Idle);
-    EXPECT_FALSE(forecourt::PumpFile(2).read(k::Step(1)));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(2).read(k::Step(1)));
 }
 
 }  // namespace

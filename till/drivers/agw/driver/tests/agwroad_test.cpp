@@ -2,6 +2,7 @@
 // and the same with the till stopped between reading the sale, posting it and clearing the hose:
 // the delivery is stacked once and the hose cleared once.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/log/salelog.h"
 #include "tables/fieldnames.h"
 #include "testing/pty/ptyport.h"
@@ -13,7 +14,6 @@
 #include "till/forecourt/driverkit/tests/kitfixture.h"
 #include "till/forecourt/posting/killtest/stationfigures.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 namespace qem::till::drivers::agw {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using Hoses = std::vector<int>;
 
 // Where the till stops, as a kill would leave its files.
@@ -177,7 +177,8 @@ TEST_P(AgwRoadTest, TheDeliveryIsStackedOnceAndItsHoseClearedOnceWhereverTheTill
     poll(c.pump);
     if (c.stop != Stop::Never) {
         EXPECT_EQ(driverErrors.size(), 1u) << "the stop ends that poll";
-        EXPECT_EQ(forecourt::PumpFile(c.pump).read(k::HoseToClear), c.hose) << "kept with the sale, before the clear";
+        EXPECT_EQ(domain::pumpfile::PumpFile(c.pump).read(k::HoseToClear), c.hose)
+            << "kept with the sale, before the clear";
         startTill(c.hoses);
         poll(c.pump);
     }
@@ -189,7 +190,7 @@ TEST_P(AgwRoadTest, TheDeliveryIsStackedOnceAndItsHoseClearedOnceWhereverTheTill
     EXPECT_EQ(hosesAsked(c.pump, Command::SaleData), (Hoses{c.hose})) << "the sale is read from the pump once";
     EXPECT_EQ(hosesAsked(c.pump, Command::ClearHose), (Hoses{c.hose}));
     EXPECT_EQ(pump.hoseState(c.hose), Status::Idle);
-    const forecourt::PumpFileContents file = forecourt::PumpFile(c.pump).contents();
+    const domain::pumpfile::PumpFileContents file = domain::pumpfile::PumpFile(c.pump).contents();
     EXPECT_FALSE(file.read(k::IdleToDisp));
     EXPECT_TRUE(file.read(k::SaleOK));
     EXPECT_EQ(file.read(k::HoseToClear), 0);

@@ -2,7 +2,7 @@
 
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 namespace qem::till::drivers::gilbarco {
 namespace {
@@ -41,25 +41,25 @@ TEST_P(GilCallTest, DecidesByAutoAuthTheTagAndTheCashiersRequest)
     // The account and attendant of the pump's previous sale.
     pumps[3].PumpDebtor = true;
     pumps[3].PumpAccNum = "A100";
-    forecourt::PumpFile(3).apply(forecourt::PumpFileChanges()
-                          .set(forecourt::pumpkeys::AccNum, "A100")
-                          .set(forecourt::pumpkeys::AccName, "Haulage")
-                          .set(forecourt::pumpkeys::VechNum, "V7")
-                          .set(forecourt::pumpkeys::Debtor, true)
-                          .set(forecourt::pumpkeys::Attendant, "Jo"));
+    domain::pumpfile::PumpFile(3).apply(domain::pumpfile::PumpFileChanges()
+                                            .set(domain::pumpfile::pumpkeys::AccNum, "A100")
+                                            .set(domain::pumpfile::pumpkeys::AccName, "Haulage")
+                                            .set(domain::pumpfile::pumpkeys::VechNum, "V7")
+                                            .set(domain::pumpfile::pumpkeys::Debtor, true)
+                                            .set(domain::pumpfile::pumpkeys::Attendant, "Jo"));
     pump.liftNozzle();
 
     caller.Poll(3);
     // Every call forgets them, whether the pump is authorised or not.
     EXPECT_FALSE(pumps[3].PumpDebtor);
     EXPECT_TRUE(pumps[3].PumpAccNum.empty());
-    forecourt::PumpFile file(3);
-    for (const auto& key : {forecourt::pumpkeys::AccNum, forecourt::pumpkeys::AccName, forecourt::pumpkeys::VechNum,
-                            forecourt::pumpkeys::Attendant})
+    domain::pumpfile::PumpFile file(3);
+    for (const auto& key : {domain::pumpfile::pumpkeys::AccNum, domain::pumpfile::pumpkeys::AccName,
+                            domain::pumpfile::pumpkeys::VechNum, domain::pumpfile::pumpkeys::Attendant})
         EXPECT_EQ(file.read(key), "");
-    EXPECT_FALSE(file.read(forecourt::pumpkeys::Debtor));
+    EXPECT_FALSE(file.read(domain::pumpfile::pumpkeys::Debtor));
     EXPECT_EQ(pump.status(), c.authorised ? Status::PPay : Status::Call);
-    EXPECT_EQ(forecourt::PumpFile(3).read(forecourt::pumpkeys::IdleToDisp), c.authorised);
+    EXPECT_EQ(domain::pumpfile::PumpFile(3).read(domain::pumpfile::pumpkeys::IdleToDisp), c.authorised);
     EXPECT_EQ(tagReads.size(), c.tagEnabled && c.tagAccepted ? 1u : 0u);
     if (c.manualRequest && c.authorised) {
         EXPECT_FALSE(pumps[3].PumpManualAuth);  // one request, one authorisation

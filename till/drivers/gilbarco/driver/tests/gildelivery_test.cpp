@@ -2,15 +2,15 @@
 
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "till/drivers/gilbarco/driver/gilregistry.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::gilbarco {
 namespace {
 
 using namespace std::chrono_literals;
 using Commands = std::vector<Command>;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class GilDeliveryTest : public GilLoopTest {
 protected:
@@ -41,7 +41,7 @@ TEST_F(GilDeliveryTest, ANozzleLiftBecomesAnAuthorisedDeliveryWhoseSaleIsHandedO
     EXPECT_EQ(pump.commands(), (Commands{Command::Status, Command::Status, Command::Totals, Command::Authorise,
                                          Command::Authorise, Command::Authorise}));
     EXPECT_EQ(pump.status(), Status::PPay);
-    forecourt::PumpFile file(1);
+    domain::pumpfile::PumpFile file(1);
     EXPECT_TRUE(file.read(k::IdleToDisp));
     EXPECT_FALSE(file.read(k::SaleOK, true));
     EXPECT_EQ(file.read(k::Hose), 1);
@@ -79,7 +79,7 @@ TEST_F(GilDeliveryTest, ATillRestartedAfterTheSaleWasReadPostsItWithoutAskingThe
     pump.deliver(2.0);
     pump.hangUp();
     driver.Poll(1);
-    ASSERT_TRUE(forecourt::PumpFile(1).read(k::Step(1)));
+    ASSERT_TRUE(domain::pumpfile::PumpFile(1).read(k::Step(1)));
 
     // The restart: memory is empty again, the pump file keeps the delivery.
     pumps = forecourt::PumpStates{};
@@ -92,7 +92,7 @@ TEST_F(GilDeliveryTest, ATillRestartedAfterTheSaleWasReadPostsItWithoutAskingThe
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
     const auto& sent = pump.commands();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Command::SaleData), 1);
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), money(24.68));
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Money), money(24.68));
 }
 
 TEST_F(GilDeliveryTest, AnUnchangedTotaliserResetsThePumpWithoutASale)
@@ -105,7 +105,7 @@ TEST_F(GilDeliveryTest, AnUnchangedTotaliserResetsThePumpWithoutASale)
 
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"Reset(1,)"}));
     EXPECT_EQ(errorsWith("Reset INI on Equel Totes Pump : 1"), 1);
-    EXPECT_FALSE(forecourt::PumpFile(1).read(k::Step(1)));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::Step(1)));
 }
 
 TEST_F(GilDeliveryTest, ACallingPumpIsNotAuthorisedWhileItsStackIsFullOrWithoutAutoAuth)
@@ -120,7 +120,7 @@ TEST_F(GilDeliveryTest, ACallingPumpIsNotAuthorisedWhileItsStackIsFullOrWithoutA
     writeTillSettings("[Protocol]\nAutoAuth=0\n");
     driver.Poll(1);
     EXPECT_EQ(pump.status(), Status::Call);
-    EXPECT_FALSE(forecourt::PumpFile(1).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp));
 }
 
 TEST_F(GilDeliveryTest, ASilentPumpCountsErrorsWhileTheLoopGoesOnWithTheOthers)
@@ -137,7 +137,7 @@ TEST_F(GilDeliveryTest, ASilentPumpCountsErrorsWhileTheLoopGoesOnWithTheOthers)
         driver.Poll(2);
         EXPECT_EQ(tile(2), "Idle/");
     }
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Idle");  // the file keeps the last word the pump gave
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Idle");  // the file keeps the last word the pump gave
 
     driver.Poll(1);
     EXPECT_EQ(tile(1), "Idle/");
@@ -151,7 +151,7 @@ TEST_F(GilDeliveryTest, TheTwoHundredAndFirstErrorMarksThePumpAndQueuesItsPrice)
     pumps[1].PumpErrorCount = 201;
     pump.failNext(Command::Status, testing::simulators::gilbarco::Fault::WrongAddress);
     driver.Poll(1);
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Error");
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Error");
     EXPECT_EQ(errorsWith("Pump 1 Set to Standalone or Damaged"), 1);
     EXPECT_TRUE(pumps[1].PumpPriceChange);
     EXPECT_EQ(pumps[1].PumpErrorCount, 2);
@@ -171,11 +171,11 @@ TEST_F(GilDeliveryTest, AnUnknownStatusCodeIsAskedTwiceMoreWithoutCountingAnErro
 TEST_F(GilDeliveryTest, ADisabledPumpIsNotSentAByte)
 {
     auto& pump = addPump(1, money(12.34));
-    forecourt::PumpFile(1).write(k::Disabled, true);
+    domain::pumpfile::PumpFile(1).write(k::Disabled, true);
     driver.Poll(1);
     EXPECT_TRUE(pump.commands().empty());
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Disabled");
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::PumpType),
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Disabled");
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::PumpType),
               200);  // the pre-pay window reads the dispenser code all the same
 }
 

@@ -2,7 +2,7 @@
 
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <map>
 
@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Commands = std::vector<Command>;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class GilDownloadTest : public GilLoopTest {
 protected:
@@ -111,7 +111,7 @@ TEST_F(GilDownloadTest, AMoneyPresetIsSentAndAuthorisesThePump)
               (Commands{Command::Status, Command::Totals, Command::DataRequest, Command::Authorise}));
     EXPECT_EQ(pump.status(), Status::PPay);
     EXPECT_FALSE(pumps[1].PumpPresetPending);
-    EXPECT_TRUE(forecourt::PumpFile(1).read(k::IdleToDisp));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp));
     EXPECT_EQ(pausesOf(1000ms), 1);
 
     pump.liftNozzle();
@@ -131,8 +131,8 @@ TEST_F(GilDownloadTest, APresetPumpThatGaveNoFuelIsResetNotHeldOnItsEmptySale)
     driver.Poll(1);
     ASSERT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
     // The posting's reset; the pump goes back to Idle and the cashier presets it.
-    forecourt::PumpFile(1).apply(
-        forecourt::PumpFileChanges().set(k::IdleToDisp, false).set(k::SaleOK, true).set(k::Step(1), false));
+    domain::pumpfile::PumpFile(1).apply(
+        domain::pumpfile::PumpFileChanges().set(k::IdleToDisp, false).set(k::SaleOK, true).set(k::Step(1), false));
     pump.returnToIdle();
     presetMoney(1, 50.00);
     driver.Poll(1);
@@ -154,14 +154,14 @@ TEST_F(GilDownloadTest, APresetKeepsAPendingPriceChangeAndWaitsForIt)
     presetMoney(1, 50.00);
     pumps[1].PumpPriceChange = true;
     // A delivery not yet posted: the price waits for it, and the preset waits for the price.
-    forecourt::PumpFile(1).write(k::IdleToDisp, true);
+    domain::pumpfile::PumpFile(1).write(k::IdleToDisp, true);
 
     driver.Poll(1);
     EXPECT_EQ(pump.commands(), (Commands{Command::Status}));
     EXPECT_TRUE(pumps[1].PumpPriceChange);
     EXPECT_TRUE(pumps[1].PumpPresetPending);
 
-    forecourt::PumpFile(1).write(k::IdleToDisp, false);  // the posting's reset
+    domain::pumpfile::PumpFile(1).write(k::IdleToDisp, false);  // the posting's reset
     driver.Poll(1);
     EXPECT_EQ(pump.price(), money(2.50));
     EXPECT_EQ(pump.preset(), money(50.00));

@@ -1,8 +1,8 @@
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::gilbarco {
 
@@ -19,9 +19,9 @@ testing::simulators::gilbarco::SimulatedPump& GilLoopTest::addPump(int pump, tex
     config.HoseTank[pump][1] = 1;
     config.TankGrade[1] = 1;
     config.GradePrice[1][1] = price;
-    forecourt::PumpFile(pump).apply(forecourt::PumpFileChanges()
-                                        .set(forecourt::pumpkeys::GilbarcoNew, newFormat)
-                                        .set(forecourt::pumpkeys::SaleOK, true));
+    domain::pumpfile::PumpFile(pump).apply(domain::pumpfile::PumpFileChanges()
+                                        .set(domain::pumpfile::pumpkeys::GilbarcoNew, newFormat)
+                                        .set(domain::pumpfile::pumpkeys::SaleOK, true));
     return simulated;
 }
 

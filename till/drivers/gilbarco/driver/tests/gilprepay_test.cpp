@@ -2,16 +2,16 @@
 
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/prompts/scriptedprompter.h"
-#include "till/forecourt/manual/tests/fuelchainrows.h"
 #include "till/forecourt/manual/prepay.h"
+#include "till/forecourt/manual/tests/fuelchainrows.h"
 #include "till/forecourt/manual/tests/prepaycounter.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::gilbarco {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class GilPrePayTest : public GilLoopTest {
 protected:
@@ -34,7 +34,7 @@ TEST_F(GilPrePayTest, APrePayOfFiftyStopsThePumpThereAndHandsOnAFiftySale)
     auto& pump = addPump(1, money(22.49));
     driver.Poll(1);
     ASSERT_EQ(pumps[1].PumpStatus, forecourt::DispenserState::Idle);
-    forecourt::PumpFile(1).write(k::PumpType, 200);
+    domain::pumpfile::PumpFile(1).write(k::PumpType, 200);
 
     auto prePay = desk(true);
     ASSERT_EQ(prePay.edPumpNumberKeyPress("1"), forecourt::manual::PumpEntry::Accepted);
@@ -52,7 +52,7 @@ TEST_F(GilPrePayTest, APrePayOfFiftyStopsThePumpThereAndHandsOnAFiftySale)
     driver.Poll(1);
     EXPECT_EQ(pump.sale().money, money(50.00));
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), money(50.00));
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Money), money(50.00));
 }
 
 TEST_F(GilPrePayTest, AnAuthoriseOnlyRequestWaitsForThePumpsNextCall)

@@ -3,15 +3,15 @@
 #include "tables/fieldnames.h"
 #include "till/drivers/gilbarco/driver/tests/gilloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::gilbarco {
 namespace {
 
 using testing::simulators::gilbarco::Fault;
 using Commands = std::vector<Command>;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class GilReadTest : public GilLoopTest {
 protected:
@@ -52,7 +52,7 @@ TEST_F(GilReadTest, ASaleAnswerThatFailsItsCheckIsAskedAgainInTheSamePoll)
 
         driver.Poll(number);
         EXPECT_EQ(sent(pump, Command::SaleData), 2);
-        EXPECT_EQ(forecourt::PumpFile(number).read(k::Money), money(49.36));
+        EXPECT_EQ(domain::pumpfile::PumpFile(number).read(k::Money), money(49.36));
         const std::string n = std::to_string(number);
         EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(" + n + ")", "CommitSale(" + n + ")"}));
         EXPECT_EQ(std::count_if(screen.messages.begin(), screen.messages.end(),
@@ -69,7 +69,7 @@ TEST_F(GilReadTest, ASaleAnswerCorruptedTwiceIsNeverPostedAndIsReadAgainAtTheNex
 
     driver.Poll(1);
     EXPECT_TRUE(sales.calls.empty());
-    forecourt::PumpFile file(1);
+    domain::pumpfile::PumpFile file(1);
     EXPECT_FALSE(file.read(k::Step(1)));
     EXPECT_EQ(file.read(k::Money, money(1)), text::Currency());
 
@@ -111,12 +111,12 @@ TEST_F(GilReadTest, ACorruptedCallTotaliserLeavesThePumpUnauthorisedUntilItIsRea
 
 TEST_F(GilReadTest, Mod87StoresTheConfiguredPriceAndMoneyToOneDecimal)
 {
-    forecourt::PumpFile(1).write(k::Mod87Enable, true);
+    domain::pumpfile::PumpFile(1).write(k::Mod87Enable, true);
     finishedDelivery(3.0);
     config.GradePrice[1][1] = money(12.34);
 
     driver.Poll(1);
-    forecourt::PumpFile file(1);
+    domain::pumpfile::PumpFile file(1);
     EXPECT_EQ(file.read(k::PPL), money(12.34));
     EXPECT_EQ(file.read(k::Money), money(37.00));
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 3.0);

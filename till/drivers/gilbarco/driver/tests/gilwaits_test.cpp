@@ -2,13 +2,13 @@
 // simulated pumps, and each byte the driver sends or takes is timed on the test's clock. A wait
 // is the gap between the two bytes it stands between, as the shortest the pumps can live with.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "testing/simulators/common/loopline.h"
 #include "testing/simulators/gilbarco/loopsimulator.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/gilbarco/driver/gilprot.h"
 #include "till/forecourt/driverkit/tests/kitfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,9 @@ protected:
         config.HoseTank[number][1] = 1;
         config.TankGrade[1] = 1;
         config.GradePrice[1][1] = text::Currency::fromDouble(12.34);
-        forecourt::PumpFile(number).apply(forecourt::PumpFileChanges()
-                                              .set(forecourt::pumpkeys::GilbarcoNew, newFormat)
-                                              .set(forecourt::pumpkeys::SaleOK, true));
+        domain::pumpfile::PumpFile(number).apply(domain::pumpfile::PumpFileChanges()
+                                              .set(domain::pumpfile::pumpkeys::GilbarcoNew, newFormat)
+                                              .set(domain::pumpfile::pumpkeys::SaleOK, true));
         return pump;
     }
 

@@ -1,9 +1,9 @@
 #include "till/drivers/petrotec/driver/tests/petroboxfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/drivers/petrotec/framereader.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <QCoreApplication>
 

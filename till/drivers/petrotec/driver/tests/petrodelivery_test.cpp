@@ -4,11 +4,11 @@
 #include "tables/fieldnames.h"
 #include "till/drivers/petrotec/driver/tests/petroboxfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "testing/pty/ptyport.h"
 #include "till/drivers/petrotec/commands.h"
 #include "till/drivers/petrotec/linetiming.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 using testing::simulators::petrotec::BoxPump;
 using testing::simulators::petrotec::PumpCounting;
 using testing::simulators::petrotec::SaleForm;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class PetroDelivery : public PetroBoxTest {
 protected:
@@ -51,7 +51,7 @@ TEST_F(PetroDelivery, ACallIsAuthorisedAtTheHosePriceAndItsSaleStoredBeforeTheBo
     EXPECT_EQ(box.answers(), "!!!!") << "call, delivery start, hose back, sale: each once";
     EXPECT_EQ(box.repeats(), 0);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
-    const forecourt::PumpFileContents file = forecourt::PumpFile(1).contents();
+    const domain::pumpfile::PumpFileContents file = domain::pumpfile::PumpFile(1).contents();
     EXPECT_EQ(file.read(k::Money), money(246.80));
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 20.0);
     EXPECT_EQ(file.read(k::PPL), money(12.34));
@@ -86,7 +86,7 @@ TEST_F(PetroDelivery, EverySaleFormIsStoredWithItsHoseAndClearedOnThatHose)
         pump.reportNextSaleAs(c.form);
         EXPECT_EQ(box.sent().back().substr(1, 1), std::string(1, pump.saleFrame()[1]));
 
-        const forecourt::PumpFileContents file = forecourt::PumpFile(number).contents();
+        const domain::pumpfile::PumpFileContents file = domain::pumpfile::PumpFile(number).contents();
         EXPECT_EQ(file.read(k::Hose), 2);
         EXPECT_EQ(file.read(k::Money), money(349.65));
         EXPECT_DOUBLE_EQ(file.read(k::Liter), 35.0);
@@ -103,14 +103,14 @@ TEST_F(PetroDelivery, AFailedPostingKeepsTheStoredSaleWhichEachPollPostsAgain)
     ASSERT_TRUE(fillUp(pump, 1, 5.0));
 
     EXPECT_EQ(box.answers(), "!!!!") << "the box may forget the sale once it is stored";
-    EXPECT_TRUE(forecourt::PumpFile(1).read(k::IdleToDisp)) << "the clear keeps the sale pending";
-    EXPECT_TRUE(forecourt::PumpFile(1).read(k::Step(1)));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "the clear keeps the sale pending";
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::Step(1)));
 
     sales.calls.clear();
     sales.saleReadable = true;
     poll(1);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), money(50.00));
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Money), money(50.00));
 }
 
 TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpAtItsNextPoll)
@@ -123,7 +123,7 @@ TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpA
     pump.hangUp();
     ASSERT_TRUE(runUntil([&] { return box.answers() == "!!!!"; }));
     driver.reset();  // the till stops in the pause before the clear
-    forecourt::PumpFile(1).write(k::IdleToDisp, false);  // as the posting leaves a posted sale
+    domain::pumpfile::PumpFile(1).write(k::IdleToDisp, false);  // as the posting leaves a posted sale
 
     connect();
     poll(1);
@@ -133,7 +133,7 @@ TEST_F(PetroDelivery, ATillStoppedBetweenTheSalesAnswerAndTheClearClearsThePumpA
     EXPECT_EQ(std::vector<std::string>(frames.end() - 4, frames.end()),
               (std::vector<std::string>{clearToIdleCommand(1, 1), clearToIdleCommand(1, 2), clearToIdleCommand(1, 3),
                                         clearToIdleCommand(1, 4)}));
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Idle");
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Idle");
     EXPECT_EQ(sales.calls.size(), 2U) << "the sale is not handed over again";
 }
 
@@ -151,8 +151,8 @@ TEST_F(PetroDelivery, TheTechniciansClearClearsEveryHoseAndKeepsAStoredSalePendi
     EXPECT_EQ(std::vector<std::string>(frames.end() - 4, frames.end()),
               (std::vector<std::string>{clearToIdleCommand(1, 1), clearToIdleCommand(1, 2), clearToIdleCommand(1, 3),
                                         clearToIdleCommand(1, 4)}));
-    EXPECT_TRUE(forecourt::PumpFile(1).read(k::IdleToDisp)) << "the stored sale is still to be posted";
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Idle");
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "the stored sale is still to be posted";
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Idle");
 }
 
 TEST_F(PetroDelivery, ASaleThatDoesNotComeIsAskedForAgainAtEveryTenthPoll)
@@ -162,9 +162,9 @@ TEST_F(PetroDelivery, ASaleThatDoesNotComeIsAskedForAgainAtEveryTenthPoll)
     pump.liftNozzle(1);
     ASSERT_TRUE(runUntil([&] { return pump.authorised(); }));
     pump.deliver(5.0);
-    ASSERT_TRUE(runUntil([&] { return forecourt::PumpFile(1).read(k::IdleToDisp); }));
+    ASSERT_TRUE(runUntil([&] { return domain::pumpfile::PumpFile(1).read(k::IdleToDisp); }));
     // The hose back is lost on the way: the box hangs up, the till never hears of it.
-    forecourt::PumpFile(1).write(k::Status, "Money");
+    domain::pumpfile::PumpFile(1).write(k::Status, "Money");
 
     auto requests = [&] {
         const auto frames = tillFrames();
@@ -215,7 +215,7 @@ TEST_F(PetroDelivery, ASaleRefusedSeventeenTimesIsLeftToTheCashierWithItsAmounts
     EXPECT_EQ(errorsWith("Book By Hand  Pump Nu : 1  Litres : 02000  Money : 20500"), 1);
     EXPECT_EQ(notices[1], std::string(BookByHandNotice) + " 02000 / 20500");
     EXPECT_TRUE(sales.calls.empty());
-    EXPECT_FALSE(forecourt::PumpFile(1).read(k::IdleToDisp)) << "cleared once handed to the cashier";
+    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "cleared once handed to the cashier";
     EXPECT_EQ(tillFrames().back(), clearToIdleCommand(1, 1));
 }
 

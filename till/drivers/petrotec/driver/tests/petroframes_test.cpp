@@ -3,18 +3,18 @@
 
 #include "till/drivers/petrotec/driver/tests/petroboxfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "till/drivers/petrotec/commands.h"
 #include "till/drivers/petrotec/linetiming.h"
 #include "till/drivers/petrotec/scaling.h"
-#include "till/forecourt/pumpfile.h"
 
 
 namespace qem::till::drivers::petrotec {
 namespace {
 
 using namespace std::chrono_literals;
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 constexpr int framePump = 1;
 const text::Currency framePrice = text::Currency::fromDouble(10.00);
@@ -44,7 +44,7 @@ TEST_P(PetroFrame, GetsItsAnswerAndLeavesThePumpAsItShould)
 {
     const FrameCase& c = GetParam();
     addPump(framePump, framePrice);
-    forecourt::PumpFile(framePump).apply(forecourt::PumpFileChanges()
+    domain::pumpfile::PumpFile(framePump).apply(domain::pumpfile::PumpFileChanges()
                                   .set(k::IdleToDisp, c.saleFirst)
                                   .set(k::SaleOK, !c.saleFirst)
                                   .set(k::Status, std::string(c.statusBefore))
@@ -55,7 +55,7 @@ TEST_P(PetroFrame, GetsItsAnswerAndLeavesThePumpAsItShould)
     runFor(wait::BeforeSaleClear + wait::ReceiveTick);
 
     EXPECT_EQ(box.answers().substr(0, 1), c.answer);
-    const forecourt::PumpFileContents after = forecourt::PumpFile(framePump).contents();
+    const domain::pumpfile::PumpFileContents after = domain::pumpfile::PumpFile(framePump).contents();
     EXPECT_EQ(after.read(k::Status), c.statusAfter);
     EXPECT_EQ(after.read(k::IdleToDisp), c.saleAfter);
     if (*c.errorLine)

@@ -17,7 +17,7 @@
 
 namespace qem::till::drivers::tagreaders {
 
-using common::Bytes;
+using linecodec::Bytes;
 
 // The reader's end of the line: the pty, the clock that serves the simulator, the pacer on it.
 struct ServedReaderLine {

@@ -15,7 +15,7 @@ namespace {
 
 class NoDevice final : public qem::testing::simulators::common::SimulatedLoop {
 public:
-    Bytes exchange(common::ByteView) override { return {}; }
+    Bytes exchange(linecodec::ByteView) override { return {}; }
 };
 
 struct KindCase {

@@ -5,13 +5,13 @@
 #include "tables/fieldnames.h"
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::tokheim {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class TokADelivery : public TokLoopTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         rig.settle(setup.number);
         for (int hose = 1; hose <= pump.layout().hoses(); ++hose) {
             pump.setTotals(hose, 5000.0, money(61700.00));
-            forecourt::PumpFile(setup.number).write(forecourt::driverkit::saleTotal(hose), money(61700.00));
+            domain::pumpfile::PumpFile(setup.number).write(forecourt::driverkit::saleTotal(hose), money(61700.00));
         }
         poll(setup.number);
         return pump;
@@ -54,7 +54,7 @@ TEST_F(TokADelivery, ANozzleLiftIsAuthorisedWithItsLimitsAndTheDeliveryIsTestedA
     EXPECT_DOUBLE_EQ(pump.volumeLimit(), 80.0);
     EXPECT_EQ(pump.moneyLimit(), money(987.20));
     EXPECT_EQ(pump.slowDown(), 0x14);
-    forecourt::PumpFile file(1);
+    domain::pumpfile::PumpFile file(1);
     EXPECT_EQ(file.read(forecourt::driverkit::callTotal(1)), money(61700.00));
     EXPECT_TRUE(file.read(k::IdleToDisp));
     EXPECT_EQ(file.read(k::Hose), 1);
@@ -98,7 +98,7 @@ TEST_P(TokASaleTest, TheReadingAfterTheSaleDecidesPostDropOrReadAgain)
     pump.hangUp();
     poll();
     EXPECT_EQ(rig.screen.statuses[1], c.tile);
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Step(1)), c.stepOne);
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Step(1)), c.stepOne);
     EXPECT_EQ(salesCalls("CommitSale(1)"), c.tile == "Money/>" ? 1 : 0);
     EXPECT_EQ(salesCalls("Reset(1,Equel Totes Tok a single)"), c.tile == "Money/=" ? 1 : 0);
 }
@@ -133,7 +133,7 @@ TEST_F(TokADelivery, AFullStackKeepsACallingPumpWaiting)
 TEST_F(TokADelivery, ABulkPumpIsAuthorisedAtPrice1AndTheLargestVolumeItsFieldHolds)
 {
     auto& pump = readyPump();
-    forecourt::PumpFile(1).write(k::BulkEnable, true);
+    domain::pumpfile::PumpFile(1).write(k::BulkEnable, true);
     pump.liftNozzle();
     poll();
     ASSERT_TRUE(pump.authorised());
@@ -143,7 +143,7 @@ TEST_F(TokADelivery, ABulkPumpIsAuthorisedAtPrice1AndTheLargestVolumeItsFieldHol
     pump.deliver(12.5);
     pump.hangUp();
     poll();
-    forecourt::PumpFile file(1);
+    domain::pumpfile::PumpFile file(1);
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 125.0);
     EXPECT_EQ(file.read(k::Money), money(125 * 12.34));
 }
@@ -151,13 +151,13 @@ TEST_F(TokADelivery, ABulkPumpIsAuthorisedAtPrice1AndTheLargestVolumeItsFieldHol
 TEST_F(TokADelivery, AMod87PumpIsChargedItsVolumeAtThePresetPrice)
 {
     auto& pump = readyPump();
-    forecourt::PumpFile(1).write(k::Mod87Enable, true);
+    domain::pumpfile::PumpFile(1).write(k::Mod87Enable, true);
     pump.liftNozzle();
     poll();
     pump.deliver(12.5);
     pump.hangUp();
     poll();
-    forecourt::PumpFile file(1);
+    domain::pumpfile::PumpFile file(1);
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 12.5);
     EXPECT_EQ(file.read(k::Money), money(154.25));
 }
@@ -178,8 +178,8 @@ TEST_F(TokADelivery, AMultiHosePumpTakesItsPriceTableAndIsAuthorisedForTheHoseIt
     poll();
     ASSERT_TRUE(pump.authorised());
     EXPECT_EQ(pump.authorisedPrice(), money(13.34));
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Hose), 2);
-    EXPECT_EQ(forecourt::PumpFile(1).read(forecourt::driverkit::callTotal(2)), text::Currency());
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Hose), 2);
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(forecourt::driverkit::callTotal(2)), text::Currency());
 }
 
 TEST_F(TokADelivery, APriceThatCannotGoIsNotSentAndStaysPendingToldOnce)
@@ -212,7 +212,7 @@ TEST_P(TokADamage, ADamagedReplyStoresNothingAndIsAskedAgain)
     poll();
     if (GetParam().command == Command::Totals) {
         EXPECT_FALSE(pump.authorised());
-        EXPECT_EQ(forecourt::PumpFile(1).read(forecourt::driverkit::callTotal(1)), text::Currency());
+        EXPECT_EQ(domain::pumpfile::PumpFile(1).read(forecourt::driverkit::callTotal(1)), text::Currency());
         poll();
     }
     ASSERT_TRUE(pump.authorised());
@@ -220,11 +220,11 @@ TEST_P(TokADamage, ADamagedReplyStoresNothingAndIsAskedAgain)
     pump.hangUp();
     if (GetParam().command == Command::DisplayData) {
         poll();
-        EXPECT_FALSE(forecourt::PumpFile(1).read(k::Step(1)));
-        EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), text::Currency());
+        EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::Step(1)));
+        EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Money), text::Currency());
     }
     poll();
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Money), money(61.70));
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Money), money(61.70));
     EXPECT_EQ(salesCalls("CommitSale(1)"), 1);
 }
 

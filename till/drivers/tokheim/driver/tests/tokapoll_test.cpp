@@ -3,7 +3,7 @@
 
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
@@ -11,7 +11,7 @@
 namespace qem::till::drivers::tokheim {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class TokAPoll : public TokLoopTest {
 protected:
@@ -43,7 +43,7 @@ TEST_F(TokAPoll, TheLoopRuns9600EightBitsNoParityOneStopAndAsksTheStatusAsF00FA2
     poll(1);
     EXPECT_EQ(rig.sentSince(), (Bytes{0xF0, 0x0F, 0xA2, 0x5D}));
     EXPECT_EQ(tile(1), "Idle/");
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Idle");
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Idle");
 }
 
 struct StatusCase {
@@ -100,8 +100,8 @@ TEST_F(TokAPoll, APumpEndedByItselfForcesTheSale)
     rig.settle(1);
     pump.failNext(Command::Status, Fault::EndedByPump);
     poll(1);
-    EXPECT_TRUE(forecourt::PumpFile(1).read(k::IdleToDisp));
-    EXPECT_TRUE(forecourt::PumpFile(1).read(k::ForceSale));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(1).read(k::ForceSale));
 }
 
 TEST_F(TokAPoll, DuringTheFirstPollCycleACallingPumpIsNotAuthorisedAndACycleLaterItIs)
@@ -132,7 +132,7 @@ TEST_F(TokAPoll, ASilentPumpIsWarnedOfAtThe31stPollAndSetBackAtThe102nd)
     poll(1);
     EXPECT_EQ(rig.errorsWith("Pump 1 Set to Standalone or Damaged "), 1);
     EXPECT_EQ(rig.pumps[1].PumpDispenserType, NoTypeAnswer);
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::PumpType), NoTypeAnswer);
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::PumpType), NoTypeAnswer);
     EXPECT_EQ(rig.pumps[1].PumpErrorCount, 1);
     EXPECT_TRUE(rig.pumps[1].PumpPriceChange && rig.pumps[1].PumpResetFlag);
 }
@@ -157,7 +157,7 @@ TEST_F(TokAPoll, ADisabledPumpIsNotPolled)
 {
     rig.addPump({.number = 1}, money(12.34));
     rig.settle(1);
-    forecourt::PumpFile(1).write(k::Disabled, true);
+    domain::pumpfile::PumpFile(1).write(k::Disabled, true);
     rig.sentSince();
     poll(1);
     EXPECT_TRUE(rig.sentSince().empty());
@@ -170,7 +170,7 @@ TEST_F(TokAPoll, A172WithAGoodComplementIsDrivenAs156)
     pump.failNext(Command::DispenserType, Fault::Type172);
     poll(1);
     EXPECT_EQ(rig.pumps[1].PumpDispenserType, 156);
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::PumpType), 156);
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::PumpType), 156);
 }
 
 }  // namespace

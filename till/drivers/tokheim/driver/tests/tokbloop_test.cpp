@@ -4,13 +4,13 @@
 #include "tables/fieldnames.h"
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::tokheim {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class TokBLoop : public TokLoopTest {
 protected:
@@ -50,18 +50,18 @@ TEST_F(TokBLoop, Pump17IsAskedAtF0AndADeliveryMarkedByF0IsReadTwiceAndPosted)
     ASSERT_TRUE(pump.authorised());
     EXPECT_EQ(pump.slowDown(), 0x70);
     EXPECT_TRUE(rig.pumps[17].PumpAuthorised);
-    EXPECT_FALSE(forecourt::PumpFile(17).read(k::IdleToDisp)) << "an authorisation does not mark the delivery";
+    EXPECT_FALSE(domain::pumpfile::PumpFile(17).read(k::IdleToDisp)) << "an authorisation does not mark the delivery";
 
     pump.deliver(4.0);
     poll(17);
-    EXPECT_TRUE(forecourt::PumpFile(17).read(k::IdleToDisp)) << "F0 does";
+    EXPECT_TRUE(domain::pumpfile::PumpFile(17).read(k::IdleToDisp)) << "F0 does";
     EXPECT_FALSE(rig.pumps[17].PumpAuthorised);
 
     pump.hangUp();
     poll(17);
     const auto& sent = pump.commands();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), Command::DisplayData), 2);
-    EXPECT_EQ(forecourt::PumpFile(17).read(k::Money), money(49.36));
+    EXPECT_EQ(domain::pumpfile::PumpFile(17).read(k::Money), money(49.36));
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(17)", "CommitSale(17)"}));
 }
 
@@ -75,10 +75,10 @@ TEST_F(TokBLoop, TwoReadsThatDifferLeaveTheSaleUncollectedUntilTheyAgree)
     pump.hangUp();
     pump.failNext(Command::DisplayData, Fault::Silent);
     poll(18);
-    EXPECT_FALSE(forecourt::PumpFile(18).read(k::Step(1)));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(18).read(k::Step(1)));
     EXPECT_TRUE(sales.calls.empty());
     poll(18);
-    EXPECT_TRUE(forecourt::PumpFile(18).read(k::Step(1)));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(18).read(k::Step(1)));
 }
 
 TEST_F(TokBLoop, ASaleStatusWhoseDisplayShowsVolumeMarksTheDelivery)
@@ -88,7 +88,7 @@ TEST_F(TokBLoop, ASaleStatusWhoseDisplayShowsVolumeMarksTheDelivery)
     poll(19);
     ASSERT_TRUE(pump.authorised());
     poll(19);  // D4 before fuel flows: "Sale", no volume yet
-    EXPECT_FALSE(forecourt::PumpFile(19).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(19).read(k::IdleToDisp));
     EXPECT_TRUE(rig.pumps[19].PumpAuthorised);
 }
 
@@ -108,7 +108,7 @@ TEST_F(TokBLoop, TheTimerAsksEveryAuthorisedPumpUpToTheLastOneAndNothingWhilePol
     rig.polling.setStopPolling(false);
     driver().TokBTimerTimer();
     EXPECT_EQ(rig.sentSince(), (Bytes{0xFE, 0x01, 0xA2, 0x5D, 0xFF, 0x00, 0xA2, 0x5D}));
-    EXPECT_TRUE(forecourt::PumpFile(32).read(k::IdleToDisp)) << "F0 through the timer marks the delivery too";
+    EXPECT_TRUE(domain::pumpfile::PumpFile(32).read(k::IdleToDisp)) << "F0 through the timer marks the delivery too";
 }
 
 TEST_F(TokBLoop, ASilentPumpShowsErrorAtThe17thFailedPollThenEvery16th)

@@ -1,8 +1,8 @@
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <algorithm>
 

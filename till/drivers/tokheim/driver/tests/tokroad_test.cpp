@@ -5,12 +5,12 @@
 #include "tables/fieldnames.h"
 #include "till/drivers/tokheim/driver/tests/tokloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/forecourt/host/mainprot.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 #include "till/forecourt/pumpstaterestore.h"
 
 #include <memory>
@@ -18,7 +18,7 @@
 namespace qem::till::drivers::tokheim {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using qem::till::forecourt::posting::testing::PostingTest;
 
 constexpr int roadPump = 1;
@@ -57,7 +57,8 @@ protected:
         loadTillSettings(file, settings);
         pump.setPrice(text::Currency::fromDouble(22.49));
         pump.setTotals(1, 20000.0, text::Currency::fromDouble(400000.00));
-        forecourt::PumpFile(roadPump).write(forecourt::driverkit::saleTotal(1), text::Currency::fromDouble(400000.00));
+        domain::pumpfile::PumpFile(roadPump).write(forecourt::driverkit::saleTotal(1),
+                                                   text::Currency::fromDouble(400000.00));
         startTill();
     }
 
@@ -117,16 +118,16 @@ TEST_F(TokheimRoad, ALiftedNozzleEndsAsOneSaleOnThePumpsStack)
     pump.deliver(20.0);
     poll();
     pump.hangUp();
-    for (int polls = 0; polls < 5 && forecourt::PumpFile(roadPump).read(k::IdleToDisp); ++polls)
+    for (int polls = 0; polls < 5 && domain::pumpfile::PumpFile(roadPump).read(k::IdleToDisp); ++polls)
         poll();
 
-    EXPECT_FALSE(forecourt::PumpFile(roadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(roadPump).read(k::IdleToDisp));
     EXPECT_EQ(stacked(), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
     EXPECT_EQ(moneyOf("DispData", "Display", field::Display::Pump, db::Value::integer(roadPump),
                       field::Display::TotalCurr),
               text::Currency::fromDouble(449.80));
-    EXPECT_EQ(forecourt::PumpFile(roadPump).read(forecourt::driverkit::callTotal(1)),
+    EXPECT_EQ(domain::pumpfile::PumpFile(roadPump).read(forecourt::driverkit::callTotal(1)),
               text::Currency::fromDouble(400449.80))
         << "the next call compares with this sale";
 }
@@ -141,11 +142,11 @@ TEST_F(TokheimRoad, ATillRestartedAfterEveryPollOfTheCollectionPostsTheSaleOnce)
     pump.deliver(20.0);
     poll();
     pump.hangUp();
-    for (int polls = 0; polls < 12 && forecourt::PumpFile(roadPump).read(k::IdleToDisp); ++polls) {
+    for (int polls = 0; polls < 12 && domain::pumpfile::PumpFile(roadPump).read(k::IdleToDisp); ++polls) {
         poll();
         restartTill();
     }
-    EXPECT_FALSE(forecourt::PumpFile(roadPump).read(k::IdleToDisp));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(roadPump).read(k::IdleToDisp));
     EXPECT_EQ(stacked(), 1);
     EXPECT_EQ(rowCount("TempData", "PumpSale"), 1);
 }

@@ -3,7 +3,7 @@
 
 #include "till/drivers/wayne/driver/tests/wayneloopfixture.h"
 
-#include "till/forecourt/pumpfile.h"
+#include "domain/pumpfile/pumpfile.h"
 
 #include <asm/termbits.h>
 #include <sys/ioctl.h>
@@ -11,7 +11,7 @@
 namespace qem::till::drivers::wayne {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 class DirectPollTest : public WayneLoopTest {
 protected:
@@ -63,7 +63,7 @@ TEST_F(DirectPollTest, ADirDeliveryIsCapturedOnceFromTwoAgreeingStatusRepliesAnd
 
     deliverThrough(pump, 1, 10.0);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"ReadPumpSale(1)", "CommitSale(1)"}));
-    forecourt::PumpFile file(1);
+    domain::pumpfile::PumpFile file(1);
     EXPECT_EQ(file.read(k::Money), money(123.40));
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 10.0);
     EXPECT_EQ(file.read(k::PPL), money(12.34));
@@ -94,7 +94,7 @@ TEST_F(DirectPollTest, TheLitresAreCutByTheCommaCode)
         pumps[number].PumpCommaLit = test.comma;
         poll(number);
         deliverThrough(pump, 1, 12.34567);
-        EXPECT_DOUBLE_EQ(forecourt::PumpFile(number).read(k::Liter), test.litres);
+        EXPECT_DOUBLE_EQ(domain::pumpfile::PumpFile(number).read(k::Liter), test.litres);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(DirectPollTest, ASaleWhoseSecondReadFailsOrWhoseCommaCodeIsUnknownWaitsAn
     poll(2);
     deliverThrough(other, 1, 5);
     poll(2);
-    EXPECT_FALSE(forecourt::PumpFile(2).read(k::Step(1)));
+    EXPECT_FALSE(domain::pumpfile::PumpFile(2).read(k::Step(1)));
     EXPECT_EQ(errorsWith("Pump 2 sale not captured"), 1);
 }
 
@@ -144,10 +144,10 @@ TEST_F(DirectPollTest, AnIGemSaleIsTakenFromThePumpsOwnValuesReadTwice)
         if (test.soundReadsFirst >= 0)
             pump.failNext(Fault::WrongValue, 1, 1 + test.soundReadsFirst);  // behind this poll's status
         poll(number);
-        EXPECT_EQ(forecourt::PumpFile(number).read(k::Step(1)), test.captured);
+        EXPECT_EQ(domain::pumpfile::PumpFile(number).read(k::Step(1)), test.captured);
         if (test.captured) {
-            EXPECT_EQ(forecourt::PumpFile(number).read(k::Money), money(test.money));
-            EXPECT_DOUBLE_EQ(forecourt::PumpFile(number).read(k::Liter), 7.5);
+            EXPECT_EQ(domain::pumpfile::PumpFile(number).read(k::Money), money(test.money));
+            EXPECT_DOUBLE_EQ(domain::pumpfile::PumpFile(number).read(k::Liter), 7.5);
         }
     }
 }
@@ -181,7 +181,7 @@ TEST_F(DirectPollTest, FailedPollsShowErrorAtThe21stAndThe41stAndMarkThePricesFo
     EXPECT_EQ(shownAt, (std::vector<int>{21, 41}));
     EXPECT_EQ(errorsWith("Error Count Full Pump Num : 1"), 2);
     EXPECT_TRUE(pumps[1].PumpPriceChange);
-    EXPECT_EQ(forecourt::PumpFile(1).read(k::Status), "Error");
+    EXPECT_EQ(domain::pumpfile::PumpFile(1).read(k::Status), "Error");
 }
 
 TEST_F(DirectPollTest, RepliesThatAreNotWhollySoundAreNoReplies)

@@ -5,13 +5,13 @@
 #include "tables/fieldnames.h"
 #include "till/drivers/wayne/driver/tests/wayneloopfixture.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::wayne {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 
 struct ToteLogRow {
     int pump;
@@ -67,14 +67,14 @@ TEST_F(M70Test, ADeliveryIsPricedFromItsVolumeAndVerifiedByTwoAgreeingTotaliserR
     poll(6);
     EXPECT_EQ(tile(6), "Call/");
     ASSERT_TRUE(pump->authorised());
-    EXPECT_TRUE(forecourt::PumpFile(6).read(k::IdleToDisp));
+    EXPECT_TRUE(domain::pumpfile::PumpFile(6).read(k::IdleToDisp));
     pump->deliver(4.0);
     poll(6);
     EXPECT_EQ(tile(6), "Disp/");
     pump->hangUp();
     poll(6);
     EXPECT_EQ(sales.calls, (std::vector<std::string>{"VerifySaleByTotes(6)"}));
-    forecourt::PumpFile file(6);
+    domain::pumpfile::PumpFile file(6);
     EXPECT_DOUBLE_EQ(file.read(k::Liter), 4.0);
     EXPECT_EQ(file.read(k::PPL), money(15.5));
     EXPECT_EQ(file.read(k::Money), money(62));

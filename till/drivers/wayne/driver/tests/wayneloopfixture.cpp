@@ -2,10 +2,10 @@
 
 #include "till/drivers/wayne/driver/tests/hostpoll.h"
 
+#include "domain/pumpfile/pumpfile.h"
 #include "platform/db/table.h"
 #include "tables/files.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/forecourt/pumpfile.h"
 
 namespace qem::till::drivers::wayne {
 

@@ -1,6 +1,7 @@
 // Wayne deliveries from the nozzle to the stack through the till's own posting, also with the
 // till restarted half-way: every delivery is stacked once.
 
+#include "domain/pumpfile/pumpfile.h"
 #include "testing/pty/ptyport.h"
 #include "testing/simulators/common/servingclock.h"
 #include "testing/simulators/wayne/loopsimulator.h"
@@ -10,7 +11,6 @@
 #include "till/forecourt/driverkit/tests/kitfixture.h"
 #include "till/forecourt/host/configloader.h"
 #include "till/forecourt/posting/tests/postingfixture.h"
-#include "till/forecourt/pumpfile.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +19,7 @@
 namespace qem::till::drivers::wayne {
 namespace {
 
-namespace k = forecourt::pumpkeys;
+namespace k = domain::pumpfile::pumpkeys;
 using testing::simulators::wayne::Fault;
 using testing::simulators::wayne::SimulatedPump;
 
@@ -127,7 +127,7 @@ TEST_F(WayneStackTest, ADeliveryOfEachFamilyIsStackedOnceAndThePumpIsFreedForThe
         deliver(pump, test.litres);
         poll(test.pump);
         EXPECT_EQ(stacked(), before + 1);
-        EXPECT_FALSE(forecourt::PumpFile(test.pump).read(k::IdleToDisp)) << "the posting freed the pump";
+        EXPECT_FALSE(domain::pumpfile::PumpFile(test.pump).read(k::IdleToDisp)) << "the posting freed the pump";
         poll(test.pump);
         poll(test.pump);
         EXPECT_EQ(stacked(), before + 1) << "and posts nothing twice";
@@ -145,7 +145,7 @@ TEST_F(WayneStackTest, ADirSaleReadBeforeTheTillDiedIsPostedOnceAfterItsRestart)
     deliver(pump, 12.0);
     clock.onPause = [](int) { throw std::runtime_error("the till dies"); };
     poll(1);
-    ASSERT_TRUE(forecourt::PumpFile(1).read(k::Step(1))) << "the sale was read before the posting began";
+    ASSERT_TRUE(domain::pumpfile::PumpFile(1).read(k::Step(1))) << "the sale was read before the posting began";
     ASSERT_EQ(stacked(), before);
 
     clock.onPause = nullptr;
@@ -167,7 +167,7 @@ TEST_F(WayneStackTest, AnM70SaleCutOffBetweenItsTotaliserReadingsIsPostedOnceAft
     pump.failNext(Fault::Silent, 1, 3);
     poll(3);
     ASSERT_EQ(stacked(), before);
-    ASSERT_TRUE(forecourt::PumpFile(3).read(k::IdleToDisp));
+    ASSERT_TRUE(domain::pumpfile::PumpFile(3).read(k::IdleToDisp));
 
     startTill();
     poll(3);
