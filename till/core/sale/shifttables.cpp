@@ -76,7 +76,7 @@ void insertPumpHist(std::string_view folder, const SaleTempLine& line, int shift
     namespace ph = field::PumpHist;
     constexpr std::array litresOfHose{ph::LHose1, ph::LHose2, ph::LHose3, ph::LHose4};
     constexpr std::array moneyOfHose{ph::MHose1, ph::MHose2, ph::MHose3, ph::MHose4};
-    const int hose = line.Hose.empty() ? 0 : std::stoi(line.Hose);
+    const int hose = pumpNumber(line.Hose).value_or(0);
     if (hose >= 1 && hose <= static_cast<int>(litresOfHose.size())) {
         hist.fieldByName(litresOfHose[static_cast<std::size_t>(hose - 1)]).setAsFloat(line.Quantity);
         hist.fieldByName(moneyOfHose[static_cast<std::size_t>(hose - 1)]).setValue(moneyValue(line.TotalCurr));

@@ -1,5 +1,6 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "tables/rows/appendrow.h"
 #include "tables/rows/autosale.h"
 #include "tables/rows/display.h"
 #include "tables/rows/pumpsale.h"
@@ -33,17 +34,6 @@ Row deliveryRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp, std::st
     row.FuelSale = true;
     row.SaleType = saleType;
     return row;
-}
-
-template <typename Row>
-void appendRow(std::string_view alias, std::string_view table, const Row& row)
-{
-    qem::db::Table rows(alias, table);
-    rows.open();
-    rows.append();
-    row.write(rows);
-    rows.post();
-    rows.close();
 }
 
 // Price2 of the grade named, 0 when no grade has that name.
@@ -80,21 +70,21 @@ void AddStackRow(const CurrentPumpSale& sale, const PumpState& pump, const Deliv
         stackRow.ElecOpen = *sale.Electronic;
         stackRow.ElecClose = *sale.Electronic + sale.Litres;
     }
-    appendRow("DispData", "Display", stackRow);
+    tables::rows::appendRow("DispData", "Display", stackRow);
 }
 
 void AddPumpSaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
     auto listRow = deliveryRow<row::PumpSale>(sale, stamp, "Manual");
     listRow.Outstanding = true;
-    appendRow("TempData", "PumpSale", listRow);
+    tables::rows::appendRow("TempData", "PumpSale", listRow);
 }
 
 void AddAutosaleRow(const CurrentPumpSale& sale, const DeliveryStamp& stamp)
 {
     auto autoRow = deliveryRow<row::Autosale>(sale, stamp, "Auto");
     autoRow.TotaliserCurr = GetGradePrice2(sale.FuelType) * sale.Litres;
-    appendRow("TempData", "Autosale", autoRow);
+    tables::rows::appendRow("TempData", "Autosale", autoRow);
     core::sale::AddAttendantSale(sale.Attendant, 1, sale.Litres, sale.Money);
 }
 
