@@ -3,6 +3,8 @@
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
+#include "tables/rows/appendrow.h"
+#include "tables/rows/reprec.h"
 #include "till/core/sale/moneyfield.h"
 #include "till/core/sale/salecodes.h"
 
@@ -111,27 +113,22 @@ void UpdatePayType(const log::ErrorLog& log, std::string_view name, text::Curren
 
 void WriteRepRec(const PrintReceipt& receipt, text::Currency saleVat)
 {
-    namespace f = field::RepRec;
-    db::Table repRec("TempData", "RepRec");
-    repRec.open();
-    repRec.append();
-    repRec.fieldByName(f::Invoice).setValue(receipt.Invoice);
-    repRec.fieldByName(f::Tendered).setValue(moneyValue(receipt.Tendered));
-    repRec.fieldByName(f::Change).setValue(moneyValue(receipt.Change));
-    repRec.fieldByName(f::Pump).setValue(receipt.Pump);
-    repRec.fieldByName(f::Total).setValue(moneyValue(receipt.Amount));
-    repRec.fieldByName(f::VAT).setValue(moneyValue(saleVat));
-    repRec.fieldByName(f::PayType).setValue(receipt.PayType);
-    repRec.fieldByName(f::Attendant).setValue(receipt.Attendant);
-    repRec.fieldByName(f::Cashier).setValue(receipt.SaleCashier);
-    repRec.fieldByName(f::Date).setValue(receipt.SaleDate);
-    repRec.fieldByName(f::Time).setValue(receipt.SaleTime);
-    repRec.fieldByName(f::Reprint).setAsBoolean(false);
-    repRec.fieldByName(f::PumpTotal).setValue(moneyValue(receipt.PumpTotal));
-    repRec.fieldByName(f::DiscountTotal).setValue(moneyValue(receipt.PumpTotal - receipt.DiscountedPumpTotal));
-    repRec.fieldByName(f::PPlDiscount).setValue(moneyValue(receipt.PplDiscount));
-    repRec.post();
-    repRec.close();
+    const row::RepRec reprint{.Invoice = receipt.Invoice,
+                              .Tendered = receipt.Tendered,
+                              .Change = receipt.Change,
+                              .Pump = receipt.Pump,
+                              .Total = receipt.Amount,
+                              .VAT = saleVat,
+                              .PayType = receipt.PayType,
+                              .Attendant = receipt.Attendant,
+                              .Cashier = receipt.SaleCashier,
+                              .Date = receipt.SaleDate,
+                              .Time = receipt.SaleTime,
+                              .Reprint = false,
+                              .PumpTotal = receipt.PumpTotal,
+                              .DiscountTotal = receipt.PumpTotal - receipt.DiscountedPumpTotal,
+                              .PPlDiscount = receipt.PplDiscount};
+    tables::rows::appendRow("TempData", "RepRec", reprint);
 }
 
 void DecreaseStock(const log::ErrorLog& log, std::string_view stockTable, std::string_view pluCode,
