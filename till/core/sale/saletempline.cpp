@@ -13,8 +13,6 @@ T orZero(const std::optional<T>& value)
     return value.value_or(T{});
 }
 
-std::string pumpText(const std::optional<std::int32_t>& number) { return number ? std::to_string(*number) : ""; }
-
 SaleTempLine lineOf(const row::SaleTemp& row)
 {
     return {.Number = row.Number,
@@ -60,6 +58,8 @@ std::optional<std::int32_t> pumpNumber(const std::string& text)
         return std::nullopt;
     return std::stoi(text);
 }
+
+std::string pumpText(const std::optional<std::int32_t>& number) { return number ? std::to_string(*number) : ""; }
 
 text::Currency SaleTempLine::countedAmount() const
 {

@@ -51,8 +51,9 @@ struct SaleTempLine {
     text::Currency countedAmount() const;
 };
 
-// A line's pump or hose number from its text; none for a shop line's "".
+// A line's pump or hose number from its text and back; none for a shop line's "".
 std::optional<std::int32_t> pumpNumber(const std::string& text);
+std::string pumpText(const std::optional<std::int32_t>& number);
 
 // The current row of an open SaleTemp cursor.
 SaleTempLine readSaleTempLine(db::Table& saleTemp);
