@@ -1,48 +1,38 @@
-// Writes tables/fieldnames.h from the table layouts: generatefieldnames <output file>. The file
-// is rewritten only when its text changes, so that a build without layout changes recompiles
-// nothing that includes it.
+// Writes the code generated from the table layouts, each file only when its text changes:
+//   generatefieldnames <output header>                      tables/fieldnames.h
+//   generatefieldnames --rows <output folder> <table>...    tables/rows/<table>.h and .cpp
 
 #include "tables/catalogue.h"
 #include "tables/fieldnames/fieldnamesheader.h"
+#include "tables/fieldnames/generatedfile.h"
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <stdexcept>
-#include <string>
+#include <string_view>
 
 namespace {
 
-std::string readFile(const std::filesystem::path& file)
+void writeRows(const std::filesystem::path& folder, int count, char** tables)
 {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (int n = 0; n < count; ++n)
+        qem::field::writeRowFiles(folder, qem::field::rowFiles(qem::tables::catalogue(), tables[n]));
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " <output header>\n";
+    const bool rows = argc >= 3 && std::string_view(argv[1]) == "--rows";
+    if (argc != 2 && !rows) {
+        std::cerr << "usage: " << argv[0] << " <output header> | --rows <output folder> <table>...\n";
         return 2;
     }
     try {
-        const std::filesystem::path output = argv[1];
-        const std::string text = qem::field::fieldNamesHeader(qem::tables::catalogue());
-        if (std::filesystem::exists(output) && readFile(output) == text)
-            return 0;
-        std::filesystem::create_directories(output.parent_path());
-        const std::filesystem::path temporary = output.string() + ".new";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            out << text;
-            if (!out.flush())
-                throw std::runtime_error("cannot write " + temporary.string());
-        }
-        std::filesystem::rename(temporary, output);
+        if (rows)
+            writeRows(argv[2], argc - 3, argv + 3);
+        else
+            qem::field::writeIfChanged(argv[1], qem::field::fieldNamesHeader(qem::tables::catalogue()));
         return 0;
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << "\n";

@@ -1,5 +1,6 @@
 #include "tables/fieldnames/fieldnamesheader.h"
 
+#include "tables/fieldnames/tests/tableentry.h"
 #include "tables/layouts/fields.h"
 
 #include <gmock/gmock.h>
@@ -14,11 +15,6 @@ namespace {
 using namespace tables::layouts::fields;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-tables::layouts::TableEntry table(tables::Folder folder, std::string name, std::vector<db::FieldDef> fieldDefs)
-{
-    return {folder, {std::move(name), 1, std::move(fieldDefs), {}, {}}};
-}
 
 std::string constant(const std::string& identifier, const std::string& field)
 {

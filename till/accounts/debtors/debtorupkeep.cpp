@@ -19,72 +19,31 @@ namespace {
 
 namespace dm = field::DebtMast;
 namespace dv = field::DebtVech;
-using db::moneyOf;
-using db::moneyValue;
 
-DebtorFields readDebtor(db::Table& t)
-{
-    return {t.fieldByName(dm::AccNum).asFloat(),        t.fieldByName(dm::AccName).asString(),
-            moneyOf(t.fieldByName(dm::Deposit)),        t.fieldByName(dm::PAdress1).asString(),
-            t.fieldByName(dm::PAdress2).asString(),     t.fieldByName(dm::Pcode).asString(),
-            moneyOf(t.fieldByName(dm::AccLimit)),       t.fieldByName(dm::ForceOrder).asBoolean(),
-            t.fieldByName(dm::Disable).asBoolean(),     t.fieldByName(dm::TagNumber).asString(),
-            t.fieldByName(dm::OpenDate).asString()};
-}
+// The account's number: the table's key, so never blank on a stored account.
+double numberOf(const row::DebtMast& account) { return account.AccNum.value_or(0.0); }
 
-void writeDebtor(db::Table& t, const DebtorFields& d)
-{
-    t.fieldByName(dm::AccNum).setValue(db::Value::number(d.AccNum));
-    t.fieldByName(dm::AccName).setValue(d.AccName);
-    t.fieldByName(dm::Deposit).setValue(moneyValue(d.Deposit));
-    t.fieldByName(dm::PAdress1).setValue(d.PAdress1);
-    t.fieldByName(dm::PAdress2).setValue(d.PAdress2);
-    t.fieldByName(dm::Pcode).setValue(d.Pcode.substr(0, DebtorUpkeep::PcodeLength));
-    t.fieldByName(dm::AccLimit).setValue(moneyValue(d.AccLimit));
-    t.fieldByName(dm::ForceOrder).setAsBoolean(d.ForceOrder);
-    t.fieldByName(dm::Disable).setAsBoolean(d.Disable);
-    t.fieldByName(dm::TagNumber).setValue(d.TagNumber);
-    t.fieldByName(dm::OpenDate).setValue(d.OpenDate);
-}
-
-VehicleFields readVehicle(db::Table& t)
-{
-    return {t.fieldByName(dv::VechReg).asString(),   t.fieldByName(dv::Driver).asString(),
-            t.fieldByName(dv::StardOd).asString(),   t.fieldByName(dv::RunningOd).asString(),
-            t.fieldByName(dv::ForceOrder).asBoolean(), t.fieldByName(dv::TagNumber).asString()};
-}
-
-void writeVehicle(db::Table& t, const VehicleFields& v)
-{
-    t.fieldByName(dv::VechReg).setValue(v.VechReg);
-    t.fieldByName(dv::Driver).setValue(v.Driver);
-    t.fieldByName(dv::StardOd).setValue(v.StardOd);
-    t.fieldByName(dv::RunningOd).setValue(v.RunningOd);
-    t.fieldByName(dv::ForceOrder).setAsBoolean(v.ForceOrder);
-    t.fieldByName(dv::TagNumber).setValue(v.TagNumber);
-}
-
-std::optional<DebtorFields> debtorNumbered(double accNum)
+std::optional<row::DebtMast> debtorNumbered(double accNum)
 {
     db::Table debtors("PermData", "DebtMast");
     debtors.open();
     if (!debtors.findKey({accNum}))
         return std::nullopt;
-    return readDebtor(debtors);
+    return row::DebtMast::read(debtors);
 }
 
-std::optional<DebtorFields> firstDebtor()
+std::optional<row::DebtMast> firstDebtor()
 {
     db::Table debtors("PermData", "DebtMast");
     debtors.open();
     debtors.first();
     if (debtors.eof())
         return std::nullopt;
-    return readDebtor(debtors);
+    return row::DebtMast::read(debtors);
 }
 
 // The account after (step 1) or before (step -1) the number, in the table's order.
-std::optional<DebtorFields> debtorBeside(double accNum, int step)
+std::optional<row::DebtMast> debtorBeside(double accNum, int step)
 {
     std::vector<double> numbers;
     {
@@ -108,10 +67,10 @@ std::optional<DebtorFields> debtorBeside(double accNum, int step)
 }
 
 // The vehicle beside the registration among the account's vehicles.
-std::optional<VehicleFields> vehicleBeside(const std::vector<VehicleFields>& vehicles, const std::string& registration,
+std::optional<row::DebtVech> vehicleBeside(const std::vector<row::DebtVech>& vehicles, const std::string& registration,
                                            int step)
 {
-    const auto at = std::ranges::find(vehicles, registration, &VehicleFields::VechReg);
+    const auto at = std::ranges::find(vehicles, registration, &row::DebtVech::VechReg);
     if (at == vehicles.end())
         return std::nullopt;
     const auto index = (at - vehicles.begin()) + step;
@@ -121,14 +80,14 @@ std::optional<VehicleFields> vehicleBeside(const std::vector<VehicleFields>& veh
 }
 
 // The account's vehicles in registration order; the filter compares account numbers as values.
-std::vector<VehicleFields> vehiclesOf(double accNum)
+std::vector<row::DebtVech> vehiclesOf(double accNum)
 {
     db::Table vehicles("PermData", "DebtVech");
     vehicles.open();
-    std::vector<VehicleFields> all;
+    std::vector<row::DebtVech> all;
     for (vehicles.first(); !vehicles.eof(); vehicles.next())
         if (vehicles.fieldByName(dv::AccNum).asFloat() == accNum)
-            all.push_back(readVehicle(vehicles));
+            all.push_back(row::DebtVech::read(vehicles));
     return all;
 }
 
@@ -189,19 +148,19 @@ void DebtorUpkeep::FormActivate() { showAccount(firstDebtor()); }
 
 std::string DebtorUpkeep::accountNumberText() const
 {
-    return account_ ? domain::accounts::accountNumberText(account_->AccNum) : std::string();
+    return account_ ? domain::accounts::accountNumberText(numberOf(*account_)) : std::string();
 }
 
-void DebtorUpkeep::showAccount(std::optional<DebtorFields> account)
+void DebtorUpkeep::showAccount(std::optional<row::DebtMast> account)
 {
     account_ = std::move(account);
     lblMessage_ = account_ ? account_->TagNumber : std::string();
     accountTagField = lblMessage_;
-    const auto vehicles = account_ ? vehiclesOf(account_->AccNum) : std::vector<VehicleFields>{};
+    const auto vehicles = account_ ? vehiclesOf(numberOf(*account_)) : std::vector<row::DebtVech>{};
     showVehicle(vehicles.empty() ? std::nullopt : std::optional(vehicles.front()));
 }
 
-void DebtorUpkeep::showVehicle(std::optional<VehicleFields> vehicle)
+void DebtorUpkeep::showVehicle(std::optional<row::DebtVech> vehicle)
 {
     vehicle_ = std::move(vehicle);
     lblMessage1_ = vehicle_ ? vehicle_->TagNumber : std::string();
@@ -210,7 +169,7 @@ void DebtorUpkeep::showVehicle(std::optional<VehicleFields> vehicle)
 
 bool DebtorUpkeep::moveAccount(int step)
 {
-    auto next = account_ ? debtorBeside(account_->AccNum, step) : firstDebtor();
+    auto next = account_ ? debtorBeside(numberOf(*account_), step) : firstDebtor();
     if (!next) {
         desk_.errorSound();
         return false;
@@ -221,7 +180,7 @@ bool DebtorUpkeep::moveAccount(int step)
 
 bool DebtorUpkeep::moveVehicle(int step)
 {
-    auto next = account_ && vehicle_ ? vehicleBeside(vehiclesOf(account_->AccNum), vehicle_->VechReg, step)
+    auto next = account_ && vehicle_ ? vehicleBeside(vehiclesOf(numberOf(*account_)), vehicle_->VechReg, step)
                                      : std::nullopt;
     if (!next) {
         desk_.errorSound();
@@ -247,13 +206,17 @@ DebtorUpkeep::Entry DebtorUpkeep::edDebNumEnter(const std::string& number)
         showAccount(std::move(existing));
         return Entry::Editing;
     }
-    DebtorFields added;
-    added.AccNum = *accNum;
-    added.OpenDate = text::dateToStr(desk_.clock.now());
+    // A new account opens today with no deposit, no limit and nothing forced or disabled.
+    const row::DebtMast added{.AccNum = *accNum,
+                              .OpenDate = text::dateToStr(desk_.clock.now()),
+                              .Disable = false,
+                              .Deposit = text::Currency(),
+                              .ForceOrder = false,
+                              .AccLimit = text::Currency()};
     db::Table debtors("PermData", "DebtMast");
     debtors.open();
     debtors.append();
-    writeDebtor(debtors, added);
+    added.write(debtors);
     debtors.post();
     debtors.close();
     showAccount(added);
@@ -264,7 +227,7 @@ DebtorUpkeep::Entry DebtorUpkeep::edRegistrationEnter(const std::string& registr
 {
     if (!account_ || registration.empty())
         return Entry::Unchanged;
-    for (const VehicleFields& vehicle : vehiclesOf(account_->AccNum)) {
+    for (const row::DebtVech& vehicle : vehiclesOf(numberOf(*account_))) {
         if (vehicle.VechReg != registration)
             continue;
         if (desk_.prompter.show({ui::MessageKind::Information, alreadyUsed(registration), ui::Buttons::YesNo}) !=
@@ -273,15 +236,13 @@ DebtorUpkeep::Entry DebtorUpkeep::edRegistrationEnter(const std::string& registr
         showVehicle(vehicle);
         return Entry::Editing;
     }
-    VehicleFields added;
-    added.VechReg = registration;
+    // Sales of the vehicle name its account.
+    const row::DebtVech added{
+        .VechReg = registration, .AccNum = account_->AccNum, .AccName = account_->AccName, .ForceOrder = false};
     db::Table vehicles("PermData", "DebtVech");
     vehicles.open();
     vehicles.append();
-    writeVehicle(vehicles, added);
-    vehicles.fieldByName(dv::AccNum).setValue(db::Value::number(account_->AccNum));
-    // Sales of the vehicle name its account.
-    vehicles.fieldByName(dv::AccName).setValue(account_->AccName);
+    added.write(vehicles);
     try {
         vehicles.post();
     } catch (const db::KeyViolation&) {
@@ -299,7 +260,7 @@ bool DebtorUpkeep::deleteAccount()
     if (!account_ || desk_.prompter.show({ui::MessageKind::Warning, DeleteQuestion, ui::Buttons::YesNo}) !=
                          ui::Answer::Yes)
         return false;
-    const double gone = account_->AccNum;
+    const double gone = numberOf(*account_);
     auto after = debtorBeside(gone, 1);
     if (!after)
         after = debtorBeside(gone, -1);
@@ -318,7 +279,7 @@ bool DebtorUpkeep::deleteVehicle()
                          ui::Answer::Yes)
         return false;
     const std::string gone = vehicle_->VechReg;
-    const auto siblings = vehiclesOf(account_->AccNum);
+    const auto siblings = vehiclesOf(numberOf(*account_));
     auto after = vehicleBeside(siblings, gone, 1);
     if (!after)
         after = vehicleBeside(siblings, gone, -1);
@@ -331,18 +292,24 @@ bool DebtorUpkeep::deleteVehicle()
     return true;
 }
 
-bool DebtorUpkeep::postAccount(const std::function<void(DebtorFields&)>& change)
+bool DebtorUpkeep::postAccount(const std::function<void(row::DebtMast&)>& change)
 {
     if (!account_) {
         desk_.prompter.information(PostFailedMessage);
         return false;
     }
-    DebtorFields changed = *account_;
-    change(changed);
-    changed.TagNumber = account_->TagNumber;
+    row::DebtMast changed;
     try {
-        if (!editRow("DebtMast", db::Value::number(account_->AccNum),
-                     [&](db::Table& row) { writeDebtor(row, changed); }))
+        const bool stored = editRow("DebtMast", db::Value::number(numberOf(*account_)), [&](db::Table& account) {
+            changed = row::DebtMast::read(account);
+            const std::string tag = changed.TagNumber;
+            change(changed);
+            changed.TagNumber = tag;
+            row::DebtMast written = changed;
+            written.Pcode = changed.Pcode.substr(0, PcodeLength);
+            written.write(account);
+        });
+        if (!stored)
             throw db::DbError("the account is no longer on file");
     } catch (const db::DbError&) {
         desk_.prompter.information(PostFailedMessage);
@@ -352,15 +319,20 @@ bool DebtorUpkeep::postAccount(const std::function<void(DebtorFields&)>& change)
     return true;
 }
 
-bool DebtorUpkeep::postVehicle(const std::function<void(VehicleFields&)>& change)
+bool DebtorUpkeep::postVehicle(const std::function<void(row::DebtVech&)>& change)
 {
     if (!vehicle_)
         return false;
-    VehicleFields changed = *vehicle_;
-    change(changed);
-    changed.VechReg = vehicle_->VechReg;
-    changed.TagNumber = vehicle_->TagNumber;
-    if (!editRow("DebtVech", changed.VechReg, [&](db::Table& row) { writeVehicle(row, changed); }))
+    row::DebtVech changed;
+    const bool stored = editRow("DebtVech", vehicle_->VechReg, [&](db::Table& vehicle) {
+        changed = row::DebtVech::read(vehicle);
+        const row::DebtVech before = changed;
+        change(changed);
+        changed.VechReg = before.VechReg;
+        changed.TagNumber = before.TagNumber;
+        changed.write(vehicle);
+    });
+    if (!stored)
         return false;
     vehicle_ = changed;
     return true;
@@ -390,7 +362,7 @@ bool DebtorUpkeep::postDebtorTag()
         accounts::TagInUse(accountTagField, desk_.prompter))
         return false;
     lblMessage_ = accountTagField;
-    const auto accNum = account_ ? std::optional(account_->AccNum) : std::nullopt;
+    const auto accNum = account_ ? std::optional(numberOf(*account_)) : std::nullopt;
     const std::string tag = accountTagField;
     if (accNum && editRow("DebtMast", db::Value::number(*accNum),
                           [&](db::Table& row) { row.fieldByName(dm::TagNumber).setValue(tag); })) {

@@ -4,7 +4,8 @@
 // vehicle a tag, typed or read at the enrolment pump. Every tag stored passes TagInUse. While the
 // window is open pumps are not authorised by depot tags.
 
-#include "platform/text/currency.h"
+#include "tables/rows/debtmast.h"
+#include "tables/rows/debtvech.h"
 #include "till/accounts/debtors/accountdesk.h"
 #include "till/accounts/tagenrolment.h"
 
@@ -13,31 +14,6 @@
 #include <string>
 
 namespace qem::till::accounts::debtors {
-
-// The account fields the window edits.
-struct DebtorFields {
-    double AccNum = 0;
-    std::string AccName;
-    text::Currency Deposit;
-    std::string PAdress1;
-    std::string PAdress2;
-    std::string Pcode;  // at most 4 characters
-    text::Currency AccLimit;
-    bool ForceOrder = false;
-    bool Disable = false;
-    std::string TagNumber;
-    std::string OpenDate;
-};
-
-// The vehicle fields the window edits.
-struct VehicleFields {
-    std::string VechReg;
-    std::string Driver;
-    std::string StardOd;
-    std::string RunningOd;
-    bool ForceOrder = false;
-    std::string TagNumber;
-};
 
 class DebtorUpkeep {
 public:
@@ -62,8 +38,8 @@ public:
     // Shows the first account, its first vehicle and the account's tag.
     void FormActivate();
 
-    const std::optional<DebtorFields>& account() const { return account_; }
-    const std::optional<VehicleFields>& vehicle() const { return vehicle_; }
+    const std::optional<row::DebtMast>& account() const { return account_; }
+    const std::optional<row::DebtVech>& vehicle() const { return vehicle_; }
     // The number field's text: the account shown.
     std::string accountNumberText() const;
     const std::string& lblMessage() const { return lblMessage_; }
@@ -87,10 +63,10 @@ public:
     bool deleteAccount();
     bool deleteVehicle();
 
-    // A data-aware field left with Enter: its record posted with the change. The tag fields are
-    // stored only through the tag buttons.
-    bool postAccount(const std::function<void(DebtorFields&)>& change);
-    bool postVehicle(const std::function<void(VehicleFields&)>& change);
+    // A data-aware field left with Enter: its record as stored now, posted with the change. The
+    // tag fields are stored only through the tag buttons.
+    bool postAccount(const std::function<void(row::DebtMast&)>& change);
+    bool postVehicle(const std::function<void(row::DebtVech&)>& change);
 
     // "Read Debtor Tag", "Read Vechile Tag": wait for the next tag at the enrolment pump.
     void readDebtorTag();
@@ -124,14 +100,14 @@ private:
         std::string& tagField_;
     };
 
-    void showAccount(std::optional<DebtorFields> account);
-    void showVehicle(std::optional<VehicleFields> vehicle);
+    void showAccount(std::optional<row::DebtMast> account);
+    void showVehicle(std::optional<row::DebtVech> vehicle);
     std::string readingText() const;
 
     AccountDesk& desk_;
     accounts::TagEnrolment& enrolment_;
-    std::optional<DebtorFields> account_;
-    std::optional<VehicleFields> vehicle_;
+    std::optional<row::DebtMast> account_;
+    std::optional<row::DebtVech> vehicle_;
     std::string lblMessage_;
     std::string lblMessage1_;
     std::function<void()> tagShown_;

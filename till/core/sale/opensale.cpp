@@ -5,6 +5,8 @@
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
+#include "tables/rows/appendrow.h"
+#include "tables/rows/display.h"
 #include "till/core/sale/cashdroplimit.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/salecalculation.h"
@@ -428,31 +430,24 @@ void OpenSale::showPoleItem(std::string_view description, text::Currency lineAmo
 
 void ReturnLineToStack(const SaleTempLine& line)
 {
-    namespace f = field::Display;
     if (!line.FuelSale)
         return;
-    db::Table display("DispData", "Display");
-    display.open();
-    display.append();
-    if (line.DATE)
-        display.fieldByName(f::DATE).setAsDate(*line.DATE);
-    if (line.TIME)
-        display.fieldByName(f::TIME).setAsTime(*line.TIME);
-    display.fieldByName(f::FuelType).setValue(line.Description);
-    display.fieldByName(f::Attendant).setValue(line.Attendant);
-    display.fieldByName(f::Pump).setAsString(line.Pump);
-    display.fieldByName(f::Hose).setAsString(line.Hose);
-    display.fieldByName(f::Quantity).setAsFloat(line.Quantity);
-    display.fieldByName(f::UnitCost).setValue(db::moneyValue(line.PPL));
-    display.fieldByName(f::TotalCurr).setValue(db::moneyValue(line.TotalCurr));
-    display.fieldByName(f::FuelSale).setAsBoolean(true);
-    display.fieldByName(f::SaleType).setValue(line.SaleType);
-    display.fieldByName(f::Debtor).setAsBoolean(line.Debtor);
-    display.fieldByName(f::AccNum).setValue(line.AccNum);
-    display.fieldByName(f::AccName).setValue(line.AccName);
-    display.fieldByName(f::RegNum).setValue(line.RegNum);
-    display.post();
-    display.close();
+    const row::Display stackRow{.DATE = line.DATE,
+                                .TIME = line.TIME,
+                                .Attendant = line.Attendant,
+                                .Pump = pumpNumber(line.Pump),
+                                .Hose = pumpNumber(line.Hose),
+                                .FuelType = line.Description,
+                                .UnitCost = line.PPL,
+                                .Quantity = line.Quantity,
+                                .TotalCurr = line.TotalCurr,
+                                .FuelSale = true,
+                                .SaleType = line.SaleType,
+                                .Debtor = line.Debtor,
+                                .AccNum = line.AccNum,
+                                .AccName = line.AccName,
+                                .RegNum = line.RegNum};
+    tables::rows::appendRow("DispData", "Display", stackRow);
 }
 
 }  // namespace qem::till::core::sale

@@ -5,6 +5,7 @@
 #include "platform/text/floatformat.h"
 #include "platform/text/timetext.h"
 #include "tables/fieldnames.h"
+#include "tables/rows/salemast.h"
 #include "till/core/sale/salecodes.h"
 #include "till/core/sale/saletemptable.h"
 #include "till/core/sale/shifttables.h"
@@ -37,44 +38,42 @@ struct VoidedLine {
 
 VoidedLine voidedLineOf(db::Table& saleMast)
 {
-    namespace f = field::SaleMast;
-    auto money = [&](db::FieldName name) { return db::moneyOf(saleMast.fieldByName(name)); };
+    const auto mast = row::SaleMast::read(saleMast);
     VoidedLine voided;
     SaleTempLine& line = voided.line;
-    if (!saleMast.fieldByName(f::Date).isNull())
-        voided.date = saleMast.fieldByName(f::Date).asDate();
-    voided.timeText = saleMast.fieldByName(f::Time).asString();
-    voided.pumpTimeText = saleMast.fieldByName(f::PumpTime).asString();
-    line.PluCode = saleMast.fieldByName(f::PluCode).asFloat();
-    line.Description = saleMast.fieldByName(f::Description).asString();
-    line.Attendant = saleMast.fieldByName(f::Attendant).asString();
-    line.Pump = saleMast.fieldByName(f::Pump).asString();
-    line.Hose = saleMast.fieldByName(f::Hose).asString();
-    line.Quantity = saleMast.fieldByName(f::Quantity).asFloat();
-    line.FuelSale = saleMast.fieldByName(f::FuelSale).asBoolean();
-    line.SaleType = saleMast.fieldByName(f::SaleType).asString();
-    line.Debtor = saleMast.fieldByName(f::Debtor).asBoolean();
-    line.AccNum = saleMast.fieldByName(f::AccNum).asString();
-    line.AccName = saleMast.fieldByName(f::AccName).asString();
-    line.RegNum = saleMast.fieldByName(f::RegNum).asString();
-    line.Standalone = saleMast.fieldByName(f::Standalone).asString();
-    line.FleetNum = saleMast.fieldByName(f::FleetNum).asString();
-    line.OdoNum = saleMast.fieldByName(f::OdoNum).asString();
-    line.DriverName = saleMast.fieldByName(f::DriverName).asString();
-    line.DriverNum = saleMast.fieldByName(f::DriverNum).asString();
-    line.MecOpen = saleMast.fieldByName(f::MecOpen).asFloat();
-    line.MecClose = saleMast.fieldByName(f::MecClose).asFloat();
-    line.ElecOpen = saleMast.fieldByName(f::ElecOpen).asFloat();
-    line.ElecClose = saleMast.fieldByName(f::ElecClose).asFloat();
-    voided.wholeAmount = money(f::TotalCur);
+    voided.date = mast.Date;
+    voided.timeText = mast.Time;
+    voided.pumpTimeText = mast.PumpTime;
+    line.PluCode = mast.PluCode.value_or(0.0);
+    line.Description = mast.Description;
+    line.Attendant = mast.Attendant;
+    line.Pump = pumpText(mast.Pump);
+    line.Hose = pumpText(mast.Hose);
+    line.Quantity = mast.Quantity.value_or(0.0);
+    line.FuelSale = mast.FuelSale.value_or(false);
+    line.SaleType = mast.SaleType;
+    line.Debtor = mast.Debtor.value_or(false);
+    line.AccNum = mast.AccNum;
+    line.AccName = mast.AccName;
+    line.RegNum = mast.RegNum;
+    line.Standalone = mast.Standalone;
+    line.FleetNum = mast.FleetNum;
+    line.OdoNum = mast.OdoNum;
+    line.DriverName = mast.DriverName;
+    line.DriverNum = mast.DriverNum;
+    line.MecOpen = mast.MecOpen.value_or(0.0);
+    line.MecClose = mast.MecClose.value_or(0.0);
+    line.ElecOpen = mast.ElecOpen.value_or(0.0);
+    line.ElecClose = mast.ElecClose.value_or(0.0);
+    voided.wholeAmount = mast.TotalCur.value_or(text::Currency());
 
     const bool perUnit = line.PluCode > kHighestPump && !line.isWeighed() && line.Quantity != 0;
     const auto unit = [&](text::Currency whole) { return perUnit ? whole / line.Quantity : whole; };
     line.TotalCurr = unit(voided.wholeAmount);
-    line.UnitCost = unit(money(f::UnitCost));
-    line.VAT = unit(money(f::VAT));
-    line.LineVAT = money(f::VAT);
-    line.PurcCost = money(f::PPL_Cost);
+    line.UnitCost = unit(mast.UnitCost.value_or(text::Currency()));
+    line.VAT = unit(mast.VAT.value_or(text::Currency()));
+    line.LineVAT = mast.VAT.value_or(text::Currency());
+    line.PurcCost = mast.PPL_Cost.value_or(text::Currency());
     if (line.FuelSale && line.Quantity != 0)
         line.PPL = voided.wholeAmount / line.Quantity;
     return voided;

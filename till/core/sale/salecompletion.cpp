@@ -5,7 +5,7 @@
 #include "platform/text/convert.h"
 #include "platform/text/dateformat.h"
 #include "platform/text/floatformat.h"
-#include "tables/fieldnames.h"
+#include "tables/rows/salemast.h"
 #include "till/core/sale/invoicecounter.h"
 #include "till/core/sale/salecodes.h"
 #include "till/core/sale/saletemptable.h"
@@ -146,41 +146,38 @@ void SaleCompletion::WriteSaleMast(CompletedSale& done)
     sale_.ReceiptData.AccName.clear();
 }
 
-void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line, CompletedSale& done)
+void SaleCompletion::writeSaleMastLine(db::Table& saleMast, const SaleTempLine& line, CompletedSale& done)
 {
     const auto& env = sale_.environment();
     PrintReceipt& r = sale_.ReceiptData;
-    namespace f = field::SaleMast;
-    auto set = [&](db::FieldName name, const db::Value& value) { row.fieldByName(name).setValue(value); };
-    row.append();
+    row::SaleMast mast;
     if (env.settings.UlmaqMode) {
-        set(f::BranchCode, r.BranchCode);
-        set(f::Folio, r.Folio);
-        set(f::TotalTend, db::moneyValue(r.InvTendered));
-        set(f::TotalChange, db::moneyValue(r.InvChange));
-        set(f::RekNu, r.RekNu);
-        set(f::InvTotal, db::moneyValue(r.Amount));
-        set(f::InvVat, db::moneyValue(r.Vat));
+        mast.BranchCode = r.BranchCode;
+        mast.Folio = r.Folio;
+        mast.TotalTend = r.InvTendered;
+        mast.TotalChange = r.InvChange;
+        mast.RekNu = r.RekNu;
+        mast.InvTotal = r.Amount;
+        mast.InvVat = r.Vat;
     }
-    set(f::Invoice, r.Invoice);
-    set(f::PayType, r.PayType);
-    if (line.DATE)
-        row.fieldByName(f::Date).setAsDate(*line.DATE);
-    set(f::Time, text::timeToStr(env.clock.now()));
-    set(f::PumpTime, timeText(line.PumpTime));
-    row.fieldByName(f::Pump).setAsString(line.Pump);
-    row.fieldByName(f::Hose).setAsString(line.Hose);
+    mast.Invoice = r.Invoice;
+    mast.PayType = r.PayType;
+    mast.Date = line.DATE;
+    mast.Time = text::timeToStr(env.clock.now());
+    mast.PumpTime = timeText(line.PumpTime);
+    mast.Pump = pumpNumber(line.Pump);
+    mast.Hose = pumpNumber(line.Hose);
     r.Pump = line.Pump;
     r.Hose = line.Hose;
 
-    row.fieldByName(f::PluCode).setAsFloat(line.PluCode);
+    mast.PluCode = line.PluCode;
     const std::string pluText = text::floatToStr(line.PluCode);
     const std::string quantityText = text::floatToStr(line.Quantity);
     if (line.PluCode > kHighestPump)
         DecreaseStock(env.errorLog, stockTableName(env.settings), pluText, quantityText);
-    set(f::Description, line.Description);
-    set(f::PurcCost, db::moneyValue(line.isWeighed() ? line.PurcCost : line.PurcCost * line.Quantity));
-    set(f::PPL_Cost, db::moneyValue(line.PurcCost));
+    mast.Description = line.Description;
+    mast.PurcCost = line.isWeighed() ? line.PurcCost : line.PurcCost * line.Quantity;
+    mast.PPL_Cost = line.PurcCost;
     const bool pumpLine = !line.Pump.empty();
     if (pumpLine)
         r.PPL = line.PPL;
@@ -193,10 +190,10 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     SaleTempLine booked = line;
     if (booked.Attendant.empty())
         booked.Attendant = r.Attendant;
-    set(f::Attendant, booked.Attendant);
-    set(f::Cashier, r.SaleCashier);
+    mast.Attendant = booked.Attendant;
+    mast.Cashier = r.SaleCashier;
     r.Quantity = floatToStrF(line.Quantity, text::FloatFormat::Fixed, 10, 2);
-    row.fieldByName(f::Quantity).setAsFloat(text::strToFloat(r.Quantity));
+    mast.Quantity = text::strToFloat(r.Quantity);
 
     if (pumpLine) {
         r.InvLineCode = line.Description;
@@ -216,32 +213,34 @@ void SaleCompletion::writeSaleMastLine(db::Table& row, const SaleTempLine& line,
     // Fuel and weighed lines carry the amounts of the whole line already.
     const bool wholeLine = line.FuelSale || line.isWeighed();
     const double factor = wholeLine ? 1.0 : line.Quantity;
-    set(f::UnitCost, db::moneyValue(line.UnitCost * factor));
-    set(f::VAT, db::moneyValue(line.VAT * factor));
+    mast.UnitCost = line.UnitCost * factor;
+    mast.VAT = line.VAT * factor;
     const text::Currency amount = line.TotalCurr * factor;
-    set(f::TotalCur, db::moneyValue(amount));
+    mast.TotalCur = amount;
     r.Amount = amount;
 
-    set(f::OrderNum, r.OrderNum);
-    set(f::SaleType, line.SaleType);
-    row.fieldByName(f::FuelSale).setAsBoolean(line.FuelSale);
-    set(f::Standalone, line.Standalone);
+    mast.OrderNum = r.OrderNum;
+    mast.SaleType = line.SaleType;
+    mast.FuelSale = line.FuelSale;
+    mast.Standalone = line.Standalone;
     const bool lineDebtor = line.Debtor;
-    row.fieldByName(f::Debtor).setAsBoolean(lineDebtor ? true : r.Debtor);
-    set(f::AccNum, lineDebtor ? line.AccNum : r.AccNum);
-    set(f::AccName, lineDebtor ? line.AccName : r.AccName);
-    set(f::RegNum, lineDebtor ? line.RegNum : r.RegNum);
-    set(f::FleetNum, line.FleetNum);
-    set(f::OdoNum, line.OdoNum);
+    mast.Debtor = lineDebtor ? true : r.Debtor;
+    mast.AccNum = lineDebtor ? line.AccNum : r.AccNum;
+    mast.AccName = lineDebtor ? line.AccName : r.AccName;
+    mast.RegNum = lineDebtor ? line.RegNum : r.RegNum;
+    mast.FleetNum = line.FleetNum;
+    mast.OdoNum = line.OdoNum;
     // The firm's lines carry its client's contact and tag number for its export.
-    set(f::DriverName, env.settings.UlmaqMode ? r.InvDriverName : line.DriverName);
-    set(f::DriverNum, env.settings.UlmaqMode ? r.InvDriverNum : line.DriverNum);
-    row.fieldByName(f::MecOpen).setAsFloat(line.MecOpen);
-    row.fieldByName(f::MecClose).setAsFloat(line.MecClose);
-    row.fieldByName(f::ElecOpen).setAsFloat(line.ElecOpen);
-    row.fieldByName(f::ElecClose).setAsFloat(line.ElecClose);
-    set(f::OdoMeter, r.OdoMeter);
-    row.post();
+    mast.DriverName = env.settings.UlmaqMode ? r.InvDriverName : line.DriverName;
+    mast.DriverNum = env.settings.UlmaqMode ? r.InvDriverNum : line.DriverNum;
+    mast.MecOpen = line.MecOpen;
+    mast.MecClose = line.MecClose;
+    mast.ElecOpen = line.ElecOpen;
+    mast.ElecClose = line.ElecClose;
+    mast.OdoMeter = r.OdoMeter;
+    saleMast.append();
+    mast.write(saleMast);
+    saleMast.post();
 
     done.lines.push_back({r.Pump, r.Hose, r.Description, r.PPL, r.Quantity, r.Amount, r.InvLineCode,
                           r.InvLinePrice, r.InvLineQty});

@@ -1,21 +1,66 @@
 #include "till/core/sale/saletempline.h"
 
 #include "platform/db/moneyfield.h"
-#include "tables/fieldnames.h"
+#include "tables/rows/saletemp.h"
 
 namespace qem::till::core::sale {
 
 namespace {
 
+// The sale counts a blank number as zero.
 template <typename T>
-std::optional<T> optionalOf(const db::Field& field, T (db::Field::*read)() const)
+T orZero(const std::optional<T>& value)
 {
-    if (field.isNull())
-        return std::nullopt;
-    return (field.*read)();
+    return value.value_or(T{});
+}
+
+SaleTempLine lineOf(const row::SaleTemp& row)
+{
+    return {.Number = row.Number,
+            .DATE = row.DATE,
+            .TIME = row.TIME,
+            .PumpTime = row.PumpTime,
+            .Pump = pumpText(row.Pump),
+            .Hose = pumpText(row.Hose),
+            .PluCode = orZero(row.PluCode),
+            .Description = row.Description,
+            .Quantity = orZero(row.Quantity),
+            .UnitCost = orZero(row.UnitCost),
+            .TotalCurr = orZero(row.TotalCurr),
+            .VAT = orZero(row.VAT),
+            .PPL = orZero(row.PPL),
+            .PurcCost = orZero(row.PurcCost),
+            .LineVAT = orZero(row.LineVAT),
+            .LineTotal = orZero(row.LineTotal),
+            .FuelSale = orZero(row.FuelSale),
+            .SaleType = row.SaleType,
+            .Standalone = row.Standalone,
+            .Attendant = row.Attendant,
+            .Debtor = orZero(row.Debtor),
+            .AccNum = row.AccNum,
+            .AccName = row.AccName,
+            .RegNum = row.RegNum,
+            .FleetNum = row.FleetNum,
+            .OrderNum = row.OrderNum,
+            .OdoNum = row.OdoNum,
+            .DriverName = row.DriverName,
+            .DriverNum = row.DriverNum,
+            .MecOpen = orZero(row.MecOpen),
+            .MecClose = orZero(row.MecClose),
+            .ElecOpen = orZero(row.ElecOpen),
+            .ElecClose = orZero(row.ElecClose)};
 }
 
 }  // namespace
+
+std::optional<std::int32_t> pumpNumber(const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+std::string pumpText(const std::optional<std::int32_t>& number) { return number ? std::to_string(*number) : ""; }
 
 text::Currency SaleTempLine::countedAmount() const
 {
@@ -26,45 +71,7 @@ text::Currency SaleTempLine::countedAmount() const
     return {};
 }
 
-SaleTempLine readSaleTempLine(db::Table& t)
-{
-    namespace f = field::SaleTemp;
-    SaleTempLine line;
-    line.Number = static_cast<int>(t.fieldByName(f::Number).asInteger());
-    line.DATE = optionalOf(t.fieldByName(f::DATE), &db::Field::asDate);
-    line.TIME = optionalOf(t.fieldByName(f::TIME), &db::Field::asTime);
-    line.PumpTime = optionalOf(t.fieldByName(f::PumpTime), &db::Field::asTime);
-    line.Pump = t.fieldByName(f::Pump).asString();
-    line.Hose = t.fieldByName(f::Hose).asString();
-    line.PluCode = t.fieldByName(f::PluCode).asFloat();
-    line.Description = t.fieldByName(f::Description).asString();
-    line.Quantity = t.fieldByName(f::Quantity).asFloat();
-    line.UnitCost = db::moneyOf(t.fieldByName(f::UnitCost));
-    line.TotalCurr = db::moneyOf(t.fieldByName(f::TotalCurr));
-    line.VAT = db::moneyOf(t.fieldByName(f::VAT));
-    line.PPL = db::moneyOf(t.fieldByName(f::PPL));
-    line.PurcCost = db::moneyOf(t.fieldByName(f::PurcCost));
-    line.LineVAT = db::moneyOf(t.fieldByName(f::LineVAT));
-    line.LineTotal = db::moneyOf(t.fieldByName(f::LineTotal));
-    line.FuelSale = t.fieldByName(f::FuelSale).asString() == "True";
-    line.SaleType = t.fieldByName(f::SaleType).asString();
-    line.Standalone = t.fieldByName(f::Standalone).asString();
-    line.Attendant = t.fieldByName(f::Attendant).asString();
-    line.Debtor = t.fieldByName(f::Debtor).asBoolean();
-    line.AccNum = t.fieldByName(f::AccNum).asString();
-    line.AccName = t.fieldByName(f::AccName).asString();
-    line.RegNum = t.fieldByName(f::RegNum).asString();
-    line.FleetNum = t.fieldByName(f::FleetNum).asString();
-    line.OrderNum = t.fieldByName(f::OrderNum).asString();
-    line.OdoNum = t.fieldByName(f::OdoNum).asString();
-    line.DriverName = t.fieldByName(f::DriverName).asString();
-    line.DriverNum = t.fieldByName(f::DriverNum).asString();
-    line.MecOpen = t.fieldByName(f::MecOpen).asFloat();
-    line.MecClose = t.fieldByName(f::MecClose).asFloat();
-    line.ElecOpen = t.fieldByName(f::ElecOpen).asFloat();
-    line.ElecClose = t.fieldByName(f::ElecClose).asFloat();
-    return line;
-}
+SaleTempLine readSaleTempLine(db::Table& saleTemp) { return lineOf(row::SaleTemp::read(saleTemp)); }
 
 std::vector<SaleTempLine> readSaleTemp(db::Table& saleTemp)
 {

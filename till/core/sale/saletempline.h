@@ -4,6 +4,7 @@
 #include "platform/db/table.h"
 #include "platform/text/currency.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ struct SaleTempLine {
     // The line's amount as the sale total counts it.
     text::Currency countedAmount() const;
 };
+
+// A line's pump or hose number from its text and back; none for a shop line's "".
+std::optional<std::int32_t> pumpNumber(const std::string& text);
+std::string pumpText(const std::optional<std::int32_t>& number);
 
 // The current row of an open SaleTemp cursor.
 SaleTempLine readSaleTempLine(db::Table& saleTemp);

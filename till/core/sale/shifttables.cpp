@@ -4,6 +4,8 @@
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
+#include "tables/rows/appendrow.h"
+#include "tables/rows/reprec.h"
 #include "till/core/sale/salecodes.h"
 
 #include <array>
@@ -76,7 +78,7 @@ void insertPumpHist(std::string_view folder, const SaleTempLine& line, int shift
     namespace ph = field::PumpHist;
     constexpr std::array litresOfHose{ph::LHose1, ph::LHose2, ph::LHose3, ph::LHose4};
     constexpr std::array moneyOfHose{ph::MHose1, ph::MHose2, ph::MHose3, ph::MHose4};
-    const int hose = line.Hose.empty() ? 0 : std::stoi(line.Hose);
+    const int hose = pumpNumber(line.Hose).value_or(0);
     if (hose >= 1 && hose <= static_cast<int>(litresOfHose.size())) {
         hist.fieldByName(litresOfHose[static_cast<std::size_t>(hose - 1)]).setAsFloat(line.Quantity);
         hist.fieldByName(moneyOfHose[static_cast<std::size_t>(hose - 1)]).setValue(db::moneyValue(line.TotalCurr));
@@ -112,27 +114,22 @@ void UpdatePayType(const log::ErrorLog& log, std::string_view name, text::Curren
 
 void WriteRepRec(const PrintReceipt& receipt, text::Currency saleVat)
 {
-    namespace f = field::RepRec;
-    db::Table repRec("TempData", "RepRec");
-    repRec.open();
-    repRec.append();
-    repRec.fieldByName(f::Invoice).setValue(receipt.Invoice);
-    repRec.fieldByName(f::Tendered).setValue(db::moneyValue(receipt.Tendered));
-    repRec.fieldByName(f::Change).setValue(db::moneyValue(receipt.Change));
-    repRec.fieldByName(f::Pump).setValue(receipt.Pump);
-    repRec.fieldByName(f::Total).setValue(db::moneyValue(receipt.Amount));
-    repRec.fieldByName(f::VAT).setValue(db::moneyValue(saleVat));
-    repRec.fieldByName(f::PayType).setValue(receipt.PayType);
-    repRec.fieldByName(f::Attendant).setValue(receipt.Attendant);
-    repRec.fieldByName(f::Cashier).setValue(receipt.SaleCashier);
-    repRec.fieldByName(f::Date).setValue(receipt.SaleDate);
-    repRec.fieldByName(f::Time).setValue(receipt.SaleTime);
-    repRec.fieldByName(f::Reprint).setAsBoolean(false);
-    repRec.fieldByName(f::PumpTotal).setValue(db::moneyValue(receipt.PumpTotal));
-    repRec.fieldByName(f::DiscountTotal).setValue(db::moneyValue(receipt.PumpTotal - receipt.DiscountedPumpTotal));
-    repRec.fieldByName(f::PPlDiscount).setValue(db::moneyValue(receipt.PplDiscount));
-    repRec.post();
-    repRec.close();
+    const row::RepRec reprint{.Invoice = receipt.Invoice,
+                              .Tendered = receipt.Tendered,
+                              .Change = receipt.Change,
+                              .Pump = receipt.Pump,
+                              .Total = receipt.Amount,
+                              .VAT = saleVat,
+                              .PayType = receipt.PayType,
+                              .Attendant = receipt.Attendant,
+                              .Cashier = receipt.SaleCashier,
+                              .Date = receipt.SaleDate,
+                              .Time = receipt.SaleTime,
+                              .Reprint = false,
+                              .PumpTotal = receipt.PumpTotal,
+                              .DiscountTotal = receipt.PumpTotal - receipt.DiscountedPumpTotal,
+                              .PPlDiscount = receipt.PplDiscount};
+    tables::rows::appendRow("TempData", "RepRec", reprint);
 }
 
 void DecreaseStock(const log::ErrorLog& log, std::string_view stockTable, std::string_view pluCode,

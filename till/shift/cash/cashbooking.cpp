@@ -7,6 +7,9 @@
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
 #include "tables/fieldnames/numberedfields.h"
+#include "tables/rows/appendrow.h"
+#include "tables/rows/cashpay.h"
+#include "tables/rows/droplog.h"
 
 #include <chrono>
 
@@ -34,25 +37,25 @@ void raisePayTypeDrop(int position, text::Currency amount)
 }
 
 // Both tables of bookings name their day and time alike.
-void stamp(db::Table& row, db::FieldName date, db::FieldName time, clock::LocalDateTime when)
+template <typename Row>
+void stamp(Row& row, clock::LocalDateTime when)
 {
     const auto day = std::chrono::floor<std::chrono::days>(when);
-    row.fieldByName(date).setAsDate(db::Date{day});
-    row.fieldByName(time).setAsTime(when - day);
+    row.Date = db::Date{day};
+    row.Time = when - day;
 }
 
 int appendDropLog(const DropBooking& drop)
 {
-    namespace f = field::DropLog;
+    row::DropLog logRow{.Till = tenderText(drop.tender),
+                        .Shift = text::tryStrToFloat(drop.shiftNumber),
+                        .Cashier = drop.bagNumber,
+                        .Amount = drop.amount};
+    stamp(logRow, drop.when);
     db::Table dropLog(kShiftFolder, "DropLog");
     dropLog.open();
     dropLog.append();
-    dropLog.fieldByName(f::Till).setAsString(tenderText(drop.tender));
-    if (const auto shift = text::tryStrToFloat(drop.shiftNumber))
-        dropLog.fieldByName(f::Shift).setAsFloat(*shift);
-    dropLog.fieldByName(f::Cashier).setAsString(drop.bagNumber);
-    stamp(dropLog, f::Date, f::Time, drop.when);
-    dropLog.fieldByName(f::Amount).setValue(db::moneyValue(drop.amount));
+    logRow.write(dropLog);
     dropLog.post();
     const int number = dropLog.recordCount();
     dropLog.close();
@@ -76,18 +79,13 @@ void appendDropType(const std::string& bagNumber, const DenominationCount& count
 
 void appendCashPay(const PayoutBooking& payout)
 {
-    namespace f = field::CashPay;
-    db::Table cashPay(kShiftFolder, "CashPay");
-    cashPay.open();
-    cashPay.append();
-    cashPay.fieldByName(f::Till).setAsString(payout.till);
-    cashPay.fieldByName(f::Description).setAsString(payout.description);
-    cashPay.fieldByName(f::Type).setAsString(payout.type);
-    cashPay.fieldByName(f::Cashier).setAsString(payout.cashier);
-    stamp(cashPay, f::Date, f::Time, payout.when);
-    cashPay.fieldByName(f::Amount).setValue(db::moneyValue(payout.amount));
-    cashPay.post();
-    cashPay.close();
+    row::CashPay payRow{.Till = payout.till,
+                        .Description = payout.description,
+                        .Type = payout.type,
+                        .Cashier = payout.cashier,
+                        .Amount = payout.amount};
+    stamp(payRow, payout.when);
+    tables::rows::appendRow(kShiftFolder, "CashPay", payRow);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/catalogue.h"
+#include "tables/rows/shiftend.h"
 #include "till/shift/close/shiftfields.h"
 
 #include <sstream>
@@ -109,20 +110,21 @@ void forgetBegun(int shift)
 
 void record(const PendingClose& close)
 {
+    const row::ShiftEnd entry{.Shift = close.Shift,
+                              .NewShift = close.NewShift,
+                              .TillName = close.TillName,
+                              .Report = joined(close.Report),
+                              .ReportOffset = static_cast<double>(close.ReportOffset),
+                              .PrintReport = close.PrintReport,
+                              .Settings = settingsText(close.Settings),
+                              .Done = static_cast<std::int32_t>(close.Done)};
     db::Table journal = journalTable();
     journal.open();
     if (journal.findKey({close.Shift}))
         journal.edit();
     else
         journal.append();
-    journal.fieldByName(f::Shift).setAsInteger(close.Shift);
-    journal.fieldByName(f::NewShift).setAsInteger(close.NewShift);
-    journal.fieldByName(f::TillName).setAsString(close.TillName);
-    journal.fieldByName(f::Report).setAsString(joined(close.Report));
-    journal.fieldByName(f::ReportOffset).setAsFloat(static_cast<double>(close.ReportOffset));
-    journal.fieldByName(f::PrintReport).setAsBoolean(close.PrintReport);
-    journal.fieldByName(f::Settings).setAsString(settingsText(close.Settings));
-    journal.fieldByName(f::Done).setAsInteger(close.Done);
+    entry.write(journal);
     journal.post();
     journal.close();
 }
@@ -137,16 +139,15 @@ std::optional<PendingClose> pending()
         journal.next();
     if (journal.eof())
         return std::nullopt;
-    PendingClose close;
-    close.Shift = static_cast<int>(journal.fieldByName(f::Shift).asInteger());
-    close.NewShift = static_cast<int>(journal.fieldByName(f::NewShift).asInteger());
-    close.TillName = journal.fieldByName(f::TillName).asString();
-    close.Report = linesOf(journal.fieldByName(f::Report).asString());
-    close.ReportOffset = static_cast<std::uintmax_t>(journal.fieldByName(f::ReportOffset).asFloat());
-    close.PrintReport = journal.fieldByName(f::PrintReport).asBoolean();
-    close.Settings = settingsOf(journal.fieldByName(f::Settings).asString());
-    close.Done = static_cast<std::uint32_t>(journal.fieldByName(f::Done).asInteger());
-    return close;
+    const auto entry = row::ShiftEnd::read(journal);
+    return PendingClose{.Shift = entry.Shift.value_or(0),
+                        .NewShift = entry.NewShift.value_or(0),
+                        .TillName = entry.TillName,
+                        .Report = linesOf(entry.Report),
+                        .ReportOffset = static_cast<std::uintmax_t>(entry.ReportOffset.value_or(0.0)),
+                        .PrintReport = entry.PrintReport.value_or(false),
+                        .Settings = settingsOf(entry.Settings),
+                        .Done = static_cast<std::uint32_t>(entry.Done.value_or(0))};
 }
 
 void markDone(int shift, FileStep step)

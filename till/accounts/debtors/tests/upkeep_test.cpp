@@ -130,7 +130,7 @@ TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndSta
     answer(alreadyUsed("1003"), ui::Answer::Yes);
     EXPECT_EQ(upkeep.edDebNumEnter("1003"), DebtorUpkeep::Entry::Editing);
     EXPECT_EQ(upkeep.accountNumberText(), "1003");
-    EXPECT_TRUE(upkeep.account()->Disable);
+    EXPECT_EQ(upkeep.account()->Disable, true);
     EXPECT_EQ(upkeep.account()->OpenDate, "2023/05/02");
 
     EXPECT_EQ(upkeep.edDebNumEnter("2001"), DebtorUpkeep::Entry::Added);
@@ -146,7 +146,7 @@ TEST_F(UpkeepTest, AnExistingNumberIsEditedOnlyWhenAskedAndKeepsItsOpeningAndSta
 
 TEST_F(UpkeepTest, FieldsPostTheirRecordButNeverItsTag)
 {
-    ASSERT_TRUE(upkeep.postAccount([](DebtorFields& d) {
+    ASSERT_TRUE(upkeep.postAccount([](row::DebtMast& d) {
         d.AccLimit = money("60000.00");
         d.Pcode = "123456";
         d.TagNumber = JohnsTag;
@@ -154,11 +154,29 @@ TEST_F(UpkeepTest, FieldsPostTheirRecordButNeverItsTag)
     const auto account = domain::accounts::findDebtorAccount(1001);
     EXPECT_EQ(account->AccLimit, money("60000.00"));
     EXPECT_EQ(account->TagNumber, "");
-    ASSERT_TRUE(upkeep.postVehicle([](VehicleFields& v) {
+    ASSERT_TRUE(upkeep.postVehicle([](row::DebtVech& v) {
         v.Driver = "K MOTAUNG";
         v.TagNumber = JohnsTag;
     }));
     EXPECT_EQ(tagOf("DebtVech", "CA 123-456", dv::TagNumber), "");
+}
+
+TEST_F(UpkeepTest, APostedFieldKeepsTheBalanceBookedSinceTheAccountWasShown)
+{
+    {
+        db::Table debtors("PermData", "DebtMast");
+        debtors.open();
+        ASSERT_TRUE(debtors.findKey({1001.0}));
+        debtors.edit();
+        debtors.fieldByName(dm::RunningTotal).setAsMoney({12345000});
+        debtors.post();
+    }
+    ASSERT_TRUE(upkeep.postAccount([](row::DebtMast& d) { d.AccName = "DEMO HAULAGE CC"; }));
+    db::Table debtors("PermData", "DebtMast");
+    debtors.open();
+    ASSERT_TRUE(debtors.findKey({1001.0}));
+    EXPECT_EQ(debtors.fieldByName(dm::AccName).asString(), "DEMO HAULAGE CC");
+    EXPECT_EQ(debtors.fieldByName(dm::RunningTotal).asMoney(), (db::MoneyUnits{12345000}));
 }
 
 TEST_F(UpkeepTest, ARegistrationOnAnotherAccountCannotBeAddedHere)

@@ -168,11 +168,11 @@ void TfrmDebtors::buildAccountFields(QFormLayout* form)
     fields_->enterMovesOn({DBEdit101});
     connect(cbForceOrder, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
-            upkeep_.postAccount([on](DebtorFields& d) { d.ForceOrder = on; });
+            upkeep_.postAccount([on](row::DebtMast& d) { d.ForceOrder = on; });
     });
     connect(cbDisable, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
-            upkeep_.postAccount([on](DebtorFields& d) { d.Disable = on; });
+            upkeep_.postAccount([on](row::DebtMast& d) { d.Disable = on; });
     });
 }
 
@@ -226,7 +226,7 @@ void TfrmDebtors::buildVehicleFields(QFormLayout* form)
     fields_->enterMovesOn({DBEdit11});
     connect(cbVehicleForceOrder, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
-            upkeep_.postVehicle([on](VehicleFields& v) { v.ForceOrder = on; });
+            upkeep_.postVehicle([on](row::DebtVech& v) { v.ForceOrder = on; });
     });
 }
 
@@ -244,14 +244,14 @@ void TfrmDebtors::showRecords()
     showing_ = true;
     const auto& account = upkeep_.account();
     edDebNum->setText(shownText(upkeep_.accountNumberText()));
-    edDeposit->setText(account ? shownText(fixedAmount(account->Deposit)) : QString());
+    edDeposit->setText(account ? shownText(fixedAmount(account->Deposit.value_or(text::Currency()))) : QString());
     edAccName->setText(account ? shownText(account->AccName) : QString());
     edPAdress1->setText(account ? shownText(account->PAdress1) : QString());
     edPAdress2->setText(account ? shownText(account->PAdress2) : QString());
     edPcode->setText(account ? shownText(account->Pcode) : QString());
-    edAccLimit->setText(account ? shownText(fixedAmount(account->AccLimit)) : QString());
-    cbForceOrder->setChecked(account && account->ForceOrder);
-    cbDisable->setChecked(account && account->Disable);
+    edAccLimit->setText(account ? shownText(fixedAmount(account->AccLimit.value_or(text::Currency()))) : QString());
+    cbForceOrder->setChecked(account && account->ForceOrder.value_or(false));
+    cbDisable->setChecked(account && account->Disable.value_or(false));
     DBEdit101->setText(shownText(upkeep_.accountTagField));
     lblMessage->setText(shownText(upkeep_.lblMessage()));
     const auto& vehicle = upkeep_.vehicle();
@@ -259,7 +259,7 @@ void TfrmDebtors::showRecords()
     edDriver->setText(vehicle ? shownText(vehicle->Driver) : QString());
     edStardOd->setText(vehicle ? shownText(vehicle->StardOd) : QString());
     edRunningOd->setText(vehicle ? shownText(vehicle->RunningOd) : QString());
-    cbVehicleForceOrder->setChecked(vehicle && vehicle->ForceOrder);
+    cbVehicleForceOrder->setChecked(vehicle && vehicle->ForceOrder.value_or(false));
     DBEdit11->setText(shownText(upkeep_.vehicleTagField));
     lblMessage1->setText(shownText(upkeep_.lblMessage1()));
     showing_ = false;
@@ -323,7 +323,7 @@ void TfrmDebtors::postAccountField(QLineEdit* field)
         desk_.prompter.information(DebtorUpkeep::PostFailedMessage);
         return;
     }
-    upkeep_.postAccount([&](DebtorFields& d) {
+    upkeep_.postAccount([&](row::DebtMast& d) {
         if (field == edDeposit)
             d.Deposit = *amount;
         else if (field == edAccLimit)
@@ -342,7 +342,7 @@ void TfrmDebtors::postAccountField(QLineEdit* field)
 void TfrmDebtors::postVehicleField(QLineEdit* field)
 {
     const std::string text = fieldText(field);
-    upkeep_.postVehicle([&](VehicleFields& v) {
+    upkeep_.postVehicle([&](row::DebtVech& v) {
         if (field == edDriver)
             v.Driver = text;
         else if (field == edStardOd)
