@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Checks that every source and every header compiles on its own.
+"""Checks that every header that no source includes first compiles on its own.
 
-Unity batches let a file lean on the includes of the file before it in its batch; this check
-configures a build without batches and compiles each .cpp, and each header that no .cpp includes
-first alone in a file of its own, with -fsyntax-only. It fails with the list of files that do not
-compile.
+The test build compiles each source alone (no unity batches), so a source, and the header it
+includes first, cannot lean on another file's includes. This check compiles each remaining header
+alone in a file of its own, with -fsyntax-only and the flags of the targets nearest it, taken from
+the test build's compile commands, without the shared precompiled header. It fails with the list
+of headers that do not compile.
 """
 
 import argparse
@@ -18,35 +19,33 @@ import subprocess
 import sys
 
 SOURCE_ROOT = pathlib.Path(__file__).resolve().parent.parent
-# Targets whose outputs sources include: they are built before the check.
-GENERATED_HEADERS_TARGETS = ["qem_fieldnames_header"]
 # A compile-fail test's second object is meant not to compile.
 COMPILE_FAIL_DEFINE = "-DQEM_COMPILE_FAIL"
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
-def configure(build_dir):
-    subprocess.run(["cmake", "-S", str(SOURCE_ROOT), "-B", str(build_dir), "-G", "Ninja",
-                    "-DCMAKE_BUILD_TYPE=Debug", "-DCMAKE_CXX_FLAGS_DEBUG=-O0", "-DQEM_UNITY_BUILD=OFF"],
-                   check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(build_dir), "--target", *GENERATED_HEADERS_TARGETS],
-                   check=True, stdout=subprocess.DEVNULL)
-
-
 def syntax_only(arguments):
-    """The compile command cut down to a syntax check: no launcher, no source, output or dependency file."""
+    """The compile command cut down to a syntax check: no launcher, no source, output, dependency file
+    or precompiled header."""
     if pathlib.Path(arguments[0]).name == "ccache":
         arguments = arguments[1:]
     kept = []
     skip_next = False
-    for argument in arguments:
+    for index, argument in enumerate(arguments):
         if skip_next:
             skip_next = False
         elif argument in ("-c", "-o", "-MF", "-MT", "-MQ"):
             skip_next = True
-        elif argument not in ("-MD", "-MMD"):
+        elif argument == "-include" and arguments[index + 1].endswith("cmake_pch.hxx"):
+            skip_next = True
+        elif argument not in ("-MD", "-MMD", "-Winvalid-pch"):
             kept.append(argument)
     return kept + ["-fsyntax-only"]
+
+
+def built_without_batches(build_dir):
+    cache = (build_dir / "CMakeCache.txt").read_text()
+    return re.search(r"^QEM_UNITY_BUILD:BOOL=OFF$", cache, re.MULTILINE) is not None
 
 
 def compile_commands(build_dir):
@@ -111,14 +110,13 @@ def check(job):
 
 
 def jobs(commands, headers):
-    """A source with its own command; a header with those of the targets nearest it, since a folder
-    may hold a library and the test helpers beside it."""
+    """Each header with the commands of the targets nearest it, since a folder may hold a library and
+    the test helpers beside it."""
     commands_by_folder = {}
     for source, (directory, flags) in sorted(commands.items()):
         folder_commands = commands_by_folder.setdefault(source.parent, [])
         if (directory, flags) not in folder_commands:
             folder_commands.append((directory, flags))
-        yield source.relative_to(SOURCE_ROOT), [(directory, flags + [str(source)])], None
     for header in headers:
         relative = header.relative_to(SOURCE_ROOT)
         candidates = [(directory, flags + ["-x", "c++", "-"])
@@ -128,12 +126,15 @@ def jobs(commands, headers):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build-dir", default=str(SOURCE_ROOT / "build" / "standalone"))
+    parser.add_argument("--build-dir", default=os.environ.get("QEM_BUILD_DIR", str(SOURCE_ROOT / "build" / "test")),
+                        help="a configured build without unity batches (scripts/test.sh makes one)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     args = parser.parse_args()
     build_dir = pathlib.Path(args.build_dir).resolve()
 
-    configure(build_dir)
+    if not built_without_batches(build_dir):
+        print(f"{build_dir} is built in unity batches: its sources were not compiled alone", file=sys.stderr)
+        return 1
     commands = compile_commands(build_dir)
     headers = unchecked_headers(tracked_headers(), commands)
     offenders = []
@@ -142,7 +143,7 @@ def main():
             if returncode != 0:
                 offenders.append(label)
                 print(f"--- {label}\n{errors}", file=sys.stderr)
-    print(f"{len(commands)} sources and {len(headers)} headers checked")
+    print(f"{len(headers)} headers checked")
     if offenders:
         print("Not compiling on their own:", *offenders, sep="\n  ", file=sys.stderr)
         return 1

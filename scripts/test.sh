@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite and runs every test.
 # Tests build unoptimised and without debug information: that halves the build time.
+# Each source compiles alone (no unity batches), so a source that does not include what it uses
+# fails here; the shared precompiled headers keep that affordable.
 # Warnings stop the build only when asked (QEM_WERROR=ON, as CI asks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The compiler cache keys on paths below the checkout, so a clone in another folder reuses what an
-# earlier build of the same sources left in it.
+# The compiler cache keys on paths below the checkout, so a clone in another folder reuses what
+# an earlier build of the same sources left in it; it caches compiles that use a precompiled
+# header only with these sloppinesses.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/test}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_WERROR="${QEM_WERROR:-OFF}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_UNITY_BUILD=OFF \
+  -DQEM_WERROR="${QEM_WERROR:-OFF}"
 cmake --build "$build" --parallel "$(nproc)"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
