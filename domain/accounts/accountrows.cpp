@@ -1,83 +1,67 @@
 #include "domain/accounts/accountrows.h"
 
-#include "platform/db/moneyfield.h"
-#include "platform/db/table.h"
+#include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
-#include "tables/fieldnames.h"
 
 namespace qem::domain::accounts {
 
-namespace {
-
-using db::moneyValue;
-namespace dt = field::DebTrans;
-
-}  // namespace
-
-void appendRow(std::string_view alias, std::string_view table, const FieldValues& fields)
+template <typename Line>
+Line documentLine(const AccountDocument& document)
 {
-    db::Table rows(alias, table);
-    rows.open();
-    rows.append();
-    for (const auto& [name, value] : fields)
-        rows.fieldByName(name).setValue(value);
-    rows.post();
-    rows.close();
+    Line row;
+    row.Number = document.number;
+    row.ReceiptNumber = document.number;
+    row.AccNum = document.accNum;
+    row.AccName = document.accName;
+    row.Date = document.date;
+    row.Time = document.time;
+    row.Period = document.period;
+    return row;
 }
 
-std::string_view aliasOf(LedgerTable table) { return table == LedgerTable::Permanent ? "PermData" : "TempData"; }
-
-FieldValues documentFields(const AccountDocument& document)
-{
-    return {
-        {dt::Number, document.number},
-        {dt::ReceiptNumber, document.number},
-        {dt::AccNum, db::Value::number(document.accNum)},
-        {dt::AccName, document.accName},
-        {dt::Date, document.date},
-        {dt::Time, document.time},
-        {dt::Period, db::Value::integer(document.period)},
-    };
-}
-
-FieldValues saleLineFields(const AccountSaleTexts& sale, const AccountSaleLine& line)
+template <typename Line>
+Line saleLine(const AccountDocument& document, const AccountSaleTexts& sale, const AccountSaleLine& line)
 {
     const text::Currency zero;
-    FieldValues fields{
-        {dt::Registration, sale.registration},
-        {dt::Description, sale.description},
-        {dt::OrderNum, sale.orderNum},
-        {dt::Attendant, sale.attendant},
-        {dt::Shift, db::Value::integer(sale.shift)},
-        {dt::ItemDescription, line.description},
-        {dt::Receipt, moneyValue(line.charged)},
-        {dt::StardOD, line.fuel ? text::floatToStr(line.quantity) : std::string("0")},
-        {dt::PluTotal, moneyValue(line.fuel ? zero : line.charged)},
-        {dt::FuelTotal, moneyValue(line.fuel ? line.charged : zero)},
-        {dt::PumpTotal, moneyValue(line.fuel ? line.pumpTotal : zero)},
-        {dt::DiscountTotal, moneyValue(line.fuel ? line.pumpTotal - line.charged : zero)},
-        {dt::PPLDiscount, moneyValue(line.fuel ? line.pplDiscount : zero)},
-        {dt::FleetNum, line.fleetNum},
-        {dt::OdoNum, line.odoNum},
-        {dt::DriverName, line.driverName},
-        {dt::DriverNum, line.driverNum},
-        {dt::MecOpen, line.mecOpen},
-        {dt::MecClose, line.mecClose},
-        {dt::ElecOpen, line.elecOpen},
-        {dt::ElecClose, line.elecClose},
-    };
+    Line row = documentLine<Line>(document);
+    row.Registration = sale.registration;
+    row.Description = sale.description;
+    row.OrderNum = sale.orderNum;
+    row.Attendant = sale.attendant;
+    row.Shift = sale.shift;
+    row.ItemDescription = line.description;
+    row.Receipt = line.charged;
     if (sale.paysAtTill)
-        fields.emplace_back(dt::Payment, moneyValue(line.charged));
+        row.Payment = line.charged;
+    row.StardOD = line.fuel ? text::floatToStr(line.quantity) : std::string("0");
+    row.PluTotal = line.fuel ? zero : line.charged;
+    row.FuelTotal = line.fuel ? line.charged : zero;
+    row.PumpTotal = line.fuel ? line.pumpTotal : zero;
+    row.DiscountTotal = line.fuel ? line.pumpTotal - line.charged : zero;
+    row.PPLDiscount = line.fuel ? line.pplDiscount : zero;
+    row.FleetNum = line.fleetNum;
+    row.OdoNum = line.odoNum;
+    row.DriverName = line.driverName;
+    row.DriverNum = line.driverNum;
+    row.MecOpen = line.mecOpen;
+    row.MecClose = line.mecClose;
+    row.ElecOpen = line.elecOpen;
+    row.ElecClose = line.elecClose;
     if (line.fuel) {
-        fields.emplace_back(dt::Pump, line.pump);
-        fields.emplace_back(dt::Hose, line.hose);
-        fields.emplace_back(dt::Liters, line.quantity);
+        row.Pump = text::strToInt(line.pump);
+        row.Hose = text::strToInt(line.hose);
+        row.Liters = line.quantity;
     } else {
-        fields.emplace_back(dt::PluCode, line.pluCode);
-        fields.emplace_back(dt::Quantity, line.quantity);
+        row.PluCode = line.pluCode;
+        row.Quantity = line.quantity;
     }
-    return fields;
+    return row;
 }
+
+template PermanentLine documentLine<PermanentLine>(const AccountDocument&);
+template ShiftLine documentLine<ShiftLine>(const AccountDocument&);
+template PermanentLine saleLine<PermanentLine>(const AccountDocument&, const AccountSaleTexts&, const AccountSaleLine&);
+template ShiftLine saleLine<ShiftLine>(const AccountDocument&, const AccountSaleTexts&, const AccountSaleLine&);
 
 std::string saleDescription(LedgerTable table, std::string_view invoice, std::string_view registration,
                             std::string_view odometer)
@@ -90,32 +74,23 @@ std::string saleDescription(LedgerTable table, std::string_view invoice, std::st
     return "Inv - " + i + " - " + r + " " + o;
 }
 
-FieldValues saleReportFields(double accNum, std::string_view accName, std::string_view invoice, text::Currency amount)
+row::DebtRep saleReport(double accNum, std::string_view accName, std::string_view invoice, text::Currency amount)
 {
-    namespace dr = field::DebtRep;
-    return {
-        {dr::AccNum, db::Value::number(accNum)},
-        {dr::AccName, accName},
-        {dr::ReceiptNumber, invoice},
-        {dr::Amount, moneyValue(amount)},
-    };
+    return {.AccNum = accNum, .AccName = std::string(accName), .ReceiptNumber = std::string(invoice), .Amount = amount};
 }
 
-FieldValues paymentReportFields(const PaymentReport& report)
+row::DebtRep paymentReport(const PaymentReport& report)
 {
-    namespace dr = field::DebtRep;
-    return {
-        {dr::AccNum, db::Value::number(report.accNum)},
-        {dr::AccName, report.accName},
-        {dr::Description, report.description},
-        {dr::ReceiptNumber, report.receiptNumber},
-        {dr::Date, report.date},
-        {dr::Time, report.time},
-        {dr::Payment, moneyValue(report.payment)},
-        {dr::Period, report.period},
-        {dr::Shift, report.shift},
-        {dr::StardOd, report.tender},
-    };
+    return {.AccNum = report.accNum,
+            .AccName = report.accName,
+            .ReceiptNumber = report.receiptNumber,
+            .Date = report.date,
+            .Time = report.time,
+            .Description = report.description,
+            .Payment = report.payment,
+            .Period = report.period,
+            .Shift = report.shift,
+            .StardOd = report.tender};
 }
 
 }  // namespace qem::domain::accounts

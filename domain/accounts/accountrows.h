@@ -2,27 +2,22 @@
 // The rows the till appends to its account tables: the permanent and the shift's DebTrans (one
 // row per transaction line), the shift's DebtRep (one row per account sale or payment) and COD.
 // Each builder gives the fields its writer fills; every other field of the row stays empty.
-// The till only ever appends to these tables.
+// The till only ever appends to these tables (tables/rows/appendrow.h).
 
-#include "platform/db/fieldname.h"
-#include "platform/db/value.h"
 #include "platform/text/currency.h"
+#include "tables/rows/debtrans.h"
+#include "tables/rows/debtrep.h"
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace qem::domain::accounts {
 
-using FieldValues = std::vector<std::pair<db::FieldName, db::Value>>;
-
-// Appends one row with these fields to the table of the alias. Throws the engine's errors.
-void appendRow(std::string_view alias, std::string_view table, const FieldValues& fields);
-
-// The permanent DebTrans (PermData), which the back office takes over, and the open shift's (TempData).
+// The permanent DebTrans (PermData), which the back office takes over, and the open shift's
+// (TempData): the same fields but for their reserves.
+using PermanentLine = row::DebTrans::PermData;
+using ShiftLine = row::DebTrans::TempData;
 enum class LedgerTable { Permanent, Shift };
-std::string_view aliasOf(LedgerTable table);
 
 // What every DebTrans row of one document carries: its number (invoice or receipt) as Number
 // and ReceiptNumber, the account, the booking's date and time texts and the period.
@@ -34,7 +29,9 @@ struct AccountDocument {
     std::string time;
     int period = 0;
 };
-FieldValues documentFields(const AccountDocument& document);
+// A DebTrans row (PermanentLine or ShiftLine) with the document's fields only.
+template <typename Line>
+Line documentLine(const AccountDocument& document);
 
 // One line of a sale booked to an account.
 struct AccountSaleLine {
@@ -68,9 +65,17 @@ struct AccountSaleTexts {
     bool paysAtTill = false;  // Payment = Receipt, so the line leaves the balance as it was
 };
 
-// The line's own fields: the charge (and payment), litres or quantity, the totals of fuel and
-// shop, the discount, the vehicle and totaliser data.
-FieldValues saleLineFields(const AccountSaleTexts& sale, const AccountSaleLine& line);
+// The document's DebTrans row of a sale line: the charge (and payment), litres or quantity, the
+// totals of fuel and shop (0 for the other kind), the discount, the vehicle and totaliser data.
+// Throws text::ConvertError when a fuel line's pump or hose is not a whole number.
+template <typename Line>
+Line saleLine(const AccountDocument& document, const AccountSaleTexts& sale, const AccountSaleLine& line);
+
+extern template PermanentLine documentLine<PermanentLine>(const AccountDocument&);
+extern template ShiftLine documentLine<ShiftLine>(const AccountDocument&);
+extern template PermanentLine saleLine<PermanentLine>(const AccountDocument&, const AccountSaleTexts&,
+                                                      const AccountSaleLine&);
+extern template ShiftLine saleLine<ShiftLine>(const AccountDocument&, const AccountSaleTexts&, const AccountSaleLine&);
 
 // A sale's DebTrans description: "1041-ABC123GP-45210" in the permanent table and
 // "Inv - 1041 - ABC123GP 45210" in the shift's.
@@ -78,7 +83,7 @@ std::string saleDescription(LedgerTable table, std::string_view invoice, std::st
                             std::string_view odometer);
 
 // A DebtRep row of a sale: the account, the amount booked and the invoice.
-FieldValues saleReportFields(double accNum, std::string_view accName, std::string_view invoice, text::Currency amount);
+row::DebtRep saleReport(double accNum, std::string_view accName, std::string_view invoice, text::Currency amount);
 
 // A DebtRep row of a payment: "ACCOUNT PAYMENTS" of the shift report groups them by tender (StardOd).
 struct PaymentReport {
@@ -93,6 +98,6 @@ struct PaymentReport {
     std::string shift;
     std::string tender;
 };
-FieldValues paymentReportFields(const PaymentReport& report);
+row::DebtRep paymentReport(const PaymentReport& report);
 
 }  // namespace qem::domain::accounts

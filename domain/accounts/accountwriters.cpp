@@ -1,22 +1,16 @@
 #include "domain/accounts/accountwriters.h"
 
 #include "domain/accounts/ledgerbooking.h"
-#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "tables/rows/appendrow.h"
+#include "tables/rows/cod.h"
 
 namespace qem::domain::accounts {
 
 namespace {
 
-using db::moneyValue;
-namespace dt = field::DebTrans;
-
-FieldValues joined(FieldValues first, const FieldValues& second)
-{
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
+using tables::rows::appendRow;
 
 AccountDocument saleDocument(const AccountSaleHeader& header, double accNum, const std::string& accName)
 {
@@ -27,6 +21,18 @@ AccountSaleTexts saleTexts(const AccountSaleHeader& header, LedgerTable table, b
 {
     return {header.registration, saleDescription(table, header.invoice, header.registration, header.odometer),
             header.orderNum, header.attendant, header.shift, paysAtTill};
+}
+
+// The same row in both ledgers.
+template <typename Line>
+Line paymentLine(const AccountPayment& payment)
+{
+    Line row = documentLine<Line>(payment.document);
+    row.Description = payment.description;
+    row.Receipt = text::Currency{};
+    row.Payment = payment.amount;
+    row.Shift = payment.shift;
+    return row;
 }
 
 void recordVehicleOdometer(const std::string& registration, const std::string& odometer)
@@ -86,21 +92,22 @@ AccountSaleTotals bookDebtorSale(const DebtorAccount& account, const AccountSale
     LedgerBooking booking;
     for (AccountSaleLine line : lines) {
         line.odoNum = header.previousOdometer;
-        const FieldValues own = saleLineFields(saleTexts(header, LedgerTable::Permanent, paysAtTill), line);
-        booking.append(joined(joined(documentFields(document), own), {{dt::RunningOd, header.odometer}}));
+        auto permanent =
+            saleLine<PermanentLine>(document, saleTexts(header, LedgerTable::Permanent, paysAtTill), line);
+        permanent.RunningOd = header.odometer;
+        booking.append(permanent);
         appendRow("TempData", "DebTrans",
-                  joined(documentFields(document), saleLineFields(saleTexts(header, LedgerTable::Shift, paysAtTill), line)));
+                  saleLine<ShiftLine>(document, saleTexts(header, LedgerTable::Shift, paysAtTill), line));
     }
     booking.postToAccounts();
     const AccountSaleTotals totals = totalsOf(account, lines);
     recordVehicleOdometer(header.registration, header.odometer);
 
-    namespace dr = field::DebtRep;
-    FieldValues report = saleReportFields(account.AccNum, account.AccName, header.invoice, totals.charged);
-    report.emplace_back(dr::Receipt, moneyValue(totals.discount));
+    row::DebtRep report = saleReport(account.AccNum, account.AccName, header.invoice, totals.charged);
+    report.Receipt = totals.discount;
     if (tender) {
-        report.emplace_back(dr::Payment, moneyValue(totals.charged));
-        report.emplace_back(dr::StardOd, *tender);
+        report.Payment = totals.charged;
+        report.StardOd = *tender;
     }
     appendRow("TempData", "DebtRep", report);
     return totals;
@@ -109,25 +116,23 @@ AccountSaleTotals bookDebtorSale(const DebtorAccount& account, const AccountSale
 void bookDebtorPayment(const AccountPayment& payment)
 {
     const AccountDocument& d = payment.document;
-    const FieldValues row = joined(documentFields(d), {{dt::Description, payment.description},
-                                                       {dt::Payment, moneyValue(payment.amount)},
-                                                       {dt::Receipt, moneyValue(text::Currency{})},
-                                                       {dt::Shift, db::Value::integer(payment.shift)}});
     LedgerBooking booking;
-    booking.append(row);
+    booking.append(paymentLine<PermanentLine>(payment));
     booking.postToAccounts();
-    appendRow("TempData", "DebTrans", row);
+    appendRow("TempData", "DebTrans", paymentLine<ShiftLine>(payment));
     appendRow("TempData", "DebtRep",
-              paymentReportFields({d.accNum, d.accName, payment.description, d.number, d.date, d.time, payment.amount,
-                                   std::to_string(d.period), std::to_string(payment.shift), payment.tender}));
+              paymentReport({d.accNum, d.accName, payment.description, d.number, d.date, d.time, payment.amount,
+                             std::to_string(d.period), std::to_string(payment.shift), payment.tender}));
 }
 
 void bookManualInvoice(const ManualInvoice& invoice)
 {
+    auto row = documentLine<PermanentLine>(invoice.document);
+    row.Description = invoice.description;
+    row.Receipt = invoice.amount;
+    row.Shift = invoice.shift;
     LedgerBooking booking;
-    booking.append(joined(documentFields(invoice.document), {{dt::Description, invoice.description},
-                                                             {dt::Receipt, moneyValue(invoice.amount)},
-                                                             {dt::Shift, db::Value::integer(invoice.shift)}}));
+    booking.append(row);
     booking.postToAccounts();
 }
 
@@ -139,37 +144,35 @@ text::Currency bookFirmSale(const AccountSaleHeader& header, double accNum, cons
     for (const AccountSaleLine& line : lines) {
         total += line.charged;
         appendRow("TempData", "DebTrans",
-                  joined(documentFields(document), saleLineFields(saleTexts(header, LedgerTable::Shift, false), line)));
+                  saleLine<ShiftLine>(document, saleTexts(header, LedgerTable::Shift, false), line));
     }
-    appendRow("TempData", "DebtRep", saleReportFields(accNum, accName, header.invoice, total));
+    appendRow("TempData", "DebtRep", saleReport(accNum, accName, header.invoice, total));
     return total;
 }
 
-void bookFirmPayment(const PaymentReport& report) { appendRow("TempData", "DebtRep", paymentReportFields(report)); }
+void bookFirmPayment(const PaymentReport& report) { appendRow("TempData", "DebtRep", paymentReport(report)); }
 
 void bookCodSale(const CodSale& sale)
 {
-    namespace c = field::COD;
-    const text::Currency zero;
     appendRow("PermData", "COD",
-              {{c::accnum, sale.accnum},
-               {c::accname, sale.accname},
-               {c::reg, sale.reg},
-               {c::add1, sale.add1},
-               {c::add2, sale.add2},
-               {c::add3, sale.add3},
-               {c::ref, sale.ref},
-               {c::tel, sale.tel},
-               {c::date, sale.date},
-               {c::time, sale.time},
-               {c::invtotal, moneyValue(sale.invtotal)},
-               {c::paytotal, moneyValue(sale.autoPay ? sale.invtotal : zero)},
-               {c::total, moneyValue(zero)},
-               {c::paid, sale.autoPay},
-               {c::shift, sale.shift},
-               {c::InvNu, sale.invoice},
-               {c::Description, sale.description},
-               {c::liters, sale.liters}});
+              row::COD{.accnum = sale.accnum,
+                       .accname = sale.accname,
+                       .reg = sale.reg,
+                       .add1 = sale.add1,
+                       .add2 = sale.add2,
+                       .add3 = sale.add3,
+                       .ref = sale.ref,
+                       .tel = sale.tel,
+                       .date = sale.date,
+                       .time = sale.time,
+                       .invtotal = sale.invtotal,
+                       .paytotal = sale.autoPay ? sale.invtotal : text::Currency{},
+                       .total = text::Currency{},
+                       .paid = sale.autoPay,
+                       .shift = sale.shift,
+                       .InvNu = sale.invoice,
+                       .Description = sale.description,
+                       .liters = sale.liters});
 }
 
 }  // namespace qem::domain::accounts

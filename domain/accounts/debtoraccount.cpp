@@ -1,9 +1,8 @@
 #include "domain/accounts/debtoraccount.h"
 
-#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/floatformat.h"
-#include "tables/fieldnames.h"
+#include "tables/rows/debtmast.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,30 +12,33 @@ namespace qem::domain::accounts {
 
 namespace {
 
-namespace dm = field::DebtMast;
-
-constexpr std::array<db::FieldName, DiscountGrades> DiscountGradeFields{
-    dm::DiscountGrade1, dm::DiscountGrade2, dm::DiscountGrade3, dm::DiscountGrade4, dm::DiscountGrade5,
-    dm::DiscountGrade6, dm::DiscountGrade7, dm::DiscountGrade8, dm::DiscountGrade9, dm::DiscountGrade10,
+using DiscountGradeMember = std::optional<text::Currency> row::DebtMast::*;
+constexpr std::array<DiscountGradeMember, DiscountGrades> DiscountGradeMembers{
+    &row::DebtMast::DiscountGrade1, &row::DebtMast::DiscountGrade2, &row::DebtMast::DiscountGrade3,
+    &row::DebtMast::DiscountGrade4, &row::DebtMast::DiscountGrade5, &row::DebtMast::DiscountGrade6,
+    &row::DebtMast::DiscountGrade7, &row::DebtMast::DiscountGrade8, &row::DebtMast::DiscountGrade9,
+    &row::DebtMast::DiscountGrade10,
 };
 
+// A blank field reads as 0, false or "".
 DebtorAccount readAccount(db::Table& t)
 {
-    using db::moneyOf;
+    const row::DebtMast r = row::DebtMast::read(t);
+    const text::Currency none;
     DebtorAccount a;
-    a.AccNum = t.fieldByName(dm::AccNum).asFloat();
-    a.AccName = t.fieldByName(dm::AccName).asString();
-    a.Disable = t.fieldByName(dm::Disable).asBoolean();
-    a.ForceOrder = t.fieldByName(dm::ForceOrder).asBoolean();
-    a.AllowDiscount = t.fieldByName(dm::AllowDiscount).asBoolean();
-    a.AllowPriceGroups = t.fieldByName(dm::AllowPriceGroups).asBoolean();
-    a.PosAdress3 = t.fieldByName(dm::PosAdress3).asString();
-    a.TagNumber = t.fieldByName(dm::TagNumber).asString();
-    a.RunningTotalFC = moneyOf(t.fieldByName(dm::RunningTotalFC));
-    a.RunningTotalBO = moneyOf(t.fieldByName(dm::RunningTotalBO));
-    a.AccLimit = moneyOf(t.fieldByName(dm::AccLimit));
-    for (std::size_t g = 0; g < DiscountGradeFields.size(); ++g)
-        a.DiscountGrade[g] = moneyOf(t.fieldByName(DiscountGradeFields[g]));
+    a.AccNum = r.AccNum.value_or(0);
+    a.AccName = r.AccName;
+    a.Disable = r.Disable.value_or(false);
+    a.ForceOrder = r.ForceOrder.value_or(false);
+    a.AllowDiscount = r.AllowDiscount.value_or(false);
+    a.AllowPriceGroups = r.AllowPriceGroups.value_or(false);
+    a.PosAdress3 = r.PosAdress3;
+    a.TagNumber = r.TagNumber;
+    a.RunningTotalFC = r.RunningTotalFC.value_or(none);
+    a.RunningTotalBO = r.RunningTotalBO.value_or(none);
+    a.AccLimit = r.AccLimit.value_or(none);
+    for (std::size_t g = 0; g < DiscountGradeMembers.size(); ++g)
+        a.DiscountGrade[g] = (r.*DiscountGradeMembers[g]).value_or(none);
     return a;
 }
 

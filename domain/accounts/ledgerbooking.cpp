@@ -4,30 +4,15 @@
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "tables/rows/appendrow.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <string_view>
 
 namespace qem::domain::accounts {
 
 namespace {
 
 namespace dm = field::DebtMast;
-namespace dt = field::DebTrans;
-
-const db::Value* valueOf(const FieldValues& row, db::FieldName name)
-{
-    const auto found = std::ranges::find_if(
-        row, [name](const auto& field) { return std::string_view(field.first) == std::string_view(name); });
-    return found == row.end() ? nullptr : &found->second;
-}
-
-text::Currency moneyIn(const FieldValues& row, db::FieldName name)
-{
-    const db::Value* value = valueOf(row, name);
-    return value ? text::Currency::fromRaw(value->asMoney().units) : text::Currency{};
-}
 
 // PermReceipt and Permpayment are floating fields.
 void addToFloatTotal(db::Table& account, db::FieldName total, text::Currency amount)
@@ -47,7 +32,10 @@ BalanceChange& BalanceChange::operator+=(const BalanceChange& other)
     return *this;
 }
 
-BalanceChange changeOf(const FieldValues& row) { return {moneyIn(row, dt::Receipt), moneyIn(row, dt::Payment)}; }
+BalanceChange changeOf(const PermanentLine& row)
+{
+    return {row.Receipt.value_or(text::Currency{}), row.Payment.value_or(text::Currency{})};
+}
 
 void addToPeriodTotals(db::Table& account, const BalanceChange& change)
 {
@@ -69,13 +57,12 @@ void moveAccountTotals(double accNum, const BalanceChange& change)
     debtors.close();
 }
 
-void LedgerBooking::append(const FieldValues& row)
+void LedgerBooking::append(const PermanentLine& row)
 {
-    const db::Value* accNum = valueOf(row, dt::AccNum);
-    if (!accNum)
+    if (!row.AccNum)
         throw std::logic_error("a DebTrans row without its account");
-    appendRow("PermData", "DebTrans", row);
-    changes_[accNum->asFloat()] += changeOf(row);
+    tables::rows::appendRow("PermData", "DebTrans", row);
+    changes_[*row.AccNum] += changeOf(row);
 }
 
 void LedgerBooking::postToAccounts() const

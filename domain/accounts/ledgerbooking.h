@@ -21,7 +21,7 @@ struct BalanceChange {
 };
 
 // What one DebTrans row does to its account: its Receipt and Payment (a blank counts as 0).
-BalanceChange changeOf(const FieldValues& row);
+BalanceChange changeOf(const PermanentLine& row);
 
 // Moves the account's RunningTotalFC, PermReceipt and Permpayment by the change. Throws
 // AccountMissing when the account is not on file.
@@ -34,7 +34,7 @@ void addToPeriodTotals(db::Table& account, const BalanceChange& change);
 class LedgerBooking {
 public:
     // Appends the row to PermData DebTrans; its change goes to the account the row names.
-    void append(const FieldValues& row);
+    void append(const PermanentLine& row);
     // Moves every account the rows named by what its rows add up to. Throws AccountMissing when
     // one is not on file.
     void postToAccounts() const;

@@ -229,11 +229,60 @@ TEST_F(LedgerTest, ASaleMovesTheAccountByWhatItsRowsAddUpTo)
     }
 }
 
+// A line's totals of the other kind are written as 0; its fields of the other kind stay blank.
+TEST_F(LedgerTest, ASalesRowsKeepTheirZeroesApartFromTheirBlanks)
+{
+    AccountSaleLine fuel;
+    fuel.fuel = true;
+    fuel.pump = "1";
+    fuel.hose = "2";
+    fuel.quantity = 40;
+    fuel.charged = money("396.00");
+    fuel.pumpTotal = money("404.00");
+    AccountSaleLine shop;
+    shop.pluCode = 1234;
+    shop.quantity = 2;
+    shop.charged = money("50.00");
+    AccountSaleHeader header;
+    header.invoice = "1041";
+    header.period = 3;
+    bookDebtorSale(*findDebtorAccount(qem::testing::demo::kDemoDiscountAccount), header, {fuel, shop}, std::nullopt);
+
+    namespace dt = field::DebTrans;
+    const struct {
+        const char* line;
+        std::vector<db::FieldName> zero;
+        std::vector<db::FieldName> blank;
+    } cases[] = {
+        {"fuel", {dt::PluTotal, dt::MecOpen}, {dt::PluCode, dt::Quantity, dt::Payment}},
+        {"shop",
+         {dt::FuelTotal, dt::PumpTotal, dt::DiscountTotal, dt::PPLDiscount, dt::MecOpen, dt::MecClose, dt::ElecOpen,
+          dt::ElecClose},
+         {dt::Pump, dt::Hose, dt::Liters, dt::Payment}},
+    };
+    for (const char* alias : {"PermData", "TempData"}) {
+        db::Table rows(alias, "DebTrans");
+        rows.open();
+        ASSERT_EQ(rows.recordCount(), 2) << alias;
+        EXPECT_EQ(rows.fieldByName(dt::Pump).asInteger(), 1) << alias;
+        EXPECT_EQ(rows.fieldByName(dt::Hose).asInteger(), 2) << alias;
+        for (const auto& c : cases) {
+            for (const db::FieldName name : c.zero) {
+                EXPECT_FALSE(rows.fieldByName(name).isNull()) << alias << " " << c.line << " " << name.name;
+                EXPECT_EQ(rows.fieldByName(name).asFloat(), 0) << alias << " " << c.line << " " << name.name;
+            }
+            for (const db::FieldName name : c.blank)
+                EXPECT_TRUE(rows.fieldByName(name).isNull()) << alias << " " << c.line << " " << name.name;
+            rows.next();
+        }
+    }
+}
+
 TEST_F(LedgerTest, AccountsNoLongerOnFileAreRefused)
 {
     EXPECT_THROW(moveAccountTotals(999, {money("10.00"), {}}), AccountMissing);
     LedgerBooking booking;
-    booking.append({{field::DebTrans::AccNum, db::Value::number(999)}, {field::DebTrans::Receipt, 10.0}});
+    booking.append({.AccNum = 999, .Receipt = money("10.00")});
     EXPECT_THROW(booking.postToAccounts(), AccountMissing);
 }
 

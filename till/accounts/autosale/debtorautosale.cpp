@@ -2,9 +2,8 @@
 
 #include "domain/accounts/accountrows.h"
 #include "domain/accounts/ledgerbooking.h"
-#include "platform/db/moneyfield.h"
 #include "platform/text/dateformat.h"
-#include "tables/fieldnames.h"
+#include "tables/rows/appendrow.h"
 #include "till/core/sale/invoicecounter.h"
 
 #include <stdexcept>
@@ -12,9 +11,6 @@
 namespace qem::till::accounts::autosale {
 
 namespace {
-
-using db::moneyValue;
-namespace dt = field::DebTrans;
 
 constexpr std::string_view AutoSaleOrder = "AutoSale";
 
@@ -24,6 +20,30 @@ double accountNumberOfSale(const forecourt::posting::CurrentPumpSale& sale)
     if (!accNum)
         throw std::runtime_error("the account number \"" + sale.AccNum + "\" of the pump's tag is not a number");
     return *accNum;
+}
+
+// The sale's DebTrans row in either ledger; both describe it as the permanent one does.
+template <typename Line>
+Line autoSaleLine(const domain::accounts::AccountDocument& document, int pump,
+                  const forecourt::posting::CurrentPumpSale& sale, text::Currency charged, int shift)
+{
+    auto row = domain::accounts::documentLine<Line>(document);
+    row.Registration = sale.VechNum;
+    row.Description =
+        domain::accounts::saleDescription(domain::accounts::LedgerTable::Permanent, document.number, sale.VechNum, "");
+    row.ItemDescription = "Autosale";
+    row.Receipt = charged;
+    row.Pump = pump;
+    // Litres to four decimals, as money keeps them.
+    row.Liters = text::Currency::fromDouble(sale.Litres).toDouble();
+    row.Hose = sale.Hose;
+    row.OrderNum = AutoSaleOrder;
+    row.Shift = shift;
+    row.Attendant = sale.Attendant;
+    row.FleetNum = sale.FleetNum;
+    row.DriverName = sale.Driver;
+    row.DriverNum = sale.DriverNum;
+    return row;
 }
 
 }  // namespace
@@ -52,37 +72,22 @@ domain::documents::CounterAdvance DebtorAutoSalePosting::PostDebtorAutoSale(int 
     const AutoSaleCharge charge = chargeAutoSale(account, grade, {sale.Money, sale.Litres, sale.PPL});
     const std::string accName = account ? account->AccName : sale.AccName;
 
-    domain::accounts::FieldValues report =
-        domain::accounts::saleReportFields(accNum, accName, invoice, charge.amount());
-    report.emplace_back(field::DebtRep::Description, AutoSaleOrder);
-    domain::accounts::appendRow("TempData", "DebtRep", report);
+    row::DebtRep report = domain::accounts::saleReport(accNum, accName, invoice, charge.amount());
+    report.Description = AutoSaleOrder;
+    tables::rows::appendRow("TempData", "DebtRep", report);
 
     const clock::LocalDateTime now = env_.clock.now();
-    domain::accounts::FieldValues transaction = domain::accounts::documentFields(
-        {invoice, accNum, accName, text::dateToStr(now), text::timeToStr(now), env_.GetActivePeriod()});
-    const domain::accounts::FieldValues own{
-        {dt::Registration, sale.VechNum},
-        {dt::Description,
-         domain::accounts::saleDescription(domain::accounts::LedgerTable::Permanent, invoice, sale.VechNum, "")},
-        {dt::ItemDescription, "Autosale"},
-        {dt::Receipt, moneyValue(charge.amount())},
-        {dt::Pump, db::Value::integer(pump)},
-        // Litres to four decimals, as money keeps them.
-        {dt::Liters, text::Currency::fromDouble(sale.Litres).toDouble()},
-        {dt::Hose, db::Value::integer(sale.Hose)},
-        {dt::OrderNum, AutoSaleOrder},
-        {dt::Shift, db::Value::integer(env_.CurrentShift())},
-        {dt::Attendant, sale.Attendant},
-        {dt::FleetNum, sale.FleetNum},
-        {dt::DriverName, sale.Driver},
-        {dt::DriverNum, sale.DriverNum},
-    };
-    transaction.insert(transaction.end(), own.begin(), own.end());
-    domain::accounts::appendRow("TempData", "DebTrans", transaction);
-    transaction.emplace_back(dt::DiscountTotal, moneyValue(charge.discount()));
-    transaction.emplace_back(dt::PPLDiscount, moneyValue(charge.pplDiscount));
+    const domain::accounts::AccountDocument document{invoice, accNum, accName, text::dateToStr(now),
+                                                     text::timeToStr(now), env_.GetActivePeriod()};
+    const int shift = env_.CurrentShift();
+    tables::rows::appendRow(
+        "TempData", "DebTrans",
+        autoSaleLine<domain::accounts::ShiftLine>(document, pump, sale, charge.amount(), shift));
+    auto permanent = autoSaleLine<domain::accounts::PermanentLine>(document, pump, sale, charge.amount(), shift);
+    permanent.DiscountTotal = charge.discount();
+    permanent.PPLDiscount = charge.pplDiscount;
     domain::accounts::LedgerBooking booking;
-    booking.append(transaction);
+    booking.append(permanent);
     if (account)
         booking.postToAccounts();
     return core::sale::invoiceAdvance(invoice);
