@@ -7,10 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The compiler cache keys on paths below the checkout, so a clone in another folder reuses what
-# an earlier build of the same sources left in it; it caches compiles that use a precompiled
-# header only with these sloppinesses.
+# an earlier build of the same sources left in it. It caches compiles that use a precompiled
+# header only with these sloppinesses, and its inode cache hashes each precompiled header once
+# instead of at every compile (without it the cache costs a cold build half as much again).
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_UNITY_BUILD=OFF \
