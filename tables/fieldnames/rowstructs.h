@@ -2,7 +2,7 @@
 // The text of the generated row structs, tables/rows/<table>.h and .cpp: for a table named in the
 // build's list, `qem::row::<Table>` with one member per field of its layout, named as its field
 // constant, a `static read` of a dataset's current row and a `write` of every field to the row a
-// table is appending or editing. Numbered copies share their original's struct; a table whose
+// table is appending or editing. Numbered copies share the struct of the table they copy; a table whose
 // folders' layouts differ has a struct per folder (`qem::row::DebTrans::PermData`).
 //
 // Member types by field kind: text and memo are std::string (blank reads as "", "" writes a
@@ -26,7 +26,7 @@ struct RowFiles {
 };
 
 // The files of the table named `table`. Throws std::invalid_argument when no layout has that
-// name, when it names a numbered copy (name its original), or when a field cannot be a member.
+// name, when it names a numbered copy (name the table it copies), or when a field cannot be a member.
 RowFiles rowFiles(std::span<const tables::layouts::TableEntry> tables, std::string_view table);
 
 }  // namespace qem::field

@@ -52,10 +52,10 @@ bool isNumberedCopy(const TableGroup& group, const std::vector<TableGroup>& grou
     const std::string_view base = withoutNumber(group.name);
     if (base == group.name)
         return false;
-    const auto original = std::ranges::find(groups, base, &TableGroup::name);
-    return original != groups.end() &&
+    const auto copied = std::ranges::find(groups, base, &TableGroup::name);
+    return copied != groups.end() &&
            std::ranges::all_of(group.entries, [&](const tables::layouts::TableEntry* copy) {
-               return sameFields(copy->layout, original->entries.front()->layout);
+               return sameFields(copy->layout, copied->entries.front()->layout);
            });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The tables of the layouts as the generated code names them: one group per table name with the
-// layout of each folder it lives in, numbered copies that share their original's names, and the
+// layout of each folder it lives in, numbered copies that share the names of the table they copy, and the
 // spelling of a layout's name in the code.
 
 #include "tables/layouts/groups.h"
@@ -27,7 +27,7 @@ struct TableGroup {
 std::string identifier(std::string_view name);
 
 // The table names of `tables` in order of first appearance; a numbered copy with the same fields
-// as its original (Stock3 of Stock) is left out, as it shares the original's names.
+// as the table it copies (Stock3 of Stock) is left out, as it shares that table's names.
 std::vector<TableGroup> namedTables(std::span<const tables::layouts::TableEntry> tables);
 
 }  // namespace qem::field

@@ -67,7 +67,7 @@ TEST_F(Editing, CancelUndoesEditAndInsert) {
     EXPECT_EQ(stock.recordCount(), 3);
 }
 
-TEST_F(Editing, MovingPostsAPendingEditAsTheOriginalDid) {
+TEST_F(Editing, MovingPostsAPendingEdit) {
     stock.first();
     stock.edit();
     stock.fieldByName("Description").setAsString("Posted");

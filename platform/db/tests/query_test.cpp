@@ -35,7 +35,7 @@ protected:
     Database temp = folder("TempData");
 };
 
-TEST_F(Queries, SelectWithTheOriginalsQuotingAndParameters) {
+TEST_F(Queries, SelectWithQuotedNamesAndParameters) {
     Query q(temp, "select * from salemast where salemast.\"date\" = :d order by Shift, Invoice");
     q.setParam("d", Value::date(parseDate("2026-03-01")));
     q.open();

@@ -35,7 +35,7 @@ TEST(FieldNamesHeader, EachFieldIsAConstantInItsTablesNamespace)
     EXPECT_THAT(header, HasSubstr(constant("_30Days", "30Days")));
 }
 
-TEST(FieldNamesHeader, ANumberedCopyWithTheSameFieldsSharesItsOriginalsNamespace)
+TEST(FieldNamesHeader, ANumberedCopyWithTheSameFieldsSharesTheNamespaceOfTheTableItCopies)
 {
     const std::vector<tables::layouts::TableEntry> tables{
         table(tables::Folder::PermData, "Stock", {number("PluCode")}),

@@ -70,7 +70,7 @@ TEST(RowStructs, ATableWhoseFoldersAgreeHasOneStructAndOneWhoseFoldersDifferHasO
     EXPECT_THAT(rowFiles(tables, "Drop").header, HasSubstr("namespace qem::row::Drop {\n"));
 }
 
-TEST(RowStructs, ANumberedCopySharesItsOriginalsStruct)
+TEST(RowStructs, ANumberedCopySharesTheStructOfTheTableItCopies)
 {
     const std::vector<tables::layouts::TableEntry> tables{
         table(tables::Folder::PermData, "Stock", {number("PluCode")}),
