@@ -26,18 +26,23 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 def syntax_only(arguments):
     """The compile command cut down to a syntax check: no launcher, no source, output, dependency file
-    or precompiled header."""
+    or precompiled header (GCC's `-include H`, clang's `-Xclang -include-pch -Xclang H.pch` and
+    `-Xclang -include -Xclang H`)."""
     if pathlib.Path(arguments[0]).name == "ccache":
         arguments = arguments[1:]
     kept = []
-    skip_next = False
+    skip = 0
     for index, argument in enumerate(arguments):
-        if skip_next:
-            skip_next = False
+        following = arguments[index + 1:index + 4]
+        if skip:
+            skip -= 1
         elif argument in ("-c", "-o", "-MF", "-MT", "-MQ"):
-            skip_next = True
-        elif argument == "-include" and arguments[index + 1].endswith("cmake_pch.hxx"):
-            skip_next = True
+            skip = 1
+        elif argument == "-include" and following[0].endswith("cmake_pch.hxx"):
+            skip = 1
+        elif argument == "-Xclang" and len(following) == 3 and following[0] in ("-include-pch", "-include") \
+                and "cmake_pch.hxx" in following[2]:
+            skip = 3
         elif argument not in ("-MD", "-MMD", "-Winvalid-pch"):
             kept.append(argument)
     return kept + ["-fsyntax-only"]
