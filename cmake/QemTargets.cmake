@@ -38,6 +38,11 @@ function(_qem_pch_holder kind)
   file(WRITE ${source} "")
   add_library(${target} OBJECT ${source})
   target_compile_options(${target} PRIVATE ${QEM_WARNINGS})
+  # Without a time stamp in it, a header made again from the same sources is the same file, so the
+  # compiler cache still serves every compile that uses it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   target_precompile_headers(${target} PRIVATE ${ARGN})
 endfunction()
 

@@ -7,13 +7,14 @@
 # Warnings stop the build only when asked (QEM_WERROR=ON, as CI asks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The compiler cache keys on paths below the checkout, so a clone in another folder reuses what
-# an earlier build of the same sources left in it. It caches compiles that use a precompiled
-# header only with these sloppinesses, and its inode cache hashes each precompiled header once
-# instead of at every compile (without it the cache costs a cold build half as much again).
+# The compiler cache keys on paths below the checkout. It caches compiles that use a precompiled
+# header only with these sloppinesses; its inode cache hashes each precompiled header once instead
+# of at every compile, and its depend mode takes the included files from the compiler's dependency
+# file instead of running the preprocessor first (which fails on clang's precompiled headers).
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
+export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_UNITY_BUILD=OFF \
