@@ -17,7 +17,7 @@ done
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/demo}
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEM_WERROR=OFF >/dev/null
+bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEM_WERROR=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 station=${QEM_DEMO_STATION:-$PWD/demo-station}

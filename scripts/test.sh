@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite and runs every test.
-# Tests build unoptimised and without debug information: that halves the build time. The suite
-# builds with clang 19, which compiles it in half the processor time GCC 12 takes.
+# Tests build unoptimised and without debug information: that halves the build time.
 # Each source compiles alone (no unity batches), so a source that does not include what it uses
 # fails here; the shared precompiled headers keep that affordable.
 # Warnings stop the build only when asked (QEM_WERROR=ON, as CI asks).
@@ -17,7 +16,7 @@ export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/test}
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_UNITY_BUILD=OFF \
+bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_UNITY_BUILD=OFF \
   -DQEM_WERROR="${QEM_WERROR:-OFF}"
 cmake --build "$build" --parallel "$(nproc)"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

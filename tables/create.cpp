@@ -1,15 +1,13 @@
 #include "tables/create.h"
 
 #include "platform/db/aliases.h"
-#include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
-#include "platform/paths/paths.h"
 #include "tables/catalogue.h"
 #include "tables/initialrows.h"
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -42,7 +40,7 @@ void addRows(const db::Database& database, std::string_view table, const std::ve
 void createTillFolders()
 {
     for (auto folder : {Folder::PermData, Folder::TempData, Folder::DispData, Folder::ConfigData, Folder::History})
-        std::filesystem::create_directories(paths::resolve(*defaultTillPath(folder)));
+        db::DataFolders::create(db::DataFolders::locate(*defaultTillPath(folder)));
 }
 
 void createFolder(Folder folder)
@@ -50,13 +48,13 @@ void createFolder(Folder folder)
     const auto alias = aliasName(folder);
     if (db::aliasExists(alias)) {
         // The alias stays as it is, but its folder must exist afterwards.
-        std::filesystem::create_directories(db::aliasFolder(alias));
+        db::DataFolders::create(db::DataFolders::ofAlias(alias));
         return;
     }
     const auto tillPath = defaultTillPath(folder);
     if (!tillPath)
         throw std::invalid_argument("no till folder for the alias " + std::string(alias));
-    std::filesystem::create_directories(paths::resolve(*tillPath));
+    db::DataFolders::create(db::DataFolders::locate(*tillPath));
     db::addAlias(alias, *tillPath);
 }
 

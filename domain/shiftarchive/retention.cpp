@@ -1,6 +1,7 @@
 #include "domain/shiftarchive/retention.h"
 
 #include "domain/shiftarchive/shiftpaths.h"
+#include "platform/db/datafolders.h"
 
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@ void RemoveOldShift(int currentShift)
     if (old < 1)
         return;
     try {
+        db::DataFolders::drop(shiftLocation(old));
         std::error_code ignored;
         std::filesystem::remove_all(shiftFolderPath(old), ignored);
         std::filesystem::remove(shiftReportPath(old), ignored);

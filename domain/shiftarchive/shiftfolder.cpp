@@ -1,10 +1,10 @@
 #include "domain/shiftarchive/shiftfolder.h"
 
 #include "domain/shiftarchive/shiftpaths.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/table.h"
 
 #include <array>
-#include <filesystem>
 
 namespace qem::domain::shiftarchive {
 namespace {
@@ -32,17 +32,15 @@ std::span<const std::string_view> shiftFolderTables() { return FolderTables; }
 
 db::Database CreateShiftFolder(int shift)
 {
-    const auto folder = shiftFolderPath(shift);
-    std::filesystem::create_directories(folder);
-    return db::Database::fromPath(folder);
+    return db::DataFolders::create(shiftLocation(shift));
 }
 
 void clearHalfMadeShiftFolder(int shift)
 {
-    const auto folder = shiftFolderPath(shift);
-    if (!std::filesystem::is_directory(folder))
+    const auto location = shiftLocation(shift);
+    if (!db::DataFolders::exists(location))
         return;
-    auto tables = db::Database::fromPath(folder);
+    auto tables = db::Database::at(location);
     for (const auto& table : tables.tableNames())
         tables.deleteTable(table);
 }

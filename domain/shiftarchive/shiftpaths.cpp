@@ -1,11 +1,10 @@
 #include "domain/shiftarchive/shiftpaths.h"
 
-#include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 #include "platform/paths/paths.h"
 
 #include <exception>
 #include <string>
-#include <system_error>
 
 namespace qem::domain::shiftarchive {
 
@@ -27,14 +26,12 @@ std::filesystem::path shiftFolderPath(int shift)
     return paths::resolve(std::string(ShiftsFolder) + "\\" + std::to_string(shift));
 }
 
+db::Location shiftLocation(int shift) { return db::Location(shiftFolderPath(shift)); }
+
 bool shiftArchiveExists(int shift)
 {
-    const auto folder = shiftFolderPath(shift);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(folder / db::kDatabaseFileName, error))
-        return false;
     try {
-        return db::Database::fromPath(folder).tableExists(SaleMastTable);
+        return db::DataFolders::tableExists(shiftLocation(shift), SaleMastTable);
     } catch (const std::exception&) {
         return false;
     }

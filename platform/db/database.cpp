@@ -33,9 +33,6 @@ TableLayout existingLayout(const std::string& schema, std::string_view table, co
     return *std::move(layout);
 }
 
-// The schema name without its quotes, as SQLite's backup call wants it.
-std::string bareSchema(const std::string& quoted) { return quoted.substr(1, quoted.size() - 2); }
-
 }  // namespace
 
 void setBusyTimeout(std::chrono::milliseconds timeout) {
@@ -45,21 +42,19 @@ void setBusyTimeout(std::chrono::milliseconds timeout) {
 
 std::chrono::milliseconds busyTimeout() { return std::chrono::milliseconds(busyMilliseconds.load()); }
 
-Database Database::fromAlias(std::string_view alias) { return fromPath(aliasFolder(alias)); }
+Database Database::fromAlias(std::string_view alias) { return at(Location(aliasFolder(alias))); }
 
-Database Database::fromFolder(std::string_view path) { return fromPath(paths::resolve(path)); }
+Database Database::fromFolder(std::string_view path) { return at(Location(paths::resolve(path))); }
 
-Database Database::fromPath(const std::filesystem::path& folder) {
+Database Database::at(const Location& location) {
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) throw NoSuchTable("Folder does not exist: " + folder.string());
-    auto canonical = std::filesystem::weakly_canonical(std::filesystem::absolute(folder), error);
-    if (error) throw NoSuchTable("Folder cannot be reached: " + folder.string());
-    if (!canonical.has_filename()) canonical = canonical.parent_path();  // "C:\QemPos\TempData\"
-    Connection::instance().revalidate(canonical);
-    return Database(std::make_shared<detail::Folder>(std::move(canonical)));
+    if (!std::filesystem::is_directory(location.folder(), error))
+        throw NoSuchTable("Folder does not exist: " + location.describe());
+    Connection::instance().revalidate(location.folder());
+    return Database(std::make_shared<detail::Folder>(location));
 }
 
-const std::filesystem::path& Database::folder() const { return folder_->path(); }
+const Location& Database::location() const { return folder_->location(); }
 
 bool Database::tableExists(std::string_view table) const {
     return detail::readLayout(folder_->schema(), table).has_value();
@@ -183,20 +178,6 @@ void Database::rebuildIndexes(std::string_view table) {
     const std::string schema = folder_->schema();
     const TableLayout layout = existingLayout(schema, table, folder());
     run("REINDEX " + qualified(schema, layout.name));
-}
-
-void Database::backupTo(const Database& dest) const {
-    if (dest == *this || dest.folder() == folder()) return;
-    folder_->schema();  // a folder never used yet gets its catalogue first
-    const std::string destSchema = bareSchema(dest.folder_->schema());
-    detail::ConnectionHandle source = detail::openConnection(file().string());
-    sqlite3* target = Connection::instance().handle();
-    sqlite3_backup* backup = sqlite3_backup_init(target, destSchema.c_str(), source.get(), "main");
-    if (!backup) detail::throwError(target, sqlite3_errcode(target), "Backup of " + folder().string());
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE) detail::throwError(source.get(), stepped, "Backup of " + folder().string());
-    if (finished != SQLITE_OK) detail::throwError(target, finished, "Backup into " + dest.folder().string());
 }
 
 }  // namespace qem::db

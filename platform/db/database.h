@@ -1,9 +1,9 @@
 #pragma once
-// A data folder: one SQLite database file inside it holding the folder's tables and their
-// layouts. Handles are cheap to copy and share the process's one connection, to which every
-// folder in use is attached.
+// A data folder's tables and their layouts. Handles are cheap to copy and share the process's one
+// connection, to which every folder in use is attached.
 
 #include "platform/db/layout.h"
+#include "platform/db/location.h"
 
 #include <chrono>
 #include <filesystem>
@@ -18,21 +18,19 @@ namespace detail {
 class Folder;
 }
 
-// The file inside each data folder that holds its tables.
-inline constexpr std::string_view kDatabaseFileName = "tables.sqlite";
-
 class Database {
 public:
     // The folder an alias names (NoSuchAlias when it names none).
     static Database fromAlias(std::string_view alias);
     // A folder written as the suite writes paths ("C:\QemPos\TempData\", a POSIX path), through
-    // the path resolver. The folder must exist (NoSuchTable otherwise); its database file is
-    // created on first use.
+    // the path resolver.
     static Database fromFolder(std::string_view path);
-    static Database fromPath(const std::filesystem::path& folder);
+    // The location's folder must exist (NoSuchTable otherwise); the storage of its tables is made
+    // on first use.
+    static Database at(const Location& location);
 
-    const std::filesystem::path& folder() const;
-    std::filesystem::path file() const { return folder() / kDatabaseFileName; }
+    const Location& location() const;
+    const std::filesystem::path& folder() const { return location().folder(); }
 
     // Table names are matched without regard to case, and a trailing ".db" is ignored, so
     // "PayType", "paytype.db" and "PAYTYPE.DB" name one table.
@@ -53,12 +51,9 @@ public:
     void addIndex(std::string_view table, const IndexDef& index);  // replaces one of that name
     void deleteIndex(std::string_view table, std::string_view index);
     void rebuildIndexes(std::string_view table);
-    // Replaces the whole of `dest`'s database with a consistent copy of this one (backup sets,
-    // restores), safe while other programs write this folder.
-    void backupTo(const Database& dest) const;
 
     // Two handles on one folder are equal however they were opened.
-    friend bool operator==(const Database& a, const Database& b) { return a.folder() == b.folder(); }
+    friend bool operator==(const Database& a, const Database& b) { return a.location() == b.location(); }
 
     // Engine internals: the attached folder behind this handle.
     detail::Folder& attached() const { return *folder_; }

@@ -1,6 +1,7 @@
 #include "till/reports/shiftreports.h"
 
 #include "domain/shiftarchive/shiftpaths.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/moneyfield.h"
 #include "platform/log/logfile.h"
 #include "platform/text/convert.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -204,10 +204,10 @@ db::Database shiftDeliveries(int shift, int currentShift)
         throw NoSuchShift(std::to_string(shift));
     if (shift == currentShift)
         return db::Database::fromAlias("TempData");
-    const auto folder = domain::shiftarchive::shiftFolderPath(shift);
-    if (!std::filesystem::is_directory(folder))
+    const auto location = domain::shiftarchive::shiftLocation(shift);
+    if (!db::DataFolders::exists(location))
         throw NoSuchShift(std::to_string(shift));
-    return db::Database::fromPath(folder);
+    return db::Database::at(location);
 }
 
 domain::printing::ReportLines pumpTransactions(int shift, const db::Database& folder, clock::LocalDateTime now)

@@ -1,6 +1,6 @@
 #include "till/setup/foldercopy.h"
 
-#include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,17 +12,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The engine's own files: the tables' file travels through the engine, its journal never.
-bool isEngineFile(const std::string& name)
-{
-    const std::string tables(db::kDatabaseFileName);
-    return name == tables || name.starts_with(tables + "-");
-}
-
 bool copyTables(const fs::path& source, const fs::path& target)
 {
     try {
-        db::Database::fromPath(source).backupTo(db::Database::fromPath(target));
+        db::DataFolders::copy(db::Location(source), db::Location(target));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -41,18 +34,14 @@ bool copyPlainFile(const fs::path& source, const fs::path& target)
 std::vector<std::string> dataFolderEntries(const fs::path& source)
 {
     std::vector<std::string> plain;
-    bool hasTables = false;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(source, error)) {
-        const std::string name = entry.path().filename().string();
-        if (isEngineFile(name))
-            hasTables = hasTables || name == db::kDatabaseFileName;
-        else if (!entry.is_directory(error))  // the data folders have no sub-folders of their own
-            plain.push_back(name);
-    }
+    for (const auto& entry : fs::directory_iterator(source, error))
+        // The engine's own files travel with the tables; the data folders have no sub-folders.
+        if (!db::DataFolders::isEngineFile(entry.path()) && !entry.is_directory(error))
+            plain.push_back(entry.path().filename().string());
     std::ranges::sort(plain);
-    if (hasTables)
-        plain.insert(plain.begin(), std::string(db::kDatabaseFileName));
+    if (db::DataFolders::exists(db::Location(source)))
+        plain.insert(plain.begin(), std::string(TablesEntry));
     return plain;
 }
 
@@ -60,8 +49,8 @@ std::vector<std::string> copyDataFolder(const fs::path& source, const fs::path& 
 {
     std::vector<std::string> failed;
     for (const std::string& name : dataFolderEntries(source)) {
-        const bool copied = name == db::kDatabaseFileName ? copyTables(source, target)
-                                                          : copyPlainFile(source / name, target / name);
+        const bool copied =
+            name == TablesEntry ? copyTables(source, target) : copyPlainFile(source / name, target / name);
         if (!copied)
             failed.push_back(name);
         progress.step(name);

@@ -121,7 +121,7 @@ void readRow(sqlite3_stmt* s) {
     }
 }
 
-qem::db::Database engineFolder() { return qem::db::Database::fromPath(place().root / "Engine"); }
+qem::db::Database engineFolder() { return qem::db::Database::at(qem::db::Location(place().root / "Engine")); }
 
 // A fresh, empty table; a new file each time, as the plain side gets.
 void freshEngineTable() {

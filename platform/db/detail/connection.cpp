@@ -1,6 +1,7 @@
 #include "platform/db/detail/connection.h"
 
 #include "platform/db/database.h"
+#include "platform/db/detail/storage.h"
 #include "platform/db/errors.h"
 
 #include <cstdlib>
@@ -103,7 +104,7 @@ const std::string& Connection::schemaOf(const std::filesystem::path& folder) {
     makeRoom();
     Attachment attachment;
     attachment.schema = quoteIdentifier("f" + std::to_string(nextSchema_++));
-    const std::filesystem::path file = folder / kDatabaseFileName;
+    const std::filesystem::path file = storageFile(folder);
     {
         Statement attach(db_.get(), "ATTACH DATABASE ? AS " + attachment.schema);
         attach.bind(1, Value::text(file.string()));
@@ -129,15 +130,21 @@ void Connection::revalidate(const std::filesystem::path& folder) {
     if (found == attached_.end()) return;
     dev_t device = 0;
     ino_t inode = 0;
-    const bool present = statFile(folder / kDatabaseFileName, device, inode);
+    const bool present = statFile(storageFile(folder), device, inode);
     if (!present || device != found->second.device || inode != found->second.inode) detach(key);
+}
+
+void Connection::release(const std::filesystem::path& folder) {
+    const std::string key = folder.string();
+    if (attached_.contains(key) && !detach(key))
+        throw DbError("The tables of " + key + " are in use by an open transaction");
 }
 
 void Connection::detachMissing() {
     std::vector<std::string> gone;
     for (const auto& [key, attachment] : attached_) {
         std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::path(key) / kDatabaseFileName, error)) gone.push_back(key);
+        if (!std::filesystem::exists(storageFile(key), error)) gone.push_back(key);
     }
     for (const auto& key : gone) detach(key);
 }
@@ -145,7 +152,7 @@ void Connection::detachMissing() {
 void Connection::detachDamaged() {
     std::vector<std::string> bad;
     for (const auto& [key, attachment] : attached_)
-        if (!readable(std::filesystem::path(key) / kDatabaseFileName)) bad.push_back(key);
+        if (!readable(storageFile(key))) bad.push_back(key);
     for (const auto& key : bad) detach(key);
 }
 

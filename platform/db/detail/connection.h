@@ -36,6 +36,8 @@ public:
     // Detaches the folder when its database file was replaced or removed behind our back, so
     // that the next use sees the file that is there now.
     void revalidate(const std::filesystem::path& folder);
+    // Detaches the folder before its storage goes; DbError while a transaction uses it.
+    void release(const std::filesystem::path& folder);
 
     // A prepared statement kept for reuse; callers reset it before use (StatementRun).
     std::shared_ptr<Statement> statement(const std::string& sql);

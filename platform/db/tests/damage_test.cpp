@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/db/detail/storage.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
@@ -10,6 +11,7 @@
 namespace qem::db::testing {
 namespace {
 
+// The SQLite backend's own handling of a damaged database file.
 using Damage = DbTest;
 
 void overwrite(const std::filesystem::path& file, const std::string& bytes) {
@@ -20,8 +22,8 @@ void overwrite(const std::filesystem::path& file, const std::string& bytes) {
 TEST_F(Damage, GarbageFileIsADamagedFileNotACrash) {
     const auto dir = station.root() / "Garbage";
     std::filesystem::create_directories(dir);
-    overwrite(dir / kDatabaseFileName, std::string(5000, 'x'));
-    EXPECT_THROW(Database::fromPath(dir).tableNames(), DamagedFile);
+    overwrite(detail::storageFile(dir), std::string(5000, 'x'));
+    EXPECT_THROW(Database::at(Location(dir)).tableNames(), DamagedFile);
 }
 
 TEST_F(Damage, TruncatedFileIsADamagedFileNotACrash) {
@@ -34,7 +36,7 @@ TEST_F(Damage, TruncatedFileIsADamagedFileNotACrash) {
         for (int i = 0; i < 500; ++i) rows.emplace_back(i, std::string(20, 'a'));
         addStock(t, rows);
     }
-    const auto file = db.file();
+    const auto file = detail::storageFile(db.folder());
     std::string bytes;
     {
         std::ifstream in(file, std::ios::binary);
@@ -43,7 +45,7 @@ TEST_F(Damage, TruncatedFileIsADamagedFileNotACrash) {
     overwrite(file, bytes.substr(0, bytes.size() / 3) + std::string(4096, '\x7f'));
     bool failed = false;
     try {
-        Database again = Database::fromPath(db.folder());
+        Database again = Database::at(Location(db.folder()));
         Table t(again, "Stock");
         t.open();
         t.last();
@@ -57,8 +59,8 @@ TEST_F(Damage, TruncatedFileIsADamagedFileNotACrash) {
 TEST_F(Damage, ADamagedFolderDoesNotHarmTheOthers) {
     const auto dir = station.root() / "Garbage";
     std::filesystem::create_directories(dir);
-    overwrite(dir / kDatabaseFileName, "not a database at all, not even close to one....................................");
-    EXPECT_THROW(Database::fromPath(dir).tableExists("Stock"), DamagedFile);
+    overwrite(detail::storageFile(dir), "not a database at all, not even close to one....................................");
+    EXPECT_THROW(Database::at(Location(dir)).tableExists("Stock"), DamagedFile);
     Database good = folder("Good");
     good.createTable(stockLayout());
     EXPECT_TRUE(good.tableExists("Stock"));

@@ -1,5 +1,5 @@
 #include "platform/db/aliases.h"
-#include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
@@ -91,7 +91,7 @@ TEST_F(Folders, CopyOntoItselfIsRefused) {
     Database db = folder("TempData");
     db.createTable(logLayout());
     EXPECT_THROW(db.copyTable("SunTemp", db), TableExists);
-    EXPECT_THROW(db.copyTable("SunTemp", Database::fromPath(db.folder()), "suntemp.db"), TableExists);
+    EXPECT_THROW(db.copyTable("SunTemp", Database::at(Location(db.folder())), "suntemp.db"), TableExists);
 }
 
 TEST_F(Folders, RenameMovesRowsAndIndexesAndRefusesATakenName) {
@@ -119,7 +119,7 @@ TEST_F(Folders, MissingThingsGiveTypedErrors) {
     EXPECT_THROW(db.deleteTable("Nothing"), NoSuchTable);
     EXPECT_THROW(db.layout("Nothing"), NoSuchTable);
     EXPECT_THROW(Table(db, "Nothing").open(), NoSuchTable);
-    EXPECT_THROW(Database::fromPath(station.root() / "NoFolder"), NoSuchTable);
+    EXPECT_THROW(Database::at(Location(station.root() / "NoFolder")), NoSuchTable);
     EXPECT_THROW(Database::fromAlias("NoAlias"), NoSuchAlias);
     db.createTable(stockLayout());
     EXPECT_THROW(db.deleteIndex("Stock", "Nope"), NoSuchIndex);
@@ -162,7 +162,7 @@ TEST_F(Folders, BackupReplacesTheWholeTargetFolder) {
     Table t(perm, "Stock");
     t.open();
     addStock(t, {{40, "Bread"}});
-    perm.backupTo(set);
+    DataFolders::copy(perm.location(), set.location());
     EXPECT_EQ(set.tableNames(), std::vector<std::string>{"Stock"});
     Table copy(set, "Stock");
     copy.open();

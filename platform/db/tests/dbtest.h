@@ -34,7 +34,7 @@ protected:
     Database folder(std::string_view name) const {
         const auto path = station.root() / "QemPos" / std::string(name);
         std::filesystem::create_directories(path);
-        return Database::fromPath(path);
+        return Database::at(Location(path));
     }
 
     // Stock rows given as (PluNumber, Description).

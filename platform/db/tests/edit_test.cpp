@@ -170,7 +170,7 @@ TEST_F(Editing, ReopeningAfterTheTableWasRecreatedUsesItsNewLayout) {
 TEST(AutoIncrement, NumbersAreNeverReusedNorLostToAFailedPost) {
     qem::testing::station::TempStation station;
     std::filesystem::create_directories(station.root() / "Data");
-    Database db = Database::fromPath(station.root() / "Data");
+    Database db = Database::at(Location(station.root() / "Data"));
     db.createTable({"Receipt", 1, {{"Id", FieldKind::AutoInc}, {"Code", FieldKind::Alpha, 5}}, {"Code"}, {}});
     Table t(db, "Receipt");
     t.open();

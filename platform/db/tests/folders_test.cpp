@@ -1,3 +1,4 @@
+#include "platform/db/detail/storage.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
 #include "platform/db/transaction.h"
@@ -47,9 +48,9 @@ TEST_F(ManyFolders, MoreFoldersThanSQLiteAttachesStayUsableAndCursorsKeepTheirPl
 TEST_F(ManyFolders, AFolderWhoseFileWasReplacedIsReadAnew) {
     Database db = folder("TempData");
     db.createTable(stockLayout());
-    const auto file = db.file();
+    const auto file = detail::storageFile(db.folder());
     std::filesystem::remove(file);
-    Database again = Database::fromPath(db.folder());
+    Database again = Database::at(Location(db.folder()));
     EXPECT_FALSE(again.tableExists("Stock")) << "the new, empty file";
 }
 

@@ -22,7 +22,7 @@ TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     constexpr int kRows = 60;
     const auto writer = [&](const char* who) {
         return ChildProcess([&, who] {
-            Table t(Database::fromPath(db.folder()), "SunTemp");
+            Table t(Database::at(Location(db.folder())), "SunTemp");
             t.open();
             for (int i = 0; i < kRows; ++i) {
                 t.append();
@@ -51,7 +51,7 @@ TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     ASSERT_EQ(::pipe(locked), 0);
     ASSERT_EQ(::pipe(release), 0);
     ChildProcess holder([&] {
-        Database own = Database::fromPath(db.folder());
+        Database own = Database::at(Location(db.folder()));
         Transaction work({own});
         char byte = 1;
         if (::write(locked[1], &byte, 1) != 1 || ::read(release[0], &byte, 1) != 1) throw std::runtime_error("pipe");

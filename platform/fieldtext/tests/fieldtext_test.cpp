@@ -16,7 +16,7 @@ TEST(FieldText, FieldsReadAsTextInTheRegionalFormats)
 {
     const text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     const testing::station::TempStation station;
-    db::Database folder = db::Database::fromPath(station.root());
+    db::Database folder = db::Database::at(db::Location(station.root()));
     folder.createTable({"Sample",
                         1,
                         {{"Day", db::FieldKind::Date},

@@ -36,7 +36,7 @@ private:
     {
         const auto folder = station.root() / "QemPos" / "TempData";
         std::filesystem::create_directories(folder);
-        db::Database database = db::Database::fromPath(folder);
+        db::Database database = db::Database::at(db::Location(folder));
         database.createTable(everyKindLayouts().front().layout);
         return database;
     }

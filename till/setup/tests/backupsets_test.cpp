@@ -1,6 +1,6 @@
 #include "till/setup/backupsets.h"
 
-#include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "till/core/settings/attendfile.h"
@@ -48,7 +48,7 @@ TEST_F(BackupSets, EachBackupLandsInTheSlotAfterCountAndMovesCountOnto)
         EXPECT_EQ(record.read(settings::backup::Slot::Time(c.slot)), "02:05:09 PM");
         EXPECT_EQ(record.read(settings::backup::Slot::Shift(c.slot)), "17");
         for (const auto word : BackedUpFolders)
-            EXPECT_TRUE(fs::exists(station.path(backupSetFolder(word, c.slot) + "\\tables.sqlite"))) << word;
+            EXPECT_TRUE(db::DataFolders::exists(db::DataFolders::locate(backupSetFolder(word, c.slot)))) << word;
     }
 }
 
@@ -79,7 +79,8 @@ TEST_F(BackupSets, ASetThatCannotBeMadeWholeLeavesCountOnTheLastWholeSet)
 
     EXPECT_FALSE(outcome.complete());
     EXPECT_EQ(outcome.missingFolders, std::vector<std::string>{"TEMPDATA"});
-    EXPECT_TRUE(fs::exists(station.path("C:\\ShiftBackUp\\CONFIGDATA5\\tables.sqlite"))) << "the others still follow";
+    EXPECT_TRUE(db::DataFolders::exists(db::DataFolders::locate("C:\\ShiftBackUp\\CONFIGDATA5")))
+        << "the others still follow";
     EXPECT_EQ(count(), 4);
     EXPECT_FALSE(ini::IniFile(settings::BackupIni::path).sectionExists(settings::backup::Slot::Date(5).section));
     EXPECT_EQ(backupFailureMessages(outcome),
@@ -110,10 +111,10 @@ TEST_F(BackupSets, FailuresAreToldFileByFile)
 {
     BackupOutcome outcome;
     outcome.slot = 3;
-    outcome.failedFiles = {"PERMDATA\\tables.sqlite", "TEMPDATA\\Sale.Log"};
+    outcome.failedFiles = {"PERMDATA\\Tables", "TEMPDATA\\Sale.Log"};
     EXPECT_EQ(backupFailureMessages(outcome),
               (std::vector<std::string>{
-                  "These files could not be copied into backup set 3:\n\rPERMDATA\\tables.sqlite\n\rTEMPDATA\\Sale.Log",
+                  "These files could not be copied into backup set 3:\n\rPERMDATA\\Tables\n\rTEMPDATA\\Sale.Log",
                   "Backup set 3 is not complete. The last complete set stays the newest."}));
 }
 

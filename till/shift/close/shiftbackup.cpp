@@ -1,20 +1,17 @@
 #include "till/shift/close/shiftbackup.h"
 
 #include "domain/shiftarchive/shiftfolder.h"
+#include "platform/db/datafolders.h"
 #include "till/shift/close/shiftfields.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace qem::till::shift::close {
 namespace {
 
 std::string sizeOf(const db::Database& folder)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(folder.file(), error);
-    return std::to_string(error ? 0 : size);
+    return std::to_string(db::DataFolders::storedBytes(folder.location()));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ const std::vector<std::string> kLockFiles = {
 };
 // Files beside them that are not lock files.
 const std::vector<std::string> kOtherFiles = {
-    "QemPos/TempData/tables.sqlite", "QemPos/TempData/PARADOX.LCK.bak", "QemPos/PermData/Other.LCK",
+    "QemPos/TempData/Sale.Log", "QemPos/TempData/PARADOX.LCK.bak", "QemPos/PermData/Other.LCK",
     "QemPos/PDOXUSRS.NET",
 };
 

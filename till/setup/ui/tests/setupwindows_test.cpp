@@ -1,5 +1,6 @@
 // The menus and set-up windows driven as a person would: keys, clicks and boxes.
 
+#include "platform/db/datafolders.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "testing/qtapp/whenmodal.h"
@@ -117,7 +118,7 @@ TEST_F(SetupWindows, WithoutABackOfficeKeyEightRunsTheMonthEnd)
     menu.show();
     prompter.expectYesNo(ui::MessageKind::Information, "Do you want to change period 1 to period 2 ?", ui::Answer::No);
     QTest::keyClick(&menu, Qt::Key_8);
-    EXPECT_TRUE(std::filesystem::exists(station.path("C:\\QemPos\\Backup\\1\\tables.sqlite")));
+    EXPECT_TRUE(db::DataFolders::exists(db::DataFolders::locate("C:\\QemPos\\Backup\\1")));
 }
 
 TEST_F(SetupWindows, APriceChangeIsCheckedWholeThenSent)

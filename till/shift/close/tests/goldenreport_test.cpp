@@ -190,7 +190,7 @@ protected:
 
     static int filedSaleLines()
     {
-        db::Table filed(db::Database::fromPath(domain::shiftarchive::shiftFolderPath(1)), "SaleMast");
+        db::Table filed(db::Database::at(db::Location(domain::shiftarchive::shiftFolderPath(1))), "SaleMast");
         filed.open();
         return filed.recordCount();
     }
@@ -237,7 +237,7 @@ TEST_F(ClosedShiftReport, TheShiftsPayTypesAreZeroedWhileItsFolderKeepsTheTaking
         return std::vector<std::int64_t>{payTypes.fieldByName(f::Count).asInteger(),
                                          payTypes.fieldByName(f::Amount).asMoney().units};
     };
-    EXPECT_EQ(figures(db::Database::fromPath(domain::shiftarchive::shiftFolderPath(1))),
+    EXPECT_EQ(figures(db::Database::at(db::Location(domain::shiftarchive::shiftFolderPath(1)))),
               (std::vector<std::int64_t>{3, 7148000}));
     EXPECT_EQ(figures(db::Database::fromAlias("TempData")), (std::vector<std::int64_t>{0, 0}));
 }

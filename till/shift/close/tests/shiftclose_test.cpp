@@ -154,7 +154,7 @@ TEST_F(ShiftCloseTest, ACloseThatDiedBeforeItsCommitIsToldAtTheNextStartWithItsF
               FixtureShift);
     prompter.verify();
     EXPECT_EQ(logged, std::vector<std::string>{told});
-    EXPECT_TRUE(db::Database::fromPath(domain::shiftarchive::shiftFolderPath(FixtureShift)).tableNames().empty());
+    EXPECT_TRUE(db::Database::at(db::Location(domain::shiftarchive::shiftFolderPath(FixtureShift))).tableNames().empty());
     EXPECT_FALSE(closejournal::begun());
     EXPECT_FALSE(reportUnfinishedClose(prompter, [](const std::string&) {})) << "told once";
 

@@ -1,7 +1,7 @@
 #include "till/shift/close/tests/shiftstation.h"
 
 #include "domain/shiftarchive/shiftpaths.h"
-#include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "platform/ini/inifile.h"
@@ -212,9 +212,9 @@ StationState readStationState(int shift)
     StationState state;
     for (const char* alias : {"TempData", "ConfigData", "PermData", "DispData"})
         readFolder(state, alias, db::Database::fromAlias(alias));
-    const auto folder = domain::shiftarchive::shiftFolderPath(shift);
-    if (std::filesystem::exists(folder / db::kDatabaseFileName))
-        readFolder(state, "Shift " + std::to_string(shift), db::Database::fromPath(folder));
+    const auto location = domain::shiftarchive::shiftLocation(shift);
+    if (db::DataFolders::exists(location))
+        readFolder(state, "Shift " + std::to_string(shift), db::Database::at(location));
     const auto file = [&](const std::string& stationPath) {
         state.files[stationPath] = log::logfile::read(paths::resolve(stationPath));
     };
