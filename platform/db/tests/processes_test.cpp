@@ -1,6 +1,7 @@
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
+#include "platform/db/tests/exclusivefolderlock.h"
 #include "platform/db/transaction.h"
 #include "testing/process/childprocess.h"
 
@@ -72,6 +73,25 @@ TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     t.post();
     EXPECT_EQ(t.recordCount(), 1);
     for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
+}
+
+TEST_F(Processes, AFolderHeldExclusivelyRefusesReadsAndWritesUntilItIsLetGo) {
+    Database db = folder("TempData");
+    db.createTable(logLayout());
+    Table t(db, "SunTemp");
+    t.open();
+    const auto previous = busyTimeout();
+    setBusyTimeout(std::chrono::milliseconds(0));
+    {
+        ExclusiveFolderLock held(db);
+        EXPECT_THROW(t.recordCount(), Busy);
+        t.append();
+        t.fieldByName("Attendant").setAsString("Amy");
+        EXPECT_THROW(t.post(), Busy);
+    }
+    t.post();
+    EXPECT_EQ(t.recordCount(), 1);
+    setBusyTimeout(previous);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/db/database.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
+#include "platform/db/tests/exclusivefolderlock.h"
 #include "platform/text/padding.h"
 #include "platform/ui/qt/guardedapplication.h"
 #include "platform/ui/qt/stationfont.h"
@@ -61,7 +62,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -344,25 +344,16 @@ TEST_F(MainScreenSale, ReceiptDetailsPrintOnTheirOwnSaleAndAreGoneBeforeTheNext)
 // fails at once while it lasts.
 class FolderLock {
 public:
-    explicit FolderLock(const char* alias) : busyBefore_(db::busyTimeout())
+    explicit FolderLock(const char* alias) : held_(db::Database::fromAlias(alias)), busyBefore_(db::busyTimeout())
     {
-        const std::string file = db::Database::fromAlias(alias).file().string();
-        EXPECT_EQ(sqlite3_open(file.c_str(), &handle_), SQLITE_OK);
-        sqlite3_busy_timeout(handle_, 2000);
-        EXPECT_EQ(sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << file;
         db::setBusyTimeout(std::chrono::milliseconds(0));
     }
-    ~FolderLock()
-    {
-        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(handle_);
-        db::setBusyTimeout(busyBefore_);
-    }
+    ~FolderLock() { db::setBusyTimeout(busyBefore_); }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    sqlite3* handle_ = nullptr;
+    db::testing::ExclusiveFolderLock held_;
     std::chrono::milliseconds busyBefore_;
 };
 

@@ -3,11 +3,11 @@
 // that rings up the same ten shop items each time: the ground for timing a sale's completion.
 
 #include "platform/clock/manualclock.h"
+#include "platform/db/bench/plainsqlite.h"
 #include "platform/text/regionalsettings.h"
 #include "platform/ui/prompter.h"
 #include "testing/station/tempstation.h"
 #include "till/core/sale/bench/plainsale.h"
-#include "till/core/sale/bench/plainsqlite.h"
 #include "till/core/sale/opensale.h"
 
 #include <memory>

@@ -4,12 +4,15 @@
 // record, and per line SaleMast, the stock on hand, Sundry, SunTemp and SunHist. No checks, no
 // receipt, no settings file: the least any completion of the same sale must write.
 
-#include "till/core/sale/bench/plainsqlite.h"
+#include "platform/db/bench/plainsqlite.h"
 
 #include <memory>
 #include <string>
 
 namespace qem::till::core::sale::bench {
+
+using db::bench::PlainConnection;
+using db::bench::PlainStatement;
 
 struct PlainReceipt {
     std::string invoice;

@@ -1,9 +1,11 @@
-#include "till/core/sale/bench/plainsqlite.h"
+#include "platform/db/bench/plainsqlite.h"
+
+#include <sqlite3.h>
 
 #include <stdexcept>
 #include <unistd.h>
 
-namespace qem::till::core::sale::bench {
+namespace qem::db::bench {
 
 namespace {
 
@@ -19,6 +21,8 @@ PlainStatement::PlainStatement(sqlite3* db, const std::string& sql) : db_(db)
 {
     checkPlain(db_, sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr), sql);
 }
+
+PlainStatement::~PlainStatement() { sqlite3_finalize(statement_); }
 
 PlainStatement& PlainStatement::bind(int index, std::int64_t value)
 {
@@ -70,6 +74,10 @@ void PlainStatement::reset()
     sqlite3_clear_bindings(statement_);
 }
 
+std::int64_t PlainStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+double PlainStatement::real(int column) const { return sqlite3_column_double(statement_, column); }
+
 std::string PlainStatement::text(int column) const
 {
     const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -93,6 +101,8 @@ PlainConnection::MainFile::~MainFile()
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
 }
+
+void PlainConnection::Close::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 PlainConnection::PlainConnection(const std::vector<Folder>& folders)
 {
@@ -124,4 +134,4 @@ std::int64_t PlainConnection::rowCount(std::string_view schema, std::string_view
     return count.integer(0);
 }
 
-}  // namespace qem::till::core::sale::bench
+}  // namespace qem::db::bench

@@ -1,8 +1,7 @@
 #pragma once
 // A bare sqlite3 connection with the station's folders attached under their alias names, and
-// statements prepared once: the floor the engine is measured against.
-
-#include <sqlite3.h>
+// statements prepared once: the floor the engine is measured against. SQLite's own types are only
+// declared here, so a benchmark outside the engine builds on this without SQLite's header.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,14 +10,17 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::till::core::sale::bench {
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qem::db::bench {
 
 class PlainStatement {
 public:
     PlainStatement(sqlite3* db, const std::string& sql);
     PlainStatement(const PlainStatement&) = delete;
     PlainStatement& operator=(const PlainStatement&) = delete;
-    ~PlainStatement() { sqlite3_finalize(statement_); }
+    ~PlainStatement();
 
     PlainStatement& bind(int index, std::int64_t value);
     PlainStatement& bind(int index, double value);
@@ -31,8 +33,8 @@ public:
     void run();
     void reset();
 
-    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    double real(int column) const { return sqlite3_column_double(statement_, column); }
+    std::int64_t integer(int column) const;
+    double real(int column) const;
     std::string text(int column) const;
 
 private:
@@ -62,11 +64,11 @@ private:
         std::filesystem::path path;
     };
     struct Close {
-        void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+        void operator()(sqlite3* db) const;
     };
 
     MainFile mainFile_;
     std::unique_ptr<sqlite3, Close> db_;
 };
 
-}  // namespace qem::till::core::sale::bench
+}  // namespace qem::db::bench
