@@ -23,19 +23,6 @@ import sourcecheck
 
 ENGINE_FOLDER = "platform/db/"
 
-# Being moved: these sources still name the table file while that work moves into the engine.
-# Only the table-file rule passes them over; the list is emptied when the move is merged.
-TABLE_FILE_BEING_MOVED = (
-    "domain/shiftarchive/",
-    "till/core/sale/bench/benchstation.cpp",
-    "till/core/settings/tests/lockcleanup_test.cpp",
-    "till/setup/foldercopy.cpp",
-    "till/setup/tests/backupsets_test.cpp",
-    "till/setup/ui/tests/setupwindows_test.cpp",
-    "till/shift/close/shiftbackup.cpp",
-    "till/shift/close/tests/shiftstation.cpp",
-)
-
 C_INTERFACE = "uses SQLite's C interface"
 TABLE_FILE = "names the engine's table file"
 SQLITE_SQL = "writes SQL only SQLite understands"
@@ -110,9 +97,8 @@ def source_faults(relative, text):
     source = Source(text)
     found = [(line, C_INTERFACE, what) for line, what in
              source.code_matches(SQLITE_INCLUDE, source.without_comments) + source.code_matches(C_INTERFACE_NAME)]
-    if not relative.startswith(TABLE_FILE_BEING_MOVED):
-        found += [(line, TABLE_FILE, what) for line, what in
-                  source.code_matches(TABLE_FILE_CONSTANT) + source.literal_matches(TABLE_FILE_NAME)]
+    found += [(line, TABLE_FILE, what) for line, what in
+              source.code_matches(TABLE_FILE_CONSTANT) + source.literal_matches(TABLE_FILE_NAME)]
     found += [(line, SQLITE_SQL, what) for line, what in source.literal_matches(SQLITE_ONLY_SQL)]
     # One fault per rule and line: an include names sqlite3 twice over.
     first = {}

@@ -98,16 +98,5 @@ class SqliteOutsideTheEngine(unittest.TestCase):
                 self.assertEqual(faults_in({path: text + "\n"}), [])
 
 
-class BeingMoved(unittest.TestCase):
-    def test_a_source_being_moved_may_name_the_table_file_and_nothing_else(self):
-        for listed in check.TABLE_FILE_BEING_MOVED:
-            path = listed + "x.cpp" if listed.endswith("/") else listed
-            with self.subTest(path):
-                text = 'copy(folder / db::kDatabaseFileName, "tables.sqlite");\nexec("PRAGMA x");\n'
-                found = faults_in({path: text})
-                self.assertEqual(len(found), 1, found)
-                self.assertTrue(found[0].startswith(f"{path}:2: {check.SQLITE_SQL}"), found)
-
-
 if __name__ == "__main__":
     unittest.main()

@@ -46,7 +46,7 @@ class PlainConnection {
 public:
     struct Folder {
         std::string schema;
-        std::filesystem::path file;
+        std::filesystem::path folder;  // a data folder of the engine
     };
     explicit PlainConnection(const std::vector<Folder>& folders);
 

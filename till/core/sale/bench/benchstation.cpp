@@ -42,7 +42,7 @@ BenchStation::BenchStation(int recordedLines)
     qem::testing::demo::buildDemoStation(station_.root(), "demo", tables::password::HashCost::testingOnly());
     std::vector<PlainConnection::Folder> folders;
     for (const char* alias : {"TempData", "PermData", "History"})
-        folders.push_back({alias, db::Database::fromAlias(alias).file()});
+        folders.push_back({alias, db::Database::fromAlias(alias).folder()});
     plain_ = std::make_unique<PlainConnection>(folders);
     recordEarlierSales(recordedLines);
     const int nextInvoice = recordedLines / kLinesPerEarlierSale + 1;
