@@ -15,7 +15,7 @@ using Processes = DbTest;
 
 using qem::testing::process::ChildProcess;
 
-TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
+TEST_P(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     Database db = folder("TempData");
     db.createTable(logLayout());
     db.tableNames();  // the parent holds the folder attached while the children write
@@ -43,7 +43,7 @@ TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     EXPECT_TRUE(t.locate("Attendant;Totals", {"B", MoneyUnits{(kRows - 1) * 10000}}));
 }
 
-TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
+TEST_P(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     Database db = folder("TempData");
     db.createTable(logLayout());
     int locked[2];
@@ -73,6 +73,8 @@ TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     EXPECT_EQ(t.recordCount(), 1);
     for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Processes, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing
