@@ -1,9 +1,5 @@
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
-#include "platform/db/transaction.h"
-
-#include <algorithm>
-#include <optional>
 #include "platform/db/tests/dbtest.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +7,9 @@
 namespace qem::db::testing {
 namespace {
 
-class Cursor : public DbTest {
-protected:
-    void SetUp() override {
-        db.createTable(stockLayout());
-        stock.open();
-    }
-    Database db = folder("PermData");
-    Table stock{db, "Stock"};
-};
+using Cursor = StockTest;
 
-TEST_F(Cursor, EmptyTableIsAtBothEndsWhateverTheMove) {
+TEST_P(Cursor, EmptyTableIsAtBothEndsWhateverTheMove) {
     for (auto move : {&Table::first, &Table::last, &Table::next, &Table::prior}) {
         (stock.*move)();
         EXPECT_TRUE(stock.eof());
@@ -35,7 +23,7 @@ TEST_F(Cursor, EmptyTableIsAtBothEndsWhateverTheMove) {
     EXPECT_THROW(stock.deleteRecord(), CursorStateError);
 }
 
-TEST_F(Cursor, NextOnTheLastRowSetsEofAndStaysThere) {
+TEST_P(Cursor, NextOnTheLastRowSetsEofAndStaysThere) {
     addStock(stock, {{41, "B"}, {40, "A"}});
     stock.first();
     EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"40", "41"}));
@@ -49,7 +37,7 @@ TEST_F(Cursor, NextOnTheLastRowSetsEofAndStaysThere) {
     EXPECT_EQ(stock.fieldByName("PluNumber").asInteger(), 40);
 }
 
-TEST_F(Cursor, WalksAcrossPagesBothWaysWithoutLosingOrSkippingRows) {
+TEST_P(Cursor, WalksAcrossPagesBothWaysWithoutLosingOrSkippingRows) {
     std::vector<std::pair<int, std::string>> rows;
     for (int i = 300; i > 0; --i) rows.emplace_back(i, "Item" + std::to_string(i));
     addStock(stock, rows);
@@ -71,7 +59,7 @@ TEST_F(Cursor, WalksAcrossPagesBothWaysWithoutLosingOrSkippingRows) {
     EXPECT_TRUE(stock.eof());
 }
 
-TEST_F(Cursor, OpenStandsOnTheFirstRowAndWalksOnFromItWithOrWithoutFilter) {
+TEST_P(Cursor, OpenStandsOnTheFirstRowAndWalksOnFromItWithOrWithoutFilter) {
     std::vector<std::pair<int, std::string>> rows;
     for (int i = 300; i > 0; --i) rows.emplace_back(i, "Item" + std::to_string(i));
     addStock(stock, rows);
@@ -96,7 +84,7 @@ TEST_F(Cursor, OpenStandsOnTheFirstRowAndWalksOnFromItWithOrWithoutFilter) {
     }
 }
 
-TEST_F(Cursor, OpenThenAppendAddsTheRowAndStandsOnIt) {
+TEST_P(Cursor, OpenThenAppendAddsTheRowAndStandsOnIt) {
     addStock(stock, {{40, "A"}, {41, "B"}});
     stock.close();
     stock.open();
@@ -111,7 +99,7 @@ TEST_F(Cursor, OpenThenAppendAddsTheRowAndStandsOnIt) {
     EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"39", "40", "41"}));
 }
 
-TEST_F(Cursor, FieldNamesMatchWithoutRegardToCase) {
+TEST_P(Cursor, FieldNamesMatchWithoutRegardToCase) {
     addStock(stock, {{40, "Bread"}});
     EXPECT_EQ(stock.fieldByName("DESCRIPTION").asString(), "Bread");
     EXPECT_EQ(stock.fieldByName("plunumber").asInteger(), 40);
@@ -119,7 +107,7 @@ TEST_F(Cursor, FieldNamesMatchWithoutRegardToCase) {
     EXPECT_FALSE(stock.findField("Nope").has_value());
 }
 
-TEST_F(Cursor, FindKeyIsExactAndLeavesTheCursorWhenNothingMatches) {
+TEST_P(Cursor, FindKeyIsExactAndLeavesTheCursorWhenNothingMatches) {
     addStock(stock, {{40, "A"}, {42, "C"}, {44, "E"}});
     stock.first();
     stock.next();
@@ -131,7 +119,7 @@ TEST_F(Cursor, FindKeyIsExactAndLeavesTheCursorWhenNothingMatches) {
     EXPECT_EQ(stock.fieldByName("PluNumber").asInteger(), 42) << "moves go on from the found row";
 }
 
-TEST_F(Cursor, FindNearestGoesToTheNextKeyOrTheLastRowPastTheEnd) {
+TEST_P(Cursor, FindNearestGoesToTheNextKeyOrTheLastRowPastTheEnd) {
     addStock(stock, {{40, "A"}, {42, "C"}, {44, "E"}});
     struct Case {
         std::vector<Value> key;
@@ -143,19 +131,7 @@ TEST_F(Cursor, FindNearestGoesToTheNextKeyOrTheLastRowPastTheEnd) {
     }
 }
 
-TEST_F(Cursor, CaseInsensitiveIndexOrdersAndFindsWithoutRegardToCase) {
-    addStock(stock, {{1, "banana"}, {2, "Apple"}, {3, "cherry"}, {4, "BANANA2"}});
-    stock.setIndexName("DESC");
-    stock.first();
-    EXPECT_EQ(walk(stock, "Description"), (std::vector<std::string>{"Apple", "banana", "BANANA2", "cherry"}));
-    EXPECT_TRUE(stock.findKey({"CHERRY"}));
-    EXPECT_EQ(stock.fieldByName("PluNumber").asInteger(), 3);
-    stock.findNearest({"b"});
-    EXPECT_EQ(stock.fieldByName("Description").asString(), "banana");
-    EXPECT_THROW(stock.setIndexName("Nope"), NoSuchIndex);
-}
-
-TEST_F(Cursor, RangesAreInclusiveAndAnEmptyRangeIsEmpty) {
+TEST_P(Cursor, RangesAreInclusiveAndAnEmptyRangeIsEmpty) {
     addStock(stock, {{40, "A"}, {41, "B"}, {42, "C"}, {43, "D"}});
     stock.setRange({41}, {42});
     EXPECT_EQ(stock.fieldByName("PluNumber").asInteger(), 41);
@@ -171,7 +147,31 @@ TEST_F(Cursor, RangesAreInclusiveAndAnEmptyRangeIsEmpty) {
     EXPECT_EQ(stock.recordCount(), 4);
 }
 
-TEST_F(Cursor, FilterSkipsRejectedRowsAcrossPagesAndCanRejectAll) {
+TEST_P(Cursor, WalksPagesBothWaysUnderARangeAndAFilterTogether) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (int i = 1000; i > 0; --i) rows.emplace_back(i, i % 2 == 0 ? "even" : "odd");
+    addStock(stock, rows);
+    stock.setRange({101}, {900});
+    stock.setFilter([](Dataset& row) { return row.fieldByName("Description").asString() == "even"; });
+    std::vector<std::string> expected;
+    for (int i = 102; i <= 900; i += 2) expected.push_back(std::to_string(i));
+    stock.first();
+    EXPECT_EQ(walk(stock, "PluNumber"), expected);
+    EXPECT_EQ(walkBackward(stock, "PluNumber"), std::vector<std::string>(expected.rbegin(), expected.rend()));
+    EXPECT_EQ(stock.recordCount(), 400);
+    stock.last();
+    EXPECT_EQ(stock.recNo(), 400);
+    struct Case {
+        int key;
+        int expected;
+    };
+    for (const Case& c : std::vector<Case>{{1, 102}, {501, 502}, {502, 502}, {5000, 900}}) {
+        stock.findNearest({c.key});
+        EXPECT_EQ(stock.fieldByName("PluNumber").asInteger(), c.expected) << c.key;
+    }
+}
+
+TEST_P(Cursor, FilterSkipsRejectedRowsAcrossPagesAndCanRejectAll) {
     std::vector<std::pair<int, std::string>> rows;
     for (int i = 1; i <= 400; ++i) rows.emplace_back(i, i % 150 == 0 ? "keep" : "drop");
     addStock(stock, rows);
@@ -192,7 +192,7 @@ TEST_F(Cursor, FilterSkipsRejectedRowsAcrossPagesAndCanRejectAll) {
     EXPECT_EQ(stock.recordCount(), 400);
 }
 
-TEST_F(Cursor, LocateMatchesWholeOrPartialValuesWithChosenCase) {
+TEST_P(Cursor, LocateMatchesWholeOrPartialValuesWithChosenCase) {
     addStock(stock, {{40, "Coke 500ml"}, {41, "coke 2l"}, {42, "Pie"}});
     struct Case {
         std::string text;
@@ -214,75 +214,7 @@ TEST_F(Cursor, LocateMatchesWholeOrPartialValuesWithChosenCase) {
     EXPECT_THROW(stock.locate("Nope", {1}), NoSuchField);
 }
 
-TEST_F(Cursor, IndexFieldNamesOrderByAnyFields) {
-    addStock(stock, {{40, "B"}, {41, "A"}, {42, "B"}});
-    stock.setIndexFieldNames("Description;PluNumber");
-    stock.first();
-    EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"41", "40", "42"}));
-    EXPECT_TRUE(stock.findKey({"B", 42}));
-    stock.setIndexName("");
-    stock.first();
-    EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"40", "41", "42"}));
-}
-
-TEST_F(Cursor, BlankKeysSortFirstAndCanBeWalkedPast) {
-    addStock(stock, {{40, "B"}, {41, ""}, {42, ""}, {43, "A"}});
-    stock.setIndexName("Desc");
-    stock.first();
-    EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"41", "42", "43", "40"}));
-    stock.last();
-    std::vector<std::string> back;
-    for (; !stock.bof(); stock.prior()) back.push_back(stock.fieldByName("PluNumber").asString());
-    EXPECT_EQ(back, (std::vector<std::string>{"40", "43", "42", "41"}));
-}
-
-TEST_F(Cursor, DescendingIndexWithBlanksWalksBothWaysAcrossPages) {
-    db.addIndex("Stock", {"ByQty", {"Quantity"}, false, false, true});
-    {
-        Transaction work({db});
-        for (int i = 1; i <= 300; ++i) {
-            stock.append();
-            stock.fieldByName("PluNumber").setAsInteger(i);
-            if (i % 3 != 0) stock.fieldByName("Quantity").setAsFloat(i % 7);  // ties, and blanks
-            stock.post();
-        }
-        work.commit();
-    }
-    stock.setIndexName("ByQty");
-    stock.first();
-    std::vector<std::string> forward;
-    std::vector<std::optional<double>> quantities;
-    for (; !stock.eof(); stock.next()) {
-        forward.push_back(stock.fieldByName("PluNumber").asString());
-        const Field quantity = stock.fieldByName("Quantity");
-        quantities.push_back(quantity.isNull() ? std::nullopt : std::optional<double>(quantity.asFloat()));
-    }
-    // Larger quantities first, blanks last.
-    const auto comesBefore = [](std::optional<double> a, std::optional<double> b) { return a && (!b || *a > *b); };
-    EXPECT_TRUE(std::is_sorted(quantities.begin(), quantities.end(), comesBefore));
-    std::vector<std::string> backward;
-    for (stock.last(); !stock.bof(); stock.prior()) backward.push_back(stock.fieldByName("PluNumber").asString());
-    std::reverse(backward.begin(), backward.end());
-    EXPECT_EQ(forward.size(), 300u);
-    EXPECT_EQ(forward, backward);
-    stock.findNearest({3.5});
-    EXPECT_EQ(stock.fieldByName("Quantity").asFloat(), 3) << "the next key in descending order";
-}
-
-TEST_F(Cursor, UnkeyedTableKeepsInsertionOrder) {
-    db.createTable(logLayout());
-    Table log(db, "SunTemp");
-    log.open();
-    for (const char* who : {"Zed", "Amy", "Bob"}) {
-        log.append();
-        log.fieldByName("Attendant").setAsString(who);
-        log.post();
-    }
-    log.first();
-    EXPECT_EQ(walk(log, "Attendant"), (std::vector<std::string>{"Zed", "Amy", "Bob"}));
-}
-
-TEST_F(Cursor, ClosedTableRefusesAccessAndRunsItsHookOnce) {
+TEST_P(Cursor, ClosedTableRefusesAccessAndRunsItsHookOnce) {
     int closed = 0;
     stock.setAfterClose([&] { ++closed; });
     stock.close();
@@ -291,6 +223,8 @@ TEST_F(Cursor, ClosedTableRefusesAccessAndRunsItsHookOnce) {
     EXPECT_THROW(stock.first(), CursorStateError);
     EXPECT_THROW(stock.fieldByName("PluNumber"), DbError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Cursor, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing

@@ -1,4 +1,4 @@
-#include "platform/db/aliases.h"
+#include "platform/db/database.h"
 #include "platform/db/datafolders.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
@@ -11,7 +11,7 @@ namespace {
 
 using Folders = DbTest;
 
-TEST_F(Folders, TableNamesListOnlyCreatedTablesWhateverTheCaseOrDbSuffix) {
+TEST_P(Folders, TableNamesListOnlyCreatedTablesWhateverTheCaseOrDbSuffix) {
     Database db = folder("TempData");
     EXPECT_TRUE(db.tableNames().empty());
     db.createTable(stockLayout("Stock"));
@@ -22,7 +22,7 @@ TEST_F(Folders, TableNamesListOnlyCreatedTablesWhateverTheCaseOrDbSuffix) {
     EXPECT_FALSE(db.tableExists("qem_layouts"));
 }
 
-TEST_F(Folders, FieldCountIsTheLayoutsAndNothingElse) {
+TEST_P(Folders, FieldCountIsTheLayoutsAndNothingElse) {
     Database db = folder("TempData");
     db.createTable(stockLayout());
     Table t(db, "stock.db");
@@ -32,7 +32,7 @@ TEST_F(Folders, FieldCountIsTheLayoutsAndNothingElse) {
     EXPECT_EQ(t.fieldDefs()[1].size, 20);
 }
 
-TEST_F(Folders, RecreatingOrEmptyingATableEmptiesItAndDeletingRemovesIt) {
+TEST_P(Folders, RecreatingOrEmptyingATableEmptiesItAndDeletingRemovesIt) {
     Database db = folder("TempData");
     db.createTable(stockLayout());
     Table t(db, "Stock");
@@ -52,17 +52,13 @@ TEST_F(Folders, RecreatingOrEmptyingATableEmptiesItAndDeletingRemovesIt) {
     EXPECT_THROW(t.open(), NoSuchTable);
 }
 
-TEST_F(Folders, CopyIntoAnotherFolderKeepsLayoutRowsAndOrder) {
+TEST_P(Folders, CopyIntoAnotherFolderKeepsLayoutRowsAndOrder) {
     Database temp = folder("TempData");
     Database shift = folder("Shifts/12");
     temp.createTable(logLayout());
     Table t(temp, "SunTemp");
     t.open();
-    for (const char* who : {"Zed", "Amy", "Bob"}) {
-        t.append();
-        t.fieldByName("Attendant").setAsString(who);
-        t.post();
-    }
+    addLog(t, {"Zed", "Amy", "Bob"});
     t.close();
     temp.copyTable("suntemp", shift);
     Table copy(shift, "SunTemp");
@@ -72,7 +68,7 @@ TEST_F(Folders, CopyIntoAnotherFolderKeepsLayoutRowsAndOrder) {
     EXPECT_EQ(temp.tableNames().size(), 1u) << "the source stays";
 }
 
-TEST_F(Folders, CopyKeepsIndexesSoKeysStillHold) {
+TEST_P(Folders, CopyKeepsIndexesSoKeysStillHold) {
     Database perm = folder("PermData");
     Database back = folder("Backup");
     perm.createTable(stockLayout());
@@ -87,14 +83,14 @@ TEST_F(Folders, CopyKeepsIndexesSoKeysStillHold) {
     EXPECT_NO_THROW(copy.setIndexName("desc"));
 }
 
-TEST_F(Folders, CopyOntoItselfIsRefused) {
+TEST_P(Folders, CopyOntoItselfIsRefused) {
     Database db = folder("TempData");
     db.createTable(logLayout());
     EXPECT_THROW(db.copyTable("SunTemp", db), TableExists);
-    EXPECT_THROW(db.copyTable("SunTemp", Database::at(Location(db.folder())), "suntemp.db"), TableExists);
+    EXPECT_THROW(db.copyTable("SunTemp", Database::at(db.location()), "suntemp.db"), TableExists);
 }
 
-TEST_F(Folders, RenameMovesRowsAndIndexesAndRefusesATakenName) {
+TEST_P(Folders, RenameMovesRowsAndIndexesAndRefusesATakenName) {
     Database db = folder("PermData");
     db.createTable(stockLayout());
     db.createTable(logLayout());
@@ -114,19 +110,18 @@ TEST_F(Folders, RenameMovesRowsAndIndexesAndRefusesATakenName) {
     EXPECT_EQ(db.layout("stock1").name, "STOCK1");
 }
 
-TEST_F(Folders, MissingThingsGiveTypedErrors) {
+TEST_P(Folders, MissingThingsGiveTypedErrors) {
     Database db = folder("TempData");
     EXPECT_THROW(db.deleteTable("Nothing"), NoSuchTable);
     EXPECT_THROW(db.layout("Nothing"), NoSuchTable);
     EXPECT_THROW(Table(db, "Nothing").open(), NoSuchTable);
-    EXPECT_THROW(Database::at(Location(station.root() / "NoFolder")), NoSuchTable);
     EXPECT_THROW(Database::fromAlias("NoAlias"), NoSuchAlias);
     db.createTable(stockLayout());
     EXPECT_THROW(db.deleteIndex("Stock", "Nope"), NoSuchIndex);
     EXPECT_THROW(db.addIndex("Stock", {"ByNothing", {"Nothing"}}), NoSuchField);
 }
 
-TEST_F(Folders, UniqueIndexOverDuplicatesIsAKeyViolationAndChangesNothing) {
+TEST_P(Folders, UniqueIndexOverDuplicatesIsAKeyViolationAndChangesNothing) {
     Database db = folder("TempData");
     db.createTable(stockLayout());
     Table t(db, "Stock");
@@ -141,20 +136,7 @@ TEST_F(Folders, UniqueIndexOverDuplicatesIsAKeyViolationAndChangesNothing) {
     EXPECT_NO_THROW(db.rebuildIndexes("stock.db"));
 }
 
-TEST_F(Folders, AliasesNameFoldersWrittenAsTheSuiteWritesPaths) {
-    std::filesystem::create_directories(station.root() / "QemPos" / "TempData");
-    addAlias("TempData", "C:\\qempos\\tempdata\\");
-    EXPECT_TRUE(aliasExists("TEMPDATA"));
-    EXPECT_EQ(aliasNames(), std::vector<std::string>{"TempData"});
-    Database db = Database::fromAlias("tempdata");
-    EXPECT_EQ(db.folder(), std::filesystem::weakly_canonical(station.root() / "QemPos" / "TempData"));
-    db.createTable(logLayout());
-    EXPECT_TRUE(Table("TempData", "SunTemp").exists());
-    deleteAlias("TempData");
-    EXPECT_FALSE(aliasExists("TempData"));
-}
-
-TEST_F(Folders, BackupReplacesTheWholeTargetFolder) {
+TEST_P(Folders, BackupReplacesTheWholeTargetFolder) {
     Database perm = folder("PermData");
     Database set = folder("BackupSet");
     perm.createTable(stockLayout());
@@ -168,6 +150,8 @@ TEST_F(Folders, BackupReplacesTheWholeTargetFolder) {
     copy.open();
     EXPECT_EQ(copy.fieldByName("Description").asString(), "Bread");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Folders, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing

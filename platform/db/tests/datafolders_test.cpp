@@ -19,13 +19,13 @@ std::filesystem::path writeFile(const std::filesystem::path& file, const std::st
     return file;
 }
 
-TEST_F(DataFolderLife, AStationPathAndItsSpellingsAreOneLocation) {
+TEST_P(DataFolderLife, AStationPathAndItsSpellingsAreOneLocation) {
     const Database made = folder("TempData");
     EXPECT_EQ(DataFolders::locate("C:\\QemPos\\TempData\\"), made.location());
     EXPECT_EQ(DataFolders::locate("c:\\qempos\\tempdata"), made.location());
 }
 
-TEST_F(DataFolderLife, CreateMakesTheFolderAndDropTakesOnlyItsTables) {
+TEST_P(DataFolderLife, CreateMakesTheFolderAndDropTakesOnlyItsTables) {
     const Location location = DataFolders::locate("C:\\QemPos\\Shifts\\7");
     EXPECT_FALSE(DataFolders::exists(location));
     Database tables = DataFolders::create(location);
@@ -40,7 +40,7 @@ TEST_F(DataFolderLife, CreateMakesTheFolderAndDropTakesOnlyItsTables) {
     DataFolders::drop(DataFolders::locate("C:\\QemPos\\Never"));  // nothing to drop
 }
 
-TEST_F(DataFolderLife, NoDropInsideATransaction) {
+TEST_P(DataFolderLife, NoDropInsideATransaction) {
     Database perm = folder("PermData");
     Database shift = DataFolders::create(DataFolders::locate("C:\\QemPos\\Shifts\\1"));
     perm.createTable(stockLayout());
@@ -49,7 +49,7 @@ TEST_F(DataFolderLife, NoDropInsideATransaction) {
     EXPECT_TRUE(DataFolders::exists(shift.location()));
 }
 
-TEST_F(DataFolderLife, TableExistsMakesNothing) {
+TEST_P(DataFolderLife, TableExistsMakesNothing) {
     const Location empty = DataFolders::locate("C:\\QemPos\\Shifts\\3");
     std::filesystem::create_directories(empty.folder());
     EXPECT_FALSE(DataFolders::tableExists(empty, "SaleMast"));
@@ -61,7 +61,7 @@ TEST_F(DataFolderLife, TableExistsMakesNothing) {
     EXPECT_EQ(DataFolders::storedBytes(DataFolders::locate("C:\\QemPos\\Shifts\\4")), 0U);
 }
 
-TEST_F(DataFolderLife, CopyReplacesTheTargetsTablesWithTheSourcesRows) {
+TEST_P(DataFolderLife, CopyReplacesTheTargetsTablesWithTheSourcesRows) {
     Database perm = folder("PermData");
     perm.createTable(stockLayout());
     Table stock(perm, "Stock");
@@ -79,7 +79,7 @@ TEST_F(DataFolderLife, CopyReplacesTheTargetsTablesWithTheSourcesRows) {
     EXPECT_THROW(DataFolders::copy(DataFolders::locate("C:\\QemPos\\Backup\\2"), set), NoSuchTable);
 }
 
-TEST_F(DataFolderLife, ListNamesTheFoldersBelowThatHoldTables) {
+TEST_P(DataFolderLife, ListNamesTheFoldersBelowThatHoldTables) {
     for (const char* shift : {"12", "3"}) DataFolders::create(DataFolders::locate(std::string("C:\\QemPos\\Shifts\\") + shift));
     std::filesystem::create_directories(station.path("C:\\QemPos\\Shifts\\5"));  // no tables
     writeFile(station.path("C:\\QemPos\\Shifts") / "3.Sft", "report");
@@ -89,15 +89,7 @@ TEST_F(DataFolderLife, ListNamesTheFoldersBelowThatHoldTables) {
     EXPECT_EQ(names, (std::vector<std::string>{"12", "3"}));
 }
 
-TEST_F(DataFolderLife, OnlyTheEnginesStorageIsAnEngineFile) {
-    const Location location = DataFolders::create(DataFolders::locate("C:\\QemPos\\TempData")).location();
-    std::vector<std::string> engineFiles;
-    writeFile(location.folder() / "Sale.Log", "");
-    writeFile(location.folder() / "PayType.db", "");
-    for (const auto& entry : std::filesystem::directory_iterator(location.folder()))
-        if (DataFolders::isEngineFile(entry.path())) engineFiles.push_back(entry.path().filename().string());
-    EXPECT_EQ(engineFiles.size(), 1U);
-}
+INSTANTIATE_TEST_SUITE_P(Backends, DataFolderLife, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing

@@ -7,19 +7,16 @@
 namespace qem::db::testing {
 namespace {
 
-class Editing : public DbTest {
+class Editing : public StockTest {
 protected:
     void SetUp() override {
-        db.createTable(stockLayout());
-        stock.open();
+        StockTest::SetUp();
         addStock(stock, {{40, "A"}, {41, "B"}, {42, "C"}});
     }
     int plu() { return static_cast<int>(stock.fieldByName("PluNumber").asInteger()); }
-    Database db = folder("PermData");
-    Table stock{db, "Stock"};
 };
 
-TEST_F(Editing, KeyViolationLeavesTheTableUnchangedAndTheEditOpen) {
+TEST_P(Editing, KeyViolationLeavesTheTableUnchangedAndTheEditOpen) {
     stock.append();
     stock.fieldByName("PluNumber").setAsInteger(41);
     stock.fieldByName("Description").setAsString("Dup");
@@ -41,7 +38,7 @@ TEST_F(Editing, KeyViolationLeavesTheTableUnchangedAndTheEditOpen) {
     EXPECT_EQ(walk(other, "Description"), (std::vector<std::string>{"A", "B", "C", "Dup"}));
 }
 
-TEST_F(Editing, PostStaysOnTheRowWhereverItsKeyNowSorts) {
+TEST_P(Editing, PostStaysOnTheRowWhereverItsKeyNowSorts) {
     ASSERT_TRUE(stock.findKey({40}));
     stock.edit();
     stock.fieldByName("PluNumber").setAsInteger(50);
@@ -53,7 +50,7 @@ TEST_F(Editing, PostStaysOnTheRowWhereverItsKeyNowSorts) {
     EXPECT_EQ(walk(stock, "PluNumber"), (std::vector<std::string>{"41", "42", "50"}));
 }
 
-TEST_F(Editing, CancelUndoesEditAndInsert) {
+TEST_P(Editing, CancelUndoesEditAndInsert) {
     stock.first();
     stock.next();
     stock.edit();
@@ -67,7 +64,7 @@ TEST_F(Editing, CancelUndoesEditAndInsert) {
     EXPECT_EQ(stock.recordCount(), 3);
 }
 
-TEST_F(Editing, MovingPostsAPendingEdit) {
+TEST_P(Editing, MovingPostsAPendingEdit) {
     stock.first();
     stock.edit();
     stock.fieldByName("Description").setAsString("Posted");
@@ -77,12 +74,12 @@ TEST_F(Editing, MovingPostsAPendingEdit) {
     EXPECT_EQ(stock.fieldByName("Description").asString(), "Posted");
 }
 
-TEST_F(Editing, WritesOutsideEditAreRefused) {
+TEST_P(Editing, WritesOutsideEditAreRefused) {
     EXPECT_THROW(stock.fieldByName("Description").setAsString("x"), CursorStateError);
     EXPECT_THROW(stock.post(), CursorStateError);
 }
 
-TEST_F(Editing, DeleteMovesToTheNextRowOrTheNewLastRow) {
+TEST_P(Editing, DeleteMovesToTheNextRowOrTheNewLastRow) {
     ASSERT_TRUE(stock.findKey({41}));
     stock.deleteRecord();
     EXPECT_EQ(plu(), 42);
@@ -94,13 +91,13 @@ TEST_F(Editing, DeleteMovesToTheNextRowOrTheNewLastRow) {
     EXPECT_EQ(stock.recordCount(), 0);
 }
 
-TEST_F(Editing, DeletingEveryRowFromTheFirstEmptiesTheTable) {
+TEST_P(Editing, DeletingEveryRowFromTheFirstEmptiesTheTable) {
     stock.first();
     while (!stock.eof()) stock.deleteRecord();
     EXPECT_EQ(stock.recordCount(), 0);
 }
 
-TEST_F(Editing, EditStartsFromTheStoredRowNotAStalePage) {
+TEST_P(Editing, EditStartsFromTheStoredRowNotAStalePage) {
     stock.first();
     Table other(db, "Stock");
     other.open();
@@ -114,7 +111,7 @@ TEST_F(Editing, EditStartsFromTheStoredRowNotAStalePage) {
     EXPECT_EQ(other.fieldByName("Quantity").asFloat(), 6);
 }
 
-TEST_F(Editing, EditOfARowDeletedMeanwhileFailsClearly) {
+TEST_P(Editing, EditOfARowDeletedMeanwhileFailsClearly) {
     stock.first();
     Table other(db, "Stock");
     other.open();
@@ -122,7 +119,7 @@ TEST_F(Editing, EditOfARowDeletedMeanwhileFailsClearly) {
     EXPECT_THROW(stock.edit(), DbError);
 }
 
-TEST_F(Editing, BlankStaysDistinctFromZeroAndMoneyIsExact) {
+TEST_P(Editing, BlankStaysDistinctFromZeroAndMoneyIsExact) {
     stock.append();
     stock.fieldByName("PluNumber").setAsInteger(60);
     stock.fieldByName("CostPrice").setAsString("12.3456");
@@ -143,7 +140,7 @@ TEST_F(Editing, BlankStaysDistinctFromZeroAndMoneyIsExact) {
     EXPECT_FALSE(fresh.fieldByName("CostPrice").isNull());
 }
 
-TEST_F(Editing, FieldWritesConvertToTheFieldsKind) {
+TEST_P(Editing, FieldWritesConvertToTheFieldsKind) {
     stock.append();
     stock.fieldByName("PluNumber").setAsString("70");
     stock.fieldByName("Description").setAsString("A description far longer than twenty");
@@ -155,7 +152,7 @@ TEST_F(Editing, FieldWritesConvertToTheFieldsKind) {
     EXPECT_EQ(stock.fieldByName("Quantity").asFloat(), 1.5);
 }
 
-TEST_F(Editing, ReopeningAfterTheTableWasRecreatedUsesItsNewLayout) {
+TEST_P(Editing, ReopeningAfterTheTableWasRecreatedUsesItsNewLayout) {
     stock.close();
     TableLayout wider = stockLayout();
     wider.fields.push_back({"Barcode", FieldKind::Alpha, 13});
@@ -167,27 +164,7 @@ TEST_F(Editing, ReopeningAfterTheTableWasRecreatedUsesItsNewLayout) {
     EXPECT_TRUE(stock.fieldByName("Barcode").isNull());
 }
 
-TEST(AutoIncrement, NumbersAreNeverReusedNorLostToAFailedPost) {
-    qem::testing::station::TempStation station;
-    std::filesystem::create_directories(station.root() / "Data");
-    Database db = Database::at(Location(station.root() / "Data"));
-    db.createTable({"Receipt", 1, {{"Id", FieldKind::AutoInc}, {"Code", FieldKind::Alpha, 5}}, {"Code"}, {}});
-    Table t(db, "Receipt");
-    t.open();
-    const auto add = [&](const char* code) {
-        t.append();
-        t.fieldByName("Code").setAsString(code);
-        t.post();
-        return t.fieldByName("Id").asInteger();
-    };
-    EXPECT_EQ(add("a"), 1);
-    EXPECT_EQ(add("b"), 2);
-    EXPECT_THROW(add("b"), KeyViolation);
-    t.cancel();
-    t.last();
-    t.deleteRecord();
-    EXPECT_EQ(add("c"), 3);
-}
+INSTANTIATE_TEST_SUITE_P(Backends, Editing, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing

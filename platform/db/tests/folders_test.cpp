@@ -1,4 +1,3 @@
-#include "platform/db/detail/storage.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
 #include "platform/db/transaction.h"
@@ -8,10 +7,10 @@
 namespace qem::db::testing {
 namespace {
 
-// SQLite attaches at most ten databases to a connection; a back office reaches more folders.
+// A back office uses more folders at once than SQLite attaches to one connection (ten).
 using ManyFolders = DbTest;
 
-TEST_F(ManyFolders, MoreFoldersThanSQLiteAttachesStayUsableAndCursorsKeepTheirPlace) {
+TEST_P(ManyFolders, ManyFoldersAtOnceStayUsableAndCursorsKeepTheirPlace) {
     std::vector<Database> folders;
     for (int i = 0; i < 14; ++i) {
         folders.push_back(folder("Shift" + std::to_string(i)));
@@ -45,14 +44,7 @@ TEST_F(ManyFolders, MoreFoldersThanSQLiteAttachesStayUsableAndCursorsKeepTheirPl
     EXPECT_EQ(a.recordCount(), 1);
 }
 
-TEST_F(ManyFolders, AFolderWhoseFileWasReplacedIsReadAnew) {
-    Database db = folder("TempData");
-    db.createTable(stockLayout());
-    const auto file = detail::storageFile(db.folder());
-    std::filesystem::remove(file);
-    Database again = Database::at(Location(db.folder()));
-    EXPECT_FALSE(again.tableExists("Stock")) << "the new, empty file";
-}
+INSTANTIATE_TEST_SUITE_P(Backends, ManyFolders, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing

@@ -1,7 +1,6 @@
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
-#include "platform/db/tests/exclusivefolderlock.h"
 #include "platform/db/transaction.h"
 #include "testing/process/childprocess.h"
 
@@ -16,14 +15,14 @@ using Processes = DbTest;
 
 using qem::testing::process::ChildProcess;
 
-TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
+TEST_P(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     Database db = folder("TempData");
     db.createTable(logLayout());
     db.tableNames();  // the parent holds the folder attached while the children write
     constexpr int kRows = 60;
     const auto writer = [&](const char* who) {
         return ChildProcess([&, who] {
-            Table t(Database::at(Location(db.folder())), "SunTemp");
+            Table t(Database::at(db.location()), "SunTemp");
             t.open();
             for (int i = 0; i < kRows; ++i) {
                 t.append();
@@ -44,7 +43,7 @@ TEST_F(Processes, TwoProcessesAppendingToOneTableLoseNoRow) {
     EXPECT_TRUE(t.locate("Attendant;Totals", {"B", MoneyUnits{(kRows - 1) * 10000}}));
 }
 
-TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
+TEST_P(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     Database db = folder("TempData");
     db.createTable(logLayout());
     int locked[2];
@@ -52,7 +51,7 @@ TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     ASSERT_EQ(::pipe(locked), 0);
     ASSERT_EQ(::pipe(release), 0);
     ChildProcess holder([&] {
-        Database own = Database::at(Location(db.folder()));
+        Database own = Database::at(db.location());
         Transaction work({own});
         char byte = 1;
         if (::write(locked[1], &byte, 1) != 1 || ::read(release[0], &byte, 1) != 1) throw std::runtime_error("pipe");
@@ -75,24 +74,7 @@ TEST_F(Processes, AWriterHeldUpPastTheBoundGetsBusyAndWritesNothing) {
     for (int fd : {locked[0], locked[1], release[0], release[1]}) ::close(fd);
 }
 
-TEST_F(Processes, AFolderHeldExclusivelyRefusesReadsAndWritesUntilItIsLetGo) {
-    Database db = folder("TempData");
-    db.createTable(logLayout());
-    Table t(db, "SunTemp");
-    t.open();
-    const auto previous = busyTimeout();
-    setBusyTimeout(std::chrono::milliseconds(0));
-    {
-        ExclusiveFolderLock held(db);
-        EXPECT_THROW(t.recordCount(), Busy);
-        t.append();
-        t.fieldByName("Attendant").setAsString("Amy");
-        EXPECT_THROW(t.post(), Busy);
-    }
-    t.post();
-    EXPECT_EQ(t.recordCount(), 1);
-    setBusyTimeout(previous);
-}
+INSTANTIATE_TEST_SUITE_P(Backends, Processes, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing

@@ -35,7 +35,7 @@ protected:
     Database temp = folder("TempData");
 };
 
-TEST_F(Queries, SelectWithQuotedNamesAndParameters) {
+TEST_P(Queries, SelectWithQuotedNamesAndParameters) {
     Query q(temp, "select * from salemast where salemast.\"date\" = :d order by Shift, Invoice");
     q.setParam("d", Value::date(parseDate("2026-03-01")));
     q.open();
@@ -49,7 +49,7 @@ TEST_F(Queries, SelectWithQuotedNamesAndParameters) {
     EXPECT_TRUE(q.eof());
 }
 
-TEST_F(Queries, ValuesAreNeverPartOfTheText) {
+TEST_P(Queries, ValuesAreNeverPartOfTheText) {
     Query q(temp, "select * from SaleMast where Invoice = ?");
     q.setParam(1, "1' or '1'='1");
     q.open();
@@ -58,7 +58,7 @@ TEST_F(Queries, ValuesAreNeverPartOfTheText) {
     EXPECT_THROW(unset.open(), DbError);
 }
 
-TEST_F(Queries, NamesResolveInTheQuerysOwnFolderOnly) {
+TEST_P(Queries, NamesResolveInTheQuerysOwnFolderOnly) {
     Database other = folder("Shifts/7");
     other.createTable(logLayout("SaleMast"));
     Query q(other, "select * from \"SaleMast.db\"");
@@ -71,7 +71,7 @@ TEST_F(Queries, NamesResolveInTheQuerysOwnFolderOnly) {
     EXPECT_THROW(missingField.open(), NoSuchField);
 }
 
-TEST_F(Queries, StatementsThatBypassTheEngineAreRefused) {
+TEST_P(Queries, StatementsThatBypassTheEngineAreRefused) {
     for (const char* sql : {"drop table SaleMast", "create table x(a)", "attach database 'x' as y",
                             "pragma journal_mode=wal", "update or ignore Nope set a = 1"}) {
         Query q(temp, sql);
@@ -80,7 +80,7 @@ TEST_F(Queries, StatementsThatBypassTheEngineAreRefused) {
     EXPECT_TRUE(temp.tableExists("SaleMast"));
 }
 
-TEST_F(Queries, ExecSqlChangesRowsAndCountsThem) {
+TEST_P(Queries, ExecSqlChangesRowsAndCountsThem) {
     Query q(temp, "update SaleMast set TotalCur = :t where Shift = :s");
     q.setParam(":t", MoneyUnits{0});
     q.setParam("S", 1);
@@ -90,6 +90,8 @@ TEST_F(Queries, ExecSqlChangesRowsAndCountsThem) {
     EXPECT_EQ(sum.fieldByName("n").asInteger(), 3);
     EXPECT_EQ(sum.fieldByName("total").asInteger(), 105000) << "a computed money sum comes back in units";
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Queries, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing

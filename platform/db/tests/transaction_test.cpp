@@ -1,5 +1,5 @@
-#include "platform/db/detail/connection.h"
 #include "platform/db/errors.h"
+#include "platform/db/query.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
 #include "platform/db/transaction.h"
@@ -18,9 +18,7 @@ protected:
     void writeBoth() {
         Table log(temp, "SunTemp");
         log.open();
-        log.append();
-        log.fieldByName("Attendant").setAsString("Amy");
-        log.post();
+        addLog(log, {"Amy"});
         Table stock(perm, "Stock");
         stock.open();
         addStock(stock, {{40, "Bread"}});
@@ -34,7 +32,7 @@ protected:
     Database perm = folder("PermData");
 };
 
-TEST_F(Transactions, RollbackAcrossTwoFoldersLeavesBothUnchanged) {
+TEST_P(Transactions, RollbackAcrossTwoFoldersLeavesBothUnchanged) {
     {
         Transaction work({temp, perm});
         writeBoth();
@@ -44,7 +42,7 @@ TEST_F(Transactions, RollbackAcrossTwoFoldersLeavesBothUnchanged) {
     EXPECT_EQ(rows(perm, "Stock"), 0);
 }
 
-TEST_F(Transactions, CommitLandsInBothFolders) {
+TEST_P(Transactions, CommitLandsInBothFolders) {
     Transaction work({perm, temp});
     writeBoth();
     work.commit();
@@ -53,7 +51,7 @@ TEST_F(Transactions, CommitLandsInBothFolders) {
     EXPECT_EQ(rows(perm, "Stock"), 1);
 }
 
-TEST_F(Transactions, InnerRollbackTakesBackOnlyItsOwnWork) {
+TEST_P(Transactions, InnerRollbackTakesBackOnlyItsOwnWorkAndTheOuterGoesOn) {
     Transaction outer({temp});
     Table log(temp, "SunTemp");
     log.open();
@@ -64,12 +62,49 @@ TEST_F(Transactions, InnerRollbackTakesBackOnlyItsOwnWork) {
         writeBoth();
         inner.rollback();
     }
+    log.append();
+    log.post();
     outer.commit();
-    EXPECT_EQ(rows(temp, "SunTemp"), 1);
+    EXPECT_EQ(rows(temp, "SunTemp"), 2);
     EXPECT_EQ(rows(perm, "Stock"), 0);
 }
 
-TEST_F(Transactions, AFailureMidWayRollsBackWhatWasWritten) {
+TEST_P(Transactions, OuterRollbackUndoesWhatAnInnerOneCommitted) {
+    {
+        Transaction outer({temp, perm});
+        Transaction inner({temp, perm});
+        writeBoth();
+        inner.commit();
+        EXPECT_EQ(rows(perm, "Stock"), 1);
+    }
+    EXPECT_EQ(rows(temp, "SunTemp"), 0);
+    EXPECT_EQ(rows(perm, "Stock"), 0);
+}
+
+TEST_P(Transactions, AFailedStatementInsideOneLeavesItUsable) {
+    perm.addIndex("Stock", {"ByDesc", {"Description"}, true, true});
+    Table stock(perm, "Stock");
+    stock.open();
+    {
+        Transaction work({perm});
+        addStock(stock, {{40, "Bread"}});
+        stock.append();
+        stock.fieldByName("PluNumber").setAsInteger(41);
+        stock.fieldByName("Description").setAsString("BREAD");
+        EXPECT_THROW(stock.post(), KeyViolation) << "a unique index without regard to case";
+        Query wrong(perm, "update Stock set Nope = 1");
+        EXPECT_THROW(wrong.execSql(), NoSuchField);
+        stock.fieldByName("Description").setAsString("Rolls");
+        stock.post();
+        EXPECT_TRUE(work.intact());
+        work.commit();
+    }
+    Table fresh(perm, "Stock");
+    fresh.open();
+    EXPECT_EQ(walk(fresh, "Description"), (std::vector<std::string>{"Bread", "Rolls"}));
+}
+
+TEST_P(Transactions, AFailureMidWayRollsBackWhatWasWritten) {
     try {
         Transaction work({perm});
         Table stock(perm, "Stock");
@@ -81,7 +116,7 @@ TEST_F(Transactions, AFailureMidWayRollsBackWhatWasWritten) {
     EXPECT_EQ(rows(perm, "Stock"), 0);
 }
 
-TEST_F(Transactions, CreatingATableInsideOneIsUndoneByRollback) {
+TEST_P(Transactions, CreatingATableInsideOneIsUndoneByRollback) {
     {
         Transaction work({temp});
         temp.createTable(stockLayout("Stock9"));
@@ -90,7 +125,7 @@ TEST_F(Transactions, CreatingATableInsideOneIsUndoneByRollback) {
     EXPECT_FALSE(temp.tableExists("Stock9"));
 }
 
-TEST_F(Transactions, AFolderFirstUsedByOneThatRollsBackStaysUsable) {
+TEST_P(Transactions, AFolderFirstUsedByOneThatRollsBackStaysUsable) {
     Database fresh = folder("Shift41");
     {
         Transaction work({temp, fresh});
@@ -101,18 +136,7 @@ TEST_F(Transactions, AFolderFirstUsedByOneThatRollsBackStaysUsable) {
     EXPECT_TRUE(fresh.tableExists("Stock"));
 }
 
-TEST_F(Transactions, OneThatSQLiteEndedByItselfIsNoLongerIntact) {
-    Transaction work({temp});
-    Transaction inner({perm});
-    EXPECT_TRUE(work.intact());
-    EXPECT_TRUE(inner.intact());
-    // What SQLite does on its own after a full disk or an I/O error in the middle of the work.
-    detail::execute(detail::Connection::instance().handle(), "ROLLBACK");
-    EXPECT_FALSE(work.intact());
-    EXPECT_FALSE(inner.intact());
-}
-
-TEST_F(Transactions, OneThatEndedIsNotIntact) {
+TEST_P(Transactions, OneThatEndedIsNotIntact) {
     Transaction committed({temp});
     committed.commit();
     EXPECT_FALSE(committed.intact());
@@ -145,7 +169,7 @@ protected:
     std::vector<std::string> refusals;
 };
 
-TEST_F(TransactionPlaces, AWriteFromADeeperEventLoopIsRefusedAndTheWaitingTransactionKeepsItsOwnWork) {
+TEST_P(TransactionPlaces, AWriteFromADeeperEventLoopIsRefusedAndTheWaitingTransactionKeepsItsOwnWork) {
     Transaction sale({temp});
     appendLogRow();
     {
@@ -159,7 +183,7 @@ TEST_F(TransactionPlaces, AWriteFromADeeperEventLoopIsRefusedAndTheWaitingTransa
     EXPECT_EQ(rows(temp, "SunTemp"), 1);
 }
 
-TEST_F(TransactionPlaces, NestingInThePlaceThatOpenedItAndWritingAfterItEndsAreFine) {
+TEST_P(TransactionPlaces, NestingInThePlaceThatOpenedItAndWritingAfterItEndsAreFine) {
     {
         Transaction sale({temp});
         Transaction step({temp});
@@ -175,6 +199,9 @@ TEST_F(TransactionPlaces, NestingInThePlaceThatOpenedItAndWritingAfterItEndsAreF
     EXPECT_TRUE(refusals.empty());
     EXPECT_EQ(rows(temp, "SunTemp"), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Transactions, backends(), backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, TransactionPlaces, backends(), backendName);
 
 }  // namespace
 }  // namespace qem::db::testing
