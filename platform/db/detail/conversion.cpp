@@ -14,6 +14,12 @@ std::int64_t inRange(std::int64_t v, std::int64_t low, std::int64_t high, const 
     return v;
 }
 
+// A NaN would be stored as a blank, which is another value.
+double aNumber(double v, const FieldDef& field) {
+    if (std::isnan(v)) throw ValueError("NaN is not a valid value for field '" + field.name + "'");
+    return v;
+}
+
 // Cuts to at most `size` characters without splitting a UTF-8 sequence.
 std::string cutText(std::string text, int size) {
     if (size <= 0) return text;
@@ -44,7 +50,7 @@ Value toFieldKind(const FieldDef& field, const Value& v) {
     switch (field.kind) {
     case FieldKind::Alpha: return Value::text(cutText(v.asString(), field.size));
     case FieldKind::Memo: return Value::text(v.asString());
-    case FieldKind::Number: return Value::number(v.asFloat());
+    case FieldKind::Number: return Value::number(aNumber(v.asFloat(), field));
     case FieldKind::Money: return Value::money(v.asMoney());
     case FieldKind::Short: return Value::integer(inRange(v.asInteger(), -32768, 32767, field));
     case FieldKind::Long:

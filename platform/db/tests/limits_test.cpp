@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -94,10 +93,9 @@ TEST_P(FieldLimits, ValuesPastTheirFieldsAreRefusedAndLongTextIsCut) {
     EXPECT_EQ(stored("Code", "éééééé"), Value("ééééé")) << "cut by characters, not bytes";
 }
 
-TEST_P(FieldLimits, NotANumberIsRefusedOrKept) {
-    const Value read = stored("Number", Double::quiet_NaN());
-    if (read.isNull()) GTEST_SKIP() << "a NaN written to a number field is stored as a blank";
-    EXPECT_TRUE(std::isnan(read.asFloat()));
+TEST_P(FieldLimits, NotANumberIsRefusedNotStoredAsABlank) {
+    table.append();
+    EXPECT_THROW(table.fieldByName("Number").setValue(Double::quiet_NaN()), ValueError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FieldLimits, backends(), backendName);
