@@ -1,6 +1,7 @@
 #include "till/core/settings/attendfile.h"
 
 #include "common/settings/backupini.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/table.h"
 #include "platform/ini/inifile.h"
 #include "tables/fieldnames.h"
@@ -179,7 +180,10 @@ bool AttendantFile::RestoreTableFiles(std::string_view table, int slot) const
 {
     note("Restore Att File");
     try {
-        const auto backup = db::Database::fromFolder(std::string(kBackupSlotPrefix) + std::to_string(slot));
+        const auto slotTables = db::DataFolders::locate(std::string(kBackupSlotPrefix) + std::to_string(slot));
+        if (!db::DataFolders::exists(slotTables))
+            return false;
+        const auto backup = db::Database::at(slotTables);
         if (!opensOnEveryIndex(backup, table))
             return false;
         backup.copyTable(table, db::Database::fromAlias(kPermDataAlias));
