@@ -48,7 +48,7 @@ public:
     using DbError::DbError;
 };
 
-// A database file that is truncated, garbage or otherwise unreadable.
+// Stored tables that are truncated, garbage or otherwise unreadable.
 class DamagedFile : public DbError {
 public:
     using DbError::DbError;
