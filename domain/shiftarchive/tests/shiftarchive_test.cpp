@@ -4,6 +4,7 @@
 #include "domain/shiftarchive/retention.h"
 #include "domain/shiftarchive/shiftfolder.h"
 #include "domain/shiftarchive/shiftpaths.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
@@ -31,10 +32,12 @@ TEST_F(ShiftArchive, TheFolderAndReportFiveHundredShiftsBackAreDeletedWhole)
         for (int file = 0; file < 120; ++file)
             station.writeFile(folder + "\\file" + std::to_string(file) + ".txt", "x");
     }
+    CreateShiftFolder(12);
     RemoveOldShift(500);
     EXPECT_TRUE(std::filesystem::exists(shiftFolderPath(1))) << "nothing goes before shift 501 is current";
     RemoveOldShift(512);
     EXPECT_FALSE(std::filesystem::exists(shiftFolderPath(12)));
+    EXPECT_FALSE(db::DataFolders::exists(shiftLocation(12))) << "its tables go with it";
     EXPECT_FALSE(std::filesystem::exists(shiftReportPath(12)));
     for (const int kept : {1, 11, 13}) {
         EXPECT_TRUE(std::filesystem::exists(shiftFolderPath(kept))) << kept;
