@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when a source outside the table engine depends on SQLite, the engine's backend.
+"""Fails when a source outside the table engine's SQLite backend depends on SQLite.
 
 The engine (platform/db) keeps a folder's tables in one SQLite file today, and another backend
-is to follow; so no other source may
+is to follow; so no source but the SQLite backend may
 - include SQLite's header or use its C interface (sqlite3_..., SQLITE_...);
 - name the engine's table file ("tables.sqlite", db::kDatabaseFileName): copies, backups and
   checks of a folder go through the engine;
@@ -11,8 +11,11 @@ is to follow; so no other source may
   AUTOINCREMENT. The suite writes SQL keywords in capitals, and the lower-case words (attach,
   detach, autoincrement) are English in captions and generated comments, so only the capitals
   count; rowid and the catalogue names count in any case. Comments and identifiers are not SQL.
-The engine's own folder, its tests and benchmarks among them (the plain-SQLite floor that the
-sale benchmark measures the engine against lives in platform/db/bench), is not looked at.
+The SQLite backend (platform/db/detail/sqlite), the engine's benchmarks (the plain-SQLite floor
+that the sale benchmark measures the engine against lives in platform/db/bench) and the engine's
+tests of SQLite's own storage (platform/db/tests/sqlite*, and the folder lock held by another
+SQLite program) are not looked at; the rest of the engine talks to its backend through
+interfaces, and is.
 """
 
 import bisect
@@ -21,7 +24,7 @@ import sys
 
 import sourcecheck
 
-ENGINE_FOLDER = "platform/db/"
+SQLITE_BACKEND = re.compile(r"platform/db/(?:detail/sqlite/|bench/|tests/(?:sqlite|exclusivefolderlock\.))")
 
 C_INTERFACE = "uses SQLite's C interface"
 TABLE_FILE = "names the engine's table file"
@@ -108,8 +111,9 @@ def source_faults(relative, text):
 
 
 def faults(root):
-    return [f"{relative}:{line}: {rule} ({' '.join(what.split())}); only platform/db may depend on SQLite"
-            for relative, path in sourcecheck.sources(root) if not relative.startswith(ENGINE_FOLDER)
+    return [f"{relative}:{line}: {rule} ({' '.join(what.split())}); only the engine's SQLite backend may depend on "
+            "SQLite"
+            for relative, path in sourcecheck.sources(root) if not SQLITE_BACKEND.match(relative)
             for line, rule, what in source_faults(relative, path.read_text(encoding="utf-8", errors="replace"))]
 
 

@@ -1,8 +1,8 @@
 #include "platform/db/database.h"
 
 #include "platform/db/aliases.h"
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/catalogue.h"
-#include "platform/db/detail/connection.h"
 #include "platform/db/detail/folder.h"
 #include "platform/db/detail/savepoint.h"
 #include "platform/db/detail/schema.h"
@@ -25,7 +25,7 @@ std::string qualified(const std::string& schema, const std::string& table) {
     return schema + "." + quoteIdentifier(table);
 }
 
-void run(const std::string& sql) { detail::execute(Connection::instance().handle(), sql); }
+void run(const std::string& sql) { Connection::instance().execute(sql); }
 
 TableLayout existingLayout(const std::string& schema, std::string_view table, const std::filesystem::path& folder) {
     auto layout = detail::readLayout(schema, table);
@@ -107,13 +107,7 @@ void Database::renameTable(std::string_view from, std::string_view to) {
         throw TableExists("Table already exists: " + (folder() / renamed.name).string());
     const std::int64_t counter = detail::lastAutoIncrement(schema, old.name);
     detail::dropIndexes(schema, old);
-    // SQLite will not rename a table to its own name in other case; go through a free name.
-    std::string current = old.name;
-    if (sameTable) {
-        run("ALTER TABLE " + qualified(schema, current) + " RENAME TO " + quoteIdentifier("qem_renaming"));
-        current = "qem_renaming";
-    }
-    run("ALTER TABLE " + qualified(schema, current) + " RENAME TO " + quoteIdentifier(renamed.name));
+    run(detail::dialect().renameTable(schema, old.name, renamed.name));
     detail::createIndexes(schema, renamed);
     detail::removeLayout(schema, old.name);
     detail::writeLayout(schema, renamed);
@@ -135,7 +129,7 @@ void Database::copyTable(std::string_view table, const Database& dest, std::stri
     target.createTable(layout);
     const TableLayout created = existingLayout(destSchema, layout.name, dest.folder());
     run("INSERT INTO " + qualified(destSchema, created.name) + " SELECT * FROM " + qualified(schema, sourceName) +
-        " ORDER BY rowid");
+        " ORDER BY " + std::string(detail::dialect().rowIdentity()));
     detail::noteAutoIncrement(destSchema, created.name, counter);
     work.release();
 }
@@ -177,7 +171,7 @@ void Database::deleteIndex(std::string_view table, std::string_view index) {
 void Database::rebuildIndexes(std::string_view table) {
     const std::string schema = folder_->schema();
     const TableLayout layout = existingLayout(schema, table, folder());
-    run("REINDEX " + qualified(schema, layout.name));
+    run(detail::dialect().rebuildIndexes(schema, layout.name));
 }
 
 }  // namespace qem::db

@@ -15,45 +15,6 @@ namespace {
 
 using detail::Connection;
 
-// While a query's text is compiled, SQLite asks this guard about every table it touches: only
-// rows of the query's own folder may be read or changed, and no statement may change tables,
-// transactions or connection settings (those go through the engine).
-class FolderGuard {
-public:
-    explicit FolderGuard(std::string schema) : schema_(std::move(schema)) {
-        sqlite3_set_authorizer(Connection::instance().handle(), &FolderGuard::check, this);
-    }
-    FolderGuard(const FolderGuard&) = delete;
-    FolderGuard& operator=(const FolderGuard&) = delete;
-    ~FolderGuard() { sqlite3_set_authorizer(Connection::instance().handle(), nullptr, nullptr); }
-
-    const std::string& refusal() const { return refusal_; }
-
-private:
-    static int check(void* self, int action, const char* name, const char*, const char* database, const char*) {
-        auto& guard = *static_cast<FolderGuard*>(self);
-        switch (action) {
-        case SQLITE_SELECT:
-        case SQLITE_FUNCTION:
-        case SQLITE_RECURSIVE:
-            return SQLITE_OK;
-        case SQLITE_READ:
-        case SQLITE_INSERT:
-        case SQLITE_UPDATE:
-        case SQLITE_DELETE:
-            if (database && guard.schema_ == database) return SQLITE_OK;
-            guard.refusal_ = "Table does not exist: " + std::string(name ? name : "");
-            return SQLITE_DENY;
-        default:
-            guard.refusal_ = "This statement is not allowed in a query";
-            return SQLITE_DENY;
-        }
-    }
-
-    std::string schema_;
-    std::string refusal_;
-};
-
 std::string parameterKey(std::string_view name) {
     if (!name.empty() && (name.front() == ':' || name.front() == '@' || name.front() == '$')) name.remove_prefix(1);
     std::string key(name);
@@ -105,22 +66,12 @@ static std::unique_ptr<detail::Statement> prepared(const Database& database, con
         auto layout = detail::readLayout(schema, name);
         return layout ? std::optional<std::string>(layout->name) : std::nullopt;
     });
-    std::unique_ptr<detail::Statement> statement;
-    {
-        FolderGuard guard(schema.substr(1, schema.size() - 2));
-        try {
-            statement = std::make_unique<detail::Statement>(Connection::instance().handle(), pinned);
-        } catch (const DbError&) {
-            if (guard.refusal().starts_with("Table")) throw NoSuchTable(guard.refusal());
-            if (!guard.refusal().empty()) throw DbError(guard.refusal());
-            throw;
-        }
-    }
-    sqlite3_stmt* handle = statement->handle();
-    for (int i = 1; i <= sqlite3_bind_parameter_count(handle); ++i) {
-        const char* name = sqlite3_bind_parameter_name(handle, i);
+    std::unique_ptr<detail::Statement> statement = Connection::instance().prepareConfined(pinned, schema);
+    const std::vector<std::string> names = statement->parameterNames();
+    for (int i = 1; i <= static_cast<int>(names.size()); ++i) {
+        const std::string& name = names[static_cast<std::size_t>(i - 1)];
         const Value* value = nullptr;
-        if (name && name[0] != '?') {
+        if (!name.empty() && name[0] != '?') {
             const std::string key = parameterKey(name);
             for (const auto& [n, v] : named)
                 if (n == key) value = &v;
@@ -128,7 +79,7 @@ static std::unique_ptr<detail::Statement> prepared(const Database& database, con
             for (const auto& [p, v] : positional)
                 if (p == i) value = &v;
         }
-        if (!value) throw DbError("No value for parameter '" + std::string(name ? name : std::to_string(i)) + "'");
+        if (!value) throw DbError("No value for parameter '" + (name.empty() ? std::to_string(i) : name) + "'");
         statement->bind(i, *value);
     }
     return statement;
@@ -137,24 +88,22 @@ static std::unique_ptr<detail::Statement> prepared(const Database& database, con
 void Query::open() {
     close();
     auto statement = prepared(database_, sql_, named_, positional_);
-    sqlite3_stmt* handle = statement->handle();
     const int columns = statement->columnCount();
     // Result columns that are table fields read as those fields do.
     std::map<std::string, TableLayout> layouts;
     std::vector<bool> known(static_cast<std::size_t>(columns), false);
     fields_.clear();
     for (int i = 0; i < columns; ++i) {
-        FieldDef def{sqlite3_column_name(handle, i), FieldKind::Memo, 0};
-        const char* table = sqlite3_column_table_name(handle, i);
-        const char* origin = sqlite3_column_origin_name(handle, i);
-        if (table && origin) {
-            auto found = layouts.find(table);
+        detail::ColumnOrigin origin = statement->columnOrigin(i);
+        FieldDef def{std::move(origin.name), FieldKind::Memo, 0};
+        if (!origin.table.empty()) {
+            auto found = layouts.find(origin.table);
             if (found == layouts.end()) {
-                auto layout = detail::readLayout(database_.attached().schema(), table);
-                found = layouts.emplace(table, layout ? *layout : TableLayout{}).first;
+                auto layout = detail::readLayout(database_.attached().schema(), origin.table);
+                found = layouts.emplace(origin.table, layout ? *layout : TableLayout{}).first;
             }
             for (const auto& f : found->second.fields)
-                if (detail::equalNames(f.name, origin)) {
+                if (detail::equalNames(f.name, origin.field)) {
                     def.kind = f.kind;
                     def.size = f.size;
                     known[static_cast<std::size_t>(i)] = true;
@@ -168,11 +117,11 @@ void Query::open() {
         if (firstRow) {
             for (int i = 0; i < columns; ++i) {
                 if (known[static_cast<std::size_t>(i)]) continue;
-                const int type = statement->columnType(i);
-                fields_[static_cast<std::size_t>(i)].kind = type == SQLITE_INTEGER ? FieldKind::Long
-                                                            : type == SQLITE_FLOAT ? FieldKind::Number
-                                                            : type == SQLITE_BLOB  ? FieldKind::Blob
-                                                                                   : FieldKind::Memo;
+                const detail::ColumnType type = statement->columnType(i);
+                fields_[static_cast<std::size_t>(i)].kind = type == detail::ColumnType::Integer ? FieldKind::Long
+                                                            : type == detail::ColumnType::Float ? FieldKind::Number
+                                                            : type == detail::ColumnType::Blob  ? FieldKind::Blob
+                                                                                                : FieldKind::Memo;
             }
             firstRow = false;
         }
@@ -199,7 +148,7 @@ int Query::execSql() {
     auto statement = prepared(database_, sql_, named_, positional_);
     while (statement->step()) {
     }
-    return sqlite3_changes(Connection::instance().handle());
+    return static_cast<int>(Connection::instance().rowsChanged());
 }
 
 void Query::moveTo(int row) {

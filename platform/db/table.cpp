@@ -1,7 +1,7 @@
 #include "platform/db/table.h"
 
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/catalogue.h"
-#include "platform/db/detail/connection.h"
 #include "platform/db/detail/schema.h"
 #include "platform/db/errors.h"
 #include "platform/db/tablecursor.h"
@@ -23,7 +23,7 @@ std::vector<OrderColumn> orderOf(const TableLayout& layout, const std::vector<st
         order.push_back({detail::quoteIdentifier(layout.fields[static_cast<std::size_t>(position)].name), position,
                          caseInsensitive, descending});
     }
-    order.push_back({"rowid", -1, false, false});
+    order.push_back({std::string(detail::dialect().rowIdentity()), -1, false, false});
     return order;
 }
 

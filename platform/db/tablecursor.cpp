@@ -1,6 +1,6 @@
 #include "platform/db/tablecursor.h"
 
-#include "platform/db/detail/connection.h"
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/conversion.h"
 #include "platform/db/errors.h"
 
@@ -25,12 +25,17 @@ std::vector<std::string> splitFields(std::string_view text) {
     return names;
 }
 
+const std::string& whereRowIs() {
+    static const std::string text = " WHERE " + std::string(detail::dialect().rowIdentity()) + " = ?";
+    return text;
+}
+
 const std::string& Table::Cursor::from() {
     const std::string& schema = database.attached().schema();
     if (schema != schema_) {
         schema_ = schema;
         from_ = schema + "." + quoteIdentifier(layout.name);
-        select_ = "SELECT rowid";
+        select_ = "SELECT " + std::string(detail::dialect().rowIdentity());
         for (const auto& f : layout.fields) select_ += ", " + quoteIdentifier(f.name);
         select_ += " FROM " + from_;
         insert_.reset();
@@ -145,7 +150,7 @@ FetchedRows Table::Cursor::fetchRelative(const Row& row, detail::Relation relati
 
 std::optional<Row> Table::Cursor::readRow(std::int64_t rowid) {
     from();
-    auto statement = Connection::instance().statement(select_ + " WHERE rowid = ?");
+    auto statement = Connection::instance().statement(select_ + whereRowIs());
     detail::StatementRun run(*statement);
     run->bind(1, Value::integer(rowid));
     if (!run->step()) return std::nullopt;

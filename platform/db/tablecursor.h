@@ -19,6 +19,9 @@ namespace qem::db {
 // "Pump;Hose" as its field names.
 std::vector<std::string> splitFields(std::string_view text);
 
+// " WHERE <row identity> = ?": the condition that picks one row.
+const std::string& whereRowIs();
+
 struct Row {
     std::int64_t rowid = 0;
     std::vector<Value> values;
@@ -41,7 +44,7 @@ public:
 
     bool open = false;
     TableLayout layout;
-    std::vector<detail::OrderColumn> order;  // ends with rowid
+    std::vector<detail::OrderColumn> order;  // ends with the row identity
     std::string pendingIndexFields;          // set before open
     std::optional<std::pair<std::vector<Value>, std::vector<Value>>> range;
     RecordFilter filter;

@@ -1,5 +1,5 @@
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/catalogue.h"
-#include "platform/db/detail/connection.h"
 #include "platform/db/detail/savepoint.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
@@ -79,11 +79,11 @@ void Table::post() {
         }
         if (!binds.empty()) {
             binds.push_back(Value::integer(c.page[c.pos].rowid));
-            auto statement = Connection::instance().statement(sql + " WHERE rowid = ?");
+            auto statement = Connection::instance().statement(sql + whereRowIs());
             detail::StatementRun run(*statement);
             for (std::size_t i = 0; i < binds.size(); ++i) run->bind(static_cast<int>(i + 1), binds[i]);
             run->step();
-            if (sqlite3_changes(Connection::instance().handle()) == 0) recordDeleted(c.layout.name);
+            if (Connection::instance().rowsChanged() == 0) recordDeleted(c.layout.name);
         }
         state_ = DatasetState::Browse;
         positionOn(Row{c.page[c.pos].rowid, record_});
@@ -111,7 +111,7 @@ void Table::post() {
         for (const auto& [i, number] : numbers) run->bind(static_cast<int>(i + 1), number);
         run->step();
     }
-    const std::int64_t rowid = sqlite3_last_insert_rowid(Connection::instance().handle());
+    const std::int64_t rowid = Connection::instance().lastInsertedRow();
     if (numbering) numbering->release();
     for (auto& [i, number] : numbers) record_[i] = std::move(number);
     state_ = DatasetState::Browse;
@@ -152,7 +152,7 @@ void Table::deleteRecord() {
     if (!row) throw CursorStateError("Table " + name_ + " has no current record to delete");
     const Row gone = *row;
     {
-        auto statement = Connection::instance().statement("DELETE FROM " + c.from() + " WHERE rowid = ?");
+        auto statement = Connection::instance().statement("DELETE FROM " + c.from() + whereRowIs());
         detail::StatementRun run(*statement);
         run->bind(1, Value::integer(gone.rowid));
         run->step();

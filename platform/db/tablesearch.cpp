@@ -1,14 +1,14 @@
 #include "platform/db/table.h"
 
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/conversion.h"
 #include "platform/db/detail/schema.h"
-#include "platform/db/detail/sqlite.h"
 #include "platform/db/errors.h"
 #include "platform/db/tablecursor.h"
 
 #include <algorithm>
 
-// Look-ups, ranges and filters: each asks SQLite for the rows it needs and then positions the
+// Look-ups, ranges and filters: each asks the backend for the rows it needs and then positions the
 // cursor on the first of them.
 
 namespace qem::db {
@@ -23,7 +23,8 @@ bool Table::findKey(const std::vector<Value>& key) {
     std::string where;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) where += " AND ";
-        where += c.order[i].sql + (c.order[i].caseInsensitive ? " IS ? COLLATE NOCASE" : " IS ?");
+        where += c.order[i].sql + " " + std::string(detail::dialect().sameAs()) + " ?";
+        if (c.order[i].caseInsensitive) where += detail::dialect().caseFolding();
     }
     auto fetched = c.fetch({where, values}, {}, false, *this);
     if (fetched.rows.empty()) return false;
@@ -65,7 +66,7 @@ bool Table::locate(std::string_view fields, const std::vector<Value>& values, Lo
         const FieldDef& field = c.layout.fields[static_cast<std::size_t>(position)];
         const std::string column = detail::quoteIdentifier(field.name);
         const bool text = field.kind == FieldKind::Alpha || field.kind == FieldKind::Memo;
-        const std::string collate = options.caseInsensitive && text ? " COLLATE NOCASE" : "";
+        const std::string collate = options.caseInsensitive && text ? std::string(detail::dialect().caseFolding()) : "";
         if (i) where += " AND ";
         if (options.partialKey && text && !values[i].isNull()) {
             const std::string prefix = values[i].asString();
@@ -75,7 +76,7 @@ bool Table::locate(std::string_view fields, const std::vector<Value>& values, Lo
             binds.push_back(Value::integer(characters));
             binds.push_back(Value::text(prefix));
         } else {
-            where += column + " IS ?" + collate;
+            where += column + " " + std::string(detail::dialect().sameAs()) + " ?" + collate;
             binds.push_back(detail::toFieldKind(field, values[i]));
         }
     }

@@ -1,9 +1,8 @@
 #include "platform/db/transaction.h"
 
 #include "platform/db/detail/connection.h"
-#include "platform/db/errors.h"
 #include "platform/db/detail/folder.h"
-#include "platform/db/detail/savepoint.h"
+#include "platform/db/errors.h"
 
 #include <algorithm>
 
@@ -12,7 +11,7 @@ namespace {
 
 using detail::Connection;
 
-void run(const std::string& sql) { detail::execute(Connection::instance().handle(), sql); }
+void run(const std::string& sql) { Connection::instance().execute(sql); }
 
 std::function<int()>& eventLoopDepth() {
     static std::function<int()> depth;
@@ -72,7 +71,7 @@ Transaction::Transaction(const std::vector<Database>& folders) : folders_(folder
     connection.enterTransaction(detail::currentPlace());
     open_ = true;
     try {
-        for (const auto& folder : folders_) detail::lockForWriting(folder.attached().schema());
+        for (const auto& folder : folders_) connection.lockForWriting(folder.attached().schema());
     } catch (...) {
         rollback();
         throw;
@@ -84,7 +83,7 @@ Transaction::~Transaction() {
     try {
         rollback();
     } catch (...) {
-        // A destructor cannot report; SQLite has rolled back what it could.
+        // A destructor cannot report; the backend has rolled back what it could.
     }
 }
 
@@ -95,15 +94,15 @@ void Transaction::commit() {
     Connection::instance().leaveTransaction();
 }
 
-bool Transaction::intact() const { return open_ && !sqlite3_get_autocommit(Connection::instance().handle()); }
+bool Transaction::intact() const { return open_ && Connection::instance().inTransaction(); }
 
 void Transaction::rollback() {
     if (!open_) return;
     open_ = false;
     Connection::instance().leaveTransaction();
     if (savepoint_.empty()) {
-        // After some failures SQLite has already ended the transaction itself.
-        if (!sqlite3_get_autocommit(Connection::instance().handle())) run("ROLLBACK");
+        // After some failures the backend has already ended the transaction itself.
+        if (Connection::instance().inTransaction()) run("ROLLBACK");
     } else {
         run("ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);
     }

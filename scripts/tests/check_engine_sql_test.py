@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The check that keeps SQLite inside the table engine, run on small source trees."""
+"""The check that keeps SQLite inside the table engine's SQLite backend, run on small source trees."""
 
 import pathlib
 import sys
@@ -14,7 +14,7 @@ def faults_in(files):
     return sourcetree.faults_in(check.faults, files)
 
 
-class SqliteOutsideTheEngine(unittest.TestCase):
+class SqliteOutsideTheBackend(unittest.TestCase):
     # (what, path, text on the source's second line, rule, what the fault quotes)
     CAUGHT = [
         ("the header", "till/app/x.cpp", "#include <sqlite3.h>", check.C_INTERFACE, "#include <sqlite3.h>"),
@@ -54,14 +54,23 @@ class SqliteOutsideTheEngine(unittest.TestCase):
         ("a literal after a digit separator", "till/x.cpp", 'f(1\'000, "rowid", 2\'000);', check.SQLITE_SQL, "rowid"),
         ("a test program", "till/accounts/debtors/killtest/x.cpp", 'q.sql("PRAGMA integrity_check");',
          check.SQLITE_SQL, "PRAGMA"),
+        ("the engine's front", "platform/db/table.cpp", 'select("SELECT rowid FROM T");', check.SQLITE_SQL, "rowid"),
+        ("the engine's internals", "platform/db/detail/x.cpp", "#include <sqlite3.h>", check.C_INTERFACE,
+         "#include <sqlite3.h>"),
+        ("a file beside the backend's folder", "platform/db/detail/sqlitex.cpp", 'run("COLLATE NOCASE");',
+         check.SQLITE_SQL, "COLLATE NOCASE"),
+        ("an engine test of every backend", "platform/db/tests/x_test.cpp", 'q.sql("SELECT rowid FROM T");',
+         check.SQLITE_SQL, "rowid"),
+        ("the engine's test support", "platform/db/tests/backend.h", 'folder / "tables.sqlite";', check.TABLE_FILE,
+         "tables.sqlite"),
     ]
 
     def test_a_dependence_on_sqlite_is_caught_at_its_line_with_its_rule(self):
         for what, path, text, rule, quoted in self.CAUGHT:
             with self.subTest(what):
                 found = faults_in({path: "// a source\n" + text + "\n"})
-                self.assertEqual(found, [f"{path}:2: {rule} ({' '.join(quoted.split())}); only platform/db may "
-                                         "depend on SQLite"])
+                self.assertEqual(found, [f"{path}:2: {rule} ({' '.join(quoted.split())}); only the engine's SQLite "
+                                         "backend may depend on SQLite"])
 
     def test_sql_in_a_raw_literal_is_placed_on_its_own_line(self):
         text = 'const char* kSql = R"(\n  SELECT Pump\n  FROM Totes\n  ORDER BY rowid)";\nsqlite3_reset(s);\n'
@@ -84,9 +93,12 @@ class SqliteOutsideTheEngine(unittest.TestCase):
         ("a quote in a comment", "till/x.cpp", "// it's the \"rowid\"\nint n = 0;"),
         ("a comment marker in a literal", "till/x.cpp", 'note("see // and /*"); // rowid'),
         ("a name like the interface's", "till/x.cpp", "int sqlite3Count = mysqlite3_open();"),
-        ("the engine", "platform/db/detail/x.cpp",
+        ("the SQLite backend", "platform/db/detail/sqlite/x.cpp",
          '#include <sqlite3.h>\nsqlite3_exec(db, "PRAGMA x; SELECT rowid", 0, 0, 0); // tables.sqlite'),
-        ("the engine's tests", "platform/db/tests/x_test.cpp", 'q.sql("SELECT rowid FROM T");'),
+        ("the tests of SQLite's storage", "platform/db/tests/sqlitex_test.cpp",
+         'std::ofstream(folder / "tables.sqlite"); execute("ROLLBACK; SELECT rowid FROM T");'),
+        ("the folder lock of another SQLite program", "platform/db/tests/exclusivefolderlock.cpp",
+         "#include <sqlite3.h>\nsqlite3_busy_timeout(raw, 2000);"),
         ("the engine's benchmarks", "platform/db/bench/x.cpp", 'sqlite3_exec(db, "ATTACH DATABASE ? AS ?", 0, 0, 0);'),
         ("a build tree", "build/h/x.cpp", "#include <sqlite3.h>"),
         ("a source of another language", "scripts/x.py", 'sql = "SELECT rowid FROM T"'),

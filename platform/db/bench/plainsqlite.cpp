@@ -1,6 +1,6 @@
 #include "platform/db/bench/plainsqlite.h"
 
-#include "platform/db/detail/storage.h"
+#include "platform/db/detail/sqlite/sqlitestorage.h"
 
 #include <sqlite3.h>
 
@@ -116,7 +116,7 @@ PlainConnection::PlainConnection(const std::vector<Folder>& folders)
     exec("SELECT count(*) FROM main.sqlite_master");
     auto attach = prepare("ATTACH DATABASE ? AS ?");
     for (const auto& folder : folders)
-        attach->bind(1, detail::storageFile(folder.folder).string()).bind(2, folder.schema).run();
+        attach->bind(1, detail::sqlite::storageFile(folder.folder).string()).bind(2, folder.schema).run();
 }
 
 void PlainConnection::exec(const std::string& sql)

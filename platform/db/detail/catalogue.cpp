@@ -1,6 +1,6 @@
 #include "platform/db/detail/catalogue.h"
 
-#include "platform/db/detail/connection.h"
+#include "platform/db/detail/backend.h"
 #include "platform/db/errors.h"
 
 #include <algorithm>
@@ -120,6 +120,15 @@ TableLayout decodeLayout(std::string_view text) {
     return layout;
 }
 
+std::string createCatalogueSql(const std::string& schema) {
+    const Dialect& sql = dialect();
+    const std::string text(sql.columnType(FieldKind::Memo));
+    const std::string number(sql.columnType(FieldKind::Long));
+    return "CREATE TABLE IF NOT EXISTS " + schema + ".qem_layouts(name " + text + " PRIMARY KEY" +
+           std::string(sql.caseFolding()) + ", layout " + text + " NOT NULL, autoinc " + number +
+           " NOT NULL DEFAULT 0)";
+}
+
 std::optional<TableLayout> readLayout(const std::string& schema, std::string_view table) {
     auto statement = Connection::instance().statement("SELECT layout FROM " + schema + ".qem_layouts WHERE name = ?");
     StatementRun run(*statement);
@@ -142,8 +151,10 @@ std::vector<std::string> catalogueNames(const std::string& schema) {
 }
 
 void writeLayout(const std::string& schema, const TableLayout& layout) {
-    auto statement = Connection::instance().statement("INSERT OR REPLACE INTO " + schema +
-                                                      ".qem_layouts(name, layout, autoinc) VALUES (?, ?, 0)");
+    auto statement = Connection::instance().statement(
+        "INSERT INTO " + schema +
+        ".qem_layouts(name, layout, autoinc) VALUES (?, ?, 0) "
+        "ON CONFLICT (name) DO UPDATE SET name = excluded.name, layout = excluded.layout, autoinc = 0");
     StatementRun run(*statement);
     run->bind(1, Value::text(layout.name));
     run->bind(2, Value::text(encodeLayout(layout)));
@@ -171,11 +182,12 @@ std::int64_t nextAutoIncrement(const std::string& schema, const std::string& tab
 }
 
 void noteAutoIncrement(const std::string& schema, const std::string& table, std::int64_t value) {
-    auto statement = Connection::instance().statement(
-        "UPDATE " + schema + ".qem_layouts SET autoinc = max(autoinc, ?) WHERE name = ?");
+    auto statement = Connection::instance().statement("UPDATE " + schema +
+                                                      ".qem_layouts SET autoinc = ? WHERE name = ? AND autoinc < ?");
     StatementRun run(*statement);
     run->bind(1, Value::integer(value));
     run->bind(2, Value::text(table));
+    run->bind(3, Value::integer(value));
     run->step();
 }
 

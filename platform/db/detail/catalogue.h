@@ -21,6 +21,9 @@ bool equalNames(std::string_view a, std::string_view b);
 std::string encodeLayout(const TableLayout& layout);
 TableLayout decodeLayout(std::string_view text);  // DamagedFile when it does not parse
 
+// Makes the catalogue table in `schema` when it has none.
+std::string createCatalogueSql(const std::string& schema);
+
 // `schema` is a quoted schema name from Connection::schemaOf.
 std::optional<TableLayout> readLayout(const std::string& schema, std::string_view table);
 std::vector<std::string> catalogueNames(const std::string& schema);

@@ -1,83 +1,67 @@
 #pragma once
-// The process's one SQLite connection. Every data folder in use is attached to it under a schema
-// name of its own, so that one transaction can span folders. SQLite attaches at most ten
-// databases, so folders are attached on demand and the least recently used idle one is detached
-// when room is needed.
+// The process's one connection to the backend. Every data folder in use is reachable on it under
+// a schema name of its own, so that one transaction can span folders.
 
-#include "platform/db/detail/sqlite.h"
-
-#include <sqlite3.h>
+#include "platform/db/detail/statement.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <list>
 #include <memory>
 #include <string>
-#include <sys/types.h>
-#include <unordered_map>
+#include <string_view>
 
 namespace qem::db::detail {
 
 class Connection {
 public:
-    // The calling process's connection; a child made by fork() gets a fresh one, since a
+    // The connection of the backend in use; a child made by fork() gets a fresh one, since a
     // connection must never be used by two processes.
     static Connection& instance();
 
+    Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection();
+    virtual ~Connection() = default;
 
-    sqlite3* handle() const { return db_.get(); }
-
-    // The quoted schema name ("\"f3\"") under which the folder's database is attached, attaching
-    // it first when needed. DamagedFile when the file is not a database.
-    const std::string& schemaOf(const std::filesystem::path& folder);
-    // Detaches the folder when its database file was replaced or removed behind our back, so
-    // that the next use sees the file that is there now.
-    void revalidate(const std::filesystem::path& folder);
-    // Detaches the folder before its storage goes; DbError while a transaction uses it.
-    void release(const std::filesystem::path& folder);
+    // The quoted schema name under which the folder's tables are reached, making its storage
+    // (with the catalogue) on first use. DamagedFile when the storage is not readable.
+    virtual const std::string& schemaOf(const std::filesystem::path& folder) = 0;
+    // Forgets the folder when its storage was replaced or removed behind our back, so that the
+    // next use sees the storage that is there now.
+    virtual void revalidate(const std::filesystem::path& folder) = 0;
+    // Lets the folder go before its storage goes; DbError while a transaction uses it.
+    virtual void release(const std::filesystem::path& folder) = 0;
 
     // A prepared statement kept for reuse; callers reset it before use (StatementRun).
-    std::shared_ptr<Statement> statement(const std::string& sql);
+    virtual std::shared_ptr<Statement> statement(const std::string& sql) = 0;
+    // A statement of a query that may reach only the folder reached as `schema`, and that changes
+    // no table, transaction or connection setting: NoSuchTable for a table outside it, DbError
+    // for a statement that is not allowed.
+    virtual std::unique_ptr<Statement> prepareConfined(const std::string& sql, const std::string& schema) = 0;
+    // Runs SQL that returns no rows.
+    virtual void execute(std::string_view sql) = 0;
+    // As execute, for clean-up that must not throw: false when it failed.
+    virtual bool tryExecute(std::string_view sql) noexcept = 0;
+    // The rows the last finished INSERT, UPDATE or DELETE changed.
+    virtual std::int64_t rowsChanged() const = 0;
+    // The row identity of the last row inserted.
+    virtual std::int64_t lastInsertedRow() const = 0;
+    // Whether a transaction is open; the backend may end one by itself after some failures.
+    virtual bool inTransaction() const = 0;
+    // Takes the folder's write lock for the current transaction (waiting at most the busy bound).
+    virtual void lockForWriting(const std::string& schema) = 0;
+    virtual void applyBusyTimeout(int milliseconds) = 0;
 
+    // The engine's own count of the transactions it opened, and where the outermost one was
+    // opened (see checkWritePlace).
     int transactionDepth() const { return transactionDepth_; }
-    // `place`: where the outermost transaction was opened (see checkWritePlace).
-    void enterTransaction(int place)
-    {
-        if (transactionDepth_++ == 0)
-            transactionPlace_ = place;
+    void enterTransaction(int place) {
+        if (transactionDepth_++ == 0) transactionPlace_ = place;
     }
     void leaveTransaction() { --transactionDepth_; }
     int transactionPlace() const { return transactionPlace_; }
 
-    void applyBusyTimeout(int milliseconds);
-
-    // After a damaged file was met: detaches every folder whose file is now missing or damaged.
-    // SQLite re-reads all attached schemas after some failures, so one bad file left attached
-    // would make every folder's calls fail.
-    void detachDamaged();
-
 private:
-    Connection();
-    struct Attachment {
-        std::string schema;
-        dev_t device = 0;
-        ino_t inode = 0;
-    };
-    using Lru = std::list<std::string>;  // folder keys, most recent first
-
-    void makeRoom();
-    void detachMissing();
-    bool detach(const std::string& key);
-    void forgetStatementsOf(const std::string& schema);
-
-    ConnectionHandle db_;
-    std::unordered_map<std::string, Attachment> attached_;
-    Lru recent_;
-    std::unordered_map<std::string, std::shared_ptr<Statement>> statements_;
-    std::uint64_t nextSchema_ = 1;
     int transactionDepth_ = 0;
     int transactionPlace_ = 0;
 };
@@ -90,8 +74,5 @@ int openTransactions();
 void checkWritePlace(const std::string& what);
 // Where the caller stands now.
 int currentPlace();
-
-// Calls detachDamaged on the process's connection, if it has one.
-void recoverFromDamage();
 
 }  // namespace qem::db::detail

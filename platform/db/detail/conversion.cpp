@@ -71,14 +71,14 @@ Value toFieldKind(const FieldDef& field, const Value& v) {
 }
 
 Value readColumn(const Statement& s, int column, FieldKind kind) {
-    const int type = s.columnType(column);
-    if (type == SQLITE_NULL) return {};
+    const ColumnType type = s.columnType(column);
+    if (type == ColumnType::Null) return {};
     switch (kind) {
     case FieldKind::Alpha:
     case FieldKind::Memo: return Value::text(s.columnText(column));
     case FieldKind::Number: return Value::number(s.columnFloat(column));
     case FieldKind::Money:
-        if (type == SQLITE_FLOAT) return Value::money(Value::number(s.columnFloat(column)).asMoney());
+        if (type == ColumnType::Float) return Value::money(Value::number(s.columnFloat(column)).asMoney());
         return Value::money(MoneyUnits{s.columnInteger(column)});
     case FieldKind::Short:
     case FieldKind::Long:
@@ -91,24 +91,6 @@ Value readColumn(const Statement& s, int column, FieldKind kind) {
     case FieldKind::Blob: return Value::blob(s.columnBlob(column));
     }
     return {};
-}
-
-const char* columnType(FieldKind kind) {
-    switch (kind) {
-    case FieldKind::Number: return "REAL";
-    case FieldKind::Money:
-    case FieldKind::Short:
-    case FieldKind::Long:
-    case FieldKind::AutoInc:
-    case FieldKind::Logical: return "INTEGER";
-    case FieldKind::Blob: return "BLOB";
-    case FieldKind::Alpha:
-    case FieldKind::Memo:
-    case FieldKind::Date:
-    case FieldKind::Time:
-    case FieldKind::Timestamp: return "TEXT";
-    }
-    return "TEXT";
 }
 
 }  // namespace qem::db::detail

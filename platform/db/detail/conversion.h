@@ -1,7 +1,7 @@
 #pragma once
 // Values in and out of fields: what a field of each kind holds, and how its column reads back.
 
-#include "platform/db/detail/sqlite.h"
+#include "platform/db/detail/statement.h"
 #include "platform/db/layout.h"
 #include "platform/db/value.h"
 
@@ -14,8 +14,5 @@ Value toFieldKind(const FieldDef& field, const Value& v);
 // Reads column `column` of the current row as a field of `kind` holds it. A stored text that
 // does not parse as the field's date or time comes back as text rather than failing the row.
 Value readColumn(const Statement& s, int column, FieldKind kind);
-
-// The SQL column type whose affinity keeps the kind's values as written.
-const char* columnType(FieldKind kind);
 
 }  // namespace qem::db::detail

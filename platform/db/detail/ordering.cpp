@@ -1,5 +1,7 @@
 #include "platform/db/detail/ordering.h"
 
+#include "platform/db/detail/backend.h"
+
 #include <algorithm>
 
 namespace qem::db::detail {
@@ -8,7 +10,9 @@ namespace {
 bool forward(Relation r) { return r == Relation::After || r == Relation::AtOrAfter; }
 bool inclusive(Relation r) { return r == Relation::AtOrAfter || r == Relation::AtOrBefore; }
 
-std::string parameter(const OrderColumn& c) { return c.caseInsensitive ? "? COLLATE NOCASE" : "?"; }
+std::string parameter(const OrderColumn& c) {
+    return c.caseInsensitive ? "?" + std::string(dialect().caseFolding()) : "?";
+}
 
 // The rows whose column lies strictly beyond the value in the walk's direction.
 std::string beyond(const OrderColumn& c, const Value& v, bool upwards, std::vector<Value>& binds) {
@@ -48,8 +52,10 @@ std::string orderBy(const std::vector<OrderColumn>& columns, bool reversed) {
     for (const auto& c : columns) {
         if (!sql.empty()) sql += ", ";
         sql += c.sql;
-        if (c.caseInsensitive) sql += " COLLATE NOCASE";
-        if (c.descending != reversed) sql += " DESC";
+        if (c.caseInsensitive) sql += dialect().caseFolding();
+        const bool descending = c.descending != reversed;
+        if (descending) sql += " DESC";
+        sql += dialect().blanksFirst(descending);
     }
     return sql;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SQL for walking a table in the order of an index: ORDER BY clauses and the conditions "after
 // this row" / "at or after these key values" that let a cursor read page by page without
-// holding a statement open between calls. Blank (NULL) values sort first, as SQLite sorts them.
+// holding a statement open between calls. Blank (NULL) values sort first.
 
 #include "platform/db/value.h"
 
@@ -11,8 +11,8 @@
 namespace qem::db::detail {
 
 struct OrderColumn {
-    std::string sql;  // quoted column, or rowid as the final tie-break
-    int field = -1;   // position in the record; -1 for rowid
+    std::string sql;  // quoted column, or the row identity as the final tie-break
+    int field = -1;   // position in the record; -1 for the row identity
     bool caseInsensitive = false;
     bool descending = false;
 };

@@ -4,27 +4,23 @@
 
 namespace qem::db::detail {
 
-void lockForWriting(const std::string& schema) {
-    // A write statement takes the lock even when it changes nothing.
-    execute(Connection::instance().handle(), "DELETE FROM " + schema + ".qem_layouts WHERE 0");
-}
-
 Savepoint::Savepoint(std::initializer_list<std::string> schemas) {
-    execute(Connection::instance().handle(), "SAVEPOINT qem_work");
+    Connection& connection = Connection::instance();
+    connection.execute("SAVEPOINT qem_work");
     try {
-        for (const auto& schema : schemas) lockForWriting(schema);
+        for (const auto& schema : schemas) connection.lockForWriting(schema);
     } catch (...) {
-        execute(Connection::instance().handle(), "ROLLBACK TO qem_work; RELEASE qem_work");
+        connection.execute("ROLLBACK TO qem_work; RELEASE qem_work");
         throw;
     }
 }
 
 Savepoint::~Savepoint() {
-    if (open_) sqlite3_exec(Connection::instance().handle(), "ROLLBACK TO qem_work; RELEASE qem_work", nullptr, nullptr, nullptr);
+    if (open_) Connection::instance().tryExecute("ROLLBACK TO qem_work; RELEASE qem_work");
 }
 
 void Savepoint::release() {
-    execute(Connection::instance().handle(), "RELEASE qem_work");
+    Connection::instance().execute("RELEASE qem_work");
     open_ = false;
 }
 

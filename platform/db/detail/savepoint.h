@@ -9,9 +9,6 @@
 
 namespace qem::db::detail {
 
-// Takes the folder's write lock for the current transaction (waiting at most the busy bound).
-void lockForWriting(const std::string& schema);
-
 class Savepoint {
 public:
     explicit Savepoint(std::initializer_list<std::string> schemas);

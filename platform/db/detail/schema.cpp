@@ -1,8 +1,7 @@
 #include "platform/db/detail/schema.h"
 
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/catalogue.h"
-#include "platform/db/detail/connection.h"
-#include "platform/db/detail/conversion.h"
 #include "platform/db/errors.h"
 
 namespace qem::db::detail {
@@ -60,7 +59,7 @@ std::string createTableSql(const std::string& schema, const TableLayout& layout)
         if (i) sql += ", ";
         sql += quoteIdentifier(layout.fields[i].name);
         sql += ' ';
-        sql += columnType(layout.fields[i].kind);
+        sql += dialect().columnType(layout.fields[i].kind);
     }
     return sql + ")";
 }
@@ -71,14 +70,15 @@ void createIndex(const std::string& schema, const std::string& table, const Inde
     for (std::size_t i = 0; i < index.fields.size(); ++i) {
         if (i) sql += ", ";
         sql += quoteIdentifier(index.fields[i]);
-        if (index.caseInsensitive) sql += " COLLATE NOCASE";
+        if (index.caseInsensitive) sql += dialect().caseFolding();
         if (index.descending) sql += " DESC";
+        sql += dialect().blanksFirst(index.descending);
     }
-    execute(Connection::instance().handle(), sql + ")");
+    Connection::instance().execute(sql + ")");
 }
 
 void dropIndex(const std::string& schema, const std::string& table, const std::string& index) {
-    execute(Connection::instance().handle(), "DROP INDEX IF EXISTS " + schema + "." + indexSqlName(table, index));
+    Connection::instance().execute("DROP INDEX IF EXISTS " + schema + "." + indexSqlName(table, index));
 }
 
 void createIndexes(const std::string& schema, const TableLayout& layout) {

@@ -1,7 +1,7 @@
 #include "platform/db/detail/sqltables.h"
 
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/catalogue.h"
-#include "platform/db/detail/sqlite.h"
 #include "platform/db/errors.h"
 
 #include <cctype>

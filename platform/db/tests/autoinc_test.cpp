@@ -39,6 +39,23 @@ TEST_P(AutoIncrement, NumbersAreNeverReusedNorLostToAFailedPost) {
     EXPECT_EQ(add(receipts, "c"), 3);
 }
 
+TEST_P(AutoIncrement, AWrittenNumberOnlyRaisesTheCountAndALayoutChangeKeepsIt) {
+    const auto write = [&](std::int64_t id, const char* code) {
+        receipts.append();
+        receipts.fieldByName("Id").setAsInteger(id);
+        receipts.fieldByName("Code").setAsString(code);
+        receipts.post();
+    };
+    write(10, "x");
+    EXPECT_EQ(add(receipts, "a"), 11);
+    write(5, "y");
+    EXPECT_EQ(add(receipts, "b"), 12) << "a lower number leaves the count";
+    receipts.close();
+    db.addIndex("Receipt", {"ByCode", {"Code"}});
+    receipts.open();
+    EXPECT_EQ(add(receipts, "c"), 13);
+}
+
 TEST_P(AutoIncrement, AnotherProgramGoesOnFromTheHighestNumberEverGivenAfterEveryRowIsDeleted) {
     add(receipts, "a");
     add(receipts, "b");

@@ -1,6 +1,6 @@
 #include "platform/db/tests/exclusivefolderlock.h"
 
-#include "platform/db/detail/storage.h"
+#include "platform/db/detail/sqlite/sqlitestorage.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +12,7 @@ namespace qem::db::testing {
 void ExclusiveFolderLock::Close::operator()(sqlite3* handle) const { sqlite3_close(handle); }
 
 ExclusiveFolderLock::ExclusiveFolderLock(const Database& folder) {
-    const std::string file = detail::storageFile(folder.folder()).string();
+    const std::string file = detail::sqlite::storageFile(folder.folder()).string();
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open(file.c_str(), &raw);
     handle_.reset(raw);

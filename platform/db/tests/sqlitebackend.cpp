@@ -1,7 +1,7 @@
 #include "platform/db/tests/backend.h"
 
 #include "platform/db/datafolders.h"
-#include "platform/db/detail/storage.h"
+#include "platform/db/detail/sqlite/sqlitestorage.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,10 +18,10 @@ Database makeFolder(const qem::testing::station::TempStation& station, std::stri
 void cutFile(const Database& folder) {
     std::string bytes;
     {
-        std::ifstream in(detail::storageFile(folder.folder()), std::ios::binary);
+        std::ifstream in(detail::sqlite::storageFile(folder.folder()), std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    std::ofstream out(detail::storageFile(folder.folder()), std::ios::binary | std::ios::trunc);
+    std::ofstream out(detail::sqlite::storageFile(folder.folder()), std::ios::binary | std::ios::trunc);
     out << bytes.substr(0, bytes.size() / 3) << std::string(4096, '\x7f');
 }
 

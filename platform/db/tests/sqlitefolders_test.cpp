@@ -1,7 +1,7 @@
 #include "platform/db/aliases.h"
 #include "platform/db/datafolders.h"
 #include "platform/db/detail/connection.h"
-#include "platform/db/detail/storage.h"
+#include "platform/db/detail/sqlite/sqlitestorage.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/tests/dbtest.h"
@@ -21,14 +21,14 @@ using SQLiteFolders = DbTest;
 
 TEST_P(SQLiteFolders, AFileThatIsNotADatabaseIsADamagedFileNotACrash) {
     const Database db = folder("Garbage");
-    std::ofstream(detail::storageFile(db.folder()), std::ios::binary | std::ios::trunc) << std::string(5000, 'x');
+    std::ofstream(detail::sqlite::storageFile(db.folder()), std::ios::binary | std::ios::trunc) << std::string(5000, 'x');
     EXPECT_THROW(Database::at(db.location()).tableNames(), DamagedFile);
 }
 
 TEST_P(SQLiteFolders, AFolderWhoseFileWasReplacedIsReadAnew) {
     Database db = folder("TempData");
     db.createTable(stockLayout());
-    std::filesystem::remove(detail::storageFile(db.folder()));
+    std::filesystem::remove(detail::sqlite::storageFile(db.folder()));
     Database again = Database::at(db.location());
     EXPECT_FALSE(again.tableExists("Stock")) << "the new, empty file";
 }
@@ -56,7 +56,7 @@ TEST_P(SQLiteFolders, ATransactionSQLiteEndedByItselfIsNoLongerIntact) {
     EXPECT_TRUE(work.intact());
     EXPECT_TRUE(inner.intact());
     // What SQLite does on its own after a full disk or an I/O error in the middle of the work.
-    detail::execute(detail::Connection::instance().handle(), "ROLLBACK");
+    detail::Connection::instance().execute("ROLLBACK");
     EXPECT_FALSE(work.intact());
     EXPECT_FALSE(inner.intact());
 }

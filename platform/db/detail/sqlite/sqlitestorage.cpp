@@ -1,19 +1,16 @@
-#include "platform/db/detail/storage.h"
+#include "platform/db/detail/sqlite/sqlitestorage.h"
 
-#include "platform/db/detail/connection.h"
-#include "platform/db/detail/sqlite.h"
+#include "platform/db/detail/sqlite/sqliteerrors.h"
+#include "platform/db/detail/sqlite/sqlitehandle.h"
 #include "platform/db/errors.h"
 
 #include <string_view>
 #include <system_error>
 
-namespace qem::db::detail {
+namespace qem::db::detail::sqlite {
 namespace {
 
 constexpr std::string_view StorageFileName = "tables.sqlite";
-
-// The schema name without its quotes, as SQLite's backup call wants it.
-std::string bareSchema(const std::string& quoted) { return quoted.substr(1, quoted.size() - 2); }
 
 }  // namespace
 
@@ -45,10 +42,9 @@ void removeStorage(const std::filesystem::path& folder) {
     }
 }
 
-void copyStorage(const std::filesystem::path& sourceFolder, const std::string& destSchema,
+void copyStorage(const std::filesystem::path& sourceFolder, sqlite3* target, const std::string& destSchema,
                  const std::filesystem::path& destFolder) {
     ConnectionHandle source = openConnection(storageFile(sourceFolder).string());
-    sqlite3* target = Connection::instance().handle();
     const std::string schema = bareSchema(destSchema);
     sqlite3_backup* backup = sqlite3_backup_init(target, schema.c_str(), source.get(), "main");
     if (!backup) throwError(target, sqlite3_errcode(target), "Backup of " + sourceFolder.string());
@@ -58,4 +54,4 @@ void copyStorage(const std::filesystem::path& sourceFolder, const std::string& d
     if (finished != SQLITE_OK) throwError(target, finished, "Backup into " + destFolder.string());
 }
 
-}  // namespace qem::db::detail
+}  // namespace qem::db::detail::sqlite

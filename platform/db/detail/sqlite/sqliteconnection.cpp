@@ -1,17 +1,20 @@
-#include "platform/db/detail/connection.h"
+#include "platform/db/detail/sqlite/sqliteconnection.h"
 
 #include "platform/db/database.h"
-#include "platform/db/detail/storage.h"
+#include "platform/db/detail/backend.h"
+#include "platform/db/detail/catalogue.h"
+#include "platform/db/detail/sqlite/sqlitefolderguard.h"
+#include "platform/db/detail/sqlite/sqlitestatement.h"
+#include "platform/db/detail/sqlite/sqlitestorage.h"
 #include "platform/db/errors.h"
 
 #include <cstdlib>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
 #include <unistd.h>
 
-namespace qem::db::detail {
+namespace qem::db::detail::sqlite {
 namespace {
 
 constexpr std::size_t kStatementCacheLimit = 256;
@@ -59,39 +62,13 @@ bool readable(const std::filesystem::path& file) {
     return rc == SQLITE_OK || (rc & 0xff) == SQLITE_BUSY;
 }
 
-std::unique_ptr<Connection>& current() {
-    static std::unique_ptr<Connection> connection;
-    return connection;
-}
-
 }  // namespace
 
-// A child made by fork() drops the inherited connection without closing it: closing would
-// touch the parent's locks and files.
-void forgetInheritedConnection() { (void)current().release(); }
+SqliteConnection::SqliteConnection() : db_(openMainDatabase()) {}
 
-int openTransactions() {
-    const auto& connection = current();
-    return connection ? connection->transactionDepth() : 0;
-}
+SqliteConnection::~SqliteConnection() { statements_.clear(); }
 
-Connection& Connection::instance() {
-    auto& connection = current();
-    if (!connection) {
-        static const bool registered = ::pthread_atfork(nullptr, nullptr, forgetInheritedConnection) == 0;
-        (void)registered;
-        connection.reset(new Connection());
-    }
-    return *connection;
-}
-
-Connection::Connection() : db_(openMainDatabase()) {}
-
-Connection::~Connection() { statements_.clear(); }
-
-void Connection::applyBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_.get(), milliseconds); }
-
-const std::string& Connection::schemaOf(const std::filesystem::path& folder) {
+const std::string& SqliteConnection::schemaOf(const std::filesystem::path& folder) {
     const std::string key = folder.string();
     if (auto found = attached_.find(key); found != attached_.end()) {
         if (recent_.front() != key) {
@@ -106,17 +83,15 @@ const std::string& Connection::schemaOf(const std::filesystem::path& folder) {
     attachment.schema = quoteIdentifier("f" + std::to_string(nextSchema_++));
     const std::filesystem::path file = storageFile(folder);
     {
-        Statement attach(db_.get(), "ATTACH DATABASE ? AS " + attachment.schema);
+        SqliteStatement attach(db_.get(), "ATTACH DATABASE ? AS " + attachment.schema);
         attach.bind(1, Value::text(file.string()));
         attach.step();
     }
     try {
-        execute(db_.get(), "PRAGMA " + attachment.schema + ".journal_mode=DELETE");
-        execute(db_.get(), "CREATE TABLE IF NOT EXISTS " + attachment.schema +
-                               ".qem_layouts(name TEXT PRIMARY KEY COLLATE NOCASE, layout TEXT NOT NULL, "
-                               "autoinc INTEGER NOT NULL DEFAULT 0)");
+        execute("PRAGMA " + attachment.schema + ".journal_mode=DELETE");
+        execute(createCatalogueSql(attachment.schema));
     } catch (...) {
-        execute(db_.get(), "DETACH DATABASE " + attachment.schema);
+        execute("DETACH DATABASE " + attachment.schema);
         throw;
     }
     statFile(file, attachment.device, attachment.inode);
@@ -124,7 +99,7 @@ const std::string& Connection::schemaOf(const std::filesystem::path& folder) {
     return attached_.emplace(key, std::move(attachment)).first->second.schema;
 }
 
-void Connection::revalidate(const std::filesystem::path& folder) {
+void SqliteConnection::revalidate(const std::filesystem::path& folder) {
     const std::string key = folder.string();
     const auto found = attached_.find(key);
     if (found == attached_.end()) return;
@@ -134,13 +109,13 @@ void Connection::revalidate(const std::filesystem::path& folder) {
     if (!present || device != found->second.device || inode != found->second.inode) detach(key);
 }
 
-void Connection::release(const std::filesystem::path& folder) {
+void SqliteConnection::release(const std::filesystem::path& folder) {
     const std::string key = folder.string();
     if (attached_.contains(key) && !detach(key))
         throw DbError("The tables of " + key + " are in use by an open transaction");
 }
 
-void Connection::detachMissing() {
+void SqliteConnection::detachMissing() {
     std::vector<std::string> gone;
     for (const auto& [key, attachment] : attached_) {
         std::error_code error;
@@ -149,19 +124,14 @@ void Connection::detachMissing() {
     for (const auto& key : gone) detach(key);
 }
 
-void Connection::detachDamaged() {
+void SqliteConnection::detachDamaged() {
     std::vector<std::string> bad;
     for (const auto& [key, attachment] : attached_)
         if (!readable(storageFile(key))) bad.push_back(key);
     for (const auto& key : bad) detach(key);
 }
 
-void recoverFromDamage() {
-    auto& connection = current();
-    if (connection && sqlite3_get_autocommit(connection->handle())) connection->detachDamaged();
-}
-
-void Connection::makeRoom() {
+void SqliteConnection::makeRoom() {
     const int limit = sqlite3_limit(db_.get(), SQLITE_LIMIT_ATTACHED, -1);
     if (static_cast<int>(attached_.size()) < limit) return;
     // Least recently used first; a folder inside an open transaction refuses and stays.
@@ -170,31 +140,52 @@ void Connection::makeRoom() {
     throw DbError("Too many data folders in use at once (at most " + std::to_string(limit) + ")");
 }
 
-bool Connection::detach(const std::string& key) {
+bool SqliteConnection::detach(const std::string& key) {
     const auto found = attached_.find(key);
     const std::string schema = found->second.schema;
     forgetStatementsOf(schema);
-    if (sqlite3_exec(db_.get(), ("DETACH DATABASE " + schema).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return false;
+    if (!tryExecute("DETACH DATABASE " + schema)) return false;
     attached_.erase(found);
     recent_.remove(key);
     return true;
 }
 
-void Connection::forgetStatementsOf(const std::string& schema) {
+void SqliteConnection::forgetStatementsOf(const std::string& schema) {
     const std::string prefix = schema + ".";
     std::erase_if(statements_, [&](const auto& entry) {
         return entry.second.use_count() == 1 && entry.first.find(prefix) != std::string::npos;
     });
 }
 
-std::shared_ptr<Statement> Connection::statement(const std::string& sql) {
+std::shared_ptr<Statement> SqliteConnection::statement(const std::string& sql) {
     if (auto found = statements_.find(sql); found != statements_.end()) return found->second;
     if (statements_.size() >= kStatementCacheLimit)
         std::erase_if(statements_, [](const auto& entry) { return entry.second.use_count() == 1; });
-    auto made = std::make_shared<Statement>(db_.get(), sql);
+    auto made = std::make_shared<SqliteStatement>(db_.get(), sql);
     statements_.emplace(sql, made);
     return made;
 }
 
-}  // namespace qem::db::detail
+std::unique_ptr<Statement> SqliteConnection::prepareConfined(const std::string& sql, const std::string& schema) {
+    SqliteFolderGuard guard(db_.get(), schema);
+    try {
+        return std::make_unique<SqliteStatement>(db_.get(), sql);
+    } catch (const DbError&) {
+        guard.throwRefusal();
+        throw;
+    }
+}
+
+void SqliteConnection::execute(std::string_view sql) { sqlite::execute(db_.get(), sql); }
+
+bool SqliteConnection::tryExecute(std::string_view sql) noexcept {
+    const std::string text(sql);
+    return sqlite3_exec(db_.get(), text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteConnection::lockForWriting(const std::string& schema) {
+    // A write statement takes the lock even when it changes nothing.
+    execute("DELETE FROM " + schema + ".qem_layouts WHERE 0");
+}
+
+}  // namespace qem::db::detail::sqlite

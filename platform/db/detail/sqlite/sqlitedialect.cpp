@@ -1,0 +1,49 @@
+#include "platform/db/detail/sqlite/sqlitedialect.h"
+
+#include "platform/db/detail/catalogue.h"
+
+namespace qem::db::detail::sqlite {
+
+std::string_view SqliteDialect::columnType(FieldKind kind) const {
+    switch (kind) {
+    case FieldKind::Number: return "REAL";
+    case FieldKind::Money:
+    case FieldKind::Short:
+    case FieldKind::Long:
+    case FieldKind::AutoInc:
+    case FieldKind::Logical: return "INTEGER";
+    case FieldKind::Blob: return "BLOB";
+    case FieldKind::Alpha:
+    case FieldKind::Memo:
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::Timestamp: return "TEXT";
+    }
+    return "TEXT";
+}
+
+std::string SqliteDialect::quoteIdentifier(std::string_view name) const {
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    out += '"';
+    return out;
+}
+
+std::string SqliteDialect::renameTable(const std::string& schema, const std::string& from,
+                                       const std::string& to) const {
+    const auto rename = [&](const std::string& a, const std::string& b) {
+        return "ALTER TABLE " + schema + "." + quoteIdentifier(a) + " RENAME TO " + quoteIdentifier(b);
+    };
+    // SQLite will not rename a table to its own name in other case; go through a free name.
+    if (equalNames(from, to)) return rename(from, "qem_renaming") + "; " + rename("qem_renaming", to);
+    return rename(from, to);
+}
+
+std::string SqliteDialect::rebuildIndexes(const std::string& schema, const std::string& table) const {
+    return "REINDEX " + schema + "." + quoteIdentifier(table);
+}
+
+}  // namespace qem::db::detail::sqlite
