@@ -128,8 +128,10 @@ void Database::copyTable(std::string_view table, const Database& dest, std::stri
     Database target = dest;
     target.createTable(layout);
     const TableLayout created = existingLayout(destSchema, layout.name, dest.folder());
-    run("INSERT INTO " + qualified(destSchema, created.name) + " SELECT * FROM " + qualified(schema, sourceName) +
-        " ORDER BY " + std::string(detail::dialect().rowIdentity()));
+    std::string columns;
+    for (const auto& field : created.fields) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field.name);
+    run("INSERT INTO " + qualified(destSchema, created.name) + " (" + columns + ") SELECT " + columns + " FROM " +
+        qualified(schema, sourceName) + " ORDER BY " + std::string(detail::dialect().rowIdentity()));
     detail::noteAutoIncrement(destSchema, created.name, counter);
     work.release();
 }
@@ -146,7 +148,7 @@ void Database::addIndex(std::string_view table, const IndexDef& index) {
     layout.indexes.push_back(index);
     layout = detail::checkedLayout(layout);
     const std::int64_t counter = detail::lastAutoIncrement(schema, layout.name);
-    detail::createIndex(schema, layout.name, layout.indexes.back(), false);
+    detail::createIndex(schema, layout, layout.indexes.back(), false);
     detail::writeLayout(schema, layout);
     detail::noteAutoIncrement(schema, layout.name, counter);
     work.release();

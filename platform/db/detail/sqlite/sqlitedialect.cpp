@@ -22,6 +22,10 @@ std::string_view SqliteDialect::columnType(FieldKind kind) const {
     return "TEXT";
 }
 
+std::string SqliteDialect::foldedColumn(std::string_view column) const {
+    return std::string(column) + " COLLATE NOCASE";
+}
+
 std::string SqliteDialect::quoteIdentifier(std::string_view name) const {
     std::string out = "\"";
     for (char c : name) {
@@ -30,6 +34,11 @@ std::string SqliteDialect::quoteIdentifier(std::string_view name) const {
     }
     out += '"';
     return out;
+}
+
+std::string SqliteDialect::indexOn(const std::string& schema, const std::string& index,
+                                   const std::string& table) const {
+    return schema + "." + index + " ON " + quoteIdentifier(table);
 }
 
 std::string SqliteDialect::renameTable(const std::string& schema, const std::string& from,
