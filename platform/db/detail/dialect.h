@@ -9,6 +9,9 @@
 
 namespace qem::db::detail {
 
+// How a field kind's values are kept.
+enum class StoredAs { Integer, Real, Text, Blob };
+
 class Dialect {
 public:
     Dialect() = default;
@@ -17,7 +20,8 @@ public:
     virtual ~Dialect() = default;
 
     // The column type whose values read back as the kind's values were written.
-    virtual std::string_view columnType(FieldKind kind) const = 0;
+    std::string_view columnType(FieldKind kind) const;
+    virtual std::string_view columnType(StoredAs stored) const = 0;
     // The column that tells rows apart and follows insertion order: the final tie-break of
     // every order, and how the engine names one row.
     virtual std::string_view rowIdentity() const = 0;
@@ -42,7 +46,8 @@ public:
     virtual std::string_view falseCondition() const = 0;
     // The operator that is true for two equal values and for two blanks.
     virtual std::string_view sameAs() const = 0;
-    virtual std::string quoteIdentifier(std::string_view name) const = 0;
+    // A name in double quotes, as both backends quote identifiers.
+    std::string quoteIdentifier(std::string_view name) const;
     // `index ON table` of CREATE INDEX: the quoted index name and the table's name in `schema`.
     virtual std::string indexOn(const std::string& schema, const std::string& index, const std::string& table) const = 0;
     // Renames `from` in `schema` to `to`, also when only the case changes.
