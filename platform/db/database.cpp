@@ -107,7 +107,8 @@ void Database::renameTable(std::string_view from, std::string_view to) {
         throw TableExists("Table already exists: " + (folder() / renamed.name).string());
     const std::int64_t counter = detail::lastAutoIncrement(schema, old.name);
     detail::dropIndexes(schema, old);
-    run(detail::dialect().renameTable(schema, old.name, renamed.name));
+    if (const std::string rename = detail::dialect().renameTable(schema, old.name, renamed.name); !rename.empty())
+        run(rename);
     detail::createIndexes(schema, renamed);
     detail::removeLayout(schema, old.name);
     detail::writeLayout(schema, renamed);

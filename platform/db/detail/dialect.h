@@ -46,11 +46,12 @@ public:
     virtual std::string_view falseCondition() const = 0;
     // The operator that is true for two equal values and for two blanks.
     virtual std::string_view sameAs() const = 0;
-    // A name in double quotes, as both backends quote identifiers.
-    std::string quoteIdentifier(std::string_view name) const;
+    // A table, field or schema name in double quotes.
+    virtual std::string quoteIdentifier(std::string_view name) const;
     // `index ON table` of CREATE INDEX: the quoted index name and the table's name in `schema`.
     virtual std::string indexOn(const std::string& schema, const std::string& index, const std::string& table) const = 0;
-    // Renames `from` in `schema` to `to`, also when only the case changes.
+    // Renames `from` in `schema` to `to`, also when only the case changes; empty when the names
+    // are the same to the backend.
     virtual std::string renameTable(const std::string& schema, const std::string& from,
                                     const std::string& to) const = 0;
     // Rebuilds every index of the table.

@@ -16,4 +16,12 @@ inline std::string doubleQuoted(std::string_view name) {
     return out;
 }
 
+// The name with its ASCII letters in lower case.
+inline std::string asciiLower(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
+    return out;
+}
+
 }  // namespace qem::db::detail

@@ -1,5 +1,7 @@
 #include "platform/db/detail/postgres/parameters.h"
 
+#include "platform/db/detail/quoting.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -55,14 +57,15 @@ private:
 
 }  // namespace
 
-NumberedSql numberParameters(std::string_view sql) {
+NumberedSql numberParameters(std::string_view sql, bool foldQuotedNames) {
     NumberedSql out;
     Numbering numbering(out.names);
     std::size_t i = 0;
     while (i < sql.size()) {
         const std::size_t quotedEnd = skipQuoted(sql, i);
         if (quotedEnd != i) {
-            out.sql += sql.substr(i, quotedEnd - i);
+            const std::string_view quoted = sql.substr(i, quotedEnd - i);
+            out.sql += foldQuotedNames && quoted.front() == '"' ? asciiLower(quoted) : std::string(quoted);
             i = quotedEnd;
             continue;
         }

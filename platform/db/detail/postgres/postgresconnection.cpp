@@ -6,6 +6,7 @@
 #include "platform/db/detail/postgres/postgreserrors.h"
 #include "platform/db/detail/postgres/postgresstatement.h"
 #include "platform/db/detail/postgres/schemaname.h"
+#include "platform/db/detail/postgres/writtenschema.h"
 #include "platform/db/errors.h"
 
 #include <array>
@@ -60,12 +61,33 @@ ResultHandle PostgresConnection::attempt(const std::function<PGresult*()>& call)
     ResultHandle result(call());
     const bool ok = succeeded(result.get());
     if (guarded) command(ok ? "RELEASE " + name : "ROLLBACK TO " + name + "; RELEASE " + name);
-    if (ok) {
-        const std::string_view status = PQcmdStatus(result.get());
-        if (status.starts_with("INSERT") || status.starts_with("UPDATE") || status.starts_with("DELETE"))
-            rowsChanged_ = std::strtoll(PQcmdTuples(result.get()), nullptr, 10);
+    if (ok) noteChanges(result.get());
+    return result;
+}
+
+ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const std::function<PGresult*()>& call) {
+    if (inTransaction()) return attempt(call);
+    begin();
+    try {
+        lockForWriting(schema);
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    ResultHandle result(call());
+    if (succeeded(result.get())) {
+        noteChanges(result.get());
+        commit();
+    } else {
+        rollback();
     }
     return result;
+}
+
+void PostgresConnection::noteChanges(PGresult* result) {
+    const std::string_view status = PQcmdStatus(result);
+    if (status.starts_with("INSERT") || status.starts_with("UPDATE") || status.starts_with("DELETE"))
+        rowsChanged_ = std::strtoll(PQcmdTuples(result), nullptr, 10);
 }
 
 ResultHandle PostgresConnection::run(std::string_view context, const std::function<PGresult*()>& call) {
@@ -124,7 +146,10 @@ std::unique_ptr<Statement> PostgresConnection::prepareConfined(const std::string
 
 void PostgresConnection::execute(std::string_view sql) {
     const std::string text(sql);
-    run("SQL", [&] { return PQexec(conn_.get(), text.c_str()); });
+    const auto call = [&] { return PQexec(conn_.get(), text.c_str()); };
+    const std::optional<std::string> written = writtenSchema(text);
+    ResultHandle result = written ? attemptWrite(*written, call) : attempt(call);
+    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
 }
 
 bool PostgresConnection::tryExecute(std::string_view sql) noexcept {

@@ -27,6 +27,9 @@ public:
     // Makes a call to the server; the result may be a failure, which no longer hurts an open
     // transaction.
     ResultHandle attempt(const std::function<PGresult*()>& call);
+    // As attempt for a statement that writes the folder reached as `schema`: outside a transaction
+    // it takes the folder's write lock first, as a transaction would.
+    ResultHandle attemptWrite(const std::string& schema, const std::function<PGresult*()>& call);
     // As attempt, throwing the engine's error for a failure.
     ResultHandle run(std::string_view context, const std::function<PGresult*()>& call);
     // A query with text parameters.
@@ -59,6 +62,7 @@ public:
 private:
     // Runs SQL outside the statement savepoints (transaction control).
     void command(const std::string& sql);
+    void noteChanges(PGresult* result);
 
     ConnectionHandle conn_;
     std::unordered_map<std::string, std::string> schemas_;  // folder → quoted schema

@@ -1,5 +1,7 @@
 #include "platform/db/detail/postgres/postgresdialect.h"
 
+#include "platform/db/detail/quoting.h"
+
 
 namespace qem::db::detail::postgres {
 
@@ -17,6 +19,8 @@ std::string PostgresDialect::foldedColumn(std::string_view column) const {
     return "lower(" + std::string(column) + " COLLATE \"C\")";
 }
 
+std::string PostgresDialect::quoteIdentifier(std::string_view name) const { return doubleQuoted(asciiLower(name)); }
+
 std::string PostgresDialect::indexOn(const std::string& schema, const std::string& index,
                                      const std::string& table) const {
     return index + " ON " + schema + "." + quoteIdentifier(table);
@@ -24,6 +28,7 @@ std::string PostgresDialect::indexOn(const std::string& schema, const std::strin
 
 std::string PostgresDialect::renameTable(const std::string& schema, const std::string& from,
                                          const std::string& to) const {
+    if (asciiLower(from) == asciiLower(to)) return {};
     return "ALTER TABLE " + schema + "." + quoteIdentifier(from) + " RENAME TO " + quoteIdentifier(to);
 }
 

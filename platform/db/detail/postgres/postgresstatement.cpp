@@ -4,6 +4,7 @@
 #include "platform/db/detail/postgres/postgresconnection.h"
 #include "platform/db/detail/postgres/postgresdialect.h"
 #include "platform/db/detail/postgres/postgreserrors.h"
+#include "platform/db/detail/postgres/writtenschema.h"
 #include "platform/db/errors.h"
 
 #include <charconv>
@@ -58,12 +59,13 @@ std::optional<std::string> parameterText(const Value& v) {
 
 }  // namespace
 
-PostgresStatement::PostgresStatement(PostgresConnection& connection, std::string_view sql, bool hideRowIdentity)
-    : connection_(connection), name_(connection.nextStatementName()), hideRowIdentity_(hideRowIdentity) {
-    NumberedSql numbered = numberParameters(sql);
+PostgresStatement::PostgresStatement(PostgresConnection& connection, std::string_view sql, bool userQuery)
+    : connection_(connection), name_(connection.nextStatementName()), userQuery_(userQuery) {
+    NumberedSql numbered = numberParameters(sql, userQuery);
     sql_ = std::move(numbered.sql);
     names_ = std::move(numbered.names);
     parameters_.resize(names_.size());
+    writes_ = writtenSchema(sql_);
     prepare();
 }
 
@@ -76,7 +78,7 @@ void PostgresStatement::prepare() {
     columns_.clear();
     for (int i = 0; i < PQnfields(description_.get()); ++i) {
         const bool rowIdentity = PQftable(description_.get(), i) != InvalidOid && PQfname(description_.get(), i) == kRowIdentity;
-        if (!(hideRowIdentity_ && rowIdentity)) columns_.push_back(i);
+        if (!(userQuery_ && rowIdentity)) columns_.push_back(i);
     }
 }
 
@@ -91,9 +93,10 @@ ResultHandle PostgresStatement::execute() {
     values.reserve(parameters_.size());
     for (const auto& p : parameters_) values.push_back(p ? p->c_str() : nullptr);
     PGconn* conn = connection_.handle();
-    return connection_.attempt([&] {
+    const auto call = [&] {
         return PQexecPrepared(conn, name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
-    });
+    };
+    return writes_ ? connection_.attemptWrite(*writes_, call) : connection_.attempt(call);
 }
 
 bool PostgresStatement::step() {

@@ -16,9 +16,9 @@ class PostgresConnection;
 
 class PostgresStatement final : public Statement {
 public:
-    // `hideRowIdentity`: the table's row identity column is left out of the result, as a user's
-    // query must not see it.
-    PostgresStatement(PostgresConnection& connection, std::string_view sql, bool hideRowIdentity);
+    // `userQuery`: a user's query, whose quoted names fold as the engine's do and whose result
+    // leaves out the row identity column.
+    PostgresStatement(PostgresConnection& connection, std::string_view sql, bool userQuery);
     ~PostgresStatement() override;
 
     void bind(int position, const Value& v) override;
@@ -44,7 +44,8 @@ private:
     std::string name_;
     std::string sql_;
     std::vector<std::string> names_;
-    bool hideRowIdentity_;
+    bool userQuery_;
+    std::optional<std::string> writes_;  // the quoted schema it changes rows of
     std::vector<std::optional<std::string>> parameters_;
     std::vector<int> columns_;  // the result's columns shown, by their place in the server's result
     ResultHandle description_;

@@ -1,5 +1,6 @@
 #include "platform/db/detail/postgres/schemaname.h"
 
+#include "platform/db/detail/quoting.h"
 #include "platform/paths/paths.h"
 
 #include <cstdio>
@@ -26,9 +27,7 @@ std::string schemaName(const std::filesystem::path& folder) {
     const std::filesystem::path root = std::filesystem::weakly_canonical(paths::stationRoot(), error);
     const std::filesystem::path relative = folder.lexically_relative(root);
     const bool inside = !relative.empty() && *relative.begin() != "..";
-    std::string name = (inside ? relative : folder).generic_string();
-    for (char& c : name)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
+    const std::string name = asciiLower((inside ? relative : folder).generic_string());
     if (name.size() <= kMaxName) return name;
     char suffix[18];
     std::snprintf(suffix, sizeof suffix, "#%016llx", static_cast<unsigned long long>(fnv1a(name)));

@@ -3,7 +3,7 @@
 #include "platform/db/detail/catalogue.h"
 #include "platform/db/detail/postgres/postgresconnection.h"
 #include "platform/db/detail/postgres/postgresdialect.h"
-#include "platform/db/detail/quoting.h"
+#include "platform/db/detail/backend.h"
 #include "platform/db/detail/schema.h"
 
 #include <vector>
@@ -24,11 +24,11 @@ void copyTable(PostgresConnection& connection, const TableLayout& layout, const 
     createIndexes(to, layout);
     const std::string rowIdentity(kRowIdentity);
     std::string columns;
-    for (const auto& field : layout.fields) columns += doubleQuoted(field.name) + ", ";
+    for (const auto& field : layout.fields) columns += quoteIdentifier(field.name) + ", ";
     columns += rowIdentity;
-    const std::string target = to + "." + doubleQuoted(layout.name);
+    const std::string target = to + "." + quoteIdentifier(layout.name);
     connection.execute("INSERT INTO " + target + " (" + columns + ") OVERRIDING SYSTEM VALUE SELECT " + columns +
-                       " FROM " + from + "." + doubleQuoted(layout.name));
+                       " FROM " + from + "." + quoteIdentifier(layout.name));
     // New rows follow the copied ones.
     connection.query("SELECT setval(pg_get_serial_sequence($1, '" + rowIdentity + "'), (SELECT coalesce(max(" +
                          rowIdentity + "), 0) + 1 FROM " + target + "), false)",
@@ -38,7 +38,7 @@ void copyTable(PostgresConnection& connection, const TableLayout& layout, const 
 void replaceTables(PostgresConnection& connection, const std::string& from, const std::string& to) {
     connection.lockForWriting(to);
     for (const auto& name : column(connection, "SELECT name FROM " + to + ".qem_layouts", 0))
-        connection.execute("DROP TABLE IF EXISTS " + to + "." + doubleQuoted(name));
+        connection.execute("DROP TABLE IF EXISTS " + to + "." + quoteIdentifier(name));
     connection.execute("DELETE FROM " + to + ".qem_layouts");
     for (const auto& text : column(connection, "SELECT layout FROM " + from + ".qem_layouts", 0))
         copyTable(connection, decodeLayout(text), from, to);
