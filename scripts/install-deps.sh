@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential clang-19 cmake ninja-build pkg-config ccache lld python3
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev
-  libsqlite3-dev libcups2-dev libsodium-dev libjpeg-dev
+  libsqlite3-dev libpq-dev libcups2-dev libsodium-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-daemon socat xvfb xauth
   fonts-wine

@@ -37,6 +37,24 @@ bool allowedInQuery(std::string_view sql) {
 
 std::string lockTimeout(int milliseconds) { return "lock_timeout = " + std::to_string(milliseconds); }
 
+// Takes the (quoted) schema's write lock for the rest of the transaction, waiting at most the
+// busy bound.
+std::string takeWriteLock(const std::string& schema) {
+    return "SET LOCAL " + lockTimeout(static_cast<int>(busyTimeout().count())) + "; SELECT pg_advisory_xact_lock(" +
+           std::to_string(lockKey(schema)) + ")";
+}
+
+bool changesStructure(std::string_view sql) {
+    const std::size_t start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return false;
+    std::string word;
+    for (std::size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+    return word == "CREATE" || word == "DROP" || word == "ALTER";
+}
+
+constexpr std::string_view kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+
 }  // namespace
 
 PostgresConnection::PostgresConnection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
@@ -67,11 +85,10 @@ ResultHandle PostgresConnection::attempt(const std::function<PGresult*()>& call)
 
 ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const std::function<PGresult*()>& call) {
     if (inTransaction()) return attempt(call);
-    begin();
     try {
-        lockForWriting(schema);
+        command(std::string(kBegin) + "; " + takeWriteLock(schema));
     } catch (...) {
-        rollback();
+        abandonTransaction();
         throw;
     }
     ResultHandle result(call());
@@ -107,7 +124,8 @@ ResultHandle PostgresConnection::query(const std::string& sql, std::initializer_
 
 bool PostgresConnection::planOutdated(const PGresult* result) {
     const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-    return state && std::strcmp(state, "0A000") == 0;
+    // A result of other columns, or a parameter's type fixed for the old column.
+    return state && (std::strcmp(state, "0A000") == 0 || std::strcmp(state, "42804") == 0);
 }
 
 std::pair<std::string, std::string> PostgresConnection::columnSource(Oid table, int column) {
@@ -122,10 +140,16 @@ std::pair<std::string, std::string> PostgresConnection::columnSource(Oid table, 
 const std::string& PostgresConnection::schemaOf(const std::filesystem::path& folder) {
     const std::string key = folder.string();
     if (auto found = schemas_.find(key); found != schemas_.end()) return found->second;
-    const std::string schema = quoteIdentifier(schemaName(folder));
-    // Under the folder's lock, so that two programs making it at once do not collide.
-    execute("SELECT pg_advisory_xact_lock(" + std::to_string(lockKey(schema)) + "); CREATE SCHEMA IF NOT EXISTS " +
-            schema + "; " + createCatalogueSql(schema));
+    const std::string bare = schemaName(folder);
+    const std::string schema = quoteIdentifier(bare);
+    const ResultHandle catalogue = query(
+        "SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND "
+        "c.relname = $2",
+        {bare, std::string(kCatalogueTable)});
+    // Made under the folder's lock, so that two programs making it at once do not collide.
+    if (PQntuples(catalogue.get()) == 0)
+        execute("SELECT pg_advisory_xact_lock(" + std::to_string(lockKey(schema)) + "); CREATE SCHEMA IF NOT EXISTS " +
+                schema + "; " + createCatalogueSql(schema));
     return schemas_.emplace(key, schema).first->second;
 }
 
@@ -150,6 +174,7 @@ void PostgresConnection::execute(std::string_view sql) {
     const std::optional<std::string> written = writtenSchema(text);
     ResultHandle result = written ? attemptWrite(*written, call) : attempt(call);
     if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
+    if (changesStructure(text)) ++structureChanges_;
 }
 
 bool PostgresConnection::tryExecute(std::string_view sql) noexcept {
@@ -172,11 +197,16 @@ bool PostgresConnection::inTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
-void PostgresConnection::begin() { command("BEGIN ISOLATION LEVEL READ COMMITTED"); }
+void PostgresConnection::begin() { command(std::string(kBegin)); }
 
 void PostgresConnection::commit() {
     savepointTransaction_ = 0;
     command("COMMIT");
+}
+
+void PostgresConnection::abandonTransaction() noexcept {
+    savepointTransaction_ = 0;
+    const ResultHandle ignored(PQexec(conn_.get(), "ROLLBACK"));
 }
 
 void PostgresConnection::rollback() {
@@ -187,8 +217,7 @@ void PostgresConnection::rollback() {
 void PostgresConnection::savepoint(const std::string& name) {
     if (!inTransaction()) {
         begin();
-        savepointTransaction_ = 0;
-        ++savepointTransaction_;
+        savepointTransaction_ = 1;
         return;
     }
     if (savepointTransaction_ > 0) ++savepointTransaction_;
@@ -215,10 +244,7 @@ bool PostgresConnection::undoSavepoint(const std::string& name) noexcept {
     }
 }
 
-void PostgresConnection::lockForWriting(const std::string& schema) {
-    execute("SET LOCAL " + lockTimeout(static_cast<int>(busyTimeout().count())) + "; SELECT pg_advisory_xact_lock(" +
-            std::to_string(lockKey(schema)) + ")");
-}
+void PostgresConnection::lockForWriting(const std::string& schema) { execute(takeWriteLock(schema)); }
 
 void PostgresConnection::applyBusyTimeout(int milliseconds) { execute("SET " + lockTimeout(milliseconds)); }
 

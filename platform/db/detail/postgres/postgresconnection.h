@@ -34,8 +34,11 @@ public:
     ResultHandle run(std::string_view context, const std::function<PGresult*()>& call);
     // A query with text parameters.
     ResultHandle query(const std::string& sql, std::initializer_list<std::string> parameters);
-    // Whether a prepared statement failed because a table it reads was made anew.
+    // Whether a prepared statement failed because a table it uses was made anew by another program.
     static bool planOutdated(const PGresult* result);
+    // Counts the changes of table structure made on this connection: a statement prepared before
+    // the last one prepares again, as the server keeps the parameter types it inferred then.
+    std::uint64_t structureChanges() const { return structureChanges_; }
     // The table and field of a result column read from a table.
     std::pair<std::string, std::string> columnSource(Oid table, int column);
 
@@ -57,6 +60,8 @@ public:
     void releaseSavepoint(const std::string& name) override;
     bool undoSavepoint(const std::string& name) noexcept override;
     void lockForWriting(const std::string& schema) override;
+    // Rolls back the open transaction, also a failed one, for clean-up that must not throw.
+    void abandonTransaction() noexcept;
     void applyBusyTimeout(int milliseconds) override;
 
 private:
@@ -71,6 +76,7 @@ private:
     // Savepoints open in a transaction that the outermost of them opened; 0 for none.
     int savepointTransaction_ = 0;
     std::int64_t rowsChanged_ = 0;
+    std::uint64_t structureChanges_ = 0;
 };
 
 }  // namespace qem::db::detail::postgres

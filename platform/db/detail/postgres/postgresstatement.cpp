@@ -73,6 +73,7 @@ PostgresStatement::~PostgresStatement() { connection_.tryExecute("DEALLOCATE " +
 
 void PostgresStatement::prepare() {
     PGconn* conn = connection_.handle();
+    preparedAt_ = connection_.structureChanges();
     connection_.run("SQL", [&] { return PQprepare(conn, name_.c_str(), sql_.c_str(), 0, nullptr); });
     description_ = connection_.run("SQL", [&] { return PQdescribePrepared(conn, name_.c_str()); });
     columns_.clear();
@@ -99,13 +100,17 @@ ResultHandle PostgresStatement::execute() {
     return writes_ ? connection_.attemptWrite(*writes_, call) : connection_.attempt(call);
 }
 
+void PostgresStatement::prepareAgain() {
+    connection_.tryExecute("DEALLOCATE " + name_);
+    prepare();
+}
+
 bool PostgresStatement::step() {
     if (!result_) {
+        if (preparedAt_ != connection_.structureChanges()) prepareAgain();
         ResultHandle result = execute();
-        if (!succeeded(result.get()) && connection_.planOutdated(result.get())) {
-            // A table it reads was made anew with other columns: prepare it again.
-            connection_.tryExecute("DEALLOCATE " + name_);
-            prepare();
+        if (!succeeded(result.get()) && PostgresConnection::planOutdated(result.get())) {
+            prepareAgain();
             result = execute();
         }
         if (!succeeded(result.get())) throwError(connection_.handle(), result.get(), "SQL");

@@ -38,6 +38,7 @@ public:
 private:
     void prepare();
     ResultHandle execute();
+    void prepareAgain();
     const char* value(int i) const { return PQgetvalue(result_.get(), row_, columns_[static_cast<std::size_t>(i)]); }
 
     PostgresConnection& connection_;
@@ -51,6 +52,7 @@ private:
     ResultHandle description_;
     ResultHandle result_;
     int row_ = -1;
+    std::uint64_t preparedAt_ = 0;  // the connection's structure changes when it was prepared
 };
 
 }  // namespace qem::db::detail::postgres

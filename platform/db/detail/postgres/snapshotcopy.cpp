@@ -53,7 +53,7 @@ void copySnapshot(PostgresConnection& connection, const std::string& from, const
     try {
         replaceTables(connection, from, to);
     } catch (...) {
-        connection.tryExecute("ROLLBACK");
+        connection.abandonTransaction();
         throw;
     }
     connection.commit();
