@@ -78,8 +78,8 @@ bool Table::locate(std::string_view fields, const std::vector<Value>& values, Lo
             const std::string prefix = values[i].asString();
             std::int64_t characters = 0;
             for (unsigned char ch : prefix) characters += (ch & 0xC0) != 0x80;
-            where += (folded ? detail::dialect().foldedOperand("substr(" + column + ", 1, ?)") : "substr(" + column + ", 1, ?)") +
-                     " = " + parameter;
+            const std::string head = "substr(" + column + ", 1, ?)";
+            where += (folded ? detail::dialect().foldedOperand(head) : head) + " = " + parameter;
             binds.push_back(Value::integer(characters));
             binds.push_back(Value::text(prefix));
         } else {

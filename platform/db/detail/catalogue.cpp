@@ -133,7 +133,8 @@ std::string createCatalogueSql(const std::string& schema) {
 }
 
 std::optional<TableLayout> readLayout(const std::string& schema, std::string_view table) {
-    auto statement = Connection::instance().statement("SELECT layout FROM " + schema + ".qem_layouts WHERE " + nameIs());
+    auto statement =
+        Connection::instance().statement("SELECT layout FROM " + schema + ".qem_layouts WHERE " + nameIs());
     StatementRun run(*statement);
     run->bind(1, Value::text(tableKey(table)));
     if (!run->step()) return std::nullopt;

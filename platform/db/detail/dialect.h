@@ -49,7 +49,8 @@ public:
     // A table, field or schema name in double quotes.
     virtual std::string quoteIdentifier(std::string_view name) const;
     // `index ON table` of CREATE INDEX: the quoted index name and the table's name in `schema`.
-    virtual std::string indexOn(const std::string& schema, const std::string& index, const std::string& table) const = 0;
+    virtual std::string indexOn(const std::string& schema, const std::string& index,
+                                const std::string& table) const = 0;
     // Renames `from` in `schema` to `to`, also when only the case changes; empty when the names
     // are the same to the backend.
     virtual std::string renameTable(const std::string& schema, const std::string& from,

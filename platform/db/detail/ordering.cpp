@@ -10,7 +10,9 @@ namespace {
 bool forward(Relation r) { return r == Relation::After || r == Relation::AtOrAfter; }
 bool inclusive(Relation r) { return r == Relation::AtOrAfter || r == Relation::AtOrBefore; }
 
-std::string parameter(const OrderColumn& c) { return c.caseInsensitive ? std::string(dialect().foldedParameter()) : "?"; }
+std::string parameter(const OrderColumn& c) {
+    return c.caseInsensitive ? std::string(dialect().foldedParameter()) : "?";
+}
 
 // The column as it is compared with a parameter.
 std::string operand(const OrderColumn& c) { return c.caseInsensitive ? dialect().foldedOperand(c.sql) : c.sql; }
@@ -36,7 +38,8 @@ std::string equal(const OrderColumn& c, const Value& v, std::vector<Value>& bind
 // (c0 beyond v0) OR (c0 = v0 AND (c1 beyond v1 OR (c1 = v1 AND ...)))
 std::string expanded(const std::vector<OrderColumn>& columns, const std::vector<Value>& values, std::size_t i,
                      Relation relation, std::vector<Value>& binds) {
-    if (i == values.size()) return std::string(inclusive(relation) ? dialect().trueCondition() : dialect().falseCondition());
+    if (i == values.size())
+        return std::string(inclusive(relation) ? dialect().trueCondition() : dialect().falseCondition());
     const OrderColumn& c = columns[i];
     const bool upwards = forward(relation) != c.descending;
     // One call per statement: each adds its parameters in the order of the text.

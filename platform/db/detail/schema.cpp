@@ -66,8 +66,9 @@ std::string createTableSql(const std::string& schema, const TableLayout& layout)
 
 void createIndex(const std::string& schema, const TableLayout& layout, const IndexDef& index, bool primary) {
     const bool unique = primary || index.unique;
+    const std::string name = indexSqlName(layout.name, primary ? "" : index.name);
     std::string sql = std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " +
-                      dialect().indexOn(schema, indexSqlName(layout.name, primary ? "" : index.name), layout.name) + " (";
+                      dialect().indexOn(schema, name, layout.name) + " (";
     for (std::size_t i = 0; i < index.fields.size(); ++i) {
         if (i) sql += ", ";
         const std::string column = quoteIdentifier(index.fields[i]);

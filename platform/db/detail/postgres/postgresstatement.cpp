@@ -78,7 +78,8 @@ void PostgresStatement::prepare() {
     description_ = connection_.run("SQL", [&] { return PQdescribePrepared(conn, name_.c_str()); });
     columns_.clear();
     for (int i = 0; i < PQnfields(description_.get()); ++i) {
-        const bool rowIdentity = PQftable(description_.get(), i) != InvalidOid && PQfname(description_.get(), i) == kRowIdentity;
+        const bool rowIdentity =
+            PQftable(description_.get(), i) != InvalidOid && PQfname(description_.get(), i) == kRowIdentity;
         if (!(userQuery_ && rowIdentity)) columns_.push_back(i);
     }
 }
@@ -151,7 +152,8 @@ std::int64_t PostgresStatement::columnInteger(int i) const {
 double PostgresStatement::columnFloat(int i) const { return std::strtod(value(i), nullptr); }
 
 std::string PostgresStatement::columnText(int i) const {
-    return std::string(value(i), static_cast<std::size_t>(PQgetlength(result_.get(), row_, columns_[static_cast<std::size_t>(i)])));
+    const int length = PQgetlength(result_.get(), row_, columns_[static_cast<std::size_t>(i)]);
+    return std::string(value(i), static_cast<std::size_t>(length));
 }
 
 Bytes PostgresStatement::columnBlob(int i) const {
