@@ -107,7 +107,8 @@ void Database::renameTable(std::string_view from, std::string_view to) {
         throw TableExists("Table already exists: " + (folder() / renamed.name).string());
     const std::int64_t counter = detail::lastAutoIncrement(schema, old.name);
     detail::dropIndexes(schema, old);
-    run(detail::dialect().renameTable(schema, old.name, renamed.name));
+    if (const std::string rename = detail::dialect().renameTable(schema, old.name, renamed.name); !rename.empty())
+        run(rename);
     detail::createIndexes(schema, renamed);
     detail::removeLayout(schema, old.name);
     detail::writeLayout(schema, renamed);
@@ -128,8 +129,10 @@ void Database::copyTable(std::string_view table, const Database& dest, std::stri
     Database target = dest;
     target.createTable(layout);
     const TableLayout created = existingLayout(destSchema, layout.name, dest.folder());
-    run("INSERT INTO " + qualified(destSchema, created.name) + " SELECT * FROM " + qualified(schema, sourceName) +
-        " ORDER BY " + std::string(detail::dialect().rowIdentity()));
+    std::string columns;
+    for (const auto& field : created.fields) columns += (columns.empty() ? "" : ", ") + quoteIdentifier(field.name);
+    run("INSERT INTO " + qualified(destSchema, created.name) + " (" + columns + ") SELECT " + columns + " FROM " +
+        qualified(schema, sourceName) + " ORDER BY " + std::string(detail::dialect().rowIdentity()));
     detail::noteAutoIncrement(destSchema, created.name, counter);
     work.release();
 }
@@ -146,7 +149,7 @@ void Database::addIndex(std::string_view table, const IndexDef& index) {
     layout.indexes.push_back(index);
     layout = detail::checkedLayout(layout);
     const std::int64_t counter = detail::lastAutoIncrement(schema, layout.name);
-    detail::createIndex(schema, layout.name, layout.indexes.back(), false);
+    detail::createIndex(schema, layout, layout.indexes.back(), false);
     detail::writeLayout(schema, layout);
     detail::noteAutoIncrement(schema, layout.name, counter);
     work.release();

@@ -22,6 +22,9 @@ enum class FieldKind {
     Blob,
 };
 
+// Whether the kind holds text that may be compared without regard to case.
+inline bool isText(FieldKind kind) { return kind == FieldKind::Alpha || kind == FieldKind::Memo; }
+
 struct FieldDef {
     std::string name;
     FieldKind kind;

@@ -20,8 +20,9 @@ std::vector<OrderColumn> orderOf(const TableLayout& layout, const std::vector<st
     for (const auto& name : fields) {
         const int position = detail::fieldPosition(layout, name);
         if (position < 0) throw NoSuchField("Field '" + name + "' not found in " + layout.name);
-        order.push_back({detail::quoteIdentifier(layout.fields[static_cast<std::size_t>(position)].name), position,
-                         caseInsensitive, descending});
+        const FieldDef& field = layout.fields[static_cast<std::size_t>(position)];
+        order.push_back({detail::quoteIdentifier(field.name), position, caseInsensitive && isText(field.kind),
+                         descending});
     }
     order.push_back({std::string(detail::dialect().rowIdentity()), -1, false, false});
     return order;

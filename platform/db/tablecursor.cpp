@@ -25,10 +25,7 @@ std::vector<std::string> splitFields(std::string_view text) {
     return names;
 }
 
-const std::string& whereRowIs() {
-    static const std::string text = " WHERE " + std::string(detail::dialect().rowIdentity()) + " = ?";
-    return text;
-}
+std::string whereRowIs() { return " WHERE " + std::string(detail::dialect().rowIdentity()) + " = ?"; }
 
 const std::string& Table::Cursor::from() {
     const std::string& schema = database.attached().schema();
@@ -48,7 +45,7 @@ detail::Statement& Table::Cursor::insertStatement() {
     if (!insert_) {
         std::string sql = "INSERT INTO " + from_ + " VALUES (";
         for (std::size_t i = 0; i < layout.fields.size(); ++i) sql += i ? ", ?" : "?";
-        insert_ = Connection::instance().statement(sql + ")");
+        insert_ = Connection::instance().statement(sql + ")" + std::string(detail::dialect().returningRowIdentity()));
     }
     return *insert_;
 }

@@ -20,7 +20,7 @@ namespace qem::db {
 std::vector<std::string> splitFields(std::string_view text);
 
 // " WHERE <row identity> = ?": the condition that picks one row.
-const std::string& whereRowIs();
+std::string whereRowIs();
 
 struct Row {
     std::int64_t rowid = 0;

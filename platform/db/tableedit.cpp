@@ -105,13 +105,13 @@ void Table::post() {
                 detail::noteAutoIncrement(schema, c.layout.name, record_[i].asInteger());
         }
     }
+    std::int64_t rowid = 0;
     {
         detail::StatementRun run(c.insertStatement());
         for (std::size_t i = 0; i < record_.size(); ++i) run->bind(static_cast<int>(i + 1), record_[i]);
         for (const auto& [i, number] : numbers) run->bind(static_cast<int>(i + 1), number);
-        run->step();
+        rowid = run->step() ? run->columnInteger(0) : Connection::instance().lastInsertedRow();
     }
-    const std::int64_t rowid = Connection::instance().lastInsertedRow();
     if (numbering) numbering->release();
     for (auto& [i, number] : numbers) record_[i] = std::move(number);
     state_ = DatasetState::Browse;

@@ -23,8 +23,12 @@ bool Table::findKey(const std::vector<Value>& key) {
     std::string where;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) where += " AND ";
-        where += c.order[i].sql + " " + std::string(detail::dialect().sameAs()) + " ?";
-        if (c.order[i].caseInsensitive) where += detail::dialect().caseFolding();
+        const detail::OrderColumn& column = c.order[i];
+        if (column.caseInsensitive)
+            where += detail::dialect().foldedOperand(column.sql) + " " + std::string(detail::dialect().sameAs()) + " " +
+                     std::string(detail::dialect().foldedParameter());
+        else
+            where += column.sql + " " + std::string(detail::dialect().sameAs()) + " ?";
     }
     auto fetched = c.fetch({where, values}, {}, false, *this);
     if (fetched.rows.empty()) return false;
@@ -65,18 +69,21 @@ bool Table::locate(std::string_view fields, const std::vector<Value>& values, Lo
         if (position < 0) throw NoSuchField("Field '" + names[i] + "' not found in " + c.layout.name);
         const FieldDef& field = c.layout.fields[static_cast<std::size_t>(position)];
         const std::string column = detail::quoteIdentifier(field.name);
-        const bool text = field.kind == FieldKind::Alpha || field.kind == FieldKind::Memo;
-        const std::string collate = options.caseInsensitive && text ? std::string(detail::dialect().caseFolding()) : "";
+        const bool text = isText(field.kind);
+        const bool folded = options.caseInsensitive && text;
+        const std::string operand = folded ? detail::dialect().foldedOperand(column) : column;
+        const std::string parameter = folded ? std::string(detail::dialect().foldedParameter()) : "?";
         if (i) where += " AND ";
         if (options.partialKey && text && !values[i].isNull()) {
             const std::string prefix = values[i].asString();
             std::int64_t characters = 0;
             for (unsigned char ch : prefix) characters += (ch & 0xC0) != 0x80;
-            where += "substr(" + column + ", 1, ?) = ?" + collate;
+            const std::string head = "substr(" + column + ", 1, ?)";
+            where += (folded ? detail::dialect().foldedOperand(head) : head) + " = " + parameter;
             binds.push_back(Value::integer(characters));
             binds.push_back(Value::text(prefix));
         } else {
-            where += column + " " + std::string(detail::dialect().sameAs()) + " ?" + collate;
+            where += operand + " " + std::string(detail::dialect().sameAs()) + " " + parameter;
             binds.push_back(detail::toFieldKind(field, values[i]));
         }
     }

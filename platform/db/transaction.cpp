@@ -11,8 +11,6 @@ namespace {
 
 using detail::Connection;
 
-void run(const std::string& sql) { Connection::instance().execute(sql); }
-
 std::function<int()>& eventLoopDepth() {
     static std::function<int()> depth;
     return depth;
@@ -63,10 +61,10 @@ Transaction::Transaction(const std::vector<Database>& folders) : folders_(folder
     if (depth == 0)
         for (const auto& folder : folders_) folder.attached().schema();
     if (depth == 0)
-        run("BEGIN");
+        connection.begin();
     else {
         savepoint_ = "qem_nested_" + std::to_string(depth);
-        run("SAVEPOINT " + savepoint_);
+        connection.savepoint(savepoint_);
     }
     connection.enterTransaction(detail::currentPlace());
     open_ = true;
@@ -89,7 +87,10 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     if (!open_) return;
-    run(savepoint_.empty() ? "COMMIT" : "RELEASE " + savepoint_);
+    if (savepoint_.empty())
+        Connection::instance().commit();
+    else
+        Connection::instance().releaseSavepoint(savepoint_);
     open_ = false;
     Connection::instance().leaveTransaction();
 }
@@ -102,9 +103,9 @@ void Transaction::rollback() {
     Connection::instance().leaveTransaction();
     if (savepoint_.empty()) {
         // After some failures the backend has already ended the transaction itself.
-        if (Connection::instance().inTransaction()) run("ROLLBACK");
-    } else {
-        run("ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);
+        if (Connection::instance().inTransaction()) Connection::instance().rollback();
+    } else if (!Connection::instance().undoSavepoint(savepoint_)) {
+        throw DbError("Cannot roll back to " + savepoint_);
     }
 }
 

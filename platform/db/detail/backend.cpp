@@ -1,12 +1,31 @@
 #include "platform/db/detail/backend.h"
 
+#include "platform/db/detail/postgres/postgresbackend.h"
+#include "platform/db/detail/postgres/serversettings.h"
 #include "platform/db/detail/sqlite/sqlitebackend.h"
+#include "platform/paths/paths.h"
+
+#include <memory>
 
 namespace qem::db::detail {
 
+// Chosen per station: its settings are read again when the station root changes.
 Backend& backend() {
-    static sqlite::SqliteBackend inUse;
-    return inUse;
+    static sqlite::SqliteBackend files;
+    static std::unique_ptr<postgres::PostgresBackend> server;
+    static std::filesystem::path station;
+    static Backend* chosen = nullptr;
+    const std::filesystem::path root = paths::stationRoot();
+    if (chosen && root == station) return *chosen;
+    const std::optional<std::string> conninfo = postgres::stationServer();
+    if (!conninfo) {
+        chosen = &files;
+    } else {
+        if (!server || server->conninfo() != *conninfo) server = std::make_unique<postgres::PostgresBackend>(*conninfo);
+        chosen = server.get();
+    }
+    station = root;
+    return *chosen;
 }
 
 Connection& Connection::instance() { return backend().connection(); }

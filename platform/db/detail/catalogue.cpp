@@ -55,6 +55,9 @@ private:
 
 constexpr int kMaxCount = 100000;
 
+// The catalogue row of a table named in any case.
+std::string nameIs() { return dialect().foldedOperand("name") + " = " + std::string(dialect().foldedParameter()); }
+
 }  // namespace
 
 std::string tableKey(std::string_view name) {
@@ -125,12 +128,13 @@ std::string createCatalogueSql(const std::string& schema) {
     const std::string text(sql.columnType(FieldKind::Memo));
     const std::string number(sql.columnType(FieldKind::Long));
     return "CREATE TABLE IF NOT EXISTS " + schema + ".qem_layouts(name " + text + " PRIMARY KEY" +
-           std::string(sql.caseFolding()) + ", layout " + text + " NOT NULL, autoinc " + number +
+           std::string(sql.caseInsensitiveKey()) + ", layout " + text + " NOT NULL, autoinc " + number +
            " NOT NULL DEFAULT 0)";
 }
 
 std::optional<TableLayout> readLayout(const std::string& schema, std::string_view table) {
-    auto statement = Connection::instance().statement("SELECT layout FROM " + schema + ".qem_layouts WHERE name = ?");
+    auto statement =
+        Connection::instance().statement("SELECT layout FROM " + schema + ".qem_layouts WHERE " + nameIs());
     StatementRun run(*statement);
     run->bind(1, Value::text(tableKey(table)));
     if (!run->step()) return std::nullopt;
@@ -162,7 +166,7 @@ void writeLayout(const std::string& schema, const TableLayout& layout) {
 }
 
 void removeLayout(const std::string& schema, std::string_view table) {
-    auto statement = Connection::instance().statement("DELETE FROM " + schema + ".qem_layouts WHERE name = ?");
+    auto statement = Connection::instance().statement("DELETE FROM " + schema + ".qem_layouts WHERE " + nameIs());
     StatementRun run(*statement);
     run->bind(1, Value::text(tableKey(table)));
     run->step();

@@ -44,10 +44,18 @@ public:
     virtual bool tryExecute(std::string_view sql) noexcept = 0;
     // The rows the last finished INSERT, UPDATE or DELETE changed.
     virtual std::int64_t rowsChanged() const = 0;
-    // The row identity of the last row inserted.
+    // The row identity of the last row inserted (see Dialect::returningRowIdentity).
     virtual std::int64_t lastInsertedRow() const = 0;
     // Whether a transaction is open; the backend may end one by itself after some failures.
     virtual bool inTransaction() const = 0;
+    // Transactions and savepoints; a savepoint opened outside a transaction opens one.
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual void savepoint(const std::string& name) = 0;
+    virtual void releaseSavepoint(const std::string& name) = 0;
+    // Undoes the work since the savepoint and ends it; false when that failed.
+    virtual bool undoSavepoint(const std::string& name) noexcept = 0;
     // Takes the folder's write lock for the current transaction (waiting at most the busy bound).
     virtual void lockForWriting(const std::string& schema) = 0;
     virtual void applyBusyTimeout(int milliseconds) = 0;

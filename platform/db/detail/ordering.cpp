@@ -11,31 +11,35 @@ bool forward(Relation r) { return r == Relation::After || r == Relation::AtOrAft
 bool inclusive(Relation r) { return r == Relation::AtOrAfter || r == Relation::AtOrBefore; }
 
 std::string parameter(const OrderColumn& c) {
-    return c.caseInsensitive ? "?" + std::string(dialect().caseFolding()) : "?";
+    return c.caseInsensitive ? std::string(dialect().foldedParameter()) : "?";
 }
+
+// The column as it is compared with a parameter.
+std::string operand(const OrderColumn& c) { return c.caseInsensitive ? dialect().foldedOperand(c.sql) : c.sql; }
 
 // The rows whose column lies strictly beyond the value in the walk's direction.
 std::string beyond(const OrderColumn& c, const Value& v, bool upwards, std::vector<Value>& binds) {
     if (upwards) {
         if (v.isNull()) return c.sql + " IS NOT NULL";
         binds.push_back(v);
-        return c.sql + " > " + parameter(c);
+        return operand(c) + " > " + parameter(c);
     }
-    if (v.isNull()) return "0";
+    if (v.isNull()) return std::string(dialect().falseCondition());
     binds.push_back(v);
-    return "(" + c.sql + " < " + parameter(c) + " OR " + c.sql + " IS NULL)";
+    return "(" + operand(c) + " < " + parameter(c) + " OR " + c.sql + " IS NULL)";
 }
 
 std::string equal(const OrderColumn& c, const Value& v, std::vector<Value>& binds) {
     if (v.isNull()) return c.sql + " IS NULL";
     binds.push_back(v);
-    return c.sql + " = " + parameter(c);
+    return operand(c) + " = " + parameter(c);
 }
 
 // (c0 beyond v0) OR (c0 = v0 AND (c1 beyond v1 OR (c1 = v1 AND ...)))
 std::string expanded(const std::vector<OrderColumn>& columns, const std::vector<Value>& values, std::size_t i,
                      Relation relation, std::vector<Value>& binds) {
-    if (i == values.size()) return inclusive(relation) ? "1" : "0";
+    if (i == values.size())
+        return std::string(inclusive(relation) ? dialect().trueCondition() : dialect().falseCondition());
     const OrderColumn& c = columns[i];
     const bool upwards = forward(relation) != c.descending;
     // One call per statement: each adds its parameters in the order of the text.
@@ -51,8 +55,7 @@ std::string orderBy(const std::vector<OrderColumn>& columns, bool reversed) {
     std::string sql;
     for (const auto& c : columns) {
         if (!sql.empty()) sql += ", ";
-        sql += c.sql;
-        if (c.caseInsensitive) sql += dialect().caseFolding();
+        sql += c.caseInsensitive ? dialect().foldedColumn(c.sql) : c.sql;
         const bool descending = c.descending != reversed;
         if (descending) sql += " DESC";
         sql += dialect().blanksFirst(descending);
@@ -62,7 +65,7 @@ std::string orderBy(const std::vector<OrderColumn>& columns, bool reversed) {
 
 std::string comparison(const std::vector<OrderColumn>& columns, const std::vector<Value>& values, Relation relation,
                        std::vector<Value>& binds) {
-    if (values.empty()) return "1";
+    if (values.empty()) return std::string(dialect().trueCondition());
     const std::size_t n = values.size();
     const bool simple = std::none_of(values.begin(), values.end(), [](const Value& v) { return v.isNull(); }) &&
                         std::none_of(columns.begin(), columns.begin() + static_cast<long>(n),
@@ -75,7 +78,7 @@ std::string comparison(const std::vector<OrderColumn>& columns, const std::vecto
             left += ", ";
             right += ", ";
         }
-        left += columns[i].sql;
+        left += operand(columns[i]);
         right += parameter(columns[i]);
         binds.push_back(values[i]);
     }

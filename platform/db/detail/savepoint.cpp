@@ -3,24 +3,29 @@
 #include "platform/db/detail/connection.h"
 
 namespace qem::db::detail {
+namespace {
+
+const std::string kName = "qem_work";
+
+}  // namespace
 
 Savepoint::Savepoint(std::initializer_list<std::string> schemas) {
     Connection& connection = Connection::instance();
-    connection.execute("SAVEPOINT qem_work");
+    connection.savepoint(kName);
     try {
         for (const auto& schema : schemas) connection.lockForWriting(schema);
     } catch (...) {
-        connection.execute("ROLLBACK TO qem_work; RELEASE qem_work");
+        connection.undoSavepoint(kName);
         throw;
     }
 }
 
 Savepoint::~Savepoint() {
-    if (open_) Connection::instance().tryExecute("ROLLBACK TO qem_work; RELEASE qem_work");
+    if (open_) Connection::instance().undoSavepoint(kName);
 }
 
 void Savepoint::release() {
-    Connection::instance().execute("RELEASE qem_work");
+    Connection::instance().releaseSavepoint(kName);
     open_ = false;
 }
 

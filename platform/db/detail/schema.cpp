@@ -61,19 +61,24 @@ std::string createTableSql(const std::string& schema, const TableLayout& layout)
         sql += ' ';
         sql += dialect().columnType(layout.fields[i].kind);
     }
-    return sql + ")";
+    return sql + std::string(dialect().rowIdentityColumn()) + ")";
 }
 
-void createIndex(const std::string& schema, const std::string& table, const IndexDef& index, bool primary) {
-    std::string sql = std::string("CREATE ") + (primary || index.unique ? "UNIQUE " : "") + "INDEX " + schema + "." +
-                      indexSqlName(table, primary ? "" : index.name) + " ON " + quoteIdentifier(table) + " (";
+void createIndex(const std::string& schema, const TableLayout& layout, const IndexDef& index, bool primary) {
+    const bool unique = primary || index.unique;
+    const std::string name = indexSqlName(layout.name, primary ? "" : index.name);
+    std::string sql = std::string("CREATE ") + (unique ? "UNIQUE " : "") + "INDEX " +
+                      dialect().indexOn(schema, name, layout.name) + " (";
     for (std::size_t i = 0; i < index.fields.size(); ++i) {
         if (i) sql += ", ";
-        sql += quoteIdentifier(index.fields[i]);
-        if (index.caseInsensitive) sql += dialect().caseFolding();
+        const std::string column = quoteIdentifier(index.fields[i]);
+        const auto field = static_cast<std::size_t>(fieldPosition(layout, index.fields[i]));
+        const bool folded = index.caseInsensitive && isText(layout.fields[field].kind);
+        sql += folded ? dialect().foldedColumn(column) : column;
         if (index.descending) sql += " DESC";
         sql += dialect().blanksFirst(index.descending);
     }
+    if (!unique) sql += dialect().rowIdentityInIndex();
     Connection::instance().execute(sql + ")");
 }
 
@@ -82,8 +87,8 @@ void dropIndex(const std::string& schema, const std::string& table, const std::s
 }
 
 void createIndexes(const std::string& schema, const TableLayout& layout) {
-    if (!layout.primaryKey.empty()) createIndex(schema, layout.name, IndexDef{"", layout.primaryKey}, true);
-    for (const auto& index : layout.indexes) createIndex(schema, layout.name, index, false);
+    if (!layout.primaryKey.empty()) createIndex(schema, layout, IndexDef{"", layout.primaryKey}, true);
+    for (const auto& index : layout.indexes) createIndex(schema, layout, index, false);
 }
 
 void dropIndexes(const std::string& schema, const TableLayout& layout) {

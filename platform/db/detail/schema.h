@@ -15,7 +15,7 @@ std::string createTableSql(const std::string& schema, const TableLayout& layout)
 // Creates the primary-key index and every secondary index of the layout.
 void createIndexes(const std::string& schema, const TableLayout& layout);
 void dropIndexes(const std::string& schema, const TableLayout& layout);
-void createIndex(const std::string& schema, const std::string& table, const IndexDef& index, bool primary);
+void createIndex(const std::string& schema, const TableLayout& layout, const IndexDef& index, bool primary);
 void dropIndex(const std::string& schema, const std::string& table, const std::string& index);
 
 // The layout's field whose name matches without regard to case; -1 when none does.

@@ -11,6 +11,7 @@ namespace {
 using Damage = DbTest;
 
 TEST_P(Damage, ADamagedFolderIsADamagedFileErrorAndDoesNotHarmTheOthers) {
+    if (!GetParam().damage) GTEST_SKIP() << GetParam().name << " keeps no storage a test can damage";
     Database db = folder("Cut");
     db.createTable(stockLayout());
     {

@@ -67,15 +67,25 @@ TEST_P(DataFolderLife, CopyReplacesTheTargetsTablesWithTheSourcesRows) {
     Table stock(perm, "Stock");
     stock.open();
     addStock(stock, {{1, "Bread"}, {2, "Milk"}});
+    perm.createTable(logLayout());
+    Table log(perm, "SunTemp");
+    log.open();
+    addLog(log, {"Amy", "Bob"});
     const Location set = DataFolders::locate("C:\\QemPos\\Backup\\1");
-    DataFolders::create(set).createTable(logLayout());
+    DataFolders::create(set).createTable(logLayout("Old"));
 
     DataFolders::copy(perm.location(), set);
     Database copied = Database::at(set);
-    EXPECT_EQ(copied.tableNames(), std::vector<std::string>{"Stock"});
+    EXPECT_EQ(copied.tableNames(), (std::vector<std::string>{"Stock", "SunTemp"}));
     Table copy(copied, "Stock");
     copy.open();
     EXPECT_EQ(walk(copy, "Description"), (std::vector<std::string>{"Bread", "Milk"}));
+    Table copiedLog(copied, "SunTemp");
+    copiedLog.open();
+    addLog(copiedLog, {"Cid"});
+    copiedLog.first();
+    EXPECT_EQ(walk(copiedLog, "Attendant"), (std::vector<std::string>{"Amy", "Bob", "Cid"}))
+        << "rows added to the copy follow the copied ones";
     EXPECT_THROW(DataFolders::copy(DataFolders::locate("C:\\QemPos\\Backup\\2"), set), NoSuchTable);
 }
 

@@ -164,6 +164,23 @@ TEST_P(Editing, ReopeningAfterTheTableWasRecreatedUsesItsNewLayout) {
     EXPECT_TRUE(stock.fieldByName("Barcode").isNull());
 }
 
+TEST_P(Editing, ATableMadeAnewWithOtherKindsReadsAsItsNewLayout) {
+    stock.first();  // the rows read once with the old kinds
+    stock.close();
+    TableLayout numbered = stockLayout();
+    numbered.fields[1].kind = FieldKind::Long;  // Description now holds numbers
+    numbered.indexes.clear();
+    db.createTable(numbered);
+    stock.open();
+    stock.append();
+    stock.fieldByName("PluNumber").setAsInteger(41);
+    stock.fieldByName("Description").setAsInteger(7);
+    stock.post();
+    stock.first();
+    EXPECT_EQ(stock.fieldByName("Description").asInteger(), 7);
+    EXPECT_EQ(stock.recordCount(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Editing, backends(), backendName);
 
 }  // namespace

@@ -37,6 +37,14 @@ public:
     std::int64_t rowsChanged() const override { return sqlite3_changes(db_.get()); }
     std::int64_t lastInsertedRow() const override { return sqlite3_last_insert_rowid(db_.get()); }
     bool inTransaction() const override { return !sqlite3_get_autocommit(db_.get()); }
+    void begin() override { execute("BEGIN"); }
+    void commit() override { execute("COMMIT"); }
+    void rollback() override { execute("ROLLBACK"); }
+    void savepoint(const std::string& name) override { execute("SAVEPOINT " + name); }
+    void releaseSavepoint(const std::string& name) override { execute("RELEASE " + name); }
+    bool undoSavepoint(const std::string& name) noexcept override {
+        return tryExecute("ROLLBACK TO " + name + "; RELEASE " + name);
+    }
     void lockForWriting(const std::string& schema) override;
     void applyBusyTimeout(int milliseconds) override { sqlite3_busy_timeout(db_.get(), milliseconds); }
 

@@ -4,32 +4,23 @@
 
 namespace qem::db::detail::sqlite {
 
-std::string_view SqliteDialect::columnType(FieldKind kind) const {
-    switch (kind) {
-    case FieldKind::Number: return "REAL";
-    case FieldKind::Money:
-    case FieldKind::Short:
-    case FieldKind::Long:
-    case FieldKind::AutoInc:
-    case FieldKind::Logical: return "INTEGER";
-    case FieldKind::Blob: return "BLOB";
-    case FieldKind::Alpha:
-    case FieldKind::Memo:
-    case FieldKind::Date:
-    case FieldKind::Time:
-    case FieldKind::Timestamp: return "TEXT";
+std::string_view SqliteDialect::columnType(StoredAs stored) const {
+    switch (stored) {
+    case StoredAs::Integer: return "INTEGER";
+    case StoredAs::Real: return "REAL";
+    case StoredAs::Blob: return "BLOB";
+    case StoredAs::Text: break;
     }
     return "TEXT";
 }
 
-std::string SqliteDialect::quoteIdentifier(std::string_view name) const {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    out += '"';
-    return out;
+std::string SqliteDialect::foldedColumn(std::string_view column) const {
+    return std::string(column) + " COLLATE NOCASE";
+}
+
+std::string SqliteDialect::indexOn(const std::string& schema, const std::string& index,
+                                   const std::string& table) const {
+    return schema + "." + index + " ON " + quoteIdentifier(table);
 }
 
 std::string SqliteDialect::renameTable(const std::string& schema, const std::string& from,

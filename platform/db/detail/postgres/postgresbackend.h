@@ -1,0 +1,42 @@
+#pragma once
+// Tables on a PostgreSQL server: one database per station, one schema per data folder, and one
+// connection per process.
+
+#include "platform/db/detail/backend.h"
+#include "platform/db/detail/postgres/postgresconnection.h"
+#include "platform/db/detail/postgres/postgresdialect.h"
+
+#include <memory>
+#include <string>
+#include <sys/types.h>
+
+namespace qem::db::detail::postgres {
+
+class PostgresBackend final : public Backend {
+public:
+    explicit PostgresBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+    ~PostgresBackend() override;
+
+    const std::string& conninfo() const { return conninfo_; }
+
+    Connection& connection() override { return serverConnection(); }
+    bool connected() const override { return connection_ && owner_ == ::getpid(); }
+    const Dialect& dialect() const override { return dialect_; }
+
+    bool storageExists(const std::filesystem::path& folder) const override;
+    std::uintmax_t storageBytes(const std::filesystem::path& folder) const override;
+    // The tables live on the server: no file in a folder is the backend's.
+    bool isStorageFile(const std::filesystem::path&) const override { return false; }
+    void removeStorage(const std::filesystem::path& folder) override;
+    void copyStorage(const std::filesystem::path& from, const std::filesystem::path& to) override;
+
+private:
+    PostgresConnection& serverConnection() const;
+
+    std::string conninfo_;
+    PostgresDialect dialect_;
+    mutable std::unique_ptr<PostgresConnection> connection_;
+    mutable pid_t owner_ = 0;
+};
+
+}  // namespace qem::db::detail::postgres

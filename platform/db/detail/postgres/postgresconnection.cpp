@@ -1,0 +1,251 @@
+#include "platform/db/detail/postgres/postgresconnection.h"
+
+#include "platform/db/database.h"
+#include "platform/db/detail/backend.h"
+#include "platform/db/detail/catalogue.h"
+#include "platform/db/detail/postgres/postgreserrors.h"
+#include "platform/db/detail/postgres/postgresstatement.h"
+#include "platform/db/detail/postgres/schemaname.h"
+#include "platform/db/detail/postgres/writtenschema.h"
+#include "platform/db/errors.h"
+
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+namespace qem::db::detail::postgres {
+namespace {
+
+constexpr std::size_t kStatementCacheLimit = 256;
+constexpr std::string_view kStatementSavepoint = "qem_statement";
+
+void ignoreNotice(void*, const char*) {}
+
+// The statements a user's query may be: reading or changing rows, nothing else.
+bool allowedInQuery(std::string_view sql) {
+    std::size_t start = 0;
+    while (start < sql.size() && (std::isspace(static_cast<unsigned char>(sql[start])) || sql[start] == '('))
+        ++start;
+    std::string word;
+    for (std::size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+    for (const char* allowed : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "VALUES"})
+        if (word == allowed) return true;
+    return false;
+}
+
+std::string lockTimeout(int milliseconds) { return "lock_timeout = " + std::to_string(milliseconds); }
+
+// Takes the (quoted) schema's write lock for the rest of the transaction, waiting at most the
+// busy bound.
+std::string takeWriteLock(const std::string& schema) {
+    return "SET LOCAL " + lockTimeout(static_cast<int>(busyTimeout().count())) + "; SELECT pg_advisory_xact_lock(" +
+           std::to_string(lockKey(schema)) + ")";
+}
+
+bool changesStructure(std::string_view sql) {
+    const std::size_t start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return false;
+    std::string word;
+    for (std::size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+    return word == "CREATE" || word == "DROP" || word == "ALTER";
+}
+
+constexpr std::string_view kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+
+}  // namespace
+
+PostgresConnection::PostgresConnection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
+    if (!conn_) throw DbError("Cannot connect to the table server: out of memory");
+    if (PQstatus(conn_.get()) != CONNECTION_OK)
+        throw DbError("Cannot connect to the table server: " + std::string(PQerrorMessage(conn_.get())));
+    PQsetNoticeProcessor(conn_.get(), ignoreNotice, nullptr);
+    command("SET " + lockTimeout(static_cast<int>(busyTimeout().count())));
+}
+
+PostgresConnection::~PostgresConnection() { statements_.clear(); }
+
+void PostgresConnection::command(const std::string& sql) {
+    ResultHandle result(PQexec(conn_.get(), sql.c_str()));
+    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
+}
+
+ResultHandle PostgresConnection::attempt(const std::function<PGresult*()>& call) {
+    const bool guarded = inTransaction();
+    const std::string name(kStatementSavepoint);
+    if (guarded) command("SAVEPOINT " + name);
+    ResultHandle result(call());
+    const bool ok = succeeded(result.get());
+    if (guarded) command(ok ? "RELEASE " + name : "ROLLBACK TO " + name + "; RELEASE " + name);
+    if (ok) noteChanges(result.get());
+    return result;
+}
+
+ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const std::function<PGresult*()>& call) {
+    if (inTransaction()) return attempt(call);
+    try {
+        command(std::string(kBegin) + "; " + takeWriteLock(schema));
+    } catch (...) {
+        abandonTransaction();
+        throw;
+    }
+    ResultHandle result(call());
+    if (succeeded(result.get())) {
+        noteChanges(result.get());
+        commit();
+    } else {
+        rollback();
+    }
+    return result;
+}
+
+void PostgresConnection::noteChanges(PGresult* result) {
+    const std::string_view status = PQcmdStatus(result);
+    if (status.starts_with("INSERT") || status.starts_with("UPDATE") || status.starts_with("DELETE"))
+        rowsChanged_ = std::strtoll(PQcmdTuples(result), nullptr, 10);
+}
+
+ResultHandle PostgresConnection::run(std::string_view context, const std::function<PGresult*()>& call) {
+    ResultHandle result = attempt(call);
+    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), context);
+    return result;
+}
+
+ResultHandle PostgresConnection::query(const std::string& sql, std::initializer_list<std::string> parameters) {
+    std::vector<const char*> values;
+    for (const auto& p : parameters) values.push_back(p.c_str());
+    return run("SQL", [&] {
+        return PQexecParams(conn_.get(), sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                            nullptr, nullptr, 0);
+    });
+}
+
+bool PostgresConnection::planOutdated(const PGresult* result) {
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    // A result of other columns, or a parameter's type fixed for the old column.
+    return state && (std::strcmp(state, "0A000") == 0 || std::strcmp(state, "42804") == 0);
+}
+
+std::pair<std::string, std::string> PostgresConnection::columnSource(Oid table, int column) {
+    const ResultHandle found = query(
+        "SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+        "WHERE a.attrelid = $1 AND a.attnum = $2",
+        {std::to_string(table), std::to_string(column)});
+    if (PQntuples(found.get()) == 0) return {};
+    return {PQgetvalue(found.get(), 0, 0), PQgetvalue(found.get(), 0, 1)};
+}
+
+const std::string& PostgresConnection::schemaOf(const std::filesystem::path& folder) {
+    const std::string key = folder.string();
+    if (auto found = schemas_.find(key); found != schemas_.end()) return found->second;
+    const std::string bare = schemaName(folder);
+    const std::string schema = quoteIdentifier(bare);
+    const ResultHandle catalogue = query(
+        "SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND "
+        "c.relname = $2",
+        {bare, std::string(kCatalogueTable)});
+    // Made under the folder's lock, so that two programs making it at once do not collide.
+    if (PQntuples(catalogue.get()) == 0)
+        execute("SELECT pg_advisory_xact_lock(" + std::to_string(lockKey(schema)) + "); CREATE SCHEMA IF NOT EXISTS " +
+                schema + "; " + createCatalogueSql(schema));
+    return schemas_.emplace(key, schema).first->second;
+}
+
+std::shared_ptr<Statement> PostgresConnection::statement(const std::string& sql) {
+    if (auto found = statements_.find(sql); found != statements_.end()) return found->second;
+    if (statements_.size() >= kStatementCacheLimit)
+        std::erase_if(statements_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    auto made = std::make_shared<PostgresStatement>(*this, sql, false);
+    statements_.emplace(sql, made);
+    return made;
+}
+
+std::unique_ptr<Statement> PostgresConnection::prepareConfined(const std::string& sql, const std::string&) {
+    // The tables it names are already pinned to the folder's schema (pinTables).
+    if (!allowedInQuery(sql)) throw DbError("This statement is not allowed in a query");
+    return std::make_unique<PostgresStatement>(*this, sql, true);
+}
+
+void PostgresConnection::execute(std::string_view sql) {
+    const std::string text(sql);
+    const auto call = [&] { return PQexec(conn_.get(), text.c_str()); };
+    const std::optional<std::string> written = writtenSchema(text);
+    ResultHandle result = written ? attemptWrite(*written, call) : attempt(call);
+    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
+    if (changesStructure(text)) ++structureChanges_;
+}
+
+bool PostgresConnection::tryExecute(std::string_view sql) noexcept {
+    try {
+        const std::string text(sql);
+        return succeeded(attempt([&] { return PQexec(conn_.get(), text.c_str()); }).get());
+    } catch (...) {
+        return false;
+    }
+}
+
+std::int64_t PostgresConnection::lastInsertedRow() const {
+    const ResultHandle result(PQexec(conn_.get(), "SELECT lastval()"));
+    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "The last inserted row");
+    return std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
+}
+
+bool PostgresConnection::inTransaction() const {
+    const PGTransactionStatusType status = PQtransactionStatus(conn_.get());
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+void PostgresConnection::begin() { command(std::string(kBegin)); }
+
+void PostgresConnection::commit() {
+    savepointTransaction_ = 0;
+    command("COMMIT");
+}
+
+void PostgresConnection::abandonTransaction() noexcept {
+    savepointTransaction_ = 0;
+    const ResultHandle ignored(PQexec(conn_.get(), "ROLLBACK"));
+}
+
+void PostgresConnection::rollback() {
+    savepointTransaction_ = 0;
+    command("ROLLBACK");
+}
+
+void PostgresConnection::savepoint(const std::string& name) {
+    if (!inTransaction()) {
+        begin();
+        savepointTransaction_ = 1;
+        return;
+    }
+    if (savepointTransaction_ > 0) ++savepointTransaction_;
+    command("SAVEPOINT " + name);
+}
+
+void PostgresConnection::releaseSavepoint(const std::string& name) {
+    if (savepointTransaction_ == 1) return commit();
+    if (savepointTransaction_ > 0) --savepointTransaction_;
+    command("RELEASE " + name);
+}
+
+bool PostgresConnection::undoSavepoint(const std::string& name) noexcept {
+    try {
+        if (savepointTransaction_ == 1) {
+            rollback();
+        } else {
+            if (savepointTransaction_ > 0) --savepointTransaction_;
+            command("ROLLBACK TO " + name + "; RELEASE " + name);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void PostgresConnection::lockForWriting(const std::string& schema) { execute(takeWriteLock(schema)); }
+
+void PostgresConnection::applyBusyTimeout(int milliseconds) { execute("SET " + lockTimeout(milliseconds)); }
+
+}  // namespace qem::db::detail::postgres
