@@ -28,7 +28,10 @@ public:
     }
 
     static Simulator simulator(kit::LoopSide) { return {}; }
-    static std::chrono::milliseconds serveThreshold(kit::LoopSide) { return testing::simulators::wayne::ServeThreshold; }
+    static std::chrono::milliseconds serveThreshold(kit::LoopSide)
+    {
+        return testing::simulators::wayne::ServeThreshold;
+    }
     static double wireSecondsPerByte();
     // The M70 readings' values go to Error.Log too; they are no fault.
     static bool isFault(const std::string& line) { return !line.starts_with("Liters - "); }
