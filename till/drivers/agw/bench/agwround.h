@@ -12,15 +12,14 @@ namespace qem::till::drivers::agw::bench {
 
 namespace kit = forecourt::driverkit::bench;
 
-class AgwRound : public kit::MakerDefaults, public kit::LoopDriverPair<AgwShared, TfrmAgwSpd, TfrmAgwSpd17> {
+class AgwRound : public kit::MakerDefaults<testing::simulators::agw::LoopSimulator>,
+                 public kit::LoopDriverPair<AgwShared, TfrmAgwSpd, TfrmAgwSpd17> {
 public:
-    using Simulator = testing::simulators::agw::LoopSimulator;
     static constexpr int PumpCount = 32;
     static constexpr auto Echo = kit::LoopEcho::HostBytesNotEchoed;
 
     using LoopDriverPair::LoopDriverPair;
 
-    static Simulator simulator(kit::LoopSide) { return {}; }
     static std::chrono::milliseconds serveThreshold(kit::LoopSide) { return testing::simulators::agw::ServeThreshold; }
     static double wireSecondsPerByte();
 

@@ -12,15 +12,13 @@ namespace qem::till::drivers::gilbarco::bench {
 
 namespace kit = forecourt::driverkit::bench;
 
-class GilbarcoRound : public kit::MakerDefaults,
+class GilbarcoRound : public kit::MakerDefaults<testing::simulators::gilbarco::LoopSimulator>,
                       public kit::LoopDriverPair<GilbarcoShared, TfrmGilProt, TfrmGilProtB> {
 public:
-    using Simulator = testing::simulators::gilbarco::LoopSimulator;
     static constexpr int PumpCount = 32;
 
     using LoopDriverPair::LoopDriverPair;
 
-    static Simulator simulator(kit::LoopSide) { return {}; }
     static std::chrono::milliseconds serveThreshold(kit::LoopSide)
     {
         return testing::simulators::gilbarco::ServeThreshold;

@@ -14,9 +14,9 @@ namespace qem::till::drivers::tokheim::bench {
 
 namespace kit = forecourt::driverkit::bench;
 
-class TokheimRound : public kit::MakerDefaults, public kit::LoopDriverPair<TokheimShared, TFrmTokA, TfrmTokB> {
+class TokheimRound : public kit::MakerDefaults<testing::simulators::tokheim::LoopSimulator>,
+                     public kit::LoopDriverPair<TokheimShared, TFrmTokA, TfrmTokB> {
 public:
-    using Simulator = testing::simulators::tokheim::LoopSimulator;
     static constexpr int PumpCount = 32;
     static constexpr auto Echo = kit::LoopEcho::HostBytesNotEchoed;
     static constexpr bool PauseAfterEveryPoll = true;

@@ -15,9 +15,8 @@ namespace qem::till::drivers::wayne::bench {
 
 namespace kit = forecourt::driverkit::bench;
 
-class WayneRound : public kit::MakerDefaults {
+class WayneRound : public kit::MakerDefaults<testing::simulators::wayne::LoopSimulator> {
 public:
-    using Simulator = testing::simulators::wayne::LoopSimulator;
     static constexpr int PumpCount = 31;
     // The first round sends the prices.
     static constexpr bool FirstRoundWrites = true;
@@ -27,7 +26,6 @@ public:
     {
     }
 
-    static Simulator simulator(kit::LoopSide) { return {}; }
     static std::chrono::milliseconds serveThreshold(kit::LoopSide)
     {
         return testing::simulators::wayne::ServeThreshold;

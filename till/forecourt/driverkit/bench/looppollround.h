@@ -4,9 +4,8 @@
 // A, the rest on loop B. A round polls every pump once, as the poll cycle does, with more fuel on
 // every delivering pump since the last one.
 //
-// The maker's description `Maker` derives from `MakerDefaults` and gives:
-//   Simulator, PumpCount, static simulator(LoopSide), serveThreshold(LoopSide) and
-//   wireSecondsPerByte();
+// The maker's description `Maker` derives from `MakerDefaults<its loop simulator>` and gives:
+//   PumpCount, static serveThreshold(LoopSide) and wireSecondsPerByte();
 //   Maker(DriverContext& loopA, DriverContext& loopB): its drivers (a LoopDriverPair, say);
 //   setUp(RecordedDrivers&): the station's grades and settings; addPump(pump, Simulator&,
 //   RecordedDrivers&); connect(); poll(pump, side): one poll as the host makes it.
@@ -32,7 +31,10 @@
 namespace qem::till::forecourt::driverkit::bench {
 
 // What a maker's description may leave as it is.
+template <class LoopSimulator>
 struct MakerDefaults {
+    using Simulator = LoopSimulator;
+    static Simulator simulator(LoopSide) { return {}; }
     static constexpr LoopEcho Echo = LoopEcho::HostBytesEchoed;
     // Whether the round pauses after each poll, so that what it sent last reaches the pumps.
     static constexpr bool PauseAfterEveryPoll = false;
