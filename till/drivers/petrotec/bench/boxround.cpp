@@ -72,26 +72,24 @@ forecourt::driverkit::bench::RoundCost BoxRound::run()
     return kit::measureRound(wire, fileWrites_, [this] { deliverAndPoll(); });
 }
 
+bool BoxRound::everyDelivering(bool (BoxPump::*holds)() const)
+{
+    for (int pump = 1; pump <= delivering_; ++pump)
+        if (!(box_.pump(pump).*holds)())
+            return false;
+    return true;
+}
+
 void BoxRound::deliverAndPoll()
 {
     for (int pump = 1; pump <= delivering_; ++pump)
         box_.pump(pump).liftNozzle(1);
-    runUntil([&] {
-        for (int pump = 1; pump <= delivering_; ++pump)
-            if (!box_.pump(pump).authorised())
-                return false;
-        return true;
-    }, "authorise every call");
+    runUntil([this] { return everyDelivering(&BoxPump::authorised); }, "authorise every call");
     for (int pump = 1; pump <= delivering_; ++pump) {
         box_.pump(pump).deliver(litres_);
         box_.pump(pump).hangUp();
     }
-    runUntil([&] {
-        for (int pump = 1; pump <= delivering_; ++pump)
-            if (!box_.pump(pump).saleRead())
-                return false;
-        return true;
-    }, "take every sale");
+    runUntil([this] { return everyDelivering(&BoxPump::saleRead); }, "take every sale");
     for (int pump = 1; pump <= delivering_; ++pump)
         box_.pump(pump).returnToIdle();
     for (int pump = 1; pump <= PumpCount; ++pump) {

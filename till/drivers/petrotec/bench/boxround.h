@@ -46,6 +46,9 @@ private:
     // Serves the event loop until `done` holds; throws after a bound of the loop's clock.
     void runUntil(const std::function<bool()>& done, const char* what);
     void deliverAndPoll();
+    using BoxPump = testing::simulators::petrotec::BoxPump;
+    // Whether `holds` of every delivering pump.
+    bool everyDelivering(bool (BoxPump::*holds)() const);
 
     testing::station::TempStation station_;
     testing::simulators::petrotec::MultiplexerBox box_{served_};
