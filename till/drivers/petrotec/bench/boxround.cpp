@@ -2,8 +2,9 @@
 
 #include "domain/pumpfile/pumpfile.h"
 #include "tables/files.h"
-#include "testing/simulators/common/threadcpu.h"
 #include "till/core/tillsettingsfile.h"
+#include "till/drivers/petrotec/linetiming.h"
+#include "till/forecourt/driverkit/bench/measureround.h"
 
 #include <QCoreApplication>
 
@@ -31,11 +32,7 @@ forecourt::pacing::Task<> ResettingSales::CommitSale(int pump)
 
 BoxRound::BoxRound(int delivering) : delivering_(delivering), driver_(parts_.context, {})
 {
-    pacer_.setHandOffRunner([this](forecourt::pacing::Pacer::HandedOff& work) {
-        const auto start = testing::simulators::common::threadCpuTime();
-        work.run();
-        fileWriteCpu_ += testing::simulators::common::threadCpuTime() - start;
-    });
+    pacer_.setHandOffRunner([this](forecourt::pacing::Pacer::HandedOff& work) { fileWrites_.run(work); });
     tables::CreateConfigData();
     tables::CreateTotalisers();
     station_.writeFile(core::TillSettingsPath, "[Protocol]\nAutoAuth=1\n");
@@ -52,7 +49,7 @@ BoxRound::BoxRound(int delivering) : delivering_(delivering), driver_(parts_.con
     if (!driver_.portOpen())
         throw std::runtime_error("the box's port did not open");
     // The first round writes each pump's file once; rounds after it are the steady state.
-    run();
+    deliverAndPoll();
 }
 
 void BoxRound::runUntil(const std::function<bool()>& done, const char* what)
@@ -65,32 +62,34 @@ void BoxRound::runUntil(const std::function<bool()>& done, const char* what)
     }
 }
 
-RoundCost BoxRound::run()
+forecourt::driverkit::bench::RoundCost BoxRound::run()
 {
-    const auto simulatorBefore = served_.simulatorCpu();
+    namespace kit = forecourt::driverkit::bench;
     // The box does not echo: the wire carries the box's bytes and the till's.
-    const auto bytesBefore = served_.wireBytes() + served_.hostBytes();
-    const auto writesBefore = fileWriteCpu_;
-    const auto start = testing::simulators::common::threadCpuTime();
+    const kit::RoundWire wire{{&served_},
+                              kit::LoopEcho::HostBytesNotEchoed,
+                              kit::secondsPerByte(LineBaud, LineDataBits, LineParity, LineStopBits)};
+    return kit::measureRound(wire, fileWrites_, [this] { deliverAndPoll(); });
+}
 
+bool BoxRound::everyDelivering(bool (BoxPump::*holds)() const)
+{
+    for (int pump = 1; pump <= delivering_; ++pump)
+        if (!(box_.pump(pump).*holds)())
+            return false;
+    return true;
+}
+
+void BoxRound::deliverAndPoll()
+{
     for (int pump = 1; pump <= delivering_; ++pump)
         box_.pump(pump).liftNozzle(1);
-    runUntil([&] {
-        for (int pump = 1; pump <= delivering_; ++pump)
-            if (!box_.pump(pump).authorised())
-                return false;
-        return true;
-    }, "authorise every call");
+    runUntil([this] { return everyDelivering(&BoxPump::authorised); }, "authorise every call");
     for (int pump = 1; pump <= delivering_; ++pump) {
         box_.pump(pump).deliver(litres_);
         box_.pump(pump).hangUp();
     }
-    runUntil([&] {
-        for (int pump = 1; pump <= delivering_; ++pump)
-            if (!box_.pump(pump).saleRead())
-                return false;
-        return true;
-    }, "take every sale");
+    runUntil([this] { return everyDelivering(&BoxPump::saleRead); }, "take every sale");
     for (int pump = 1; pump <= delivering_; ++pump)
         box_.pump(pump).returnToIdle();
     for (int pump = 1; pump <= PumpCount; ++pump) {
@@ -98,11 +97,14 @@ RoundCost BoxRound::run()
         runUntil([&] { return poll.done(); }, "end a poll");
     }
     litres_ += 0.01;
+}
 
-    const auto spent = testing::simulators::common::threadCpuTime() - start;
-    const auto simulator = served_.simulatorCpu() - simulatorBefore;
-    return RoundCost{spent - simulator, fileWriteCpu_ - writesBefore,
-                     served_.wireBytes() + served_.hostBytes() - bytesBefore};
+forecourt::driverkit::bench::MakerRounds petrotecRounds()
+{
+    return {.maker = "PetroTec",
+            .forecourt = [](int delivering) { return std::make_unique<BoxRound>(delivering); },
+            .delivering = {8},
+            .rounds = 20};
 }
 
 }  // namespace qem::till::drivers::petrotec::bench
