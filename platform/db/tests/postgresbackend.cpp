@@ -31,7 +31,7 @@ TestDatabases& testDatabases() {
     return *listening;
 }
 
-Database makeFolder(const qem::testing::station::TempStation& station, std::string_view name) {
+Database makeServerFolder(const qem::testing::station::TempStation& station, std::string_view name) {
     if (station.readFile("C:\\Windows\\QemServer.Ini").empty()) testDatabases().make().serveStation(station);
     return DataFolders::create(Location(station.root() / "QemPos" / std::string(name)));
 }
@@ -40,7 +40,7 @@ Database makeFolder(const qem::testing::station::TempStation& station, std::stri
 
 std::optional<Backend> postgresBackend() {
     if (!TestDatabase::serverConfigured()) return std::nullopt;
-    return Backend{"PostgreSQL", makeFolder, {}};
+    return Backend{"PostgreSQL", makeServerFolder, {}};
 }
 
 }  // namespace qem::db::testing
