@@ -1,15 +1,19 @@
 // The engine beside plain prepared SQLite statements doing the same work on the same kind of
-// table: appends in one transaction, key look-ups, and a full scan in key order.
+// table: appends in one transaction, key look-ups, and a full scan in key order. The engine's
+// side runs on SQLite and, when QEM_TEST_POSTGRES names a test server, on PostgreSQL too.
 
-#include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "testing/postgres/testdatabase.h"
+#include "testing/station/tempstation.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -51,7 +55,6 @@ struct Place {
         std::string pattern = (std::filesystem::temp_directory_path() / "qem-db-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp");
         root = pattern;
-        std::filesystem::create_directories(root / "Engine");
     }
     ~Place() { std::filesystem::remove_all(root); }
     std::filesystem::path root;
@@ -121,17 +124,26 @@ void readRow(sqlite3_stmt* s) {
     }
 }
 
-qem::db::Database engineFolder() { return qem::db::Database::at(qem::db::Location(place().root / "Engine")); }
+// A station of its own for the engine's side, its tables on the test server when asked.
+struct EngineStation {
+    explicit EngineStation(bool onServer) {
+        if (onServer) database.emplace().serveStation(station);
+    }
+    qem::db::Location engine() const { return qem::db::Location(station.root() / "Engine"); }
+    qem::testing::station::TempStation station;
+    std::optional<qem::testing::postgres::TestDatabase> database;
+};
 
-// A fresh, empty table; a new file each time, as the plain side gets.
-void freshEngineTable() {
-    std::filesystem::remove_all(place().root / "Engine");
-    std::filesystem::create_directories(place().root / "Engine");
-    engineFolder().createTable(itemLayout());
+qem::db::Database engineFolder(const EngineStation& at) { return qem::db::Database::at(at.engine()); }
+
+// A fresh, empty table in a folder made anew, as the plain side gets a new file each time.
+void freshEngineTable(const EngineStation& at) {
+    qem::db::DataFolders::drop(at.engine());
+    qem::db::DataFolders::create(at.engine()).createTable(itemLayout());
 }
 
-void fillEngine() {
-    qem::db::Database db = engineFolder();
+void fillEngine(const EngineStation& at) {
+    qem::db::Database db = engineFolder(at);
     qem::db::Table t(db, "Items");
     t.open();
     qem::db::Transaction work({db});
@@ -152,12 +164,13 @@ void fillEngine() {
     work.commit();
 }
 
-void AppendEngine(benchmark::State& state) {
+void AppendEngine(benchmark::State& state, bool onServer) {
+    const EngineStation at(onServer);
     for (auto _ : state) {
         state.PauseTiming();
-        freshEngineTable();
+        freshEngineTable(at);
         state.ResumeTiming();
-        fillEngine();
+        fillEngine(at);
     }
     state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -172,10 +185,11 @@ void AppendPlain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void FindKeyEngine(benchmark::State& state) {
-    freshEngineTable();
-    fillEngine();
-    qem::db::Table t(engineFolder(), "Items");
+void FindKeyEngine(benchmark::State& state, bool onServer) {
+    const EngineStation at(onServer);
+    freshEngineTable(at);
+    fillEngine(at);
+    qem::db::Table t(engineFolder(at), "Items");
     t.open();
     for (auto _ : state) {
         double sum = 0;
@@ -207,10 +221,11 @@ void FindKeyPlain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void ScanEngine(benchmark::State& state) {
-    freshEngineTable();
-    fillEngine();
-    qem::db::Table t(engineFolder(), "Items");
+void ScanEngine(benchmark::State& state, bool onServer) {
+    const EngineStation at(onServer);
+    freshEngineTable(at);
+    fillEngine(at);
+    qem::db::Table t(engineFolder(at), "Items");
     t.open();
     for (auto _ : state) {
         double sum = 0;
@@ -242,13 +257,31 @@ void ScanPlain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(AppendEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(AppendPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FindKeyEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(FindKeyPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ScanEngine)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ScanPlain)->Unit(benchmark::kMillisecond)->Iterations(5);
+// The engine's cases on each backend there is, beside the plain floor. The server's cases run
+// once each: a look-up there is a round trip to the server.
+void registerBenchmarks() {
+    std::vector<std::pair<std::string, bool>> backends{{"SQLite", false}};
+    if (qem::testing::postgres::TestDatabase::serverConfigured()) backends.emplace_back("PostgreSQL", true);
+    const auto engineCases = [&](const std::string& name, void (*run)(benchmark::State&, bool), int iterations) {
+        for (const auto& [backend, onServer] : backends)
+            benchmark::RegisterBenchmark((name + "/" + backend).c_str(), run, onServer)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(onServer ? 1 : iterations);
+    };
+    engineCases("AppendEngine", AppendEngine, 3);
+    benchmark::RegisterBenchmark("AppendPlain", AppendPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+    engineCases("FindKeyEngine", FindKeyEngine, 3);
+    benchmark::RegisterBenchmark("FindKeyPlain", FindKeyPlain)->Unit(benchmark::kMillisecond)->Iterations(3);
+    engineCases("ScanEngine", ScanEngine, 5);
+    benchmark::RegisterBenchmark("ScanPlain", ScanPlain)->Unit(benchmark::kMillisecond)->Iterations(5);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    registerBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
