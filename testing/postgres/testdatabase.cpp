@@ -1,5 +1,7 @@
 #include "testing/postgres/testdatabase.h"
 
+#include "platform/db/detail/postgres/pghandles.h"
+
 #include <libpq-fe.h>
 
 #include <atomic>
@@ -14,12 +16,9 @@ namespace {
 
 constexpr const char* ServerVariable = "QEM_TEST_POSTGRES";
 
-struct ConnectionCloser {
-    void operator()(PGconn* connection) const { PQfinish(connection); }
-};
-struct ResultClearer {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
+using db::detail::postgres::ConnectionHandle;
+using db::detail::postgres::ResultHandle;
+
 struct OptionsFreer {
     void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
 };
@@ -32,10 +31,10 @@ std::string serverConnection() {
 
 // Runs one statement on the server's maintenance database.
 void onServer(const std::string& sql) {
-    std::unique_ptr<PGconn, ConnectionCloser> connection(PQconnectdb(serverConnection().c_str()));
+    ConnectionHandle connection(PQconnectdb(serverConnection().c_str()));
     if (PQstatus(connection.get()) != CONNECTION_OK)
         throw std::runtime_error("The test server cannot be reached: " + std::string(PQerrorMessage(connection.get())));
-    std::unique_ptr<PGresult, ResultClearer> result(PQexec(connection.get(), sql.c_str()));
+    ResultHandle result(PQexec(connection.get(), sql.c_str()));
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         throw std::runtime_error(sql + ": " + PQresultErrorMessage(result.get()));
 }

@@ -1,20 +1,17 @@
 #include "testing/postgres/testdatabase.h"
 
+#include "platform/db/detail/postgres/pghandles.h"
+
 #include <gtest/gtest.h>
 
 #include <libpq-fe.h>
 
-#include <memory>
 
 namespace qem::testing::postgres {
 namespace {
 
-struct ConnectionCloser {
-    void operator()(PGconn* connection) const { PQfinish(connection); }
-};
-
 bool reachable(const std::string& connection) {
-    std::unique_ptr<PGconn, ConnectionCloser> made(PQconnectdb(connection.c_str()));
+    const db::detail::postgres::ConnectionHandle made(PQconnectdb(connection.c_str()));
     return PQstatus(made.get()) == CONNECTION_OK;
 }
 
