@@ -21,16 +21,12 @@ bool Table::findKey(const std::vector<Value>& key) {
     auto& c = *cursor_;
     const std::vector<Value> values = c.keyValues(key);
     std::string where;
+    std::vector<Value> binds;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i) where += " AND ";
-        const detail::OrderColumn& column = c.order[i];
-        if (column.caseInsensitive)
-            where += detail::dialect().foldedOperand(column.sql) + " " + std::string(detail::dialect().sameAs()) + " " +
-                     std::string(detail::dialect().foldedParameter());
-        else
-            where += column.sql + " " + std::string(detail::dialect().sameAs()) + " ?";
+        where += detail::equalTo(c.order[i], values[i], binds);
     }
-    auto fetched = c.fetch({where, values}, {}, false, *this);
+    auto fetched = c.fetch({where, binds}, {}, false, *this);
     if (fetched.rows.empty()) return false;
     showPage(std::move(fetched), false, false);
     cursor_->endsAtLast = false;
@@ -71,20 +67,18 @@ bool Table::locate(std::string_view fields, const std::vector<Value>& values, Lo
         const std::string column = detail::quoteIdentifier(field.name);
         const bool text = isText(field.kind);
         const bool folded = options.caseInsensitive && text;
-        const std::string operand = folded ? detail::dialect().foldedOperand(column) : column;
-        const std::string parameter = folded ? std::string(detail::dialect().foldedParameter()) : "?";
         if (i) where += " AND ";
         if (options.partialKey && text && !values[i].isNull()) {
             const std::string prefix = values[i].asString();
             std::int64_t characters = 0;
             for (unsigned char ch : prefix) characters += (ch & 0xC0) != 0x80;
             const std::string head = "substr(" + column + ", 1, ?)";
+            const std::string parameter = folded ? std::string(detail::dialect().foldedParameter()) : "?";
             where += (folded ? detail::dialect().foldedOperand(head) : head) + " = " + parameter;
             binds.push_back(Value::integer(characters));
             binds.push_back(Value::text(prefix));
         } else {
-            where += operand + " " + std::string(detail::dialect().sameAs()) + " " + parameter;
-            binds.push_back(detail::toFieldKind(field, values[i]));
+            where += detail::equalTo({column, position, folded}, detail::toFieldKind(field, values[i]), binds);
         }
     }
     auto fetched = c.fetch({where, binds}, {}, false, *this);

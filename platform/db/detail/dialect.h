@@ -44,8 +44,6 @@ public:
     // Conditions that always hold and never do.
     virtual std::string_view trueCondition() const = 0;
     virtual std::string_view falseCondition() const = 0;
-    // The operator that is true for two equal values and for two blanks.
-    virtual std::string_view sameAs() const = 0;
     // A table, field or schema name in double quotes.
     virtual std::string quoteIdentifier(std::string_view name) const;
     // `index ON table` of CREATE INDEX: the quoted index name and the table's name in `schema`.

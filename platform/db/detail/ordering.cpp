@@ -29,12 +29,6 @@ std::string beyond(const OrderColumn& c, const Value& v, bool upwards, std::vect
     return "(" + operand(c) + " < " + parameter(c) + " OR " + c.sql + " IS NULL)";
 }
 
-std::string equal(const OrderColumn& c, const Value& v, std::vector<Value>& binds) {
-    if (v.isNull()) return c.sql + " IS NULL";
-    binds.push_back(v);
-    return operand(c) + " = " + parameter(c);
-}
-
 // (c0 beyond v0) OR (c0 = v0 AND (c1 beyond v1 OR (c1 = v1 AND ...)))
 std::string expanded(const std::vector<OrderColumn>& columns, const std::vector<Value>& values, std::size_t i,
                      Relation relation, std::vector<Value>& binds) {
@@ -44,12 +38,18 @@ std::string expanded(const std::vector<OrderColumn>& columns, const std::vector<
     const bool upwards = forward(relation) != c.descending;
     // One call per statement: each adds its parameters in the order of the text.
     std::string text = "(" + beyond(c, values[i], upwards, binds);
-    text += " OR (" + equal(c, values[i], binds) + " AND ";
+    text += " OR (" + equalTo(c, values[i], binds) + " AND ";
     text += expanded(columns, values, i + 1, relation, binds);
     return text + "))";
 }
 
 }  // namespace
+
+std::string equalTo(const OrderColumn& column, const Value& value, std::vector<Value>& binds) {
+    if (value.isNull()) return column.sql + " IS NULL";
+    binds.push_back(value);
+    return operand(column) + " = " + parameter(column);
+}
 
 std::string orderBy(const std::vector<OrderColumn>& columns, bool reversed) {
     std::string sql;

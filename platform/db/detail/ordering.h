@@ -22,6 +22,10 @@ enum class Relation { After, AtOrAfter, Before, AtOrBefore };
 // ORDER BY list of the columns (reversed: the walk backwards).
 std::string orderBy(const std::vector<OrderColumn>& columns, bool reversed);
 
+// The column equals the value (is blank for a blank), in a form an index on the column serves.
+// Appends the parameter it uses to `binds`.
+std::string equalTo(const OrderColumn& column, const Value& value, std::vector<Value>& binds);
+
 // A condition on the leading columns: rows that come `relation` to `values` in the order.
 // Appends the parameters it uses to `binds`.
 std::string comparison(const std::vector<OrderColumn>& columns, const std::vector<Value>& values, Relation relation,

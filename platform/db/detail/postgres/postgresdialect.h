@@ -26,7 +26,6 @@ public:
     }
     std::string_view trueCondition() const override { return "TRUE"; }
     std::string_view falseCondition() const override { return "FALSE"; }
-    std::string_view sameAs() const override { return "IS NOT DISTINCT FROM"; }
     // Lower-cased (ASCII), as the server folds the unquoted names of a user's query.
     std::string quoteIdentifier(std::string_view name) const override;
     std::string indexOn(const std::string& schema, const std::string& index, const std::string& table) const override;

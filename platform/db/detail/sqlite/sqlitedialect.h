@@ -20,7 +20,6 @@ public:
     std::string_view blanksFirst(bool) const override { return {}; }
     std::string_view trueCondition() const override { return "1"; }
     std::string_view falseCondition() const override { return "0"; }
-    std::string_view sameAs() const override { return "IS"; }
     std::string indexOn(const std::string& schema, const std::string& index, const std::string& table) const override;
     std::string renameTable(const std::string& schema, const std::string& from, const std::string& to) const override;
     std::string rebuildIndexes(const std::string& schema, const std::string& table) const override;
