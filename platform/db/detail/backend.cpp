@@ -17,11 +17,12 @@ Backend& backend() {
     static Backend* chosen = nullptr;
     const std::filesystem::path root = paths::stationRoot();
     if (chosen && root == station) return *chosen;
-    const std::optional<std::string> conninfo = postgres::stationServer();
-    if (!conninfo) {
+    std::optional<postgres::StationServer> settings = postgres::stationServer();
+    if (!settings) {
         chosen = &files;
     } else {
-        if (!server || server->conninfo() != *conninfo) server = std::make_unique<postgres::PostgresBackend>(*conninfo);
+        if (!server || server->server() != *settings)
+            server = std::make_unique<postgres::PostgresBackend>(std::move(*settings));
         chosen = server.get();
     }
     station = root;

@@ -5,10 +5,12 @@
 #include "platform/db/detail/postgres/schemaname.h"
 #include "platform/db/detail/postgres/serversettings.h"
 #include "platform/db/detail/postgres/writtenschema.h"
+#include "platform/db/errors.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,23 +66,37 @@ TEST(PostgresWrites, NameTheSchemaTheyChange) {
 using PostgresStation = qem::testing::station::StationTest;
 
 TEST_F(PostgresStation, AFolderSchemaIsItsPathBelowTheRootInLowerCase) {
-    using detail::postgres::schemaName;
+    const detail::postgres::SchemaNames names;
     const auto root = std::filesystem::weakly_canonical(station.root());
-    EXPECT_EQ(schemaName(root / "QemPos" / "PermData"), "qempos/permdata");
-    EXPECT_EQ(schemaName(root / "QemPos" / "Shifts" / "7"), "qempos/shifts/7");
-    EXPECT_EQ(schemaName("/srv/Other"), "/srv/other") << "a folder outside the station keeps its whole path";
+    EXPECT_EQ(names.of(root / "QemPos" / "PermData"), "qempos/permdata");
+    EXPECT_EQ(names.of(root / "QemPos" / "Shifts" / "7"), "qempos/shifts/7");
+    EXPECT_EQ(names.of("/srv/Other"), "/srv/other") << "a folder outside the station keeps its whole path";
+}
+
+// Two computers of one station: the office reaches the till's C: drive as its F: drive.
+TEST_F(PostgresStation, EachComputerNamesAFolderAsTheComputerThatHoldsIt) {
+    const auto tillDrive = std::filesystem::weakly_canonical(station.mapDrive('F'));
+    const auto officeRoot = std::filesystem::weakly_canonical(station.root());
+    const detail::postgres::SchemaNames office("Office", {{'F', "Till1"}});
+    const detail::postgres::SchemaNames till("Till1", {});
+    EXPECT_EQ(office.of(tillDrive / "QemPos" / "PermData"), "till1/qempos/permdata");
+    EXPECT_EQ(till.of(officeRoot / "QemPos" / "PermData"), "till1/qempos/permdata")
+        << "the till's own C: drive (here the test's root) names the same schema";
+    EXPECT_EQ(office.of(officeRoot / "MivoBack" / "Data"), "office/mivoback/data");
+    const detail::postgres::SchemaNames unmapped("Office", {{'G', "Till2"}});
+    EXPECT_EQ(unmapped.of(officeRoot / "QemPos" / "Temp"), "office/qempos/temp") << "a drive not mapped here holds nothing";
 }
 
 TEST_F(PostgresStation, ALongSchemaNameFitsWithAHashOfTheWholeName) {
-    using detail::postgres::schemaName;
+    const detail::postgres::SchemaNames names;
     const auto root = std::filesystem::weakly_canonical(station.root());
     const std::string shared(60, 'a');
-    const std::string one = schemaName(root / shared / "One");
-    const std::string two = schemaName(root / shared / "Two");
+    const std::string one = names.of(root / shared / "One");
+    const std::string two = names.of(root / shared / "Two");
     EXPECT_LE(one.size(), 63u);
     EXPECT_NE(one, two) << "names that differ only past the cut stay apart";
-    EXPECT_EQ(one, schemaName(root / shared / "ONE")) << "stable, and blind to case";
-    const std::string accented = schemaName(root / (std::string(45, 'a') + "\xc3\xa9\xc3\xa9" + shared));
+    EXPECT_EQ(one, names.of(root / shared / "ONE")) << "stable, and blind to case";
+    const std::string accented = names.of(root / (std::string(45, 'a') + "\xc3\xa9\xc3\xa9" + shared));
     EXPECT_LE(accented.size(), 63u);
     EXPECT_NE(static_cast<unsigned char>(accented[accented.find('#') - 1]), 0xc3u) << "no character is cut in half";
 }
@@ -90,10 +106,38 @@ TEST_F(PostgresStation, TheServerSettingsChooseTheBackend) {
     EXPECT_EQ(stationServer(), std::nullopt) << "no settings file: tables in the folders";
     station.writeFile("QemServer.Ini", "[Server]\nHost=\nDatabase=qem\n");
     EXPECT_EQ(stationServer(), std::nullopt) << "no host: tables in the folders";
-    station.writeFile("QemServer.Ini",
-                      "[Server]\nHost=/run/pg\nPort=5433\nDatabase=qem station\nUser=o'neil\nSslMode=disable\n");
-    EXPECT_EQ(stationServer(),
-              "host='/run/pg' port='5433' dbname='qem station' user='o\\'neil' sslmode='disable'");
+    station.writeFile("QemServer.Ini", "[Server]\nHost=/run/pg\nPort=5433\nDatabase=qem station\nUser=o'neil\n"
+                                       "SslMode=disable\nMachine=Till1\n[Drives]\nf=Office\nGG=x\nH=\n");
+    const auto server = stationServer();
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->conninfo, "host='/run/pg' port='5433' dbname='qem station' user='o\\'neil' sslmode='disable'");
+    EXPECT_EQ(server->machine, "Till1");
+    EXPECT_EQ(server->drives, (std::map<char, std::string>{{'F', "Office"}})) << "only single letters naming a machine";
+}
+
+TEST_F(PostgresStation, AServerOnAnotherComputerIsReachedOverTlsOnly) {
+    using detail::postgres::stationServer;
+    const struct {
+        const char* host;
+        const char* mode;
+        const char* expected;  // the sslmode sent; nullptr: refused
+    } cases[] = {
+        {"db.station.lan", "", "verify-full"},     {"db.station.lan", "require", "require"},
+        {"10.0.0.5", "verify-ca", "verify-ca"},    {"10.0.0.5", "prefer", nullptr},
+        {"db.station.lan", "disable", nullptr},    {"localhost", "disable", "disable"},
+        {"127.0.0.1", "", ""},                     {"/run/postgresql", "", ""},
+    };
+    for (const auto& c : cases) {
+        station.writeFile("QemServer.Ini", std::string("[Server]\nHost=") + c.host + "\nSslMode=" + c.mode + "\n");
+        if (!c.expected) {
+            EXPECT_THROW(stationServer(), DbError) << c.host << " " << c.mode;
+            continue;
+        }
+        const auto server = stationServer();
+        ASSERT_TRUE(server);
+        const std::string mode = *c.expected ? std::string(" sslmode='") + c.expected + "'" : "";
+        EXPECT_EQ(server->conninfo, std::string("host='") + c.host + "'" + mode) << c.host << " " << c.mode;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/db/detail/backend.h"
 #include "platform/db/detail/postgres/postgresconnection.h"
 #include "platform/db/detail/postgres/postgresdialect.h"
+#include "platform/db/detail/postgres/schemaname.h"
+#include "platform/db/detail/postgres/serversettings.h"
 
 #include <memory>
 #include <string>
@@ -14,10 +16,11 @@ namespace qem::db::detail::postgres {
 
 class PostgresBackend final : public Backend {
 public:
-    explicit PostgresBackend(std::string conninfo) : conninfo_(std::move(conninfo)) {}
+    explicit PostgresBackend(StationServer server)
+        : server_(std::move(server)), names_(server_.machine, server_.drives) {}
     ~PostgresBackend() override;
 
-    const std::string& conninfo() const { return conninfo_; }
+    const StationServer& server() const { return server_; }
 
     Connection& connection() override { return serverConnection(); }
     bool connected() const override { return connection_ && owner_ == ::getpid(); }
@@ -33,7 +36,8 @@ public:
 private:
     PostgresConnection& serverConnection() const;
 
-    std::string conninfo_;
+    StationServer server_;
+    SchemaNames names_;
     PostgresDialect dialect_;
     mutable std::unique_ptr<PostgresConnection> connection_;
     mutable pid_t owner_ = 0;

@@ -5,7 +5,6 @@
 #include "platform/db/detail/catalogue.h"
 #include "platform/db/detail/postgres/postgreserrors.h"
 #include "platform/db/detail/postgres/postgresstatement.h"
-#include "platform/db/detail/postgres/schemaname.h"
 #include "platform/db/detail/postgres/writtenschema.h"
 #include "platform/db/errors.h"
 
@@ -57,7 +56,8 @@ constexpr std::string_view kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 
 }  // namespace
 
-PostgresConnection::PostgresConnection(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
+PostgresConnection::PostgresConnection(const std::string& conninfo, const SchemaNames& names)
+    : conn_(PQconnectdb(conninfo.c_str())), names_(names) {
     if (!conn_) throw DbError("Cannot connect to the table server: out of memory");
     if (PQstatus(conn_.get()) != CONNECTION_OK)
         throw DbError("Cannot connect to the table server: " + std::string(PQerrorMessage(conn_.get())));
@@ -140,7 +140,7 @@ std::pair<std::string, std::string> PostgresConnection::columnSource(Oid table, 
 const std::string& PostgresConnection::schemaOf(const std::filesystem::path& folder) {
     const std::string key = folder.string();
     if (auto found = schemas_.find(key); found != schemas_.end()) return found->second;
-    const std::string bare = schemaName(folder);
+    const std::string bare = names_.of(folder);
     const std::string schema = quoteIdentifier(bare);
     const ResultHandle catalogue = query(
         "SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND "

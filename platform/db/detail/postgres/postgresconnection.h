@@ -5,6 +5,7 @@
 
 #include "platform/db/detail/connection.h"
 #include "platform/db/detail/postgres/pghandles.h"
+#include "platform/db/detail/postgres/schemaname.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,8 @@ namespace qem::db::detail::postgres {
 
 class PostgresConnection final : public Connection {
 public:
-    explicit PostgresConnection(const std::string& conninfo);
+    // `names` outlives the connection.
+    PostgresConnection(const std::string& conninfo, const SchemaNames& names);
     ~PostgresConnection() override;
 
     PGconn* handle() const { return conn_.get(); }
@@ -70,6 +72,7 @@ private:
     void noteChanges(PGresult* result);
 
     ConnectionHandle conn_;
+    const SchemaNames& names_;
     std::unordered_map<std::string, std::string> schemas_;  // folder → quoted schema
     std::unordered_map<std::string, std::shared_ptr<Statement>> statements_;
     std::uint64_t nextStatement_ = 1;

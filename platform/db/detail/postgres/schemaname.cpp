@@ -4,7 +4,9 @@
 #include "platform/paths/paths.h"
 
 #include <cstdio>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace qem::db::detail::postgres {
 namespace {
@@ -20,20 +22,41 @@ std::uint64_t fnv1a(std::string_view text) {
     return hash;
 }
 
-}  // namespace
-
-std::string schemaName(const std::filesystem::path& folder) {
+// The folder's path below the drive folder, when it lies there.
+std::optional<std::filesystem::path> below(const std::filesystem::path& folder, const std::filesystem::path& drive) {
     std::error_code error;
-    const std::filesystem::path root = std::filesystem::weakly_canonical(paths::stationRoot(), error);
-    const std::filesystem::path relative = folder.lexically_relative(root);
-    const bool inside = !relative.empty() && *relative.begin() != "..";
-    const std::string name = asciiLower((inside ? relative : folder).generic_string());
+    const std::filesystem::path root = std::filesystem::weakly_canonical(drive, error);
+    if (error) return std::nullopt;
+    std::filesystem::path relative = folder.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return relative;
+}
+
+std::string named(const std::string& machine, const std::filesystem::path& path) {
+    const std::string name = asciiLower(machine.empty() ? path.generic_string() : machine + "/" + path.generic_string());
     if (name.size() <= kMaxName) return name;
     char suffix[18];
     std::snprintf(suffix, sizeof suffix, "#%016llx", static_cast<unsigned long long>(fnv1a(name)));
     std::size_t cut = kMaxName - 17;
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
     return name.substr(0, cut) + suffix;
+}
+
+}  // namespace
+
+SchemaNames::SchemaNames(std::string machine, std::map<char, std::string> drives)
+    : machine_(std::move(machine)), drives_(std::move(drives)) {}
+
+std::string SchemaNames::of(const std::filesystem::path& folder) const {
+    for (const auto& [letter, machine] : drives_) {
+        try {
+            if (auto relative = below(folder, paths::driveFolder(letter))) return named(machine, *relative);
+        } catch (const paths::PathError&) {
+            // A drive this computer has not mapped holds none of its folders.
+        }
+    }
+    if (auto relative = below(folder, paths::stationRoot())) return named(machine_, *relative);
+    return named(machine_, folder);
 }
 
 std::int64_t lockKey(std::string_view schema) { return static_cast<std::int64_t>(fnv1a(schema)); }

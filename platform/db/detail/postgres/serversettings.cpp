@@ -1,13 +1,17 @@
 #include "platform/db/detail/postgres/serversettings.h"
 
+#include "platform/db/errors.h"
 #include "platform/ini/inifile.h"
 
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
 namespace qem::db::detail::postgres {
 namespace {
+
+constexpr std::string_view kSection = "Server";
 
 // A value in a libpq connection string: quoted, with quotes and backslashes escaped.
 std::string quotedValue(std::string_view value) {
@@ -19,21 +23,53 @@ std::string quotedValue(std::string_view value) {
     return out + "'";
 }
 
+// A unix socket's folder or the loopback interface: the connection never leaves the computer.
+bool onThisComputer(std::string_view host) {
+    return host.starts_with('/') || host == "localhost" || host.starts_with("127.") || host == "::1";
+}
+
+// The TLS mode: a remote server is reached with its certificate checked unless the station asks
+// for encryption without the check.
+std::string sslMode(const std::string& host, std::string mode) {
+    if (onThisComputer(host)) return mode;
+    if (mode.empty()) return "verify-full";
+    if (mode == "require" || mode == "verify-ca" || mode == "verify-full") return mode;
+    throw DbError("QemServer.Ini: the server " + host + " is on another computer and is reached over TLS only (SslMode " +
+                  mode + " is not allowed)");
+}
+
+std::map<char, std::string> machineDrives(const ini::IniFile& settings) {
+    std::map<char, std::string> drives;
+    for (const std::string& key : settings.readSection("Drives")) {
+        const std::string machine = settings.readString("Drives", key);
+        if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0])) && !machine.empty())
+            drives[static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])))] = machine;
+    }
+    return drives;
+}
+
 }  // namespace
 
-std::optional<std::string> stationServer() {
+std::optional<StationServer> stationServer() {
     const ini::IniFile settings("QemServer.Ini");
-    if (settings.readString("Server", "Host").empty()) return std::nullopt;
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kKeys{{
-        {"Host", "host"}, {"Port", "port"}, {"Database", "dbname"}, {"User", "user"}, {"SslMode", "sslmode"}}};
-    std::string conninfo;
-    for (const auto& [key, keyword] : kKeys) {
-        const std::string value = settings.readString("Server", key);
+    const std::string host = settings.readString(kSection, "Host");
+    if (host.empty()) return std::nullopt;
+    const std::array<std::pair<std::string_view, std::string>, 5> values{{
+        {"host", host},
+        {"port", settings.readString(kSection, "Port")},
+        {"dbname", settings.readString(kSection, "Database")},
+        {"user", settings.readString(kSection, "User")},
+        {"sslmode", sslMode(host, settings.readString(kSection, "SslMode"))},
+    }};
+    StationServer server;
+    for (const auto& [keyword, value] : values) {
         if (value.empty()) continue;
-        if (!conninfo.empty()) conninfo += ' ';
-        conninfo += std::string(keyword) + "=" + quotedValue(value);
+        if (!server.conninfo.empty()) server.conninfo += ' ';
+        server.conninfo += std::string(keyword) + "=" + quotedValue(value);
     }
-    return conninfo;
+    server.machine = settings.readString(kSection, "Machine");
+    server.drives = machineDrives(settings);
+    return server;
 }
 
 }  // namespace qem::db::detail::postgres
