@@ -37,11 +37,22 @@ bool allowedInQuery(std::string_view sql) {
 std::string lockTimeout(int milliseconds) { return "lock_timeout = " + std::to_string(milliseconds); }
 
 // Takes the (quoted) schema's write lock for the rest of the transaction, waiting at most the
-// busy bound.
+// busy bound (the session's lock_timeout, kept equal to it).
 std::string takeWriteLock(const std::string& schema) {
-    return "SET LOCAL " + lockTimeout(static_cast<int>(busyTimeout().count())) + "; SELECT pg_advisory_xact_lock(" +
-           std::to_string(lockKey(schema)) + ")";
+    return "SELECT pg_advisory_xact_lock(" + std::to_string(lockKey(schema)) + ")";
 }
+
+// A request of one statement without parameters.
+PostgresConnection::Request sqlRequest(std::string sql) {
+    return [sql = std::move(sql)](PGconn* conn) {
+        return PQsendQueryParams(conn, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    };
+}
+
+const std::string kStatementSavepointSql = "SAVEPOINT " + std::string(kStatementSavepoint);
+const std::string kStatementReleaseSql = "RELEASE " + std::string(kStatementSavepoint);
+const std::string kStatementUndoSql =
+    "ROLLBACK TO " + std::string(kStatementSavepoint) + "; RELEASE " + std::string(kStatementSavepoint);
 
 bool changesStructure(std::string_view sql) {
     const std::size_t start = sql.find_first_not_of(" \t\r\n");
@@ -72,31 +83,94 @@ void PostgresConnection::command(const std::string& sql) {
     if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
 }
 
-ResultHandle PostgresConnection::attempt(const std::function<PGresult*()>& call) {
-    const bool guarded = inTransaction();
-    const std::string name(kStatementSavepoint);
-    if (guarded) command("SAVEPOINT " + name);
-    ResultHandle result(call());
-    const bool ok = succeeded(result.get());
-    if (guarded) command(ok ? "RELEASE " + name : "ROLLBACK TO " + name + "; RELEASE " + name);
-    if (ok) noteChanges(result.get());
+std::vector<ResultHandle> PostgresConnection::pipeline(std::initializer_list<const Request*> requests) {
+    PGconn* conn = conn_.get();
+    if (PQenterPipelineMode(conn) != 1) throwError(conn, nullptr, "The table server");
+    std::size_t sent = 0;
+    for (const Request* request : requests) {
+        if ((*request)(conn) != 1) break;
+        ++sent;
+    }
+    const bool synced = PQpipelineSync(conn) == 1;
+    std::vector<ResultHandle> results;
+    results.reserve(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        PGresult* result = i < sent && synced ? PQgetResult(conn) : nullptr;
+        if (result) {
+            while (PGresult* end = PQgetResult(conn)) PQclear(end);  // each request's results end in a null
+        } else {
+            // Not sent, or the connection broke: the result carries the connection's message.
+            result = PQmakeEmptyPGresult(conn, PGRES_FATAL_ERROR);
+        }
+        results.emplace_back(result);
+    }
+    while (synced) {
+        ResultHandle result(PQgetResult(conn));
+        if (!result || PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) break;
+    }
+    PQexitPipelineMode(conn);
+    return results;
+}
+
+ResultHandle PostgresConnection::outcome(std::vector<ResultHandle>& results, std::size_t wanted) {
+    for (auto& result : results)
+        if (!succeeded(result.get())) return std::move(result);
+    return std::move(results[wanted]);
+}
+
+ResultHandle PostgresConnection::attempt(const Request& request) {
+    if (!inTransaction()) {
+        std::vector<ResultHandle> results = pipeline({&request});
+        if (succeeded(results[0].get())) noteChanges(results[0].get());
+        return std::move(results[0]);
+    }
+    static const Request savepoint = sqlRequest(kStatementSavepointSql);
+    static const Request release = sqlRequest(kStatementReleaseSql);
+    std::vector<ResultHandle> results = pipeline({&savepoint, &request, &release});
+    if (succeeded(results[1].get()) && succeeded(results[2].get())) {
+        noteChanges(results[1].get());
+        return std::move(results[1]);
+    }
+    if (succeeded(results[0].get())) {
+        const ResultHandle undone(PQexec(conn_.get(), kStatementUndoSql.c_str()));
+    }
+    return outcome(results, 1);
+}
+
+ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const Request& request) {
+    if (inTransaction()) return attempt(request);
+    static const Request begin = sqlRequest(std::string(kBegin));
+    static const Request commit = sqlRequest("COMMIT");
+    const Request lock = sqlRequest(takeWriteLock(schema));
+    std::vector<ResultHandle> results = pipeline({&begin, &lock, &request, &commit});
+    ResultHandle result = outcome(results, 2);
+    if (succeeded(result.get()))
+        noteChanges(result.get());
+    else
+        abandonTransaction();
     return result;
 }
 
-ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const std::function<PGresult*()>& call) {
-    if (inTransaction()) return attempt(call);
-    try {
-        command(std::string(kBegin) + "; " + takeWriteLock(schema));
-    } catch (...) {
-        abandonTransaction();
-        throw;
-    }
-    ResultHandle result(call());
+ResultHandle PostgresConnection::attemptText(const std::string& sql, const std::optional<std::string>& schema) {
+    const bool guarded = inTransaction();
+    const bool locked = !guarded && schema;
+    // The statements around it end the text after a newline, so that a closing comment ends too.
+    std::string text = sql;
+    if (guarded) text = kStatementSavepointSql + ";\n" + sql + "\n;" + kStatementReleaseSql;
+    if (locked) text = std::string(kBegin) + "; " + takeWriteLock(*schema) + ";\n" + sql + "\n;COMMIT";
+    PGconn* conn = conn_.get();
+    std::vector<ResultHandle> results;
+    if (PQsendQuery(conn, text.c_str()) == 1)
+        while (PGresult* result = PQgetResult(conn)) results.emplace_back(result);
+    if (results.empty()) results.emplace_back(PQmakeEmptyPGresult(conn, PGRES_FATAL_ERROR));
+    // The statement's own result is the last before the closing RELEASE or COMMIT.
+    ResultHandle result = outcome(results, results.size() - (guarded || locked ? 2 : 1));
     if (succeeded(result.get())) {
         noteChanges(result.get());
-        commit();
-    } else {
-        rollback();
+    } else if (guarded) {
+        const ResultHandle undone(PQexec(conn, kStatementUndoSql.c_str()));
+    } else if (locked) {
+        abandonTransaction();
     }
     return result;
 }
@@ -107,8 +181,8 @@ void PostgresConnection::noteChanges(PGresult* result) {
         rowsChanged_ = std::strtoll(PQcmdTuples(result), nullptr, 10);
 }
 
-ResultHandle PostgresConnection::run(std::string_view context, const std::function<PGresult*()>& call) {
-    ResultHandle result = attempt(call);
+ResultHandle PostgresConnection::run(std::string_view context, const Request& request) {
+    ResultHandle result = attempt(request);
     if (!succeeded(result.get())) throwError(conn_.get(), result.get(), context);
     return result;
 }
@@ -116,9 +190,9 @@ ResultHandle PostgresConnection::run(std::string_view context, const std::functi
 ResultHandle PostgresConnection::query(const std::string& sql, std::initializer_list<std::string> parameters) {
     std::vector<const char*> values;
     for (const auto& p : parameters) values.push_back(p.c_str());
-    return run("SQL", [&] {
-        return PQexecParams(conn_.get(), sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
-                            nullptr, nullptr, 0);
+    return run("SQL", [&](PGconn* conn) {
+        return PQsendQueryParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                                 nullptr, 0);
     });
 }
 
@@ -170,17 +244,14 @@ std::unique_ptr<Statement> PostgresConnection::prepareConfined(const std::string
 
 void PostgresConnection::execute(std::string_view sql) {
     const std::string text(sql);
-    const auto call = [&] { return PQexec(conn_.get(), text.c_str()); };
-    const std::optional<std::string> written = writtenSchema(text);
-    ResultHandle result = written ? attemptWrite(*written, call) : attempt(call);
+    ResultHandle result = attemptText(text, writtenSchema(text));
     if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
     if (changesStructure(text)) ++structureChanges_;
 }
 
 bool PostgresConnection::tryExecute(std::string_view sql) noexcept {
     try {
-        const std::string text(sql);
-        return succeeded(attempt([&] { return PQexec(conn_.get(), text.c_str()); }).get());
+        return succeeded(attemptText(std::string(sql), std::nullopt).get());
     } catch (...) {
         return false;
     }

@@ -11,9 +11,11 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace qem::db::detail::postgres {
 
@@ -26,14 +28,18 @@ public:
     PGconn* handle() const { return conn_.get(); }
     std::string nextStatementName() { return "qem_s" + std::to_string(nextStatement_++); }
 
-    // Makes a call to the server; the result may be a failure, which no longer hurts an open
+    // Sends one request in the extended protocol (PQsendQueryPrepared and its kin), so that it can
+    // travel in one round trip with the commands around it.
+    using Request = std::function<int(PGconn*)>;
+
+    // Makes a request of the server; the result may be a failure, which no longer hurts an open
     // transaction.
-    ResultHandle attempt(const std::function<PGresult*()>& call);
+    ResultHandle attempt(const Request& request);
     // As attempt for a statement that writes the folder reached as `schema`: outside a transaction
     // it takes the folder's write lock first, as a transaction would.
-    ResultHandle attemptWrite(const std::string& schema, const std::function<PGresult*()>& call);
+    ResultHandle attemptWrite(const std::string& schema, const Request& request);
     // As attempt, throwing the engine's error for a failure.
-    ResultHandle run(std::string_view context, const std::function<PGresult*()>& call);
+    ResultHandle run(std::string_view context, const Request& request);
     // A query with text parameters.
     ResultHandle query(const std::string& sql, std::initializer_list<std::string> parameters);
     // Whether a prepared statement failed because a table it uses was made anew by another program.
@@ -69,6 +75,13 @@ public:
 private:
     // Runs SQL outside the statement savepoints (transaction control).
     void command(const std::string& sql);
+    // Sends the requests in one round trip and returns each one's result in order; after a
+    // failure the server skips the rest, whose results say so.
+    std::vector<ResultHandle> pipeline(std::initializer_list<const Request*> requests);
+    // The result of the first request that failed, or of the one at `wanted` when none did.
+    static ResultHandle outcome(std::vector<ResultHandle>& results, std::size_t wanted);
+    // As attempt and attemptWrite for SQL text of any number of statements (the simple protocol).
+    ResultHandle attemptText(const std::string& sql, const std::optional<std::string>& writtenSchema);
     void noteChanges(PGresult* result);
 
     ConnectionHandle conn_;

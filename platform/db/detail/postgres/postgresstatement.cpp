@@ -72,10 +72,9 @@ PostgresStatement::PostgresStatement(PostgresConnection& connection, std::string
 PostgresStatement::~PostgresStatement() { connection_.tryExecute("DEALLOCATE " + name_); }
 
 void PostgresStatement::prepare() {
-    PGconn* conn = connection_.handle();
     preparedAt_ = connection_.structureChanges();
-    connection_.run("SQL", [&] { return PQprepare(conn, name_.c_str(), sql_.c_str(), 0, nullptr); });
-    description_ = connection_.run("SQL", [&] { return PQdescribePrepared(conn, name_.c_str()); });
+    connection_.run("SQL", [&](PGconn* conn) { return PQsendPrepare(conn, name_.c_str(), sql_.c_str(), 0, nullptr); });
+    description_ = connection_.run("SQL", [&](PGconn* conn) { return PQsendDescribePrepared(conn, name_.c_str()); });
     columns_.clear();
     for (int i = 0; i < PQnfields(description_.get()); ++i) {
         const bool rowIdentity =
@@ -94,11 +93,11 @@ ResultHandle PostgresStatement::execute() {
     std::vector<const char*> values;
     values.reserve(parameters_.size());
     for (const auto& p : parameters_) values.push_back(p ? p->c_str() : nullptr);
-    PGconn* conn = connection_.handle();
-    const auto call = [&] {
-        return PQexecPrepared(conn, name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0);
+    const auto request = [&](PGconn* conn) {
+        return PQsendQueryPrepared(conn, name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                                   nullptr, 0);
     };
-    return writes_ ? connection_.attemptWrite(*writes_, call) : connection_.attempt(call);
+    return writes_ ? connection_.attemptWrite(*writes_, request) : connection_.attempt(request);
 }
 
 void PostgresStatement::prepareAgain() {
