@@ -161,6 +161,48 @@ function(qem_test name)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QEM_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  # Whether it uses test stations is known once every target is defined (a deferred call reads
+  # its arguments when it runs, so they are written in now).
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _qem_server_pass [[${name}]] [[${ARG_TIMEOUT}]])")
+endfunction()
+
+# Whether the target links the test station library, directly or through others.
+function(_qem_links_station target result)
+  set(found FALSE)
+  set(pending ${target})
+  set(seen)
+  while(pending AND NOT found)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current STREQUAL "qem_testing_station")
+      set(found TRUE)
+    endif()
+    get_target_property(links ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface)
+      if(link AND NOT link MATCHES "^\\$<")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# The server pass: a test program whose stations keep tables runs again with every test station's
+# tables on the private PostgreSQL server (label "server"; `ctest -LE server` leaves it out).
+function(_qem_server_pass name timeout)
+  _qem_links_station(${name} uses_stations)
+  if(NOT uses_stations)
+    return()
+  endif()
+  get_target_property(folder ${name} BINARY_DIR)
+  add_test(NAME ${name}_on_server COMMAND ${name} WORKING_DIRECTORY ${folder})
+  set_tests_properties(${name}_on_server PROPERTIES TIMEOUT ${timeout} LABELS server
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QEM_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};QEM_TEST_STATIONS_ON_SERVER=1")
 endfunction()
 
 # qem_benchmark(name SOURCES ... DEPS ...): built with the suite, never run by ctest.

@@ -3,18 +3,48 @@
 #include "platform/paths/paths.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
+#include "testing/postgres/testserver.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <stdexcept>
 #include <tuple>
 
 namespace qem::testing::demo {
 namespace {
 
-using TemplateKey = std::tuple<std::string, std::string, std::string>;
+using TemplateKey = std::tuple<std::string, std::string, std::string, bool>;
+
+// A template station; on the test server its tables live in a database of its own, which each
+// station made from it copies.
+struct TemplateStation {
+    std::filesystem::path root;
+    std::string database;
+};
+
+std::filesystem::path serverFile(const std::filesystem::path& root) { return root / "Windows" / "QemServer.Ini"; }
+
+// The station's QemServer.Ini; empty when it keeps its tables in its folders.
+std::string serverSettings(const std::filesystem::path& root)
+{
+    std::ifstream in(serverFile(root), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeServerSettings(const std::filesystem::path& root, const std::string& text)
+{
+    std::filesystem::create_directories(serverFile(root).parent_path());
+    std::ofstream out(serverFile(root), std::ios::binary | std::ios::trunc);
+    if (!(out << text).flush())
+        throw std::runtime_error("cannot write " + serverFile(root).string());
+}
 
 // The template stations of this process, removed with it.
 class TemplateStations {
@@ -25,23 +55,38 @@ public:
 
     ~TemplateStations()
     {
+        for (const auto& [key, station] : stations_) {
+            if (station.database.empty())
+                continue;
+            try {
+                postgres::dropDatabase(station.database);
+            } catch (const std::exception&) {
+                // The private server goes with the run, and whatever is left on it.
+            }
+        }
         if (base_.empty())
             return;
         std::error_code ignored;
         std::filesystem::remove_all(base_, ignored);
     }
 
-    const std::filesystem::path& folder(std::string_view password, const DemoForecourt& forecourt,
-                                        const std::optional<DemoTagReader>& tags)
+    const TemplateStation& station(std::string_view password, const DemoForecourt& forecourt,
+                                   const std::optional<DemoTagReader>& tags, bool onServer)
     {
-        TemplateKey key{std::string(password), std::string(forecourt.maker), tags ? std::string(tags->name) : ""};
-        auto found = folders_.find(key);
-        if (found != folders_.end())
+        TemplateKey key{std::string(password), std::string(forecourt.maker), tags ? std::string(tags->name) : "",
+                        onServer};
+        auto found = stations_.find(key);
+        if (found != stations_.end())
             return found->second;
-        const auto root = base() / std::to_string(folders_.size());
-        std::filesystem::create_directories(root);
-        buildDemoStation(root, password, tables::password::HashCost::testingOnly(), forecourt, tags);
-        return folders_.emplace(std::move(key), root).first->second;
+        TemplateStation made{base() / std::to_string(stations_.size()), {}};
+        std::filesystem::create_directories(made.root);
+        if (onServer) {
+            made.database = postgres::uniqueName("qem_template_");
+            postgres::cloneDatabase("template0", made.database);
+            writeServerSettings(made.root, postgres::stationSettings(made.database));
+        }
+        buildDemoStation(made.root, password, tables::password::HashCost::testingOnly(), forecourt, tags);
+        return stations_.emplace(std::move(key), std::move(made)).first->second;
     }
 
 private:
@@ -57,7 +102,7 @@ private:
     }
 
     std::filesystem::path base_;
-    std::map<TemplateKey, std::filesystem::path> folders_;
+    std::map<TemplateKey, TemplateStation> stations_;
 };
 
 }  // namespace
@@ -66,11 +111,17 @@ void copyDemoStation(const std::filesystem::path& root, std::string_view passwor
                      const std::optional<DemoTagReader>& tags)
 {
     static TemplateStations templates;
-    const auto& source = templates.folder(password, forecourt, tags);
+    const std::string server = serverSettings(root);
+    const auto& source = templates.station(password, forecourt, tags, !server.empty());
     std::filesystem::create_directories(root);
-    std::filesystem::copy(source, root,
+    std::filesystem::copy(source.root, root,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     paths::setDrive('C', root);
+    if (server.empty())
+        return;
+    // The station's database becomes a copy of the template's.
+    writeServerSettings(root, server);
+    postgres::replaceDatabase(postgres::databaseNamedIn(server), source.database);
 }
 
 }  // namespace qem::testing::demo

@@ -1,58 +1,11 @@
 #include "testing/postgres/testdatabase.h"
 
-#include "platform/db/detail/postgres/pghandles.h"
+#include "testing/postgres/testserver.h"
 
-#include <libpq-fe.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <map>
-#include <memory>
-#include <stdexcept>
-#include <unistd.h>
+#include <string>
 
 namespace qem::testing::postgres {
 namespace {
-
-constexpr const char* ServerVariable = "QEM_TEST_POSTGRES";
-
-using db::detail::postgres::ConnectionHandle;
-using db::detail::postgres::ResultHandle;
-
-struct OptionsFreer {
-    void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
-};
-
-std::string serverConnection() {
-    const char* text = std::getenv(ServerVariable);
-    if (!text || !*text) throw std::runtime_error(std::string(ServerVariable) + " names no test server");
-    return text;
-}
-
-// Runs one statement on the server's maintenance database.
-void onServer(const std::string& sql) {
-    ConnectionHandle connection(PQconnectdb(serverConnection().c_str()));
-    if (PQstatus(connection.get()) != CONNECTION_OK)
-        throw std::runtime_error("The test server cannot be reached: " + std::string(PQerrorMessage(connection.get())));
-    ResultHandle result(PQexec(connection.get(), sql.c_str()));
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
-        throw std::runtime_error(sql + ": " + PQresultErrorMessage(result.get()));
-}
-
-// The server's connection settings by keyword, those given in the connection string.
-std::map<std::string, std::string> serverSettings() {
-    char* error = nullptr;
-    std::unique_ptr<PQconninfoOption, OptionsFreer> options(PQconninfoParse(serverConnection().c_str(), &error));
-    if (!options) {
-        const std::string message = error ? error : "out of memory";
-        PQfreemem(error);
-        throw std::runtime_error(std::string(ServerVariable) + ": " + message);
-    }
-    std::map<std::string, std::string> settings;
-    for (const PQconninfoOption* option = options.get(); option->keyword; ++option)
-        if (option->val) settings[option->keyword] = option->val;
-    return settings;
-}
 
 // A value as a connection string quotes it.
 std::string quoted(const std::string& value) {
@@ -64,23 +17,15 @@ std::string quoted(const std::string& value) {
     return text + "'";
 }
 
-std::string uniqueName() {
-    static std::atomic<int> made{0};
-    return "qem_test_" + std::to_string(::getpid()) + "_" + std::to_string(++made);
-}
-
 }  // namespace
 
-bool TestDatabase::serverConfigured() {
-    const char* text = std::getenv(ServerVariable);
-    return text && *text;
-}
+bool TestDatabase::serverConfigured() { return postgres::serverConfigured(); }
 
-TestDatabase::TestDatabase() : name_(uniqueName()) { onServer("CREATE DATABASE " + name_ + " TEMPLATE template0"); }
+TestDatabase::TestDatabase() : name_(uniqueName("qem_test_")) { cloneDatabase("template0", name_); }
 
 TestDatabase::~TestDatabase() {
     try {
-        onServer("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+        dropDatabase(name_);
     } catch (const std::exception&) {
         // The private server goes with the run; a database left behind goes with it.
     }
@@ -94,13 +39,7 @@ std::string TestDatabase::connectionString() const {
 }
 
 void TestDatabase::serveStation(const station::TempStation& station) const {
-    const auto settings = serverSettings();
-    const auto setting = [&](const char* keyword) {
-        const auto found = settings.find(keyword);
-        return found == settings.end() ? std::string() : found->second;
-    };
-    station.writeFile("C:\\Windows\\QemServer.Ini", "[Server]\nHost=" + setting("host") + "\nPort=" + setting("port") +
-                                                         "\nDatabase=" + name_ + "\nUser=" + setting("user") + "\n");
+    station.writeFile("C:\\Windows\\QemServer.Ini", stationSettings(name_));
 }
 
 }  // namespace qem::testing::postgres

@@ -1,6 +1,7 @@
 #include "testing/station/tempstation.h"
 
 #include "platform/paths/paths.h"
+#include "testing/postgres/testserver.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -13,6 +14,8 @@ namespace qem::testing::station {
 namespace {
 
 constexpr const char* driveCVariable = "QEM_DRIVE_C";
+constexpr const char* serverPassVariable = "QEM_TEST_STATIONS_ON_SERVER";
+constexpr std::string_view kServerSettings = "C:\\Windows\\QemServer.Ini";
 
 std::filesystem::path makeTemporaryFolder()
 {
@@ -28,6 +31,12 @@ std::optional<std::string> environmentValue(const char* variable)
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+bool serverPass()
+{
+    const char* value = std::getenv(serverPassVariable);
+    return value && *value;
+}
+
 }  // namespace
 
 TempStation::TempStation()
@@ -38,6 +47,11 @@ TempStation::TempStation()
     paths::setDrive('C', root_);
     // Programs a test starts as child processes find the same station.
     ::setenv(driveCVariable, root_.c_str(), 1);
+    if (serverPass()) {
+        database_ = postgres::uniqueName("qem_station_");
+        postgres::cloneDatabase("template0", database_);
+        writeFile(kServerSettings, postgres::stationSettings(database_));
+    }
 }
 
 TempStation::~TempStation()
@@ -49,6 +63,13 @@ TempStation::~TempStation()
         ::unsetenv(driveCVariable);
     std::error_code ignored;
     std::filesystem::remove_all(base_, ignored);
+    if (tablesOnServer()) {
+        try {
+            postgres::dropDatabase(database_);
+        } catch (const std::exception&) {
+            // The private server goes with the run, and whatever is left on it.
+        }
+    }
 }
 
 std::filesystem::path TempStation::path(std::string_view stationPath) const
@@ -95,6 +116,17 @@ std::filesystem::path TempStation::mapDrive(char letter) const
     std::filesystem::create_directories(folder);
     paths::setDrive(letter, folder);
     return folder;
+}
+
+void copyStation(const TempStation& from, const TempStation& to)
+{
+    const std::string settings = to.readFile(kServerSettings);
+    std::filesystem::remove_all(to.root());
+    std::filesystem::copy(from.root(), to.root(), std::filesystem::copy_options::recursive);
+    if (!to.tablesOnServer())
+        return;
+    to.writeFile(kServerSettings, settings);
+    postgres::replaceDatabase(to.database(), from.database());
 }
 
 }  // namespace qem::testing::station

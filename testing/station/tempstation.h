@@ -1,6 +1,8 @@
 #pragma once
 // A fresh station per test: drive C: points at a temporary folder holding C:\Windows, and all of
-// it is removed again when the test ends.
+// it is removed again when the test ends. In the suite's server pass (QEM_TEST_STATIONS_ON_SERVER
+// set) its tables live on the private test server instead, in a database of its own that goes
+// with it.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,11 @@ public:
     ~TempStation();
     TempStation(const TempStation&) = delete;
     TempStation& operator=(const TempStation&) = delete;
+
+    // Whether the station keeps its tables on the test server (the server pass).
+    bool tablesOnServer() const { return !database_.empty(); }
+    // Its database on the test server; empty when its tables are in its folders.
+    const std::string& database() const { return database_; }
 
     // The folder that C: stands for.
     const std::filesystem::path& root() const { return root_; }
@@ -42,7 +49,12 @@ private:
     std::filesystem::path base_;
     std::filesystem::path root_;
     std::optional<std::string> previousDriveC_;
+    std::string database_;
 };
+
+// Makes `to` an exact copy of `from`: its files, and its tables wherever they are; `to` keeps
+// its own database on the server, and any session on either database ends.
+void copyStation(const TempStation& from, const TempStation& to);
 
 // Test fixture base: every test gets its own station.
 class StationTest : public ::testing::Test {

@@ -103,6 +103,7 @@ TEST_F(PostgresStation, ALongSchemaNameFitsWithAHashOfTheWholeName) {
 
 TEST_F(PostgresStation, TheServerSettingsChooseTheBackend) {
     using detail::postgres::stationServer;
+    std::filesystem::remove(station.path("C:\\Windows\\QemServer.Ini"));  // the server pass writes one
     EXPECT_EQ(stationServer(), std::nullopt) << "no settings file: tables in the folders";
     station.writeFile("QemServer.Ini", "[Server]\nHost=\nDatabase=qem\n");
     EXPECT_EQ(stationServer(), std::nullopt) << "no host: tables in the folders";

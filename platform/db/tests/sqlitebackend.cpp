@@ -11,6 +11,8 @@ namespace qem::db::testing {
 namespace {
 
 Database makeFolder(const qem::testing::station::TempStation& station, std::string_view name) {
+    // The suite's server pass serves the station from the server; these folders keep files.
+    std::filesystem::remove(station.path("C:\\Windows\\QemServer.Ini"));
     return DataFolders::create(Location(station.root() / "QemPos" / std::string(name)));
 }
 

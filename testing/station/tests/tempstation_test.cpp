@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace qem::testing::station::testing {
 namespace {
@@ -18,7 +20,11 @@ TEST(TempStation, PointsDriveCAtAFreshRootWithAWindowsFolderAndRemovesItAfterwar
         EXPECT_EQ(paths::stationRoot(), root);
         EXPECT_STREQ(std::getenv("QEM_DRIVE_C"), root.c_str());
         EXPECT_TRUE(std::filesystem::is_directory(root / "Windows"));
-        EXPECT_TRUE(std::filesystem::is_empty(root / "Windows"));
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(root / "Windows"))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, station.tablesOnServer() ? std::vector<std::string>{"QemServer.Ini"} : std::vector<std::string>{})
+            << "only the server pass's settings file";
         station.writeFile("C:\\QemPos\\QemPos.Ini", "x");
     }
     EXPECT_FALSE(std::filesystem::exists(root));

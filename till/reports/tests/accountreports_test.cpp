@@ -119,6 +119,8 @@ TEST_F(AccountReportsTest, ATransactionWithInvoiceAndPaymentIsListedUnderBoth)
 
 TEST_F(AccountReportsTest, ATransactionThatCannotBeReadEndsTheStatementsRatherThanPrintAWrongBalance)
 {
+    if (station.tablesOnServer())
+        GTEST_SKIP() << "the server refuses a value its column cannot hold, so no row of it is unreadable";
     add("PermData", "DebTrans", {transaction(12, 3, "10.00", std::nullopt, "BROKEN")});
     db::Query(db::Database::fromAlias("PermData"), "update DebTrans set Receipt = 1e300 where Description = 'BROKEN'")
         .execSql();

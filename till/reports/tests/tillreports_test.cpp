@@ -273,6 +273,8 @@ TEST_F(TillReportsTest, ATableThatCannotBeReadEndsTheReportAndPrintsNothing)
 
 TEST_F(TillReportsTest, AHistoryRowThatCannotBeReadEndsTheTotalsRatherThanPrintAPartOfThem)
 {
+    if (station.tablesOnServer())
+        GTEST_SKIP() << "the server refuses a value its column cannot hold, so no row of it is unreadable";
     add("History", "PumpHist",
         {fuelHistoryRow(5, "JOHN", 1, 1, 10, "224.90"), fuelHistoryRow(5, "JOHN", 1, 1, 10, "1")});
     db::Query(db::Database::fromAlias("History"), "update PumpHist set MHose1 = 1e300 where MHose1 = 10000").execSql();

@@ -49,6 +49,15 @@ PostgresConnection::Request sqlRequest(std::string sql) {
     };
 }
 
+// A request of a statement prepared once per session under the name.
+PostgresConnection::Request preparedRequest(const char* name) {
+    return [name](PGconn* conn) { return PQsendQueryPrepared(conn, name, 0, nullptr, nullptr, nullptr, 0); };
+}
+
+// The commands run around most statements, each parsed once per session.
+constexpr const char* kSavepointStatement = "qem_savepoint";
+constexpr const char* kReleaseStatement = "qem_release";
+
 const std::string kStatementSavepointSql = "SAVEPOINT " + std::string(kStatementSavepoint);
 const std::string kStatementReleaseSql = "RELEASE " + std::string(kStatementSavepoint);
 const std::string kStatementUndoSql =
@@ -73,7 +82,15 @@ PostgresConnection::PostgresConnection(const std::string& conninfo, const Schema
     if (PQstatus(conn_.get()) != CONNECTION_OK)
         throw DbError("Cannot connect to the table server: " + std::string(PQerrorMessage(conn_.get())));
     PQsetNoticeProcessor(conn_.get(), ignoreNotice, nullptr);
-    command("SET " + lockTimeout(static_cast<int>(busyTimeout().count())));
+    const Request timeout = sqlRequest("SET " + lockTimeout(static_cast<int>(busyTimeout().count())));
+    const auto prepared = [](const char* name, const std::string& sql) -> Request {
+        return [name, &sql](PGconn* conn) { return PQsendPrepare(conn, name, sql.c_str(), 0, nullptr); };
+    };
+    const Request savepoint = prepared(kSavepointStatement, kStatementSavepointSql);
+    const Request release = prepared(kReleaseStatement, kStatementReleaseSql);
+    std::vector<ResultHandle> results = pipeline({&timeout, &savepoint, &release});
+    const ResultHandle failed = outcome(results, 0);
+    if (!succeeded(failed.get())) throwError(conn_.get(), failed.get(), "Cannot set up the table server's session");
 }
 
 PostgresConnection::~PostgresConnection() { statements_.clear(); }
@@ -124,8 +141,8 @@ ResultHandle PostgresConnection::attempt(const Request& request) {
         if (succeeded(results[0].get())) noteChanges(results[0].get());
         return std::move(results[0]);
     }
-    static const Request savepoint = sqlRequest(kStatementSavepointSql);
-    static const Request release = sqlRequest(kStatementReleaseSql);
+    static const Request savepoint = preparedRequest(kSavepointStatement);
+    static const Request release = preparedRequest(kReleaseStatement);
     std::vector<ResultHandle> results = pipeline({&savepoint, &request, &release});
     if (succeeded(results[1].get()) && succeeded(results[2].get())) {
         noteChanges(results[1].get());
@@ -135,6 +152,11 @@ ResultHandle PostgresConnection::attempt(const Request& request) {
         const ResultHandle undone(PQexec(conn_.get(), kStatementUndoSql.c_str()));
     }
     return outcome(results, 1);
+}
+
+ResultHandle PostgresConnection::attemptRead(const Request& request) {
+    std::vector<ResultHandle> results = pipeline({&request});
+    return std::move(results[0]);
 }
 
 ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const Request& request) {

@@ -35,6 +35,9 @@ public:
     // Makes a request of the server; the result may be a failure, which no longer hurts an open
     // transaction.
     ResultHandle attempt(const Request& request);
+    // As attempt for a read the engine wrote itself, without the statement's savepoint: it fails
+    // only when its tables are gone or broken, and then its transaction is lost anyway.
+    ResultHandle attemptRead(const Request& request);
     // As attempt for a statement that writes the folder reached as `schema`: outside a transaction
     // it takes the folder's write lock first, as a transaction would.
     ResultHandle attemptWrite(const std::string& schema, const Request& request);

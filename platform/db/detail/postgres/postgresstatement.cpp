@@ -66,6 +66,7 @@ PostgresStatement::PostgresStatement(PostgresConnection& connection, std::string
     names_ = std::move(numbered.names);
     parameters_.resize(names_.size());
     writes_ = writtenSchema(sql_);
+    reads_ = sql_.starts_with("SELECT ");
     prepare();
 }
 
@@ -97,7 +98,8 @@ ResultHandle PostgresStatement::execute() {
         return PQsendQueryPrepared(conn, name_.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
                                    nullptr, 0);
     };
-    return writes_ ? connection_.attemptWrite(*writes_, request) : connection_.attempt(request);
+    if (writes_) return connection_.attemptWrite(*writes_, request);
+    return userQuery_ || !reads_ ? connection_.attempt(request) : connection_.attemptRead(request);
 }
 
 void PostgresStatement::prepareAgain() {

@@ -47,6 +47,7 @@ private:
     std::vector<std::string> names_;
     bool userQuery_;
     std::optional<std::string> writes_;  // the quoted schema it changes rows of
+    bool reads_ = false;                 // only reads rows
     std::vector<std::optional<std::string>> parameters_;
     std::vector<int> columns_;  // the result's columns shown, by their place in the server's result
     ResultHandle description_;

@@ -48,7 +48,7 @@ protected:
     {
         std::set<std::string> left;
         for (const auto& entry : fs::recursive_directory_iterator(station.root()))
-            if (entry.is_regular_file())
+            if (entry.is_regular_file() && entry.path().filename() != "QemServer.Ini")  // the server pass's
                 left.insert(fs::relative(entry.path(), station.root()).generic_string());
         return left;
     }

@@ -53,8 +53,7 @@ void PostingTest::TearDownTestSuite() { demo_.reset(); }
 PostingTest::PostingTest()
 {
     // The station's aliases name its folders by drive path, so the copy is a station of its own.
-    std::filesystem::copy(demo_->root(), station.root(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    qem::testing::station::copyStation(*demo_, station);
     posting = makePosting();
 }
 

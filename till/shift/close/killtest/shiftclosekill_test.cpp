@@ -24,16 +24,12 @@ class ShiftCloseKill : public ::testing::Test {
 protected:
     ShiftCloseKill()
     {
-        testing::buildShiftStation(fixture);
+        testing::buildShiftStation(fixture.root());
         paths::setDrive('C', station.root());
         freshStation();
     }
 
-    void freshStation() const
-    {
-        std::filesystem::remove_all(station.root());
-        std::filesystem::copy(fixture, station.root(), std::filesystem::copy_options::recursive);
-    }
+    void freshStation() const { qem::testing::station::copyStation(fixture, station); }
 
     static int run(const std::vector<std::string>& args)
     {
@@ -41,8 +37,8 @@ protected:
         return child.exitCode();
     }
 
+    qem::testing::station::TempStation fixture;
     qem::testing::station::TempStation station;
-    std::filesystem::path fixture = station.root().parent_path() / "fixture";
 };
 
 TEST_F(ShiftCloseKill, ATillKilledAtAnyStepComesBackWithTheOldShiftOrWithTheNewOneAndTheOldFiled)
