@@ -1,7 +1,7 @@
 #pragma once
 // A database of its own on the private test server, dropped again when the test ends. The server
 // is named by QEM_TEST_POSTGRES, a libpq connection string to its maintenance database, which
-// scripts/test-postgres.sh prints.
+// scripts/private-postgres.sh prints.
 
 #include "testing/station/tempstation.h"
 
