@@ -93,14 +93,18 @@ std::string TestDatabase::connectionString() const {
     return text + "dbname=" + name_;
 }
 
-void TestDatabase::serveStation(const station::TempStation& station) const {
+std::string TestDatabase::serverSection() const {
     const auto settings = serverSettings();
     const auto setting = [&](const char* keyword) {
         const auto found = settings.find(keyword);
         return found == settings.end() ? std::string() : found->second;
     };
-    station.writeFile("C:\\Windows\\QemServer.Ini", "[Server]\nHost=" + setting("host") + "\nPort=" + setting("port") +
-                                                         "\nDatabase=" + name_ + "\nUser=" + setting("user") + "\n");
+    return "[Server]\nHost=" + setting("host") + "\nPort=" + setting("port") + "\nDatabase=" + name_ +
+           "\nUser=" + setting("user") + "\n";
+}
+
+void TestDatabase::serveStation(const station::TempStation& station) const {
+    station.writeFile("C:\\Windows\\QemServer.Ini", serverSection());
 }
 
 }  // namespace qem::testing::postgres
