@@ -23,7 +23,7 @@ stop() {
   rm -rf "$1"
 }
 start() {
-  local port=54329 data= database=
+  local port=54329 data='' database=''
   while (($#)); do
     case $1 in
     --port | --data | --database) (($# > 1)) || usage ;;&
@@ -36,7 +36,8 @@ start() {
   done
   local dir
   dir=$(mktemp -d /tmp/qem-pg-XXXXXX)
-  # A server that does not come up leaves nothing behind.
+  # A server that does not come up leaves nothing behind (the folder is named now: it is local).
+  # shellcheck disable=SC2064
   trap "stop '$dir'" EXIT
   if [[ -n $data ]]; then
     mkdir -p "$data"
