@@ -40,6 +40,7 @@ bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQEM_WERRO
 cmake --build "$build" --parallel "$(nproc)"
 
 station=${QEM_DEMO_STATION:-$PWD/demo-station}
+station=${station%/}
 second=$station-fc2
 maker=${QEM_DEMO_PUMPS:-gilbarco}
 tags=()
