@@ -20,7 +20,7 @@ bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
   -DQEM_WERROR="${QEM_WERROR:-OFF}"
 cmake --build "$build" --parallel "$(nproc)"
 # The tests that need a database server get a private one of their own, gone when the tests end.
-server=$(bash scripts/test-postgres.sh start)
-trap 'bash scripts/test-postgres.sh stop "$(head -1 <<<"$server")"' EXIT
+server=$(bash scripts/private-postgres.sh start)
+trap 'bash scripts/private-postgres.sh stop "$(head -1 <<<"$server")"' EXIT
 export QEM_TEST_POSTGRES=$(tail -1 <<<"$server")
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

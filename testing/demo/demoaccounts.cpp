@@ -181,11 +181,16 @@ void seedAccounts()
     seedCodCustomers();
 }
 
-void seedFirmMode()
+void switchToFirmMode()
 {
     settings::QemPosIniFile till;
     till.write(settings::qempos::Main::Ulmaq, true);
     till.write(settings::qempos::Ulmaq::BranchCode, "01");
+}
+
+void seedFirmMode()
+{
+    switchToFirmMode();
 
     namespace a = field::DebMAZUB;
     namespace r = field::ZubRek;

@@ -8,6 +8,8 @@ namespace qem::testing::demo {
 void seedAccounts();
 // Switches the till to the firm's mode and gives it the firm's clients, as its import leaves them.
 void seedFirmMode();
+// Switches the till to the firm's mode alone: a second till, whose clients are the main till's.
+void switchToFirmMode();
 
 // Numbers the tests and the README name.
 inline constexpr int kDemoDiscountAccount = 1001;

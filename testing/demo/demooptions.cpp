@@ -4,8 +4,22 @@
 #include "testing/demo/demotags.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace qem::testing::demo {
+
+namespace {
+
+// "F" or "f" of --second-till; drive C: is the second till's own.
+char driveLetter(std::string_view value)
+{
+    if (value.size() != 1 || !std::isalpha(static_cast<unsigned char>(value[0])) ||
+        std::toupper(static_cast<unsigned char>(value[0])) == 'C')
+        throw DemoUsageError("--second-till needs a drive letter other than C, not \"" + std::string(value) + "\"");
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+}
+
+}  // namespace
 
 DemoOptions parseDemoOptions(const std::vector<std::string_view>& arguments)
 {
@@ -26,13 +40,15 @@ DemoOptions parseDemoOptions(const std::vector<std::string_view>& arguments)
             optionsEnded = true;
         } else if (argument == "--firm") {
             options.firm = true;
-        } else if (argument == "--pumps" || argument == "--tags") {
+        } else if (argument == "--pumps" || argument == "--tags" || argument == "--second-till") {
             if (at + 1 == arguments.size()) throw DemoUsageError(std::string(argument) + " needs a value");
             const std::string value(arguments[++at]);
             if (argument == "--pumps")
                 options.maker = value;
-            else
+            else if (argument == "--tags")
                 options.tagReader = value;
+            else
+                options.mainTillDrive = driveLetter(value);
         } else if (argument.starts_with("-") && argument.size() > 1) {
             throw DemoUsageError("unknown option " + std::string(argument));
         } else {
@@ -43,13 +59,15 @@ DemoOptions parseDemoOptions(const std::vector<std::string_view>& arguments)
     if (operands.size() > 2) throw DemoUsageError("too many arguments");
     options.folder = operands[0];
     if (operands.size() == 2) options.password = std::string(operands[1]);
+    if (options.mainTillDrive && options.password)
+        throw DemoUsageError("a second till has the main till's log-ins: it takes no password");
     return options;
 }
 
 std::string demoUsage()
 {
     return "usage: qem-demo-station [--pumps " + demoPumpMakers() + "] [--tags " + demoTagReaders() +
-           "] [--firm] <folder> [password]\n"
+           "] [--firm] [--second-till DRIVE] <folder> [password]\n"
            "Lays out a demo station in <folder>, the folder that drive C: stands for (run the programs with\n"
            "QEM_DRIVE_C=<folder>), with four pumps of the maker (" +
            std::string(DefaultDemoMaker) +
@@ -57,6 +75,10 @@ std::string demoUsage()
            "  --pumps MAKER   the pumps' maker\n"
            "  --tags READER   the pumps read tags on READER at their calls\n"
            "  --firm          the till runs in the firm's mode with the firm's clients\n"
+           "  --second-till DRIVE\n"
+           "                  lays out the second forecourt till instead, on a computer of its own: its\n"
+           "                  permanent tables are the main till's, whose C: drive is drive DRIVE:\n"
+           "                  (QEM_DRIVE_<DRIVE>=<main till's folder> for it and its programs)\n"
            "  password        the password of every log-in (\"" + std::string(kDemoPassword) + "\" when not given)\n"
            "  -h, --help      prints this and does nothing else\n";
 }

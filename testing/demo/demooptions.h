@@ -1,6 +1,6 @@
 #pragma once
-// The options of qem-demo-station: [--pumps MAKER] [--tags READER] [--firm] <folder> [password],
-// or --help. Options may stand anywhere among the operands; "--" ends them.
+// The options of qem-demo-station: [--pumps MAKER] [--tags READER] [--firm] [--second-till DRIVE]
+// <folder> [password], or --help. Options may stand anywhere among the operands; "--" ends them.
 
 #include <optional>
 #include <stdexcept>
@@ -26,10 +26,12 @@ struct DemoOptions {
     std::string maker;
     std::optional<std::string> tagReader;
     bool firm = false;
+    // The folder is a second till's whose main till's C: drive is this drive; no password then.
+    std::optional<char> mainTillDrive;
 };
 
-// Throws DemoUsageError for an unknown option, an option without its value, a missing folder or
-// too many operands. With --help the rest is not checked.
+// Throws DemoUsageError for an unknown option, an option without its value, a missing folder, too
+// many operands, a drive that is not a letter other than C, or a password for a second till. With --help the rest is not checked.
 DemoOptions parseDemoOptions(const std::vector<std::string_view>& arguments);
 
 // The command's use, for --help and after a usage error.

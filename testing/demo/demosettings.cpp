@@ -24,11 +24,11 @@ void writeDropDenominations(settings::QemPosIniFile& till)
         till.write(settings::qempos::Drop::Type(++denomination), value);
 }
 
-void writeTillSettings()
+void writeTillSettings(const char* name)
 {
     namespace k = settings::qempos;
     settings::QemPosIniFile till;
-    till.write(k::Main::TillNumber, kDemoTill);
+    till.write(k::Main::TillNumber, name);
     till.write(k::Main::PumpNumber, kDemoPumps);
     till.write(k::Main::TankNumber, kDemoTanks);
     till.write(k::Main::ShiftNumber, 1);
@@ -108,9 +108,9 @@ void writePumpSettings(const DemoForecourt& forecourt)
 
 }  // namespace
 
-void writeDemoSettings(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
+void writeDemoSettings(const char* till, const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags)
 {
-    writeTillSettings();
+    writeTillSettings(till);
     writeProtocolSettings(forecourt);
     if (tags)
         writeTagSettings(*tags);

@@ -8,14 +8,15 @@ namespace qem::testing::demo {
 inline constexpr int kDemoPumps = 4;
 inline constexpr int kDemoTanks = 4;
 inline constexpr const char* kDemoTill = "FC  1 - A";
+inline constexpr const char* kDemoSecondTill = "FC  2 - B";
 inline constexpr const char* kDemoCompany = "Demo Fuel Station";
 inline constexpr const char* kDemoWarehouse = "C-Store/Fc";
 
 struct DemoForecourt;
 struct DemoTagReader;
 
-// C:\QemPos\QemPos.Ini of the main forecourt till, Proto.Ini with the line of its pumps (and of
-// the tag reader, with `tags`), and the pump files.
-void writeDemoSettings(const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
+// C:\QemPos\QemPos.Ini of the forecourt till named `till` (kDemoTill or kDemoSecondTill), Proto.Ini
+// with the line of its pumps (and of the tag reader, with `tags`), and the pump files.
+void writeDemoSettings(const char* till, const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
 
 }  // namespace qem::testing::demo

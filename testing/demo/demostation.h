@@ -1,6 +1,6 @@
 #pragma once
 // A demo station to try the suite on and to test against: the main forecourt till "FC  1 - A"
-// with its settings files, the company record, staff, four grades in four tanks, four pumps of
+// (and a second one, "FC  2 - B", on a computer of its own) with its settings files, the company record, staff, four grades in four tanks, four pumps of
 // one maker on one line (demopumps.h), the pay types, twenty shop items in two groups, account and
 // COD customers (testing/demo/demoaccounts.h) and empty shift tables.
 
@@ -31,6 +31,14 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
                       tables::password::HashCost cost = tables::password::HashCost::interactive(),
                       const DemoForecourt& forecourt = demoForecourt(),
                       const std::optional<DemoTagReader>& tags = std::nullopt);
+
+// Lays out the station's second forecourt till, kDemoSecondTill, in `root`, its own computer's C:
+// drive, as buildDemoStation lays out the main till: its own folders, settings and pumps. Its
+// permanent tables are the main till's, reached as drive `mainTillDrive`, which stands for the main
+// till's C: drive ($QEM_DRIVE_<letter>) here and in every program of the second till.
+void buildSecondTill(const std::filesystem::path& root, char mainTillDrive,
+                     const DemoForecourt& forecourt = demoForecourt(),
+                     const std::optional<DemoTagReader>& tags = std::nullopt);
 
 // The staff rows the builder writes: the owner (a cashier with every right) and attendants.
 const std::vector<DemoLogin>& demoLogins();

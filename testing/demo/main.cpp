@@ -2,6 +2,7 @@
 
 #include "testing/demo/demoaccounts.h"
 #include "testing/demo/demooptions.h"
+#include "testing/demo/demosettings.h"
 #include "testing/demo/demostation.h"
 
 #include <exception>
@@ -14,9 +15,24 @@
 
 namespace {
 
+void printSecondTill(const qem::testing::demo::DemoOptions& options, const std::filesystem::path& root)
+{
+    std::cout << "Second till " << qem::testing::demo::kDemoSecondTill << " in " << root.string()
+              << " (QEM_DRIVE_C=" << root.string() << ", QEM_DRIVE_" << *options.mainTillDrive
+              << "=<the main till's folder>) with " << options.maker << " pumps\n";
+    if (options.tagReader)
+        std::cout << "  the pumps read tags on the " << *options.tagReader << " reader\n";
+    if (options.firm)
+        std::cout << "  the till runs in the firm's mode\n";
+}
+
 void printStation(const qem::testing::demo::DemoOptions& options, const std::filesystem::path& root)
 {
     namespace demo = qem::testing::demo;
+    if (options.mainTillDrive) {
+        printSecondTill(options, root);
+        return;
+    }
     std::cout << "Demo station in " << root.string() << " (QEM_DRIVE_C=" << root.string() << ") with " << options.maker
               << " pumps\n";
     for (const auto& login : demo::demoLogins())
@@ -60,10 +76,16 @@ int main(int argc, char** argv)
         if (options.tagReader)
             tags = demo::demoTagReader(*options.tagReader);
         std::filesystem::create_directories(root);
-        demo::buildDemoStation(root, options.password.value_or(std::string(demo::kDemoPassword)),
-                               qem::tables::password::HashCost::interactive(), forecourt, tags);
-        if (options.firm)
-            demo::seedFirmMode();
+        if (options.mainTillDrive) {
+            demo::buildSecondTill(root, *options.mainTillDrive, forecourt, tags);
+            if (options.firm)
+                demo::switchToFirmMode();
+        } else {
+            demo::buildDemoStation(root, options.password.value_or(std::string(demo::kDemoPassword)),
+                                   qem::tables::password::HashCost::interactive(), forecourt, tags);
+            if (options.firm)
+                demo::seedFirmMode();
+        }
     } catch (const std::exception& failure) {
         std::cerr << "qem-demo-station: " << failure.what() << '\n';
         return 1;

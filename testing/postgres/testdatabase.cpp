@@ -38,8 +38,10 @@ std::string TestDatabase::connectionString() const {
     return text + "dbname=" + name_;
 }
 
+std::string TestDatabase::serverSection() const { return stationSettings(name_); }
+
 void TestDatabase::serveStation(const station::TempStation& station) const {
-    station.writeFile("C:\\Windows\\QemServer.Ini", stationSettings(name_));
+    station.writeFile("C:\\Windows\\QemServer.Ini", serverSection());
 }
 
 }  // namespace qem::testing::postgres

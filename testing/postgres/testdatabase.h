@@ -1,7 +1,7 @@
 #pragma once
 // A database of its own on the private test server, dropped again when the test ends. The server
 // is named by QEM_TEST_POSTGRES, a libpq connection string to its maintenance database, which
-// scripts/test-postgres.sh prints.
+// scripts/private-postgres.sh prints.
 
 #include "testing/station/tempstation.h"
 
@@ -22,6 +22,8 @@ public:
     const std::string& name() const { return name_; }
     // A libpq connection string to this database.
     std::string connectionString() const;
+    // The [Server] section of a QemServer.Ini that names this database (Host, Port, Database, User).
+    std::string serverSection() const;
     // Puts the station's tables on this database: its C:\Windows\QemServer.Ini names it.
     void serveStation(const station::TempStation& station) const;
 

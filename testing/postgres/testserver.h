@@ -1,6 +1,6 @@
 #pragma once
 // The private test server that $QEM_TEST_POSTGRES names (a libpq connection string to its
-// maintenance database, as scripts/test-postgres.sh prints it). No test reaches another server.
+// maintenance database, as scripts/private-postgres.sh prints it). No test reaches another server.
 
 #include <initializer_list>
 #include <map>

@@ -39,6 +39,18 @@ TEST(DemoOptionsTest, TakesOptionsAnywhereAmongTheOperands)
     }
 }
 
+TEST(DemoOptionsTest, ASecondTillNamesTheMainTillsDriveByItsLetter)
+{
+    for (const auto& [arguments, drive] : {std::pair{words({"--second-till", "F", "st"}), 'F'},
+                                           std::pair{words({"st", "--second-till", "g", "--firm"}), 'G'}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const DemoOptions options = parseDemoOptions(arguments);
+        EXPECT_EQ(options.mainTillDrive, drive);
+        EXPECT_EQ(options.folder, "st");
+    }
+    EXPECT_EQ(parseDemoOptions(words({"st"})).mainTillDrive, std::nullopt);
+}
+
 TEST(DemoOptionsTest, HelpIsAskedForAndNotLaidOutAsAFolder)
 {
     for (const auto& arguments : {words({"--help"}), words({"st", "-h"}), words({"--bogus", "--help"})}) {
@@ -51,7 +63,9 @@ TEST(DemoOptionsTest, HelpIsAskedForAndNotLaidOutAsAFolder)
 TEST(DemoOptionsTest, RefusesWhatItCannotRunWith)
 {
     for (const auto& arguments : {words({}), words({"--firm"}), words({"--bogus", "st"}), words({"st", "--pumps"}),
-                                  words({"a", "b", "c"}), words({"-x", "st"})}) {
+                                  words({"a", "b", "c"}), words({"-x", "st"}), words({"--second-till", "C", "st"}),
+                                  words({"--second-till", "c", "st"}), words({"--second-till", "FG", "st"}),
+                                  words({"--second-till", "1", "st"}), words({"--second-till", "F", "st", "pw"})}) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         EXPECT_THROW(parseDemoOptions(arguments), DemoUsageError);
     }

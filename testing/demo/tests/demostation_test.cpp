@@ -10,8 +10,10 @@
 #include "platform/ini/inifile.h"
 #include "tables/attendrights.h"
 #include "tables/catalogue.h"
+#include "tables/files.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demoaccounts.h"
+#include "testing/demo/tests/demostorage.h"
 #include "testing/station/tempstation.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +32,17 @@ constexpr std::string_view kPassword = "demo";
 // the time bound is on laying out the station.
 const auto kCheapHash = tables::password::HashCost::testingOnly();
 
-// One station for the whole suite: it is only read after it was built.
+// One station for each storage's whole suite: it is only read after it was built.
+template <class Storage>
 class DemoStation : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        if (!Storage::available())
+            return;
+        storage_ = std::make_unique<Storage>();
         station_ = std::make_unique<station::TempStation>();
+        storage_->serve(*station_, "C:\\Windows\\QemServer.Ini");
         const auto start = std::chrono::steady_clock::now();
         const auto startWork = threadProcessorTime();
         buildDemoStation(station_->root(), kPassword, kCheapHash);
@@ -49,22 +56,34 @@ protected:
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
     }
-    static void TearDownTestSuite() { station_.reset(); }
+    static void TearDownTestSuite()
+    {
+        station_.reset();
+        storage_.reset();
+    }
+    void SetUp() override
+    {
+        if (!station_)
+            GTEST_SKIP() << "no test server (scripts/private-postgres.sh)";
+    }
 
+    static inline std::unique_ptr<Storage> storage_;
     static inline std::unique_ptr<station::TempStation> station_;
     static inline std::chrono::steady_clock::duration buildTime_{};
     static inline std::chrono::nanoseconds buildWork_{};
 };
 
+TYPED_TEST_SUITE(DemoStation, DemoStorages, DemoStorageNames);
+
 // Under a second of work; the wall-clock bound is loose enough for a loaded machine yet still
 // catches a build that waits on the disk for every row.
-TEST_F(DemoStation, BuildsInUnderASecondOfWork)
+TYPED_TEST(DemoStation, BuildsInUnderASecondOfWork)
 {
-    EXPECT_LT(buildWork_, std::chrono::seconds(1));
-    EXPECT_LT(buildTime_, std::chrono::seconds(5));
+    EXPECT_LT(TestFixture::buildWork_, std::chrono::seconds(1));
+    EXPECT_LT(TestFixture::buildTime_, std::chrono::seconds(5));
 }
 
-TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
+TYPED_TEST(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
 {
     const ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     EXPECT_EQ(till.readString("Main", "TillNumber"), "FC  1 - A");
@@ -73,14 +92,14 @@ TEST_F(DemoStation, SettingsNameTheMainForecourtTillAndItsGilbarcoLoop)
     EXPECT_TRUE(till.readBool("Protocol", "AutoAuth"));
 
     const settings::ProtoIniFile interfaces;
-    EXPECT_EQ(ini::IniFile(settings::ProtoIni::path).path().parent_path(), station_->path("C:\\Windows"));
+    EXPECT_EQ(ini::IniFile(settings::ProtoIni::path).path().parent_path(), TestFixture::station_->path("C:\\Windows"));
     EXPECT_EQ(interfaces.read(settings::proto::Interface::PumpType(1)), "Gilbarco");
     EXPECT_EQ(interfaces.read(settings::proto::Interface::Port(1)), "COM 1");
     EXPECT_TRUE(interfaces.read(settings::proto::Interface::Enabled(1)));
     EXPECT_FALSE(interfaces.read(settings::proto::Interface::Enabled(2)));
 }
 
-TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
+TYPED_TEST(DemoStation, CashDropsCountInTheConfiguredDenominations)
 {
     const ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     EXPECT_EQ(till.readString("Drop", "Type1"), ".01");
@@ -89,7 +108,7 @@ TEST_F(DemoStation, CashDropsCountInTheConfiguredDenominations)
     EXPECT_FALSE(till.valueExists("Drop", "Type15"));
 }
 
-TEST_F(DemoStation, ItsShiftReportHoldsTheFuelShopAndMoneySections)
+TYPED_TEST(DemoStation, ItsShiftReportHoldsTheFuelShopAndMoneySections)
 {
     const ini::IniFile till("C:\\QemPos\\QemPos.Ini");
     for (const char* section :
@@ -101,7 +120,7 @@ TEST_F(DemoStation, ItsShiftReportHoldsTheFuelShopAndMoneySections)
 }
 
 // What the till's start-up check would find: every table there, with its field count.
-TEST_F(DemoStation, EveryTillTableExistsWithItsFieldCount)
+TYPED_TEST(DemoStation, EveryTillTableExistsWithItsFieldCount)
 {
     for (const auto& entry : tables::catalogue()) {
         if (entry.folder == tables::Folder::MivoBack)
@@ -113,7 +132,7 @@ TEST_F(DemoStation, EveryTillTableExistsWithItsFieldCount)
     }
 }
 
-TEST_F(DemoStation, ShiftTablesStartEmptyWithTheFixedPayTypes)
+TYPED_TEST(DemoStation, ShiftTablesStartEmptyWithTheFixedPayTypes)
 {
     for (const auto* table : {"SaleTemp", "SaleMast", "RepRec", "DropLog", "CashPay"}) {
         db::Table cursor("TempData", table);
@@ -129,7 +148,7 @@ TEST_F(DemoStation, ShiftTablesStartEmptyWithTheFixedPayTypes)
     EXPECT_EQ(payTypes.fieldByName(field::PayType::Description).asString(), "Cash");
 }
 
-TEST_F(DemoStation, CompanyRecordOpensTheFirstShiftOfTheFirstPeriod)
+TYPED_TEST(DemoStation, CompanyRecordOpensTheFirstShiftOfTheFirstPeriod)
 {
     namespace f = field::Company;
     db::Table company("PermData", "Company");
@@ -141,7 +160,7 @@ TEST_F(DemoStation, CompanyRecordOpensTheFirstShiftOfTheFirstPeriod)
     EXPECT_EQ(company.fieldByName(f::VAT).asInteger(), 15);
 }
 
-TEST_F(DemoStation, OwnerHoldsEveryRightAndAttendantsNoManagerMenu)
+TYPED_TEST(DemoStation, OwnerHoldsEveryRightAndAttendantsNoManagerMenu)
 {
     namespace f = field::Attend;
     db::Table attend("PermData", "Attend");
@@ -170,7 +189,7 @@ TEST_F(DemoStation, OwnerHoldsEveryRightAndAttendantsNoManagerMenu)
     EXPECT_TRUE(demoLogins().front().allRights);
 }
 
-TEST_F(DemoStation, PasswordsAreStoredAsHashesThatVerifyWithoutRegardToCase)
+TYPED_TEST(DemoStation, PasswordsAreStoredAsHashesThatVerifyWithoutRegardToCase)
 {
     db::Table attend("PermData", "Attend");
     attend.open();
@@ -186,7 +205,7 @@ TEST_F(DemoStation, PasswordsAreStoredAsHashesThatVerifyWithoutRegardToCase)
 }
 
 // Each hose of each pump leads through its tank to a priced, named grade.
-TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks)
+TYPED_TEST(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks)
 {
     namespace f = field::PumpConf;
     db::Table pumps("ConfigData", "PumpConf");
@@ -220,7 +239,7 @@ TEST_F(DemoStation, FourGilbarcoPumpsOnOneLoopReachPricedGradesThroughTheirTanks
     EXPECT_TRUE(pumps.fieldByName(f::PumpType).asString().empty());
 }
 
-TEST_F(DemoStation, TwentyShopItemsInTwoGroupsWithConsistentPrices)
+TYPED_TEST(DemoStation, TwentyShopItemsInTwoGroupsWithConsistentPrices)
 {
     namespace f = field::Stock;
     db::Table groups("PermData", "StoGrp");
@@ -265,8 +284,40 @@ TEST_F(DemoStationRebuild, ReplacesAnEarlierStationAndLeavesFoldersOutsideAlone)
     EXPECT_EQ(attend.recordCount(), static_cast<int>(demoLogins().size()));
 }
 
+// The rows live on the server alone: a station of its own that names the same database and
+// aliases, whose folders are made afresh as a till's start makes them, reads them.
+TEST(DemoStationOnServer, ItsRowsAreOnTheServer)
+{
+    if (!OnServer::available())
+        GTEST_SKIP() << "no test server (scripts/private-postgres.sh)";
+    const OnServer storage;
+    std::string aliases;
+    {
+        const station::TempStation built;
+        storage.serve(built, "C:\\Windows\\QemServer.Ini");
+        buildDemoStation(built.root(), kPassword, kCheapHash);
+        aliases = built.readFile("C:\\Windows\\QemAlias.Ini");
+    }
+    const station::TempStation reopened;
+    storage.serve(reopened, "C:\\Windows\\QemServer.Ini");
+    reopened.writeFile("C:\\Windows\\QemAlias.Ini", aliases);
+    tables::CreateTillDataFolders();
+    struct Stored {
+        const char* alias;
+        const char* table;
+        int rows;
+    };
+    for (const auto& [alias, table, rows] : {Stored{"PermData", "Attend", static_cast<int>(demoLogins().size())},
+                                             Stored{"PermData", "Stock", 20}, Stored{"PermData", "DebtMast", 4}}) {
+        SCOPED_TRACE(table);
+        db::Table cursor(alias, table);
+        cursor.open();
+        EXPECT_EQ(cursor.recordCount(), rows);
+    }
+}
+
 // Each account's vehicles and transactions name an account that exists, in the active period.
-TEST_F(DemoStation, AccountsWithVehiclesAndTransactionsOfTheActivePeriod)
+TYPED_TEST(DemoStation, AccountsWithVehiclesAndTransactionsOfTheActivePeriod)
 {
     namespace f = field::DebTrans;
     db::Table accounts("PermData", "DebtMast");

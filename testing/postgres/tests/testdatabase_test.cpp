@@ -18,7 +18,7 @@ bool reachable(const std::string& connection) {
 class TestDatabaseTest : public station::StationTest {
 protected:
     void SetUp() override {
-        if (!TestDatabase::serverConfigured()) GTEST_SKIP() << "no test server (scripts/test-postgres.sh)";
+        if (!TestDatabase::serverConfigured()) GTEST_SKIP() << "no test server (scripts/private-postgres.sh)";
     }
 };
 
