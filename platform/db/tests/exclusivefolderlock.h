@@ -6,21 +6,24 @@
 
 #include <memory>
 
-struct sqlite3;
-
 namespace qem::db::testing {
 
 class ExclusiveFolderLock {
 public:
     // Waits up to two seconds for the folder's other users; throws when the lock is not had.
     explicit ExclusiveFolderLock(const Database& folder);
+    ~ExclusiveFolderLock();
+    ExclusiveFolderLock(const ExclusiveFolderLock&) = delete;
+    ExclusiveFolderLock& operator=(const ExclusiveFolderLock&) = delete;
+
+    // The other program's session, as its backend keeps it; ending it lets the lock go.
+    class Session {
+    public:
+        virtual ~Session() = default;
+    };
 
 private:
-    // Closing the connection rolls back its open transaction, which lets the lock go.
-    struct Close {
-        void operator()(sqlite3* handle) const;
-    };
-    std::unique_ptr<sqlite3, Close> handle_;
+    std::unique_ptr<Session> session_;
 };
 
 }  // namespace qem::db::testing

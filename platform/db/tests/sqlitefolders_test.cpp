@@ -66,8 +66,8 @@ TEST_P(SQLiteFolders, OnlyTheDatabaseAndItsJournalAreEngineFiles) {
         {"tables.sqlite", true},   {"tables.sqlite-journal", true}, {"Sale.Log", false},
         {"PayType.db", false},     {"tables.sqlite.bak", false},
     };
-    const auto folder = station.root() / "QemPos" / "TempData";
-    for (const auto& [name, engine] : cases) EXPECT_EQ(DataFolders::isEngineFile(folder / name), engine) << name;
+    const auto tempData = folder("TempData").folder();
+    for (const auto& [name, engine] : cases) EXPECT_EQ(DataFolders::isEngineFile(tempData / name), engine) << name;
 }
 
 TEST_P(SQLiteFolders, AFolderHeldExclusivelyRefusesReadsAndWritesUntilItIsLetGo) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,8 +16,12 @@ namespace qem::testing::demo::testing {
 
 struct InFolders {
     static bool available() { return true; }
-    // Writes nothing: a station without QemServer.Ini keeps its tables in its folders.
-    void serve(const station::TempStation&, std::string_view /*settingsFile*/, std::string_view /*computer*/ = {}) const {}
+    // A station without QemServer.Ini keeps its tables in its folders (the suite's server pass
+    // writes one).
+    void serve(const station::TempStation& station, std::string_view settingsFile, std::string_view /*computer*/ = {}) const
+    {
+        std::filesystem::remove(station.path(settingsFile));
+    }
 };
 
 struct OnServer {

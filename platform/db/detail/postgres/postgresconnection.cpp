@@ -8,6 +8,7 @@
 #include "platform/db/detail/postgres/writtenschema.h"
 #include "platform/db/errors.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -34,7 +35,8 @@ bool allowedInQuery(std::string_view sql) {
     return false;
 }
 
-std::string lockTimeout(int milliseconds) { return "lock_timeout = " + std::to_string(milliseconds); }
+// A bound of 0 means no waiting at all; the server's 0 would mean waiting for ever.
+std::string lockTimeout(int milliseconds) { return "lock_timeout = " + std::to_string(std::max(milliseconds, 1)); }
 
 // Takes the (quoted) schema's write lock for the rest of the transaction, waiting at most the
 // busy bound (the session's lock_timeout, kept equal to it).
