@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite and runs every test.
 # Tests build unoptimised and without debug information: that halves the build time.
-# Each source compiles alone (no unity batches), so a source that does not include what it uses
-# fails here; the shared precompiled headers keep that affordable.
+# Each source compiles alone (no unity batches; QEM_UNITY_BUILD=ON batches them), so a source that
+# does not include what it uses fails here; the shared precompiled headers keep that affordable.
 # Warnings stop the build only when asked (QEM_WERROR=ON, as CI asks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ export CCACHE_INODECACHE="${CCACHE_INODECACHE:-true}"
 export CCACHE_DEPEND="${CCACHE_DEPEND:-true}"
 bash scripts/install-deps.sh
 build=${QEM_BUILD_DIR:-build/test}
-bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_UNITY_BUILD=OFF \
+bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DQEM_UNITY_BUILD="${QEM_UNITY_BUILD:-OFF}" \
   -DQEM_WERROR="${QEM_WERROR:-OFF}"
 cmake --build "$build" --parallel "$(nproc)"
 # The tests that need a database server get a private one of their own, gone when the tests end.
