@@ -18,6 +18,7 @@ constexpr const char* ServerVariable = "QEM_TEST_POSTGRES";
 
 using db::detail::postgres::ConnectionHandle;
 using db::detail::postgres::ResultHandle;
+using db::detail::postgres::succeeded;
 
 struct OptionsFreer {
     void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
@@ -35,7 +36,7 @@ void onServer(const std::string& sql) {
     if (PQstatus(connection.get()) != CONNECTION_OK)
         throw std::runtime_error("The test server cannot be reached: " + std::string(PQerrorMessage(connection.get())));
     ResultHandle result(PQexec(connection.get(), sql.c_str()));
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+    if (!succeeded(result.get()))
         throw std::runtime_error(sql + ": " + PQresultErrorMessage(result.get()));
 }
 
@@ -85,6 +86,15 @@ TestDatabase::~TestDatabase() {
         // The private server goes with the run; a database left behind goes with it.
     }
 }
+
+void TestDatabase::cutOff() const {
+    onServer("ALTER DATABASE " + name_ + " ALLOW_CONNECTIONS false");
+    // Each session has ended when this returns, so the next call of the test meets a closed connection.
+    onServer("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" + name_ +
+             "' AND pid <> pg_backend_pid()");
+}
+
+void TestDatabase::restore() const { onServer("ALTER DATABASE " + name_ + " ALLOW_CONNECTIONS true"); }
 
 std::string TestDatabase::connectionString() const {
     std::string text;

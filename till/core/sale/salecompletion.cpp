@@ -1,5 +1,6 @@
 #include "till/core/sale/salecompletion.h"
 
+#include "platform/db/errors.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
@@ -106,7 +107,7 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<text::Curren
     } catch (const std::exception& failure) {
         sale_.ReceiptData = before;
         sale_.receiptTexts = textsBefore;
-        refuse(failure.what());
+        refuse(failure);
         return std::nullopt;
     }
 }
@@ -291,9 +292,10 @@ void SaleCompletion::clearAfterReceipt()
     sale_.receiptTexts = {};
 }
 
-void SaleCompletion::refuse(const std::string& reason)
+void SaleCompletion::refuse(const std::exception& failure)
 {
     auto& env = sale_.environment();
+    const std::string reason = failure.what();
     try {
         env.errorLog.WriteErrorLog("Sale not completed: " + reason);
     } catch (const std::exception&) {
@@ -303,6 +305,15 @@ void SaleCompletion::refuse(const std::string& reason)
         sale_.CalCulateSales();
     } catch (const std::exception&) {
         // The totals on screen stay as they were.
+    }
+    if (dynamic_cast<const db::ServerUnreachable*>(&failure)) {
+        // The details are in the log; a commit whose answer was lost may have landed, and then
+        // the sale is no longer open once the server is back.
+        env.prompter.error(std::string(db::kServerUnreachableText) +
+                           ": the sale was not completed.\n\r"
+                           "Complete it again once the server is back; a sale that no longer shows as open "
+                           "was saved before the server went.");
+        return;
     }
     env.prompter.error("The sale could not be completed and nothing of it was recorded.\n\r"
                        "The sale is still open: please try again or call your supervisor.\n\r" +

@@ -9,6 +9,7 @@
 #include "till/core/sale/opensale.h"
 #include "till/core/sale/salebooking.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,8 @@ private:
     void WriteSaleMast(CompletedSale& done);
     void writeSaleMastLine(db::Table& saleMast, const SaleTempLine& line, CompletedSale& done);
     void clearAfterReceipt();
-    void refuse(const std::string& reason);
+    // Tells the cashier and the error log why the sale was not completed.
+    void refuse(const std::exception& failure);
 
     OpenSale& sale_;
 };

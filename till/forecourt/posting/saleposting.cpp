@@ -1,6 +1,7 @@
 #include "till/forecourt/posting/saleposting.h"
 
 #include "domain/pumpfile/pumpfile.h"
+#include "platform/db/errors.h"
 #include "platform/db/transaction.h"
 #include "platform/db/value.h"
 #include "platform/text/dateformat.h"
@@ -25,6 +26,9 @@ constexpr auto StepPause = 20ms;
 constexpr auto CompletionPause = 30ms;
 // Failed checks after which a pending delivery is shown as held up.
 constexpr int FailedChecksShown = 10;
+// The tile of a pump whose posting waits for the server.
+const std::string ServerGoneText =
+    std::string(qem::db::kServerUnreachableText) + ": the sale is kept and booked once it is back";
 
 // A failure of one part of a step, with the line that names it.
 class StepFault : public std::runtime_error {
@@ -197,6 +201,7 @@ pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
     const bool autoSale = env_.AutoSaleMode();
 
     bool booked = false;
+    posting_[pump].serverGone = false;
     for (int step = FirstPostingStep; step <= LastPostingStep; ++step) {
         if (state.SaleStepDone[step])
             continue;
@@ -229,7 +234,7 @@ pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
     if (env_.DebugWayneDirectSale)
         env_.screen.LogPumpMessage(pump, "Sale Verify Failed");
     ++state.PumpSaleFailCount;
-    if (state.PumpSaleFailCount > FailedChecksShown) {
+    if (state.PumpSaleFailCount > FailedChecksShown && !posting_[pump].serverGone) {
         int lastUndone = LastPostingStep;
         while (state.SaleStepDone[lastUndone])
             --lastUndone;
@@ -281,6 +286,10 @@ bool SalePosting::runStep(int step, bool autoSale)
                                                      : std::string(info.failureLine) + saleFields());
         for (const auto name : info.saleLogNames)
             logSaleOnce(pump, name, sale.Money.toDouble(), sale.Litres, sale.PPL.toDouble());
+        if (dynamic_cast<const qem::db::ServerUnreachable*>(&failure)) {
+            posting_[pump].serverGone = true;
+            showStuck(pump, ServerGoneText);
+        }
         markStep(step, false, std::nullopt);
         return false;
     }
@@ -376,17 +385,25 @@ void SalePosting::markStep(int step, bool done, const std::optional<HoseTotalise
 
 void SalePosting::reportUndone(int step, bool autoSale)
 {
-    auto& posting = posting_[loaded_.sale.Pump];
     const std::string name(postingStep(step, autoSale).name);
-    if (posting.stuckOn == name)
-        return;
-    posting.stuckOn = name;
+    const std::string text = "Error Updating " + name + " ";
     const auto& sale = loaded_.sale;
+    if (posting_[sale.Pump].stuckOn == text)
+        return;
     logErrorOnce(sale.Pump, "Error Updating " + name + "  Sale kept pending  Pump Nu : " + saleFields());
     if (env_.DebugSaleInfo)
         env_.saleLog.WriteSaleLog(sale.Pump, "Error Updating Sale files ", sale.Money.toDouble(), sale.Litres,
                                   sale.PPL.toDouble());
-    env_.screen.ShowPostingError(sale.Pump, "Error Updating " + name + " ");
+    showStuck(sale.Pump, text);
+}
+
+void SalePosting::showStuck(int pump, const std::string& text)
+{
+    auto& posting = posting_[pump];
+    if (posting.stuckOn == text)
+        return;
+    posting.stuckOn = text;
+    env_.screen.ShowPostingError(pump, text);
 }
 
 void SalePosting::ResetPumpAfterSale(int pump, const std::string&) { resetPump(pump); }

@@ -64,27 +64,72 @@ bool changesStructure(std::string_view sql) {
 }
 
 constexpr std::string_view kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+constexpr std::string_view kBeginSnapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ";
 
 }  // namespace
 
 PostgresConnection::PostgresConnection(const std::string& conninfo, const SchemaNames& names)
     : conn_(PQconnectdb(conninfo.c_str())), names_(names) {
     if (!conn_) throw DbError("Cannot connect to the table server: out of memory");
-    if (PQstatus(conn_.get()) != CONNECTION_OK)
-        throw DbError("Cannot connect to the table server: " + std::string(PQerrorMessage(conn_.get())));
+    if (lost()) throwUnreachable(PQerrorMessage(conn_.get()));
     PQsetNoticeProcessor(conn_.get(), ignoreNotice, nullptr);
-    command("SET " + lockTimeout(static_cast<int>(busyTimeout().count())));
+    startSession();
 }
 
 PostgresConnection::~PostgresConnection() { statements_.clear(); }
 
+void PostgresConnection::startSession() { command("SET " + lockTimeout(static_cast<int>(busyTimeout().count()))); }
+
+PGconn* PostgresConnection::live() {
+    if (workOpen() || keepSession_) return intact();
+    if (lost() || closedWhileIdle()) reconnect();
+    return conn_.get();
+}
+
+bool PostgresConnection::closedWhileIdle() {
+    // The server's last words (an error) come first, the closed socket with the next read.
+    for (int read = 0; read < 2 && !lost(); ++read)
+        if (PQconsumeInput(conn_.get()) == 0) break;
+    return lost();
+}
+
+PGconn* PostgresConnection::intact() const {
+    if (lost()) throwWorkLost();
+    return conn_.get();
+}
+
+void PostgresConnection::reconnect() {
+    ++session_;
+    statements_.clear();
+    schemas_.clear();
+    savepointTransaction_ = 0;
+    snapshot_ = false;
+    PQreset(conn_.get());
+    if (lost()) throwUnreachable(PQerrorMessage(conn_.get()));
+    startSession();
+}
+
+std::uint64_t PostgresConnection::session() {
+    live();
+    return session_;
+}
+
+void PostgresConnection::deallocate(const std::string& name, std::uint64_t session) noexcept {
+    if (session != session_ || lost()) return;  // it went with its session
+    // A statement may go while the cache is being changed: connecting anew would change it too.
+    keepSession_ = true;
+    tryExecute("DEALLOCATE " + name);
+    keepSession_ = false;
+}
+
 void PostgresConnection::command(const std::string& sql) {
-    ResultHandle result(PQexec(conn_.get(), sql.c_str()));
-    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
+    PGconn* conn = intact();
+    ResultHandle result(PQexec(conn, sql.c_str()));
+    if (!succeeded(result.get())) throwError(conn, result.get(), "SQL");
 }
 
 std::vector<ResultHandle> PostgresConnection::pipeline(std::initializer_list<const Request*> requests) {
-    PGconn* conn = conn_.get();
+    PGconn* conn = live();
     if (PQenterPipelineMode(conn) != 1) throwError(conn, nullptr, "The table server");
     std::size_t sent = 0;
     for (const Request* request : requests) {
@@ -119,6 +164,7 @@ ResultHandle PostgresConnection::outcome(std::vector<ResultHandle>& results, std
 }
 
 ResultHandle PostgresConnection::attempt(const Request& request) {
+    live();
     if (!inTransaction()) {
         std::vector<ResultHandle> results = pipeline({&request});
         if (succeeded(results[0].get())) noteChanges(results[0].get());
@@ -131,13 +177,14 @@ ResultHandle PostgresConnection::attempt(const Request& request) {
         noteChanges(results[1].get());
         return std::move(results[1]);
     }
-    if (succeeded(results[0].get())) {
+    if (succeeded(results[0].get()) && !lost()) {
         const ResultHandle undone(PQexec(conn_.get(), kStatementUndoSql.c_str()));
     }
     return outcome(results, 1);
 }
 
 ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const Request& request) {
+    live();
     if (inTransaction()) return attempt(request);
     static const Request begin = sqlRequest(std::string(kBegin));
     static const Request commit = sqlRequest("COMMIT");
@@ -152,13 +199,13 @@ ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const R
 }
 
 ResultHandle PostgresConnection::attemptText(const std::string& sql, const std::optional<std::string>& schema) {
+    PGconn* conn = live();
     const bool guarded = inTransaction();
     const bool locked = !guarded && schema;
     // The statements around it end the text after a newline, so that a closing comment ends too.
     std::string text = sql;
     if (guarded) text = kStatementSavepointSql + ";\n" + sql + "\n;" + kStatementReleaseSql;
     if (locked) text = std::string(kBegin) + "; " + takeWriteLock(*schema) + ";\n" + sql + "\n;COMMIT";
-    PGconn* conn = conn_.get();
     std::vector<ResultHandle> results;
     if (PQsendQuery(conn, text.c_str()) == 1)
         while (PGresult* result = PQgetResult(conn)) results.emplace_back(result);
@@ -167,7 +214,7 @@ ResultHandle PostgresConnection::attemptText(const std::string& sql, const std::
     ResultHandle result = outcome(results, results.size() - (guarded || locked ? 2 : 1));
     if (succeeded(result.get())) {
         noteChanges(result.get());
-    } else if (guarded) {
+    } else if (guarded && !lost()) {
         const ResultHandle undone(PQexec(conn, kStatementUndoSql.c_str()));
     } else if (locked) {
         abandonTransaction();
@@ -258,8 +305,9 @@ bool PostgresConnection::tryExecute(std::string_view sql) noexcept {
 }
 
 std::int64_t PostgresConnection::lastInsertedRow() const {
-    const ResultHandle result(PQexec(conn_.get(), "SELECT lastval()"));
-    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "The last inserted row");
+    PGconn* conn = intact();
+    const ResultHandle result(PQexec(conn, "SELECT lastval()"));
+    if (!succeeded(result.get())) throwError(conn, result.get(), "The last inserted row");
     return std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
 }
 
@@ -268,21 +316,40 @@ bool PostgresConnection::inTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
-void PostgresConnection::begin() { command(std::string(kBegin)); }
+void PostgresConnection::begin() { beginWith(kBegin); }
+
+void PostgresConnection::beginSnapshot() {
+    beginWith(kBeginSnapshot);
+    snapshot_ = true;
+}
+
+void PostgresConnection::beginWith(std::string_view sql) {
+    live();
+    command(std::string(sql));
+}
 
 void PostgresConnection::commit() {
     savepointTransaction_ = 0;
-    command("COMMIT");
+    snapshot_ = false;
+    PGconn* conn = intact();
+    const ResultHandle result(PQexec(conn, "COMMIT"));
+    if (succeeded(result.get())) return;
+    if (connectionLost(conn, result.get())) throwCommitUnknown(conn, result.get());
+    throwError(conn, result.get(), "SQL");
 }
 
+// A lost connection has nothing to roll back: the server rolled the transaction back as it went.
 void PostgresConnection::abandonTransaction() noexcept {
     savepointTransaction_ = 0;
+    snapshot_ = false;
+    if (lost()) return;
     const ResultHandle ignored(PQexec(conn_.get(), "ROLLBACK"));
 }
 
 void PostgresConnection::rollback() {
     savepointTransaction_ = 0;
-    command("ROLLBACK");
+    snapshot_ = false;
+    if (!lost()) command("ROLLBACK");
 }
 
 void PostgresConnection::savepoint(const std::string& name) {
@@ -307,7 +374,7 @@ bool PostgresConnection::undoSavepoint(const std::string& name) noexcept {
             rollback();
         } else {
             if (savepointTransaction_ > 0) --savepointTransaction_;
-            command("ROLLBACK TO " + name + "; RELEASE " + name);
+            if (!lost()) command("ROLLBACK TO " + name + "; RELEASE " + name);
         }
         return true;
     } catch (...) {
