@@ -84,6 +84,13 @@ public:
     using DbError::DbError;
 };
 
+// The server went while a commit was under way and its answer was lost: the work may have been
+// saved or not, which only the tables tell once the server is back.
+class CommitOutcomeUnknown : public ServerUnreachable {
+public:
+    using ServerUnreachable::ServerUnreachable;
+};
+
 // How every message about a ServerUnreachable begins, the engine's own and those the programs show.
 inline constexpr std::string_view kServerUnreachableText = "The station's database server cannot be reached";
 

@@ -78,6 +78,10 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<text::Curren
     progress.advance(40);
     PrintReceipt& receipt = sale_.ReceiptData;
     try {
+        if (SaleTempTable().empty()) {
+            nothingToComplete();
+            return std::nullopt;
+        }
         nextInvoiceNumber(receipt.Invoice);
         const auto now = env.clock.now();
         receipt.SaleDate = text::dateToStr(now);
@@ -290,6 +294,14 @@ void SaleCompletion::clearAfterReceipt()
                        &r.InvPayMethod})
         text->clear();
     sale_.receiptTexts = {};
+}
+
+void SaleCompletion::nothingToComplete()
+{
+    sale_.finishCompletedSale();
+    sale_.environment().prompter.information(
+        "There is nothing to complete: the open sale has no lines.\n\r"
+        "A sale that the server saved just before it went is not completed again.");
 }
 
 void SaleCompletion::refuse(const std::exception& failure)

@@ -41,7 +41,7 @@ void throwWorkLost() {
 }
 
 void throwCommitUnknown(PGconn* conn, const PGresult* result) {
-    throw ServerUnreachable(std::string(kServerUnreachableText) +
+    throw CommitOutcomeUnknown(std::string(kServerUnreachableText) +
                             "; whether the last work was saved is known only once it is back (" +
                             std::string(messageOf(conn, result)) + ")");
 }

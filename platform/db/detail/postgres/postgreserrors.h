@@ -19,7 +19,7 @@ bool connectionLost(PGconn* conn, const PGresult* result);
 [[noreturn]] void throwUnreachable(std::string_view reason);
 // ServerUnreachable for a transaction that the lost connection took with it: nothing of it is saved.
 [[noreturn]] void throwWorkLost();
-// ServerUnreachable for a commit whose answer was lost: the server may or may not have saved it.
+// CommitOutcomeUnknown: the commit's answer was lost, and the server may or may not have saved it.
 [[noreturn]] void throwCommitUnknown(PGconn* conn, const PGresult* result);
 
 }  // namespace qem::db::detail::postgres
