@@ -82,7 +82,6 @@ bool MainScreenCore::openCompany()
         company.close();
         return true;
     } catch (const db::DbError& error) {
-        toldServerGone(error);
         try {
             services_.appErrorLog.WriteAppErrorLog(error, "MainScreen.FormCreate,tabCompany");
         } catch (const log::LogError&) {
