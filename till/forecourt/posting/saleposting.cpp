@@ -207,6 +207,9 @@ pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
             continue;
         co_await env_.pacer.pause(StepPause);
         booked = runStep(step, autoSale) || booked;
+        // The steps left would each wait for the server in vain: the next poll tries them.
+        if (posting_[pump].serverGone)
+            break;
     }
     const bool allDone = allStepsDone(state);
     // Only a check that booked something sounds and prints, so that a delivery tried again at

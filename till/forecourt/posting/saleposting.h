@@ -8,7 +8,8 @@
 // restart anywhere else resumes at the first step not done. A step that keeps failing is tried
 // again at every poll: the delivery stays pending, its failure is written to the logs once, and
 // after the eleventh failed check the pump's tile shows which table holds it up. A step that fails
-// because the station's database server cannot be reached shows that on the tile at once.
+// because the station's database server cannot be reached shows that on the tile at once, and
+// the steps after it wait for the next poll.
 
 #include "domain/pumpfile/pumpfilestate.h"
 #include "platform/clock/clock.h"

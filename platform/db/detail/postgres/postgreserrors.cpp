@@ -14,12 +14,15 @@ std::string_view stateOf(const PGresult* result) {
     return result ? orEmpty(PQresultErrorField(result, PG_DIAG_SQLSTATE)) : std::string_view();
 }
 
-// The failure's own message without its trailing line breaks.
-std::string_view messageOf(PGconn* conn, const PGresult* result) {
-    std::string_view text = result ? orEmpty(PQresultErrorMessage(result)) : std::string_view();
-    if (text.empty()) text = orEmpty(PQerrorMessage(conn));
+std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
     return text;
+}
+
+// The failure's own message without its trailing line breaks.
+std::string_view messageOf(PGconn* conn, const PGresult* result) {
+    const std::string_view text = result ? orEmpty(PQresultErrorMessage(result)) : std::string_view();
+    return trimmed(text.empty() ? orEmpty(PQerrorMessage(conn)) : text);
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ bool connectionLost(PGconn* conn, const PGresult* result) {
 
 void throwUnreachable(std::string_view reason) {
     throw ServerUnreachable(std::string(kServerUnreachableText) + "; try again when it is back (" +
-                            std::string(reason) + ")");
+                            std::string(trimmed(reason)) + ")");
 }
 
 void throwWorkLost() {

@@ -40,6 +40,7 @@ TEST_P(ServerLostPosting, BetweenStepsKeepsTheSaleAndTheNextPollBooksTheRestOnce
     };
     ASSERT_TRUE(poll(1));
     clock.onPause = nullptr;
+    EXPECT_EQ(clock.pauses, 3) << "the steps after the lost one wait for the next poll";
     EXPECT_TRUE(pumps[1].SaleStepDone[3]);
     EXPECT_FALSE(pumps[1].SaleStepDone[4]);
     ASSERT_EQ(screen.tileErrors.size(), 1u);
