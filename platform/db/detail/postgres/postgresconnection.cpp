@@ -63,13 +63,18 @@ bool changesStructure(std::string_view sql) {
     return word == "CREATE" || word == "DROP" || word == "ALTER";
 }
 
+// How long a server that cannot be reached may hold the program up: a connect gives up after
+// 5 s, a request the network does not carry after 10 s, instead of the network's minutes. A
+// station's own settings come after them and win.
+constexpr std::string_view kTimeouts = "connect_timeout=5 tcp_user_timeout=10000 ";
+
 constexpr std::string_view kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
 constexpr std::string_view kBeginSnapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ";
 
 }  // namespace
 
 PostgresConnection::PostgresConnection(const std::string& conninfo, const SchemaNames& names)
-    : conn_(PQconnectdb(conninfo.c_str())), names_(names) {
+    : conn_(PQconnectdb((std::string(kTimeouts) + conninfo).c_str())), names_(names) {
     if (!conn_) throw DbError("Cannot connect to the table server: out of memory");
     if (lost()) throwUnreachable(PQerrorMessage(conn_.get()));
     PQsetNoticeProcessor(conn_.get(), ignoreNotice, nullptr);
