@@ -36,6 +36,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Inside a catch block: the failure goes on as a StepFault with the line that names it, except a
+// lost server, which goes on as itself so that the posting waits for it.
+[[noreturn]] void throwFault(std::string line)
+{
+    try {
+        throw;
+    } catch (const qem::db::ServerUnreachable&) {
+        throw;
+    } catch (...) {
+        throw StepFault(std::move(line));
+    }
+}
+
 template <typename Work>
 void orFault(std::string_view line, Work work)
 {
@@ -44,7 +57,7 @@ void orFault(std::string_view line, Work work)
     } catch (const NotBooked&) {
         throw;
     } catch (const std::exception&) {
-        throw StepFault(std::string(line));
+        throwFault(std::string(line));
     }
 }
 
@@ -348,7 +361,7 @@ void SalePosting::bookAutoSale()
     try {
         invoiceAdvance_ = env_.accountSales->PostDebtorAutoSale(sale.Pump, sale);
     } catch (const std::exception& failure) {
-        throw StepFault(accountFailureLine() + " - " + failure.what());
+        throwFault(accountFailureLine() + " - " + failure.what());
     }
 }
 
@@ -361,7 +374,7 @@ void SalePosting::commitStep(qem::db::Transaction& transaction)
     try {
         domain::documents::commitWithCounters(transaction, {*invoiceAdvance_});
     } catch (const std::exception& failure) {
-        throw StepFault(accountFailureLine() + " - " + failure.what());
+        throwFault(accountFailureLine() + " - " + failure.what());
     }
 }
 
