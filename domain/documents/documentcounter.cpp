@@ -1,5 +1,6 @@
 #include "domain/documents/documentcounter.h"
 
+#include "platform/db/errors.h"
 
 #include <charconv>
 #include <optional>
@@ -51,6 +52,8 @@ void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdva
         for (const Saved& counter : saved)
             file.write(counter.key, counter.next);
         work.commit();
+    } catch (const db::CommitOutcomeUnknown&) {
+        throw;
     } catch (...) {
         putBack();
         throw;

@@ -43,6 +43,8 @@ struct CounterAdvance {
 
 // Checks every counter, writes each one's next number, then commits `work`; when the commit
 // fails, every counter is put back as it was (absent when it was absent) and the failure thrown on.
+// A commit whose outcome is unknown (db::CommitOutcomeUnknown) keeps the numbers taken: if it
+// landed, giving them again would number two documents alike; if not, they are only skipped.
 void commitWithCounters(db::Transaction& work, std::initializer_list<CounterAdvance> counters);
 
 }  // namespace qem::domain::documents

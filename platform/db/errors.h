@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qem::db {
 
@@ -74,6 +75,24 @@ class WrongPlace : public DbError {
 public:
     using DbError::DbError;
 };
+
+// The station's database server cannot be reached: the connection was lost or cannot be made.
+// A transaction that was open then is gone (the server rolled it back, or, when the answer to its
+// commit was lost, it may have landed); the next call outside a transaction connects anew.
+class ServerUnreachable : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The server went while a commit was under way and its answer was lost: the work may have been
+// saved or not, which only the tables tell once the server is back.
+class CommitOutcomeUnknown : public ServerUnreachable {
+public:
+    using ServerUnreachable::ServerUnreachable;
+};
+
+// How every message about a ServerUnreachable begins, the engine's own and those the programs show.
+inline constexpr std::string_view kServerUnreachableText = "The station's database server cannot be reached";
 
 // A value that does not fit its field: text that is not a number, a date that does not parse.
 class ValueError : public DbError {

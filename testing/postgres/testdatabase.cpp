@@ -31,6 +31,15 @@ TestDatabase::~TestDatabase() {
     }
 }
 
+void TestDatabase::cutOff() const {
+    // Each session has ended when this returns, so the next call of the test meets a closed connection.
+    onServer({"ALTER DATABASE " + name_ + " ALLOW_CONNECTIONS false",
+              "SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" + name_ +
+                  "' AND pid <> pg_backend_pid()"});
+}
+
+void TestDatabase::restore() const { onServer({"ALTER DATABASE " + name_ + " ALLOW_CONNECTIONS true"}); }
+
 std::string TestDatabase::connectionString() const {
     std::string text;
     for (const auto& [keyword, value] : serverSettings())

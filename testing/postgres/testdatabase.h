@@ -27,6 +27,12 @@ public:
     // Puts the station's tables on this database: its C:\Windows\QemServer.Ini names it.
     void serveStation(const station::TempStation& station) const;
 
+    // The server goes away for this database as a lost network or a stopped server would take it:
+    // it takes no new connection and ends those it has. The shared server itself runs on.
+    void cutOff() const;
+    // The server takes connections to this database again.
+    void restore() const;
+
 private:
     std::string name_;
 };

@@ -58,6 +58,14 @@ void MainScreenCore::note(std::string_view line) const
     }
 }
 
+bool MainScreenCore::toldServerGone(const db::DbError& error) const
+{
+    if (!dynamic_cast<const db::ServerUnreachable*>(&error))
+        return false;
+    services_.prompter.error(error.what());
+    return true;
+}
+
 std::string MainScreenCore::stampedLine(std::string_view event) const
 {
     const auto now = services_.clock.now();
@@ -184,8 +192,9 @@ std::optional<int> MainScreenCore::readActivePeriod()
         const auto period = static_cast<int>(company.fieldByName(field::Company::Period).asInteger());
         company.close();
         return period;
-    } catch (const db::DbError&) {
-        services_.prompter.error("Unable to read active period number");
+    } catch (const db::DbError& error) {
+        if (!toldServerGone(error))
+            services_.prompter.error("Unable to read active period number");
         return std::nullopt;
     }
 }

@@ -4,6 +4,7 @@
 // leaves for the station's other programs. The window calls these from its handlers.
 
 #include "platform/clock/clock.h"
+#include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/log/apperrorlog.h"
 #include "platform/log/errorlog.h"
@@ -87,6 +88,8 @@ private:
     bool openSaleTemp();
     void startCompanionPrograms();
     void note(std::string_view line) const;
+    // Tells the cashier of a lost database server in its own words; false for any other failure.
+    bool toldServerGone(const db::DbError& error) const;
     std::string stampedLine(std::string_view event) const;
 
     core::settings::TillSettings& settings_;

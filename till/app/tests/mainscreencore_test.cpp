@@ -5,6 +5,7 @@
 #include "common/settings/mivosndini.h"
 #include "platform/clock/manualclock.h"
 #include "platform/db/database.h"
+#include "testing/postgres/demoonserver.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "till/app/tests/recorders.h"
 #include "till/app/tests/screenparts.h"
@@ -114,6 +115,22 @@ TEST_F(MainScreenLogic, MissingCompanyClosesTheTillAtOnce)
     EXPECT_TRUE(session.CloseAllowed);
     EXPECT_EQ(session.ActivePeriod, 0);
     EXPECT_NE(station.readFile("C:\\QemPos\\AppError.log").find("MainScreen.FormCreate,tabCompany"), std::string::npos);
+}
+
+// The station's database server cannot be reached when the till starts: the cashier is told so,
+// once, and the till closes.
+TEST_F(MainScreenLogic, ALostServerAtStartIsToldAndClosesTheTill)
+{
+    if (!qem::testing::postgres::TestDatabase::serverConfigured())
+        GTEST_SKIP() << "no test server (scripts/test-postgres.sh)";
+    const qem::testing::postgres::DemoOnServer served(station);
+    served.server().cutOff();
+    prompter.expectErrorStartingWith("The station's database server cannot be reached");
+
+    const CreationOutcome outcome = core().FormCreate();
+
+    EXPECT_TRUE(outcome.closeAtOnce);
+    EXPECT_TRUE(outcome.quitRequested);
 }
 
 TEST_F(MainScreenLogic, CaptionShowsVersionCompanyCashierShiftAndPriceChangeMarker)

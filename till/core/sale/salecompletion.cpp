@@ -1,5 +1,6 @@
 #include "till/core/sale/salecompletion.h"
 
+#include "platform/db/errors.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/transaction.h"
 #include "platform/text/convert.h"
@@ -77,6 +78,10 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<text::Curren
     progress.advance(40);
     PrintReceipt& receipt = sale_.ReceiptData;
     try {
+        if (SaleTempTable().empty()) {
+            nothingToComplete();
+            return std::nullopt;
+        }
         nextInvoiceNumber(receipt.Invoice);
         const auto now = env.clock.now();
         receipt.SaleDate = text::dateToStr(now);
@@ -106,7 +111,7 @@ std::optional<CompletedSale> SaleCompletion::complete(std::optional<text::Curren
     } catch (const std::exception& failure) {
         sale_.ReceiptData = before;
         sale_.receiptTexts = textsBefore;
-        refuse(failure.what());
+        refuse(failure);
         return std::nullopt;
     }
 }
@@ -291,9 +296,18 @@ void SaleCompletion::clearAfterReceipt()
     sale_.receiptTexts = {};
 }
 
-void SaleCompletion::refuse(const std::string& reason)
+void SaleCompletion::nothingToComplete()
+{
+    sale_.finishCompletedSale();
+    sale_.environment().prompter.information(
+        "There is nothing to complete: the open sale has no lines.\n\r"
+        "A sale that the server saved just before it went is not completed again.");
+}
+
+void SaleCompletion::refuse(const std::exception& failure)
 {
     auto& env = sale_.environment();
+    const std::string reason = failure.what();
     try {
         env.errorLog.WriteErrorLog("Sale not completed: " + reason);
     } catch (const std::exception&) {
@@ -303,6 +317,15 @@ void SaleCompletion::refuse(const std::string& reason)
         sale_.CalCulateSales();
     } catch (const std::exception&) {
         // The totals on screen stay as they were.
+    }
+    if (dynamic_cast<const db::ServerUnreachable*>(&failure)) {
+        // The details are in the log; a commit whose answer was lost may have landed, and then
+        // the sale is no longer open once the server is back.
+        env.prompter.error(std::string(db::kServerUnreachableText) +
+                           ": the sale was not completed.\n\r"
+                           "Complete it again once the server is back; a sale that no longer shows as open "
+                           "was saved before the server went.");
+        return;
     }
     env.prompter.error("The sale could not be completed and nothing of it was recorded.\n\r"
                        "The sale is still open: please try again or call your supervisor.\n\r" +

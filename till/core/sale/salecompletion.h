@@ -9,6 +9,7 @@
 #include "till/core/sale/opensale.h"
 #include "till/core/sale/salebooking.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,12 @@ private:
     void WriteSaleMast(CompletedSale& done);
     void writeSaleMastLine(db::Table& saleMast, const SaleTempLine& line, CompletedSale& done);
     void clearAfterReceipt();
-    void refuse(const std::string& reason);
+    // The lines leave the open sale only in the commit that books them, so an open sale without
+    // lines has nothing to book: it may be one whose completion landed although the server's
+    // answer was lost. The sale is closed and the cashier told.
+    void nothingToComplete();
+    // Tells the cashier and the error log why the sale was not completed.
+    void refuse(const std::exception& failure);
 
     OpenSale& sale_;
 };

@@ -1,6 +1,7 @@
 #include "till/forecourt/posting/saleposting.h"
 
 #include "domain/pumpfile/pumpfile.h"
+#include "platform/db/errors.h"
 #include "platform/db/transaction.h"
 #include "platform/db/value.h"
 #include "platform/text/dateformat.h"
@@ -25,12 +26,28 @@ constexpr auto StepPause = 20ms;
 constexpr auto CompletionPause = 30ms;
 // Failed checks after which a pending delivery is shown as held up.
 constexpr int FailedChecksShown = 10;
+// The tile of a pump whose posting waits for the server.
+const std::string ServerGoneText =
+    std::string(qem::db::kServerUnreachableText) + ": the sale is kept and booked once it is back";
 
 // A failure of one part of a step, with the line that names it.
 class StepFault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Inside a catch block: the failure goes on as a StepFault with the line that names it, except a
+// lost server, which goes on as itself so that the posting waits for it.
+[[noreturn]] void throwFault(std::string line)
+{
+    try {
+        throw;
+    } catch (const qem::db::ServerUnreachable&) {
+        throw;
+    } catch (...) {
+        throw StepFault(std::move(line));
+    }
+}
 
 template <typename Work>
 void orFault(std::string_view line, Work work)
@@ -40,7 +57,7 @@ void orFault(std::string_view line, Work work)
     } catch (const NotBooked&) {
         throw;
     } catch (const std::exception&) {
-        throw StepFault(std::string(line));
+        throwFault(std::string(line));
     }
 }
 
@@ -197,11 +214,15 @@ pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
     const bool autoSale = env_.AutoSaleMode();
 
     bool booked = false;
+    posting_[pump].serverGone = false;
     for (int step = FirstPostingStep; step <= LastPostingStep; ++step) {
         if (state.SaleStepDone[step])
             continue;
         co_await env_.pacer.pause(StepPause);
         booked = runStep(step, autoSale) || booked;
+        // The steps left would each wait for the server in vain: the next poll tries them.
+        if (posting_[pump].serverGone)
+            break;
     }
     const bool allDone = allStepsDone(state);
     // Only a check that booked something sounds and prints, so that a delivery tried again at
@@ -229,7 +250,7 @@ pacing::Task<> SalePosting::postLoadedSale(bool refreshStack)
     if (env_.DebugWayneDirectSale)
         env_.screen.LogPumpMessage(pump, "Sale Verify Failed");
     ++state.PumpSaleFailCount;
-    if (state.PumpSaleFailCount > FailedChecksShown) {
+    if (state.PumpSaleFailCount > FailedChecksShown && !posting_[pump].serverGone) {
         int lastUndone = LastPostingStep;
         while (state.SaleStepDone[lastUndone])
             --lastUndone;
@@ -281,6 +302,10 @@ bool SalePosting::runStep(int step, bool autoSale)
                                                      : std::string(info.failureLine) + saleFields());
         for (const auto name : info.saleLogNames)
             logSaleOnce(pump, name, sale.Money.toDouble(), sale.Litres, sale.PPL.toDouble());
+        if (dynamic_cast<const qem::db::ServerUnreachable*>(&failure)) {
+            posting_[pump].serverGone = true;
+            showStuck(pump, ServerGoneText);
+        }
         markStep(step, false, std::nullopt);
         return false;
     }
@@ -336,7 +361,7 @@ void SalePosting::bookAutoSale()
     try {
         invoiceAdvance_ = env_.accountSales->PostDebtorAutoSale(sale.Pump, sale);
     } catch (const std::exception& failure) {
-        throw StepFault(accountFailureLine() + " - " + failure.what());
+        throwFault(accountFailureLine() + " - " + failure.what());
     }
 }
 
@@ -349,7 +374,7 @@ void SalePosting::commitStep(qem::db::Transaction& transaction)
     try {
         domain::documents::commitWithCounters(transaction, {*invoiceAdvance_});
     } catch (const std::exception& failure) {
-        throw StepFault(accountFailureLine() + " - " + failure.what());
+        throwFault(accountFailureLine() + " - " + failure.what());
     }
 }
 
@@ -376,17 +401,25 @@ void SalePosting::markStep(int step, bool done, const std::optional<HoseTotalise
 
 void SalePosting::reportUndone(int step, bool autoSale)
 {
-    auto& posting = posting_[loaded_.sale.Pump];
     const std::string name(postingStep(step, autoSale).name);
-    if (posting.stuckOn == name)
-        return;
-    posting.stuckOn = name;
+    const std::string text = "Error Updating " + name + " ";
     const auto& sale = loaded_.sale;
+    if (posting_[sale.Pump].stuckOn == text)
+        return;
     logErrorOnce(sale.Pump, "Error Updating " + name + "  Sale kept pending  Pump Nu : " + saleFields());
     if (env_.DebugSaleInfo)
         env_.saleLog.WriteSaleLog(sale.Pump, "Error Updating Sale files ", sale.Money.toDouble(), sale.Litres,
                                   sale.PPL.toDouble());
-    env_.screen.ShowPostingError(sale.Pump, "Error Updating " + name + " ");
+    showStuck(sale.Pump, text);
+}
+
+void SalePosting::showStuck(int pump, const std::string& text)
+{
+    auto& posting = posting_[pump];
+    if (posting.stuckOn == text)
+        return;
+    posting.stuckOn = text;
+    env_.screen.ShowPostingError(pump, text);
 }
 
 void SalePosting::ResetPumpAfterSale(int pump, const std::string&) { resetPump(pump); }

@@ -7,7 +7,9 @@
 // the journal first, so a restart between a commit and its flag write books nothing twice, and a
 // restart anywhere else resumes at the first step not done. A step that keeps failing is tried
 // again at every poll: the delivery stays pending, its failure is written to the logs once, and
-// after the eleventh failed check the pump's tile shows which table holds it up.
+// after the eleventh failed check the pump's tile shows which table holds it up. A step that fails
+// because the station's database server cannot be reached shows that on the tile at once, and
+// the steps after it wait for the next poll.
 
 #include "domain/pumpfile/pumpfilestate.h"
 #include "platform/clock/clock.h"
@@ -80,7 +82,8 @@ private:
     };
     struct PumpPosting {
         std::set<std::string> logged;  // lines already written for the pending delivery
-        std::string stuckOn;           // the table a stuck posting names
+        std::string stuckOn;           // what the pump's tile shows of a stuck posting
+        bool serverGone = false;       // a step of the current check found the server gone
     };
 
     // Reads the delivery into loaded_ and shows it in CurrentPumpSale; `debtorKey`: the file's
@@ -98,6 +101,7 @@ private:
     std::string accountFailureLine() const;
     void markStep(int step, bool done, const std::optional<HoseTotalisers>& totalisers);
     void reportUndone(int step, bool autoSale);
+    void showStuck(int pump, const std::string& text);
     // Error.Log and Sale.Log lines, each written once while the pump's delivery is pending.
     void logErrorOnce(int pump, const std::string& line);
     void logSaleOnce(int pump, std::string_view comment, double amount, double litres, double ppl);

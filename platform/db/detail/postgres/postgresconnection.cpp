@@ -74,16 +74,27 @@ bool changesStructure(std::string_view sql) {
     return word == "CREATE" || word == "DROP" || word == "ALTER";
 }
 
+// How long a server that cannot be reached may hold the program up: a connect gives up after
+// 5 s, a request the network does not carry after 10 s, instead of the network's minutes. A
+// station's own settings come after them and win.
+constexpr std::string_view kTimeouts = "connect_timeout=5 tcp_user_timeout=10000 ";
+
 constexpr std::string_view kBegin = "BEGIN ISOLATION LEVEL READ COMMITTED";
+constexpr std::string_view kBeginSnapshot = "BEGIN ISOLATION LEVEL REPEATABLE READ";
 
 }  // namespace
 
 PostgresConnection::PostgresConnection(const std::string& conninfo, const SchemaNames& names)
-    : conn_(PQconnectdb(conninfo.c_str())), names_(names) {
+    : conn_(PQconnectdb((std::string(kTimeouts) + conninfo).c_str())), names_(names) {
     if (!conn_) throw DbError("Cannot connect to the table server: out of memory");
-    if (PQstatus(conn_.get()) != CONNECTION_OK)
-        throw DbError("Cannot connect to the table server: " + std::string(PQerrorMessage(conn_.get())));
+    if (lost()) throwUnreachable(PQerrorMessage(conn_.get()));
     PQsetNoticeProcessor(conn_.get(), ignoreNotice, nullptr);
+    startSession();
+}
+
+PostgresConnection::~PostgresConnection() { statements_.clear(); }
+
+void PostgresConnection::startSession() {
     const Request timeout = sqlRequest("SET " + lockTimeout(static_cast<int>(busyTimeout().count())));
     const auto prepared = [](const char* name, const std::string& sql) -> Request {
         return [name, &sql](PGconn* conn) { return PQsendPrepare(conn, name, sql.c_str(), 0, nullptr); };
@@ -95,15 +106,56 @@ PostgresConnection::PostgresConnection(const std::string& conninfo, const Schema
     if (!succeeded(failed.get())) throwError(conn_.get(), failed.get(), "Cannot set up the table server's session");
 }
 
-PostgresConnection::~PostgresConnection() { statements_.clear(); }
+PGconn* PostgresConnection::live() {
+    if (workOpen() || keepSession_) return intact();
+    if (lost() || closedWhileIdle()) reconnect();
+    return conn_.get();
+}
+
+bool PostgresConnection::closedWhileIdle() {
+    // The server's last words (an error) come first, the closed socket with the next read.
+    for (int read = 0; read < 2 && !lost(); ++read)
+        if (PQconsumeInput(conn_.get()) == 0) break;
+    return lost();
+}
+
+PGconn* PostgresConnection::intact() const {
+    if (lost()) throwWorkLost();
+    return conn_.get();
+}
+
+void PostgresConnection::reconnect() {
+    ++session_;
+    statements_.clear();
+    schemas_.clear();
+    savepointTransaction_ = 0;
+    snapshot_ = false;
+    PQreset(conn_.get());
+    if (lost()) throwUnreachable(PQerrorMessage(conn_.get()));
+    startSession();
+}
+
+std::uint64_t PostgresConnection::session() {
+    live();
+    return session_;
+}
+
+void PostgresConnection::deallocate(const std::string& name, std::uint64_t session) noexcept {
+    if (session != session_ || lost()) return;  // it went with its session
+    // A statement may go while the cache is being changed: connecting anew would change it too.
+    keepSession_ = true;
+    tryExecute("DEALLOCATE " + name);
+    keepSession_ = false;
+}
 
 void PostgresConnection::command(const std::string& sql) {
-    ResultHandle result(PQexec(conn_.get(), sql.c_str()));
-    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "SQL");
+    PGconn* conn = intact();
+    ResultHandle result(PQexec(conn, sql.c_str()));
+    if (!succeeded(result.get())) throwError(conn, result.get(), "SQL");
 }
 
 std::vector<ResultHandle> PostgresConnection::pipeline(std::initializer_list<const Request*> requests) {
-    PGconn* conn = conn_.get();
+    PGconn* conn = live();
     if (PQenterPipelineMode(conn) != 1) throwError(conn, nullptr, "The table server");
     std::size_t sent = 0;
     for (const Request* request : requests) {
@@ -138,6 +190,7 @@ ResultHandle PostgresConnection::outcome(std::vector<ResultHandle>& results, std
 }
 
 ResultHandle PostgresConnection::attempt(const Request& request) {
+    live();
     if (!inTransaction()) {
         std::vector<ResultHandle> results = pipeline({&request});
         if (succeeded(results[0].get())) noteChanges(results[0].get());
@@ -150,18 +203,20 @@ ResultHandle PostgresConnection::attempt(const Request& request) {
         noteChanges(results[1].get());
         return std::move(results[1]);
     }
-    if (succeeded(results[0].get())) {
+    if (succeeded(results[0].get()) && !lost()) {
         const ResultHandle undone(PQexec(conn_.get(), kStatementUndoSql.c_str()));
     }
     return outcome(results, 1);
 }
 
 ResultHandle PostgresConnection::attemptRead(const Request& request) {
+    live();
     std::vector<ResultHandle> results = pipeline({&request});
     return std::move(results[0]);
 }
 
 ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const Request& request) {
+    live();
     if (inTransaction()) return attempt(request);
     static const Request begin = sqlRequest(std::string(kBegin));
     static const Request commit = sqlRequest("COMMIT");
@@ -176,13 +231,13 @@ ResultHandle PostgresConnection::attemptWrite(const std::string& schema, const R
 }
 
 ResultHandle PostgresConnection::attemptText(const std::string& sql, const std::optional<std::string>& schema) {
+    PGconn* conn = live();
     const bool guarded = inTransaction();
     const bool locked = !guarded && schema;
     // The statements around it end the text after a newline, so that a closing comment ends too.
     std::string text = sql;
     if (guarded) text = kStatementSavepointSql + ";\n" + sql + "\n;" + kStatementReleaseSql;
     if (locked) text = std::string(kBegin) + "; " + takeWriteLock(*schema) + ";\n" + sql + "\n;COMMIT";
-    PGconn* conn = conn_.get();
     std::vector<ResultHandle> results;
     if (PQsendQuery(conn, text.c_str()) == 1)
         while (PGresult* result = PQgetResult(conn)) results.emplace_back(result);
@@ -191,7 +246,7 @@ ResultHandle PostgresConnection::attemptText(const std::string& sql, const std::
     ResultHandle result = outcome(results, results.size() - (guarded || locked ? 2 : 1));
     if (succeeded(result.get())) {
         noteChanges(result.get());
-    } else if (guarded) {
+    } else if (guarded && !lost()) {
         const ResultHandle undone(PQexec(conn, kStatementUndoSql.c_str()));
     } else if (locked) {
         abandonTransaction();
@@ -282,8 +337,9 @@ bool PostgresConnection::tryExecute(std::string_view sql) noexcept {
 }
 
 std::int64_t PostgresConnection::lastInsertedRow() const {
-    const ResultHandle result(PQexec(conn_.get(), "SELECT lastval()"));
-    if (!succeeded(result.get())) throwError(conn_.get(), result.get(), "The last inserted row");
+    PGconn* conn = intact();
+    const ResultHandle result(PQexec(conn, "SELECT lastval()"));
+    if (!succeeded(result.get())) throwError(conn, result.get(), "The last inserted row");
     return std::strtoll(PQgetvalue(result.get(), 0, 0), nullptr, 10);
 }
 
@@ -292,21 +348,40 @@ bool PostgresConnection::inTransaction() const {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }
 
-void PostgresConnection::begin() { command(std::string(kBegin)); }
+void PostgresConnection::begin() { beginWith(kBegin); }
+
+void PostgresConnection::beginSnapshot() {
+    beginWith(kBeginSnapshot);
+    snapshot_ = true;
+}
+
+void PostgresConnection::beginWith(std::string_view sql) {
+    live();
+    command(std::string(sql));
+}
 
 void PostgresConnection::commit() {
     savepointTransaction_ = 0;
-    command("COMMIT");
+    snapshot_ = false;
+    PGconn* conn = intact();
+    const ResultHandle result(PQexec(conn, "COMMIT"));
+    if (succeeded(result.get())) return;
+    if (connectionLost(conn, result.get())) throwCommitUnknown(conn, result.get());
+    throwError(conn, result.get(), "SQL");
 }
 
+// A lost connection has nothing to roll back: the server rolled the transaction back as it went.
 void PostgresConnection::abandonTransaction() noexcept {
     savepointTransaction_ = 0;
+    snapshot_ = false;
+    if (lost()) return;
     const ResultHandle ignored(PQexec(conn_.get(), "ROLLBACK"));
 }
 
 void PostgresConnection::rollback() {
     savepointTransaction_ = 0;
-    command("ROLLBACK");
+    snapshot_ = false;
+    if (!lost()) command("ROLLBACK");
 }
 
 void PostgresConnection::savepoint(const std::string& name) {
@@ -331,7 +406,7 @@ bool PostgresConnection::undoSavepoint(const std::string& name) noexcept {
             rollback();
         } else {
             if (savepointTransaction_ > 0) --savepointTransaction_;
-            command("ROLLBACK TO " + name + "; RELEASE " + name);
+            if (!lost()) command("ROLLBACK TO " + name + "; RELEASE " + name);
         }
         return true;
     } catch (...) {

@@ -2,6 +2,11 @@
 // The process's one connection to the station's database. Each data folder is a schema of that
 // database, so one server transaction spans folders. Inside a transaction every statement runs
 // under a savepoint of its own, so that a failed one leaves the transaction usable.
+//
+// A lost connection is made anew on the next use outside a transaction, as a new session: the
+// statements prepared and the schemas known in the old one are forgotten. A transaction that was
+// open when it broke is gone with it, and every call inside it fails (ServerUnreachable) until it
+// ends.
 
 #include "platform/db/detail/connection.h"
 #include "platform/db/detail/postgres/pghandles.h"
@@ -27,6 +32,11 @@ public:
 
     PGconn* handle() const { return conn_.get(); }
     std::string nextStatementName() { return "qem_s" + std::to_string(nextStatement_++); }
+    // The session that statements are prepared in, connecting anew first when the connection was
+    // lost and no transaction is open; ServerUnreachable when it cannot be made.
+    std::uint64_t session();
+    // Lets go of a statement prepared in `session`; one of an earlier session went with it.
+    void deallocate(const std::string& name, std::uint64_t session) noexcept;
 
     // Sends one request in the extended protocol (PQsendQueryPrepared and its kin), so that it can
     // travel in one round trip with the commands around it.
@@ -65,6 +75,8 @@ public:
     std::int64_t lastInsertedRow() const override;
     bool inTransaction() const override;
     void begin() override;
+    // Begins a transaction that reads one snapshot (REPEATABLE READ), ended by commit or abandonTransaction.
+    void beginSnapshot();
     void commit() override;
     void rollback() override;
     void savepoint(const std::string& name) override;
@@ -76,6 +88,21 @@ public:
     void applyBusyTimeout(int milliseconds) override;
 
 private:
+    // The connection for a new piece of work: made anew when it was lost and no transaction is
+    // open; ServerUnreachable when a transaction was open or it cannot be made.
+    PGconn* live();
+    // The connection for the open transaction's own commands, never made anew.
+    PGconn* intact() const;
+    bool lost() const { return PQstatus(conn_.get()) != CONNECTION_OK; }
+    // Reads what the server sent while nothing was asked of it, so that a connection it closed
+    // meanwhile (a restart, a session ended) is known lost before work is sent on it.
+    bool closedWhileIdle();
+    // Whether the engine has a transaction open: a lost connection must not be replaced under it.
+    bool workOpen() const { return transactionDepth() > 0 || savepointTransaction_ > 0 || snapshot_; }
+    void reconnect();
+    // What each session needs before its first statement.
+    void startSession();
+    void beginWith(std::string_view sql);
     // Runs SQL outside the statement savepoints (transaction control).
     void command(const std::string& sql);
     // Sends the requests in one round trip and returns each one's result in order; after a
@@ -94,6 +121,9 @@ private:
     std::uint64_t nextStatement_ = 1;
     // Savepoints open in a transaction that the outermost of them opened; 0 for none.
     int savepointTransaction_ = 0;
+    bool snapshot_ = false;  // a transaction opened by beginSnapshot
+    std::uint64_t session_ = 1;
+    bool keepSession_ = false;  // while a statement is let go: never connect anew
     std::int64_t rowsChanged_ = 0;
     std::uint64_t structureChanges_ = 0;
 };

@@ -70,9 +70,10 @@ PostgresStatement::PostgresStatement(PostgresConnection& connection, std::string
     prepare();
 }
 
-PostgresStatement::~PostgresStatement() { connection_.tryExecute("DEALLOCATE " + name_); }
+PostgresStatement::~PostgresStatement() { connection_.deallocate(name_, session_); }
 
 void PostgresStatement::prepare() {
+    session_ = connection_.session();
     preparedAt_ = connection_.structureChanges();
     connection_.run("SQL", [&](PGconn* conn) { return PQsendPrepare(conn, name_.c_str(), sql_.c_str(), 0, nullptr); });
     description_ = connection_.run("SQL", [&](PGconn* conn) { return PQsendDescribePrepared(conn, name_.c_str()); });
@@ -103,13 +104,13 @@ ResultHandle PostgresStatement::execute() {
 }
 
 void PostgresStatement::prepareAgain() {
-    connection_.tryExecute("DEALLOCATE " + name_);
+    connection_.deallocate(name_, session_);
     prepare();
 }
 
 bool PostgresStatement::step() {
     if (!result_) {
-        if (preparedAt_ != connection_.structureChanges()) prepareAgain();
+        if (preparedAt_ != connection_.structureChanges() || session_ != connection_.session()) prepareAgain();
         ResultHandle result = execute();
         if (!succeeded(result.get()) && PostgresConnection::planOutdated(result.get())) {
             prepareAgain();

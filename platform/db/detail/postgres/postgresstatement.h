@@ -54,6 +54,7 @@ private:
     ResultHandle result_;
     int row_ = -1;
     std::uint64_t preparedAt_ = 0;  // the connection's structure changes when it was prepared
+    std::uint64_t session_ = 0;     // the connection's session it was prepared in
 };
 
 }  // namespace qem::db::detail::postgres

@@ -49,7 +49,7 @@ void replaceTables(PostgresConnection& connection, const std::string& from, cons
 
 void copySnapshot(PostgresConnection& connection, const std::string& from, const std::string& to) {
     if (connection.inTransaction()) return replaceTables(connection, from, to);
-    connection.execute("BEGIN ISOLATION LEVEL REPEATABLE READ");
+    connection.beginSnapshot();
     try {
         replaceTables(connection, from, to);
     } catch (...) {

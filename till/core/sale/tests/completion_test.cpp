@@ -193,6 +193,23 @@ TEST_F(RecordedSaleTest, TheTillIsReadyForTheNextSale)
     EXPECT_GE(devices.idleStarts, 1);
 }
 
+// A completion whose commit landed although its answer was lost leaves the sale on screen; the
+// cashier completes it again, and nothing is booked twice.
+TEST_F(RecordedSaleTest, CompletingItAgainBooksNothing)
+{
+    sale.SaleInProgress = true;
+    sale.ReceiptData.Invoice = ReadInvoiceNumber();
+    sale.ReceiptData.PayType = "Cash";
+    const auto before = snapshot();
+    prompts.recording = true;
+    EXPECT_FALSE(SaleCompletion(sale).CompleteSale());
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(ReadInvoiceNumber(), "1042");
+    ASSERT_EQ(prompts.recorded.size(), 1u);
+    EXPECT_EQ(prompts.recorded[0].kind, ui::MessageKind::Information);
+    EXPECT_FALSE(sale.SaleInProgress) << "the screen shows no sale";
+}
+
 // The firm's invoice fields belong to the sale being rung off: its receipt has them, the next
 // sale starts without them (a delivery posted meanwhile leaves them alone).
 TEST_F(CompletionTest, TheFirmsInvoiceFieldsGoWithTheSaleThatFilledThem)

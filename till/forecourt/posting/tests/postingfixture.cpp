@@ -104,6 +104,32 @@ void PostingTest::restart()
     posting = makePosting();
 }
 
+void PostingTest::expectMarysDeliveryBookedOnce()
+{
+    namespace pumpConf = field::PumpConf;
+    namespace tankConf = field::TankConf;
+    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "the sale completed";
+    EXPECT_EQ(rowCount("DispData", "Display"), autoSale ? 0 : 1);
+    EXPECT_EQ(rowCount("TempData", "PumpSale"), autoSale ? 0 : 1);
+    EXPECT_EQ(rowCount("TempData", "Autosale"), autoSale ? 1 : 0);
+    if (autoSale) {
+        EXPECT_EQ(valueOf("TempData", "AutoAtt", field::AutoAtt::name, "MARY", field::AutoAtt::count).asInteger(), 1);
+        EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", field::Attend::AttendantName, "MARY",
+                                  field::Attend::LiterTotal), 10.0);
+        EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::ATotalLit2), 10.0);
+    }
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConf::Number, 1, pumpConf::TotalLit2), 10.0);
+    EXPECT_EQ(moneyOf("ConfigData", "Grade", field::Grade::GradeName, "UNLEADED 93", field::Grade::TotalCurr),
+              money("221.30"));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", field::Totalise::NumberHose, 1, field::Totalise::MTote2), 10.0);
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15490.0);
+    EXPECT_DOUBLE_EQ(domain::pumpfile::PumpFile(1).read(k::Mechanical(2)), 10.0) << "the next sale's opening reading";
+
+    deliver(MarysDelivery);
+    ASSERT_TRUE(poll(1));
+    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConf::Number, 2, tankConf::Level), 15480.0);
+}
+
 int PostingTest::rowCount(std::string_view alias, std::string_view table)
 {
     qem::db::Table rows(alias, table);

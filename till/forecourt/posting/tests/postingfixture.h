@@ -58,6 +58,10 @@ struct Delivery {
     std::string accNum{};
 };
 
+// Mary's delivery on pump 1, hose 2 (UNLEADED 93 from tank 2).
+inline const Delivery MarysDelivery{
+    .pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"};
+
 class PostingTest : public ::testing::Test {
 protected:
     // The demo station is laid out once per suite; each test posts on a copy of its own.
@@ -71,6 +75,9 @@ protected:
     bool poll(int pump);
     // The till starts again: the pump state is taken back from the pump files.
     void restart();
+    // Mary's delivery, posted in the mode `autoSale` names, is in every table once and the pump is
+    // reset; the journal was cleared with it, so her next delivery books in full.
+    void expectMarysDeliveryBookedOnce();
     std::unique_ptr<SalePosting> makePosting();
 
 public:

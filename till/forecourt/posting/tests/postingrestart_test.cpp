@@ -52,7 +52,7 @@ TEST_P(CrashedPosting, RestartBooksEveryStepExactlyOnce)
     const auto [crashStep, autoMode] = GetParam();
     autoSale = autoMode;
     posting = makePosting();
-    deliver({.pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"});
+    deliver(MarysDelivery);
     // The posting pauses before each step it runs: pause n comes before step n + 1.
     clock.onPause = [&](int pause) {
         if (pause == crashStep - 1)
@@ -69,29 +69,7 @@ TEST_P(CrashedPosting, RestartBooksEveryStepExactlyOnce)
 
     restart();
     ASSERT_TRUE(poll(1));
-
-    EXPECT_FALSE(domain::pumpfile::PumpFile(1).read(k::IdleToDisp)) << "the sale completed";
-    EXPECT_EQ(rowCount("DispData", "Display"), autoMode ? 0 : 1);
-    EXPECT_EQ(rowCount("TempData", "PumpSale"), autoMode ? 0 : 1);
-    EXPECT_EQ(rowCount("TempData", "Autosale"), autoMode ? 1 : 0);
-    if (autoMode) {
-        EXPECT_EQ(valueOf("TempData", "AutoAtt", field::AutoAtt::name, "MARY", field::AutoAtt::count).asInteger(), 1);
-        EXPECT_DOUBLE_EQ(numberOf("PermData", "Attend", field::Attend::AttendantName, "MARY",
-                                  field::Attend::LiterTotal), 10.0);
-        EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::ATotalLit2),
-                         10.0);
-    }
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "PumpConf", pumpConfFields::Number, 1, pumpConfFields::TotalLit2), 10.0);
-    EXPECT_EQ(moneyOf("ConfigData", "Grade", gradeFields::GradeName, "UNLEADED 93", gradeFields::TotalCurr),
-              money("221.30"));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "Totalise", totaliseFields::NumberHose, 1, totaliseFields::MTote2), 10.0);
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15490.0);
-    EXPECT_DOUBLE_EQ(domain::pumpfile::PumpFile(1).read(k::Mechanical(2)), 10.0) << "the next sale's opening reading";
-
-    // The journal was cleared with the reset: the pump's next sale books in full.
-    deliver({.pump = 1, .hose = 2, .money = "221.30", .litres = 10.0, .ppl = "22.13", .attendant = "MARY"});
-    ASSERT_TRUE(poll(1));
-    EXPECT_DOUBLE_EQ(numberOf("ConfigData", "TankConf", tankConfFields::Number, 2, tankConfFields::Level), 15480.0);
+    expectMarysDeliveryBookedOnce();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CrashedPosting,
