@@ -25,7 +25,7 @@ using qem::testing::postgres::TestDatabase;
 class ServerLost : public qem::testing::station::StationTest {
 protected:
     void SetUp() override {
-        if (!TestDatabase::serverConfigured()) GTEST_SKIP() << "no test server (scripts/test-postgres.sh)";
+        if (!TestDatabase::serverConfigured()) GTEST_SKIP() << "no test server (scripts/private-postgres.sh)";
         server_.emplace();
         server_->serveStation(station);
         perm_.emplace(DataFolders::create(Location(station.root() / "QemPos" / "PermData")));

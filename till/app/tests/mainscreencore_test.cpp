@@ -122,7 +122,7 @@ TEST_F(MainScreenLogic, MissingCompanyClosesTheTillAtOnce)
 TEST_F(MainScreenLogic, ALostServerAtStartIsToldAndClosesTheTill)
 {
     if (!qem::testing::postgres::TestDatabase::serverConfigured())
-        GTEST_SKIP() << "no test server (scripts/test-postgres.sh)";
+        GTEST_SKIP() << "no test server (scripts/private-postgres.sh)";
     const qem::testing::postgres::DemoOnServer served(station);
     served.server().cutOff();
     prompter.expectErrorStartingWith("The station's database server cannot be reached");

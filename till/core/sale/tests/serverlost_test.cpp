@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         if (!TestDatabase::serverConfigured())
-            GTEST_SKIP() << "no test server (scripts/test-postgres.sh)";
+            GTEST_SKIP() << "no test server (scripts/private-postgres.sh)";
         served.emplace(station);
         ini::IniFile("C:\\QemPos\\QemPos.Ini").writeString("Main", "InvoiceNumber", "1041");
     }

@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         if (!TestDatabase::serverConfigured())
-            GTEST_SKIP() << "no test server (scripts/test-postgres.sh)";
+            GTEST_SKIP() << "no test server (scripts/private-postgres.sh)";
         served.emplace(station);
     }
 
