@@ -3,10 +3,11 @@
 // posting until the pump is reset. Started again after it was killed, it resumes from the pump
 // files, the posting journal and the pump side's record.
 //
-//   qem_posting_child <pump side file> <deliveries> <all|one> [accounts]
+//   qem_posting_child <pump side file> <deliveries> <all|one> [accounts] [pumps=<first>-<last>]
 //
 // "one" stops once the delivery in hand is done. With "accounts" the till is in auto-sale mode and
-// every delivery follows an accepted tag of the demo's account 1001. Every step of progress writes one byte to
+// every delivery follows an accepted tag of the demo's account 1001. With "pumps=" it posts only
+// the plan's deliveries on those pumps, as one of two tills of a station that share its tables. Every step of progress writes one byte to
 // file descriptor 3, so that a parent can kill the child at a chosen point.
 
 #include "domain/pumpfile/pumpfile.h"
@@ -20,6 +21,7 @@
 #include "till/forecourt/posting/saleposting.h"
 #include "till/forecourt/pumpstaterestore.h"
 
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -80,7 +82,14 @@ void handOver(const killtest::PlannedDelivery& delivery, qem::till::forecourt::P
     state.SaleStepDone[1] = true;
 }
 
-int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly, bool toAccount)
+// The pumps a till posts for: all of the plan's unless told otherwise.
+struct PumpRange {
+    int first = 1;
+    int last = killtest::PlanPumps;
+    bool holds(int pump) const { return pump >= first && pump <= last; }
+};
+
+int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly, bool toAccount, PumpRange own)
 {
     ProgressClock clock;
     qem::till::forecourt::pacing::ClockPacer pacer(clock);
@@ -98,6 +107,10 @@ int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly, boo
     killtest::PumpSide side = killtest::readPumpSide(sideFile);
     while (side.next < deliveries) {
         const auto delivery = killtest::plannedDelivery(side.next);
+        if (!own.holds(delivery.pump)) {
+            side = {side.next + 1, false};
+            continue;
+        }
         if (!side.taken) {
             handOver(delivery, pumps[delivery.pump], account);
             side.taken = true;
@@ -128,13 +141,22 @@ int run(const std::filesystem::path& sideFile, int deliveries, bool oneOnly, boo
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const bool toAccount = args.size() == 4 && args[3] == "accounts";
-    if ((args.size() != 3 && !toAccount) || (args[2] != "all" && args[2] != "one")) {
-        std::cerr << "usage: qem_posting_child <pump side file> <deliveries> <all|one> [accounts]\n";
+    bool toAccount = false;
+    PumpRange own;
+    bool understood = args.size() >= 3 && (args[2] == "all" || args[2] == "one");
+    for (std::size_t i = 3; understood && i < args.size(); ++i) {
+        if (args[i] == "accounts")
+            toAccount = true;
+        else
+            understood = std::sscanf(args[i].c_str(), "pumps=%d-%d", &own.first, &own.last) == 2;
+    }
+    if (!understood) {
+        std::cerr << "usage: qem_posting_child <pump side file> <deliveries> <all|one> [accounts] "
+                     "[pumps=<first>-<last>]\n";
         return 64;
     }
     try {
-        return run(args[0], std::stoi(args[1]), args[2] == "one", toAccount);
+        return run(args[0], std::stoi(args[1]), args[2] == "one", toAccount, own);
     } catch (const std::exception& failure) {
         std::cerr << "qem_posting_child: " << failure.what() << '\n';
         return 1;

@@ -78,12 +78,26 @@ protected:
         before = readStationFigures();
     }
 
-    qem::testing::process::KillableChild start(const char* mode)
+    qem::testing::process::KillableChild start(const char* mode, const std::filesystem::path& side,
+                                               const std::string& pumps = {})
     {
-        std::vector<std::string> args{sideFile.string(), std::to_string(deliveries), mode};
+        std::vector<std::string> args{side.string(), std::to_string(deliveries), mode};
         if (toAccounts)
             args.emplace_back("accounts");
+        if (!pumps.empty())
+            args.push_back("pumps=" + pumps);
         return qem::testing::process::KillableChild(QEM_POSTING_CHILD, args);
+    }
+    qem::testing::process::KillableChild start(const char* mode) { return start(mode, sideFile); }
+
+    // Two tills of the station post the plan at once, each its own pumps' deliveries, into the
+    // same tables (the grades' and tanks' totals, the shift's lists, the account).
+    void postOnTwoTills()
+    {
+        auto first = start("all", station.root() / "PumpSide1.txt", "1-2");
+        auto second = start("all", station.root() / "PumpSide2.txt", "3-4");
+        ASSERT_EQ(first.exitCode(), 0);
+        ASSERT_EQ(second.exitCode(), 0);
     }
 
     // Round k kills the child after k steps of its progress and lets a restart finish the
@@ -142,6 +156,8 @@ protected:
         }
     }
 
+    void expectAccountSalesBookedOnce(int done, text::Currency balanceBefore);
+
     qem::testing::station::TempStation station;
     std::filesystem::path sideFile = station.root() / "PumpSide.txt";
     StationFigures before;
@@ -154,6 +170,12 @@ TEST_F(PostingKill, EveryDeliveryPostedOnceWhereverTheTillDies)
     sweepKillPoints([this](int done) { expectPostedOnce(done); });
 }
 
+TEST_F(PostingKill, TwoTillsPostingAtOnceBookEveryDeliveryOnce)
+{
+    postOnTwoTills();
+    expectPostedOnce(deliveries);
+}
+
 // In auto-sale mode, every delivery after the account's tag: each is booked to the account once,
 // under an invoice number of its own, and the counter stands past every number used (a till killed
 // between the counter's write and the commit skips one).
@@ -163,7 +185,24 @@ TEST_F(PostingKill, EveryAccountAutoSaleBookedOnceWhereverTheTillDies)
     toAccounts = true;
     qem::db::Database::fromAlias("PermData").emptyTable("DebTrans");
     const text::Currency balanceBefore = accountBalance();
-    sweepKillPoints([&](int done) {
+    sweepKillPoints([&](int done) { expectAccountSalesBookedOnce(done, balanceBefore); });
+}
+
+TEST_F(PostingKill, TwoTillsBookingAccountAutoSalesAtOnceBookEachOnce)
+{
+    deliveries = AccountDeliveries;
+    toAccounts = true;
+    qem::db::Database::fromAlias("PermData").emptyTable("DebTrans");
+    const text::Currency balanceBefore = accountBalance();
+    postOnTwoTills();
+    expectAccountSalesBookedOnce(deliveries, balanceBefore);
+}
+
+// Every auto sale so far is booked to the account once, under an invoice number of its own, and
+// the counter stands past every number used.
+void PostingKill::expectAccountSalesBookedOnce(int done, text::Currency balanceBefore)
+{
+    {
         EXPECT_EQ(countRows("TempData", "Autosale"), done);
         EXPECT_EQ(countRows("TempData", "DebtRep"), done);
         EXPECT_EQ(accountBalance(), balanceBefore + reportedAmounts()) << "the balance rose by the sales booked";
@@ -177,7 +216,7 @@ TEST_F(PostingKill, EveryAccountAutoSaleBookedOnceWhereverTheTillDies)
         }
         for (int pump = 1; pump <= PlanPumps; ++pump)
             EXPECT_FALSE(PostingJournal::holdsEntries(pump)) << "pump " << pump << " journal not cleared";
-    });
+    }
 }
 
 }  // namespace
