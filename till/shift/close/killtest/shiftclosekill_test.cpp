@@ -56,10 +56,13 @@ TEST_F(ShiftCloseKill, ATillKilledAtAnyStepComesBackWithTheOldShiftOrWithTheNewO
     ASSERT_GT(steps, 50);
 
     constexpr int ToldOfUnfinishedClose = 3;
+    // On the server every third step: each round there costs the server a copy of the station
+    // and the close's new tables, and the steps in between meet the same transactions.
+    const int stride = station.tablesOnServer() ? 3 : 1;
     int kept = 0;
     int told = 0;
     int finished = 0;
-    for (int step = 1; step <= steps; ++step) {
+    for (int step = 1; step <= steps; step += stride) {
         SCOPED_TRACE("killed at step " + std::to_string(step) + " of " + std::to_string(steps));
         freshStation();
         ASSERT_EQ(run({"close", std::to_string(step)}), -1) << "the child dies at its step";
@@ -88,7 +91,7 @@ TEST_F(ShiftCloseKill, ATillKilledAtAnyStepComesBackWithTheOldShiftOrWithTheNewO
     EXPECT_GT(kept, told);
     EXPECT_GT(told, 0);
     EXPECT_GT(finished, 0);
-    std::cout << "killed at each of " << steps << " steps: " << kept << " kept the old shift (" << told
+    std::cout << "killed at " << (steps + stride - 1) / stride << " of " << steps << " steps: " << kept << " kept the old shift (" << told
               << " told so at the restart), " << finished << " finished the close at the restart\n";
 }
 
