@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 extern char** environ;
@@ -22,9 +24,36 @@ constexpr int HungAfterMs = 10000;
 
 void throwErrno(int error, const char* what) { throw std::system_error(error, std::generic_category(), what); }
 
+std::string_view variableName(std::string_view entry) { return entry.substr(0, entry.find('=')); }
+
+// This process's environment without the variables `overrides` sets, then `overrides`.
+std::vector<std::string> childEnvironment(const std::vector<std::string>& overrides)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view name = variableName(*entry);
+        const bool overridden = std::any_of(overrides.begin(), overrides.end(),
+                                            [&](const std::string& over) { return variableName(over) == name; });
+        if (!overridden)
+            entries.emplace_back(*entry);
+    }
+    entries.insert(entries.end(), overrides.begin(), overrides.end());
+    return entries;
+}
+
+std::vector<char*> nullTerminated(const std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (const auto& text : strings)
+        pointers.push_back(const_cast<char*>(text.c_str()));
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 }  // namespace
 
-KillableChild::KillableChild(const std::string& program, const std::vector<std::string>& args)
+KillableChild::KillableChild(const std::string& program, const std::vector<std::string>& args,
+                             const std::vector<std::string>& environment)
 {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -35,11 +64,12 @@ KillableChild::KillableChild(const std::string& program, const std::vector<std::
     ::posix_spawn_file_actions_init(&actions);
     // dup2 clears close-on-exec on the copy, so only the write end as fd 3 reaches the child.
     ::posix_spawn_file_actions_adddup2(&actions, pipeFds[1], ChildProgressFd);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> programAndArgs{program};
+    programAndArgs.insert(programAndArgs.end(), args.begin(), args.end());
+    std::vector<char*> argv = nullTerminated(programAndArgs);
+    const std::vector<std::string> childVariables = childEnvironment(environment);
+    std::vector<char*> envp = nullTerminated(childVariables);
+    const int error = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
     if (error != 0) {

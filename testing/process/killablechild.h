@@ -10,8 +10,10 @@ namespace qem::testing::process {
 
 class KillableChild {
 public:
-    // Starts `program` with `args`; throws std::system_error when it cannot.
-    KillableChild(const std::string& program, const std::vector<std::string>& args);
+    // Starts `program` with `args` in this process's environment, with the variables of
+    // `environment` ("NAME=value") set over it; throws std::system_error when it cannot.
+    KillableChild(const std::string& program, const std::vector<std::string>& args,
+                  const std::vector<std::string>& environment = {});
     ~KillableChild();
     KillableChild(const KillableChild&) = delete;
     KillableChild& operator=(const KillableChild&) = delete;

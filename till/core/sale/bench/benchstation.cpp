@@ -5,10 +5,8 @@
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
 #include "till/core/tillsettingsfile.h"
-#include "till/core/sale/invoicecounter.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace qem::till::core::sale::bench {
 
@@ -37,7 +35,7 @@ SaleSettings benchSaleSettings()
 }  // namespace
 
 BenchStation::BenchStation(int recordedLines)
-    : environment_{benchSaleSettings(), devices_, {}, prompter_, clock_, log::ErrorLog(clock_)}
+    : till_(benchSaleSettings(), clock_, "MANAGER")
 {
     qem::testing::demo::buildDemoStation(station_.root(), "demo", tables::password::HashCost::testingOnly());
     std::vector<PlainConnection::Folder> folders;
@@ -47,7 +45,6 @@ BenchStation::BenchStation(int recordedLines)
     recordEarlierSales(recordedLines);
     const int nextInvoice = recordedLines / kLinesPerEarlierSale + 1;
     tillSettingsFile().write(qem::settings::qempos::Main::InvoiceNumber, std::to_string(nextInvoice));
-    sale_.cashierLabel = "MANAGER";
 }
 
 // Earlier cash sales of four shop lines each, as the shift's SaleMast holds them.
@@ -76,17 +73,7 @@ void BenchStation::recordEarlierSales(int lines)
     plain_->exec("COMMIT");
 }
 
-void BenchStation::ringUpSale()
-{
-    sale_.ClearSale();
-    for (const char* code : kShopCodes) {
-        if (sale_.BitBtn1Click(code).outcome != EntryOutcome::ShopLines)
-            throw std::runtime_error(std::string("item ") + code + " did not ring: " + prompter_.lastMessage);
-    }
-    sale_.ReceiptData.Invoice = ReadInvoiceNumber();
-    sale_.ReceiptData.PayType = "Cash";
-    sale_.ReceiptData.SaleCashier = "MANAGER";
-}
+void BenchStation::ringUpSale() { till_.ringUpCashSale(kShopCodes); }
 
 PlainReceipt BenchStation::receiptFor(std::string invoice) const
 {
@@ -96,7 +83,7 @@ PlainReceipt BenchStation::receiptFor(std::string invoice) const
             "MANAGER",
             text::dateToStr(now),
             text::timeToStr(now),
-            environment_.settings.CurrentShift};
+            till_.settings().CurrentShift};
 }
 
 BenchStation& benchStation()

@@ -5,44 +5,22 @@
 #include "platform/clock/manualclock.h"
 #include "platform/db/bench/plainsqlite.h"
 #include "platform/text/regionalsettings.h"
-#include "platform/ui/prompter.h"
 #include "testing/station/tempstation.h"
 #include "till/core/sale/bench/plainsale.h"
-#include "till/core/sale/opensale.h"
+#include "till/core/sale/bench/unattendedsale.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace qem::till::core::sale::bench {
-
-class SilentDevices final : public SaleDevices {
-public:
-    void SignalSoundEvent(int) override {}
-    void ShowPoleItem(std::string_view, text::Currency, text::Currency) override {}
-    void StartPoleIdle() override {}
-};
-
-// Nobody is there to answer: keeps the last message, so a refused sale can say why.
-class SilentPrompter final : public ui::Prompter {
-public:
-    ui::Answer show(const ui::Message& message) override
-    {
-        lastMessage = message.text;
-        return ui::Answer::Ok;
-    }
-    std::optional<std::string> input(const ui::InputRequest&) override { return std::nullopt; }
-
-    std::string lastMessage;
-};
 
 class BenchStation {
 public:
     explicit BenchStation(int recordedLines);
 
-    OpenSale& sale() { return sale_; }
+    OpenSale& sale() { return till_.sale(); }
     PlainConnection& plain() { return *plain_; }
-    const std::string& lastMessage() const { return prompter_.lastMessage; }
+    const std::string& lastMessage() const { return till_.lastMessage(); }
 
     // Empties the open sale, then rings up the ten shop items as a cash sale under the invoice
     // counter's number. Throws when an item does not ring.
@@ -57,10 +35,7 @@ private:
     text::ScopedRegionalSettings regional_{text::RegionalSettings{}};
     qem::testing::station::TempStation station_;
     clock::ManualClock clock_{clock::makeLocalDateTime({2026, 3, 1, 14, 5, 9, 0})};
-    SilentDevices devices_;
-    SilentPrompter prompter_;
-    SaleEnvironment environment_;
-    OpenSale sale_{environment_};
+    UnattendedSale till_;
     std::unique_ptr<PlainConnection> plain_;
 };
 
