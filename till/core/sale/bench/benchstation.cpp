@@ -1,28 +1,24 @@
 #include "till/core/sale/bench/benchstation.h"
 
 #include "platform/db/database.h"
+#include "platform/db/table.h"
+#include "platform/paths/paths.h"
 #include "platform/text/dateformat.h"
 #include "tables/password/passwordhash.h"
 #include "testing/demo/demostation.h"
+#include "till/core/sale/bench/earliersales.h"
 #include "till/core/tillsettingsfile.h"
 
 #include <array>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace qem::till::core::sale::bench {
 
 namespace {
 
-constexpr int kLinesPerEarlierSale = 4;
 constexpr std::array kShopCodes{"101", "102", "103", "104", "105", "106", "107", "108", "109", "201"};
-
-struct EarlierItem {
-    double plu;
-    const char* description;
-    std::int64_t price;  // ten-thousandths
-};
-
-constexpr std::array kEarlierItems{EarlierItem{101, "COLA 330ML CAN", 96000}, EarlierItem{203, "CHOCOLATE BAR 80G", 114000},
-                                   EarlierItem{205, "BEEF JERKY 50G", 240000}, EarlierItem{109, "MILK 1L", 142000}};
 
 SaleSettings benchSaleSettings()
 {
@@ -34,43 +30,41 @@ SaleSettings benchSaleSettings()
 
 }  // namespace
 
-BenchStation::BenchStation(int recordedLines)
+BenchStation::BenchStation(TablesAt where, int recordedLines)
     : till_(benchSaleSettings(), clock_, "MANAGER")
 {
+    if (where == TablesAt::Server)
+        database_.emplace().serveStation(station_);
     qem::testing::demo::buildDemoStation(station_.root(), "demo", tables::password::HashCost::testingOnly());
-    std::vector<PlainConnection::Folder> folders;
-    for (const char* alias : {"TempData", "PermData", "History"})
-        folders.push_back({alias, db::Database::fromAlias(alias).folder()});
-    plain_ = std::make_unique<PlainConnection>(folders);
-    recordEarlierSales(recordedLines);
+    if (database_) {
+        recordEarlierSales(recordedLines);
+    } else {
+        std::vector<PlainConnection::Folder> folders;
+        for (const char* alias : {"TempData", "PermData", "History"})
+            folders.push_back({alias, db::Database::fromAlias(alias).folder()});
+        plain_ = std::make_unique<PlainConnection>(folders);
+        recordEarlierSales(*plain_, recordedLines);
+    }
     const int nextInvoice = recordedLines / kLinesPerEarlierSale + 1;
     tillSettingsFile().write(qem::settings::qempos::Main::InvoiceNumber, std::to_string(nextInvoice));
 }
 
-// Earlier cash sales of four shop lines each, as the shift's SaleMast holds them.
-void BenchStation::recordEarlierSales(int lines)
+void BenchStation::makeCurrent() const { paths::setDrive('C', station_.root()); }
+
+PlainConnection& BenchStation::plain()
 {
-    auto insert = plain_->prepare(
-        "INSERT INTO TempData.\"SaleMast\" (\"Invoice\", \"PayType\", \"Date\", \"Time\", \"PluCode\", "
-        "\"Description\", \"Attendant\", \"Cashier\", \"Quantity\", \"UnitCost\", \"VAT\", \"TotalCur\", "
-        "\"SaleType\", \"FuelSale\", \"Debtor\") VALUES (?, 'Cash', '2026-03-01', ?, ?, ?, 'JOHN', 'MANAGER', 1, ?, ?, ?, "
-        "'Cash', 0, 0)");
-    plain_->exec("BEGIN");
-    for (int i = 0; i < lines; ++i) {
-        const auto& item = kEarlierItems[static_cast<std::size_t>(i % kEarlierItems.size())];
-        const int second = i / kLinesPerEarlierSale;
-        const std::string time = "0" + std::to_string(6 + second / 3600 % 4) + ":" +
-                                 std::to_string(10 + second / 60 % 50) + ":" + std::to_string(10 + second % 50) + " AM";
-        insert->bind(1, std::to_string(i / kLinesPerEarlierSale + 1))
-            .bind(2, time)
-            .bind(3, item.plu)
-            .bind(4, std::string_view(item.description))
-            .bind(5, item.price * 100 / 115)
-            .bind(6, item.price - item.price * 100 / 115)
-            .bind(7, item.price)
-            .run();
-    }
-    plain_->exec("COMMIT");
+    if (!plain_)
+        throw std::logic_error("a station whose tables are on a server has no plain connection");
+    return *plain_;
+}
+
+std::int64_t BenchStation::saleMastRows()
+{
+    if (plain_)
+        return plain_->rowCount("TempData", "SaleMast");
+    db::Table saleMast("TempData", "SaleMast");
+    saleMast.open();
+    return saleMast.recordCount();
 }
 
 void BenchStation::ringUpSale() { till_.ringUpCashSale(kShopCodes); }
@@ -84,12 +78,6 @@ PlainReceipt BenchStation::receiptFor(std::string invoice) const
             text::dateToStr(now),
             text::timeToStr(now),
             till_.settings().CurrentShift};
-}
-
-BenchStation& benchStation()
-{
-    static BenchStation station(100'000);
-    return station;
 }
 
 }  // namespace qem::till::core::sale::bench
