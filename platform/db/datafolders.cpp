@@ -31,6 +31,7 @@ void DataFolders::drop(const Location& location) {
         throw DbError("The tables of " + location.describe() + " cannot be dropped inside a transaction");
     if (!exists(location)) return;
     detail::Connection::instance().release(location.folder());
+    detail::Connection::instance().forgetLayouts();
     detail::backend().removeStorage(location.folder());
 }
 
@@ -39,6 +40,7 @@ void DataFolders::copy(const Location& from, const Location& to) {
     if (!exists(from)) throw NoSuchTable("Folder has no tables: " + from.describe());
     Database::at(from).attached().schema();  // a folder written by an older program gets its catalogue first
     create(to);
+    detail::Connection::instance().forgetLayouts();  // the copy replaces every layout of `to`
     detail::backend().copyStorage(from.folder(), to.folder());
 }
 

@@ -100,6 +100,7 @@ bool Transaction::intact() const { return open_ && Connection::instance().inTran
 void Transaction::rollback() {
     if (!open_) return;
     open_ = false;
+    Connection::instance().forgetLayouts();  // a layout written by the undone work is gone with it
     Connection::instance().leaveTransaction();
     if (savepoint_.empty()) {
         // After some failures the backend has already ended the transaction itself.

@@ -132,13 +132,28 @@ std::string createCatalogueSql(const std::string& schema) {
            " NOT NULL DEFAULT 0)";
 }
 
-std::optional<TableLayout> readLayout(const std::string& schema, std::string_view table) {
+namespace {
+
+std::string layoutKey(const std::string& schema, std::string_view table) { return schema + "." + tableKey(table); }
+
+std::optional<TableLayout> storedLayout(const std::string& schema, std::string_view table) {
     auto statement =
         Connection::instance().statement("SELECT layout FROM " + schema + ".qem_layouts WHERE " + nameIs());
     StatementRun run(*statement);
     run->bind(1, Value::text(tableKey(table)));
     if (!run->step()) return std::nullopt;
     return decodeLayout(run->columnText(0));
+}
+
+}  // namespace
+
+std::optional<TableLayout> readLayout(const std::string& schema, std::string_view table) {
+    Connection& connection = Connection::instance();
+    if (connection.transactionDepth() == 0) return storedLayout(schema, table);
+    auto& known = connection.transactionLayouts();
+    const std::string key = layoutKey(schema, table);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    return known.emplace(key, storedLayout(schema, table)).first->second;
 }
 
 std::vector<std::string> catalogueNames(const std::string& schema) {
@@ -155,6 +170,7 @@ std::vector<std::string> catalogueNames(const std::string& schema) {
 }
 
 void writeLayout(const std::string& schema, const TableLayout& layout) {
+    Connection::instance().transactionLayouts().erase(layoutKey(schema, layout.name));
     auto statement = Connection::instance().statement(
         "INSERT INTO " + schema +
         ".qem_layouts(name, layout, autoinc) VALUES (?, ?, 0) "
@@ -166,6 +182,7 @@ void writeLayout(const std::string& schema, const TableLayout& layout) {
 }
 
 void removeLayout(const std::string& schema, std::string_view table) {
+    Connection::instance().transactionLayouts().erase(layoutKey(schema, table));
     auto statement = Connection::instance().statement("DELETE FROM " + schema + ".qem_layouts WHERE " + nameIs());
     StatementRun run(*statement);
     run->bind(1, Value::text(tableKey(table)));

@@ -3,9 +3,12 @@
 // a schema name of its own, so that one transaction can span folders.
 
 #include "platform/db/detail/statement.h"
+#include "platform/db/layout.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,12 +67,21 @@ public:
     // opened (see checkWritePlace).
     int transactionDepth() const { return transactionDepth_; }
     void enterTransaction(int place) {
-        if (transactionDepth_++ == 0) transactionPlace_ = place;
+        if (transactionDepth_++ > 0) return;
+        transactionPlace_ = place;
+        transactionLayouts_.clear();
     }
     void leaveTransaction() { --transactionDepth_; }
     int transactionPlace() const { return transactionPlace_; }
 
+    // The layouts read inside the transaction now open, by schema and table: while it lasts no
+    // other program re-creates a table it has used, so each is read once (readLayout). Forgotten
+    // when work of the transaction is undone and when a folder is copied or dropped.
+    std::map<std::string, std::optional<TableLayout>>& transactionLayouts() { return transactionLayouts_; }
+    void forgetLayouts() { transactionLayouts_.clear(); }
+
 private:
+    std::map<std::string, std::optional<TableLayout>> transactionLayouts_;
     int transactionDepth_ = 0;
     int transactionPlace_ = 0;
 };

@@ -58,7 +58,8 @@ std::string orderBy(const std::vector<OrderColumn>& columns, bool reversed) {
         sql += c.caseInsensitive ? dialect().foldedColumn(c.sql) : c.sql;
         const bool descending = c.descending != reversed;
         if (descending) sql += " DESC";
-        sql += dialect().blanksFirst(descending);
+        // The row identity is never blank: an order that names no blanks for it is its index's.
+        if (c.field >= 0) sql += dialect().blanksFirst(descending);
     }
     return sql;
 }

@@ -64,7 +64,11 @@ public:
     std::pair<std::string, std::string> columnSource(Oid table, int column);
 
     const std::string& schemaOf(const std::filesystem::path& folder) override;
-    void revalidate(const std::filesystem::path& folder) override { schemas_.erase(folder.string()); }
+    // Inside a transaction a schema it already uses cannot go (its tables' locks stand in the way),
+    // so it is checked again only between transactions.
+    void revalidate(const std::filesystem::path& folder) override {
+        if (!inTransaction()) schemas_.erase(folder.string());
+    }
     void release(const std::filesystem::path& folder) override { schemas_.erase(folder.string()); }
 
     std::shared_ptr<Statement> statement(const std::string& sql) override;

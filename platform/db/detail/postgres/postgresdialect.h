@@ -14,7 +14,10 @@ public:
     using Dialect::columnType;
     std::string_view columnType(StoredAs stored) const override;
     std::string_view rowIdentity() const override { return kRowIdentity; }
-    std::string_view rowIdentityColumn() const override { return ", qem_row bigint GENERATED ALWAYS AS IDENTITY"; }
+    // Indexed, so that a row is found by its identity and a table without a key is read in order.
+    std::string_view rowIdentityColumn() const override {
+        return ", qem_row bigint GENERATED ALWAYS AS IDENTITY UNIQUE";
+    }
     std::string_view rowIdentityInIndex() const override { return ", qem_row"; }
     std::string_view returningRowIdentity() const override { return " RETURNING qem_row"; }
     std::string foldedColumn(std::string_view column) const override;
