@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks that every header that no source includes first compiles on its own.
 
-The test build compiles each source alone (no unity batches), so a source, and the header it
-includes first, cannot lean on another file's includes. This check compiles each remaining header
-alone in a file of its own, with -fsyntax-only and the flags of the targets nearest it, taken from
-the test build's compile commands, without the shared precompiled header. It fails with the list
-of headers that do not compile.
+The developers' test build compiles each source alone (no unity batches), so a source, and the
+header it includes first, cannot lean on another file's includes. This check compiles each remaining
+header alone in a file of its own, with -fsyntax-only and the flags of the targets nearest it, taken
+from the build's compile commands, without the shared precompiled header. It fails with the list
+of headers that do not compile. A build in unity batches (CI's) gives each source the flags of its
+batch; its sources were not compiled alone, which only the developers' build checks.
 """
 
 import argparse
@@ -48,9 +49,10 @@ def syntax_only(arguments):
     return kept + ["-fsyntax-only"]
 
 
-def built_without_batches(build_dir):
-    cache = (build_dir / "CMakeCache.txt").read_text()
-    return re.search(r"^QEM_UNITY_BUILD:BOOL=OFF$", cache, re.MULTILINE) is not None
+def batched_sources(unity_file):
+    """The sources a unity batch includes."""
+    return [pathlib.Path(match.group(2)).resolve() for match in map(INCLUDE.match, unity_file.read_text().splitlines())
+            if match and match.group(1) == '"']
 
 
 def compile_commands(build_dir):
@@ -58,13 +60,14 @@ def compile_commands(build_dir):
     entries = json.loads((build_dir / "compile_commands.json").read_text())
     commands = {}
     for entry in entries:
-        source = pathlib.Path(entry["file"]).resolve()
+        compiled = pathlib.Path(entry["file"]).resolve()
         arguments = shlex.split(entry["command"])
-        if COMPILE_FAIL_DEFINE in arguments or not source.is_relative_to(SOURCE_ROOT):
+        if COMPILE_FAIL_DEFINE in arguments:
             continue
-        if source.is_relative_to(build_dir):
-            continue
-        commands.setdefault(source, (entry["directory"], syntax_only(arguments)))
+        sources = batched_sources(compiled) if compiled.parent.name == "Unity" else [compiled]
+        for source in sources:
+            if source.is_relative_to(SOURCE_ROOT) and not source.is_relative_to(build_dir):
+                commands.setdefault(source, (entry["directory"], syntax_only(arguments)))
     return commands
 
 
@@ -132,14 +135,11 @@ def jobs(commands, headers):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build-dir", default=os.environ.get("QEM_BUILD_DIR", str(SOURCE_ROOT / "build" / "test")),
-                        help="a configured build without unity batches (scripts/test.sh makes one)")
+                        help="a configured build (scripts/test.sh makes one)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     args = parser.parse_args()
     build_dir = pathlib.Path(args.build_dir).resolve()
 
-    if not built_without_batches(build_dir):
-        print(f"{build_dir} is built in unity batches: its sources were not compiled alone", file=sys.stderr)
-        return 1
     commands = compile_commands(build_dir)
     headers = unchecked_headers(tracked_headers(), commands)
     offenders = []
