@@ -7,9 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <stdexcept>
@@ -26,25 +24,6 @@ struct TemplateStation {
     std::filesystem::path root;
     std::string database;
 };
-
-std::filesystem::path serverFile(const std::filesystem::path& root) { return root / "Windows" / "QemServer.Ini"; }
-
-// The station's QemServer.Ini; empty when it keeps its tables in its folders.
-std::string serverSettings(const std::filesystem::path& root)
-{
-    std::ifstream in(serverFile(root), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeServerSettings(const std::filesystem::path& root, const std::string& text)
-{
-    std::filesystem::create_directories(serverFile(root).parent_path());
-    std::ofstream out(serverFile(root), std::ios::binary | std::ios::trunc);
-    if (!(out << text).flush())
-        throw std::runtime_error("cannot write " + serverFile(root).string());
-}
 
 // The template stations of this process, removed with it.
 class TemplateStations {
@@ -83,7 +62,7 @@ public:
         if (onServer) {
             made.database = postgres::uniqueName("qem_template_");
             postgres::cloneDatabase("template0", made.database);
-            writeServerSettings(made.root, postgres::stationSettings(made.database));
+            postgres::writeServerSettings(made.root, postgres::stationSettings(made.database));
         }
         buildDemoStation(made.root, password, tables::password::HashCost::testingOnly(), forecourt, tags);
         return stations_.emplace(std::move(key), std::move(made)).first->second;
@@ -111,17 +90,13 @@ void copyDemoStation(const std::filesystem::path& root, std::string_view passwor
                      const std::optional<DemoTagReader>& tags)
 {
     static TemplateStations templates;
-    const std::string server = serverSettings(root);
-    const auto& source = templates.station(password, forecourt, tags, !server.empty());
+    const postgres::StationCopy copy(root);
+    const auto& source = templates.station(password, forecourt, tags, copy.onServer());
     std::filesystem::create_directories(root);
     std::filesystem::copy(source.root, root,
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     paths::setDrive('C', root);
-    if (server.empty())
-        return;
-    // The station's database becomes a copy of the template's.
-    writeServerSettings(root, server);
-    postgres::replaceDatabase(postgres::databaseNamedIn(server), source.database);
+    copy.finish(source.database);
 }
 
 }  // namespace qem::testing::demo

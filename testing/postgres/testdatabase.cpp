@@ -1,24 +1,11 @@
 #include "testing/postgres/testdatabase.h"
 
+#include "platform/db/detail/postgres/serversettings.h"
 #include "testing/postgres/testserver.h"
 
 #include <string>
 
 namespace qem::testing::postgres {
-namespace {
-
-// A value as a connection string quotes it.
-std::string quoted(const std::string& value) {
-    std::string text = "'";
-    for (const char c : value) {
-        if (c == '\\' || c == '\'') text += '\\';
-        text += c;
-    }
-    return text + "'";
-}
-
-}  // namespace
-
 bool TestDatabase::serverConfigured() { return postgres::serverConfigured(); }
 
 TestDatabase::TestDatabase() : name_(uniqueName("qem_test_")) { cloneDatabase("template0", name_); }
@@ -43,7 +30,7 @@ void TestDatabase::restore() const { onServer({"ALTER DATABASE " + name_ + " ALL
 std::string TestDatabase::connectionString() const {
     std::string text;
     for (const auto& [keyword, value] : serverSettings())
-        if (keyword != "dbname") text += keyword + "=" + quoted(value) + " ";
+        if (keyword != "dbname") text += keyword + "=" + db::detail::postgres::quotedValue(value) + " ";
     return text + "dbname=" + name_;
 }
 

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <stdexcept>
 #include <unistd.h>
@@ -23,6 +25,9 @@ struct OptionsFreer {
 };
 
 void ignoreNotice(void*, const char*) {}
+
+// The station's QemServer.Ini, by the folder its C: drive stands for.
+std::filesystem::path serverSettingsFile(const std::filesystem::path& root) { return root / "Windows" / "QemServer.Ini"; }
 
 std::string serverConnection() {
     const char* text = std::getenv(ServerVariable);
@@ -153,6 +158,28 @@ std::string stationSettings(const std::string& database, const std::string& mach
                        "\nUser=" + setting("user") + "\n";
     if (!machine.empty()) text += "Machine=" + machine + "\n";
     return text;
+}
+
+void writeServerSettings(const std::filesystem::path& root, std::string_view text) {
+    const std::filesystem::path file = serverSettingsFile(root);
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+StationCopy::StationCopy(std::filesystem::path target) : target_(std::move(target)) {
+    std::ifstream in(serverSettingsFile(target_), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    settings_ = text.str();
+}
+
+void StationCopy::finish(const std::string& sourceDatabase) const {
+    if (!onServer()) return;
+    writeServerSettings(target_, settings_);
+    replaceDatabase(postgres::databaseNamedIn(settings_), sourceDatabase);
 }
 
 }  // namespace qem::testing::postgres

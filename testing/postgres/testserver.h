@@ -3,6 +3,7 @@
 // maintenance database, as scripts/private-postgres.sh prints it). No test reaches another server.
 
 #include <initializer_list>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,5 +40,24 @@ std::string databaseNamedIn(const std::string& settings);
 // The text of a station's QemServer.Ini that keeps its tables in `database` on the test server,
 // its folders' schemas named after `machine` (none: after their paths alone).
 std::string stationSettings(const std::string& database, const std::string& machine = {});
+
+// Writes the QemServer.Ini of the station whose C: drive stands for `root`.
+void writeServerSettings(const std::filesystem::path& root, std::string_view text);
+
+// Another station's files and tables copied onto the station at `target`: the target's
+// QemServer.Ini outlives the copy of the source's files, and on the server the target's database
+// becomes a copy of the source's.
+class StationCopy {
+public:
+    explicit StationCopy(std::filesystem::path target);
+    // Whether the target keeps its tables on the test server.
+    bool onServer() const { return !settings_.empty(); }
+    // Once the source's files are in place: the target's settings back, its tables the source's.
+    void finish(const std::string& sourceDatabase) const;
+
+private:
+    std::filesystem::path target_;
+    std::string settings_;
+};
 
 }  // namespace qem::testing::postgres

@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* driveCVariable = "QEM_DRIVE_C";
 constexpr const char* serverPassVariable = "QEM_TEST_STATIONS_ON_SERVER";
-constexpr std::string_view kServerSettings = "C:\\Windows\\QemServer.Ini";
 
 std::filesystem::path makeTemporaryFolder()
 {
@@ -50,7 +49,7 @@ TempStation::TempStation()
     if (serverPass()) {
         database_ = postgres::uniqueName("qem_station_");
         postgres::cloneDatabase("template0", database_);
-        writeFile(kServerSettings, postgres::stationSettings(database_));
+        postgres::writeServerSettings(root_, postgres::stationSettings(database_));
     }
 }
 
@@ -120,13 +119,10 @@ std::filesystem::path TempStation::mapDrive(char letter) const
 
 void copyStation(const TempStation& from, const TempStation& to)
 {
-    const std::string settings = to.readFile(kServerSettings);
+    const postgres::StationCopy copy(to.root());
     std::filesystem::remove_all(to.root());
     std::filesystem::copy(from.root(), to.root(), std::filesystem::copy_options::recursive);
-    if (!to.tablesOnServer())
-        return;
-    to.writeFile(kServerSettings, settings);
-    postgres::replaceDatabase(to.database(), from.database());
+    copy.finish(from.database());
 }
 
 }  // namespace qem::testing::station

@@ -22,14 +22,20 @@ constexpr std::string_view kStatementSavepoint = "qem_statement";
 
 void ignoreNotice(void*, const char*) {}
 
-// The statements a user's query may be: reading or changing rows, nothing else.
-bool allowedInQuery(std::string_view sql) {
+// The statement's first word in capitals, past blanks and opening brackets.
+std::string firstWord(std::string_view sql) {
     std::size_t start = 0;
     while (start < sql.size() && (std::isspace(static_cast<unsigned char>(sql[start])) || sql[start] == '('))
         ++start;
     std::string word;
     for (std::size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
         word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+    return word;
+}
+
+// The statements a user's query may be: reading or changing rows, nothing else.
+bool allowedInQuery(std::string_view sql) {
+    const std::string word = firstWord(sql);
     for (const char* allowed : {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH", "VALUES"})
         if (word == allowed) return true;
     return false;
@@ -66,11 +72,7 @@ const std::string kStatementUndoSql =
     "ROLLBACK TO " + std::string(kStatementSavepoint) + "; RELEASE " + std::string(kStatementSavepoint);
 
 bool changesStructure(std::string_view sql) {
-    const std::size_t start = sql.find_first_not_of(" \t\r\n");
-    if (start == std::string_view::npos) return false;
-    std::string word;
-    for (std::size_t i = start; i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])); ++i)
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i])));
+    const std::string word = firstWord(sql);
     return word == "CREATE" || word == "DROP" || word == "ALTER";
 }
 
@@ -155,7 +157,7 @@ void PostgresConnection::command(const std::string& sql) {
 }
 
 std::vector<ResultHandle> PostgresConnection::pipeline(std::initializer_list<const Request*> requests) {
-    PGconn* conn = live();
+    PGconn* conn = conn_.get();
     if (PQenterPipelineMode(conn) != 1) throwError(conn, nullptr, "The table server");
     std::size_t sent = 0;
     for (const Request* request : requests) {
@@ -203,9 +205,7 @@ ResultHandle PostgresConnection::attempt(const Request& request) {
         noteChanges(results[1].get());
         return std::move(results[1]);
     }
-    if (succeeded(results[0].get()) && !lost()) {
-        const ResultHandle undone(PQexec(conn_.get(), kStatementUndoSql.c_str()));
-    }
+    if (succeeded(results[0].get())) undoStatement();
     return outcome(results, 1);
 }
 
@@ -246,12 +246,17 @@ ResultHandle PostgresConnection::attemptText(const std::string& sql, const std::
     ResultHandle result = outcome(results, results.size() - (guarded || locked ? 2 : 1));
     if (succeeded(result.get())) {
         noteChanges(result.get());
-    } else if (guarded && !lost()) {
-        const ResultHandle undone(PQexec(conn, kStatementUndoSql.c_str()));
+    } else if (guarded) {
+        undoStatement();
     } else if (locked) {
         abandonTransaction();
     }
     return result;
+}
+
+void PostgresConnection::undoStatement() noexcept {
+    if (lost()) return;
+    const ResultHandle undone(PQexec(conn_.get(), kStatementUndoSql.c_str()));
 }
 
 void PostgresConnection::noteChanges(PGresult* result) {
@@ -301,8 +306,7 @@ const std::string& PostgresConnection::schemaOf(const std::filesystem::path& fol
         {bare, std::string(kCatalogueTable)});
     // Made under the folder's lock, so that two programs making it at once do not collide.
     if (PQntuples(catalogue.get()) == 0)
-        execute("SELECT pg_advisory_xact_lock(" + std::to_string(lockKey(schema)) + "); CREATE SCHEMA IF NOT EXISTS " +
-                schema + "; " + createCatalogueSql(schema));
+        execute(takeWriteLock(schema) + "; CREATE SCHEMA IF NOT EXISTS " + schema + "; " + createCatalogueSql(schema));
     return schemas_.emplace(key, schema).first->second;
 }
 

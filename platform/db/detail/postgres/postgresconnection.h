@@ -110,13 +110,16 @@ private:
     // Runs SQL outside the statement savepoints (transaction control).
     void command(const std::string& sql);
     // Sends the requests in one round trip and returns each one's result in order; after a
-    // failure the server skips the rest, whose results say so.
+    // failure the server skips the rest, whose results say so. The caller has made sure the
+    // connection lives (live()).
     std::vector<ResultHandle> pipeline(std::initializer_list<const Request*> requests);
     // The result of the first request that failed, or of the one at `wanted` when none did.
     static ResultHandle outcome(std::vector<ResultHandle>& results, std::size_t wanted);
     // As attempt and attemptWrite for SQL text of any number of statements (the simple protocol).
     ResultHandle attemptText(const std::string& sql, const std::optional<std::string>& writtenSchema);
     void noteChanges(PGresult* result);
+    // Undoes the failed statement's work inside the transaction, back to its own savepoint.
+    void undoStatement() noexcept;
 
     ConnectionHandle conn_;
     const SchemaNames& names_;

@@ -13,16 +13,6 @@ namespace {
 
 constexpr std::string_view kSection = "Server";
 
-// A value in a libpq connection string: quoted, with quotes and backslashes escaped.
-std::string quotedValue(std::string_view value) {
-    std::string out = "'";
-    for (char c : value) {
-        if (c == '\'' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "'";
-}
-
 // A unix socket's folder or the loopback interface: the connection never leaves the computer.
 bool onThisComputer(std::string_view host) {
     return host.starts_with('/') || host == "localhost" || host.starts_with("127.") || host == "::1";
@@ -49,6 +39,15 @@ std::map<char, std::string> machineDrives(const ini::IniFile& settings) {
 }
 
 }  // namespace
+
+std::string quotedValue(std::string_view value) {
+    std::string out = "'";
+    for (char c : value) {
+        if (c == '\'' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
 
 std::optional<StationServer> stationServer() {
     const ini::IniFile settings("QemServer.Ini");

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qem::db::detail::postgres {
 
@@ -18,6 +19,9 @@ struct StationServer {
 
     friend bool operator==(const StationServer&, const StationServer&) = default;
 };
+
+// A value in a libpq connection string: quoted, with quotes and backslashes escaped.
+std::string quotedValue(std::string_view value);
 
 // The station's server; none when the station has no settings file or names no host, and keeps
 // its tables in its folders. A server on another computer is reached over TLS only (SslMode
