@@ -22,6 +22,10 @@ constexpr std::array kFolders{
     FolderInfo{Folder::ConfigData, "ConfigData", "C:\\QemPos\\ConfigData\\"},
     FolderInfo{Folder::History, "History", "C:\\QemPos\\History\\"},
     FolderInfo{Folder::MivoBack, "MivoBack", std::nullopt},
+    FolderInfo{Folder::Temp, "Temp", std::nullopt},
+    FolderInfo{Folder::MivoAge, "MivoAge", std::nullopt},
+    FolderInfo{Folder::Satelite, "Satelite", std::nullopt},
+    FolderInfo{Folder::ConfigDataFC1, "ConfigDataFC1", std::nullopt},
 };
 
 const FolderInfo& infoOf(Folder folder)

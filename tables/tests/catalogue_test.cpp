@@ -99,10 +99,10 @@ TEST(Catalogue, ATableNameInTwoFoldersKeepsEachFoldersLayout)
 TEST(Folders, AliasNamesRoundTripWithoutRegardToCase)
 {
     for (auto folder : {Folder::PermData, Folder::TempData, Folder::DispData, Folder::ConfigData, Folder::History,
-                        Folder::MivoBack})
+                        Folder::MivoBack, Folder::Temp, Folder::MivoAge, Folder::Satelite, Folder::ConfigDataFC1})
         EXPECT_EQ(folderFromAlias(aliasName(folder)), folder);
     EXPECT_EQ(folderFromAlias("CONFIGDATA"), Folder::ConfigData);
-    EXPECT_EQ(folderFromAlias("Satelite"), std::nullopt);
+    EXPECT_EQ(folderFromAlias("ConfigDataFC2"), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/settings/backupini.h"
 #include "common/settings/gaugewatchini.h"
+#include "common/settings/mivobackini.h"
 #include "common/settings/mivocardini.h"
 #include "common/settings/mivosndini.h"
 #include "common/settings/protoini.h"
@@ -29,6 +30,7 @@ TEST(SettingsFileCataloguesTest, EveryKeyIsDeclaredOnceAndCanBeStored)
         {ProtoIni::path, proto::catalogue()},           {BackupIni::path, backup::catalogue()},
         {MivoSndIni::path, mivosnd::catalogue()},       {MivoCardIni::path, mivocard::catalogue()},
         {GaugeWatchIni::path, gaugewatch::catalogue()}, {SerialPortsIni::path, serialports::catalogue()},
+        {MivoBackIni::path, mivoback::catalogue()},
     };
     for (const auto& catalogue : catalogues) {
         SCOPED_TRACE(catalogue.file);
@@ -56,6 +58,9 @@ TEST(SettingsFileCataloguesTest, NumberedKeysPickTheirSectionWithinTheirRange)
         {7, [](int n) { return where(backup::Slot::Shift(n)); }, "[1] Shift", "[7] Shift"},
         {12, [](int n) { return where(gaugewatch::Tank::Water_Vol(n)); }, "[Tank1] Water_Vol", "[Tank12] Water_Vol"},
         {8, [](int n) { return where(serialports::SerialPorts::COM(n)); }, "[SerialPorts] COM1", "[SerialPorts] COM8"},
+        {10, [](int n) { return where(mivoback::Main::POSPath(n)); }, "[Main] POS1Path", "[Main] POS10Path"},
+        {10, [](int n) { return where(mivoback::Drop::TypeN(n)); }, "[Drop] Type1N", "[Drop] Type10N"},
+        {6, [](int n) { return where(mivoback::Grades::Grade(n)); }, "[Grades] Grade1", "[Grades] Grade6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
