@@ -13,7 +13,7 @@ std::vector<layouts::TableEntry> allGroups()
     std::vector<layouts::TableEntry> entries;
     for (auto group : {layouts::saleLayouts, layouts::forecourtLayouts, layouts::shiftLayouts, layouts::accountLayouts,
                        layouts::officeLayouts, layouts::stockLayouts, layouts::debtorLayouts, layouts::configLayouts,
-                       layouts::supportLayouts}) {
+                       layouts::supportLayouts, layouts::backOfficeLayouts}) {
         auto layouts = group();
         entries.insert(entries.end(), std::make_move_iterator(layouts.begin()),
                        std::make_move_iterator(layouts.end()));

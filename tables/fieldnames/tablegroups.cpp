@@ -1,5 +1,7 @@
 #include "tables/fieldnames/tablegroups.h"
 
+#include "tables/names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -23,9 +25,10 @@ bool sameFieldsAndKinds(const db::TableLayout& a, const db::TableLayout& b)
     });
 }
 
+// Field names compare without regard to case, as the engine finds fields by name.
 bool hasField(const db::TableLayout& layout, std::string_view name)
 {
-    return std::ranges::any_of(layout.fields, [&](const db::FieldDef& field) { return field.name == name; });
+    return std::ranges::any_of(layout.fields, [&](const db::FieldDef& field) { return tables::sameName(field.name, name); });
 }
 
 // "Stock3" -> "Stock"; a name without a trailing number stays as it is.

@@ -16,7 +16,7 @@ struct TableGroup {
     std::string name;
     std::vector<const tables::layouts::TableEntry*> entries;  // one per folder the table lives in
 
-    // A field every folder's layout of the table has.
+    // A field every folder's layout of the table has, its name compared without regard to case.
     bool inEveryLayout(const db::FieldDef& field) const;
     // True when the folders' layouts differ in their fields or in a field's kind.
     bool variesByFolder() const;

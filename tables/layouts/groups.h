@@ -24,5 +24,6 @@ std::vector<TableEntry> stockLayouts();      // stock items per warehouse, group
 std::vector<TableEntry> debtorLayouts();     // debtors, vehicles, drivers, ageing, COD accounts
 std::vector<TableEntry> configLayouts();     // pumps, grades, tanks
 std::vector<TableEntry> supportLayouts();    // clock-in log, the firm's accounts and vehicles
+std::vector<TableEntry> backOfficeLayouts(); // the back office's own ledger, work, history and scratch tables
 
 }  // namespace qem::tables::layouts

@@ -6,7 +6,7 @@
 
 #include "common/settings/backupini.h"
 #include "platform/clock/clock.h"
-#include "till/setup/workprogress.h"
+#include "platform/ui/workprogress.h"
 
 #include <array>
 #include <string>
@@ -28,7 +28,7 @@ int nextBackupSlot(int count);
 std::string backupSetFolder(std::string_view folderWord, int slot);
 
 // What the backup window shows while a backup runs.
-class BackupProgress : public WorkProgress {
+class BackupProgress : public ui::WorkProgress {
 public:
     // The stage line ("Do Permdata Backup Plase Wait."), emptied between folders.
     virtual void stage(std::string_view /*text*/) {}

@@ -45,7 +45,7 @@ std::vector<std::string> dataFolderEntries(const fs::path& source)
     return plain;
 }
 
-std::vector<std::string> copyDataFolder(const fs::path& source, const fs::path& target, WorkProgress& progress)
+std::vector<std::string> copyDataFolder(const fs::path& source, const fs::path& target, ui::WorkProgress& progress)
 {
     std::vector<std::string> failed;
     for (const std::string& name : dataFolderEntries(source)) {

@@ -3,7 +3,7 @@
 // while other programs write them, then every other file of the folder. Used by the shift-end
 // backup sets and by the end of month's copy of the permanent tables.
 
-#include "till/setup/workprogress.h"
+#include "platform/ui/workprogress.h"
 
 #include <filesystem>
 #include <string>
@@ -24,6 +24,6 @@ std::vector<std::string> dataFolderEntries(const std::filesystem::path& source);
 // tried; the names of those that could not be copied are returned, so an empty result is a
 // complete copy. `progress` hears one step per entry.
 std::vector<std::string> copyDataFolder(const std::filesystem::path& source, const std::filesystem::path& target,
-                                        WorkProgress& progress);
+                                        ui::WorkProgress& progress);
 
 }  // namespace qem::till::setup

@@ -49,7 +49,7 @@ bool copyPermanentTables(int period, const MonthEndServices& services)
 }
 
 // Step 6: one DebTemp row per account, in DebtMast's order, with its movement of the period.
-void createOpenings(const std::map<std::int64_t, text::Currency>& movements, WorkProgress& progress)
+void createOpenings(const std::map<std::int64_t, text::Currency>& movements, ui::WorkProgress& progress)
 {
     tables::CreateDebTemp();
     db::Table accounts("PermData", "DebtMast");
@@ -109,7 +109,7 @@ int readPeriod()
     return period;
 }
 
-void changePeriod(int period, int next, WorkProgress& progress)
+void changePeriod(int period, int next, ui::WorkProgress& progress)
 {
     db::Transaction transaction({db::Database::fromAlias("PermData"), db::Database::fromAlias("ConfigData"),
                                  db::Database::fromAlias("History")});

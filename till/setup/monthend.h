@@ -8,7 +8,7 @@
 #include "platform/log/errorlog.h"
 #include "platform/text/currency.h"
 #include "platform/ui/prompter.h"
-#include "till/setup/workprogress.h"
+#include "platform/ui/workprogress.h"
 
 #include <cstdint>
 #include <map>
@@ -18,7 +18,7 @@ namespace qem::till::setup {
 struct MonthEndServices {
     ui::Prompter& prompter;
     const log::ErrorLog& errorLog;
-    WorkProgress& progress;
+    ui::WorkProgress& progress;
 };
 
 enum class MonthEndOutcome {

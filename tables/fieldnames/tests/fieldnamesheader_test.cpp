@@ -55,6 +55,8 @@ TEST(FieldNamesHeader, FieldsThatOnlySomeFoldersHaveAreInANamespaceOfEachSuchFol
     const std::vector<tables::layouts::TableEntry> tables{
         table(tables::Folder::PermData, "DebTrans", {alpha("AccNum", 20), logical("Import"), alpha("Reserve2", 20)}),
         table(tables::Folder::TempData, "DebTrans", {alpha("AccNum", 20), alpha("Reserve2", 20), alpha("Invoice", 20)}),
+        // A field spelt in other letter cases is the same field: the engine finds fields without regard to case.
+        table(tables::Folder::MivoBack, "DebTrans", {alpha("accnum", 20), alpha("RESERVE2", 20)}),
         table(tables::Folder::ConfigData, "PayType", {alpha("PayType", 20)}),
         table(tables::Folder::TempData, "PayType", {alpha("PayType", 20)}),
     };

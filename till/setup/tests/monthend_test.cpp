@@ -84,7 +84,7 @@ protected:
         return values;
     }
 
-    MonthEndResult run() { return runTillMonthEnd(12, {prompter, errorLog, noProgress()}); }
+    MonthEndResult run() { return runTillMonthEnd(12, {prompter, errorLog, ui::noProgress()}); }
 
     // The tables the end of month changes, as they stand.
     struct Snapshot {

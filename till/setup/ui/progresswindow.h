@@ -3,13 +3,13 @@
 // caption with a bar of the stage's steps.
 
 #include "common/widgets/progressdisplay.h"
-#include "till/setup/workprogress.h"
+#include "platform/ui/workprogress.h"
 
 #include <QPointer>
 
 namespace qem::till::setup {
 
-class ProgressWindow final : public WorkProgress {
+class ProgressWindow final : public ui::WorkProgress {
 public:
     explicit ProgressWindow(QWidget* parent);
     ~ProgressWindow() override;

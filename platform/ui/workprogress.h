@@ -1,10 +1,10 @@
 #pragma once
-// What a long piece of set-up work tells the person waiting for it: the windows show it in a
+// What a long piece of work tells the person waiting for it: the windows show it in a
 // progress window, tests and batch callers need not listen.
 
 #include <string_view>
 
-namespace qem::till::setup {
+namespace qem::ui {
 
 class WorkProgress {
 public:
@@ -19,4 +19,4 @@ public:
 // Listens to nothing.
 WorkProgress& noProgress();
 
-}  // namespace qem::till::setup
+}  // namespace qem::ui

@@ -1,0 +1,11 @@
+#include "platform/ui/workprogress.h"
+
+namespace qem::ui {
+
+WorkProgress& noProgress()
+{
+    static WorkProgress silent;
+    return silent;
+}
+
+}  // namespace qem::ui
