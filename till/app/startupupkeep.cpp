@@ -1,8 +1,8 @@
 #include "till/app/startupupkeep.h"
 
+#include "platform/paths/filesweep.h"
 #include "platform/paths/paths.h"
 #include "tables/index.h"
-#include "tables/names.h"
 #include "till/app/tillnames.h"
 
 #include <exception>
@@ -73,26 +73,6 @@ void rebuild(const IndexRebuild (&rebuilds)[N], ui::Prompter& prompter)
 
 }  // namespace
 
-void deleteMatching(std::string_view stationFolder, std::string_view extension, std::size_t limit)
-{
-    std::error_code error;
-    std::filesystem::directory_iterator entries(paths::resolve(stationFolder), error);
-    if (error)
-        return;
-    std::size_t deleted = 0;
-    for (const auto& entry : entries) {
-        if (deleted == limit)
-            return;
-        const std::string name = entry.path().filename().string();
-        if (name.size() <= extension.size() ||
-            !tables::sameName(std::string_view(name).substr(name.size() - extension.size()), extension))
-            continue;
-        std::error_code ignored;
-        std::filesystem::remove(entry.path(), ignored);
-        ++deleted;
-    }
-}
-
 void runStartupUpkeep(const settings::QemPosIniFile& settings, std::string_view tillId, ui::Prompter& prompter)
 {
     namespace k = settings::qempos::Startup;
@@ -102,15 +82,15 @@ void runStartupUpkeep(const settings::QemPosIniFile& settings, std::string_view 
     const bool indexFiles = switched(k::IndexFiles);
 
     if (lckPerm && mainTill)
-        deleteMatching("C:\\QemPos\\PermData\\", ".LCK", 99);
+        paths::deleteMatchingFiles("C:\\QemPos\\PermData\\", ".LCK", 99);
     if (switched(k::NetFiles))
-        deleteMatching("C:\\", ".NET", 500);
+        paths::deleteMatchingFiles("C:\\", ".NET", 500);
     if (switched(k::LckTemp))
-        deleteMatching("C:\\QemPos\\TempData\\", ".LCK", 99);
+        paths::deleteMatchingFiles("C:\\QemPos\\TempData\\", ".LCK", 99);
     if (switched(k::LckDisp))
-        deleteMatching("C:\\QemPos\\DispData\\", ".LCK", 50);
+        paths::deleteMatchingFiles("C:\\QemPos\\DispData\\", ".LCK", 50);
     if (lckPerm)
-        deleteMatching("C:\\QemPos\\Config\\", ".LCK", 59);
+        paths::deleteMatchingFiles("C:\\QemPos\\Config\\", ".LCK", 59);
     if (!indexFiles)
         return;
     if (mainTill) {

@@ -58,19 +58,6 @@ TEST_F(StartupUpkeep, SwitchedOffStepsDeleteNothing)
     EXPECT_TRUE(exists("C:\\PDOXUSRS.NET"));
 }
 
-TEST_F(StartupUpkeep, MaskDeletionStopsAtItsBound)
-{
-    for (const char* name : {"A.LCK", "B.LCK", "C.LCK"})
-        station.writeFile(std::string("C:\\QemPos\\DispData\\") + name, "");
-
-    deleteMatching("C:\\QemPos\\DispData\\", ".LCK", 2);
-
-    int left = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(station.path("C:\\QemPos\\DispData")))
-        left += entry.path().extension() == ".LCK";
-    EXPECT_EQ(left, 1);
-}
-
 // On a station without the tables every rebuild fails: each shows its box and the next follows.
 TEST_F(StartupUpkeep, IndexRebuildsByTillNameEachFailingOnItsOwn)
 {
