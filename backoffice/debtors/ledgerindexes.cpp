@@ -1,9 +1,8 @@
 #include "backoffice/debtors/ledgerindexes.h"
 
 #include "backoffice/debtors/ledger.h"
+#include "platform/db/errors.h"
 #include "tables/create.h"
-
-#include <exception>
 
 namespace qem::backoffice::debtors {
 
@@ -11,7 +10,7 @@ void RebuildDebTransIndexes(ui::Prompter& prompter)
 {
     try {
         tables::createIndexes(kLedgerFolder, kLedgerTable);
-    } catch (const std::exception&) {
+    } catch (const db::DbError&) {
         prompter.error("Problem with index or table ! ");
     }
 }

@@ -26,18 +26,13 @@ constexpr std::string_view kAccountsTable = "DebtMast";
 std::map<double, BalanceChange> periodTotals(int activePeriod, ui::WorkProgress& progress)
 {
     std::map<double, BalanceChange> totals;
-    db::Table lines(tables::aliasName(kLedgerFolder), kLedgerTable);
-    lines.open();
-    progress.begin(kCaption, lines.recordCount());
-    for (lines.first(); !lines.eof(); lines.next()) {
-        progress.step();
-        const auto account = lines.fieldByName(dt::AccNum);
-        if (account.isNull() || lines.fieldByName(dt::Period).asInteger() != activePeriod)
-            continue;
+    forEachLedgerRow(progress, kCaption, {}, [&](db::Table& line) {
+        const auto account = line.fieldByName(dt::AccNum);
+        if (account.isNull() || line.fieldByName(dt::Period).asInteger() != activePeriod)
+            return;
         totals[account.asFloat()] +=
-            BalanceChange{db::moneyOf(lines.fieldByName(dt::Receipt)), db::moneyOf(lines.fieldByName(dt::Payment))};
-    }
-    lines.close();
+            BalanceChange{db::moneyOf(line.fieldByName(dt::Receipt)), db::moneyOf(line.fieldByName(dt::Payment))};
+    });
     return totals;
 }
 

@@ -2,7 +2,6 @@
 
 #include "backoffice/debtors/ledger.h"
 #include "platform/db/errors.h"
-#include "platform/db/table.h"
 #include "tables/fieldnames.h"
 
 #include <string>
@@ -17,17 +16,11 @@ constexpr std::string_view kCaption = "Checking Debtors Period Numbers .... Plea
 
 int rowsOfOtherPeriods(int activePeriod, ui::WorkProgress& progress)
 {
-    const std::string periodLine = "Period Nu : " + std::to_string(activePeriod);
-    db::Table lines(tables::aliasName(kLedgerFolder), kLedgerTable);
-    lines.open();
-    progress.begin(kCaption, lines.recordCount());
     int wrong = 0;
-    for (lines.first(); !lines.eof(); lines.next()) {
-        progress.step(periodLine);
-        if (!lines.fieldByName(dt::AccNum).isNull() && lines.fieldByName(dt::Period).asInteger() != activePeriod)
+    forEachLedgerRow(progress, kCaption, "Period Nu : " + std::to_string(activePeriod), [&](db::Table& line) {
+        if (!line.fieldByName(dt::AccNum).isNull() && line.fieldByName(dt::Period).asInteger() != activePeriod)
             ++wrong;
-    }
-    lines.close();
+    });
     return wrong;
 }
 
