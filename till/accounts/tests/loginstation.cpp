@@ -9,6 +9,9 @@
 
 namespace qem::till::accounts::testing {
 
+using domain::staff::Right;
+using domain::staff::kRightCount;
+
 LoginStation::LoginStation()
 {
     tables::CreatePermData();
