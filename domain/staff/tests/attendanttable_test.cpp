@@ -1,9 +1,9 @@
 #include "domain/staff/attendanttable.h"
 
 #include "domain/staff/rightfields.h"
+#include "domain/staff/tests/attendrows.h"
 #include "platform/db/database.h"
 #include "platform/db/errors.h"
-#include "platform/db/table.h"
 #include "tables/attendrights.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
@@ -11,13 +11,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-namespace qem::domain::staff {
+namespace qem::domain::staff::testing {
 namespace {
+
+RightFlags flags(std::initializer_list<Right> rights)
+{
+    RightFlags held;
+    for (const Right right : rights)
+        held.set(right, true);
+    return held;
+}
 
 TEST(RightFields, RightNIsTheAttendFieldNamedNInWords)
 {
@@ -32,36 +39,9 @@ protected:
     {
         tables::CreatePermData();
         tables::CreateAttendant();
-        addPerson(3, "ANNA", "hash-3", true, {Right::One, Right::Sixteen});
-        addPerson(1, "SUPER", "hash-1", true, {Right::Seven, Right::Nineteen});
-        addPerson(2, "GONE", "hash-2", false, {});
-    }
-
-    static void addPerson(std::int64_t number, const std::string& name, const std::string& password, bool status,
-                          std::initializer_list<Right> rights)
-    {
-        namespace f = field::Attend;
-        db::Table attend("PermData", "Attend");
-        attend.open();
-        attend.append();
-        attend.fieldByName(f::AttendantNo).setAsInteger(number);
-        attend.fieldByName(f::AttendantName).setAsString(name);
-        attend.fieldByName(f::Password).setAsString(password);
-        attend.fieldByName(f::Status).setAsBoolean(status);
-        for (const auto& right : tables::kAttendRights)
-            attend.fieldByName(right).setAsBoolean(false);
-        for (const Right right : rights)
-            attend.fieldByName(tables::kAttendRights[static_cast<std::size_t>(right) - 1]).setAsBoolean(true);
-        attend.post();
-        attend.close();
-    }
-
-    static RightFlags flags(std::initializer_list<Right> rights)
-    {
-        RightFlags held;
-        for (const Right right : rights)
-            held.set(right, true);
-        return held;
+        appendAttendant({3, "ANNA", "hash-3", true, flags({Right::One, Right::Sixteen})});
+        appendAttendant({1, "SUPER", "hash-1", true, flags({Right::Seven, Right::Nineteen})});
+        appendAttendant({2, "GONE", "hash-2", false, {}});
     }
 
     int closes = 0;
@@ -124,4 +104,4 @@ TEST_F(AttendantTableTest, AMissingTableIsTheEnginesError)
 }
 
 }  // namespace
-}  // namespace qem::domain::staff
+}  // namespace qem::domain::staff::testing
