@@ -1,10 +1,10 @@
 #include "till/accounts/attendantupkeep.h"
 
+#include "domain/staff/attendanttable.h"
+#include "domain/staff/rightfields.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/attendants.h"
-#include "till/accounts/rightfields.h"
 #include "till/accounts/taginuse.h"
 #include "till/core/settings/lockcleanup.h"
 
@@ -12,6 +12,10 @@
 #include <stdexcept>
 
 namespace qem::till::accounts {
+
+using domain::staff::RightFields;
+using domain::staff::kRightCount;
+using domain::staff::rightsOfRow;
 
 namespace {
 

@@ -5,10 +5,10 @@
 // only when no other attendant, account or vehicle holds it. Attendant 1, the owner, cannot be
 // deleted.
 
+#include "domain/staff/rights.h"
 #include "platform/db/fieldname.h"
 #include "platform/ui/prompter.h"
 #include "tables/password/passwordhash.h"
-#include "till/accounts/rights.h"
 #include "till/accounts/windowtable.h"
 #include "till/core/settings/tillsettings.h"
 
@@ -32,7 +32,7 @@ struct AttendantEntry {
     std::string description;
     std::string tag;
     bool status = false;  // "Enable/Disable"
-    RightFlags rights;
+    domain::staff::RightFlags rights;
     // Walking onto the owner leaves his rights, names and number locked.
     bool editable() const { return number != OwnerAttendant; }
 };

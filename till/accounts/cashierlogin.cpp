@@ -6,6 +6,10 @@
 #include <exception>
 
 namespace qem::till::accounts {
+
+using domain::staff::Right;
+using domain::staff::RightFlags;
+
 namespace {
 
 CheckOutcome refused(Focus field, bool clearField = false)

@@ -2,6 +2,7 @@
 // Who works at the till and what that person may do: the log-in state the main screen, the
 // log-in dialogs and the guarded functions share for the whole run of the program.
 
+#include "domain/staff/rights.h"
 #include "till/accounts/rights.h"
 
 #include <atomic>
@@ -28,14 +29,14 @@ struct CashierSession {
     // Where the attendant search puts its choice: 1 log-in, 2 supervisor check, 3 debtor
     // authorisation, 4 the current sale line.
     int AttendantSearchCaller = 1;
-    RightFlags UserRights;
+    domain::staff::RightFlags UserRights;
     // The cashier whose password was given during this run; only that cashier's open log-in
     // row is resumed without asking again.
     std::string verifiedCashier;
 
     // The test of a guarded function: without enforced rights a self-granted right is first set
     // in UserRights, as the till has always done.
-    bool holdsRight(Right right)
+    bool holdsRight(domain::staff::Right right)
     {
         if (!RightsEnforced && selfGranted(right))
             UserRights.set(right, true);

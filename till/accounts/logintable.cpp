@@ -1,9 +1,9 @@
 #include "till/accounts/logintable.h"
 
+#include "domain/staff/openedtable.h"
 #include "platform/db/database.h"
 #include "platform/text/dateformat.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/openedtable.h"
 #include "till/core/settings/lockcleanup.h"
 
 #include <exception>
@@ -12,6 +12,7 @@ namespace qem::till::accounts {
 namespace {
 
 namespace f = field::Login;
+using domain::staff::OpenedTable;
 
 constexpr std::string_view kTempData = "TempData";
 constexpr std::string_view kLogin = "Login";

@@ -4,6 +4,8 @@
 
 namespace qem::till::accounts {
 
+using domain::staff::Right;
+
 bool selfGranted(Right right)
 {
     switch (right) {

@@ -4,7 +4,7 @@ namespace qem::till::app {
 
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 
 constexpr auto Any = ModifierMatch::Any;
 constexpr auto Ctrl = ModifierMatch::ExactlyCtrl;
@@ -56,7 +56,7 @@ bool modifiersMatch(ModifierMatch match, Qt::KeyboardModifiers modifiers)
 
 std::span<const KeyRow> mainScreenKeyMap() { return keyMapRows; }
 
-std::optional<accounts::Right> panelRight(KeyAction panel)
+std::optional<domain::staff::Right> panelRight(KeyAction panel)
 {
     switch (panel) {
     case KeyAction::PanelF1:

@@ -50,7 +50,7 @@ enum class Refusal {
 struct KeyRow {
     Qt::Key key;
     ModifierMatch modifiers;
-    std::optional<accounts::Right> right;
+    std::optional<domain::staff::Right> right;
     KeyAction action;
     Refusal refusal = Refusal::FallThrough;
     bool consumes = false;
@@ -62,7 +62,7 @@ struct KeyRow {
 std::span<const KeyRow> mainScreenKeyMap();
 
 // The rights the panels test when pressed, by key or by click alike; the main screen asks here.
-std::optional<accounts::Right> panelRight(KeyAction panel);
+std::optional<domain::staff::Right> panelRight(KeyAction panel);
 
 class KeyActions {
 public:

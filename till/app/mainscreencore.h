@@ -3,6 +3,7 @@
 // activation, its caption, its timers' checks, and the close and shutdown with the stop flags it
 // leaves for the station's other programs. The window calls these from its handlers.
 
+#include "common/launch/programlauncher.h"
 #include "platform/clock/clock.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/prompter.h"
 #include "till/accounts/cashiersession.h"
 #include "till/app/activationlogin.h"
-#include "till/app/programlauncher.h"
 #include "till/app/tillsession.h"
 #include "till/core/settings/tillsettings.h"
 #include "till/devices/soundevents.h"
@@ -29,7 +29,7 @@ struct MainScreenServices {
     const log::AppErrorLog& appErrorLog;
     const log::SaleLog& saleLog;
     clock::Clock& clock;
-    ProgramLauncher& launcher;
+    launch::ProgramLauncher& launcher;
     devices::SoundEvents& sounds;
 };
 

@@ -2,10 +2,10 @@
 // The splash's start-up work: the company-table test, the lock batch file, the upkeep, the
 // language texts and the table checks, in the order the till has always run them.
 
+#include "common/launch/programlauncher.h"
 #include "platform/clock/clock.h"
 #include "platform/log/errorlog.h"
 #include "platform/ui/prompter.h"
-#include "till/app/programlauncher.h"
 #include "till/app/splashview.h"
 #include "till/core/settings/tillsettings.h"
 
@@ -21,7 +21,7 @@ struct SplashServices {
     ui::Prompter& prompter;
     const log::ErrorLog& errorLog;
     clock::Clock& clock;
-    ProgramLauncher& launcher;
+    launch::ProgramLauncher& launcher;
 };
 
 class Splash {

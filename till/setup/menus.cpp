@@ -6,7 +6,7 @@ namespace qem::till::setup {
 
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 
 constexpr MenuEntry MainEntries[] = {
     {Manager, "   &1 - Manager", Right::Seven},      {Sundries, "   &2 - Sundries", Right::Eight},

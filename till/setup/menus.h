@@ -3,8 +3,8 @@
 // its first entry and the technical menu behind its sixth. Each entry has its number, its built-in
 // caption and the right it asks for; the rules below decide what a choice of an entry does.
 
+#include "domain/staff/rights.h"
 #include "till/accounts/cashiersession.h"
-#include "till/accounts/rights.h"
 
 #include <optional>
 #include <span>
@@ -15,7 +15,7 @@ namespace qem::till::setup {
 struct MenuEntry {
     int number;
     std::string_view caption;
-    std::optional<accounts::Right> right;
+    std::optional<domain::staff::Right> right;
 };
 
 struct MenuLayout {

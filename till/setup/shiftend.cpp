@@ -13,7 +13,7 @@ namespace qem::till::setup {
 
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 
 int rowsIn(std::string_view alias, std::string_view table)
 {

@@ -74,7 +74,7 @@ TEST_F(DemoCloseTest, TheShiftClosesWithinMinutesWhileTheDemoCustomersComeAndGo)
         sold += event.kind == TrafficEventKind::SaleRead ? 1 : 0;
     });
     till::accounts::CashierSession cashier(true, true);
-    cashier.UserRights.set(till::accounts::Right::Five, true);
+    cashier.UserRights.set(domain::staff::Right::Five, true);
     till::shift::close::testing::RecordingCloseScreen closeScreen;
     std::optional<till::shift::close::CloseOutcome> outcome;
     till::setup::ShiftEndParts parts;

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 namespace qem::till::accounts::testing {
+
+using domain::staff::Right;
+using domain::staff::kRightCount;
+
 namespace {
 
 constexpr const char* DeleteQuestion =

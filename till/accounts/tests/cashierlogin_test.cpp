@@ -9,6 +9,11 @@
 #include <algorithm>
 
 namespace qem::till::accounts::testing {
+
+using domain::staff::Right;
+using domain::staff::RightFlags;
+using domain::staff::kRightCount;
+
 namespace {
 
 using ui::Answer;

@@ -1,13 +1,16 @@
 #include "till/accounts/tests/loginstation.h"
 
+#include "domain/staff/attendanttable.h"
+#include "domain/staff/tests/attendrows.h"
 #include "platform/db/table.h"
-#include "tables/attendrights.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
 #include "tables/password/passwordhash.h"
 
 
 namespace qem::till::accounts::testing {
+
+using domain::staff::Right;
 
 LoginStation::LoginStation()
 {
@@ -20,23 +23,17 @@ LoginStation::LoginStation()
 void LoginStation::addPerson(const std::string& name, const std::string& password, bool status,
                              std::initializer_list<Right> rights)
 {
-    namespace f = field::Attend;
-    db::Table attend("PermData", "Attend");
-    attend.open();
-    attend.last();
-    const auto number = attend.isEmpty() ? 1 : attend.fieldByName(f::AttendantNo).asInteger() + 1;
-    attend.append();
-    attend.fieldByName(f::AttendantNo).setAsInteger(number);
-    attend.fieldByName(f::AttendantName).setAsString(name);
-    attend.fieldByName(f::Password)
-        .setAsString(tables::password::hashPassword(password, tables::password::HashCost::testingOnly()));
-    attend.fieldByName(f::Status).setAsBoolean(status);
-    for (int n = 1; n <= kRightCount; ++n)
-        attend.fieldByName(tables::kAttendRights[n - 1]).setAsBoolean(false);
+    domain::staff::RightFlags held;
     for (const Right right : rights)
-        attend.fieldByName(tables::kAttendRights[static_cast<int>(right) - 1]).setAsBoolean(true);
-    attend.post();
-    attend.close();
+        held.set(right, true);
+    const auto people = domain::staff::AttendantTable({}).all();
+    domain::staff::testing::appendAttendant({
+        .number = people.empty() ? 1 : people.back().number + 1,
+        .name = name,
+        .password = tables::password::hashPassword(password, tables::password::HashCost::testingOnly()),
+        .status = status,
+        .rights = held,
+    });
 }
 
 void LoginStation::addAccountTag(const char* tag)

@@ -2,13 +2,13 @@
 // A station with the tables the log-in reads and writes, a few people in `Attend`, and the
 // services the log-in takes, answered by a scripted prompter and a clock standing still.
 
+#include "domain/staff/rights.h"
 #include "platform/clock/manualclock.h"
 #include "platform/log/apperrorlog.h"
 #include "platform/log/errorlog.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
 #include "till/accounts/cashierlogin.h"
-#include "till/accounts/rights.h"
 #include "till/core/settings/attendfile.h"
 #include "till/core/settings/tillsettings.h"
 
@@ -30,7 +30,7 @@ protected:
 
     // A row of `Attend`; the password is stored as its hash.
     void addPerson(const std::string& name, const std::string& password, bool status,
-                   std::initializer_list<Right> rights);
+                   std::initializer_list<domain::staff::Right> rights);
     void addLoginRow(const LoginRow& row);
     // An account 500 in `DebtMast`, and a vehicle of it in `DebtVech`, carrying the tag (both
     // tables must have been created).

@@ -1,7 +1,8 @@
 #include "till/accounts/ui/attendantwindow.h"
 
+#include "domain/staff/rightfields.h"
+#include "domain/staff/rights.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/rightfields.h"
 #include "till/accounts/ui/attendantsearch.h"
 
 #include <QFormLayout>
@@ -11,6 +12,11 @@
 #include <QVBoxLayout>
 
 namespace qem::till::accounts {
+
+using domain::staff::Right;
+using domain::staff::RightFields;
+using domain::staff::kRightCount;
+using domain::staff::rightField;
 
 namespace {
 

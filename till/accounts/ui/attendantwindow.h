@@ -3,6 +3,7 @@
 // password, enable switch, rights and tag, edited one at a time. A tag can be read at the till's
 // enrolment pump; the window waits for it as a sink of the tag enrolment.
 
+#include "domain/staff/rights.h"
 #include "platform/ui/prompter.h"
 #include "till/accounts/attendants.h"
 #include "till/accounts/attendantupkeep.h"
@@ -49,7 +50,7 @@ public:
     QLabel* lblTagSystem;
     QGroupBox* GroupBox1;  // "Security :"
     QCheckBox* statusBox;  // "Enable/Disable"
-    std::array<QCheckBox*, kRightCount> rightBoxes;
+    std::array<QCheckBox*, domain::staff::kRightCount> rightBoxes;
     QPushButton* BitBtn1;  // &Cancel
     QPushButton* btnLeft;
     QPushButton* btnRight;

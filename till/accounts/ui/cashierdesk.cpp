@@ -10,6 +10,9 @@
 
 namespace qem::till::accounts {
 
+using domain::staff::Right;
+using domain::staff::RightFlags;
+
 CashierDesk::CashierDesk(CashierSession& session, const LoginServices& services)
     : login_(session, services), language_(lang::Language::fromSetting(services.settings.LanguageName))
 {

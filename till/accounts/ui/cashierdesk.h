@@ -42,7 +42,7 @@ public:
     bool SupervisorCheck(QWidget* parent);
     // The supervisor check of a step that the supervisor's own right allows: the name of the person
     // it accepted when that person holds `right`, nothing otherwise. Leaves MenuAccessGranted clear.
-    std::optional<std::string> SupervisorHolding(Right right, QWidget* parent);
+    std::optional<std::string> SupervisorHolding(domain::staff::Right right, QWidget* parent);
 
     // TMainScreen.ShowLoginDialog, at the end of a shift change; errors are swallowed.
     void ShowLoginDialog(QWidget* parent);

@@ -13,7 +13,7 @@
 namespace qem::till::app {
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 
 enum : int { Warning = -1 };
 

@@ -78,7 +78,7 @@ TEST_F(MainScreenLogic, SwitchedOnCompanionProgramsStartInTheirOrder)
                                                          "C:\\QemPos\\Tankora.exe", "C:\\QemPos\\GaugeWatch.exe"}));
 }
 
-class FailingLauncher final : public ProgramLauncher {
+class FailingLauncher final : public launch::ProgramLauncher {
 public:
     void open(std::string_view path) override
     {

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins that keep what the till asked of them: the splash, the program starts, the sounds.
 
-#include "till/app/programlauncher.h"
+#include "common/launch/programlauncher.h"
 #include "till/app/splashview.h"
 #include "till/devices/waveplayer.h"
 
@@ -31,7 +31,7 @@ public:
     std::vector<std::string> findings;
 };
 
-class RecordingLauncher final : public ProgramLauncher {
+class RecordingLauncher final : public launch::ProgramLauncher {
 public:
     void open(std::string_view stationPath) override { opened.emplace_back(stationPath); }
     std::vector<std::string> opened;

@@ -41,7 +41,7 @@ void TillAutoSales::showAutoSales(QWidget* parent)
     core::autosale::TfrmAutoSales window({mode_, services_.prompter,
                           {services_.prompter, services_.errorLog,
                            [desk, parent]() -> std::optional<std::string> {
-                               return desk ? desk->SupervisorHolding(accounts::Right::Six, parent) : std::nullopt;
+                               return desk ? desk->SupervisorHolding(domain::staff::Right::Six, parent) : std::nullopt;
                            }},
                           [this] { printDropSheet(); }},
                          parent);

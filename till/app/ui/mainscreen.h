@@ -198,7 +198,7 @@ private:
     void buildSaleControls(QWidget* client);
     QPushButton* addPanel(const char* name, const char* caption, void (TMainScreen::*handler)());
     void run(KeyAction action) override;
-    bool holdsRight(accounts::Right right);
+    bool holdsRight(domain::staff::Right right);
     // A panel pressed by key or click: the right the key map gives it, when it has one.
     bool mayPress(KeyAction panel);
     // True when the key is handled here and the control must not see it.

@@ -49,7 +49,7 @@ namespace qem::till::app {
 
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 
 QString saleText(const std::string& value) { return QString::fromStdString(value); }
 

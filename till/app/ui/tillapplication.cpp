@@ -102,7 +102,7 @@ int TillApplication::run(const std::string& argument)
     if (auto* guard = ui::qt::GuardedApplication::current())
         guard->reportFailuresTo(&prompter_, errorLog_.writer());
 
-    DetachedLauncher batchLauncher({});  // the lock batch file is the site's and may be absent
+    launch::DetachedLauncher batchLauncher({});  // the lock batch file is the site's and may be absent
     try {
         text::RegionalSettings::setCurrent(text::RegionalSettings::loadStationFile());
         TfrmSplash splashWindow;

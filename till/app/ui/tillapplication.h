@@ -2,18 +2,18 @@
 // The till program from its start to its end: the single-instance guard, the splash and the
 // windows, the message loop. Owns the till's settings, session and services.
 
+#include "common/launch/programlauncher.h"
 #include "common/printer/cupsspooler.h"
+#include "platform/clock/setting/timedatedsetter.h"
 #include "platform/log/apperrorlog.h"
 #include "platform/log/errorlog.h"
 #include "platform/log/salelog.h"
 #include "platform/ui/qt/qtprompter.h"
-#include "platform/clock/setting/timedatedsetter.h"
 #include "till/accounts/cashierauth.h"
 #include "till/accounts/cashierlogin.h"
 #include "till/accounts/cashiersession.h"
 #include "till/accounts/tagenrolment.h"
 #include "till/accounts/ui/cashierdesk.h"
-#include "till/app/programlauncher.h"
 #include "till/app/tillsession.h"
 #include "till/app/ui/shiftclosedesk.h"
 #include "till/core/settings/attendfile.h"
@@ -75,7 +75,7 @@ private:
     core::settings::AttendantFile attendantFile_;
     accounts::LoginServices loginServices_;
     accounts::CashierDesk desk_;
-    DetachedLauncher launcher_;
+    launch::DetachedLauncher launcher_;
     devices::SoundEffectPlayer wavePlayer_;
     devices::SoundEvents sounds_;
     printer::CupsSpooler spooler_;

@@ -5,7 +5,7 @@
 namespace qem::till::setup {
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 
 const char* name(Choice how)
 {
@@ -48,7 +48,7 @@ TEST(MainMenu, EachEntryOpensByItsRightAndOnlyReportsGrantsItselfOnAClick)
 TEST(MainMenu, SupportInfoAndNumbersBeyondTheMenuDoNothing)
 {
     accounts::CashierSession session(false, false);
-    for (int right = 1; right <= accounts::kRightCount; ++right)
+    for (int right = 1; right <= domain::staff::kRightCount; ++right)
         session.UserRights.set(static_cast<Right>(right), true);
     for (const int entry : {static_cast<int>(SupportInfo), 0, 9})
         for (const Choice how : {Choice::Key, Choice::Click, Choice::Ok})

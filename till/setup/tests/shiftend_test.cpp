@@ -11,7 +11,7 @@
 namespace qem::till::setup::testing {
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 using Steps = std::vector<std::string>;
 
 constexpr const char* Outstanding = "Please Ring off all outstanding Sales and \n\rthen do Another Shift Change ! ";

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace qem::till::accounts::testing {
+
+using domain::staff::Right;
+
 namespace {
 
 using qem::testing::qtapp::whenModalShown;

@@ -17,6 +17,9 @@
 #include <functional>
 
 namespace qem::till::accounts::testing {
+
+using domain::staff::Right;
+
 namespace {
 
 class LoginDialogsTest : public LoginStation {

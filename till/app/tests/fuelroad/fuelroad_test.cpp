@@ -3,11 +3,11 @@
 // pump number, rings it up and takes cash, and the receipt is filed and printed.
 
 #include "domain/pumpfile/pumpfile.h"
+#include "domain/staff/rights.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 #include "testing/qtapp/whenmodal.h"
 #include "testing/simulators/common/servingclock.h"
-#include "till/accounts/rights.h"
 #include "till/accounts/ui/logindialogs.h"
 #include "till/app/tests/fuelroad/fuelroadfixture.h"
 #include "till/app/ui/autosalewiring.h"
@@ -126,7 +126,7 @@ TEST_F(FuelRoad, AGilbarcoDeliveryBecomesAPaidSaleWithItsReceipt)
     EXPECT_NE(receipt.find(" 1  1  UNLEADE-22.49 20.00        449.80\r\n"), std::string::npos) << receipt;
     EXPECT_NE(receipt.find("                 Total : R    449.80\r\n"), std::string::npos) << receipt;
 
-    cashier.UserRights.set(accounts::Right::Three, true);
+    cashier.UserRights.set(domain::staff::Right::Three, true);
     QTest::keyClick(screen().PluCode, Qt::Key_F3);
     const auto prints = jobsTitled("Rec " + std::to_string(FirstInvoice));
     ASSERT_EQ(prints.size(), 1U);

@@ -6,6 +6,7 @@
 #include "till/app/ui/mainscreen.h"
 
 #include "common/printer/tests/capturespooler.h"
+#include "domain/staff/rights.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
@@ -35,7 +36,7 @@
 namespace qem::till::app {
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 using qem::testing::qtapp::whenModalShown;
 
 class AccountScreen : public qem::testing::station::StationTest, protected testing::ScreenParts {

@@ -6,6 +6,7 @@
 #include "common/printer/tests/capturespooler.h"
 #include "common/widgets/flashlabel.h"
 #include "common/widgets/gridfit.h"
+#include "domain/staff/rights.h"
 #include "platform/clock/manualclock.h"
 #include "platform/db/database.h"
 #include "platform/db/moneyfield.h"
@@ -69,7 +70,7 @@
 namespace qem::till::app {
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 using qem::testing::qtapp::cutCaptions;
 using qem::testing::qtapp::cutColumns;
 using qem::testing::qtapp::whenModalShown;

@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "testing/qtapp/whenmodal.h"
 #include "till/accounts/attendants.h"
+#include "till/accounts/rights.h"
 #include "till/accounts/ui/attendantwindow.h"
 #include "till/core/tillsettingsfile.h"
 #include "till/setup/backupsets.h"
@@ -28,7 +29,7 @@
 namespace qem::till::setup::testing {
 namespace {
 
-using accounts::Right;
+using domain::staff::Right;
 using qem::testing::qtapp::whenModalShown;
 
 class NoClock final : public clock::setting::ClockSetter {

@@ -1,12 +1,12 @@
 #pragma once
 // The `Attend` fields of the nineteen rights, right n at index n - 1.
 
+#include "domain/staff/rights.h"
 #include "tables/fieldnames.h"
-#include "till/accounts/rights.h"
 
 #include <array>
 
-namespace qem::till::accounts {
+namespace qem::domain::staff {
 
 inline constexpr std::array<db::FieldName, kRightCount> RightFields = {
     field::Attend::One,      field::Attend::Two,      field::Attend::Three,     field::Attend::Four,
@@ -18,4 +18,4 @@ inline constexpr std::array<db::FieldName, kRightCount> RightFields = {
 
 inline db::FieldName rightField(Right right) { return RightFields[static_cast<std::size_t>(right) - 1]; }
 
-}  // namespace qem::till::accounts
+}  // namespace qem::domain::staff

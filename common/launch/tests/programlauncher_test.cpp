@@ -1,4 +1,4 @@
-#include "till/app/programlauncher.h"
+#include "common/launch/programlauncher.h"
 
 #include "testing/station/tempstation.h"
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qem::till::app {
+namespace qem::launch {
 namespace {
 
 using ProgramLauncherTest = qem::testing::station::StationTest;
@@ -28,4 +28,4 @@ TEST_F(ProgramLauncherTest, MissingProgramIsNotedOnceAndNotStarted)
 }
 
 }  // namespace
-}  // namespace qem::till::app
+}  // namespace qem::launch

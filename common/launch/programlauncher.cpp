@@ -1,4 +1,4 @@
-#include "till/app/programlauncher.h"
+#include "common/launch/programlauncher.h"
 
 #include "platform/paths/paths.h"
 
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace qem::till::app {
+namespace qem::launch {
 
 DetachedLauncher::DetachedLauncher(std::function<void(const std::string&)> note) : note_(std::move(note)) {}
 
@@ -28,4 +28,4 @@ void DetachedLauncher::open(std::string_view stationPath)
         note_("Program not on this station: " + path);
 }
 
-}  // namespace qem::till::app
+}  // namespace qem::launch

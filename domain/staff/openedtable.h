@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-namespace qem::till::accounts {
+namespace qem::domain::staff {
 
 class OpenedTable {
 public:
@@ -26,4 +26,4 @@ private:
     db::Table table_;
 };
 
-}  // namespace qem::till::accounts
+}  // namespace qem::domain::staff

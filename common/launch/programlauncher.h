@@ -1,19 +1,19 @@
 #pragma once
-// Starts another program of the station without waiting for it, as the till starts its lock
-// batch file and its companion programs.
+// Starts another program of the station without waiting for it and without a shell, as the
+// till and the back office start their lock batch file and their companion programs.
 
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 
-namespace qem::till::app {
+namespace qem::launch {
 
 class ProgramLauncher {
 public:
     virtual ~ProgramLauncher() = default;
     // Starts the program at a station path ("C:\QemPos\GaugeWatch.exe"); the result is not
-    // reported, as the till never tests it.
+    // reported, as no caller tests it.
     virtual void open(std::string_view stationPath) = 0;
 };
 
@@ -29,4 +29,4 @@ private:
     std::set<std::string> noted_;
 };
 
-}  // namespace qem::till::app
+}  // namespace qem::launch

@@ -1,8 +1,8 @@
-#include "till/accounts/openedtable.h"
+#include "domain/staff/openedtable.h"
 
 #include <exception>
 
-namespace qem::till::accounts {
+namespace qem::domain::staff {
 
 OpenedTable::OpenedTable(std::string_view alias, std::string_view table, std::string_view index,
                          std::function<void()> afterClose)
@@ -23,4 +23,4 @@ OpenedTable::~OpenedTable()
     }
 }
 
-}  // namespace qem::till::accounts
+}  // namespace qem::domain::staff
