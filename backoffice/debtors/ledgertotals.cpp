@@ -47,6 +47,7 @@ void writeAccountTotals(db::Table& account, const BalanceChange& period)
     account.fieldByName(dm::BoPayment).setAsFloat(period.payments.toDouble());
     account.fieldByName(dm::Current).setValue(db::moneyValue(current));
     account.fieldByName(dm::DAmount).setValue(db::moneyValue(aged));
+    account.fieldByName(dm::_120Days).setValue(db::moneyValue(aged + current));
     account.fieldByName(dm::RunningTotalBO).setValue(db::moneyValue(aged + current));
     account.post();
 }

@@ -76,6 +76,7 @@ TEST_F(BackOfficeTotals, ComeFromTheLedgerRowsOfTheActivePeriodInFixedPoint)
         EXPECT_EQ(account.Current, money(e.current)) << e.accNum;
         EXPECT_EQ(account.DAmount, money(e.dAmount)) << e.accNum;
         EXPECT_EQ(account.RunningTotalBO, money(e.runningTotalBO)) << e.accNum;
+        EXPECT_EQ(account._120Days, money(e.runningTotalBO)) << e.accNum;
     }
     EXPECT_EQ(accountOf(100)._30Days, money("10.00"));  // the buckets are read, not written
     EXPECT_EQ(progress.captions, std::vector<std::string>{"Calculating MivoBack Totals .... Please WAIT......"});
