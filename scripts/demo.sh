@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the suite, lays out a demo station and starts the till on it.
-# Usage: scripts/demo.sh [password] [--firm] [--server] [--second-till]
+# Usage: scripts/demo.sh [password] [--firm] [--server] [--second-till] [--office]
 # Station folder: $QEM_DEMO_STATION, default ./demo-station. QEM_DEMO_PUMPS=<maker> picks the pumps'
 # maker, gilbarco by default; QEM_DEMO_TAGS=<reader> has the pumps read tags on that reader, which
 # the pumps' simulator serves beside them; QEM_DEMO_NO_START=1 only lays it out; what the till
@@ -13,9 +13,12 @@
 #                  <station>-fc2 and whose drive F: is the main till's: it shares the main till's
 #                  permanent tables, has its own shift and its own simulated pumps (pumps.log in
 #                  its folder) and prints to the same queue; both tills start
+#   --office       the back office, MivoBack, starts beside the till on the same station (log in as
+#                  MANAGER with the demo's password) and ends with the demo
 set -euo pipefail
 server=false
 second_till=false
+office=false
 station_args=()
 for argument in "$@"; do
   case $argument in
@@ -25,6 +28,7 @@ for argument in "$@"; do
     ;;
   --server) server=true ;;
   --second-till) second_till=true ;;
+  --office) office=true ;;
   --firm) station_args+=("$argument") ;;
   -*)
     echo "demo.sh: unknown option $argument (see scripts/demo.sh --help)" >&2
@@ -85,6 +89,7 @@ serve_station() { # folder machine
 serve_station "$station" FC1
 "$build/testing/demo/qem-demo-station" --pumps "$maker" "${tags[@]}" "$station" "${station_args[@]}"
 echo "Run the programs with QEM_DRIVE_C=$station"
+echo "Start the back office alone with: QEM_DRIVE_C=$station $build/backoffice/app/MivoBack"
 # The second till's computer sees the main till's C: drive as its drive F:.
 second_drives=(QEM_DRIVE_C="$second" QEM_DRIVE_F="$station")
 if $second_till; then
@@ -133,6 +138,11 @@ if [[ -z ${QEM_DEMO_NO_START:-} ]]; then
     started+=($!)
     tills+=($!)
     echo "Second till FC  2 - B running on $second (QEM_DRIVE_F=$station)"
+  fi
+  if $office; then
+    QEM_DRIVE_C="$station" CUPS_SERVER="$cups_socket" "$build/backoffice/app/MivoBack" &
+    started+=($!)
+    echo "Back office MivoBack running on $station"
   fi
   # The demo ends when its tills have gone.
   wait "${tills[@]}"

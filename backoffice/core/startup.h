@@ -54,6 +54,18 @@ public:
     bool endsAtFirstActivation() const { return !session_.StartUpComplete; }
 
 private:
+    void readSettings();
+    void makeFoldersAndAliases();
+    void deleteLockFiles();
+    bool makeArchiveAlias();
+    bool readCompany();
+    void makeUnitFolders();
+    bool openSatellite();
+    void readGrades();
+    void checkLedger();
+    void loadShiftRanges(int year);
+    void loadProtectedFeatures();
+
     BackOfficeSession& session_;
     SplashView& splash_;
     MainWindowView& mainWindow_;

@@ -4,6 +4,7 @@
 #include "testing/demo/demopumps.h"
 #include "testing/demo/demotags.h"
 
+#include "common/settings/mivobackini.h"
 #include "common/settings/protoini.h"
 #include "common/settings/qemposini.h"
 #include "domain/pumpfile/pumpfile.h"
@@ -115,6 +116,23 @@ void writeDemoSettings(const char* till, const DemoForecourt& forecourt, const s
     if (tags)
         writeTagSettings(*tags);
     writePumpSettings(forecourt);
+}
+
+void writeDemoOfficeSettings()
+{
+    namespace k = settings::mivoback::Main;
+    settings::MivoBackIniFile office;
+    office.write(k::MivoBackPath, "C:");
+    office.write(k::Company, kDemoCompany);
+    office.write(k::NumberFc, 1);
+    office.write(k::NumberPos, 0);
+    office.write(k::FCPath, "C:");
+    office.write(k::NetworkDir, "C:\\QemPos\\PermData");
+    office.write(k::Tanks, kDemoTanks);
+    office.write(k::Pumps, std::to_string(kDemoPumps));
+    office.write(k::WareHouse, kDemoWarehouse);
+    office.write(k::WareHouseNumber, "0");
+    office.write(k::Protect, true);
 }
 
 }  // namespace qem::testing::demo

@@ -19,4 +19,8 @@ struct DemoTagReader;
 // with the line of its pumps (and of the tag reader, with `tags`), and the pump files.
 void writeDemoSettings(const char* till, const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
 
+// MivoBack.Ini of a back office on the main till's computer: its folders under C:, the demo till
+// as its forecourt unit selling from the demo warehouse, and a log-in at start.
+void writeDemoOfficeSettings();
+
 }  // namespace qem::testing::demo

@@ -65,6 +65,7 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
     startStation(root);
     makeOwnFoldersAndAliases(kTillFolders);
     writeDemoSettings(kDemoTill, forecourt, tags);
+    writeDemoOfficeSettings();
     layOutTables(kTillFolders, [&] {
         seedCompany();
         seedStaff(password, cost);

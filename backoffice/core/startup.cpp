@@ -1,0 +1,318 @@
+#include "backoffice/core/startup.h"
+
+#include "backoffice/core/company.h"
+#include "backoffice/core/folders.h"
+#include "backoffice/core/owntables.h"
+#include "backoffice/core/rootpath.h"
+#include "backoffice/core/tablebootstrap.h"
+#include "backoffice/core/upkeep.h"
+#include "backoffice/debtors/codtotals.h"
+#include "backoffice/debtors/ledgerindexes.h"
+#include "backoffice/debtors/ledgertotals.h"
+#include "backoffice/debtors/periodcheck.h"
+#include "common/settings/mivobackini.h"
+#include "platform/db/errors.h"
+#include "platform/db/table.h"
+#include "platform/paths/paths.h"
+#include "tables/fieldnames.h"
+#include "tables/files.h"
+
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace qem::backoffice::core {
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace mb = settings::mivoback;
+
+// A failure of the folder or table bootstrap: shown with its own text, after which the start
+// runs only the log-in.
+class BootstrapFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void makeFolder(const std::string& stationPath)
+{
+    std::error_code error;
+    std::filesystem::create_directories(paths::resolve(stationPath), error);
+    if (error)
+        throw BootstrapFailure("Cannot create " + stationPath);
+}
+
+// The second forecourt till's configuration folder as the back office reaches it, when the site
+// has one.
+std::string secondForecourtConfig(const settings::MivoBackIniFile& ini)
+{
+    const std::string fc2 = ini.read(mb::Main::FC2Path);
+    return fc2.empty() ? std::string() : checkedRoot("[Main] FC2Path", fc2) + "\\QemPos\\ConfigData\\";
+}
+
+}  // namespace
+
+BackOfficeStart::BackOfficeStart(BackOfficeSession& session, SplashView& splash, MainWindowView& mainWindow,
+                                 StartServices services, StartHooks hooks)
+    : session_(session), splash_(splash), mainWindow_(mainWindow), services_(services), hooks_(std::move(hooks))
+{
+}
+
+void BackOfficeStart::SplashCreate()
+{
+    services_.launcher.open("C:\\MivoBack\\DelBLCK.Bat");
+    settings::MivoBackIniFile ini;
+    splash_.setCompany(ini.read(mb::Main::Company));
+    ini.write(mb::VerInfo::Ver, session_.FileVersionText);
+    ini.write(mb::Main::Ver, ProgramVersion);
+    session_.TillFolderName = "QemPos";
+    try {
+        session_.BackOfficeRoot = checkedRoot("[Main] MivoBackPath", ini.read(mb::Main::MivoBackPath));
+    } catch (const BadRootPath&) {
+        // The main window's start reads the key again and reports it.
+    }
+}
+
+bool BackOfficeStart::MainWindowCreate()
+{
+    const int year = services_.clock.now().year;
+    session_.StartUpComplete = false;
+    mainWindow_.showSatelliteMenu(false);
+    try {
+        readSettings();
+        makeFoldersAndAliases();
+    } catch (const std::exception& failure) {
+        // Without its settings and folders the back office cannot run; it ends at the first activation.
+        services_.prompter.error(failure.what());
+        return true;
+    }
+    if (session_.SlaveBackOffice)
+        mainWindow_.hideSlavePictures();
+    if (session_.RebuildIndexesAtStart)
+        debtors::RebuildDebTransIndexes(services_.prompter);
+    if (session_.DeleteLockFilesAtStart)
+        deleteLockFiles();
+    if (!session_.SlaveBackOffice && !makeArchiveAlias())
+        return true;
+    if (!readCompany())
+        return true;
+
+    bool bootstrapped = true;
+    try {
+        makeUnitFolders();
+        bootstrapTables(services_.prompter);
+    } catch (const std::exception& failure) {
+        services_.prompter.error(failure.what());
+        bootstrapped = false;
+    }
+    if (session_.ProtectProgram) {
+        session_.BackOfficeLoggedIn = hooks_.logIn && hooks_.logIn();
+        if (!session_.BackOfficeLoggedIn)
+            return false;
+    }
+    if (!bootstrapped || (session_.SatelliteEnabled && !openSatellite()))
+        return true;
+    readGrades();
+    if (settings::MivoBackIniFile().read(mb::Main::Delete))
+        deleteLockFiles();
+    checkLedger();
+    loadShiftRanges(year);
+    loadProtectedFeatures();
+    return true;
+}
+
+void BackOfficeStart::SplashActivate()
+{
+    splash_.setCaption("File Version Info -> " + session_.FileVersionText);
+    try {
+        db::Table company("PermData", "Company");
+        company.open();
+        company.close();
+    } catch (const db::DbError&) {
+        return;
+    }
+    splash_.repaint();
+    services_.clock.sleepFor(50ms);
+    splash_.repaint();
+    splash_.setBarMaximum(30);
+    splash_.setStepText("...............Checking MivoBack Files");
+    splash_.advanceBar(10);
+    splash_.advanceBar(10);
+    const auto differing = hooks_.structureCheck ? hooks_.structureCheck() : std::vector<std::string>{};
+    splash_.advanceBar(10);
+    if (!differing.empty())
+        services_.prompter.warning("Please run upgrade on MivoBack Files");
+    services_.clock.sleepFor(1000ms);
+    splash_.setStepText("");
+}
+
+void BackOfficeStart::readSettings()
+{
+    const settings::MivoBackIniFile ini;
+    auto& s = session_;
+    s.VersionText = ini.read(mb::Main::Ver);
+    s.DeleteLockFilesAtStart = ini.read(mb::Main::Delete);
+    s.RebuildIndexesAtStart = ini.read(mb::Main::DeleteIndex);
+    s.StatementTopAdvance = ini.read(mb::Main::StatementTopLineAdvance);
+    s.StatementBottomAdvance = ini.read(mb::Main::StatementBottumLineAdvance);
+    s.StatementPage2Advance = ini.read(mb::Main::Statement2dePageLineAdvance);
+    s.StatementPrinter = ini.read(mb::Main::Printer1);
+    s.ReportPrinter = ini.read(mb::Main::Printer2);
+    s.LabelPrinter = ini.read(mb::Main::Printer3);
+    s.PreviewPrinter = ini.read(mb::Main::Printer4);
+    s.ReportPrinterStyle = ini.read(mb::Main::Printer2Style);
+    s.StatementPrinterStyle = ini.read(mb::Main::Printer1Style);
+    s.BackOfficeRoot = checkedRoot("[Main] MivoBackPath", ini.read(mb::Main::MivoBackPath));
+    s.BackOfficePath = s.BackOfficeRoot;
+    s.FileVersionText = ini.read(mb::VerInfo::Ver);
+    s.SlaveBackOffice = ini.read(mb::Main::BOSlave);
+    s.MasterPassword = ini.read(mb::Main::Track);
+    s.ProtectProgram = ini.read(mb::Main::Protect);
+    s.NumberPos = ini.read(mb::Main::NumberPos);
+    s.SatelliteEnabled = ini.read(mb::Main::Satelite);
+}
+
+void BackOfficeStart::makeFoldersAndAliases()
+{
+    const std::string& root = session_.BackOfficeRoot;
+    tables::CreateMivoBackDirectories(root);
+    tables::CreateMivoBackAlias(root);
+    if (const std::string fc2Config = secondForecourtConfig(settings::MivoBackIniFile()); !fc2Config.empty())
+        tables::CreateConfigadataFC1Alias(fc2Config);
+    tables::CreateConfigData();
+    tables::CreatePermData();
+    tables::CreateMivoTempAlias(root);
+}
+
+void BackOfficeStart::deleteLockFiles()
+{
+    DeleteTempLockFiles(session_.BackOfficeRoot);
+    DeleteDataLockFiles(session_.BackOfficeRoot);
+}
+
+bool BackOfficeStart::makeArchiveAlias()
+{
+    try {
+        tables::createFolder(tables::Folder::MivoAge, ageFolder(session_.BackOfficeRoot));
+        return true;
+    } catch (const std::exception&) {
+        services_.prompter.error("Error Creating Alias");
+        return false;
+    }
+}
+
+bool BackOfficeStart::readCompany()
+{
+    try {
+        const CompanyStartValues company = readCompanyForStart();
+        session_.ActivePeriod = company.period;
+        session_.VatPercent = company.vatPercent;
+        session_.VatRate = company.vatPercent;
+        session_.CompanyName = company.name;
+    } catch (const db::DbError&) {
+        services_.prompter.error("Network Error. Please check Network or PermData Path.\n\rUnable to open Company.DB table");
+        return false;
+    }
+    OwnTables(services_.prompter).CreateStTemp();
+    session_.StartUpComplete = true;
+    mainWindow_.setCaption("MivoBack Ver. -> " + session_.VersionText + "   File Ver. Info ->  " +
+                           session_.FileVersionText + "          Active Period  " +
+                           std::to_string(session_.ActivePeriod));
+    return true;
+}
+
+void BackOfficeStart::makeUnitFolders()
+{
+    if (session_.SlaveBackOffice)
+        return;
+    makeFolder(ageFolder(session_.BackOfficeRoot));
+    for (int till = session_.NumberPos; till >= 2; --till)
+        makeFolder(backOfficePath(session_.BackOfficeRoot, "Pos" + std::to_string(till) + "\\"));
+}
+
+bool BackOfficeStart::openSatellite()
+{
+    try {
+        const std::string siteFolder = backOfficePath(session_.BackOfficeRoot, "FC2\\");
+        makeFolder(siteFolder);
+        mainWindow_.showSatelliteMenu(true);
+        tables::createFolder(tables::Folder::Satelite, siteFolder);
+        return true;
+    } catch (const std::exception&) {
+        services_.prompter.error("Error Creating Satelite Alias");
+        return false;
+    }
+}
+
+void BackOfficeStart::readGrades()
+{
+    try {
+        db::Table grades("ConfigData", "Grade");
+        grades.open();
+        const auto readRow = [&](int slot) {
+            session_.GradeNameList[slot] = grades.fieldByName(field::Grade::GradeName).asString();
+            if (slot < kGradeSlots) {
+                session_.GradeName[slot] = session_.GradeNameList[slot];
+                session_.GradeCost[slot] = grades.fieldByName(field::Grade::Price2).asFloat();
+            }
+        };
+        for (int slot = 0; slot < kGradeListSlots; ++slot) {
+            if (slot > 0)
+                grades.next();
+            readRow(slot);
+        }
+        grades.close();
+    } catch (const db::DbError& failure) {
+        services_.prompter.error(failure.what());
+    }
+}
+
+void BackOfficeStart::checkLedger()
+{
+    const log::ErrorLog errorLog = backOfficeErrorLog(services_.clock, session_.BackOfficeRoot);
+    const int period = session_.ActivePeriod;
+    const std::function<void()> checks[] = {
+        [&] { debtors::TryRecalcBackOfficeTotals(period, services_.progress, errorLog); },
+        [&] { debtors::CheckDebtorPeriods(period, services_.progress, services_.prompter); },
+        [&] { debtors::ResetCodTotals(services_.progress); },
+    };
+    for (const auto& check : checks) {
+        try {
+            check();
+        } catch (const std::exception&) {
+            // Each check stands alone: the start goes on without it.
+        }
+    }
+}
+
+void BackOfficeStart::loadShiftRanges(int year)
+{
+    if (!hooks_.loadUnitShiftRange)
+        return;
+    const settings::MivoBackIniFile ini;
+    const std::pair<std::string, const settings::MivoBackKey<std::string>*> units[] = {
+        {"FC", &mb::Main::FCPath},     {"POS1", &mb::Main::POS1Path}, {"POS2", &mb::Main::POS2Path},
+        {"POS3", &mb::Main::POS3Path}, {"POS4", &mb::Main::POS4Path},
+    };
+    try {
+        for (const auto& [unit, key] : units)
+            if (!ini.read(*key).empty())
+                hooks_.loadUnitShiftRange(unit, session_.ActivePeriod, year);
+    } catch (const std::exception&) {
+        // The side panel stays as far as it was filled.
+    }
+}
+
+void BackOfficeStart::loadProtectedFeatures()
+{
+    try {
+        if (hooks_.loadProtectedFeatures)
+            hooks_.loadProtectedFeatures();
+    } catch (const std::exception&) {
+        // Without the list no feature is locked until the next start.
+    }
+}
+
+}  // namespace qem::backoffice::core

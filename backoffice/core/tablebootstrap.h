@@ -1,0 +1,18 @@
+#pragma once
+// The tables the back office makes at start when they are missing: the shared ones it relies on
+// in PermData and its own in MivoBack, in the order the start has always made them.
+
+#include "platform/ui/prompter.h"
+
+#include <string>
+
+namespace qem::backoffice::core {
+
+// "StMove" for suffix 0, "StMove<n>" for the stock movement of warehouse n + 1.
+std::string stockMovementTable(int suffix);
+
+// Makes each missing table; the stock movement tables follow the warehouses in StoWH. An own
+// table whose creator fails shows its message and the rest follow; any other failure is thrown.
+void bootstrapTables(ui::Prompter& prompter);
+
+}  // namespace qem::backoffice::core
