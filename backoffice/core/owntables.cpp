@@ -48,6 +48,7 @@ constexpr OwnTable kStoAdd{MivoBack, "StoAdd", Existing::Replaced, "Error Creati
 constexpr OwnTable kStockTemp{MivoBack, "StockTemp", Existing::Replaced, "Error Creating StockTemp.db"};
 constexpr OwnTable kLabels{MivoBack, "Labels", Existing::Kept, "Error Creating Labels.db"};
 constexpr OwnTable kStOpen{MivoBack, "StOpen", Existing::Replaced, "Error Creating StOpen.db"};
+constexpr OwnTable kStTake{MivoBack, "StTake", Existing::Replaced, "Error Creating StTake.db"};
 
 const db::TableLayout& shapeOf(const OwnTable& table)
 {
@@ -92,5 +93,6 @@ void OwnTables::CreateDebtTranTemp() { create(kDebtTranTemp); }
 void OwnTables::CreateStoAdd() { create(kStoAdd); }
 void OwnTables::CreateStockTemp() { create(kStockTemp); }
 void OwnTables::CreateStOpen() { create(kStOpen); }
+void OwnTables::CreateStTake() { create(kStTake); }
 
 }  // namespace qem::backoffice::core

@@ -40,6 +40,7 @@ public:
     void CreateStoAdd();
     void CreateStockTemp();
     void CreateStOpen();
+    void CreateStTake();  // the stock take's count, made afresh at every begin
 
 private:
     void create(const OwnTable& table);

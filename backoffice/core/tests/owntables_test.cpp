@@ -51,6 +51,7 @@ const Made kCreators[] = {
     {&OwnTables::CreateStockTemp, "MivoBack", "StockTemp", 17},
     {&OwnTables::CreateLabels, "MivoBack", "Labels", 5},
     {&OwnTables::CreateStOpen, "MivoBack", "StOpen", 15},
+    {&OwnTables::CreateStTake, "MivoBack", "StTake", 9},
 };
 
 class OwnTablesTest : public qem::testing::station::StationTest {
@@ -116,6 +117,7 @@ TEST_F(OwnTablesTest, KeepOrEmptyAnExistingTableAsTheirRuleSays)
              Filled{&OwnTables::CreateStockTemp, "StockTemp", field::StockTemp::Plunumber, 0},
              Filled{&OwnTables::CreateStOpen, "StOpen", field::StOpen::Plunumber, 0},
              Filled{&OwnTables::CreateInvHist, "InvHist", field::InvHist::PluCode, 0},
+             Filled{&OwnTables::CreateStTake, "StTake", field::StTake::Plunumber, 0},
          }) {
         SCOPED_TRACE(filled.table);
         (own.*filled.create)();
