@@ -54,6 +54,11 @@ std::optional<std::string_view> defaultTillPath(Folder folder)
     return infoOf(folder).tillPath;
 }
 
+bool isTillFolder(Folder folder)
+{
+    return defaultTillPath(folder).has_value();
+}
+
 std::string backOfficeRootFolder(std::string_view root)
 {
     std::string path(root);

@@ -17,6 +17,8 @@ std::optional<Folder> folderFromAlias(std::string_view alias);  // without regar
 // Where the folder creators put a till folder when its alias does not exist yet
 // ("C:\QemPos\PermData\"); the back office's folders have no till default.
 std::optional<std::string_view> defaultTillPath(Folder folder);
+// Whether a till's station holds the folder: those with a till default.
+bool isTillFolder(Folder folder);
 
 // The back office's folder below its root, a station path such as "C:" or "F:\Station"
 // ("C:\MivoBack\"), and where its data and scratch folders lie in it ("C:\MivoBack\Data\" for
