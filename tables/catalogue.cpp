@@ -13,7 +13,8 @@ std::vector<layouts::TableEntry> allGroups()
     std::vector<layouts::TableEntry> entries;
     for (auto group : {layouts::saleLayouts, layouts::forecourtLayouts, layouts::shiftLayouts, layouts::accountLayouts,
                        layouts::officeLayouts, layouts::stockLayouts, layouts::debtorLayouts, layouts::configLayouts,
-                       layouts::supportLayouts, layouts::backOfficeLayouts}) {
+                       layouts::supportLayouts, layouts::backOfficeLayouts,
+                       layouts::backOfficeLibraryLayouts}) {
         auto layouts = group();
         entries.insert(entries.end(), std::make_move_iterator(layouts.begin()),
                        std::make_move_iterator(layouts.end()));
@@ -43,6 +44,12 @@ const db::TableLayout& layoutOf(Folder folder, std::string_view table)
     if (const auto* entry = findTable(folder, table))
         return entry->layout;
     throw UnknownTable(std::string(aliasName(folder)) + " holds no table " + std::string(table));
+}
+
+const db::TableLayout& shopItemSalesTemp()
+{
+    static const db::TableLayout layout = layouts::shopItemSalesTemp();
+    return layout;
 }
 
 std::optional<int> expectedFieldCount(Folder folder, std::string_view table)

@@ -25,6 +25,9 @@ const std::vector<layouts::TableEntry>& catalogue();
 const layouts::TableEntry* findTable(Folder folder, std::string_view table);
 const db::TableLayout& layoutOf(Folder folder, std::string_view table);  // UnknownTable
 
+// Temp.db of alias Temp in its second shape, the attendant shop-item report's.
+const db::TableLayout& shopItemSalesTemp();
+
 // The field count a folder check expects of a table found in the folder; none for a file the
 // catalogue does not hold, which the checks pass over.
 std::optional<int> expectedFieldCount(Folder folder, std::string_view table);

@@ -5,9 +5,11 @@
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
+#include "platform/paths/paths.h"
 #include "tables/catalogue.h"
 #include "tables/initialrows.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -43,7 +45,14 @@ void createTillFolders()
         db::DataFolders::create(db::DataFolders::locate(*defaultTillPath(folder)));
 }
 
-void createFolder(Folder folder)
+void createBackOfficeFolders(std::string_view root)
+{
+    std::filesystem::create_directories(paths::resolve(backOfficeRootFolder(root)));
+    for (auto folder : {Folder::MivoBack, Folder::Temp})
+        db::DataFolders::create(db::DataFolders::locate(*backOfficePath(folder, root)));
+}
+
+void createFolder(Folder folder, std::string_view stationPath)
 {
     const auto alias = aliasName(folder);
     if (db::aliasExists(alias)) {
@@ -51,16 +60,25 @@ void createFolder(Folder folder)
         db::DataFolders::create(db::DataFolders::ofAlias(alias));
         return;
     }
+    db::DataFolders::create(db::DataFolders::locate(stationPath));
+    db::addAlias(alias, stationPath);
+}
+
+void createFolder(Folder folder)
+{
     const auto tillPath = defaultTillPath(folder);
     if (!tillPath)
-        throw std::invalid_argument("no till folder for the alias " + std::string(alias));
-    db::DataFolders::create(db::DataFolders::locate(*tillPath));
-    db::addAlias(alias, *tillPath);
+        throw std::invalid_argument("no till folder for the alias " + std::string(aliasName(folder)));
+    createFolder(folder, *tillPath);
 }
 
 void createTable(Folder folder, std::string_view table)
 {
-    const auto& layout = layoutOf(folder, table);
+    createTable(folder, layoutOf(folder, table));
+}
+
+void createTable(Folder folder, const db::TableLayout& layout)
+{
     auto database = databaseOf(folder);
     db::Transaction transaction({database});
     database.createTable(layout);

@@ -25,6 +25,11 @@ void CreateTillDataFolders()
     CreateConfigData();
 }
 
+void CreateMivoBackDirectories(std::string_view root) { createBackOfficeFolders(root); }
+void CreateMivoBackAlias(std::string_view root) { createFolder(Folder::MivoBack, *backOfficePath(Folder::MivoBack, root)); }
+void CreateMivoTempAlias(std::string_view root) { createFolder(Folder::Temp, *backOfficePath(Folder::Temp, root)); }
+void CreateConfigadataFC1Alias(std::string_view folder) { createFolder(Folder::ConfigDataFC1, folder); }
+
 void CreateDisplay() { createTable(Folder::DispData, "Display"); }
 void CreateDummyDisp() { createTable(Folder::DispData, "DummyDisp"); }
 void CreatePumpHist() { createTable(Folder::History, "PumpHist"); }
@@ -105,5 +110,29 @@ void CreateDebtorsZUB() { createTable(Folder::PermData, "DebMAZUB"); }
 void CreateZubVehicle() { createTable(Folder::PermData, "ZubRek"); }
 void CreatePayTempPerm() { createTable(Folder::PermData, "PayTemp"); }
 void CreateDummyPerm() { createTable(Folder::PermData, "DummyPerm"); }
+void CreateTracker() { createTable(Folder::MivoBack, "Tracker"); }
+void CreateImport() { createTable(Folder::MivoBack, "Import"); }
+void CreateSales() { createTable(Folder::MivoBack, "Sales"); }
+void CreateSalesFC() { createTable(Folder::MivoBack, "SalesFC"); }
+void CreateSalesFC1() { createTable(Folder::MivoBack, "SalesFC1"); }
+void CreateSalesPOS1() { createTable(Folder::MivoBack, "SalesPOS1"); }
+void CreateSalesPos2() { createTable(Folder::MivoBack, "SalesPOS2"); }
+void CreateSalesPos3() { createTable(Folder::MivoBack, "SalesPOS3"); }
+void CreateSalesPos4() { createTable(Folder::MivoBack, "SalesPOS4"); }
+void CreateSalesPos5() { createTable(Folder::MivoBack, "SalesPOS5"); }
+void CreateSalesPos6() { createTable(Folder::MivoBack, "SalesPOS6"); }
+void CreateSalesPos7() { createTable(Folder::MivoBack, "SalesPOS7"); }
+void CreateSalesPos8() { createTable(Folder::MivoBack, "SalesPOS8"); }
+void CreateSalesPos9() { createTable(Folder::MivoBack, "SalesPOS9"); }
+void CreateSalesPos10() { createTable(Folder::MivoBack, "SalesPOS10"); }
+void CreateStockJournal() { createTable(Folder::MivoBack, "Journal"); }
+void CreateRecon() { createTable(Folder::MivoBack, "Recon"); }
+void CreateTempRecon() { createTable(Folder::MivoBack, "TempRecon"); }
+void CreateDebGroup() { createTable(Folder::MivoBack, "DebGroup"); }
+void CreateOpenPay() { createTable(Folder::MivoBack, "OpenPay"); }
+void CreateDebtDetB() { createTable(Folder::MivoBack, "DebtDet"); }
+void CreateConsumptDetB() { createTable(Folder::MivoBack, "DebtCons"); }
+void CreateTZone() { createTable(Folder::Temp, "TZone"); }
+void CreateTime() { createTable(Folder::Temp, "Time"); }
 
 }  // namespace qem::tables

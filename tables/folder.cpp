@@ -13,19 +13,20 @@ struct FolderInfo {
     Folder folder;
     std::string_view alias;
     std::optional<std::string_view> tillPath;
+    std::optional<std::string_view> belowBackOffice;  // a back-office folder: its place below MivoBack
 };
 
 constexpr std::array kFolders{
-    FolderInfo{Folder::PermData, "PermData", "C:\\QemPos\\PermData\\"},
-    FolderInfo{Folder::TempData, "TempData", "C:\\QemPos\\TempData\\"},
-    FolderInfo{Folder::DispData, "DispData", "C:\\QemPos\\DispData\\"},
-    FolderInfo{Folder::ConfigData, "ConfigData", "C:\\QemPos\\ConfigData\\"},
-    FolderInfo{Folder::History, "History", "C:\\QemPos\\History\\"},
-    FolderInfo{Folder::MivoBack, "MivoBack", std::nullopt},
-    FolderInfo{Folder::Temp, "Temp", std::nullopt},
-    FolderInfo{Folder::MivoAge, "MivoAge", std::nullopt},
-    FolderInfo{Folder::Satelite, "Satelite", std::nullopt},
-    FolderInfo{Folder::ConfigDataFC1, "ConfigDataFC1", std::nullopt},
+    FolderInfo{Folder::PermData, "PermData", "C:\\QemPos\\PermData\\", std::nullopt},
+    FolderInfo{Folder::TempData, "TempData", "C:\\QemPos\\TempData\\", std::nullopt},
+    FolderInfo{Folder::DispData, "DispData", "C:\\QemPos\\DispData\\", std::nullopt},
+    FolderInfo{Folder::ConfigData, "ConfigData", "C:\\QemPos\\ConfigData\\", std::nullopt},
+    FolderInfo{Folder::History, "History", "C:\\QemPos\\History\\", std::nullopt},
+    FolderInfo{Folder::MivoBack, "MivoBack", std::nullopt, "Data\\"},
+    FolderInfo{Folder::Temp, "Temp", std::nullopt, "Temp\\"},
+    FolderInfo{Folder::MivoAge, "MivoAge", std::nullopt, std::nullopt},
+    FolderInfo{Folder::Satelite, "Satelite", std::nullopt, std::nullopt},
+    FolderInfo{Folder::ConfigDataFC1, "ConfigDataFC1", std::nullopt, std::nullopt},
 };
 
 const FolderInfo& infoOf(Folder folder)
@@ -51,6 +52,27 @@ std::optional<Folder> folderFromAlias(std::string_view alias)
 std::optional<std::string_view> defaultTillPath(Folder folder)
 {
     return infoOf(folder).tillPath;
+}
+
+bool isTillFolder(Folder folder)
+{
+    return defaultTillPath(folder).has_value();
+}
+
+std::string backOfficeRootFolder(std::string_view root)
+{
+    std::string path(root);
+    if (path.empty() || path.back() != '\\')
+        path += '\\';
+    return path + "MivoBack\\";
+}
+
+std::optional<std::string> backOfficePath(Folder folder, std::string_view root)
+{
+    const auto below = infoOf(folder).belowBackOffice;
+    if (!below)
+        return std::nullopt;
+    return backOfficeRootFolder(root) + std::string(*below);
 }
 
 }  // namespace qem::tables

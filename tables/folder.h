@@ -2,6 +2,7 @@
 // The data folders of the shared tables, each reached through an alias of the same name.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qem::tables {
@@ -16,5 +17,13 @@ std::optional<Folder> folderFromAlias(std::string_view alias);  // without regar
 // Where the folder creators put a till folder when its alias does not exist yet
 // ("C:\QemPos\PermData\"); the back office's folders have no till default.
 std::optional<std::string_view> defaultTillPath(Folder folder);
+// Whether a till's station holds the folder: those with a till default.
+bool isTillFolder(Folder folder);
+
+// The back office's folder below its root, a station path such as "C:" or "F:\Station"
+// ("C:\MivoBack\"), and where its data and scratch folders lie in it ("C:\MivoBack\Data\" for
+// MivoBack, "C:\MivoBack\Temp\" for Temp; none for the other folders).
+std::string backOfficeRootFolder(std::string_view root);
+std::optional<std::string> backOfficePath(Folder folder, std::string_view root);
 
 }  // namespace qem::tables

@@ -50,13 +50,23 @@ std::vector<TableGroup> groupByName(std::span<const tables::layouts::TableEntry>
     return groups;
 }
 
+// The table a numbered copy copies: the one named without the number, or, when there is none, the
+// first numbered table of that name (SalesPOS1 for SalesPOS2 .. SalesPOS10).
+std::vector<TableGroup>::const_iterator copiedTable(std::string_view base, const std::vector<TableGroup>& groups)
+{
+    const auto unnumbered = std::ranges::find(groups, base, &TableGroup::name);
+    if (unnumbered != groups.end())
+        return unnumbered;
+    return std::ranges::find(groups, base, [](const TableGroup& group) { return withoutNumber(group.name); });
+}
+
 bool isNumberedCopy(const TableGroup& group, const std::vector<TableGroup>& groups)
 {
     const std::string_view base = withoutNumber(group.name);
     if (base == group.name)
         return false;
-    const auto copied = std::ranges::find(groups, base, &TableGroup::name);
-    return copied != groups.end() &&
+    const auto copied = copiedTable(base, groups);
+    return copied != groups.end() && copied->name != group.name &&
            std::ranges::all_of(group.entries, [&](const tables::layouts::TableEntry* copy) {
                return sameFields(copy->layout, copied->entries.front()->layout);
            });

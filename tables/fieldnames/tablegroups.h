@@ -27,7 +27,8 @@ struct TableGroup {
 std::string identifier(std::string_view name);
 
 // The table names of `tables` in order of first appearance; a numbered copy with the same fields
-// as the table it copies (Stock3 of Stock) is left out, as it shares that table's names.
+// as the table it copies (Stock3 of Stock; SalesPOS2 of SalesPOS1 where no SalesPOS exists) is left
+// out, as it shares that table's names.
 std::vector<TableGroup> namedTables(std::span<const tables::layouts::TableEntry> tables);
 
 }  // namespace qem::field

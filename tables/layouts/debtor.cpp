@@ -141,17 +141,18 @@ db::TableLayout codVehicles()
     return {"CODVech", 1, {number("AccNum"), alpha("AccName", 30), alpha("VechReg", 20)}, {"VechReg"}, {}};
 }
 
-// The till's creditor table: the creditor fields the back office keeps, and reserves.
-db::TableLayout creditors()
+// The creditor fields the back office keeps; the till's table adds reserves.
+db::TableLayout creditors(int reserves)
 {
     std::vector<db::FieldDef> fields{number("AccNum"), alpha("AccName", 20), alpha("OpenDate", 20)};
     append(fields, addressFields());
     fields.push_back(money("Current"));
-    return {"CredMast", 1, withReserves(std::move(fields), 6), {"AccNum"}, {}};
+    return {"CredMast", 1, withReserves(std::move(fields), reserves), {"AccNum"}, {}};
 }
 
-// The vehicle-management lines of one account, as the debtor reports fill them.
-db::TableLayout vehicleDetail()
+// The vehicle-management lines of one account, as the debtor reports fill them; the till's and
+// the back office's tables differ in their reserves.
+db::TableLayout vehicleDetail(int reserves)
 {
     return {"DebtDet",
             1,
@@ -181,7 +182,7 @@ db::TableLayout vehicleDetail()
                     number("KMPerLiter"),
                     alpha("StandAlone", 5),
                 },
-                5),
+                reserves),
             {},
             {}};
 }
@@ -197,8 +198,10 @@ std::vector<TableEntry> debtorLayouts()
         {Folder::PermData, ageCopy()},
         {Folder::PermData, codAccounts()},
         {Folder::PermData, codVehicles()},
-        {Folder::PermData, creditors()},
-        {Folder::PermData, vehicleDetail()},
+        {Folder::PermData, creditors(6)},
+        {Folder::PermData, vehicleDetail(5)},
+        {Folder::MivoBack, creditors(0)},
+        {Folder::MivoBack, vehicleDetail(12)},
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qem::tables::layouts::fields {
@@ -24,6 +25,12 @@ inline std::vector<db::FieldDef> withReserves(std::vector<db::FieldDef> fields, 
     for (int n = 1; n <= count; ++n)
         fields.push_back(alpha("Reserve" + std::to_string(n), kReserveWidth));
     return fields;
+}
+
+// A one-field table that only has to exist: nobody reads or writes its fields.
+inline db::TableLayout placeholder(std::string name)
+{
+    return {std::move(name), 1, withReserves({}, 1), {}, {}};
 }
 
 }  // namespace qem::tables::layouts::fields

@@ -25,5 +25,11 @@ std::vector<TableEntry> debtorLayouts();     // debtors, vehicles, drivers, agei
 std::vector<TableEntry> configLayouts();     // pumps, grades, tanks
 std::vector<TableEntry> supportLayouts();    // clock-in log, the firm's accounts and vehicles
 std::vector<TableEntry> backOfficeLayouts(); // the back office's own ledger, work, history and scratch tables
+std::vector<TableEntry> backOfficeLibraryLayouts(); // the back office's tables that the table library makes
+
+// Temp.db's second shape, in which the attendant shop-item report re-creates it. A folder holds
+// one layout per table name in the catalogue, so this one stands apart; its fields are all in
+// the catalogue's shape.
+db::TableLayout shopItemSalesTemp();
 
 }  // namespace qem::tables::layouts

@@ -114,13 +114,6 @@ db::TableLayout attTemp()
             {"Attendant"}, {}};
 }
 
-// One-field tables that only have to exist: the configuration folder's shift table and the control
-// table of each folder, which the repair tool opens to prove the engine works.
-db::TableLayout placeholder(std::string name)
-{
-    return {std::move(name), 1, withReserves({}, 1), {}, {}};
-}
-
 }  // namespace
 
 std::vector<TableEntry> shiftLayouts()
@@ -137,6 +130,8 @@ std::vector<TableEntry> shiftLayouts()
         {Folder::TempData, cashPay()},
         {Folder::TempData, pumpTemp()},
         {Folder::TempData, attTemp()},
+        // The configuration folder's shift table and the control table of each folder, which the
+        // repair tool opens to prove the engine works.
         {Folder::ConfigData, placeholder("Shifts")},
         {Folder::DispData, placeholder("DummyDisp")},
         {Folder::PermData, placeholder("DummyPerm")},

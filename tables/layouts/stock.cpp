@@ -2,6 +2,7 @@
 
 #include "tables/layouts/fields.h"
 #include "tables/layouts/fieldlist.h"
+#include "tables/layouts/stockfields.h"
 
 #include <string>
 
@@ -20,41 +21,20 @@ std::string warehouseTableName(const std::string& base, int warehouse)
     return warehouse == 1 ? base : base + std::to_string(warehouse - 1);
 }
 
-// The price structure of an item; a combination pack repeats it per sub-item under a prefix.
-std::vector<db::FieldDef> priceFields(const std::string& prefix)
-{
-    return {
-        money(prefix + "CostPrice"),
-        number(prefix + "Markup"),
-        money(prefix + "Profit"),
-        money(prefix + "UnitPrice"),
-        longInt(prefix + "VATRate"),
-        money(prefix + "Vat"),
-        money(prefix + "SellingPrice"),
-    };
-}
-
 db::TableLayout stockItems(std::string name)
 {
-    std::vector<db::FieldDef> fields{number("Plunumber"), alpha("Description", 30), alpha("Group", 10), alpha("Size", 10)};
-    append(fields, priceFields(""));
-    append(fields, {
-                       number("Quantity"),
-                       longInt("Opening"),
-                       longInt("Minimum"),
-                       longInt("Maximum"),
-                       logical("Barcode"),
-                       longInt("BarCount"),
-                       alpha("VATGroup", 1),
-                       alpha("Supplier", 30),
-                   });
+    auto fields = itemFields();
+    fields.push_back(alpha("Size", 10));
+    append(fields, priceFields());
+    append(fields, stockCountFields());
+    append(fields, {alpha("VATGroup", 1), alpha("Supplier", 30)});
     return {std::move(name), 1, std::move(fields), {"Plunumber"}, {index("Desc", {"Description"}, true)}};
 }
 
 // One row per item of a warehouse: opening, every movement of the period and the closings.
 db::TableLayout stockMovement(std::string name)
 {
-    std::vector<db::FieldDef> fields{number("Plunumber"), alpha("Description", 30), alpha("Group", 10)};
+    auto fields = itemFields();
     for (const char* movement : {"Closing", "ClosingAc", "Sale", "Purchases", "Lost", "Adjust", "Journal", "Opening",
                                  "TransferOut", "TransferIn"}) {
         fields.push_back(number(std::string(movement) + "Qty"));

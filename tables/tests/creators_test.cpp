@@ -2,6 +2,7 @@
 
 #include "platform/db/aliases.h"
 #include "platform/db/database.h"
+#include "platform/db/datafolders.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "tables/catalogue.h"
@@ -110,6 +111,30 @@ const CreatorCase kTableCreators[] = {
     {CreateZubVehicle, Folder::PermData, "ZUBREK"},
     {CreatePayTempPerm, Folder::PermData, "PayTemp"},
     {CreateDummyPerm, Folder::PermData, "DummyPerm"},
+    {CreateTracker, Folder::MivoBack, "Tracker"},
+    {CreateImport, Folder::MivoBack, "Import"},
+    {CreateSales, Folder::MivoBack, "Sales"},
+    {CreateSalesFC, Folder::MivoBack, "SalesFC"},
+    {CreateSalesFC1, Folder::MivoBack, "SalesFC1"},
+    {CreateSalesPOS1, Folder::MivoBack, "SalesPOS1"},
+    {CreateSalesPos2, Folder::MivoBack, "SalesPOS2"},
+    {CreateSalesPos3, Folder::MivoBack, "SalesPOS3"},
+    {CreateSalesPos4, Folder::MivoBack, "SalesPOS4"},
+    {CreateSalesPos5, Folder::MivoBack, "SalesPOS5"},
+    {CreateSalesPos6, Folder::MivoBack, "SalesPOS6"},
+    {CreateSalesPos7, Folder::MivoBack, "SalesPOS7"},
+    {CreateSalesPos8, Folder::MivoBack, "SalesPOS8"},
+    {CreateSalesPos9, Folder::MivoBack, "SalesPOS9"},
+    {CreateSalesPos10, Folder::MivoBack, "SalesPOS10"},
+    {CreateStockJournal, Folder::MivoBack, "Journal"},
+    {CreateRecon, Folder::MivoBack, "Recon"},
+    {CreateTempRecon, Folder::MivoBack, "TempRecon"},
+    {CreateDebGroup, Folder::MivoBack, "DebGroup"},
+    {CreateOpenPay, Folder::MivoBack, "OpenPay"},
+    {CreateDebtDetB, Folder::MivoBack, "DebtDet"},
+    {CreateConsumptDetB, Folder::MivoBack, "DebtCons"},
+    {CreateTZone, Folder::Temp, "TZone"},
+    {CreateTime, Folder::Temp, "Time"},
 };
 
 std::string describe(Folder folder, std::string_view table)
@@ -143,12 +168,16 @@ void appendRow(Folder folder, std::string_view table, std::string_view field, co
 
 void createAllFolders()
 {
-    CreateDirectories();
-    CreatePermData();
-    CreateHistory();
-    CreateTempData();
-    CreateDispData();
-    CreateConfigData();
+    CreateTillDataFolders();
+    CreateMivoBackDirectories("C:");
+    CreateMivoBackAlias("C:");
+    CreateMivoTempAlias("C:");
+}
+
+void expectAliasAt(Folder folder, const std::filesystem::path& expected)
+{
+    ASSERT_TRUE(db::aliasExists(aliasName(folder))) << aliasName(folder);
+    EXPECT_TRUE(std::filesystem::equivalent(db::aliasFolder(aliasName(folder)), expected)) << aliasName(folder);
 }
 
 void expectSameShape(const db::TableLayout& made, const db::TableLayout& expected)
@@ -191,10 +220,62 @@ TEST_F(FolderCreators, RunAgainKeepTheTablesAndTheirRows)
     createAllFolders();
     CreateCompany();
     appendRow(Folder::PermData, "Company", "Name", "Demo Site");
+    CreateImport();
+    appendRow(Folder::MivoBack, "Import", "Shift", 7);
 
     createAllFolders();
 
     EXPECT_EQ(rowCount(Folder::PermData, "Company"), 1);
+    EXPECT_EQ(rowCount(Folder::MivoBack, "Import"), 1);
+}
+
+// The back office's root is drive C: on the office computer, or a folder of another drive.
+TEST_F(FolderCreators, MakeTheBackOfficeFoldersAndTheirAliasesUnderItsRoot)
+{
+    const auto stationDrive = station.mapDrive('F');
+    for (const auto& [root, local] : {std::pair{"C:", station.root()}, std::pair{"F:\\Station", stationDrive / "Station"}}) {
+        SCOPED_TRACE(root);
+        db::deleteAlias("MivoBack");
+        db::deleteAlias("Temp");
+
+        CreateMivoBackDirectories(root);
+        CreateMivoBackAlias(root);
+        CreateMivoTempAlias(root);
+
+        for (const char* folder : {"MivoBack", "MivoBack/Data", "MivoBack/Temp"})
+            EXPECT_TRUE(std::filesystem::is_directory(local / folder)) << folder;
+        expectAliasAt(Folder::MivoBack, local / "MivoBack" / "Data");
+        expectAliasAt(Folder::Temp, local / "MivoBack" / "Temp");
+        CreateStockJournal();
+        CreateTime();
+    }
+}
+
+TEST_F(FolderCreators, MakeTheSecondForecourtsConfigurationAliasAtItsFolder)
+{
+    const auto secondTill = station.mapDrive('G');
+
+    CreateConfigadataFC1Alias("G:\\QemPos\\ConfigData\\");
+
+    EXPECT_TRUE(std::filesystem::is_directory(secondTill / "QemPos" / "ConfigData"));
+    expectAliasAt(Folder::ConfigDataFC1, secondTill / "QemPos" / "ConfigData");
+}
+
+// An alias set up by hand elsewhere stays where it points, with its tables and rows.
+TEST_F(FolderCreators, LeaveAnExistingBackOfficeAliasAndItsData)
+{
+    const auto elsewhere = station.mapDrive('F');
+    db::addAlias("MivoBack", "F:\\Office\\Data\\");
+    db::DataFolders::create(db::DataFolders::locate("F:\\Office\\Data\\"));
+    CreateImport();
+    appendRow(Folder::MivoBack, "Import", "Shift", 7);
+
+    CreateMivoBackDirectories("C:");
+    CreateMivoBackAlias("C:");
+
+    expectAliasAt(Folder::MivoBack, elsewhere / "Office" / "Data");
+    EXPECT_EQ(rowCount(Folder::MivoBack, "Import"), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(station.path("C:\\MivoBack\\Data")));
 }
 
 // A second till's PermData alias points at the main till's folder on purpose.
@@ -234,7 +315,8 @@ TEST_F(TableCreators, ReCreatingATableEmptiesIt)
     };
     for (const auto& [creator, field] : {Filled{{CreateSaleTemp, Folder::TempData, "SaleTemp"}, "Description"},
                                          Filled{{CreateAttendantUpgrade, Folder::PermData, "Attend"}, "AttendantName"},
-                                         Filled{{CreateDisplay, Folder::DispData, "Display"}, "Attendant"}}) {
+                                         Filled{{CreateDisplay, Folder::DispData, "Display"}, "Attendant"},
+                                         Filled{{CreateRecon, Folder::MivoBack, "Recon"}, "Unit"}}) {
         SCOPED_TRACE(creator.table);
         creator.create();
         appendRow(creator.folder, creator.table, field, "x");

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace qem::tables {
 namespace {
@@ -58,11 +60,35 @@ constexpr ExpectedCount kUpgradePageCheck[] = {
     {Folder::ConfigData, "Shifts.db", 1},
 };
 
-// The shared stock-movement tables as the back office's own check expects them.
+// The back office's check of its data folder.
 constexpr ExpectedCount kBackOfficeCheck[] = {
+    {Folder::MivoBack, "Import.db", 14},     {Folder::MivoBack, "Sales.db", 28},
+    {Folder::MivoBack, "SalesFC.db", 28},    {Folder::MivoBack, "SalesFC1.db", 28},
+    {Folder::MivoBack, "SalesPOS1.db", 28},  {Folder::MivoBack, "SalesPOS2.db", 28},
+    {Folder::MivoBack, "SalesPOS3.db", 28},  {Folder::MivoBack, "SalesPOS4.db", 28},
+    {Folder::MivoBack, "SalesPOS5.db", 28},  {Folder::MivoBack, "SalesPOS6.db", 28},
+    {Folder::MivoBack, "SalesPOS9.db", 28},  {Folder::MivoBack, "SalesPOS10.db", 28},
+    {Folder::MivoBack, "Recon.db", 69},      {Folder::MivoBack, "TempRecon.db", 69},
+    {Folder::MivoBack, "DebTrans.DB", 46},   {Folder::MivoBack, "FInvHist.db", 14},
+    {Folder::MivoBack, "StockCL.db", 14},    {Folder::MivoBack, "StockAdj.db", 16},
+    {Folder::MivoBack, "CredMast.db", 15},   {Folder::MivoBack, "StockTemp.db", 17},
+    {Folder::MivoBack, "InvTemp.db", 36},    {Folder::MivoBack, "InvHist.db", 37},
+    {Folder::MivoBack, "DebtDet.db", 35},    {Folder::MivoBack, "DebtCons.db", 10},
+    {Folder::MivoBack, "DInvHist.db", 18},   {Folder::MivoBack, "DInvTemp.db", 18},
+    {Folder::MivoBack, "StockPer.db", 13},   {Folder::MivoBack, "StTake.db", 9},
+    {Folder::MivoBack, "StoAdd.db", 18},
     {Folder::MivoBack, "StMove.db", 25},  {Folder::MivoBack, "StMove1.db", 25}, {Folder::MivoBack, "StMove2.db", 25},
     {Folder::MivoBack, "StMove3.db", 25}, {Folder::MivoBack, "StMove4.db", 25}, {Folder::MivoBack, "StMove5.db", 25},
     {Folder::MivoBack, "StMove6.db", 25}, {Folder::MivoBack, "StMove7.db", 25}, {Folder::MivoBack, "StMove8.db", 25},
+};
+
+// The back office's own work and scratch tables that its check does not judge, as their
+// creators make them.
+constexpr ExpectedCount kBackOfficeWorkTables[] = {
+    {Folder::MivoBack, "StTemp.db", 20},  {Folder::MivoBack, "FInvTemp.db", 14},
+    {Folder::MivoBack, "GrnTemp.db", 11}, {Folder::MivoBack, "DebtTranTemp.db", 8},
+    {Folder::MivoBack, "Labels.db", 5},   {Folder::MivoBack, "StOpen.db", 15},
+    {Folder::Temp, "Temp.db", 11},        {Folder::Temp, "TempOils.db", 8},
 };
 
 template <std::size_t N>
@@ -86,9 +112,30 @@ TEST(FieldCounts, EveryLayoutMatchesTheUpgradePageCheck)
     expectCounts(kUpgradePageCheck);
 }
 
-TEST(FieldCounts, StockMovementLayoutsMatchTheBackOfficeCheck)
+TEST(FieldCounts, EveryLayoutMatchesTheBackOfficeCheck)
 {
     expectCounts(kBackOfficeCheck);
+}
+
+TEST(FieldCounts, BackOfficeWorkTablesHaveTheirCreatorsCounts)
+{
+    expectCounts(kBackOfficeWorkTables);
+}
+
+// The attendant shop-item report re-creates Temp.db in a second shape of seven fields, all of
+// them fields of the catalogue's shape, so that the field names cover both.
+TEST(FieldCounts, TheSecondShapeOfTempIsMadeOfTheFirstsFields)
+{
+    const auto& shape = shopItemSalesTemp();
+    EXPECT_EQ(shape.fieldCount(), 7);
+    const auto& catalogued = layoutOf(Folder::Temp, "Temp");
+    for (const auto& field : shape.fields) {
+        const auto same = std::ranges::find_if(catalogued.fields, [&](const db::FieldDef& f) { return f.name == field.name; });
+        ASSERT_NE(same, catalogued.fields.end()) << field.name;
+        EXPECT_EQ(same->kind, field.kind) << field.name;
+        EXPECT_EQ(same->size, field.size) << field.name;
+    }
+    EXPECT_EQ(shape.primaryKey, std::vector<std::string>{"PLUCode"});
 }
 
 }  // namespace

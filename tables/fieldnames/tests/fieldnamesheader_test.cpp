@@ -50,6 +50,21 @@ TEST(FieldNamesHeader, ANumberedCopyWithTheSameFieldsSharesTheNamespaceOfTheTabl
                                   constant("Totals", "Totals")));
 }
 
+TEST(FieldNamesHeader, NumberedTablesWithoutAnUnnumberedOneShareTheNamespaceOfTheFirst)
+{
+    const std::vector<tables::layouts::TableEntry> tables{
+        table(tables::Folder::MivoBack, "SalesPOS1", {number("PluCode")}),
+        table(tables::Folder::MivoBack, "SalesPOS2", {number("PluCode")}),
+        table(tables::Folder::MivoBack, "SalesPOS10", {number("PluCode")}),
+        table(tables::Folder::MivoBack, "SalesPOS3", {number("PluCode"), money("TotalCur")}),
+    };
+    const std::string header = fieldNamesHeader(tables);
+    EXPECT_THAT(header, HasSubstr("namespace SalesPOS1 {\n" + constant("PluCode", "PluCode") + "}"));
+    EXPECT_THAT(header, Not(HasSubstr("namespace SalesPOS2 ")));
+    EXPECT_THAT(header, Not(HasSubstr("namespace SalesPOS10 ")));
+    EXPECT_THAT(header, HasSubstr("namespace SalesPOS3 {\n"));
+}
+
 TEST(FieldNamesHeader, FieldsThatOnlySomeFoldersHaveAreInANamespaceOfEachSuchFolder)
 {
     const std::vector<tables::layouts::TableEntry> tables{

@@ -123,7 +123,7 @@ TYPED_TEST(DemoStation, ItsShiftReportHoldsTheFuelShopAndMoneySections)
 TYPED_TEST(DemoStation, EveryTillTableExistsWithItsFieldCount)
 {
     for (const auto& entry : tables::catalogue()) {
-        if (entry.folder == tables::Folder::MivoBack)
+        if (!tables::isTillFolder(entry.folder))
             continue;
         SCOPED_TRACE(std::string(tables::aliasName(entry.folder)) + " " + entry.layout.name);
         const auto database = db::Database::fromAlias(tables::aliasName(entry.folder));

@@ -68,7 +68,7 @@ ReportStationTest::ReportStationTest()
         folders.push_back(db::Database::fromAlias(alias));
     db::Transaction transaction(folders);
     for (const auto& entry : tables::catalogue())
-        if (entry.folder != tables::Folder::MivoBack)
+        if (tables::isTillFolder(entry.folder))
             tables::createTable(entry.folder, entry.layout.name);
     transaction.commit();
 
