@@ -15,6 +15,7 @@
 #include "platform/db/table.h"
 #include "platform/paths/paths.h"
 #include "tables/fieldnames.h"
+#include "tables/create.h"
 #include "tables/files.h"
 
 #include <chrono>
@@ -77,7 +78,7 @@ void BackOfficeStart::SplashCreate()
 
 bool BackOfficeStart::MainWindowCreate()
 {
-    const int year = services_.clock.now().year;
+    const int year = clock::splitLocalDateTime(services_.clock.now()).year;
     session_.StartUpComplete = false;
     mainWindow_.showSatelliteMenu(false);
     try {

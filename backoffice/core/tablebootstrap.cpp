@@ -111,7 +111,7 @@ void bootstrapTables(ui::Prompter& prompter)
     createMissing(kImportAndSalesTables);
     createMissing(Folder::MivoBack, "StOpen", [&] { own.CreateStOpen(); });
     createMissing(kLibraryTablesBeforeStockTake);
-    createMissing(Folder::MivoBack, "StTake", [] { tables::createTable(Folder::MivoBack, "StTake"); });
+    createMissing(Folder::MivoBack, "StTake", [&] { own.CreateStTake(); });
     createMissing(kLibraryTablesAfterStockTake);
     const auto createStockMovement = [](int suffix) {
         const std::string table = stockMovementTable(suffix);

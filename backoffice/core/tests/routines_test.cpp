@@ -103,6 +103,7 @@ TEST_F(BackOfficeUpkeep, LockFilesGoUpToTheirBoundsAndOtherFilesStay)
 
 TEST_F(BackOfficeUpkeep, ErrorLogLinesGoBelowTheRoot)
 {
+    std::filesystem::create_directories(station.path("C:\\MivoBack"));
     clock::ManualClock clock;
     backOfficeErrorLog(clock, "C:").WriteErrorLog("Mechanical totaliser set");
     EXPECT_THAT(station.logMessages("C:\\MivoBack\\Error.Log"), ::testing::ElementsAre("Mechanical totaliser set"));
