@@ -1,11 +1,11 @@
 #include "backoffice/core/entrysteps.h"
 
+#include "backoffice/core/tests/warehouserows.h"
 #include "platform/clock/manualclock.h"
 #include "platform/db/aliases.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/create.h"
-#include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
 
@@ -49,17 +49,6 @@ protected:
         table.close();
     }
 
-    static void addWarehouse(int number, std::string_view name)
-    {
-        db::Table warehouses("PermData", "StoWH");
-        warehouses.open();
-        warehouses.append();
-        warehouses.fieldByName(field::StoWH::Number).setAsInteger(number);
-        warehouses.fieldByName(field::StoWH::Name).setValue(std::string(name));
-        warehouses.post();
-        warehouses.close();
-    }
-
     Opener opens(std::string name)
     {
         return [this, name = std::move(name)] { opened.push_back(name); };
@@ -84,22 +73,26 @@ TEST_F(EntryStepsTest, PurchasesAndStockTakeOpenWhileTheOtherHasNoWork)
     EXPECT_THAT(opened, ElementsAre("purchases", "stock take", "purchases", "stock take"));
 }
 
-TEST_F(EntryStepsTest, AStockTakeInProgressRefusesPurchases)
+TEST_F(EntryStepsTest, WorkInProgressOnOneSideRefusesTheOther)
 {
-    workTable("StTake", 1);
-    prompter.expectWarning(kPurchasesRefused);
-    OpenPurchases(prompter, opens("purchases"));
-    OpenStockTake(prompter, opens("stock take"));
-    EXPECT_THAT(opened, ElementsAre("stock take"));
-}
-
-TEST_F(EntryStepsTest, PurchasesInProgressRefuseAStockTake)
-{
-    workTable("InvTemp", 1);
-    prompter.expectWarning(kStockTakeRefused);
-    OpenStockTake(prompter, opens("stock take"));
-    OpenPurchases(prompter, opens("purchases"));
-    EXPECT_THAT(opened, ElementsAre("purchases"));
+    struct Case {
+        const char* busyTable;
+        const char* refusal;
+        const char* stillOpens;
+    };
+    for (const Case& c : {Case{"StTake", kPurchasesRefused, "stock take"},
+                          Case{"InvTemp", kStockTakeRefused, "purchases"}}) {
+        SCOPED_TRACE(c.busyTable);
+        workTable("StTake", 0);
+        workTable("InvTemp", 0);
+        workTable(c.busyTable, 1);
+        opened.clear();
+        prompter.expectWarning(c.refusal);
+        OpenPurchases(prompter, opens("purchases"));
+        OpenStockTake(prompter, opens("stock take"));
+        prompter.verify();
+        EXPECT_THAT(opened, ElementsAre(c.stillOpens));
+    }
 }
 
 class AddEditStockTest : public EntryStepsTest {

@@ -1,5 +1,6 @@
 #include "backoffice/core/lookups.h"
 
+#include "backoffice/core/tests/warehouserows.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "tables/create.h"
@@ -18,17 +19,6 @@ protected:
         tables::createFolder(tables::Folder::PermData);
         tables::createTable(tables::Folder::PermData, "StoWH");
         tables::createTable(tables::Folder::PermData, "StoGrp");
-    }
-
-    static void addWarehouse(int number, std::string_view name)
-    {
-        db::Table warehouses("PermData", "StoWH");
-        warehouses.open();
-        warehouses.append();
-        warehouses.fieldByName(field::StoWH::Number).setAsInteger(number);
-        warehouses.fieldByName(field::StoWH::Name).setValue(std::string(name));
-        warehouses.post();
-        warehouses.close();
     }
 
     static void addGroup(std::string_view code, std::string_view description)
