@@ -2,7 +2,6 @@
 
 #include "backoffice/app/ui/backofficeprogram.h"
 #include "backoffice/app/ui/splashwindow.h"
-#include "backoffice/core/closedown.h"
 #include "backoffice/core/login.h"
 #include "backoffice/core/startup.h"
 #include "backoffice/core/upkeep.h"
@@ -32,10 +31,7 @@ int main(int argc, char* argv[])
     backoffice::app::BackOfficeProgram program(
         session,
         {prompter, core::CheckBackOfficeLogin,
-         [&session] {
-             core::DeleteLockFilesWhenSet({[&] { core::DeleteTempLockFiles(session.BackOfficeRoot); },
-                                           [&] { core::DeleteDataLockFiles(session.BackOfficeRoot); }});
-         }},
+         [&session] { core::DeleteLockFilesWhenSet(session.BackOfficeRoot); }},
         core::ProgramVersion);
     launch::DetachedLauncher batchLauncher({});  // the lock batch file is the site's and may be absent
     core::BackOfficeStart start(session, program.splash(), program.mainForm(),

@@ -1,5 +1,6 @@
 #include "backoffice/core/entrysteps.h"
 
+#include "backoffice/core/folders.h"
 #include "backoffice/core/lookups.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
@@ -89,7 +90,7 @@ void ImportShifts(const BackOfficeSession& session, clock::Clock& clock, const O
 
 std::filesystem::path ErrorLogFile(const BackOfficeSession& session)
 {
-    return paths::resolve(session.BackOfficeRoot + "\\MivoBack\\Error.Log");
+    return paths::resolve(errorLogPath(session.BackOfficeRoot));
 }
 
 void RegisterEntrySteps(OpenerRegistry& openers, EntryServices services, const EntryWindows& windows)

@@ -116,8 +116,7 @@ bool BackOfficeStart::MainWindowCreate()
     if (!bootstrapped || (session_.SatelliteEnabled && !openSatellite()))
         return true;
     readGrades();
-    if (settings::MivoBackIniFile().read(mb::Main::Delete))
-        deleteLockFiles();
+    DeleteLockFilesWhenSet(session_.BackOfficeRoot);
     checkLedger();
     loadShiftRanges(year);
     loadProtectedFeatures();

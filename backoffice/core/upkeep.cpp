@@ -20,6 +20,14 @@ void DeleteTempLockFiles(std::string_view root)
     paths::deleteMatchingFiles(tempFolder(root), ".LCK", 10);
 }
 
+void DeleteLockFilesWhenSet(std::string_view root)
+{
+    if (!settings::MivoBackIniFile().read(settings::mivoback::Main::Delete))
+        return;
+    DeleteTempLockFiles(root);
+    DeleteDataLockFiles(root);
+}
+
 log::ErrorLog backOfficeErrorLog(const clock::Clock& clock, std::string_view root)
 {
     return log::ErrorLog(clock, errorLogPath(root));

@@ -14,6 +14,8 @@ namespace qem::backoffice::core {
 // each) and the lock files of the scratch folder (at most 10). Failures are ignored.
 void DeleteDataLockFiles(std::string_view root);
 void DeleteTempLockFiles(std::string_view root);
+// Both, when the site asks for it in [Main] Delete (read as it is now): at start and at close.
+void DeleteLockFilesWhenSet(std::string_view root);
 
 // The back office's Error.Log under its root: one line "date  time  text" per entry, in the
 // regional short date and long time formats. Its writer throws log::LogError.

@@ -2,10 +2,10 @@
 
 #include "backoffice/core/tests/warehouserows.h"
 #include "platform/clock/manualclock.h"
-#include "platform/db/aliases.h"
 #include "platform/db/database.h"
 #include "platform/db/table.h"
 #include "tables/create.h"
+#include "tables/files.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
 
@@ -29,8 +29,8 @@ class EntryStepsTest : public testing::station::StationTest {
 protected:
     void SetUp() override
     {
-        db::addAlias("MivoBack", "C:\\MivoBack\\Data\\");
-        tables::createFolder(tables::Folder::MivoBack);
+        tables::CreateMivoBackDirectories("C:");
+        tables::CreateMivoBackAlias("C:");
         tables::createFolder(tables::Folder::PermData);
         tables::createTable(tables::Folder::PermData, "StoWH");
     }

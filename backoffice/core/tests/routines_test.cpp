@@ -101,6 +101,20 @@ TEST_F(BackOfficeUpkeep, LockFilesGoUpToTheirBoundsAndOtherFilesStay)
     EXPECT_EQ(filesIn("F:\\Office\\MivoBack\\Temp"), 2);
 }
 
+TEST_F(BackOfficeUpkeep, TheCloseSweepsLockFilesOnlyWhenTheSiteAsksForIt)
+{
+    const auto sweepLeaves = [&](std::string_view ini) {
+        station.writeFile("C:\\MivoBack\\Data\\PARADOX.LCK", "");
+        if (!ini.empty())
+            station.writeFile("MivoBack.Ini", ini);
+        DeleteLockFilesWhenSet("C:");
+        return std::filesystem::exists(station.path("C:\\MivoBack\\Data\\PARADOX.LCK"));
+    };
+    EXPECT_TRUE(sweepLeaves(""));  // no settings file
+    EXPECT_TRUE(sweepLeaves("[Main]\r\nDelete=0\r\n"));
+    EXPECT_FALSE(sweepLeaves("[Main]\r\nDelete=1\r\n"));
+}
+
 TEST_F(BackOfficeUpkeep, ErrorLogLinesGoBelowTheRoot)
 {
     std::filesystem::create_directories(station.path("C:\\MivoBack"));
