@@ -29,6 +29,17 @@ QPixmap withTransparency(const QPixmap& glyph)
     return masked;
 }
 
+// Whether `layout` or a layout nested in it holds `widget`.
+bool holds(const QLayout* layout, const QWidget* widget)
+{
+    if (layout->indexOf(widget) >= 0)
+        return true;
+    for (int item = 0; item < layout->count(); ++item)
+        if (const QLayout* inner = layout->itemAt(item)->layout(); inner && holds(inner, widget))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 QPixmap builtInCollapseGlyph()
@@ -213,7 +224,7 @@ void TDSCollapsePanel::recalculateFrame()
 bool TDSCollapsePanel::isLaidOutByParent() const
 {
     const QWidget* parent = parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(this) >= 0;
+    return parent && parent->layout() && holds(parent->layout(), this);
 }
 
 void TDSCollapsePanel::dock()

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QToolTip>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -257,6 +257,34 @@ TEST_F(CollapsePanelTest, ChildrenKeepTheirPlaceWhileShutAndAreLaidOutAgainWhenO
     QApplication::processEvents();
     EXPECT_EQ(panel.width(), 200);
     EXPECT_EQ(list->geometry(), QRect(16, 2, 200 - 16 - 2, 200 - 4));
+}
+
+// A panel placed by its owner's layout, however deeply nested, stays where the layout puts it; only
+// a free panel docks itself along its owner's side.
+TEST_F(CollapsePanelTest, AnAlignedPanelInANestedLayoutKeepsTheLayoutsPlace)
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    auto* column = new QVBoxLayout(&owner);
+    column->addStretch();
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    auto* laidOut = new TDSCollapsePanel(&owner);
+    row->addStretch();
+    row->addWidget(laidOut);
+    laidOut->setFixedHeight(100);
+    laidOut->setAlign(TAlign::alRight);
+    owner.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(laidOut->height(), 100);
+    EXPECT_GT(laidOut->y(), 150);
+
+    panel.setAlign(TAlign::alRight);
+    window.resize(420, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(panel.geometry().right(), window.contentsRect().right());
+    EXPECT_EQ(panel.height(), window.contentsRect().height());
 }
 
 }  // namespace
