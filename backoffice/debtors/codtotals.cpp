@@ -11,7 +11,7 @@ namespace {
 
 namespace cod = field::COD;
 
-constexpr std::string_view kCaption = "Calculating Cod Account Totals .... Please WAIT";
+constexpr std::string_view kCodCaption = "Calculating Cod Account Totals .... Please WAIT";
 constexpr std::string_view kCodTable = "COD";
 
 }  // namespace
@@ -22,7 +22,7 @@ void ResetCodTotals(ui::WorkProgress& progress)
     db::Transaction allOrNone({folder});
     db::Table rows(folder, kCodTable);
     rows.open();
-    progress.begin(kCaption, rows.recordCount());
+    progress.begin(kCodCaption, rows.recordCount());
     for (rows.first(); !rows.eof(); rows.next()) {
         progress.step("Reset totals ...");
         auto invoiced = rows.fieldByName(cod::invtotal);

@@ -19,14 +19,14 @@ namespace dm = field::DebtMast;
 namespace dt = field::DebTrans;
 using domain::accounts::BalanceChange;
 
-constexpr std::string_view kCaption = "Calculating MivoBack Totals .... Please WAIT......";
+constexpr std::string_view kTotalsCaption = "Calculating MivoBack Totals .... Please WAIT......";
 constexpr std::string_view kAccountsTable = "DebtMast";
 
 // What the ledger's rows of the period add up to per account number.
 std::map<double, BalanceChange> periodTotals(int activePeriod, ui::WorkProgress& progress)
 {
     std::map<double, BalanceChange> totals;
-    forEachLedgerRow(progress, kCaption, {}, [&](db::Table& line) {
+    forEachLedgerRow(progress, kTotalsCaption, {}, [&](db::Table& line) {
         const auto account = line.fieldByName(dt::AccNum);
         if (account.isNull() || line.fieldByName(dt::Period).asInteger() != activePeriod)
             return;

@@ -12,12 +12,12 @@ namespace {
 
 namespace dt = field::DebTrans;
 
-constexpr std::string_view kCaption = "Checking Debtors Period Numbers .... Please WAIT......";
+constexpr std::string_view kPeriodCheckCaption = "Checking Debtors Period Numbers .... Please WAIT......";
 
 int rowsOfOtherPeriods(int activePeriod, ui::WorkProgress& progress)
 {
     int wrong = 0;
-    forEachLedgerRow(progress, kCaption, "Period Nu : " + std::to_string(activePeriod), [&](db::Table& line) {
+    forEachLedgerRow(progress, kPeriodCheckCaption, "Period Nu : " + std::to_string(activePeriod), [&](db::Table& line) {
         if (!line.fieldByName(dt::AccNum).isNull() && line.fieldByName(dt::Period).asInteger() != activePeriod)
             ++wrong;
     });

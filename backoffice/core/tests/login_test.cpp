@@ -54,8 +54,9 @@ TEST_F(BackOfficeLogin, OnlyAnEnabledPersonWithRightSevenAndTheRightPasswordGets
             EXPECT_EQ(outcome.message, "Your username or Password is wrong.\n\rPlease try Again !");
             EXPECT_TRUE(outcome.confirmation);
         }
-        if (c.result == Result::NoRights)
+        if (c.result == Result::NoRights) {
             EXPECT_EQ(outcome.message.rfind("Warning ! You do not have the necessary\n\r", 0), 0u);
+        }
     }
 }
 

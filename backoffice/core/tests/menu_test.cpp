@@ -52,9 +52,11 @@ TEST(MainWindowEntries, EveryActionIsReachedAndEveryMenuEntryHasAnActionOfItsOwn
     }
     for (int action = 0; action < kActionCount; ++action)
         EXPECT_TRUE(reached[static_cast<std::size_t>(action)]) << "action " << action << " has no entry";
-    for (const auto& [action, menus] : menuEntries)
-        if (action != Action::PrinterSetup)
+    for (const auto& [action, menus] : menuEntries) {
+        if (action != Action::PrinterSetup) {
             EXPECT_EQ(menus.size(), 1U) << "action " << static_cast<int>(action);
+        }
+    }
     // The one window that two menus open.
     EXPECT_THAT(menuEntries[Action::PrinterSetup], ElementsAre("&File", "S&etup"));
 }

@@ -10,22 +10,22 @@
 namespace qem::backoffice::debtors {
 namespace {
 
-constexpr int kActivePeriod = 4;
+constexpr int kCheckedPeriod = 4;
 
 class PeriodCheck : public LedgerStation {};
 
 TEST_F(PeriodCheck, CountsTheAccountRowsOfAnyOtherPeriodAndSaysSo)
 {
-    addLedgerRow(100, kActivePeriod, money("10.00"), std::nullopt);
-    addLedgerRow(100, kActivePeriod - 1, money("10.00"), std::nullopt);
-    addLedgerRow(200, kActivePeriod + 1, std::nullopt, money("3.00"));
+    addLedgerRow(100, kCheckedPeriod, money("10.00"), std::nullopt);
+    addLedgerRow(100, kCheckedPeriod - 1, money("10.00"), std::nullopt);
+    addLedgerRow(200, kCheckedPeriod + 1, std::nullopt, money("3.00"));
     addLedgerRow(200, std::nullopt, std::nullopt, money("3.00"));    // a blank period is wrong too
-    addLedgerRow(std::nullopt, kActivePeriod - 1, money("1.00"), std::nullopt);  // no account: not counted
+    addLedgerRow(std::nullopt, kCheckedPeriod - 1, money("1.00"), std::nullopt);  // no account: not counted
     prompter.expectError(
         "Transactions in wrong Period Number,\n\rNumber of wrong Data Transactions := 3\n\r"
         "Do not continue working until this problem is fixed.\n\rPlease call for support.");
 
-    CheckDebtorPeriods(kActivePeriod, progress, prompter);
+    CheckDebtorPeriods(kCheckedPeriod, progress, prompter);
 
     EXPECT_EQ(progress.captions, std::vector<std::string>{"Checking Debtors Period Numbers .... Please WAIT......"});
     EXPECT_EQ(progress.stepCounts, std::vector<int>{5});
@@ -34,13 +34,13 @@ TEST_F(PeriodCheck, CountsTheAccountRowsOfAnyOtherPeriodAndSaysSo)
 
 TEST_F(PeriodCheck, SaysNothingWhenEveryAccountRowIsOfTheActivePeriodOrTheLedgerCannotBeRead)
 {
-    addLedgerRow(100, kActivePeriod, money("10.00"), std::nullopt);
-    addLedgerRow(std::nullopt, kActivePeriod + 2, money("1.00"), std::nullopt);
-    CheckDebtorPeriods(kActivePeriod, progress, prompter);
+    addLedgerRow(100, kCheckedPeriod, money("10.00"), std::nullopt);
+    addLedgerRow(std::nullopt, kCheckedPeriod + 2, money("1.00"), std::nullopt);
+    CheckDebtorPeriods(kCheckedPeriod, progress, prompter);
 
-    addLedgerRow(100, kActivePeriod + 1, money("10.00"), std::nullopt);
+    addLedgerRow(100, kCheckedPeriod + 1, money("10.00"), std::nullopt);
     db::Database::fromAlias(tables::aliasName(kLedgerFolder)).deleteTable(kLedgerTable);
-    EXPECT_NO_THROW(CheckDebtorPeriods(kActivePeriod, progress, prompter));
+    EXPECT_NO_THROW(CheckDebtorPeriods(kCheckedPeriod, progress, prompter));
 }
 
 }  // namespace
