@@ -16,6 +16,10 @@ endif()
 # Unity builds cut the build time about threefold; names in anonymous namespaces must
 # therefore be unique within a target.
 option(QEM_UNITY_BUILD "Compile each target's sources in batches" ON)
+# Sixteen sources a batch: fewer batches than CMake's eight, so less of the headers is parsed
+# again; larger batches cost more than they save. Names in anonymous namespaces must be unique
+# within a target.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
 # The standard library's, Qt's and GoogleTest's headers are parsed once for the whole build: a few
 # shared precompiled headers (qem_pch_<kind>, made by qem_precompiled_headers()) that every target

@@ -12,7 +12,6 @@ namespace {
 using namespace fields;
 
 constexpr int kPathWidth = 100;
-constexpr int kShopTills = 10;
 constexpr int kDenominations = 10;
 
 // One row per imported shift, in the order imported: a shift imported again is a second row.

@@ -17,7 +17,6 @@ constexpr int kPumps = 32;
 constexpr int kPumpsPerLoop = 16;
 constexpr int kTanks = 10;
 constexpr int kGrades = 6;
-constexpr int kHoses = 4;
 constexpr int kPriceLevels = 6;
 
 // Each hose keeps the open shift's litres and money, normal and auto-sale.
@@ -25,7 +24,7 @@ std::vector<db::FieldDef> hoseTotalFields()
 {
     std::vector<db::FieldDef> totals;
     const auto perHose = [&totals](const std::string& name, db::FieldDef (*makeField)(std::string)) {
-        for (int hose = 1; hose <= kHoses; ++hose)
+        for (int hose = 1; hose <= kHosesPerPump; ++hose)
             totals.push_back(makeField(name + std::to_string(hose)));
     };
     perHose("TotalLit", number);
@@ -44,7 +43,7 @@ db::TableLayout pumps()
         longInt("Loop"),
         longInt("NumberHose"),
     };
-    for (int hose = 1; hose <= kHoses; ++hose)
+    for (int hose = 1; hose <= kHosesPerPump; ++hose)
         fields.push_back(longInt("Hose" + std::to_string(hose)));
     append(fields, {
                        longInt("Tag"),

@@ -14,6 +14,10 @@ inline constexpr int kTextWidth = 40;
 inline constexpr int kNameWidth = 30;
 inline constexpr int kCodeWidth = 20;
 
+// Shop tills ("POS 1 - C" .. "POS 10 - L") and hoses per pump, which several layouts number fields by.
+inline constexpr int kShopTills = 10;
+inline constexpr int kHosesPerPump = 4;
+
 inline db::FieldDef alpha(std::string name, int size) { return {std::move(name), db::FieldKind::Alpha, size}; }
 inline db::FieldDef number(std::string name) { return {std::move(name), db::FieldKind::Number}; }
 inline db::FieldDef money(std::string name) { return {std::move(name), db::FieldKind::Money}; }

@@ -13,7 +13,6 @@ namespace {
 
 using namespace fields;
 
-constexpr int kShopTills = 10;
 
 // The single company row: the site, its counters and the open shift of every till.
 db::TableLayout company()

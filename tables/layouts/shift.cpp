@@ -10,7 +10,6 @@ using namespace fields;
 
 namespace {
 
-constexpr int kHoses = 4;
 
 // `prefix`1 .. `prefix`<count>, each built by `make`.
 template <typename Make>
@@ -24,14 +23,14 @@ void addNumbered(std::vector<db::FieldDef>& fields, const std::string& prefix, i
 db::TableLayout totalise()
 {
     std::vector<db::FieldDef> fields{longInt("NumberHose")};
-    addNumbered(fields, "MTote", kHoses, number);
-    addNumbered(fields, "OpMTote", kHoses, number);
-    addNumbered(fields, "AddEToteL", kHoses, number);
-    addNumbered(fields, "AddEToteC", kHoses, money);
-    addNumbered(fields, "CloseEToteL", kHoses, number);
-    addNumbered(fields, "CloseEToteC", kHoses, money);
-    addNumbered(fields, "EToteL", kHoses, number);
-    addNumbered(fields, "FileHose", kHoses, number);
+    addNumbered(fields, "MTote", kHosesPerPump, number);
+    addNumbered(fields, "OpMTote", kHosesPerPump, number);
+    addNumbered(fields, "AddEToteL", kHosesPerPump, number);
+    addNumbered(fields, "AddEToteC", kHosesPerPump, money);
+    addNumbered(fields, "CloseEToteL", kHosesPerPump, number);
+    addNumbered(fields, "CloseEToteC", kHosesPerPump, money);
+    addNumbered(fields, "EToteL", kHosesPerPump, number);
+    addNumbered(fields, "FileHose", kHosesPerPump, number);
     return {"Totalise", 1, withReserves(std::move(fields), 16), {"NumberHose"}, {}};
 }
 

@@ -56,9 +56,10 @@ TEST_F(ShiftCloseKill, ATillKilledAtAnyStepComesBackWithTheOldShiftOrWithTheNewO
     ASSERT_GT(steps, 50);
 
     constexpr int ToldOfUnfinishedClose = 3;
-    // On the server every third step: each round there costs the server a copy of the station
-    // and the close's new tables, and the steps in between meet the same transactions.
-    const int stride = station.tablesOnServer() ? 3 : 1;
+    // On the server every sixth step: each round there costs the server a copy of the station and
+    // the close's new tables, and the steps in between meet the same transactions, which the
+    // pass over the folders' tables kills at every step.
+    const int stride = station.tablesOnServer() ? 6 : 1;
     int kept = 0;
     int told = 0;
     int finished = 0;

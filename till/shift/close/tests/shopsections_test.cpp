@@ -24,7 +24,7 @@ using qem::testing::demo::appendRows;
 using qem::testing::demo::DemoRow;
 using qem::testing::demo::money;
 
-constexpr double BarCode = 6001234567890;  // 13 digits: "6,001,234,567,890" is 17 characters
+constexpr double LongBarCode = 6001234567890;  // 13 digits: "6,001,234,567,890" is 17 characters
 
 std::string total(const std::string& amount) { return "Total " + std::string(34 - amount.size(), ' ') + amount; }
 
@@ -89,7 +89,7 @@ TEST_F(ShopSections, SundryDetailsListEveryProductWithItsCodeWholeAndItsNameCut)
 {
     tables::CreateSundryDetails();
     appendRows("TempData", "Sundry",
-               {product(12, "COLA 330ML", 3, "25.50"), product(BarCode, "CHOCOLATE BAR LARGE", 2, "1234.00")});
+               {product(12, "COLA 330ML", 3, "25.50"), product(LongBarCode, "CHOCOLATE BAR LARGE", 2, "1234.00")});
     WriteSundryDetails(run);
     EXPECT_EQ(run.report.lines(), (frame("SUNDRY DETAILS", {"Code          Description    Quan Totals"}) +
                                       Lines{"12             COLA 330ML       3  25.50",
@@ -145,7 +145,7 @@ TEST_F(ShopSections, ClosingStockListsTheGroupNamedExactlyOrEveryItemForAll)
     };
     appendRows("PermData", "Stock",
                {item(1, "ENGINE OIL 1L", "Oil", 12), item(2, "OIL FILTER", "OIL", 3), item(3, "OIL MIX 2T", "Oils", 1),
-                item(BarCode, "WIPER BLADE PAIR", "Parts", 5)});
+                item(LongBarCode, "WIPER BLADE PAIR", "Parts", 5)});
     const std::string oil = "1              ENGINE OIL 1L          12";
     const std::string filter = "2              OIL FILTER              3";
     const std::string mix = "3              OIL MIX 2T              1";
@@ -177,7 +177,7 @@ TEST_F(ShopSections, OilsNotPaidListTheLinkedOilsAndAMissingTableGivesTheFrameOn
     tables::CreateLinkFile();
     appendRows("TempData", "Link",
                {{{field::Link::AttNumber, 7.0}, {field::Link::AttName, "JOHN VAN DER MERWE"},
-                 {field::Link::PluNumber, BarCode}}});
+                 {field::Link::PluNumber, LongBarCode}}});
     run.report = {};
     WriteOilsNotPaid(run);
     EXPECT_EQ(run.report.lines(), (head + Lines{"1    7     JOHN VAN DER ME 6,001,234,567,890", Dashes}));
