@@ -119,18 +119,38 @@ function(_qem_reaches out pattern deps)
   set(${out} OFF PARENT_SCOPE)
 endfunction()
 
-# Warnings, moc (only for a target that names Qt6:: among its DEPS) and unity batches; the target
-# is listed for its precompiled header.
+# Whether a source of the target, or the header of the same name beside it, declares a Qt
+# meta-object: what moc would find there. A target without one needs no moc step at all.
+function(_qem_declares_meta_objects target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(folder ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+    cmake_path(REPLACE_EXTENSION path LAST_ONLY ".h" OUTPUT_VARIABLE header)
+    foreach(file IN ITEMS ${path} ${header})
+      if(EXISTS ${file})
+        file(STRINGS ${file} declared REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(declared)
+          set(${out} ON PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} OFF PARENT_SCOPE)
+endfunction()
+
+# Warnings, moc (only for a target that names Qt6:: among its DEPS and declares a meta-object) and
+# unity batches; the target is listed for its precompiled header.
 function(_qem_common target deps)
   target_compile_options(${target} PRIVATE ${QEM_WARNINGS})
   set(qt_deps ${deps})
   list(FILTER qt_deps INCLUDE REGEX "^Qt6::")
+  set(runs_moc OFF)
   if(qt_deps)
-    set(uses_qt ON)
-  else()
-    set(uses_qt OFF)
+    _qem_declares_meta_objects(${target} runs_moc)
   endif()
-  set_target_properties(${target} PROPERTIES AUTOMOC ${uses_qt} UNITY_BUILD ${QEM_UNITY_BUILD})
+  set_target_properties(${target} PROPERTIES AUTOMOC ${runs_moc} UNITY_BUILD ${QEM_UNITY_BUILD})
   set_property(GLOBAL APPEND PROPERTY QEM_TARGETS ${target})
 endfunction()
 
