@@ -133,6 +133,16 @@ void writeDemoOfficeSettings()
     office.write(k::WareHouse, kDemoWarehouse);
     office.write(k::WareHouseNumber, "0");
     office.write(k::Protect, true);
+    // The office's printers are PDF files beside the till's printouts: every print is there to open
+    // without a queue. The statement and report printers go through the printer driver (style 2).
+    office.write(k::Printer1, "C:\\Printed\\Office Statements.pdf");
+    office.write(k::Printer1Style, 2);
+    office.write(k::Printer2, "C:\\Printed\\Office Reports.pdf");
+    office.write(k::Printer2Style, 2);
+    office.write(k::Printer3, "C:\\Printed\\Office Labels.pdf");
+    office.write(k::Printer4, "C:\\Printed\\Office Preview.pdf");
+    // Shift reports chosen in the main window print rather than open on screen.
+    office.write(k::PrintShifts, 1);
 }
 
 }  // namespace qem::testing::demo
