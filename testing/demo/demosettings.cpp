@@ -8,7 +8,9 @@
 #include "common/settings/protoini.h"
 #include "common/settings/qemposini.h"
 #include "domain/pumpfile/pumpfile.h"
+#include "platform/paths/paths.h"
 
+#include <filesystem>
 #include <string>
 
 namespace qem::testing::demo {
@@ -143,6 +145,7 @@ void writeDemoOfficeSettings()
     office.write(k::Printer4, "C:\\Printed\\Office Preview.pdf");
     // Shift reports chosen in the main window print rather than open on screen.
     office.write(k::PrintShifts, 1);
+    std::filesystem::create_directories(paths::resolve("C:\\Printed"));
 }
 
 }  // namespace qem::testing::demo
