@@ -12,9 +12,11 @@ namespace qem::backoffice::core {
 
 // The window's check boxes: [Main] Protect, Delete, DeleteIndex, PrintCurrent.
 enum class CompanySwitch { Protect, DeleteLockFiles, DeleteIndexFiles, PrintCurrent };
+inline constexpr int kCompanySwitchCount = 4;
 
 // The window's plain edits: [Main] NumberFc, NumberPos, the three statement advances, State1, State2.
 enum class CompanyEntry { NumberFc, NumberPos, StatementTop, StatementBottom, StatementPage2, State1, State2 };
+inline constexpr int kCompanyEntryCount = 7;
 
 class CompanySettings {
 public:
