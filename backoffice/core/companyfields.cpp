@@ -58,8 +58,15 @@ std::string textOf(const std::string& value) { return value; }
 std::string textOf(const std::optional<std::int32_t>& value) { return value ? std::to_string(*value) : std::string(); }
 std::string textOf(const std::optional<double>& value) { return value ? text::floatToStr(*value) : std::string(); }
 
-std::optional<std::int32_t> parsed(std::string_view typed, std::int32_t*) { return text::tryStrToInt(typed); }
-std::optional<double> parsed(std::string_view typed, double*) { return text::tryStrToFloat(typed); }
+// Nothing when the text is not a number of that kind.
+template <typename Number>
+std::optional<Number> parsedNumber(std::string_view typed)
+{
+    if constexpr (std::is_same_v<Number, double>)
+        return text::tryStrToFloat(typed);
+    else
+        return text::tryStrToInt(typed);
+}
 
 std::string notANumber(std::string_view typed)
 {
@@ -104,7 +111,7 @@ std::optional<std::string> writeCompanyField(CompanyField field, std::string_vie
             if constexpr (std::is_same_v<Value, std::string>) {
                 value = std::string(typed);
             } else if (!typed.empty()) {
-                value = parsed(typed, static_cast<typename Value::value_type*>(nullptr));
+                value = parsedNumber<typename Value::value_type>(typed);
                 if (!value)
                     return notANumber(typed);
             }
