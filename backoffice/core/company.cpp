@@ -36,12 +36,18 @@ void editCompany(const std::function<void(row::Company&)>& change)
     work.commit();
 }
 
-CompanyStartValues readCompanyForStart()
+row::Company readCompany()
 {
     db::Table company(kPermData, kCompany);
     company.open();
-    const row::Company stored = readRow(company);
+    row::Company stored = readRow(company);
     company.close();
+    return stored;
+}
+
+CompanyStartValues readCompanyForStart()
+{
+    const row::Company stored = readCompany();
     if (stored.Period.value_or(0) == 0)
         editCompany([](row::Company& row) { row.Period = 1; });
     return {stored.Period.value_or(0) == 0 ? 1 : *stored.Period, stored.VAT.value_or(0), stored.Name};

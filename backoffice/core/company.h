@@ -16,6 +16,9 @@ struct CompanyStartValues {
     std::string name;
 };
 
+// The row as stored. Throws the engine's errors when the table cannot be read or has no row.
+row::Company readCompany();
+
 // Period, VAT rate and name; a Period of 0 is stored as 1 and read as 1. Throws the engine's
 // errors when the table cannot be read or has no row.
 CompanyStartValues readCompanyForStart();

@@ -34,6 +34,8 @@ struct BackOfficeSession {
     int StatementTopAdvance = 0;
     int StatementBottomAdvance = 0;
     int StatementPage2Advance = 0;
+    bool PrintAgeOnStatements = true;  // the current/30/60/90 days line of the statements
+    std::string CustomStatementLine;   // a line of the custom statement layout, not stored
 
     bool SlaveBackOffice = false;  // a second seat: no month end, shift import or archive folders
     std::string MasterPassword;
