@@ -1,6 +1,7 @@
 #include "backoffice/app/ui/backofficeprogram.h"
 
 #include "backoffice/app/ui/closingprogram.h"
+#include "backoffice/app/ui/featurelockentries.h"
 #include "backoffice/app/ui/programentries.h"
 #include "backoffice/app/ui/progresswindows.h"
 #include "backoffice/app/ui/splashwindow.h"
@@ -43,6 +44,7 @@ BackOfficeProgram::BackOfficeProgram(core::BackOfficeSession& session, ProgramSe
           }))
 {
     RegisterProgramEntries(openers_, session_, mainForm_.get());
+    RegisterFeatureLock(openers_, session_, services_.prompter, mainForm_.get());
     mainForm_->refreshEntries();
 }
 
