@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qem::backoffice::core {
@@ -21,9 +22,10 @@ std::string readWholeFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
-    if (in.is_open())
+    const bool readable = std::filesystem::is_regular_file(file) && in.is_open();
+    if (readable)
         text << in.rdbuf();
-    if (!in.is_open() || in.bad())
+    if (!readable || in.bad())
         throw std::runtime_error(file.string() + " cannot be read");
     return std::move(text).str();
 }
@@ -39,16 +41,16 @@ void createEmptyFile(const std::filesystem::path& file)
 
 bool LoadProtectedFeatures(BackOfficeSession& session, std::string_view name)
 {
-    session.ProtectedFeatures.assign(kProtectedFeaturePlaces, std::string());
+    std::vector<std::string> places(kProtectedFeaturePlaces);
     const std::filesystem::path file = paths::resolve(kProtectedFeaturesFile);
-    if (!std::filesystem::exists(file)) {
+    if (std::filesystem::exists(file)) {
+        const std::string text = readWholeFile(file);
+        const std::vector<std::string_view> lines = text::splitLines(text);
+        std::copy_n(lines.begin(), std::min(lines.size(), kProtectedFeaturePlaces), places.begin());
+    } else {
         createEmptyFile(file);
-        return false;
     }
-    const std::string text = readWholeFile(file);
-    const std::vector<std::string_view> lines = text::splitLines(text);
-    const std::size_t count = std::min(lines.size(), kProtectedFeaturePlaces);
-    std::copy_n(lines.begin(), count, session.ProtectedFeatures.begin());
+    session.ProtectedFeatures = std::move(places);
     return IsFeatureProtected(session, name);
 }
 

@@ -15,7 +15,7 @@ inline constexpr std::string_view kProtectedFeaturesFile = "C:\\mivoback\\ETrack
 
 // Empties the list and fills it from the file's first 100 lines; a missing file is created empty.
 // True when `name` is not empty and listed. Throws std::runtime_error when the file cannot be read
-// or created; the list then stays empty.
+// or created; the list then stays as it was.
 bool LoadProtectedFeatures(BackOfficeSession& session, std::string_view name = {});
 
 // Whether `name` is in the list as loaded; the file is not read.

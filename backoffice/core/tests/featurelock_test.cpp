@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,22 @@ TEST_F(FeatureLock, TheSetUpOfAnUnprotectedFeatureProtectsItAfterTheOthers)
 
     EXPECT_EQ(listFile(), "a\r\neditopeningbalanses\r\n");
     EXPECT_TRUE(IsFeatureProtected(session, "editopeningbalanses"));
+}
+
+TEST_F(FeatureLock, AFileErrorDuringASetUpLeavesTheListAsItWas)
+{
+    writeList("fleetmend\r\n");
+    FeatureProtectionSetup setup(session, prompter, "fleetmend", pw::HashCost::testingOnly());
+    prompter.expectInput(kAsk, "");
+    setup.changeTick(false);
+    const std::filesystem::path file = station.path(kProtectedFeaturesFile);
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);  // neither readable nor writable as a file
+
+    EXPECT_THROW(setup.close(), std::runtime_error);
+    EXPECT_TRUE(IsFeatureProtected(session, "fleetmend"));
+    EXPECT_THROW(LoadProtectedFeatures(session), std::runtime_error);
+    EXPECT_TRUE(IsFeatureProtected(session, "fleetmend"));
 }
 
 }  // namespace
