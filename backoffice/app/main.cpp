@@ -3,6 +3,7 @@
 #include "backoffice/app/ui/backofficeprogram.h"
 #include "backoffice/app/ui/splashwindow.h"
 #include "backoffice/core/login.h"
+#include "backoffice/core/protectedfeatures.h"
 #include "backoffice/core/startup.h"
 #include "backoffice/core/upkeep.h"
 #include "common/launch/programlauncher.h"
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
                                 {.logIn = [&program] { return program.logIn(); },
                                  .structureCheck = {},
                                  .loadUnitShiftRange = {},
-                                 .loadProtectedFeatures = {}});
+                                 .loadProtectedFeatures = [&session] { core::LoadProtectedFeatures(session); }});
     return program.run({[&] { start.SplashCreate(); }, [&] { return start.MainWindowCreate(); },
                         [&] { start.SplashActivate(); }, [&] { return start.endsAtFirstActivation(); }});
 }

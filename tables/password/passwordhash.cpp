@@ -41,10 +41,14 @@ std::string foldPasswordCase(std::string_view plain)
 
 std::string hashPassword(std::string_view plain, HashCost cost)
 {
+    return hashExactPassword(foldPasswordCase(plain), cost);
+}
+
+std::string hashExactPassword(std::string_view plain, HashCost cost)
+{
     initialiseSodium();
-    const std::string folded = foldPasswordCase(plain);
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, folded.data(), folded.size(), cost.opsLimit, cost.memLimit) != 0)
+    if (crypto_pwhash_str(hash, plain.data(), plain.size(), cost.opsLimit, cost.memLimit) != 0)
         throw std::runtime_error("password hash cannot be computed (out of memory)");
     return hash;
 }
@@ -56,12 +60,18 @@ bool isPasswordHash(std::string_view stored)
 
 bool verifyPassword(std::string_view stored, std::string_view plain)
 {
-    const std::string folded = foldPasswordCase(plain);
     if (!isPasswordHash(stored))
-        return foldPasswordCase(stored) == folded;
+        return foldPasswordCase(stored) == foldPasswordCase(plain);
+    return verifyExactPassword(stored, foldPasswordCase(plain));
+}
+
+bool verifyExactPassword(std::string_view stored, std::string_view plain)
+{
+    if (!isPasswordHash(stored))
+        return stored == plain;
     initialiseSodium();
     const std::string terminated(stored);
-    return crypto_pwhash_str_verify(terminated.c_str(), folded.data(), folded.size()) == 0;
+    return crypto_pwhash_str_verify(terminated.c_str(), plain.data(), plain.size()) == 0;
 }
 
 }  // namespace qem::tables::password

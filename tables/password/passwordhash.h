@@ -1,7 +1,7 @@
 #pragma once
 // Stored passwords are salted one-way hashes. Letters a-z are folded to upper case before
 // hashing, so that a password typed in capitals matches one set in small letters, as the
-// log-ins have always compared them.
+// log-ins have always compared them; the exact pair below keeps every letter's case.
 
 #include <cstddef>
 #include <string>
@@ -29,7 +29,12 @@ std::string hashPassword(std::string_view plain, HashCost cost = HashCost::inter
 // such a site can still log in and have its passwords hashed.
 bool verifyPassword(std::string_view stored, std::string_view plain);
 
-// True when `stored` is a hash made by hashPassword, false for clear text.
+// The same pair for a password whose letters keep their case: hashed and compared exactly as
+// typed, clear text included.
+std::string hashExactPassword(std::string_view plain, HashCost cost = HashCost::interactive());
+bool verifyExactPassword(std::string_view stored, std::string_view plain);
+
+// True when `stored` is a hash made by hashPassword or hashExactPassword, false for clear text.
 bool isPasswordHash(std::string_view stored);
 
 // `plain` with the letters a-z in upper case; every other character unchanged.

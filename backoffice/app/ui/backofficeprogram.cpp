@@ -2,6 +2,7 @@
 
 #include "backoffice/app/ui/closingprogram.h"
 #include "backoffice/app/ui/companywindow.h"
+#include "backoffice/app/ui/featurelockentries.h"
 #include "backoffice/app/ui/programentries.h"
 #include "backoffice/app/ui/progresswindows.h"
 #include "backoffice/app/ui/splashwindow.h"
@@ -45,6 +46,7 @@ BackOfficeProgram::BackOfficeProgram(core::BackOfficeSession& session, ProgramSe
 {
     RegisterProgramEntries(openers_, session_, mainForm_.get());
     RegisterCompanyEntries(openers_, session_, services_.prompter, mainForm_.get());
+    RegisterFeatureLock(openers_, session_, services_.prompter, mainForm_.get());
     mainForm_->refreshEntries();
 }
 

@@ -77,6 +77,38 @@ TEST(PasswordHash, ClearTextFromAnOlderTableFollowsTheSameCaseRule)
     }
 }
 
+// The exact pair: every character compares as typed, whether the stored value is a hash or clear
+// text from before hashing.
+const CaseRule kExactRules[] = {
+    {"Secret", "Secret", true},
+    {"Secret", "secret", false},
+    {"Secret", "SECRET", false},
+    {"", "", true},
+    {"", "x", false},
+    {"secret", "secret ", false},
+};
+
+TEST(PasswordHash, ExactPasswordsKeepTheirCaseHashedOrClear)
+{
+    for (const auto& rule : kExactRules) {
+        SCOPED_TRACE(std::string("set '") + rule.set + "', typed '" + rule.typed + "'");
+        const std::string stored = hashExactPassword(rule.set, HashCost::testingOnly());
+        EXPECT_TRUE(isPasswordHash(stored));
+        EXPECT_EQ(verifyExactPassword(stored, rule.typed), rule.matches);
+        EXPECT_EQ(verifyExactPassword(rule.set, rule.typed), rule.matches);
+    }
+}
+
+TEST(PasswordHash, TheTwoCaseRulesNeverShareAHash)
+{
+    // A case-folded hash holds the capitals: the exact check takes only them.
+    const std::string folded = quickHash("secret");
+    EXPECT_FALSE(verifyExactPassword(folded, "secret"));
+    EXPECT_TRUE(verifyExactPassword(folded, "SECRET"));
+    // An exact hash of small letters cannot be matched through the folding check.
+    EXPECT_FALSE(verifyPassword(hashExactPassword("secret", HashCost::testingOnly()), "secret"));
+}
+
 TEST(PasswordHash, DamagedHashMatchesNothing)
 {
     std::string damaged = quickHash("secret");
@@ -85,6 +117,8 @@ TEST(PasswordHash, DamagedHashMatchesNothing)
 
     EXPECT_FALSE(verifyPassword(damaged, "secret"));
     EXPECT_FALSE(verifyPassword(truncated, truncated));  // never taken as clear text
+    EXPECT_FALSE(verifyExactPassword(damaged, "secret"));
+    EXPECT_FALSE(verifyExactPassword(truncated, truncated));
 }
 
 }  // namespace

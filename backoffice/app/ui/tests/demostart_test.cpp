@@ -2,6 +2,7 @@
 #include "backoffice/app/ui/mainform.h"
 #include "backoffice/app/ui/splashwindow.h"
 #include "backoffice/core/login.h"
+#include "backoffice/core/protectedfeatures.h"
 #include "backoffice/core/startup.h"
 
 #include "platform/clock/manualclock.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string_view>
 
 namespace qem::backoffice::app {
@@ -42,7 +44,7 @@ TEST(BackOfficeDemoStart, TheSplashLeadsToTheMainWindowWithTheActivePeriod)
                                      },
                                  .structureCheck = {},
                                  .loadUnitShiftRange = {},
-                                 .loadProtectedFeatures = {}});
+                                 .loadProtectedFeatures = [&session] { core::LoadProtectedFeatures(session); }});
 
     ASSERT_TRUE(program.start({[&] { start.SplashCreate(); }, [&] { return start.MainWindowCreate(); },
                                [&] { start.SplashActivate(); }, [&] { return start.endsAtFirstActivation(); }}));
@@ -52,6 +54,9 @@ TEST(BackOfficeDemoStart, TheSplashLeadsToTheMainWindowWithTheActivePeriod)
     EXPECT_EQ(program.splash().Label4->text().toStdString(), "Demo Fuel Station");
     EXPECT_EQ(program.mainForm().windowTitle().toStdString(),
               "MivoBack Ver. -> 20090622   File Ver. Info ->            Active Period  1");
+    // No list of protected features yet: the start creates it empty.
+    EXPECT_EQ(session.ProtectedFeatures.size(), core::kProtectedFeaturePlaces);
+    EXPECT_TRUE(std::filesystem::exists(station.path(core::kProtectedFeaturesFile)));
 }
 
 }  // namespace
