@@ -3,6 +3,7 @@
 #include "backoffice/app/ui/closingprogram.h"
 #include "backoffice/app/ui/programentries.h"
 #include "backoffice/app/ui/progresswindows.h"
+#include "backoffice/app/ui/setupentries.h"
 #include "backoffice/app/ui/splashwindow.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ BackOfficeProgram::BackOfficeProgram(core::BackOfficeSession& session, ProgramSe
           }))
 {
     RegisterProgramEntries(openers_, session_, mainForm_.get());
+    RegisterSetupEntries(openers_, session_, mainForm_.get());
     mainForm_->refreshEntries();
 }
 
