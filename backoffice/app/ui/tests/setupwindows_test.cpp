@@ -2,7 +2,7 @@
 #include "backoffice/app/ui/printersetupwindow.h"
 #include "backoffice/app/ui/unitsetupwindow.h"
 #include "common/printer/cupsspooler.h"
-#include "common/printer/tests/privatecupsd.h"
+#include "common/printer/tests/privatecupsdsuite.h"
 #include "common/settings/mivobackini.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/prompts/scriptedprompter.h"
@@ -48,40 +48,17 @@ protected:
     settings::MivoBackIniFile ini;
 };
 
-class PrinterSetupWindowTest : public SetupWindowsTest {
+class PrinterSetupWindowTest : public printer::testing::PrivateCupsdSuite<SetupWindowsTest> {
 protected:
-    static void SetUpTestSuite()
-    {
-        const auto cupsd = printer::testing::PrivateCupsd::findCupsd();
-        if (!cupsd)
-            return;
-        try {
-            server = std::make_unique<printer::testing::PrivateCupsd>(*cupsd);
-            server->addCaptureQueue("Statement");
-            server->addCaptureQueue("Labels");
-        } catch (const std::exception& error) {
-            server.reset();
-            startFailure = error.what();
-        }
-    }
-
-    static void TearDownTestSuite() { server.reset(); }
+    static void SetUpTestSuite() { startScheduler({"Statement", "Labels"}); }
 
     void SetUp() override
     {
-        if (!startFailure.empty())
-            FAIL() << startFailure;
-        if (!server)
-            GTEST_SKIP() << "cupsd is not installed (package cups-daemon): the private scheduler cannot run";
-        SetupWindowsTest::SetUp();
+        requireScheduler();
+        if (server)
+            SetupWindowsTest::SetUp();
     }
-
-    static std::unique_ptr<printer::testing::PrivateCupsd> server;
-    static std::string startFailure;
 };
-
-std::unique_ptr<printer::testing::PrivateCupsd> PrinterSetupWindowTest::server;
-std::string PrinterSetupWindowTest::startFailure;
 
 TEST_F(PrinterSetupWindowTest, TheQueuesAreOfferedAndEachChangeIsStoredAtOnce)
 {
