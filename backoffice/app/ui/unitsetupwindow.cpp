@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,8 +50,6 @@ TfrmNewFcSetup::TfrmNewFcSetup(std::string tillFolder, QWidget* parent)
     for (const std::string& name : core::UnitSetup::warehouseNames())
         cbowh->addItem(qText(name));
     chk1->hide();
-    // Enter in a field moves on; it never closes the window.
-    btnClose->setAutoDefault(false);
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("Unit Name"), cbounitname);
@@ -65,9 +64,6 @@ TfrmNewFcSetup::TfrmNewFcSetup(std::string tillFolder, QWidget* parent)
     form->addRow(QString(), chk1);
     form->addRow(QString(), btnClose);
 
-    // Enter moves on to the next control, as Tab does.
-    for (QLineEdit* edit : {Edit1, edTank, edPump, Edit4})
-        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(cbounitname, &QComboBox::textActivated, this, &TfrmNewFcSetup::chooseUnit);
     connect(Edit1, &QLineEdit::textEdited, this,
             [this](const QString& text) { lblRootProblem->setText(qText(setup_.writeRoot(text.toStdString()))); });
@@ -79,6 +75,18 @@ TfrmNewFcSetup::TfrmNewFcSetup(std::string tillFolder, QWidget* parent)
     });
     connect(chk1, &QCheckBox::clicked, this, [this](bool checked) { setup_.writeSlave(checked); });
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmNewFcSetup::keyPressEvent(QKeyEvent* event)
+{
+    // Enter in the unit box and the fields moves on to the next control, as Tab does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QWidget* focused = focusWidget();
+    if (enter && (focused == cbounitname || focused == Edit1 || focused == edTank || focused == edPump || focused == Edit4)) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmNewFcSetup::chooseUnit(const QString& name)

@@ -35,6 +35,9 @@ public:
     QCheckBox* chk1;
     QPushButton* btnClose;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void chooseUnit(const QString& name);
     void showFields(const core::UnitFields& fields);

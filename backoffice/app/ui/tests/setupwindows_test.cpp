@@ -147,6 +147,12 @@ TEST_F(UnitSetupWindowTest, AnUnreachedTillAndAnUnusableRootAreShownBesideTheirF
 
     QTest::keyClicks(window().edTank, "5");
     EXPECT_EQ(ini.read(k::Tanks), 35);
+
+    // Enter moves on to the next field and leaves the window open.
+    window().edTank->setFocus();
+    QTest::keyClick(window().edTank, Qt::Key_Return);
+    EXPECT_EQ(window().focusWidget(), window().edPump);
+    EXPECT_TRUE(window().isVisible());
 }
 
 // Each set-up window opens from its menu entries.
