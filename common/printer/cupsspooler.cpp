@@ -119,6 +119,21 @@ std::string CupsSpooler::defaultPrinterEntry()
     return name ? name : "";
 }
 
+std::vector<std::string> CupsSpooler::printerNames()
+{
+    HttpConnection http = connectToScheduler(server_);
+    if (!http)
+        return {};
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(http.get(), &dests);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        if (!dests[i].instance)
+            names.emplace_back(dests[i].name);
+    cupsFreeDests(count, dests);
+    return names;
+}
+
 RawSpooler& systemSpooler()
 {
     static CupsSpooler spooler;

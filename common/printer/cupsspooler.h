@@ -5,6 +5,7 @@
 #include "common/printer/rawspooler.h"
 
 #include <string>
+#include <vector>
 
 namespace qem::printer {
 
@@ -22,6 +23,8 @@ public:
 
     std::unique_ptr<RawPrinterHandle> openPrinter(std::string_view name) override;
     std::string defaultPrinterEntry() override;
+    // The names of the scheduler's queues in its order; empty when it does not answer.
+    std::vector<std::string> printerNames();
 
 private:
     Server server_;

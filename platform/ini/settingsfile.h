@@ -19,6 +19,11 @@ public:
     using Key = SettingKey<File, T>;
 
     SettingsFile() : file_(File::path) {}
+    // The same file kind at another place: a numbered file, or another computer's copy.
+    explicit SettingsFile(std::string_view path) : file_(path) {}
+
+    // Where the file is, as the path resolver placed it.
+    const std::filesystem::path& path() const { return file_.path(); }
 
     // With the default the catalogue declares. Throws IniError when the file exists but cannot be read.
     template <typename T>

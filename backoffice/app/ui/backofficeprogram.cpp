@@ -5,6 +5,7 @@
 #include "backoffice/app/ui/featurelockentries.h"
 #include "backoffice/app/ui/programentries.h"
 #include "backoffice/app/ui/progresswindows.h"
+#include "backoffice/app/ui/setupentries.h"
 #include "backoffice/app/ui/splashwindow.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ BackOfficeProgram::BackOfficeProgram(core::BackOfficeSession& session, ProgramSe
     RegisterProgramEntries(openers_, session_, mainForm_.get());
     RegisterCompanyEntries(openers_, session_, services_.prompter, mainForm_.get());
     RegisterFeatureLock(openers_, session_, services_.prompter, mainForm_.get());
+    RegisterSetupEntries(openers_, session_, mainForm_.get());
     mainForm_->refreshEntries();
 }
 

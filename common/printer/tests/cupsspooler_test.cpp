@@ -1,6 +1,6 @@
 #include "common/printer/cupsspooler.h"
 #include "common/printer/rawprinter.h"
-#include "common/printer/tests/privatecupsd.h"
+#include "common/printer/tests/privatecupsdsuite.h"
 
 #include <cups/cups.h>
 #include <gtest/gtest.h>
@@ -52,40 +52,19 @@ TEST(CupsSpoolerDown, NothingPrintsAndNothingClaimsSuccess)
     EXPECT_TRUE(printer.EndDoc());
 }
 
-class PrivateCupsdTest : public ::testing::Test {
+class PrivateCupsdTest : public testing::PrivateCupsdSuite<> {
 protected:
-    static void SetUpTestSuite()
-    {
-        const auto cupsd = PrivateCupsd::findCupsd();
-        if (!cupsd)
-            return;
-        try {
-            server = std::make_unique<PrivateCupsd>(*cupsd);
-            server->addCaptureQueue("capture");
-        } catch (const std::exception& error) {
-            server.reset();
-            startFailure = error.what();
-        }
-    }
-
-    static void TearDownTestSuite() { server.reset(); }
+    static void SetUpTestSuite() { startScheduler({"capture"}); }
 
     void SetUp() override
     {
-        if (!startFailure.empty())
-            FAIL() << startFailure;
-        if (!server)
-            GTEST_SKIP() << "cupsd is not installed (package cups-daemon): the private scheduler cannot run";
-        spooler.emplace(server->server());
+        requireScheduler();
+        if (server)
+            spooler.emplace(server->server());
     }
 
-    static std::unique_ptr<PrivateCupsd> server;
-    static std::string startFailure;
     std::optional<CupsSpooler> spooler;
 };
-
-std::unique_ptr<PrivateCupsd> PrivateCupsdTest::server;
-std::string PrivateCupsdTest::startFailure;
 
 TEST_F(PrivateCupsdTest, RawJobArrivesWithItsBytesUnchanged)
 {
