@@ -120,7 +120,7 @@ void writeDemoSettings(const char* till, const DemoForecourt& forecourt, const s
     writePumpSettings(forecourt);
 }
 
-void writeDemoOfficeSettings()
+void writeDemoOfficeSettings(std::string_view password, tables::password::HashCost cost)
 {
     namespace k = settings::mivoback::Main;
     settings::MivoBackIniFile office;
@@ -135,6 +135,7 @@ void writeDemoOfficeSettings()
     office.write(k::WareHouse, kDemoWarehouse);
     office.write(k::WareHouseNumber, "0");
     office.write(k::Protect, true);
+    office.write(k::Track, tables::password::hashExactPassword(password, cost));
     // The office's printers are PDF files beside the till's printouts: every print is there to open
     // without a queue. The statement and report printers go through the printer driver (style 2).
     office.write(k::Printer1, "C:\\Printed\\Office Statements.pdf");

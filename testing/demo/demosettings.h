@@ -1,7 +1,10 @@
 #pragma once
 // The settings files of the demo station's till.
 
+#include "tables/password/passwordhash.h"
+
 #include <optional>
+#include <string_view>
 
 namespace qem::testing::demo {
 
@@ -20,7 +23,8 @@ struct DemoTagReader;
 void writeDemoSettings(const char* till, const DemoForecourt& forecourt, const std::optional<DemoTagReader>& tags);
 
 // MivoBack.Ini of a back office on the main till's computer: its folders under C:, the demo till
-// as its forecourt unit selling from the demo warehouse, and a log-in at start.
-void writeDemoOfficeSettings();
+// as its forecourt unit selling from the demo warehouse, a log-in at start, printers that are PDF
+// files in the station's folder Printed, and `password` as the master password.
+void writeDemoOfficeSettings(std::string_view password, tables::password::HashCost cost);
 
 }  // namespace qem::testing::demo

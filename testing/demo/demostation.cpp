@@ -65,7 +65,7 @@ void buildDemoStation(const std::filesystem::path& root, std::string_view passwo
     startStation(root);
     makeOwnFoldersAndAliases(kTillFolders);
     writeDemoSettings(kDemoTill, forecourt, tags);
-    writeDemoOfficeSettings();
+    writeDemoOfficeSettings(password, cost);
     layOutTables(kTillFolders, [&] {
         seedCompany();
         seedStaff(password, cost);

@@ -55,8 +55,11 @@ protected:
     void SetUp() override
     {
         requireScheduler();
-        if (server)
-            SetupWindowsTest::SetUp();
+        if (!server)
+            return;
+        SetupWindowsTest::SetUp();
+        // An office that has chosen no printers yet (the demo's print to PDF files).
+        station.writeFile("MivoBack.Ini", "[Main]\r\nMivoBackPath=C:\r\n");
     }
 };
 
