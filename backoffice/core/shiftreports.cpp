@@ -8,12 +8,6 @@
 
 namespace qem::backoffice::core {
 
-namespace {
-
-constexpr int kDirectToDriver = 2;
-
-}  // namespace
-
 std::string shiftReportFolder(const BackOfficeSession& session, ShiftReportUnits units)
 {
     return units == ShiftReportUnits::Forecourt ? backOfficePath(session.BackOfficeRoot, "FC")
@@ -39,7 +33,7 @@ void PrintShiftReportFile(const std::filesystem::path& file, const BackOfficeSes
     if (!report)
         throw std::runtime_error("Cannot read the shift report " + file.string());
     printer.PrinterName = session.ReportPrinter;
-    printer.SpoolType = session.ReportPrinterStyle == kDirectToDriver ? printer::TSpoolType::stFile
+    printer.SpoolType = session.ReportPrinterStyle == kDriverStyle ? printer::TSpoolType::stFile
                                                                        : printer::TSpoolType::stPrinter;
     printer.DocumentTitle = file.filename().string();
     if (!printer.BeginDoc())

@@ -15,6 +15,9 @@ namespace qem::backoffice::core {
 
 enum class ShiftReportUnits { Forecourt, Shop };
 
+// A printer's style 2: its text goes through the printer driver (style 1 is a raw spooler job).
+inline constexpr int kDriverStyle = 2;
+
 // Where the file chooser starts: "<root>\MivoBack\FC" for the forecourt, "<root>\MivoBack" for the shop tills.
 std::string shiftReportFolder(const BackOfficeSession& session, ShiftReportUnits units);
 

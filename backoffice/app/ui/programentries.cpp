@@ -28,7 +28,7 @@ void printShiftReport(const std::filesystem::path& file, const core::BackOfficeS
 {
     printer::CupsSpooler spooler;
     QPrinter driver;
-    if (session.ReportPrinterStyle == 2 && !printer::graphics::selectPrinter(driver, session.ReportPrinter))
+    if (session.ReportPrinterStyle == core::kDriverStyle && !printer::graphics::selectPrinter(driver, session.ReportPrinter))
         throw std::runtime_error("The report printer \"" + session.ReportPrinter + "\" is not known");
     printer::graphics::QtTextPrinter text(driver);
     printer::TRAWPrinter raw(spooler, &text);
