@@ -10,17 +10,17 @@ namespace qem::backoffice::core {
 
 namespace {
 
-namespace mb = settings::mivoback::Main;
+namespace k = settings::mivoback::Main;
 using IntKey = settings::MivoBackKey<int>;
 using TextKey = settings::MivoBackKey<std::string>;
 
 const settings::MivoBackKey<bool>& switchKey(CompanySwitch which)
 {
     switch (which) {
-    case CompanySwitch::Protect: return mb::Protect;
-    case CompanySwitch::DeleteLockFiles: return mb::Delete;
-    case CompanySwitch::DeleteIndexFiles: return mb::DeleteIndex;
-    case CompanySwitch::PrintCurrent: return mb::PrintCurrent;
+    case CompanySwitch::Protect: return k::Protect;
+    case CompanySwitch::DeleteLockFiles: return k::Delete;
+    case CompanySwitch::DeleteIndexFiles: return k::DeleteIndex;
+    case CompanySwitch::PrintCurrent: return k::PrintCurrent;
     }
     throw std::out_of_range("unknown company switch");
 }
@@ -34,13 +34,13 @@ struct NumberEntry {
 std::variant<NumberEntry, const TextKey*> entryKey(CompanyEntry which)
 {
     switch (which) {
-    case CompanyEntry::NumberFc: return NumberEntry{&mb::NumberFc, std::nullopt};
-    case CompanyEntry::NumberPos: return NumberEntry{&mb::NumberPos, std::nullopt};
-    case CompanyEntry::StatementTop: return NumberEntry{&mb::StatementTopLineAdvance, 1};
-    case CompanyEntry::StatementBottom: return NumberEntry{&mb::StatementBottumLineAdvance, 3};
-    case CompanyEntry::StatementPage2: return NumberEntry{&mb::Statement2dePageLineAdvance, 25};
-    case CompanyEntry::State1: return &mb::State1;
-    case CompanyEntry::State2: return &mb::State2;
+    case CompanyEntry::NumberFc: return NumberEntry{&k::NumberFc, std::nullopt};
+    case CompanyEntry::NumberPos: return NumberEntry{&k::NumberPos, std::nullopt};
+    case CompanyEntry::StatementTop: return NumberEntry{&k::StatementTopLineAdvance, 1};
+    case CompanyEntry::StatementBottom: return NumberEntry{&k::StatementBottumLineAdvance, 3};
+    case CompanyEntry::StatementPage2: return NumberEntry{&k::Statement2dePageLineAdvance, 25};
+    case CompanyEntry::State1: return &k::State1;
+    case CompanyEntry::State2: return &k::State2;
     }
     throw std::out_of_range("unknown company entry");
 }
@@ -108,7 +108,7 @@ std::optional<std::string> CompanySettings::setEntry(CompanyEntry which, std::st
 
 void CompanySettings::setCompanyName(std::string_view name)
 {
-    settings::MivoBackIniFile().write(mb::Company, name);
+    settings::MivoBackIniFile().write(k::Company, name);
 }
 
 void CompanySettings::setCustomStatementLine(std::string_view line)

@@ -9,7 +9,7 @@ namespace qem::backoffice::core {
 
 namespace {
 
-namespace mb = settings::mivoback;
+namespace k = settings::mivoback::Main;
 namespace pw = tables::password;
 
 std::string askSecret(ui::Prompter& prompter, std::string caption, std::string prompt)
@@ -40,7 +40,7 @@ bool MayEnterFeature(const BackOfficeSession& session, ui::Prompter& prompter, s
 bool ChangeMasterPassword(BackOfficeSession& session, ui::Prompter& prompter, pw::HashCost cost)
 {
     settings::MivoBackIniFile ini;
-    const std::string current = ini.read(mb::Main::Track);
+    const std::string current = ini.read(k::Track);
     if (!pw::verifyExactPassword(current,
                                  askSecret(prompter, "Please Enter Old Master Password", "Old Master Password"))) {
         prompter.information("Incorrect Password");
@@ -48,7 +48,7 @@ bool ChangeMasterPassword(BackOfficeSession& session, ui::Prompter& prompter, pw
     }
     const std::string password = askSecret(prompter, "Please Enter New Master Password", "New Master Password");
     const std::string stored = password.empty() ? std::string() : pw::hashExactPassword(password, cost);
-    ini.write(mb::Main::Track, stored);
+    ini.write(k::Track, stored);
     session.MasterPassword = stored;
     return true;
 }

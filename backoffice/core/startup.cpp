@@ -28,7 +28,7 @@ namespace qem::backoffice::core {
 namespace {
 
 using namespace std::chrono_literals;
-namespace mb = settings::mivoback;
+namespace k = settings::mivoback::Main;
 
 // A failure of the folder or table bootstrap: shown with its own text, after which the start
 // runs only the log-in.
@@ -49,7 +49,7 @@ void makeFolder(const std::string& stationPath)
 // has one.
 std::string secondForecourtConfig(const settings::MivoBackIniFile& ini)
 {
-    const std::string fc2 = ini.read(mb::Main::FC2Path);
+    const std::string fc2 = ini.read(k::FC2Path);
     return fc2.empty() ? std::string() : checkedRoot("[Main] FC2Path", fc2) + "\\QemPos\\ConfigData\\";
 }
 
@@ -65,12 +65,12 @@ void BackOfficeStart::SplashCreate()
 {
     services_.launcher.open("C:\\MivoBack\\DelBLCK.Bat");
     settings::MivoBackIniFile ini;
-    splash_.setCompany(ini.read(mb::Main::Company));
-    ini.write(mb::VerInfo::Ver, session_.FileVersionText);
-    ini.write(mb::Main::Ver, ProgramVersion);
+    splash_.setCompany(ini.read(k::Company));
+    ini.write(settings::mivoback::VerInfo::Ver, session_.FileVersionText);
+    ini.write(k::Ver, ProgramVersion);
     session_.TillFolderName = "QemPos";
     try {
-        session_.BackOfficeRoot = checkedRoot("[Main] MivoBackPath", ini.read(mb::Main::MivoBackPath));
+        session_.BackOfficeRoot = checkedRoot("[Main] MivoBackPath", ini.read(k::MivoBackPath));
     } catch (const BadRootPath&) {
         // The main window's start reads the key again and reports it.
     }
@@ -152,26 +152,26 @@ void BackOfficeStart::readSettings()
 {
     const settings::MivoBackIniFile ini;
     auto& s = session_;
-    s.VersionText = ini.read(mb::Main::Ver);
-    s.DeleteLockFilesAtStart = ini.read(mb::Main::Delete);
-    s.RebuildIndexesAtStart = ini.read(mb::Main::DeleteIndex);
-    s.StatementTopAdvance = ini.read(mb::Main::StatementTopLineAdvance);
-    s.StatementBottomAdvance = ini.read(mb::Main::StatementBottumLineAdvance);
-    s.StatementPage2Advance = ini.read(mb::Main::Statement2dePageLineAdvance);
-    s.StatementPrinter = ini.read(mb::Main::Printer1);
-    s.ReportPrinter = ini.read(mb::Main::Printer2);
-    s.LabelPrinter = ini.read(mb::Main::Printer3);
-    s.PreviewPrinter = ini.read(mb::Main::Printer4);
-    s.ReportPrinterStyle = ini.read(mb::Main::Printer2Style);
-    s.StatementPrinterStyle = ini.read(mb::Main::Printer1Style);
-    s.BackOfficeRoot = checkedRoot("[Main] MivoBackPath", ini.read(mb::Main::MivoBackPath));
+    s.VersionText = ini.read(k::Ver);
+    s.DeleteLockFilesAtStart = ini.read(k::Delete);
+    s.RebuildIndexesAtStart = ini.read(k::DeleteIndex);
+    s.StatementTopAdvance = ini.read(k::StatementTopLineAdvance);
+    s.StatementBottomAdvance = ini.read(k::StatementBottumLineAdvance);
+    s.StatementPage2Advance = ini.read(k::Statement2dePageLineAdvance);
+    s.StatementPrinter = ini.read(k::Printer1);
+    s.ReportPrinter = ini.read(k::Printer2);
+    s.LabelPrinter = ini.read(k::Printer3);
+    s.PreviewPrinter = ini.read(k::Printer4);
+    s.ReportPrinterStyle = ini.read(k::Printer2Style);
+    s.StatementPrinterStyle = ini.read(k::Printer1Style);
+    s.BackOfficeRoot = checkedRoot("[Main] MivoBackPath", ini.read(k::MivoBackPath));
     s.BackOfficePath = s.BackOfficeRoot;
-    s.FileVersionText = ini.read(mb::VerInfo::Ver);
-    s.SlaveBackOffice = ini.read(mb::Main::BOSlave);
-    s.MasterPassword = ini.read(mb::Main::Track);
-    s.ProtectProgram = ini.read(mb::Main::Protect);
-    s.NumberPos = ini.read(mb::Main::NumberPos);
-    s.SatelliteEnabled = ini.read(mb::Main::Satelite);
+    s.FileVersionText = ini.read(settings::mivoback::VerInfo::Ver);
+    s.SlaveBackOffice = ini.read(k::BOSlave);
+    s.MasterPassword = ini.read(k::Track);
+    s.ProtectProgram = ini.read(k::Protect);
+    s.NumberPos = ini.read(k::NumberPos);
+    s.SatelliteEnabled = ini.read(k::Satelite);
 }
 
 void BackOfficeStart::makeFoldersAndAliases()
@@ -293,8 +293,8 @@ void BackOfficeStart::loadShiftRanges(int year)
         return;
     const settings::MivoBackIniFile ini;
     const std::pair<std::string, const settings::MivoBackKey<std::string>*> units[] = {
-        {"FC", &mb::Main::FCPath},     {"POS1", &mb::Main::POS1Path}, {"POS2", &mb::Main::POS2Path},
-        {"POS3", &mb::Main::POS3Path}, {"POS4", &mb::Main::POS4Path},
+        {"FC", &k::FCPath},     {"POS1", &k::POS1Path}, {"POS2", &k::POS2Path},
+        {"POS3", &k::POS3Path}, {"POS4", &k::POS4Path},
     };
     try {
         for (const auto& [unit, key] : units)

@@ -18,7 +18,7 @@ namespace qem::backoffice::core {
 namespace {
 
 using ::testing::ElementsAre;
-namespace mb = settings::mivoback::Main;
+namespace k = settings::mivoback::Main;
 
 class CompanyWindowTest : public testing::station::StationTest {
 protected:
@@ -101,15 +101,15 @@ TEST_F(CompanyWindowTest, TheSwitchesWriteTheirKeysAndPrintCurrentAlsoTheStateme
     settings.setSwitch(CompanySwitch::DeleteIndexFiles, true);
     settings.setSwitch(CompanySwitch::PrintCurrent, false);
 
-    EXPECT_EQ(iniText(mb::Protect), "1");
-    EXPECT_EQ(iniText(mb::Delete), "1");
-    EXPECT_EQ(iniText(mb::DeleteIndex), "1");
-    EXPECT_EQ(iniText(mb::PrintCurrent), "0");
+    EXPECT_EQ(iniText(k::Protect), "1");
+    EXPECT_EQ(iniText(k::Delete), "1");
+    EXPECT_EQ(iniText(k::DeleteIndex), "1");
+    EXPECT_EQ(iniText(k::PrintCurrent), "0");
     EXPECT_FALSE(session.PrintAgeOnStatements);
 
     settings.setSwitch(CompanySwitch::Protect, false);
     settings.setSwitch(CompanySwitch::PrintCurrent, true);
-    EXPECT_EQ(iniText(mb::Protect), "0");
+    EXPECT_EQ(iniText(k::Protect), "0");
     EXPECT_FALSE(settings.isOn(CompanySwitch::Protect));
     EXPECT_TRUE(settings.isOn(CompanySwitch::DeleteLockFiles));
     EXPECT_TRUE(session.PrintAgeOnStatements);
@@ -126,7 +126,7 @@ TEST_F(CompanyWindowTest, AMissingSettingsFileShowsTheStatementAdvancesAsOneThre
     EXPECT_EQ(settings.entryText(CompanyEntry::State1), "");
     EXPECT_FALSE(settings.isOn(CompanySwitch::Protect));
     // The start reads what is missing as 0.
-    EXPECT_EQ(settings::MivoBackIniFile().read(mb::StatementTopLineAdvance), 0);
+    EXPECT_EQ(settings::MivoBackIniFile().read(k::StatementTopLineAdvance), 0);
 }
 
 TEST_F(CompanyWindowTest, EntriesWriteTheirKeysAndNumberKeysTakeWholeNumbersOnly)
@@ -138,16 +138,16 @@ TEST_F(CompanyWindowTest, EntriesWriteTheirKeysAndNumberKeysTakeWholeNumbersOnly
     EXPECT_EQ(settings.setEntry(CompanyEntry::StatementBottom, ""), std::nullopt);
 
     const settings::MivoBackIniFile ini;
-    EXPECT_EQ(ini.read(mb::NumberPos), 3);
-    EXPECT_EQ(ini.read(mb::Statement2dePageLineAdvance), 30);
-    EXPECT_EQ(ini.read(mb::State1), "Thank you for your support");
-    EXPECT_FALSE(ini.contains(mb::StatementTopLineAdvance));
-    EXPECT_FALSE(ini.contains(mb::StatementBottumLineAdvance));
+    EXPECT_EQ(ini.read(k::NumberPos), 3);
+    EXPECT_EQ(ini.read(k::Statement2dePageLineAdvance), 30);
+    EXPECT_EQ(ini.read(k::State1), "Thank you for your support");
+    EXPECT_FALSE(ini.contains(k::StatementTopLineAdvance));
+    EXPECT_FALSE(ini.contains(k::StatementBottumLineAdvance));
     EXPECT_EQ(settings.entryText(CompanyEntry::NumberPos), "3");
 
     settings.setCompanyName("Hilltop");
     settings.setCustomStatementLine("Open 24 hours");
-    EXPECT_EQ(ini.read(mb::Company), "Hilltop");
+    EXPECT_EQ(ini.read(k::Company), "Hilltop");
     EXPECT_EQ(session.CustomStatementLine, "Open 24 hours");
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-namespace mb = settings::mivoback::Main;
+namespace k = settings::mivoback::Main;
 
 class RecordingSplash final : public SplashView {
 public:
@@ -119,7 +119,7 @@ TEST_F(BackOfficeStartTest, TheDemoStationStartsWithItsFoldersTablesAndSession)
     EXPECT_FALSE(endsAtActivation);
     EXPECT_EQ(logIns, 1);
     EXPECT_THAT(launcher.opened, ElementsAre("C:\\MivoBack\\DelBLCK.Bat"));
-    EXPECT_EQ(settings::MivoBackIniFile().read(mb::Ver), "20090622");
+    EXPECT_EQ(settings::MivoBackIniFile().read(k::Ver), "20090622");
     EXPECT_EQ(splash.company, "Demo Fuel Station");
     EXPECT_EQ(session.BackOfficeRoot, "C:");
     EXPECT_EQ(session.ActivePeriod, 1);
@@ -158,7 +158,7 @@ TEST_F(BackOfficeStartTest, StockMovementTablesFollowTheWarehousesAndShopTillFol
         testing::station::TempStation fresh;
         testing::demo::copyDemoStation(fresh.root(), "demo");
         addWarehouses(c.warehouses - 1);
-        settings::MivoBackIniFile().write(mb::NumberPos, c.numberPos);
+        settings::MivoBackIniFile().write(k::NumberPos, c.numberPos);
         ASSERT_TRUE(start());
         for (const auto& table : c.movementTables)
             EXPECT_TRUE(tableExists("MivoBack", table)) << table;
@@ -173,8 +173,8 @@ TEST_F(BackOfficeStartTest, StockMovementTablesFollowTheWarehousesAndShopTillFol
 TEST_F(BackOfficeStartTest, ASecondSeatMakesNoArchiveOrTillFoldersAndHidesThePanelsOfficeWork)
 {
     settings::MivoBackIniFile ini;
-    ini.write(mb::BOSlave, true);
-    ini.write(mb::NumberPos, 3);
+    ini.write(k::BOSlave, true);
+    ini.write(k::NumberPos, 3);
 
     ASSERT_TRUE(start());
 
@@ -271,12 +271,12 @@ TEST_F(BackOfficeStartTest, ARefusedLogInEndsTheProgramAndNoIniAsksForNone)
 TEST_F(BackOfficeStartTest, TheRootMayBeAnotherDriveButNeverARelativePath)
 {
     station.mapDrive('F');
-    settings::MivoBackIniFile().write(mb::MivoBackPath, "F:\\Station");
+    settings::MivoBackIniFile().write(k::MivoBackPath, "F:\\Station");
     ASSERT_TRUE(start());
     EXPECT_TRUE(folderExists("F:\\Station\\MivoBack\\Data"));
     EXPECT_TRUE(tableExists("MivoBack", "DebTrans"));
 
-    settings::MivoBackIniFile().write(mb::MivoBackPath, "..\\x");
+    settings::MivoBackIniFile().write(k::MivoBackPath, "..\\x");
     prompter.expectErrorStartingWith("MivoBack.Ini [Main] MivoBackPath \"..\\x\"");
     EXPECT_TRUE(start());
     EXPECT_TRUE(endsAtActivation);

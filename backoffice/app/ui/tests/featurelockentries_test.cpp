@@ -23,7 +23,7 @@
 namespace qem::backoffice::app {
 namespace {
 
-constexpr const char* kWrong = "Incorrect Password Please enter Master Password";
+constexpr const char* kWrongMasterPassword = "Incorrect Password Please enter Master Password";
 const ui::InputRequest kAsk{"Enter Master Password", "Master Password", "", true};
 
 // The program's main window on a station whose list protects "fleetmend"; no master password is set.
@@ -74,7 +74,7 @@ TEST_F(FeatureLockEntriesTest, ARightClickOnTheFixStatementPictureSetsUpItsLock)
         EXPECT_EQ(window.edt1->echoMode(), QLineEdit::Password);
         EXPECT_EQ(window.edt1->text(), "");  // no master password set
 
-        prompter.expectInput(kAsk, "wrong").expectInformation(kWrong);
+        prompter.expectInput(kAsk, "wrong").expectInformation(kWrongMasterPassword);
         window.chk1->click();
         EXPECT_TRUE(window.chk1->isChecked());
         prompter.expectInput(kAsk, "");

@@ -19,7 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kWrong = "Your username or Password is wrong.\n\rPlease try Again !";
+constexpr const char* kWrongLogIn = "Your username or Password is wrong.\n\rPlease try Again !";
 constexpr const char* kNoRights = "Warning ! You do not have the necessary\n\rrights to oprate this program ! Please "
                                   "Contact\n\rYour supervisor for information.";
 
@@ -77,8 +77,8 @@ TEST_F(PasswordDlgTest, ARefusalShowsItsBoxAndGoesBackToTheUserName)
 {
     dialog.userNameEdit()->setText("ANNA");
     dialog.passwordEdit()->setText("wrong");
-    next = {false, kWrong, true, false};
-    prompter.expect({ui::MessageKind::Confirmation, kWrong, ui::Buttons::Yes}, ui::Answer::Yes);
+    next = {false, kWrongLogIn, true, false};
+    prompter.expect({ui::MessageKind::Confirmation, kWrongLogIn, ui::Buttons::Yes}, ui::Answer::Yes);
     dialog.okButton()->click();
     prompter.verify();
     EXPECT_EQ(dialog.userNameEdit()->text(), "ANNA");
