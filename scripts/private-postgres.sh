@@ -47,8 +47,13 @@ start() {
   if [[ ! -f $dir/data/PG_VERSION ]]; then
     as_server "$bin/initdb" -D "$dir/data" -A trust -U postgres -E UTF8 --locale=C --no-sync >"$dir/initdb.log"
   fi
+  # No durability (a private server's data is the tests' or the demo's) and no replication. A server
+  # whose data goes with it (no --data: the tests') also needs no vacuuming and little cache: each
+  # test station's database lives for one test. Together about a tenth of the tests' server time.
+  local options="-c fsync=off -c synchronous_commit=off -c full_page_writes=off -c wal_level=minimal -c max_wal_senders=0"
+  if [[ -z $data ]]; then options+=" -c autovacuum=off -c shared_buffers=32MB"; fi
   as_server "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-    -o "-k $dir -p $port -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off" start >/dev/null
+    -o "-k $dir -p $port -c listen_addresses= $options" start >/dev/null
   local connection="host=$dir port=$port user=postgres"
   if [[ -n $database ]] && [[ -z $(as_server "$bin/psql" -d "$connection dbname=postgres" -Atc \
     "SELECT 1 FROM pg_database WHERE datname = '$database'") ]]; then
