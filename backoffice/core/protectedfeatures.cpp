@@ -1,54 +1,28 @@
 #include "backoffice/core/protectedfeatures.h"
 
+#include "platform/log/logfile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/lines.h"
 #include "platform/textfile/stationtextfile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace qem::backoffice::core {
 
-namespace {
-
-std::string readWholeFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    const bool readable = std::filesystem::is_regular_file(file) && in.is_open();
-    if (readable)
-        text << in.rdbuf();
-    if (!readable || in.bad())
-        throw std::runtime_error(file.string() + " cannot be read");
-    return std::move(text).str();
-}
-
-void createEmptyFile(const std::filesystem::path& file)
-{
-    std::ofstream out(file, std::ios::binary);
-    if (!out)
-        throw std::runtime_error(file.string() + " cannot be created");
-}
-
-}  // namespace
-
 bool LoadProtectedFeatures(BackOfficeSession& session, std::string_view name)
 {
     std::vector<std::string> places(kProtectedFeaturePlaces);
     const std::filesystem::path file = paths::resolve(kProtectedFeaturesFile);
-    if (std::filesystem::exists(file)) {
-        const std::string text = readWholeFile(file);
-        const std::vector<std::string_view> lines = text::splitLines(text);
+    if (const auto text = log::logfile::read(file)) {
+        const std::vector<std::string_view> lines = text::splitLines(*text);
         std::copy_n(lines.begin(), std::min(lines.size(), kProtectedFeaturePlaces), places.begin());
     } else {
-        createEmptyFile(file);
+        textfile::writeStationTextFile(file, {});
     }
     session.ProtectedFeatures = std::move(places);
     return IsFeatureProtected(session, name);

@@ -2,8 +2,9 @@
 
 #include "backoffice/core/folders.h"
 #include "common/settings/mivobackini.h"
+#include "platform/log/logfile.h"
+#include "platform/text/lines.h"
 
-#include <fstream>
 #include <stdexcept>
 
 namespace qem::backoffice::core {
@@ -29,7 +30,7 @@ void OpenShiftReport(const BackOfficeSession& session, ShiftReportUnits units, c
 void PrintShiftReportFile(const std::filesystem::path& file, const BackOfficeSession& session,
                           printer::TRAWPrinter& printer)
 {
-    std::ifstream report(file, std::ios::binary);
+    const auto report = log::logfile::read(file);
     if (!report)
         throw std::runtime_error("Cannot read the shift report " + file.string());
     printer.PrinterName = session.ReportPrinter;
@@ -38,11 +39,8 @@ void PrintShiftReportFile(const std::filesystem::path& file, const BackOfficeSes
     printer.DocumentTitle = file.filename().string();
     if (!printer.BeginDoc())
         throw std::runtime_error("The report printer \"" + session.ReportPrinter + "\" cannot be opened");
-    for (std::string line; std::getline(report, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string_view line : text::splitLines(*report))
         printer.WriteLn(line);
-    }
     printer.EndDoc();
 }
 

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace qem::backoffice::core {
@@ -43,6 +44,18 @@ void makeFolder(const std::string& stationPath)
     std::filesystem::create_directories(paths::resolve(stationPath), error);
     if (error)
         throw BootstrapFailure("Cannot create " + stationPath);
+}
+
+// Runs `work`; any failure shows `failure` in an error box and answers false.
+bool succeeds(ui::Prompter& prompter, const char* failure, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception&) {
+        prompter.error(failure);
+        return false;
+    }
 }
 
 // The second forecourt till's configuration folder as the back office reaches it, when the site
@@ -194,13 +207,9 @@ void BackOfficeStart::deleteLockFiles()
 
 bool BackOfficeStart::makeArchiveAlias()
 {
-    try {
+    return succeeds(services_.prompter, "Error Creating Alias", [&] {
         tables::createFolder(tables::Folder::MivoAge, ageFolder(session_.BackOfficeRoot));
-        return true;
-    } catch (const std::exception&) {
-        services_.prompter.error("Error Creating Alias");
-        return false;
-    }
+    });
 }
 
 bool BackOfficeStart::readCompany()
@@ -234,16 +243,12 @@ void BackOfficeStart::makeUnitFolders()
 
 bool BackOfficeStart::openSatellite()
 {
-    try {
+    return succeeds(services_.prompter, "Error Creating Satelite Alias", [&] {
         const std::string siteFolder = backOfficePath(session_.BackOfficeRoot, "FC2\\");
         makeFolder(siteFolder);
         mainWindow_.showSatelliteMenu(true);
         tables::createFolder(tables::Folder::Satelite, siteFolder);
-        return true;
-    } catch (const std::exception&) {
-        services_.prompter.error("Error Creating Satelite Alias");
-        return false;
-    }
+    });
 }
 
 void BackOfficeStart::readGrades()

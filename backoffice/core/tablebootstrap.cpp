@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string_view>
 
 namespace qem::backoffice::core {
@@ -62,22 +63,32 @@ constexpr MissingTable kLibraryTablesAfterStockTake[] = {
     {Folder::MivoBack, "OpenPay", tables::CreateOpenPay},
 };
 
-bool exists(Folder folder, std::string_view table)
-{
-    return db::Database::fromAlias(tables::aliasName(folder)).tableExists(table);
-}
+// The folders' databases, each found through its alias once for the whole bootstrap.
+class Folders {
+public:
+    bool has(Folder folder, std::string_view table)
+    {
+        auto found = databases_.find(folder);
+        if (found == databases_.end())
+            found = databases_.emplace(folder, db::Database::fromAlias(tables::aliasName(folder))).first;
+        return found->second.tableExists(table);
+    }
+
+private:
+    std::map<Folder, db::Database> databases_;
+};
 
 template <std::size_t N>
-void createMissing(const MissingTable (&list)[N])
+void createMissing(Folders& folders, const MissingTable (&list)[N])
 {
     for (const auto& entry : list)
-        if (!exists(entry.folder, entry.table))
+        if (!folders.has(entry.folder, entry.table))
             entry.create();
 }
 
-void createMissing(Folder folder, std::string_view table, const std::function<void()>& create)
+void createMissing(Folders& folders, Folder folder, std::string_view table, const std::function<void()>& create)
 {
-    if (!exists(folder, table))
+    if (!folders.has(folder, table))
         create();
 }
 
@@ -100,22 +111,23 @@ std::string stockMovementTable(int suffix)
 void bootstrapTables(ui::Prompter& prompter)
 {
     OwnTables own(prompter);
-    createMissing(kSharedTables);
+    Folders folders;
+    createMissing(folders, kSharedTables);
     const int warehouses = warehouseCount();
     own.CreateStockClosing();
     own.CreateLabels();
 
-    createMissing(Folder::MivoBack, "Tracker", tables::CreateTracker);
-    createMissing(Folder::MivoBack, "StockAdj", [&] { own.CreateStockAdj(); });
-    createMissing(Folder::MivoBack, "StoAdd", [&] { own.CreateStoAdd(); });
-    createMissing(kImportAndSalesTables);
-    createMissing(Folder::MivoBack, "StOpen", [&] { own.CreateStOpen(); });
-    createMissing(kLibraryTablesBeforeStockTake);
-    createMissing(Folder::MivoBack, "StTake", [&] { own.CreateStTake(); });
-    createMissing(kLibraryTablesAfterStockTake);
-    const auto createStockMovement = [](int suffix) {
+    createMissing(folders, Folder::MivoBack, "Tracker", tables::CreateTracker);
+    createMissing(folders, Folder::MivoBack, "StockAdj", [&] { own.CreateStockAdj(); });
+    createMissing(folders, Folder::MivoBack, "StoAdd", [&] { own.CreateStoAdd(); });
+    createMissing(folders, kImportAndSalesTables);
+    createMissing(folders, Folder::MivoBack, "StOpen", [&] { own.CreateStOpen(); });
+    createMissing(folders, kLibraryTablesBeforeStockTake);
+    createMissing(folders, Folder::MivoBack, "StTake", [&] { own.CreateStTake(); });
+    createMissing(folders, kLibraryTablesAfterStockTake);
+    const auto createStockMovement = [&](int suffix) {
         const std::string table = stockMovementTable(suffix);
-        createMissing(Folder::MivoBack, table, [&] { tables::createTable(Folder::MivoBack, table); });
+        createMissing(folders, Folder::MivoBack, table, [&] { tables::createTable(Folder::MivoBack, table); });
     };
     createStockMovement(0);
     for (int suffix = std::min(warehouses, kWarehouseTables) - 1; suffix >= 1; --suffix)
@@ -124,14 +136,14 @@ void bootstrapTables(ui::Prompter& prompter)
     own.CreateBackOfficeDebTrans();
     own.CreateCredMast();
     own.CreateStockTemp();
-    createMissing(Folder::MivoBack, "InvTemp", [&] { own.CreateInvTemp(); });
-    createMissing(Folder::MivoBack, "InvHist", [&] { own.CreateInvHist(); });
-    createMissing(Folder::MivoBack, "FInvHist", [&] { own.CreateFInvHist(); });
-    createMissing(Folder::MivoBack, "FInvTemp", [&] { own.CreateFInvTemp(); });
-    createMissing(Folder::MivoBack, "DebtDet", tables::CreateDebtDetB);
-    createMissing(Folder::MivoBack, "DebtCons", tables::CreateConsumptDetB);
-    createMissing(Folder::MivoBack, "DInvHist", [&] { own.CreateDInvHist(); });
-    createMissing(Folder::MivoBack, "DInvTemp", [&] { own.CreateDInvTemp(); });
+    createMissing(folders, Folder::MivoBack, "InvTemp", [&] { own.CreateInvTemp(); });
+    createMissing(folders, Folder::MivoBack, "InvHist", [&] { own.CreateInvHist(); });
+    createMissing(folders, Folder::MivoBack, "FInvHist", [&] { own.CreateFInvHist(); });
+    createMissing(folders, Folder::MivoBack, "FInvTemp", [&] { own.CreateFInvTemp(); });
+    createMissing(folders, Folder::MivoBack, "DebtDet", tables::CreateDebtDetB);
+    createMissing(folders, Folder::MivoBack, "DebtCons", tables::CreateConsumptDetB);
+    createMissing(folders, Folder::MivoBack, "DInvHist", [&] { own.CreateDInvHist(); });
+    createMissing(folders, Folder::MivoBack, "DInvTemp", [&] { own.CreateDInvTemp(); });
 }
 
 }  // namespace qem::backoffice::core

@@ -1,27 +1,13 @@
 #include "platform/paths/filesweep.h"
 
+#include "platform/paths/namecase.h"
 #include "platform/paths/paths.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 namespace qem::paths {
-
-namespace {
-
-bool endsWithIgnoringCase(std::string_view name, std::string_view ending)
-{
-    if (name.size() <= ending.size())
-        return false;
-    return std::ranges::equal(name.substr(name.size() - ending.size()), ending, [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-    });
-}
-
-}  // namespace
 
 void deleteMatchingFiles(std::string_view stationFolder, std::string_view extension, std::size_t limit)
 {

@@ -3,6 +3,8 @@
 
 #include "platform/paths/paths.h"
 
+#include "platform/paths/namecase.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -15,13 +17,6 @@ namespace {
 bool isSeparator(char c)
 {
     return c == '\\' || c == '/';
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // The components below the base folder, with "." dropped and ".." taken back lexically, as

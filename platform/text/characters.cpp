@@ -27,4 +27,13 @@ std::string_view leadingCharacters(std::string_view text, std::size_t count)
     return text.substr(0, at);
 }
 
+std::string upperAsciiLetters(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
 }  // namespace qem::text

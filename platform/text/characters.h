@@ -3,6 +3,7 @@
 // an accented letter takes the same room on a receipt as one without.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qem::text {
@@ -12,5 +13,9 @@ std::size_t characterCount(std::string_view text);
 
 // The first `count` characters of the text, never ending inside a character.
 std::string_view leadingCharacters(std::string_view text, std::size_t count);
+
+// The text with the letters a to z in capitals and every other character, accented letters
+// included, as it stands: how the station compares passwords, names and registrations.
+std::string upperAsciiLetters(std::string_view text);
 
 }  // namespace qem::text

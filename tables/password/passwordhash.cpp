@@ -1,8 +1,9 @@
 #include "tables/password/passwordhash.h"
 
+#include "platform/text/characters.h"
+
 #include <sodium.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace qem::tables::password {
@@ -34,9 +35,7 @@ HashCost HashCost::testingOnly()
 
 std::string foldPasswordCase(std::string_view plain)
 {
-    std::string folded(plain);
-    std::ranges::transform(folded, folded.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    return folded;
+    return text::upperAsciiLetters(plain);
 }
 
 std::string hashPassword(std::string_view plain, HashCost cost)
