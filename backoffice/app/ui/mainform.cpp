@@ -156,8 +156,10 @@ void TfrmMainForm::refreshEntries()
         const bool enabled = openers_.has(control.entry->action);
         if (control.menuItem)
             control.menuItem->setEnabled(enabled);
+        // A picture whose right click sets up its feature's lock takes that click before its
+        // window exists, and a disabled button takes no click at all.
         if (control.picture)
-            control.picture->setEnabled(enabled);
+            control.picture->setEnabled(enabled || openers_.hasRightClick(*control.entry));
     }
 }
 

@@ -5,7 +5,9 @@
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +58,9 @@ protected:
                 window->CloseButton->click();
             }
         });
-        emit picture->customContextMenuRequested({});
+        // The event a right click makes, which a disabled picture would not take.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(1, 1));
+        QApplication::sendEvent(picture, &click);
         return opened;
     }
 
