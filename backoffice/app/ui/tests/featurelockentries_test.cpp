@@ -59,7 +59,7 @@ protected:
             }
         });
         // The event a right click makes, which a disabled picture would not take.
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(1, 1));
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         QApplication::sendEvent(picture, &click);
         return opened;
     }
