@@ -18,5 +18,8 @@ public:
 // lacks (or a byte that is no UTF-8) becomes '?'. Throws CharsetError for a code page the system
 // cannot convert to.
 std::string toStationCharset(std::string_view utf8, int codePage);
+// The code page's bytes as UTF-8; a byte the code page leaves undefined becomes '?'. Throws
+// CharsetError as above.
+std::string fromStationCharset(std::string_view bytes, int codePage);
 
 }  // namespace qem::text

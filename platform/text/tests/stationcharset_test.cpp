@@ -44,9 +44,23 @@ TEST(StationCharset, OneByteACharacterInTheStationsCodePage)
     }
 }
 
+TEST(StationCharset, StationBytesReadBackAsTheTextTheyStandFor)
+{
+    const CharsetCase cases[] = {
+        {"accented capitals and the euro sign of Windows-1252", "JOS\u00c9 \u20ac 5", 1252, "JOS\xc9 \x80 5"},
+        {"another code page reads the same byte as another letter", "\u0160", 1250, "\x8a"},
+        {"a byte the code page leaves undefined becomes one question mark", "A?B", 1252, "A\x81" "B"},
+    };
+    for (const CharsetCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        EXPECT_EQ(fromStationCharset(c.bytes, c.codePage), c.utf8);
+    }
+}
+
 TEST(StationCharset, ACodePageTheSystemDoesNotKnowIsRefused)
 {
     EXPECT_THROW(toStationCharset("A", 99999), CharsetError);
+    EXPECT_THROW(fromStationCharset("A", 99999), CharsetError);
 }
 
 }  // namespace
