@@ -22,15 +22,6 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPageLayout fullPageLayout(const PageSetup& setup)
-{
-    QPageLayout layout(QPageSize(setup.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
-                       setup.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF());
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
-}
-
 // Draws the pages on a device whose layout and name are set; `target` names it in errors.
 void drawPages(const std::vector<Page>& pages, QPagedPaintDevice& device, const std::string& target)
 {
@@ -47,11 +38,17 @@ void drawPages(const std::vector<Page>& pages, QPagedPaintDevice& device, const 
         throw PrintError("the document could not be finished on " + target);
 }
 
-void setLayout(const std::vector<Page>& pages, QPagedPaintDevice& device, const std::string& target)
+// The first page's paper and orientation; a printer may refuse them.
+void setPaper(const std::vector<Page>& pages, QPagedPaintDevice& device, const std::string& target)
 {
     if (pages.empty())
         throw PrintError("there are no pages to print on " + target);
-    if (!device.setPageLayout(fullPageLayout(pages.front().setup)))
+    const PageSetup& setup = pages.front().setup;
+    const bool taken =
+        device.setPageSize(QPageSize(setup.paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4))
+        && device.setPageOrientation(setup.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                                  : QPageLayout::Portrait);
+    if (!taken)
         throw PrintError(target + " does not take the report's paper");
 }
 
@@ -69,8 +66,8 @@ std::string describe(const QPrinter& printer)
 void printPages(const std::vector<Page>& pages, std::string_view title, QPrinter& printer)
 {
     const std::string target = describe(printer);
-    setLayout(pages, printer, target);
     printer.setFullPage(true);
+    setPaper(pages, printer, target);
     printer.setDocName(toQString(title));
     drawPages(pages, printer, target);
 }
@@ -79,7 +76,8 @@ void savePdf(const std::vector<Page>& pages, std::string_view title, const std::
 {
     const std::string target = file.string();
     QPdfWriter writer(QString::fromStdString(target));
-    setLayout(pages, writer, target);
+    writer.setPageMargins(QMarginsF());
+    setPaper(pages, writer, target);
     writer.setTitle(toQString(title));
     drawPages(pages, writer, target);
 }

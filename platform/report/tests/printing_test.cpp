@@ -12,6 +12,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <utility>
 #include <string>
 #include <unistd.h>
 
@@ -61,6 +62,17 @@ std::string pdfText(const fs::path& file)
 {
     std::string text = std::regex_replace(popplerOutput("pdftotext -layout", file), std::regex("[ ]+\n"), "\n");
     return std::regex_replace(text, std::regex("\n\n+"), "\n");
+}
+
+// Where pdftotext finds the word on its page, left and right in points.
+std::pair<double, double> wordSpan(const fs::path& file, const std::string& word)
+{
+    const std::regex box("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">" + word + "<");
+    std::smatch match;
+    const std::string boxes = popplerOutput("pdftotext -bbox", file);
+    if (!std::regex_search(boxes, match, box))
+        return {-1, -1};
+    return {std::stod(match[1].str()), std::stod(match[2].str())};
 }
 
 DrawnItem text(Rect rect, std::string content, Align align = Align::Left)
@@ -113,6 +125,9 @@ TEST_F(PrintingTest, APdfHoldsThePagesOnTheirPaperUnderTheTitle)
         EXPECT_EQ(pdfInfo(pdf, "Title"), "Shift Report 12");
         EXPECT_TRUE(std::regex_match(pdfText(pdf), std::regex("Shift Report\nUnleaded +1,234.50\n\fTotals\n\f")))
             << pdfText(pdf);
+        // The paper's corner is the origin: 10 mm is 28.35 pt, 260 mm 737 pt.
+        EXPECT_NEAR(wordSpan(pdf, "Unleaded").first, 28.35, 0.5);
+        EXPECT_NEAR(wordSpan(pdf, "1,234.50").second, 737.0, 1.0);
     }
 }
 
