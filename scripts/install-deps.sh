@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql libcups2-dev libsodium-dev libjpeg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-daemon socat xvfb xauth
-  fonts-wine
+  fonts-wine fonts-dejavu-core poppler-utils
 )
 
 missing=()

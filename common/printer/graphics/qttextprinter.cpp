@@ -1,21 +1,16 @@
 #include "common/printer/graphics/qttextprinter.h"
 
-#include "common/printer/graphics/textpageflow.h"
+#include "platform/report/printing.h"
+#include "platform/report/textdocument.h"
 
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
-
-#include <cmath>
 
 namespace qem::printer::graphics {
 
 namespace {
-
-constexpr int fontPointSize = 10;
 
 std::string describe(const QPrinter& printer)
 {
@@ -33,44 +28,16 @@ bool canStart(const QPrinter& printer)
     return folder.isDir() && folder.isWritable();
 }
 
-// Draws each placed piece at its line and column of a fixed-pitch grid.
-class PainterSink : public TextPageSink {
-public:
-    PainterSink(QPainter& painter, QPrinter& printer) : painter_(painter), printer_(printer)
-    {
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(fontPointSize);
-        painter_.setFont(font);
-        const QFontMetricsF metrics(font, &printer_);
-        lineHeight_ = metrics.lineSpacing();
-        columnWidth_ = metrics.horizontalAdvance(QLatin1Char('M'));
-        ascent_ = metrics.ascent();
-    }
-
-    int linesPerPage() const
-    {
-        return static_cast<int>(std::floor(printer_.pageRect(QPrinter::DevicePixel).height() / lineHeight_));
-    }
-
-    void place(int line, int column, std::string_view text) override
-    {
-        const QPointF origin(column * columnWidth_, line * lineHeight_ + ascent_);
-        painter_.drawText(origin, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-
-    void nextPage() override
-    {
-        if (!printer_.newPage())
-            throw PrinterIoError("the printer " + describe(printer_) + " refused a new page");
-    }
-
-private:
-    QPainter& painter_;
-    QPrinter& printer_;
-    double lineHeight_ = 0;
-    double columnWidth_ = 0;
-    double ascent_ = 0;
-};
+// The text goes on the paper the printer is set up for, in the page model's default margins.
+report::PageSetup textSetup(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    report::PageSetup setup;
+    setup.paper = layout.pageSize().id() == QPageSize::Letter ? report::Paper::Letter : report::Paper::A4;
+    setup.orientation = layout.orientation() == QPageLayout::Landscape ? report::Orientation::Landscape
+                                                                       : report::Orientation::Portrait;
+    return setup;
+}
 
 }  // namespace
 
@@ -111,13 +78,12 @@ void QtTextPrinter::abort()
 
 void QtTextPrinter::draw()
 {
-    QPainter painter;
-    if (!painter.begin(&printer_))
-        throw PrinterIoError("cannot start a document on " + describe(printer_));
-    PainterSink sink(painter, printer_);
-    TextPageFlow(sink.linesPerPage(), sink).write(text_);
-    if (!painter.end())
-        throw PrinterIoError("the document could not be finished on " + describe(printer_));
+    try {
+        report::printPages(report::textDocumentPages(text_, textSetup(printer_)), printer_.docName().toStdString(),
+                           printer_);
+    } catch (const report::PrintError& error) {
+        throw PrinterIoError(error.what());
+    }
 }
 
 }  // namespace qem::printer::graphics

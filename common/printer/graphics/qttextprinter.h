@@ -1,6 +1,7 @@
 #pragma once
-// The text of an stFile job drawn on a Qt printer (a CUPS queue or a PDF file) in a fixed-pitch
-// font, so the columns the callers pad their lines to stay aligned.
+// The text of an stFile job drawn on a Qt printer (a CUPS queue or a PDF file) as the pages of a
+// text document (platform/report/textdocument.h): a fixed-pitch grid, so the columns the callers
+// pad their lines to stay aligned, and the same pages a preview of the text shows.
 //
 // The job's text is kept until close() and only then drawn, because Qt cannot abort a PDF or
 // CUPS print run once started: an aborted job is simply never drawn.

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -289,21 +290,24 @@ void PrivateCupsd::setDefaultQueue(const std::string& name)
     sendPrinterRequest(IPP_OP_CUPS_SET_DEFAULT, name, false);
 }
 
-int PrivateCupsd::newestJobState(const std::string& queue) const
+std::vector<PrivateCupsd::Job> PrivateCupsd::jobs(const std::string& queue) const
 {
     HttpConnection http = connectToScheduler(server());
-    cups_job_t* jobs = nullptr;
-    const int count = http ? cupsGetJobs2(http.get(), &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ALL) : 0;
-    int newestId = 0;
-    int state = 0;
-    for (int i = 0; i < count; ++i) {
-        if (jobs[i].id > newestId) {
-            newestId = jobs[i].id;
-            state = jobs[i].state;
-        }
-    }
-    cupsFreeJobs(count, jobs);
-    return state;
+    cups_job_t* found = nullptr;
+    const int count = http ? cupsGetJobs2(http.get(), &found, queue.c_str(), 0, CUPS_WHICHJOBS_ALL) : 0;
+    const auto text = [](const char* value) { return std::string(value ? value : ""); };
+    std::vector<Job> result;
+    for (int i = 0; i < count; ++i)
+        result.push_back(Job{found[i].id, text(found[i].dest), text(found[i].title), found[i].state});
+    cupsFreeJobs(count, found);
+    std::sort(result.begin(), result.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+    return result;
+}
+
+int PrivateCupsd::newestJobState(const std::string& queue) const
+{
+    const std::vector<Job> all = jobs(queue);
+    return all.empty() ? 0 : all.back().state;
 }
 
 std::optional<fs::path> PrivateCupsd::nextCapturedFile() const

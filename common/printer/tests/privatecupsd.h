@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace qem::printer::testing {
 
@@ -34,6 +35,14 @@ public:
     // A raw queue, enabled and accepting jobs, whose jobs land in the capture folder.
     void addCaptureQueue(const std::string& name);
     void setDefaultQueue(const std::string& name);
+    struct Job {
+        int id = 0;
+        std::string queue;
+        std::string title;
+        int state = 0;  // ipp_jstate_t
+    };
+    // The jobs of the queue, finished ones too, oldest first.
+    std::vector<Job> jobs(const std::string& queue) const;
     // The state (ipp_jstate_t) of the newest job of the queue; 0 when it has none.
     int newestJobState(const std::string& queue) const;
 

@@ -1,60 +1,17 @@
 #include "common/printer/graphics/printerselection.h"
 #include "common/printer/graphics/qttextprinter.h"
+#include "common/printer/graphics/tests/guienvironment.h"
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
-#include "common/printer/tests/privatecupsd.h"
 #include "testing/station/tempstation.h"
 
-#include <QGuiApplication>
 #include <QPrinter>
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <regex>
 
 namespace qem::printer::graphics {
 namespace {
-
-// Qt finds its CUPS printers on the client's default scheduler, so the private scheduler starts,
-// and becomes that default, before Qt does.
-class GuiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (const auto program = testing::PrivateCupsd::findCupsd()) {
-            try {
-                cupsd = std::make_unique<testing::PrivateCupsd>(*program);
-                cupsd->addCaptureQueue("capture");
-                // The variable for threads to come; this thread has read its CUPS defaults already.
-                ::setenv("CUPS_SERVER", cupsd->server().host.c_str(), 1);
-                cupsSetServer(cupsd->server().host.c_str());
-            } catch (const std::exception& error) {
-                cupsd.reset();
-                cupsdFailure = error.what();
-            }
-        }
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-    void TearDown() override
-    {
-        app_.reset();
-        cupsd.reset();
-    }
-
-    static inline std::unique_ptr<testing::PrivateCupsd> cupsd;
-    static inline std::string cupsdFailure;
-
-private:
-    int argc_ = 1;
-    char name_[8] = "printer";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-
-const auto* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 int pdfPageCount(const std::string& pdf)
 {
@@ -169,12 +126,10 @@ TEST_F(FileModeTest, SettingTextsGoToTheResolverOrAsQueueNames)
     EXPECT_EQ(qtPrinter.outputFileName().toStdString(), posix);
 }
 
-TEST(FileModeOnCups, TheJobReachesTheQueueAsQtsDocument)
+using FileModeOnCups = OnPrivateScheduler;
+
+TEST_F(FileModeOnCups, TheJobReachesTheQueueAsQtsDocument)
 {
-    if (!GuiEnvironment::cupsdFailure.empty())
-        FAIL() << GuiEnvironment::cupsdFailure;
-    if (!GuiEnvironment::cupsd)
-        GTEST_SKIP() << "cupsd is not installed (package cups-daemon): the private scheduler cannot run";
     QPrinter qtPrinter(QPrinter::HighResolution);
     ASSERT_TRUE(selectPrinter(qtPrinter, "capture"));
     ASSERT_EQ(qtPrinter.printerName().toStdString(), "capture");
@@ -186,7 +141,7 @@ TEST(FileModeOnCups, TheJobReachesTheQueueAsQtsDocument)
     printer.WriteLn("Stock Take");
     ASSERT_TRUE(printer.EndDoc());
 
-    const auto job = GuiEnvironment::cupsd->takeCapturedJob(std::chrono::seconds(20));
+    const auto job = cupsd().takeCapturedJob(std::chrono::seconds(20));
     ASSERT_TRUE(job.has_value());
     EXPECT_TRUE(job->starts_with("%PDF")) << job->substr(0, 40);
     EXPECT_EQ(spooler.openCount(), 0);

@@ -1,11 +1,11 @@
-#include "common/printer/graphics/textpageflow.h"
+#include "platform/report/textflow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace qem::printer::graphics {
+namespace qem::report {
 namespace {
 
 // "line,column:text" per placed piece and "|" per page break.
@@ -54,4 +54,4 @@ TEST(TextPageFlow, PlacesTextAsATextFileOnAPrinterWould)
 }
 
 }  // namespace
-}  // namespace qem::printer::graphics
+}  // namespace qem::report

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::printer::graphics {
+namespace qem::report {
 
 class TextPageSink {
 public:
@@ -41,4 +41,4 @@ private:
     int pieceColumn_ = 0;
 };
 
-}  // namespace qem::printer::graphics
+}  // namespace qem::report

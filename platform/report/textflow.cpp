@@ -1,8 +1,8 @@
-#include "common/printer/graphics/textpageflow.h"
+#include "platform/report/textflow.h"
 
 #include <algorithm>
 
-namespace qem::printer::graphics {
+namespace qem::report {
 
 namespace {
 
@@ -77,4 +77,4 @@ void TextPageFlow::flush()
     piece_.clear();
 }
 
-}  // namespace qem::printer::graphics
+}  // namespace qem::report
