@@ -4,6 +4,9 @@
 
 namespace qem::report {
 
+inline constexpr double kTenthsPerInch = 254.0;
+inline constexpr double kTenthsPerPoint = kTenthsPerInch / 72.0;  // a point is 1/72 inch
+
 struct Rect {
     int x = 0;
     int y = 0;

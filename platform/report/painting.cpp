@@ -14,9 +14,6 @@ namespace qem::report {
 
 namespace {
 
-constexpr double kTenthsPerPoint = 254.0 / 72.0;
-constexpr double kTenthsPerInch = 254.0;
-
 QColor colourOf(Colour colour)
 {
     return QColor(colour.red, colour.green, colour.blue);

@@ -15,8 +15,6 @@ namespace qem::report {
 
 namespace {
 
-constexpr double kTenthsPerInch = 254.0;
-
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

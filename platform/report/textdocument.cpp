@@ -8,7 +8,6 @@ namespace qem::report {
 
 namespace {
 
-constexpr double kTenthsPerPoint = 254.0 / 72.0;
 constexpr double kLineHeightEm = 1.2;
 constexpr double kColumnWidthEm = 0.6;
 
