@@ -5,6 +5,7 @@
 #include "platform/ui/messagetext.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qem::domain::printing {
 
@@ -25,10 +26,14 @@ std::string notPrintedWarning(std::string_view what)
     return ui::joinLines({std::string(what) + " did not print.", "Please check the printer."});
 }
 
-PrintFrame::PrintFrame(printer::TRAWPrinter& printer, PaperCutter& cutter) : printer_(printer), cutter_(cutter) {}
+PrintFrame::PrintFrame(printer::TRAWPrinter& printer, PaperCutter& cutter) : printer_(printer), cutter_(&cutter) {}
+
+PrintFrame::PrintFrame(printer::TRAWPrinter& printer) : printer_(printer) {}
 
 bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& lines)
 {
+    if (job.end == JobEnd::FeedAndCut && (!job.printer || !cutter_))
+        throw std::logic_error("a job that ends in a cut needs a printer slot and a cutter");
     std::vector<std::string> bytes;
     bytes.reserve(lines.size());
     for (const std::string& line : lines)
@@ -38,8 +43,25 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
     // A job an earlier print could not end would swallow this one.
     if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
         printer_.Abort();
+    bool whole = false;
+    try {
+        whole = printLines(job, bytes);
+    } catch (const printer::PrinterIoError&) {
+        if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
+            printer_.Abort();
+        throw;
+    }
+    if (job.end == JobEnd::FeedAndCut)
+        cutter_->SendPrinterCodes(job.printer->slot, job.printer->printer);
+    return whole;
+}
+
+bool PrintFrame::printLines(const PrintJob& job, const std::vector<std::string>& bytes)
+{
     printer_.PrinterName = job.printerName;
     printer_.DocumentTitle = job.title;
+    if (job.spoolType)
+        printer_.SpoolType = *job.spoolType;
     bool whole = printer_.BeginDoc();
     for (auto line = bytes.begin(); whole && line != bytes.end(); ++line)
         whole = printer_.WriteLn(*line);
@@ -49,8 +71,6 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
     whole = printer_.EndDoc() && whole;
     if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
         printer_.Abort();
-    if (job.end == JobEnd::FeedAndCut)
-        cutter_.SendPrinterCodes(job.printer.slot, job.printer.printer);
     return whole;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The frame every printed report and slip of the till shares: the lines go to the printer as one
 // raw job under the report's title, the paper is fed, and the slot's printer gets its cut code.
+// The back office's line-printer reports print through it too, as jobs that end with nothing.
 // The printer's name and the feed count come from section [Printers] of the till's settings.
 //
 // Every printed line passes through print(), the one place where text meets the printer: it goes in
@@ -9,6 +10,7 @@
 #include "common/printer/rawprinter.h"
 #include "common/settings/qemposini.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,12 +45,15 @@ enum class LineText { Utf8, StationBytes };
 enum class JobEnd { FeedAndCut, FeedOnly, Nothing };
 
 struct PrintJob {
-    PrinterSlot printer;
+    // The till's slot whose cut code ends the job; none for a job that ends without a cut.
+    std::optional<PrinterSlot> printer;
     std::string printerName;  // empty: the system's default printer
     std::string title;
     int feeds = 1;  // below one, one line is still fed
     LineText text = LineText::Utf8;
     JobEnd end = JobEnd::FeedAndCut;
+    // A raw spooler job or text through the printer driver; none keeps what the printer has.
+    std::optional<printer::TSpoolType> spoolType = std::nullopt;
 };
 
 // The printer a [Printers] entry names where the entry may carry its port after " on ": the text
@@ -73,15 +78,21 @@ class PrintFrame {
 public:
     // Both must outlive the frame: `printer` prints the lines, `cutter` sends the cut code.
     PrintFrame(printer::TRAWPrinter& printer, PaperCutter& cutter);
+    // A frame without a cutter, for jobs that end without a cut.
+    explicit PrintFrame(printer::TRAWPrinter& printer);
 
-    // True when the spooler took the whole job. A printer that cannot be opened takes nothing
-    // and says nothing; the cut code is sent in any case. Throws CharsetError, printing nothing,
-    // when the station's code page is unknown.
+    // True when the spooler took the whole job; the lines after a refused one are dropped. A
+    // printer that cannot be opened takes nothing and says nothing; the cut code is sent in any
+    // case. Throws CharsetError, printing nothing, when the station's code page is unknown;
+    // std::logic_error, printing nothing, for a job ending in a cut without a slot or cutter; and
+    // the printer's PrinterIoError of a job through the driver, after dropping that job.
     bool print(const PrintJob& job, const std::vector<std::string>& lines);
 
 private:
+    bool printLines(const PrintJob& job, const std::vector<std::string>& bytes);
+
     printer::TRAWPrinter& printer_;
-    PaperCutter& cutter_;
+    PaperCutter* cutter_ = nullptr;
 };
 
 }  // namespace qem::domain::printing

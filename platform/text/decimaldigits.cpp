@@ -84,4 +84,16 @@ void DecimalDigits::round(int precision, int decimals)
     trimZeros(*this);
 }
 
+std::string groupThousands(const std::string& integerDigits, const std::string& separator)
+{
+    std::string grouped;
+    const std::size_t length = integerDigits.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0)
+            grouped += separator;
+        grouped += integerDigits[i];
+    }
+    return grouped;
+}
+
 }  // namespace qem::text

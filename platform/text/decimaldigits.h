@@ -19,9 +19,18 @@ struct DecimalDigits {
 
     bool isZero() const { return digits.empty(); }
 
+    // The digit at `index` of `digits`, '0' beyond either end (a leading or trailing zero).
+    char digitAt(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(index)] : '0';
+    }
+
     bool negative = false;
     std::string digits;  // no leading or trailing zeros; empty for zero
     int exponent = 0;
 };
+
+// Integer digits with `separator` between each group of three, counted from the right.
+std::string groupThousands(const std::string& integerDigits, const std::string& separator);
 
 }  // namespace qem::text

@@ -53,34 +53,18 @@ std::string generalText(const DecimalDigits& number, int precision, const Region
     return text;
 }
 
-std::string groupThousands(const std::string& integerDigits, const std::string& separator)
-{
-    std::string grouped;
-    const std::size_t length = integerDigits.size();
-    for (std::size_t i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0)
-            grouped += separator;
-        grouped += integerDigits[i];
-    }
-    return grouped;
-}
-
 // The unsigned amount with its integer digits, optionally grouped, and exactly `digits` decimals.
 std::string fixedMagnitude(const DecimalDigits& number, int digits, bool grouped, const RegionalSettings& settings)
 {
-    const int count = static_cast<int>(number.digits.size());
-    const auto digitAt = [&](int position) {  // position 0 is the first digit after the point 0.
-        return position >= 0 && position < count ? number.digits[static_cast<std::size_t>(position)] : '0';
-    };
     // A value below one still shows one integer digit, the zero before the point.
     std::string integerDigits;
     for (int position = number.exponent - std::max(number.exponent, 1); position < number.exponent; ++position)
-        integerDigits += digitAt(position);
+        integerDigits += number.digitAt(position);
     std::string text = grouped ? groupThousands(integerDigits, settings.thousandSeparator) : integerDigits;
     if (digits > 0) {
         text += settings.decimalSeparator;
         for (int i = 0; i < digits; ++i)
-            text += digitAt(number.exponent + i);
+            text += number.digitAt(number.exponent + i);
     }
     return text;
 }

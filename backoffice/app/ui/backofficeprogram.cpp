@@ -45,7 +45,7 @@ BackOfficeProgram::BackOfficeProgram(core::BackOfficeSession& session, ProgramSe
               .closing = services_.closing,
           }))
 {
-    RegisterProgramEntries(openers_, session_, mainForm_.get());
+    RegisterProgramEntries(openers_, session_, services_.prompter, mainForm_.get());
     RegisterCompanyEntries(openers_, session_, services_.prompter, mainForm_.get());
     RegisterFeatureLock(openers_, session_, services_.prompter, mainForm_.get());
     RegisterSetupEntries(openers_, session_, mainForm_.get());

@@ -1,6 +1,5 @@
 #include "backoffice/core/shiftreports.h"
 
-#include "common/printer/tests/capturespooler.h"
 #include "common/settings/mivobackini.h"
 #include "testing/station/tempstation.h"
 
@@ -47,25 +46,6 @@ TEST_F(ShiftReportPrint, TheChosenReportOpensOnScreenOrPrintsAsTheSettingSays)
     EXPECT_THAT(open("1", ShiftReportUnits::Shop, "3.sft"), ElementsAre("choose in F:\\Office\\MivoBack\\", "print 3.sft"));
     EXPECT_THAT(open("1", ShiftReportUnits::Shop, std::nullopt), ElementsAre("choose in F:\\Office\\MivoBack\\"));
     EXPECT_THAT(open("7", ShiftReportUnits::Shop, "3.sft"), ElementsAre("choose in F:\\Office\\MivoBack\\"));
-}
-
-TEST_F(ShiftReportPrint, EachLineGoesToTheReportPrinterAsOneJobTitledWithTheFile)
-{
-    const auto file = station.writeFile("C:\\QemPos\\Shifts\\12.Sft", "SHIFT 12\r\nTOTAL   100.00\r\n");
-    printer::testing::CaptureSpooler spooler;
-    spooler.addPrinter("Office");
-    printer::TRAWPrinter raw(spooler);
-    session.ReportPrinter = "Office";
-
-    PrintShiftReportFile(file, session, raw);
-
-    ASSERT_EQ(spooler.jobs().size(), 1U);
-    EXPECT_EQ(spooler.jobs()[0].printer, "Office");
-    EXPECT_EQ(spooler.jobs()[0].title, "12.Sft");
-    EXPECT_EQ(spooler.jobs()[0].bytes, "SHIFT 12\n\rTOTAL   100.00\n\r");
-
-    session.ReportPrinter = "Nowhere";
-    EXPECT_THROW(PrintShiftReportFile(file, session, raw), std::runtime_error);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,23 @@ TEST_F(PrintFrameTest, APrinterThatTakesNothingOrOnlyPartIsNotAPrintedJob)
     spooler.failAt(printer::testing::CaptureSpooler::Step::Write);
     EXPECT_FALSE(printTwoLines());
     EXPECT_EQ(reportPrinter.jobState(), printer::TRAWPrinter::JobState::Closed);
+}
+
+// The back office's jobs: no slot, no cutter, and a spool type that a job may leave unset.
+TEST_F(PrintFrameTest, AFrameWithoutACutterPrintsJobsThatEndWithoutACut)
+{
+    PrintFrame uncut{reportPrinter};
+    PrintJob job{.printer = std::nullopt, .printerName = "ReportQueue", .title = "Debtor Recon",
+                 .end = JobEnd::Nothing, .spoolType = printer::TSpoolType::stPrinter};
+    EXPECT_TRUE(uncut.print(job, {"A"}));
+    job.end = JobEnd::FeedAndCut;
+    EXPECT_THROW(uncut.print(job, {"B"}), std::logic_error);
+    EXPECT_THROW(frame.print(job, {"B"}), std::logic_error);  // a cutter, but no slot to cut
+
+    ASSERT_EQ(spooler.jobs().size(), 1u);
+    EXPECT_EQ(spooler.jobs()[0].title, "Debtor Recon");
+    EXPECT_EQ(spooler.jobs()[0].bytes, "A\n\r");
+    EXPECT_TRUE(cutter.cuts.empty());
 }
 
 TEST(PrinterBeforeOn, IsTheEntryUpToItsFirstOn)
