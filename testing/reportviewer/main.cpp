@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     using namespace qem;
     QApplication application(argc, argv);
     std::vector<std::string> names(argv + 1, argv + argc);
-    ui::QtPrompter prompter;
+    ui::qt::QtPrompter prompter;
     backoffice::reports::PreviewDestination destination(prompter, nullptr);
     int shown = 0;
     for (const auto& fixture : testing::reportfixtures::fixtures()) {

@@ -6,8 +6,8 @@
 #include "platform/clock/manualclock.h"
 #include "platform/report/errors.h"
 #include "platform/report/items.h"
+#include "tables/fieldnames.h"
 #include "tables/files.h"
-#include "tables/folder.h"
 #include "testing/station/tempstation.h"
 
 #include <gmock/gmock.h>
@@ -94,13 +94,13 @@ TEST_F(ReportRunnerTest, AReportThatCannotBeLaidOutShowsNothing)
 
 TEST_F(ReportRunnerTest, TheCompanyHeaderReadsTheSitesCompanyRow)
 {
-    tables::CreateDirectories();
+    tables::CreateTillDataFolders();
     tables::CreateCompany();
     db::Table company("PermData", "Company");
     company.open();
     company.append();
-    company.fieldByName("Name").setAsString("Riverside Motors");
-    company.fieldByName("VatNo").setAsString("4990011223");
+    company.fieldByName(field::Company::Name).setAsString("Riverside Motors");
+    company.fieldByName(field::Company::VatNo).setAsString("4990011223");
     company.post();
     company.close();
 
