@@ -20,7 +20,7 @@ void OpenShiftReport(const BackOfficeSession& session, ShiftReportUnits units, c
     if (printShifts == 1)
         steps.print(*file);
     else if (printShifts == 0)
-        steps.openOnDesktop(*file);
+        steps.show(*file);
 }
 
 }  // namespace qem::backoffice::core

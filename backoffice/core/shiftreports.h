@@ -19,8 +19,8 @@ std::string shiftReportFolder(const BackOfficeSession& session, ShiftReportUnits
 struct ShiftReportSteps {
     // The file chooser (filter "*.sft") starting at a station folder; nothing when cancelled.
     std::function<std::optional<std::filesystem::path>(const std::string& startFolder)> chooseFile;
-    // Opens the file as the desktop opens it, without waiting.
-    std::function<void(const std::filesystem::path& file)> openOnDesktop;
+    // Shows the file's text on screen.
+    std::function<void(const std::filesystem::path& file)> show;
     std::function<void(const std::filesystem::path& file)> print;
 };
 

@@ -5,6 +5,7 @@
 #include "backoffice/app/ui/featurelockentries.h"
 #include "backoffice/app/ui/programentries.h"
 #include "backoffice/app/ui/progresswindows.h"
+#include "backoffice/app/ui/reportservices.h"
 #include "backoffice/app/ui/setupentries.h"
 #include "backoffice/app/ui/splashwindow.h"
 
@@ -43,9 +44,10 @@ BackOfficeProgram::BackOfficeProgram(core::BackOfficeSession& session, ProgramSe
               .endProgram = &BackOfficeProgram::endProgram,
               .openCountdown = [this] { openCountdown(); },
               .closing = services_.closing,
-          }))
+          })),
+      reports_(std::make_unique<ReportServices>(session_, services_.prompter, clock::systemClock(), mainForm_.get()))
 {
-    RegisterProgramEntries(openers_, session_, services_.prompter, mainForm_.get());
+    RegisterProgramEntries(openers_, session_, *reports_, mainForm_.get());
     RegisterCompanyEntries(openers_, session_, services_.prompter, mainForm_.get());
     RegisterFeatureLock(openers_, session_, services_.prompter, mainForm_.get());
     RegisterSetupEntries(openers_, session_, mainForm_.get());

@@ -17,6 +17,7 @@
 
 namespace qem::backoffice::app {
 
+class ReportServices;
 class TfrmClosingProgram;
 class TfrmProgbar;
 class TfrmSplash;
@@ -50,6 +51,7 @@ public:
     TfrmSplash& splash() { return *splash_; }
     TfrmMainForm& mainForm() { return *mainForm_; }
     core::OpenerRegistry& openers() { return openers_; }
+    ReportServices& reports() { return *reports_; }
     // What long jobs report to: the shared progress window once the start has made it.
     ui::WorkProgress& progress() { return progress_; }
 
@@ -83,6 +85,7 @@ private:
     StartSteps steps_;
     std::unique_ptr<TfrmSplash> splash_;
     std::unique_ptr<TfrmMainForm> mainForm_;
+    std::unique_ptr<ReportServices> reports_;
     std::unique_ptr<TfrmClosingProgram> closingProgram_;
     std::unique_ptr<TfrmProgbar> progbar_;
     std::unique_ptr<TProgBar> progBar_;

@@ -1,38 +1,19 @@
 #include "backoffice/app/ui/programentries.h"
 
 #include "backoffice/app/ui/aboutbox.h"
-#include "backoffice/app/ui/officelineprinter.h"
-#include "backoffice/core/entrysteps.h"
 #include "backoffice/core/shiftreports.h"
-#include "backoffice/core/upkeep.h"
-#include "backoffice/reports/linereportprinter.h"
 #include "backoffice/reports/shiftreportprint.h"
-#include "platform/clock/clock.h"
+#include "backoffice/reports/textviews.h"
 #include "platform/paths/paths.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QString>
-#include <QUrl>
-
-#include <memory>
 
 namespace qem::backoffice::app {
 
 namespace {
 
-// The main window's line printer and whom its jobs tell when a printer refuses.
-struct LinePrinting {
-    std::shared_ptr<OfficeLinePrinter> printer;
-    ui::Prompter& prompter;
-};
-
-void openOnDesktop(const std::filesystem::path& file)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-}
-
-core::ShiftReportSteps shiftReportSteps(const core::BackOfficeSession& session, const LinePrinting& printing,
+core::ShiftReportSteps shiftReportSteps(const core::BackOfficeSession& session, ReportServices& reports,
                                         QWidget* parent)
 {
     return {[parent](const std::string& startFolder) -> std::optional<std::filesystem::path> {
@@ -42,9 +23,11 @@ core::ShiftReportSteps shiftReportSteps(const core::BackOfficeSession& session, 
                     return std::nullopt;
                 return std::filesystem::path(chosen.toStdString());
             },
-            openOnDesktop, [&session, printing](const std::filesystem::path& file) {
-                reports::LineReportPrinter job(printing.printer->component(), printing.prompter,
-                                               core::backOfficeErrorLog(clock::systemClock(), session.BackOfficeRoot));
+            [&session, &reports](const std::filesystem::path& file) {
+                reports::ShowShiftReportFile(file, session, reports.runner());
+            },
+            [&session, &reports](const std::filesystem::path& file) {
+                auto job = reports.linePrinter();
                 reports::PrintShiftReportFile(file, session, job);
             }};
 }
@@ -52,20 +35,19 @@ core::ShiftReportSteps shiftReportSteps(const core::BackOfficeSession& session, 
 }  // namespace
 
 void RegisterProgramEntries(core::OpenerRegistry& openers, const core::BackOfficeSession& session,
-                            ui::Prompter& prompter, QWidget* parent)
+                            ReportServices& reports, QWidget* parent)
 {
-    const LinePrinting printing{std::make_shared<OfficeLinePrinter>(), prompter};
     openers.add(core::Action::About, [&session, parent] {
         TAboutBox about(session.VersionText, parent);
         about.exec();
     });
-    // The desktop's viewer for the file, as a double click would open it; the program does not wait.
-    openers.add(core::Action::ViewErrorLog, [&session] { openOnDesktop(core::ErrorLogFile(session)); });
-    openers.add(core::Action::PrintFcShift, [&session, printing, parent] {
-        core::OpenShiftReport(session, core::ShiftReportUnits::Forecourt, shiftReportSteps(session, printing, parent));
+    openers.add(core::Action::ViewErrorLog,
+                [&session, &reports] { reports::ShowErrorLog(session, reports.runner(), reports.prompter()); });
+    openers.add(core::Action::PrintFcShift, [&session, &reports, parent] {
+        core::OpenShiftReport(session, core::ShiftReportUnits::Forecourt, shiftReportSteps(session, reports, parent));
     });
-    openers.add(core::Action::PrintPosShift, [&session, printing, parent] {
-        core::OpenShiftReport(session, core::ShiftReportUnits::Shop, shiftReportSteps(session, printing, parent));
+    openers.add(core::Action::PrintPosShift, [&session, &reports, parent] {
+        core::OpenShiftReport(session, core::ShiftReportUnits::Shop, shiftReportSteps(session, reports, parent));
     });
 }
 

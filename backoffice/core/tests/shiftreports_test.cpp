@@ -31,7 +31,7 @@ protected:
                              done.push_back("choose in " + folder);
                              return chosen;
                          },
-                         [&](const std::filesystem::path& file) { done.push_back("open " + file.string()); },
+                         [&](const std::filesystem::path& file) { done.push_back("show " + file.string()); },
                          [&](const std::filesystem::path& file) { done.push_back("print " + file.string()); }});
         return done;
     }
@@ -42,7 +42,7 @@ protected:
 TEST_F(ShiftReportPrint, TheChosenReportOpensOnScreenOrPrintsAsTheSettingSays)
 {
     EXPECT_THAT(open("", ShiftReportUnits::Forecourt, "12.sft"),
-                ElementsAre("choose in F:\\Office\\MivoBack\\FC", "open 12.sft"));
+                ElementsAre("choose in F:\\Office\\MivoBack\\FC", "show 12.sft"));
     EXPECT_THAT(open("1", ShiftReportUnits::Shop, "3.sft"), ElementsAre("choose in F:\\Office\\MivoBack\\", "print 3.sft"));
     EXPECT_THAT(open("1", ShiftReportUnits::Shop, std::nullopt), ElementsAre("choose in F:\\Office\\MivoBack\\"));
     EXPECT_THAT(open("7", ShiftReportUnits::Shop, "3.sft"), ElementsAre("choose in F:\\Office\\MivoBack\\"));
