@@ -1,22 +1,9 @@
 #include "platform/report/aggregates.h"
 
 #include "platform/report/errors.h"
-
-#include <algorithm>
-#include <cctype>
+#include "platform/text/characters.h"
 
 namespace qem::report {
-
-namespace {
-
-std::string folded(std::string_view name)
-{
-    std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-}  // namespace
 
 void Aggregates::add(const RowSource& source, const std::vector<NamedValue>& values)
 {
@@ -26,7 +13,7 @@ void Aggregates::add(const RowSource& source, const std::vector<NamedValue>& val
         const db::Value value = source.value(index);
         switch (value.kind()) {
         case db::Value::Kind::Money: {
-            Total& total = totals_[folded(names[index])];
+            Total& total = totals_[text::upperAsciiLetters(names[index])];
             total.money = true;
             total.exact += text::Currency::fromRaw(value.asMoney().units);
             total.number = total.exact.toDouble();
@@ -34,10 +21,10 @@ void Aggregates::add(const RowSource& source, const std::vector<NamedValue>& val
         }
         case db::Value::Kind::Integer:
         case db::Value::Kind::Float:
-            totals_[folded(names[index])].number += value.asFloat();
+            totals_[text::upperAsciiLetters(names[index])].number += value.asFloat();
             break;
         case db::Value::Kind::Null:
-            totals_.try_emplace(folded(names[index]));
+            totals_.try_emplace(text::upperAsciiLetters(names[index]));
             break;
         default:
             break;
@@ -45,7 +32,7 @@ void Aggregates::add(const RowSource& source, const std::vector<NamedValue>& val
     }
     const Row row = source.row();
     for (const NamedValue& value : values)
-        totals_[folded(value.name)].number += value.compute(row);
+        totals_[text::upperAsciiLetters(value.name)].number += value.compute(row);
 }
 
 void Aggregates::reset()
@@ -58,7 +45,7 @@ void Aggregates::reset()
 const Aggregates::Total& Aggregates::total(std::string_view name) const
 {
     static const Total none;
-    const auto found = totals_.find(folded(name));
+    const auto found = totals_.find(text::upperAsciiLetters(name));
     if (found != totals_.end())
         return found->second;
     if (count_ == 0)

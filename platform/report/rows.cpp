@@ -1,20 +1,13 @@
 #include "platform/report/rows.h"
 
 #include "platform/report/errors.h"
+#include "platform/text/characters.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace qem::report {
 
 namespace {
-
-std::string folded(std::string_view name)
-{
-    std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 std::vector<std::string> splitFields(std::string_view list)
 {
@@ -55,9 +48,9 @@ int RowSource::fieldIndex(std::string_view name) const
     if (indexOfName_.empty()) {
         const auto& names = fieldNames();
         for (int index = 0; index < static_cast<int>(names.size()); ++index)
-            indexOfName_.emplace(folded(names[index]), index);
+            indexOfName_.emplace(text::upperAsciiLetters(names[index]), index);
     }
-    const auto found = indexOfName_.find(folded(name));
+    const auto found = indexOfName_.find(text::upperAsciiLetters(name));
     return found == indexOfName_.end() ? -1 : found->second;
 }
 
@@ -140,7 +133,7 @@ void orderWithKeyTies(db::Table& table, std::string_view fields)
 {
     std::vector<std::string> order = splitFields(fields);
     const auto named = [&order](const std::string& key) {
-        return std::any_of(order.begin(), order.end(), [&key](const std::string& field) { return folded(field) == folded(key); });
+        return std::any_of(order.begin(), order.end(), [&key](const std::string& field) { return text::upperAsciiLetters(field) == text::upperAsciiLetters(key); });
     };
     for (const std::string& key : table.layout().primaryKey)
         if (!named(key))
