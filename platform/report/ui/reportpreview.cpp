@@ -92,7 +92,7 @@ void ReportPreview::addPageBox(QToolBar& toolbar)
 {
     pageBox_ = new QSpinBox(&toolbar);
     pageBox_->setObjectName("pageBox");
-    pageBox_->setRange(1, std::max(1, state_.pageCount()));
+    pageBox_->setRange(std::min(1, state_.pageCount()), state_.pageCount());
     pageBox_->setSuffix(QStringLiteral(" of %1").arg(state_.pageCount()));
     pageBox_->setKeyboardTracking(false);
     pageBox_->setFocusPolicy(Qt::ClickFocus);

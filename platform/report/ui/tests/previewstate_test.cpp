@@ -65,8 +65,8 @@ TEST(PreviewStateTest, PagingCommandsAreEnabledOnlyWhereTheyMove)
         bool backwards;  // first and previous
         bool forwards;   // next and last
     };
-    for (const Expected& expected : {Expected{3, 1, false, true}, Expected{3, 2, true, true}, Expected{3, 3, true, false},
-                                     Expected{1, 1, false, false}}) {
+    for (const Expected& expected :
+         {Expected{3, 1, false, true}, Expected{3, 2, true, true}, Expected{3, 3, true, false}, Expected{1, 1, false, false}}) {
         PreviewState state(pages(expected.pageCount));
         state.goToPage(expected.page);
         SCOPED_TRACE("page " + std::to_string(expected.page) + " of " + std::to_string(expected.pageCount));

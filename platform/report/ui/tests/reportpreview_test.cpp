@@ -243,6 +243,7 @@ TEST(EmptyPreviewTest, OffersNeitherPagingNorZoom)
     ReportPreview preview({}, "Empty", {}, prompter);
     preview.show();
     EXPECT_FALSE(preview.findChild<QSpinBox*>("pageBox")->isEnabled());
+    EXPECT_EQ(preview.findChild<QSpinBox*>("pageBox")->text(), "0 of 0");
     for (const char* name : {"firstPage", "nextPage", "zoomIn", "fitWidth"})
         EXPECT_FALSE(preview.findChild<QAction*>(name)->isEnabled()) << name;
 }
