@@ -125,6 +125,18 @@ TEST_F(LineReportPrint, StyleTwoGoesThroughTheDriverAndAnUnknownStyleKeepsTheLas
     }
 }
 
+TEST_F(LineReportPrint, TheDriverDrawsProgramTextsAndStoredBytesAsUtf8)
+{
+    const auto file = driveC / "MivoBack" / "3.sft";
+    std::ofstream(file, std::ios::binary) << "CAF\xC9\r\n";
+    session.ReportPrinterStyle = kDriverStyle;
+
+    EXPECT_TRUE(job.print(reportPrinter(session), LineReport{"Labels", {"Caf\u00e9"}}));
+    EXPECT_TRUE(PrintShiftReportFile(file, session, job));
+
+    EXPECT_EQ(driver.log, "<open>Caf\u00e9\r\n<close><open>CAF\u00c9\r\n<close>");
+}
+
 TEST_F(LineReportPrint, AReportEndedBeforeItsFirstLinePrintsNothing)
 {
     EXPECT_TRUE(job.print(reportPrinter(session), LineReport{"Stock Less Then Minimum", {}}));
