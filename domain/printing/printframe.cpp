@@ -34,12 +34,18 @@ bool PrintFrame::print(const PrintJob& job, const std::vector<std::string>& line
 {
     if (job.end == JobEnd::FeedAndCut && (!job.printer || !cutter_))
         throw std::logic_error("a job that ends in a cut needs a printer slot and a cutter");
+    // The printer takes the station's character set; the driver draws UTF-8.
+    const bool throughDriver = job.spoolType.value_or(printer_.SpoolType) == printer::TSpoolType::stFile;
+    const int codePage = text::RegionalSettings::current().codePage;
     std::vector<std::string> bytes;
     bytes.reserve(lines.size());
-    for (const std::string& line : lines)
-        bytes.push_back(job.text == LineText::Utf8
-                            ? text::toStationCharset(line, text::RegionalSettings::current().codePage)
-                            : line);
+    for (const std::string& line : lines) {
+        if ((job.text == LineText::Utf8) == throughDriver)
+            bytes.push_back(line);
+        else
+            bytes.push_back(throughDriver ? text::fromStationCharset(line, codePage)
+                                          : text::toStationCharset(line, codePage));
+    }
     // A job an earlier print could not end would swallow this one.
     if (printer_.jobState() != printer::TRAWPrinter::JobState::Closed)
         printer_.Abort();

@@ -5,7 +5,8 @@
 // The printer's name and the feed count come from section [Printers] of the till's settings.
 //
 // Every printed line passes through print(), the one place where text meets the printer: it goes in
-// the station's character set (the regional code page), as the station's printers read it.
+// the station's character set (the regional code page), as the station's printers read it, or as
+// UTF-8 to a job through the printer driver, which draws the text itself.
 
 #include "common/printer/rawprinter.h"
 #include "common/settings/qemposini.h"

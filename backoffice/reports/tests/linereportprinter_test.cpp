@@ -6,6 +6,7 @@
 
 #include "backoffice/core/upkeep.h"
 #include "common/printer/tests/capturespooler.h"
+#include "common/printer/tests/recordingtextprinter.h"
 #include "platform/clock/manualclock.h"
 #include "platform/paths/paths.h"
 #include "platform/text/padding.h"
@@ -17,7 +18,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,23 +31,6 @@ using ::testing::EndsWith;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 using CaptureStep = printer::testing::CaptureSpooler::Step;
-
-// The text of a job through the printer driver, kept as the driver got it.
-class RecordingTextPrinter final : public printer::TextPrinter {
-public:
-    void open() override
-    {
-        if (refuse)
-            throw printer::PrinterIoError("the driver has no paper");
-        text += "[open]";
-    }
-    void write(std::string_view more) override { text += more; }
-    void close() override { text += "[close]"; }
-    void abort() override { text += "[abort]"; }
-
-    bool refuse = false;
-    std::string text;
-};
 
 class LineReportPrint : public ::testing::Test {
 protected:
@@ -79,7 +62,7 @@ protected:
     const text::ScopedRegionalSettings regional{text::RegionalSettings{}};
     clock::ManualClock clock{clock::makeLocalDateTime({2026, 12, 18, 13, 50, 4, 0})};
     printer::testing::CaptureSpooler spooler;
-    RecordingTextPrinter driver;
+    printer::testing::RecordingTextPrinter driver;
     printer::TRAWPrinter raw{spooler, &driver};
     testing::prompts::ScriptedPrompter prompter;
     LineReportPrinter job{raw, prompter, core::backOfficeErrorLog(clock, "C:")};
@@ -129,17 +112,29 @@ TEST_F(LineReportPrint, StyleTwoGoesThroughTheDriverAndAnUnknownStyleKeepsTheLas
         const char* driverText;
         std::size_t rawJobs;
     } steps[] = {
-        {2, "[open]A\r\nB\r\n[close]", 0},
-        {7, "[open]A\r\nB\r\n[close][open]A\r\nB\r\n[close]", 0},  // still through the driver
-        {1, "[open]A\r\nB\r\n[close][open]A\r\nB\r\n[close]", 1},
-        {0, "[open]A\r\nB\r\n[close][open]A\r\nB\r\n[close]", 2},  // still a raw job
+        {2, "<open>A\r\nB\r\n<close>", 0},
+        {7, "<open>A\r\nB\r\n<close><open>A\r\nB\r\n<close>", 0},  // still through the driver
+        {1, "<open>A\r\nB\r\n<close><open>A\r\nB\r\n<close>", 1},
+        {0, "<open>A\r\nB\r\n<close><open>A\r\nB\r\n<close>", 2},  // still a raw job
     };
     for (const auto& step : steps) {
         session.ReportPrinterStyle = step.style;
         EXPECT_TRUE(job.print(reportPrinter(session), report)) << step.style;
-        EXPECT_EQ(driver.text, step.driverText) << step.style;
+        EXPECT_EQ(driver.log, step.driverText) << step.style;
         EXPECT_THAT(spooler.jobs(), SizeIs(step.rawJobs)) << step.style;
     }
+}
+
+TEST_F(LineReportPrint, TheDriverDrawsProgramTextsAndStoredBytesAsUtf8)
+{
+    const auto file = driveC / "MivoBack" / "3.sft";
+    std::ofstream(file, std::ios::binary) << "CAF\xC9\r\n";
+    session.ReportPrinterStyle = kDriverStyle;
+
+    EXPECT_TRUE(job.print(reportPrinter(session), LineReport{"Labels", {"Caf\u00e9"}}));
+    EXPECT_TRUE(PrintShiftReportFile(file, session, job));
+
+    EXPECT_EQ(driver.log, "<open>Caf\u00e9\r\n<close><open>CAF\u00c9\r\n<close>");
 }
 
 TEST_F(LineReportPrint, AReportEndedBeforeItsFirstLinePrintsNothing)
@@ -176,13 +171,13 @@ TEST_F(LineReportPrint, ADriverThatFailsIsToldOnceWithItsReasonInTheLog)
 {
     session.StatementPrinter = "Statements";
     session.StatementPrinterStyle = kDriverStyle;
-    driver.refuse = true;
+    driver.refuseOpen = true;
     const std::string told = "The statement printer \"Statements\" could not print \"Statement Run\".";
     prompter.expectError(told);
 
     EXPECT_FALSE(job.print(statementPrinter(session), LineReport{"Statement Run", {"A"}}));
 
-    EXPECT_THAT(errorLogLines(), ElementsAre(EndsWith("  " + told + " the driver has no paper\r")));
+    EXPECT_THAT(errorLogLines(), ElementsAre(EndsWith("  " + told + " no printer\r")));
     EXPECT_EQ(raw.jobState(), printer::TRAWPrinter::JobState::Closed);
 }
 

@@ -1,5 +1,6 @@
 #include "common/printer/rawprinter.h"
 #include "common/printer/tests/capturespooler.h"
+#include "common/printer/tests/recordingtextprinter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace qem::printer {
 namespace {
 
 using testing::CaptureSpooler;
+using testing::RecordingTextPrinter;
 using JobState = TRAWPrinter::JobState;
 
 class RawPrinterTest : public ::testing::Test {
@@ -191,23 +193,6 @@ TEST(PrinterNameFromEntry, KeepsTheTextBeforeTheFirstCommaWithoutLeadingBlanks)
     for (const auto& [entry, name] : cases)
         EXPECT_EQ(printerNameFromEntry(entry), name) << '"' << entry << '"';
 }
-
-// What the graphics printer was handed, call by call.
-class RecordingTextPrinter : public TextPrinter {
-public:
-    void open() override
-    {
-        if (refuseOpen)
-            throw PrinterIoError("no printer");
-        log += "<open>";
-    }
-    void write(std::string_view text) override { log += text; }
-    void close() override { log += "<close>"; }
-    void abort() override { log += "<abort>"; }
-
-    bool refuseOpen = false;
-    std::string log;
-};
 
 TEST(RawPrinterFileMode, TextGoesToTheGraphicsPrinterWithCrLfLines)
 {

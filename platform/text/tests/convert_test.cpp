@@ -1,5 +1,7 @@
 #include "platform/text/convert.h"
 
+#include "platform/text/tests/commadecimals.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,14 +10,6 @@
 
 namespace qem::text {
 namespace {
-
-RegionalSettings commaDecimals()
-{
-    RegionalSettings settings;
-    settings.decimalSeparator = ",";
-    settings.thousandSeparator = ".";
-    return settings;
-}
 
 struct FloatCase {
     const char* text;

@@ -1,5 +1,7 @@
 #include "platform/text/floatformat.h"
 
+#include "platform/text/tests/commadecimals.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,14 +9,6 @@
 
 namespace qem::text {
 namespace {
-
-RegionalSettings continental()
-{
-    RegionalSettings settings;
-    settings.thousandSeparator = ".";
-    settings.decimalSeparator = ",";
-    return settings;
-}
 
 struct FormatCase {
     double value;
@@ -90,7 +84,7 @@ TEST(FloatToStrF, MoneyFormatsFromItsExactDecimals)
 
 TEST(FloatToStrF, UsesTheRegionalSeparators)
 {
-    const RegionalSettings settings = continental();
+    const RegionalSettings settings = commaDecimals();
     EXPECT_EQ(floatToStrF(1234567.5, FloatFormat::Number, 15, 2, settings), "1.234.567,50");
     EXPECT_EQ(floatToStrF(1234.5, FloatFormat::Fixed, 15, 2, settings), "1234,50");
     EXPECT_EQ(floatToStrF(123456789.0, FloatFormat::Number, 8, 2, settings), "1,2345679E8");

@@ -1,5 +1,7 @@
 #include "platform/text/numericmask.h"
 
+#include "platform/text/tests/commadecimals.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,19 +10,11 @@
 namespace qem::text {
 namespace {
 
-RegionalSettings continental()
-{
-    RegionalSettings settings;
-    settings.thousandSeparator = ".";
-    settings.decimalSeparator = ",";
-    return settings;
-}
-
 struct MaskCase {
     const char* mask;
     double value;
     const char* text;          // with "," thousands and "." decimals
-    const char* continental;   // with "." thousands and "," decimals
+    const char* commaText;      // with "." thousands and "," decimals
 };
 
 TEST(FormatNumeric, LaysOutTheMasksOfTheReportsInBothRegionalSettings)
@@ -56,7 +50,7 @@ TEST(FormatNumeric, LaysOutTheMasksOfTheReportsInBothRegionalSettings)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(formatNumeric(c.mask, c.value, RegionalSettings{}), c.text) << c.mask << " " << c.value;
-        EXPECT_EQ(formatNumeric(c.mask, c.value, continental()), c.continental) << c.mask << " " << c.value;
+        EXPECT_EQ(formatNumeric(c.mask, c.value, commaDecimals()), c.commaText) << c.mask << " " << c.value;
     }
 }
 
@@ -102,7 +96,7 @@ TEST(FormatNumeric, MoneyRoundsExactlyOnItsTenThousandths)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatNumeric(c.mask, c.value, RegionalSettings{}), c.text) << c.mask << " " << c.value;
-    EXPECT_EQ(formatNumeric("R##,###.00", Currency::fromRaw(-12'345'000), continental()), "-R1.234,50");
+    EXPECT_EQ(formatNumeric("R##,###.00", Currency::fromRaw(-12'345'000), commaDecimals()), "-R1.234,50");
 }
 
 TEST(FormatNumeric, AValueThatIsNotFiniteIsTheEmptyText)
@@ -114,7 +108,7 @@ TEST(FormatNumeric, AValueThatIsNotFiniteIsTheEmptyText)
 
 TEST(FormatNumeric, TakesTheCurrentRegionalSettingsByDefault)
 {
-    const ScopedRegionalSettings scoped(continental());
+    const ScopedRegionalSettings scoped(commaDecimals());
     EXPECT_EQ(formatNumeric("#,##0.00", 1234.5), "1.234,50");
 }
 
