@@ -23,6 +23,7 @@ void OfficeLinePrinter::open()
     auto job = std::make_unique<DriverJob>();
     if (!printer::graphics::selectPrinter(job->printer, raw_.PrinterName))
         throw printer::PrinterIoError("the printer \"" + raw_.PrinterName + "\" is not known");
+    job->printer.setDocName(QString::fromStdString(raw_.DocumentTitle));
     job->text.open();
     driverJob_ = std::move(job);
 }

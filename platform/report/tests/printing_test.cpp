@@ -1,13 +1,12 @@
 #include "platform/report/printing.h"
 #include "platform/report/textdocument.h"
+#include "testing/pdf/pdfreading.h"
 
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -20,6 +19,9 @@ namespace qem::report {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::pdf::pdfInfo;
+using testing::pdf::pdfText;
+using testing::pdf::popplerOutput;
 
 class GuiEnvironment : public ::testing::Environment {
 public:
@@ -34,35 +36,6 @@ private:
 };
 
 const auto* const guiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
-// What a poppler tool prints about a file.
-std::string popplerOutput(const std::string& tool, const fs::path& file)
-{
-    const std::string command = tool + " '" + file.string() + "'" + (tool.starts_with("pdftotext") ? " -" : "");
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe)
-        return {};
-    std::string out;
-    std::array<char, 4096> buffer{};
-    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0;)
-        out.append(buffer.data(), read);
-    return out;
-}
-
-std::string pdfInfo(const fs::path& file, const std::string& field)
-{
-    const std::regex line("(^|\n)" + field + ":\\s*([^\n]*)");
-    std::smatch match;
-    const std::string info = popplerOutput("pdfinfo", file);
-    return std::regex_search(info, match, line) ? match[2].str() : "no " + field + " in:\n" + info;
-}
-
-// The pages' texts as pdftotext lays them out, blank lines and trailing blanks dropped.
-std::string pdfText(const fs::path& file)
-{
-    std::string text = std::regex_replace(popplerOutput("pdftotext -layout", file), std::regex("[ ]+\n"), "\n");
-    return std::regex_replace(text, std::regex("\n\n+"), "\n");
-}
 
 // Where pdftotext finds the word on its page, left and right in points.
 std::pair<double, double> wordSpan(const fs::path& file, const std::string& word)

@@ -5,6 +5,7 @@
 #include "backoffice/core/menu.h"
 #include "backoffice/reports/textviews.h"
 #include "platform/report/ui/reportpreview.h"
+#include "testing/pdf/pdfreading.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
 
@@ -66,6 +67,24 @@ TEST_F(ProgramEntriesTest, AShiftReportPickedInTheChooserShowsInThePreviewWhenPr
         }
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"chooser in FC", "12.Sft in 2 pages"}));
+}
+
+TEST_F(ProgramEntriesTest, WithPrintShiftsOnTheReportPrintsOnTheReportPrinterUnderTheFilesName)
+{
+    station.writeFile("MivoBack.Ini", "[Main]\r\nPrintShifts=1\r\n");
+    station.writeFile("C:\\MivoBack\\FC\\12.Sft", "SHIFT REPORT 12\r\nCASH    R 10.00\r\n");
+    const std::filesystem::path pdf = station.path("C:\\Printed\\Reports.pdf");
+    std::filesystem::create_directories(pdf.parent_path());
+    session.ReportPrinter = pdf.string();
+    session.ReportPrinterStyle = 2;
+    run("&Print FC Shift", [&](QWidget& modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(chooser, nullptr);
+        chooser->selectFile(QString::fromStdString(station.path("C:\\MivoBack\\FC\\12.Sft").string()));
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    EXPECT_EQ(testing::pdf::pdfInfo(pdf, "Title"), "12.Sft");
+    EXPECT_NE(testing::pdf::pdfText(pdf).find("SHIFT REPORT 12"), std::string::npos);
 }
 
 TEST_F(ProgramEntriesTest, TheErrorLogShowsInThePreviewOrTellsThatThereIsNone)
