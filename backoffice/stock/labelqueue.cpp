@@ -148,4 +148,9 @@ void listLabelQueue(tablemodel::TableModel& rows)
     queue.close();
 }
 
+void removeListedLabel(const tablemodel::TableModel& rows, int row)
+{
+    removeLabels({static_cast<int>(rows.value(row, q::Number).asInteger())});
+}
+
 }  // namespace qem::backoffice::stock

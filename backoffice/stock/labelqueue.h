@@ -41,5 +41,7 @@ std::vector<std::string> labelGroupChoices();
 // The queue's grid: its row number (for removing the chosen row), then what the window shows.
 std::vector<tablemodel::GridColumn> labelQueueColumns();
 void listLabelQueue(tablemodel::TableModel& rows);
+// Removes the queued row the grid lists at `row`.
+void removeListedLabel(const tablemodel::TableModel& rows, int row);
 
 }  // namespace qem::backoffice::stock

@@ -4,13 +4,9 @@
 #include "backoffice/stock/labelprinting.h"
 #include "backoffice/stock/labelqueue.h"
 
+#include "backoffice/stock/tests/labelstation.h"
 #include "common/settings/mivobackini.h"
-#include "platform/db/moneyfield.h"
-#include "platform/db/table.h"
 #include "platform/report/printing.h"
-#include "tables/create.h"
-#include "tables/fieldnames.h"
-#include "tables/files.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/station/tempstation.h"
 
@@ -26,42 +22,14 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr std::string_view kAvery = "Avery laser L7159 (33.86 x 64 mm)  x24";
-constexpr std::string_view kStock = "Stock1";
 constexpr const char* kRefused = "The labels were not printed: cannot start a document on Labels\n\rThey stay in the queue.";
 
-struct Item {
-    double plunumber;
-    const char* description;
-    const char* group;
-    double price;
-};
+using testing::addStockItems;
+using testing::kStockTable;
 
-class LabelQueueTest : public testing::station::StationTest {
+class LabelQueueTest : public qem::testing::station::StationTest {
 protected:
-    LabelQueueTest()
-    {
-        tables::CreateMivoBackDirectories("C:");
-        tables::CreateMivoBackAlias("C:");
-        tables::CreatePermData();
-        tables::createTable(tables::Folder::MivoBack, "Labels");
-        tables::createTable(tables::Folder::PermData, kStock);
-        tables::createTable(tables::Folder::PermData, "StoGrp");
-    }
-
-    static void addItems(const std::vector<Item>& items)
-    {
-        namespace s = field::Stock;
-        db::Table stock("PermData", kStock);
-        stock.open();
-        for (const Item& item : items) {
-            stock.append();
-            stock.fieldByName(s::Plunumber).setAsFloat(item.plunumber);
-            stock.fieldByName(s::Description).setValue(std::string(item.description));
-            stock.fieldByName(s::Group).setValue(std::string(item.group));
-            stock.fieldByName(s::SellingPrice).setValue(db::moneyValue(text::Currency::fromDouble(item.price)));
-            stock.post();
-        }
-    }
+    LabelQueueTest() { testing::createLabelTables(); }
 
     // The queued product numbers in queue order.
     static std::vector<double> queuedNumbers()
@@ -75,17 +43,17 @@ protected:
     // Queues items 1..count of a stock table holding them.
     void queue(int count)
     {
-        std::vector<Item> items;
+        std::vector<testing::StockItem> items;
         for (int n = 1; n <= count; ++n)
             items.push_back({static_cast<double>(n), "ITEM", "G1", 1.0});
-        addItems(items);
-        addGroupLabels(kStock, kAllGroups);
+        addStockItems(items);
+        addGroupLabels(kStockTable, kAllGroups);
     }
 
-    testing::prompts::ScriptedPrompter prompter;
+    qem::testing::prompts::ScriptedPrompter prompter;
 };
 
-const std::vector<Item> kShop = {
+const std::vector<testing::StockItem> kShop = {
     {4001, "TEA BAGS 100", "DRINK", 32.99},
     {3002, "TAPE", "HARD", 12.50},
     {3001, "COFFEE 250G", "DRINK", 1249.00},
@@ -93,9 +61,9 @@ const std::vector<Item> kShop = {
 
 TEST_F(LabelQueueTest, AnItemIsQueuedByItsExactNumberWithItsPrice)
 {
-    addItems(kShop);
-    EXPECT_TRUE(AddLabelForPlu(kStock, 3001));
-    EXPECT_FALSE(AddLabelForPlu(kStock, 3003));
+    addStockItems(kShop);
+    EXPECT_TRUE(AddLabelForPlu(kStockTable, 3001));
+    EXPECT_FALSE(AddLabelForPlu(kStockTable, 3003));
 
     const auto queued = queuedLabels();
     ASSERT_EQ(queued.size(), 1u);
@@ -109,14 +77,14 @@ TEST_F(LabelQueueTest, AnItemIsQueuedByItsExactNumberWithItsPrice)
 
 TEST_F(LabelQueueTest, AGroupQueuesItsItemsInStockOrderAndAllQueuesEveryItemEachTime)
 {
-    addItems(kShop);
-    EXPECT_EQ(addGroupLabels(kStock, "DRINK"), 2);
+    addStockItems(kShop);
+    EXPECT_EQ(addGroupLabels(kStockTable, "DRINK"), 2);
     EXPECT_THAT(queuedNumbers(), ElementsAre(3001, 4001));
     removeAllLabels();
     EXPECT_EQ(queuedLabelCount(), 0);
 
-    EXPECT_EQ(addGroupLabels(kStock, kAllGroups), 3);
-    EXPECT_EQ(addGroupLabels(kStock, kAllGroups), 3);
+    EXPECT_EQ(addGroupLabels(kStockTable, kAllGroups), 3);
+    EXPECT_EQ(addGroupLabels(kStockTable, kAllGroups), 3);
     EXPECT_THAT(queuedNumbers(), ElementsAre(3001, 3002, 4001, 3001, 3002, 4001));
     removeLabels({queuedLabels()[1].number});
     EXPECT_THAT(queuedNumbers(), ElementsAre(3001, 4001, 3001, 3002, 4001));
@@ -124,13 +92,7 @@ TEST_F(LabelQueueTest, AGroupQueuesItsItemsInStockOrderAndAllQueuesEveryItemEach
 
 TEST_F(LabelQueueTest, GroupChoicesAreAllThenTheGroupCodes)
 {
-    db::Table groups("PermData", "StoGrp");
-    groups.open();
-    for (const char* code : {"HARD", "DRINK"}) {
-        groups.append();
-        groups.fieldByName(field::StoGrp::Group).setValue(std::string(code));
-        groups.post();
-    }
+    testing::addStockGroups({"HARD", "DRINK"});
     EXPECT_THAT(labelGroupChoices(), ElementsAre("All", "DRINK", "HARD"));
 }
 
