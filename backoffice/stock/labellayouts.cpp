@@ -32,70 +32,68 @@ int tenthsOf(int units, int unitsPerInch)
     return rounded(units * report::kTenthsPerInch / unitsPerInch);
 }
 
+// What every layout shares: its name, resolution and fonts, and the printable corner.
+LabelLayout drawnAt(std::string_view name, Resolution resolution, std::array<double, kLabelLines> linePoints)
+{
+    LabelLayout layout;
+    layout.name = name;
+    layout.drawnAt = resolution;
+    layout.originLeft = kPrintableBorder;
+    layout.originTop = kPrintableBorder;
+    layout.linePoints = linePoints;
+    return layout;
+}
+
+// Three labels across the sheet, their descriptions cut to 20 characters.
+LabelLayout threeAcross(std::string_view name, Resolution resolution, double points)
+{
+    LabelLayout layout = drawnAt(name, resolution, {points, points, points});
+    layout.columns = 3;
+    layout.descriptionCharacters = 20;
+    return layout;
+}
+
 // Text lines written one under the other, one job a label; the units are points, each line as
 // high as its font (14 points for the 12-point number, 18 for the 15-point lines).
 LabelLayout single()
 {
-    return {.name = kSingle,
-            .drawnAt = {72, 72},
-            .originLeft = kPrintableBorder,
-            .originTop = kPrintableBorder,
-            .linePoints = {12, 15, 15},
-            .columns = 1,
-            .numberX = {0},
-            .textX = {0},
-            .lineTops = {0, 14, 32},
-            .rowPitch = 0,
-            .firstRowTop = 0,
-            .laterFirstRowTop = 0,
-            .rowsPerPage = 1,
-            .jobPerLabel = true,
-            .descriptionCharacters = 17,
-            .pricePrefix = "Price R :   "};
+    LabelLayout layout = drawnAt(kSingle, {72, 72}, {12, 15, 15});
+    layout.columns = 1;
+    layout.lineTops = {0, 14, 32};
+    layout.rowsPerPage = 1;
+    layout.jobPerLabel = true;
+    layout.descriptionCharacters = 17;
+    layout.pricePrefix = "Price R :   ";
+    return layout;
+}
+
+// A page printer's sheet at `dpi`: 14-point lines `lineGap` apart, the first row 230 units down on
+// every page.
+LabelLayout pageSheet(std::string_view name, int dpi, std::array<int, kMaxLabelColumns> numberX,
+                      std::array<int, kMaxLabelColumns> textX, int lineGap, int rowPitch, int rowsPerPage)
+{
+    LabelLayout layout = threeAcross(name, {dpi, dpi}, 14);
+    layout.numberX = numberX;
+    layout.textX = textX;
+    layout.lineTops = {0, lineGap, 2 * lineGap};
+    layout.rowPitch = rowPitch;
+    layout.firstRowTop = layout.laterFirstRowTop = 230;
+    layout.rowsPerPage = rowsPerPage;
+    return layout;
 }
 
 // A laser printer at 600 dpi: rows of 800 (33.86 mm), columns 1600 apart; eight rows fit above
 // the 6000 units where a page ends.
 LabelLayout avery()
 {
-    return {.name = kAvery,
-            .drawnAt = {600, 600},
-            .originLeft = kPrintableBorder,
-            .originTop = kPrintableBorder,
-            .linePoints = {14, 14, 14},
-            .columns = 3,
-            .numberX = {55, 1655, 3255},
-            .textX = {50, 1650, 3250},
-            .lineTops = {0, 200, 400},
-            .rowPitch = 800,
-            .firstRowTop = 230,
-            .laterFirstRowTop = 230,
-            .rowsPerPage = 8,
-            .jobPerLabel = false,
-            .descriptionCharacters = 20,
-            .pricePrefix = ""};
+    return pageSheet(kAvery, 600, {55, 1655, 3255}, {50, 1650, 3250}, 200, 800, 8);
 }
 
 // An ink-jet printer at 360 dpi: rows of 400 (28.2 mm), columns 1000 (70.6 mm, a third of A4)
 // apart; nine rows fit above the 3800 units where a page ends.
 LabelLayout inkJet()
 {
-    return {.name = kInkJet,
-            .drawnAt = {360, 360},
-            .originLeft = kPrintableBorder,
-            .originTop = kPrintableBorder,
-            .linePoints = {14, 14, 14},
-            .columns = 3,
-            .numberX = {55, 1055, 2055},
-            .textX = {50, 1050, 2050},
-            .lineTops = {0, 100, 200},
-            .rowPitch = 400,
-            .firstRowTop = 230,
-            .laterFirstRowTop = 230,
-            .rowsPerPage = 9,
-            .jobPerLabel = false,
-            .descriptionCharacters = 20,
-            .pricePrefix = ""};
+    return pageSheet(kInkJet, 360, {55, 1055, 2055}, {50, 1050, 2050}, 100, 400, 9);
 }
 
 // A 9-pin dot-matrix printer at 120 x 72 dpi, counted in lines: a line is the 12-point font's
@@ -103,26 +101,18 @@ LabelLayout inkJet()
 // and later ones at line 0.
 LabelLayout epson()
 {
-    constexpr Resolution drawnAt{120, 72};
+    constexpr Resolution resolution{120, 72};
     constexpr double points = 12;
-    const int fontHeight = std::abs(rounded(points * drawnAt.down / 72.0));
+    const int fontHeight = std::abs(rounded(points * resolution.down / 72.0));
     const int line = fontHeight + rounded(fontHeight * 0.4);
-    return {.name = kEpson,
-            .drawnAt = drawnAt,
-            .originLeft = kPrintableBorder,
-            .originTop = kPrintableBorder,
-            .linePoints = {points, points, points},
-            .columns = 3,
-            .numberX = {30, 340, 650},
-            .textX = {30, 340, 650},
-            .lineTops = {0, line, 2 * line},
-            .rowPitch = 4 * line,
-            .firstRowTop = 3 * line,
-            .laterFirstRowTop = 0,
-            .rowsPerPage = 9,
-            .jobPerLabel = false,
-            .descriptionCharacters = 20,
-            .pricePrefix = ""};
+    LabelLayout layout = threeAcross(kEpson, resolution, points);
+    layout.numberX = layout.textX = {30, 340, 650};
+    layout.lineTops = {0, line, 2 * line};
+    layout.rowPitch = 4 * line;
+    layout.firstRowTop = 3 * line;
+    layout.laterFirstRowTop = 0;
+    layout.rowsPerPage = 9;
+    return layout;
 }
 
 report::PageSetup labelSheet()
