@@ -12,7 +12,8 @@ namespace qem::backoffice::stock {
 
 namespace {
 
-// The unprintable border of the page printers the layouts were drawn on: 1/6 inch.
+// Device units start at the printable area's corner, taken 1/6 inch (4.2 mm) in from the paper's left
+// and top edges, the unprintable border of the printers the layouts were drawn on.
 constexpr int kPrintableBorder = 42;
 // A line of text takes 1.2 times its font size.
 constexpr double kLineHeightEm = 1.2;
@@ -33,7 +34,7 @@ int tenthsOf(int units, int unitsPerInch)
 }
 
 // What every layout shares: its name, resolution and fonts, and the printable corner.
-LabelLayout drawnAt(std::string_view name, Resolution resolution, std::array<double, kLabelLines> linePoints)
+LabelLayout layoutOn(std::string_view name, Resolution resolution, std::array<double, kLabelLines> linePoints)
 {
     LabelLayout layout;
     layout.name = name;
@@ -47,7 +48,7 @@ LabelLayout drawnAt(std::string_view name, Resolution resolution, std::array<dou
 // Three labels across the sheet, their descriptions cut to 20 characters.
 LabelLayout threeAcross(std::string_view name, Resolution resolution, double points)
 {
-    LabelLayout layout = drawnAt(name, resolution, {points, points, points});
+    LabelLayout layout = layoutOn(name, resolution, {points, points, points});
     layout.columns = 3;
     layout.descriptionCharacters = 20;
     return layout;
@@ -57,7 +58,7 @@ LabelLayout threeAcross(std::string_view name, Resolution resolution, double poi
 // high as its font (14 points for the 12-point number, 18 for the 15-point lines).
 LabelLayout single()
 {
-    LabelLayout layout = drawnAt(kSingle, {72, 72}, {12, 15, 15});
+    LabelLayout layout = layoutOn(kSingle, {72, 72}, {12, 15, 15});
     layout.columns = 1;
     layout.lineTops = {0, 14, 32};
     layout.rowsPerPage = 1;
