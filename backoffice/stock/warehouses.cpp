@@ -58,6 +58,19 @@ std::vector<Warehouse> listWarehouses(const db::Database& permData)
     return warehouses;
 }
 
+std::vector<tablemodel::GridColumn> warehouseColumns()
+{
+    return {{f::Number, "Number", 60, tablemodel::CellFormat::Number, Qt::AlignRight | Qt::AlignVCenter},
+            {f::Name, "Name", 160}};
+}
+
+void loadWarehouseGrid(const db::Database& permData, tablemodel::TableModel& rows)
+{
+    db::Table table(permData, kWarehouseTable);
+    table.open();
+    rows.load(table);
+}
+
 std::optional<int> lowestFreeNumber(const std::vector<Warehouse>& warehouses)
 {
     for (int number = 1; number <= kWarehouses; ++number)
@@ -101,8 +114,21 @@ std::optional<int> WarehouseMaintenance::insert(const std::string& name)
         return std::nullopt;
     }
     if (!number)
-        prompter_.error("There are ten warehouses already.");
+        refuseEleventh();
     return number;
+}
+
+std::optional<int> WarehouseMaintenance::nextNumber() const
+{
+    const auto number = lowestFreeNumber(list());
+    if (!number)
+        refuseEleventh();
+    return number;
+}
+
+void WarehouseMaintenance::refuseEleventh() const
+{
+    prompter_.error("There are ten warehouses already.");
 }
 
 void WarehouseMaintenance::createTables(int warehouse)

@@ -4,6 +4,7 @@
 // settings carry, so each is non-empty, unique and at most 10 characters.
 
 #include "backoffice/stock/stockfolders.h"
+#include "common/tablemodel/tablemodel.h"
 #include "platform/ui/prompter.h"
 
 #include <optional>
@@ -25,6 +26,11 @@ struct Warehouse {
 // Every row of StoWH in number order.
 std::vector<Warehouse> listWarehouses(const db::Database& permData);
 
+// The warehouse window's grid: number and name.
+std::vector<tablemodel::GridColumn> warehouseColumns();
+// Lists StoWH in number order into a model of warehouseColumns().
+void loadWarehouseGrid(const db::Database& permData, tablemodel::TableModel& rows);
+
 // The lowest number 1..10 that no warehouse has; none when all ten are taken.
 std::optional<int> lowestFreeNumber(const std::vector<Warehouse>& warehouses);
 
@@ -37,6 +43,8 @@ public:
 
     std::vector<Warehouse> list() const { return listWarehouses(folders_.permData); }
 
+    // The number the next insert takes; none, said in a box, when ten warehouses exist.
+    std::optional<int> nextNumber() const;
     // "Insert": a row of the lowest free number with the name, the warehouse's stock table when
     // missing and its movement table seeded from it, all in one transaction. Warehouse 1's
     // movement table is only seeded; any other is made afresh (no live warehouse has that
@@ -50,6 +58,7 @@ public:
 
 private:
     bool acceptsName(const std::string& name, int number) const;
+    void refuseEleventh() const;
     void createTables(int warehouse);
 
     StockFolders folders_;
