@@ -85,7 +85,8 @@ TEST_F(WarehousesTest, ACreatorFailureLeavesNoRowAndNoTables)
 {
     addWarehouses({1, 2, 3});
     // A stock table of another shape is kept as found, and the seed cannot read it.
-    folders.permData.createTable({"Stock3", 1, {{"Plunumber", db::FieldKind::Number}}, {"Plunumber"}, {}});
+    const std::string key(field::Stock::Plunumber);
+    folders.permData.createTable({"Stock3", 1, {{key, db::FieldKind::Number}}, {key}, {}});
     db::Table stock(folders.permData, "Stock3");
     stock.open();
     stock.append();
