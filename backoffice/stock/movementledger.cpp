@@ -7,6 +7,8 @@
 #include "tables/fieldnames.h"
 
 #include <exception>
+#include <stdexcept>
+#include <vector>
 
 namespace qem::backoffice::stock {
 

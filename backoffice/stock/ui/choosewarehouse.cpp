@@ -1,5 +1,7 @@
 #include "backoffice/stock/ui/choosewarehouse.h"
 
+#include "backoffice/stock/ui/windowparts.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -9,13 +11,6 @@
 namespace qem::backoffice::stock {
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void fill(QComboBox* box, const std::vector<std::string>& items)
 {

@@ -1,5 +1,6 @@
 #include "backoffice/stock/ui/warehousewindow.h"
 
+#include "backoffice/stock/ui/windowparts.h"
 #include "common/tablemodel/ui/gridview.h"
 #include "common/widgets/enterkey.h"
 #include "tables/fieldnames.h"
@@ -13,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace qem::backoffice::stock {
-
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 TfrmWarehousemain::TfrmWarehousemain(StockFolders folders, ui::Prompter& prompter, QWidget* parent)
     : QDialog(parent),

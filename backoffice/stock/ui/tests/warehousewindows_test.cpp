@@ -1,10 +1,8 @@
 #include "backoffice/stock/ui/choosewarehouse.h"
 #include "backoffice/stock/ui/warehousewindow.h"
 
-#include "tables/files.h"
+#include "backoffice/stock/tests/stockstation.h"
 #include "testing/prompts/scriptedprompter.h"
-#include "testing/station/tablerows.h"
-#include "testing/station/tempstation.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,21 +15,9 @@
 namespace qem::backoffice::stock {
 namespace {
 
-// PermData with StoWH and warehouse 1's stock table, MivoBack, and the warehouses MAIN and STORE.
-class WarehouseWindowsTest : public testing::station::StationTest {
+// The stock station with the warehouses MAIN and STORE made through the warehouse upkeep.
+class WarehouseWindowsTest : public tests::StockStationTest {
 protected:
-    WarehouseWindowsTest() : folders(makeFolders()) {}
-
-    static StockFolders makeFolders()
-    {
-        tables::CreatePermData();
-        tables::CreateMivoBackDirectories("C:");
-        tables::CreateMivoBackAlias("C:");
-        tables::CreateWarehouse();
-        tables::CreateStock();
-        return StockFolders::ofAliases();
-    }
-
     void addWarehouses()
     {
         WarehouseMaintenance maintenance(folders, prompter);
@@ -39,7 +25,6 @@ protected:
         ASSERT_EQ(maintenance.insert("STORE"), 2);
     }
 
-    StockFolders folders;
     testing::prompts::ScriptedPrompter prompter;
     core::BackOfficeSession session;
 };
