@@ -6,6 +6,7 @@
 #include "backoffice/core/protectedfeatures.h"
 #include "backoffice/core/startup.h"
 #include "backoffice/core/upkeep.h"
+#include "backoffice/stock/movementledger.h"
 #include "common/launch/programlauncher.h"
 #include "platform/clock/clock.h"
 #include "platform/text/regionalsettings.h"
@@ -40,7 +41,11 @@ int main(int argc, char* argv[])
                                 {.logIn = [&program] { return program.logIn(); },
                                  .structureCheck = {},
                                  .loadUnitShiftRange = {},
-                                 .loadProtectedFeatures = [&session] { core::LoadProtectedFeatures(session); }});
+                                 .loadProtectedFeatures = [&session] { core::LoadProtectedFeatures(session); },
+                                 .createStockMovement =
+                                     [&prompter](int warehouse) {
+                                         backoffice::stock::CreateMissingStMove(warehouse, prompter);
+                                     }});
     return program.run({[&] { start.SplashCreate(); }, [&] { return start.MainWindowCreate(); },
                         [&] { start.SplashActivate(); }, [&] { return start.endsAtFirstActivation(); }});
 }

@@ -116,7 +116,7 @@ bool BackOfficeStart::MainWindowCreate()
     bool bootstrapped = true;
     try {
         makeUnitFolders();
-        bootstrapTables(services_.prompter);
+        bootstrapTables(services_.prompter, hooks_.createStockMovement);
     } catch (const std::exception& failure) {
         services_.prompter.error(failure.what());
         bootstrapped = false;

@@ -28,6 +28,8 @@ struct StartHooks {
     std::function<void(const std::string& unit, int period, int year)> loadUnitShiftRange;
     // Loads the features kept behind the master password.
     std::function<void()> loadProtectedFeatures;
+    // Makes a warehouse's (1..10) missing stock movement table with its openings.
+    std::function<void(int warehouse)> createStockMovement{};
 };
 
 struct StartServices {

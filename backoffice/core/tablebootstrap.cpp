@@ -108,7 +108,7 @@ std::string stockMovementTable(int suffix)
     return suffix == 0 ? std::string("StMove") : "StMove" + std::to_string(suffix);
 }
 
-void bootstrapTables(ui::Prompter& prompter)
+void bootstrapTables(ui::Prompter& prompter, const std::function<void(int warehouse)>& createStockMovement)
 {
     OwnTables own(prompter);
     Folders folders;
@@ -125,13 +125,14 @@ void bootstrapTables(ui::Prompter& prompter)
     createMissing(folders, kLibraryTablesBeforeStockTake);
     createMissing(folders, Folder::MivoBack, "StTake", [&] { own.CreateStTake(); });
     createMissing(folders, kLibraryTablesAfterStockTake);
-    const auto createStockMovement = [&](int suffix) {
-        const std::string table = stockMovementTable(suffix);
-        createMissing(folders, Folder::MivoBack, table, [&] { tables::createTable(Folder::MivoBack, table); });
+    const auto createMovementOf = [&](int warehouse) {
+        if (createStockMovement)
+            createMissing(folders, Folder::MivoBack, stockMovementTable(warehouse - 1),
+                          [&] { createStockMovement(warehouse); });
     };
-    createStockMovement(0);
-    for (int suffix = std::min(warehouses, kWarehouseTables) - 1; suffix >= 1; --suffix)
-        createStockMovement(suffix);
+    createMovementOf(1);
+    for (int warehouse = std::min(warehouses, kWarehouseTables); warehouse >= 2; --warehouse)
+        createMovementOf(warehouse);
 
     own.CreateBackOfficeDebTrans();
     own.CreateCredMast();

@@ -4,6 +4,7 @@
 
 #include "platform/ui/prompter.h"
 
+#include <functional>
 #include <string>
 
 namespace qem::backoffice::core {
@@ -11,8 +12,9 @@ namespace qem::backoffice::core {
 // "StMove" for suffix 0, "StMove<n>" for the stock movement of warehouse n + 1.
 std::string stockMovementTable(int suffix);
 
-// Makes each missing table; the stock movement tables follow the warehouses in StoWH. An own
-// table whose creator fails shows its message and the rest follow; any other failure is thrown.
-void bootstrapTables(ui::Prompter& prompter);
+// Makes each missing table; the stock movement tables follow the warehouses in StoWH, each made
+// by `createStockMovement` (given the warehouse number). An own table whose creator fails shows its
+// message and the rest follow; any other failure is thrown.
+void bootstrapTables(ui::Prompter& prompter, const std::function<void(int warehouse)>& createStockMovement);
 
 }  // namespace qem::backoffice::core

@@ -1,6 +1,7 @@
 #include "backoffice/core/startup.h"
 
 #include "backoffice/core/company.h"
+#include "backoffice/stock/movementledger.h"
 #include "common/settings/mivobackini.h"
 #include "platform/clock/manualclock.h"
 #include "platform/db/aliases.h"
@@ -69,7 +70,10 @@ protected:
                                    ++logIns;
                                    return logInAnswer;
                                },
-                               {}, {}, {}});
+                               {},
+                               {},
+                               {},
+                               [this](int warehouse) { stock::CreateMissingStMove(warehouse, prompter); }});
         start.SplashCreate();
         const bool goesOn = start.MainWindowCreate();
         if (goesOn)
@@ -136,6 +140,9 @@ TEST_F(BackOfficeStartTest, TheDemoStationStartsWithItsFoldersTablesAndSession)
                               "Recon", "StTake", "DebGroup", "OpenPay", "DebtDet", "DebtCons", "StMove"})
         EXPECT_TRUE(tableExists("MivoBack", table)) << table;
     EXPECT_FALSE(tableExists("MivoBack", "StMove1"));
+    EXPECT_GT(testing::station::tableRowCount("MivoBack", "StMove"), 0);
+    EXPECT_EQ(testing::station::tableRowCount("MivoBack", "StMove"),
+              testing::station::tableRowCount("PermData", "Stock"));
     for (const char* table : {"StoTrans", "PayTemp", "DebtAge"})
         EXPECT_TRUE(tableExists("PermData", table)) << table;
     EXPECT_EQ(session.GradeName[0].empty(), false);
