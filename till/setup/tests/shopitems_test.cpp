@@ -170,7 +170,7 @@ TEST_F(ShopItemsTest, TheSearchMovesToTheNearestDescriptionAsLettersAreTyped)
 
     tablemodel::TypeAhead search;
     const auto typed = [&](char key) {
-        key == '\b' ? search.backspace() : search.letter(key);
+        key == '\b' ? search.backspace() : search.type(key);
         return rows.text(tablemodel::nearestRow(rows, StockDescriptionColumn, search.text()), StockDescriptionColumn);
     };
     EXPECT_EQ(typed('C'), "CHEESE CHIPS 125G");
