@@ -15,11 +15,17 @@ std::string lowered(std::string text)
 
 }  // namespace
 
-bool TypeAhead::letter(char typed)
+bool TypeAhead::type(char key)
 {
-    if (!std::isalpha(static_cast<unsigned char>(typed)) || static_cast<unsigned char>(typed) > 127)
+    const auto typed = static_cast<unsigned char>(key);
+    if (typed > 127)
         return false;
-    text_ += static_cast<char>(std::tolower(static_cast<unsigned char>(typed)));
+    if (std::isalpha(typed))
+        text_ += static_cast<char>(std::tolower(typed));
+    else if ((typed == ' ' && keys_.blanks) || (std::isdigit(typed) && keys_.digits))
+        text_ += key;
+    else
+        return false;
     return true;
 }
 

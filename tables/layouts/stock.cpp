@@ -3,6 +3,7 @@
 #include "tables/layouts/fields.h"
 #include "tables/layouts/fieldlist.h"
 #include "tables/layouts/stockfields.h"
+#include "tables/warehousetables.h"
 
 #include <string>
 
@@ -12,14 +13,7 @@ namespace {
 
 using namespace fields;
 
-constexpr int kWarehouses = 10;
 constexpr int kPackItems = 10;
-
-// Warehouse 1 has no suffix; warehouse n (2..10) has the suffix n - 1.
-std::string warehouseTableName(const std::string& base, int warehouse)
-{
-    return warehouse == 1 ? base : base + std::to_string(warehouse - 1);
-}
 
 db::TableLayout stockItems(std::string name)
 {
@@ -106,10 +100,10 @@ db::TableLayout transfers()
 std::vector<TableEntry> stockLayouts()
 {
     std::vector<TableEntry> entries;
-    for (int warehouse = 1; warehouse <= kWarehouses; ++warehouse)
-        entries.push_back({Folder::PermData, stockItems(warehouseTableName("Stock", warehouse))});
-    for (int warehouse = 1; warehouse <= kWarehouses; ++warehouse)
-        entries.push_back({Folder::MivoBack, stockMovement(warehouseTableName("StMove", warehouse))});
+    for (int warehouse = FirstWarehouse; warehouse <= LastWarehouse; ++warehouse)
+        entries.push_back({Folder::PermData, stockItems(*stockTableOfWarehouse(warehouse))});
+    for (int warehouse = FirstWarehouse; warehouse <= LastWarehouse; ++warehouse)
+        entries.push_back({Folder::MivoBack, stockMovement(*movementTableOfWarehouse(warehouse))});
     entries.push_back({Folder::PermData, stockGroups()});
     entries.push_back({Folder::PermData, warehouses()});
     entries.push_back({Folder::PermData, combinationPacks()});

@@ -5,11 +5,11 @@
 // only when no other attendant, account or vehicle holds it. Attendant 1, the owner, cannot be
 // deleted.
 
+#include "common/tablemodel/windowtable.h"
 #include "domain/staff/rights.h"
 #include "platform/db/fieldname.h"
 #include "platform/ui/prompter.h"
 #include "tables/password/passwordhash.h"
-#include "till/accounts/windowtable.h"
 #include "till/core/settings/tillsettings.h"
 
 #include <cstdint>
@@ -84,7 +84,7 @@ private:
     const core::settings::TillSettings& settings_;
     ui::Prompter& prompter_;
     tables::password::HashCost hashCost_;
-    WindowTable attendants_{"PermData", "Attend"};
+    tablemodel::WindowTable attendants_{"PermData", "Attend"};
 };
 
 }  // namespace qem::till::accounts

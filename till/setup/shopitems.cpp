@@ -1,13 +1,12 @@
 #include "till/setup/shopitems.h"
 
+#include "domain/pricing/itemprices.h"
 #include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/text/convert.h"
 #include "platform/text/floatformat.h"
 #include "tables/fieldnames.h"
 #include "till/core/settings/lockcleanup.h"
-
-#include <cmath>
 
 namespace qem::till::setup {
 
@@ -16,6 +15,11 @@ namespace {
 namespace stock = field::Stock;
 using db::moneyOf;
 using db::moneyValue;
+namespace pricing = domain::pricing;
+using pricing::ItemPrices;
+
+// The markup worked back from the price with VAT: a whole number, halves to even.
+constexpr pricing::MarkupRounding WholeMarkup{};
 
 ShopItem itemOf(db::Table& table)
 {
@@ -36,7 +40,32 @@ ShopItem itemOf(db::Table& table)
     return item;
 }
 
-std::optional<text::Currency> enteredMoney(std::string_view text) { return text::tryStrToCurr(text); }
+// The current item's prices; each computation stores only the fields its box computes.
+ItemPrices pricesOf(db::Table& items)
+{
+    return {.cost = moneyOf(items.fieldByName(stock::CostPrice)),
+            .markup = items.fieldByName(stock::Markup).asFloat(),
+            .profit = moneyOf(items.fieldByName(stock::Profit)),
+            .unitPrice = moneyOf(items.fieldByName(stock::UnitPrice)),
+            .vat = moneyOf(items.fieldByName(stock::Vat)),
+            .sellingPrice = moneyOf(items.fieldByName(stock::SellingPrice))};
+}
+
+void setMoney(db::Table& items, db::FieldName field, text::Currency amount)
+{
+    items.fieldByName(field).setValue(moneyValue(amount));
+}
+
+// Computes from the current item's prices and stores what `store` takes of the result; nothing
+// without an item or when nothing is computed.
+template <typename Compute, typename Store>
+void reprice(tablemodel::WindowTable& items, Compute compute, Store store)
+{
+    if (!items.hasRow())
+        return;
+    if (const std::optional<ItemPrices> prices = compute(pricesOf(*items)))
+        items.change([&](db::Table& row) { store(row, *prices); });
+}
 
 // A box the run time's conversion refuses, told in its words.
 void tellNotANumber(ui::Prompter& prompter, std::string_view text, bool whole)
@@ -58,7 +87,7 @@ std::optional<db::Value> valueOf(const db::FieldDef& field, std::string_view tex
         return db::Value{};
     switch (field.kind) {
     case db::FieldKind::Money:
-        if (const auto amount = enteredMoney(text))
+        if (const auto amount = text::tryStrToCurr(text))
             return moneyValue(*amount);
         return std::nullopt;
     case db::FieldKind::Number:
@@ -137,63 +166,56 @@ bool ShopItems::storeText(db::FieldName field, std::string_view text)
 
 void ShopItems::pricesFromUnitPrice(std::string_view unitPriceText, std::string_view vatRateText)
 {
-    const auto unit = enteredMoney(unitPriceText);
-    const auto rate = text::tryStrToFloat(vatRateText);
-    if (!unit || !rate)
-        return;
-    const text::Currency vat = (*unit * *rate) / 100.0;
-    items_.change([&](db::Table& items) {
-        items.fieldByName(stock::UnitPrice).setValue(moneyValue(*unit));
-        items.fieldByName(stock::Vat).setValue(moneyValue(vat));
-        items.fieldByName(stock::SellingPrice).setValue(moneyValue(*unit + vat));
-    });
+    reprice(
+        items_,
+        [&](const ItemPrices& now) {
+            return pricing::withUnitPrice(now, text::tryStrToCurr(unitPriceText), text::tryStrToFloat(vatRateText));
+        },
+        [](db::Table& items, const ItemPrices& prices) {
+            setMoney(items, stock::UnitPrice, prices.unitPrice);
+            setMoney(items, stock::Vat, prices.vat);
+            setMoney(items, stock::SellingPrice, prices.sellingPrice);
+        });
 }
 
 void ShopItems::pricesFromSellingPrice(std::string_view sellingPriceText, std::string_view vatRateText)
 {
-    const auto selling = enteredMoney(sellingPriceText);
-    const auto rate = text::tryStrToFloat(vatRateText);
-    if (!selling || !rate || *rate == -100.0)
-        return;
-    const text::Currency vat = (*selling * *rate) / (*rate + 100.0);
-    const text::Currency unit = *selling - vat;
-    items_.change([&](db::Table& items) {
-        const text::Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
-        const text::Currency profit = unit - cost;
-        items.fieldByName(stock::SellingPrice).setValue(moneyValue(*selling));
-        items.fieldByName(stock::Vat).setValue(moneyValue(vat));
-        items.fieldByName(stock::UnitPrice).setValue(moneyValue(unit));
-        items.fieldByName(stock::Profit).setValue(moneyValue(profit));
-        if (cost != text::Currency())
-            items.fieldByName(stock::Markup).setAsFloat(std::nearbyint(profit.toDouble() / cost.toDouble() * 100.0));
-    });
+    reprice(
+        items_,
+        [&](const ItemPrices& now) {
+            return pricing::withSellingPrice(now, text::tryStrToCurr(sellingPriceText),
+                                             text::tryStrToFloat(vatRateText), WholeMarkup);
+        },
+        [](db::Table& items, const ItemPrices& prices) {
+            setMoney(items, stock::SellingPrice, prices.sellingPrice);
+            setMoney(items, stock::Vat, prices.vat);
+            setMoney(items, stock::UnitPrice, prices.unitPrice);
+            setMoney(items, stock::Profit, prices.profit);
+            if (prices.cost != text::Currency())  // else there is no markup to store
+                items.fieldByName(stock::Markup).setAsFloat(prices.markup);
+        });
 }
 
 void ShopItems::pricesFromMarkup(std::string_view markupText)
 {
-    const auto markup = text::tryStrToInt(markupText);
-    if (!markup)
-        return;
-    items_.change([&](db::Table& items) {
-        const text::Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
-        items.fieldByName(stock::Markup).setAsFloat(static_cast<double>(*markup));
-        items.fieldByName(stock::UnitPrice).setValue(moneyValue(cost + (cost * static_cast<double>(*markup)) / 100.0));
-    });
+    reprice(
+        items_, [&](const ItemPrices& now) { return pricing::withMarkup(now, text::tryStrToInt(markupText)); },
+        [](db::Table& items, const ItemPrices& prices) {
+            items.fieldByName(stock::Markup).setAsFloat(prices.markup);
+            setMoney(items, stock::UnitPrice, prices.unitPrice);
+        });
 }
 
 void ShopItems::costEntered(std::string_view costText, std::string_view markupText)
 {
-    if (!storeText(stock::CostPrice, costText) || markupText.empty())
+    if (!storeText(stock::CostPrice, costText))
         return;
-    const auto markup = text::tryStrToFloat(markupText);
-    if (!markup)
-        return;
-    items_.change([&](db::Table& items) {
-        const text::Currency cost = moneyOf(items.fieldByName(stock::CostPrice));
-        const text::Currency unit = (cost * *markup) / 100.0 + cost;
-        items.fieldByName(stock::UnitPrice).setValue(moneyValue(unit));
-        items.fieldByName(stock::Profit).setValue(moneyValue(unit - cost));
-    });
+    reprice(
+        items_, [&](const ItemPrices& now) { return pricing::withMarkup(now, text::tryStrToFloat(markupText)); },
+        [](db::Table& items, const ItemPrices& prices) {
+            setMoney(items, stock::UnitPrice, prices.unitPrice);
+            setMoney(items, stock::Profit, prices.profit);
+        });
 }
 
 void ShopItems::addStock()

@@ -3,10 +3,10 @@
 // warehouse suffix), walked one at a time, opened or created by product number, priced with or
 // without VAT, given stock received and deleted. Every change is posted at once.
 
+#include "common/tablemodel/windowtable.h"
 #include "platform/db/fieldname.h"
 #include "platform/text/currency.h"
 #include "platform/ui/prompter.h"
-#include "till/accounts/windowtable.h"
 #include "till/core/settings/tillsettings.h"
 
 #include <optional>
@@ -84,7 +84,7 @@ public:
 private:
     const core::settings::TillSettings& settings_;
     ui::Prompter& prompter_;
-    accounts::WindowTable items_;
+    tablemodel::WindowTable items_;
 };
 
 }  // namespace qem::till::setup

@@ -1,5 +1,6 @@
 // The pick list's incremental search: letters typed move to the nearest row of the search
-// column, without regard to case; digits add nothing; Backspace takes a letter off.
+// column, without regard to case; blanks and digits only where the search takes them; Backspace
+// takes a character off.
 
 #include "common/tablemodel/typeahead.h"
 
@@ -7,6 +8,8 @@
 #include "platform/db/table.h"
 
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 namespace qem::tablemodel::testing {
 namespace {
@@ -46,9 +49,30 @@ TEST_F(TypeAheadTest, TypedLettersMoveToTheNearestRowOfTheSearchColumn)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.rule);
-        step.key == '\b' ? search.backspace() : search.letter(step.key);
+        step.key == '\b' ? search.backspace() : search.type(step.key);
         EXPECT_EQ(search.text(), step.text);
         EXPECT_EQ(rows.text(nearestRow(rows, attendantColumn, search.text()), attendantColumn), step.row);
+    }
+}
+
+TEST(TypeAhead, EachSearchTakesItsOwnKeys)
+{
+    struct Case {
+        SearchKeys keys;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, "coab"},
+        {{.blanks = true}, "co ab"},
+        {{.digits = true}, "co2ab"},
+        {{.blanks = true, .digits = true}, "co 2ab"},
+    };
+    for (const Case& c : cases) {
+        TypeAhead search(c.keys);
+        // Punctuation and a letter outside ASCII add nothing anywhere.
+        for (const char key : std::string_view("Co 2.-A\xe9" "b"))
+            search.type(key);
+        EXPECT_EQ(search.text(), c.text) << "blanks " << c.keys.blanks << ", digits " << c.keys.digits;
     }
 }
 

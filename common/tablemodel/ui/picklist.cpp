@@ -41,7 +41,11 @@ QPushButton* PickList::addButton(QDialogButtonBox::StandardButton role, const QS
 
 void PickList::addAbove(QLayout* controls) { static_cast<QVBoxLayout*>(layout())->insertLayout(0, controls); }
 
-void PickList::searchOn(int column) { searchColumn_ = column; }
+void PickList::searchOn(int column, SearchKeys keys)
+{
+    searchColumn_ = column;
+    search_ = TypeAhead(keys);
+}
 
 void PickList::reload()
 {
@@ -89,15 +93,14 @@ bool PickList::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// True when the key belongs to the search: letters and digits (digits add nothing) and Backspace.
+// True when the key belongs to the search: Backspace, the keys it takes, and letters and digits
+// it does not take (they add nothing).
 bool PickList::searchKey(const QKeyEvent& key)
 {
     const QString text = key.text();
     if (key.key() == Qt::Key_Backspace)
         search_.backspace();
-    else if (text.size() == 1 && text.front().isLetterOrNumber())
-        search_.letter(text.front().toLatin1());
-    else
+    else if (text.size() != 1 || (!search_.type(text.front().toLatin1()) && !text.front().isLetterOrNumber()))
         return false;
     setWindowTitle(QString::fromStdString(search_.text()));
     if (const int row = nearestRow(rows_, searchColumn_, search_.text()); row >= 0)

@@ -40,8 +40,9 @@ public:
     // Controls above the grid (the sort orders of a search).
     void addAbove(QLayout* controls);
 
-    // Typed letters move to the nearest row of `column`; the caption shows them.
-    void searchOn(int column);
+    // Typed letters, and the blanks and digits `keys` names, move to the nearest row of
+    // `column`; the caption shows them.
+    void searchOn(int column, SearchKeys keys = {});
     // Any key that types a character chooses, not only Enter.
     void chooseOnAnyKey() { anyKey_ = true; }
     // The last row is current after each reading, not the first.

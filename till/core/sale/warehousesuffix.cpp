@@ -2,6 +2,7 @@
 
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "tables/warehousetables.h"
 
 namespace qem::till::core::sale {
 
@@ -11,11 +12,13 @@ std::string StockSuffixOfWarehouse(std::string_view name)
     warehouses.open();
     std::string suffix;
     for (warehouses.first(); !warehouses.eof(); warehouses.next()) {
-        if (warehouses.fieldByName(field::StoWH::Name).asString() == name)
-            suffix = std::to_string(warehouses.fieldByName(field::StoWH::Number).asInteger() - 1);
+        if (warehouses.fieldByName(field::StoWH::Name).asString() == name) {
+            const auto number = static_cast<int>(warehouses.fieldByName(field::StoWH::Number).asInteger());
+            suffix = tables::warehouseTableSuffix(number).value_or("");
+        }
     }
     warehouses.close();
-    return suffix == "0" ? std::string() : suffix;
+    return suffix;
 }
 
 }  // namespace qem::till::core::sale

@@ -6,7 +6,9 @@
 
 namespace qem::till::core::sale {
 
-// "" for warehouse 1 and for a name the warehouse table does not hold, "1" to "9" otherwise.
+// The suffix of the named warehouse's tables (tables/warehousetables.h): "1" to "9" for warehouses
+// 2 to 10; "" for warehouse 1, for a number that names no table and for a name the warehouse table
+// does not hold.
 std::string StockSuffixOfWarehouse(std::string_view name);
 
 }  // namespace qem::till::core::sale

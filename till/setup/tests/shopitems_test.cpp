@@ -1,11 +1,15 @@
 #include "till/setup/shopitems.h"
 
-#include "platform/text/convert.h"
 #include "common/tablemodel/typeahead.h"
+#include "domain/pricing/tests/pricecases.h"
+#include "platform/text/convert.h"
 #include "till/setup/stocksearch.h"
 #include "till/setup/tests/setupstation.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace qem::till::setup::testing {
 namespace {
@@ -56,38 +60,50 @@ TEST_F(ShopItemsTest, AnItemInUseIsEditedOnlyWhenAsked)
     EXPECT_EQ(items.openItem("101"), ItemOpening::Declined);
 }
 
-TEST_F(ShopItemsTest, PricesFollowFromEitherPrice)
+TEST_F(ShopItemsTest, ThePriceTableHolds)
 {
-    struct Case {
-        const char* what;
-        const char* plu;
-        const char* cost;
-        const char* selling;
-        const char* vat;
-        const char* unit;
-        const char* profit;
-        double markup;
-    };
-    // The markup starts at 7 so that a cost of 0 shows it left alone.
-    const Case cases[] = {
-        {"cost 80.00", "501", "80.00", "114.00", "14.00", "100.00", "20.00", 25},
-        {"cost 0 stores VAT and price, keeps the markup", "502", "0.00", "114.00", "14.00", "100.00", "100.00", 7},
-        {"odd amounts round to four decimals", "503", "10.00", "10.00", "1.2281", "8.7719", "-1.2281", -12},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        newItem(c.plu);
-        ASSERT_TRUE(items.storeText(field::Stock::CostPrice, c.cost));
-        ASSERT_TRUE(items.storeText(field::Stock::Markup, "7"));
-        items.pricesFromSellingPrice(c.selling, "14");
+    using namespace domain::pricing::testing;
+    const auto pricesNow = [this] {
         const auto item = items.current();
-        EXPECT_EQ(item->SellingPrice, money(c.selling));
-        EXPECT_EQ(item->Vat, money(c.vat));
-        EXPECT_EQ(item->UnitPrice, money(c.unit));
-        EXPECT_EQ(item->Profit, money(c.profit));
-        EXPECT_EQ(item->Markup, c.markup);
-        EXPECT_EQ(item->CostPrice, money(c.cost)) << "the cost is never emptied";
+        return domain::pricing::ItemPrices{item->CostPrice, item->Markup, item->Profit,
+                                           item->UnitPrice, item->Vat,    item->SellingPrice};
+    };
+    int plu = 500;
+    for (const PriceCase& c : priceCases()) {
+        SCOPED_TRACE(c.what);
+        newItem(std::to_string(++plu).c_str());
+        for (const auto& [field, text] : {std::pair{field::Stock::CostPrice, c.before.cost},
+                                          {field::Stock::Markup, c.before.markup},
+                                          {field::Stock::Profit, c.before.profit},
+                                          {field::Stock::UnitPrice, c.before.unitPrice},
+                                          {field::Stock::Vat, c.before.vat},
+                                          {field::Stock::SellingPrice, c.before.sellingPrice}})
+            ASSERT_TRUE(items.storeText(field, text));
+        switch (c.confirmed) {
+        case Confirmed::UnitPrice:
+            items.pricesFromUnitPrice(c.entered, c.percent);
+            break;
+        case Confirmed::SellingPrice:
+            items.pricesFromSellingPrice(c.entered, c.percent);
+            break;
+        case Confirmed::Cost:
+            items.costEntered(c.entered, c.percent);
+            break;
+        }
+        EXPECT_EQ(pricesNow(), pricesOf(c.after));
     }
+}
+
+TEST_F(ShopItemsTest, TheMarkupFromThePriceWithVatIsAWholeNumber)
+{
+    newItem();
+    ASSERT_TRUE(items.storeText(field::Stock::CostPrice, "10.00"));
+    items.pricesFromSellingPrice("10.00", "14");
+    const auto item = items.current();
+    EXPECT_EQ(item->Vat, money("1.2281")) << "money rounds to four decimals";
+    EXPECT_EQ(item->UnitPrice, money("8.7719"));
+    EXPECT_EQ(item->Profit, money("-1.2281"));
+    EXPECT_EQ(item->Markup, -12) << "-12.281 to a whole number";
 }
 
 TEST_F(ShopItemsTest, ThePriceWithoutVatGivesTheVatAndThePriceWithIt)
@@ -170,7 +186,7 @@ TEST_F(ShopItemsTest, TheSearchMovesToTheNearestDescriptionAsLettersAreTyped)
 
     tablemodel::TypeAhead search;
     const auto typed = [&](char key) {
-        key == '\b' ? search.backspace() : search.letter(key);
+        key == '\b' ? search.backspace() : search.type(key);
         return rows.text(tablemodel::nearestRow(rows, StockDescriptionColumn, search.text()), StockDescriptionColumn);
     };
     EXPECT_EQ(typed('C'), "CHEESE CHIPS 125G");

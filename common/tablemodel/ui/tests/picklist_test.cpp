@@ -152,6 +152,15 @@ TEST_F(PickListTest, TypedLettersSearchTheChosenColumnAndShowInTheCaption)
     EXPECT_EQ(current().row(), 2);
 }
 
+TEST_F(PickListTest, ASearchThatTakesBlanksShowsThem)
+{
+    list.searchOn(1, {.blanks = true});
+    showList();
+    QTest::keyClicks(list.grid(), "co l");
+    EXPECT_EQ(list.windowTitle(), "co l");
+    EXPECT_EQ(current().row(), 2);
+}
+
 TEST_F(PickListTest, WithoutASearchLettersMoveNothingUnlessAnyKeyChooses)
 {
     showList();

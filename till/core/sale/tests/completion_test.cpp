@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace qem::till::core::sale::testing {
 namespace {
 
@@ -394,14 +396,17 @@ TEST_F(CompletionTest, WarehouseNameChoosesTheStockTable)
 {
     db::Table warehouses("PermData", "StoWH");
     warehouses.open();
-    warehouses.append();
-    warehouses.fieldByName(field::StoWH::Number).setAsInteger(3);
-    warehouses.fieldByName(field::StoWH::Name).setValue("Back Store");
-    warehouses.post();
+    for (const auto& [number, name] : {std::pair{3, "Back Store"}, std::pair{11, "Far Store"}}) {
+        warehouses.append();
+        warehouses.fieldByName(field::StoWH::Number).setAsInteger(number);
+        warehouses.fieldByName(field::StoWH::Name).setValue(name);
+        warehouses.post();
+    }
     warehouses.close();
     EXPECT_EQ(StockSuffixOfWarehouse("Back Store"), "2");
     EXPECT_EQ(StockSuffixOfWarehouse("back store"), "");
     EXPECT_EQ(StockSuffixOfWarehouse("Nowhere"), "");
+    EXPECT_EQ(StockSuffixOfWarehouse("Far Store"), "") << "only warehouses 1 to 10 have tables";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace qem::till::accounts {
+namespace qem::tablemodel {
 
 class WindowTable {
 public:
@@ -45,4 +45,4 @@ private:
     std::unique_ptr<db::Table> table_;
 };
 
-}  // namespace qem::till::accounts
+}  // namespace qem::tablemodel

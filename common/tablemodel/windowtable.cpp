@@ -1,9 +1,9 @@
-#include "till/accounts/windowtable.h"
+#include "common/tablemodel/windowtable.h"
 
 #include <exception>
 #include <stdexcept>
 
-namespace qem::till::accounts {
+namespace qem::tablemodel {
 
 WindowTable::WindowTable(std::string alias, std::string table) : alias_(std::move(alias)), name_(std::move(table)) {}
 
@@ -70,4 +70,4 @@ void WindowTable::change(const std::function<void(db::Table&)>& apply)
     }
 }
 
-}  // namespace qem::till::accounts
+}  // namespace qem::tablemodel
