@@ -2,17 +2,15 @@
 #include "backoffice/stock/stockgroups.h"
 
 #include "backoffice/core/tests/warehouserows.h"
+#include "backoffice/stock/tests/grouprows.h"
 #include "platform/db/errors.h"
-#include "tables/create.h"
 #include "tables/fieldnames.h"
-#include "testing/station/tablerows.h"
 #include "testing/station/tempstation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace qem::backoffice::stock {
@@ -20,25 +18,11 @@ namespace {
 
 using ::testing::ElementsAre;
 using core::addWarehouse;
-using Group = std::pair<std::string, std::string>;
+using Group = StoredGroup;
 
 class StockGroupsTest : public testing::station::StationTest {
 protected:
-    void SetUp() override
-    {
-        tables::createFolder(tables::Folder::PermData);
-        tables::createTable(tables::Folder::PermData, "StoGrp");
-        tables::createTable(tables::Folder::PermData, "StoWH");
-    }
-
-    // Code and description of every group, in table order.
-    static std::vector<Group> storedGroups()
-    {
-        std::vector<Group> groups;
-        for (const auto& row : testing::station::tableRows("PermData", "StoGrp"))
-            groups.emplace_back(row[0].asString(), row[1].asString());
-        return groups;
-    }
+    void SetUp() override { createGroupTables(); }
 };
 
 TEST_F(StockGroupsTest, GroupsAreStoredUpperCaseAtTheScreensLengthsAndOnlyTheirDescriptionChanges)

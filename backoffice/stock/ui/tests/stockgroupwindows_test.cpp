@@ -4,10 +4,11 @@
 
 #include "backoffice/core/tests/warehouserows.h"
 #include "backoffice/stock/stockgroups.h"
-#include "tables/create.h"
+#include "backoffice/stock/tests/grouprows.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "testing/qtapp/comboitems.h"
+#include "testing/qtapp/cuttext.h"
 #include "testing/qtapp/whenmodal.h"
-#include "testing/station/tablerows.h"
 #include "testing/station/tempstation.h"
 
 #include <QCheckBox>
@@ -23,39 +24,18 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace qem::backoffice::stock {
 namespace {
 
 using ::testing::ElementsAre;
-using Group = std::pair<std::string, std::string>;
-
-std::vector<std::string> itemsOf(const QComboBox& box)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < box.count(); ++i)
-        items.push_back(box.itemText(i).toStdString());
-    return items;
-}
+using Group = StoredGroup;
+using testing::qtapp::itemsOf;
 
 class StockGroupWindowsTest : public testing::station::StationTest {
 protected:
-    void SetUp() override
-    {
-        tables::createFolder(tables::Folder::PermData);
-        tables::createTable(tables::Folder::PermData, "StoGrp");
-        tables::createTable(tables::Folder::PermData, "StoWH");
-    }
-
-    static std::vector<Group> storedGroups()
-    {
-        std::vector<Group> groups;
-        for (const auto& row : testing::station::tableRows("PermData", "StoGrp"))
-            groups.emplace_back(row[0].asString(), row[1].asString());
-        return groups;
-    }
+    void SetUp() override { createGroupTables(); }
 
     static const core::MenuEntry& entryCaptioned(std::string_view caption)
     {
@@ -103,6 +83,8 @@ TEST_F(StockGroupWindowsTest, TheGroupsEntryInsertsAGroupAndEditsOnlyADescriptio
         window.DBEdit2->selectAll();
         type(*window.DBEdit2, "lubricants");
         EXPECT_THAT(storedGroups(), ElementsAre(Group{"CDAB", "COLD DRINKS"}, Group{"OIL", "LUBRICANTS"}));
+        EXPECT_TRUE(testing::qtapp::cutCaptions(window).isEmpty());
+        EXPECT_TRUE(testing::qtapp::cutColumns(*window.DBGrid1).isEmpty());
         window.btnClose->click();
     });
     openers.run(entryCaptioned("Add / &Edit Groups"));
@@ -141,6 +123,7 @@ TEST_F(StockGroupWindowsTest, OkOnTheChooserReturnsTheChoiceAndLeavesItInTheSess
         EXPECT_TRUE(chooser.pnlstyle->isVisible());
         EXPECT_FALSE(chooser.rdqty->isVisible());
         EXPECT_TRUE(chooser.rdnum->isChecked());
+        EXPECT_TRUE(testing::qtapp::cutCaptions(chooser).isEmpty());
         chooser.cboWH->setCurrentText("STORE");
         chooser.cboGrp->setCurrentText("SNACKS");
         chooser.rdAlpha->setChecked(true);
