@@ -4,6 +4,8 @@
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
 
+#include <string_view>
+
 namespace qem::backoffice::stock {
 
 namespace {
@@ -22,11 +24,6 @@ std::vector<std::string> fieldTexts(std::string_view table, db::FieldName field)
 }
 
 }  // namespace
-
-std::string_view stockIndexOf(StockOrder order)
-{
-    return order == StockOrder::Alphabetical ? "Desc" : "";
-}
 
 GroupChooserLists readGroupChooserLists()
 {

@@ -4,19 +4,15 @@
 // returns to the caller, and OK leaves it in the session's chooser results too.
 
 #include "backoffice/core/session.h"
+#include "backoffice/stock/allgroups.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qem::backoffice::stock {
 
-inline constexpr std::string_view kAllGroups = "All";
-
+// The listing's order: by item number, or alphabetically by description.
 enum class StockOrder { Numeric, Alphabetical };
-
-// The stock table's index for the order: the primary index (by number) or "Desc".
-std::string_view stockIndexOf(StockOrder order);
 
 struct GroupChooserLists {
     std::vector<std::string> warehouses;  // StoWH names, in table order

@@ -105,6 +105,9 @@ struct OpenedTable {
 class TableRows final : private detail::OpenedTable, public DatasetRows {
 public:
     TableRows(db::Database database, std::string_view table, std::string_view order = {});
+
+    // The open cursor, for an order by a named index.
+    db::Table& table() { return OpenedTable::table; }
 };
 
 // Rows held in memory, each with a value per field name.

@@ -8,6 +8,7 @@
 #include "platform/report/items.h"
 #include "tables/fieldnames.h"
 #include "tables/files.h"
+#include "testing/reportfixtures/recordingdestination.h"
 #include "testing/station/tempstation.h"
 
 #include <gmock/gmock.h>
@@ -17,38 +18,6 @@ namespace qem::backoffice::reports {
 namespace {
 
 using ::testing::ElementsAre;
-
-struct Handed {
-    std::string how;
-    std::string title;
-    std::string printer;
-    std::vector<std::string> texts;
-};
-
-class RecordingDestination final : public ReportDestination {
-public:
-    void preview(const std::vector<report::Page>& pages, const std::string& title, const std::string& printer) override
-    {
-        record("preview", pages, title, printer);
-    }
-    void print(const std::vector<report::Page>& pages, const std::string& title, const std::string& printer) override
-    {
-        record("print", pages, title, printer);
-    }
-
-    std::vector<Handed> handed;
-
-private:
-    void record(std::string how, const std::vector<report::Page>& pages, const std::string& title,
-                const std::string& printer)
-    {
-        Handed one{std::move(how), title, printer, {}};
-        for (const report::Page& page : pages)
-            for (const report::DrawnItem& item : page.items)
-                one.texts.push_back(item.text);
-        handed.push_back(std::move(one));
-    }
-};
 
 class ReportRunnerTest : public testing::station::StationTest {
 protected:
@@ -66,7 +35,7 @@ protected:
     }
 
     clock::ManualClock clock;
-    RecordingDestination destination;
+    testing::reportfixtures::RecordingDestination destination;
     ReportRunner runner{destination, clock};
 };
 

@@ -101,8 +101,6 @@ TEST_F(StockGroupsTest, OkGivesTheGroupCodeAndWarehouseNumberAndLeavesThemInTheS
         EXPECT_EQ(session.ChosenGroup, c.code);
         EXPECT_EQ(session.ChosenWarehouse, c.chosenWarehouse);
     }
-    EXPECT_EQ(stockIndexOf(StockOrder::Numeric), "");
-    EXPECT_EQ(stockIndexOf(StockOrder::Alphabetical), "Desc");
 }
 
 }  // namespace
