@@ -3,6 +3,7 @@
 // the rows were queued. Items are queued from a warehouse's stock table (PermData); the queue is
 // shared by all warehouses. Each change is one transaction.
 
+#include "backoffice/stock/allgroups.h"
 #include "backoffice/stock/labellayouts.h"
 #include "common/tablemodel/gridcolumn.h"
 #include "common/tablemodel/tablemodel.h"
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace qem::backoffice::stock {
-
-// The group choice that queues every item of the stock table.
-inline constexpr std::string_view kAllGroups = "All";
 
 struct QueuedLabel {
     int number = 0;  // the row's `Number`

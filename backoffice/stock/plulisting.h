@@ -3,12 +3,11 @@
 // the caller's text, one group or all, by number or alphabetically.
 
 #include "backoffice/reports/reportrunner.h"
+#include "backoffice/stock/allgroups.h"
 
 #include <string>
 
 namespace qem::backoffice::stock {
-
-inline constexpr const char* kAllGroups = "All";
 
 struct PluListingRequest {
     std::string stockTable = "Stock";  // the warehouse's stock table
