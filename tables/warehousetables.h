@@ -12,6 +12,9 @@ namespace qem::tables {
 inline constexpr int FirstWarehouse = 1;
 inline constexpr int LastWarehouse = 10;
 
+// Whether the number names a warehouse's tables: 1 to 10.
+constexpr bool namesWarehouseTables(int warehouse) { return warehouse >= FirstWarehouse && warehouse <= LastWarehouse; }
+
 // "" for warehouse 1, "1" to "9" for warehouses 2 to 10; none for any other number.
 std::optional<std::string> warehouseTableSuffix(int warehouse);
 // `base` with the warehouse's suffix: ("Stock", 3) gives "Stock2".

@@ -5,12 +5,11 @@
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/paths/paths.h"
+#include "tables/warehousetables.h"
 
 namespace qem::backoffice::core {
 
 namespace {
-
-constexpr int kWarehouses = 10;
 
 void OpenWhenEmpty(ui::Prompter& prompter, std::string_view otherWork, const char* refusal, const Opener& window)
 {
@@ -51,7 +50,7 @@ void OpenStockTake(ui::Prompter& prompter, const Opener& stockTakeWindow)
 
 std::string StockTableOf(int warehouse)
 {
-    return warehouse == 1 ? "Stock.DB" : "Stock" + std::to_string(warehouse - 1) + ".DB";
+    return tables::stockTableOfWarehouse(warehouse).value() + ".DB";
 }
 
 void AddEditStock(BackOfficeSession& session, const StockItemSteps& steps)
@@ -61,7 +60,7 @@ void AddEditStock(BackOfficeSession& session, const StockItemSteps& steps)
         return;
     StockWindowSetup setup{std::nullopt, "Sundry Maintenance - " + name};
     const int warehouse = WarehouseNumberOf(name);
-    if (warehouse >= 1 && warehouse <= kWarehouses) {
+    if (tables::namesWarehouseTables(warehouse)) {
         setup.stockTable = StockTableOf(warehouse);
         session.ChosenWarehouse = warehouse;
     }

@@ -23,7 +23,8 @@ int WorkTableRows(std::string_view table);
 void OpenPurchases(ui::Prompter& prompter, const Opener& purchaseWindow);
 void OpenStockTake(ui::Prompter& prompter, const Opener& stockTakeWindow);
 
-// "Stock.DB" for warehouse 1, "Stock1.DB" to "Stock9.DB" for 2 to 10.
+// "Stock.DB" for warehouse 1, "Stock1.DB" to "Stock9.DB" for 2 to 10; std::bad_optional_access for
+// a number that names no table.
 std::string StockTableOf(int warehouse);
 
 // How the stock item window opens on the chosen warehouse.

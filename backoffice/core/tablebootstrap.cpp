@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "tables/create.h"
 #include "tables/files.h"
+#include "tables/warehousetables.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,7 +19,6 @@ namespace {
 using tables::Folder;
 
 // Stock and stock movement tables exist for up to ten warehouses.
-constexpr int kWarehouseTables = 10;
 
 struct MissingTable {
     Folder folder;
@@ -103,11 +103,6 @@ int warehouseCount()
 
 }  // namespace
 
-std::string stockMovementTable(int suffix)
-{
-    return suffix == 0 ? std::string("StMove") : "StMove" + std::to_string(suffix);
-}
-
 void bootstrapTables(ui::Prompter& prompter, const std::function<void(int warehouse)>& createStockMovement)
 {
     OwnTables own(prompter);
@@ -127,11 +122,11 @@ void bootstrapTables(ui::Prompter& prompter, const std::function<void(int wareho
     createMissing(folders, kLibraryTablesAfterStockTake);
     const auto createMovementOf = [&](int warehouse) {
         if (createStockMovement)
-            createMissing(folders, Folder::MivoBack, stockMovementTable(warehouse - 1),
+            createMissing(folders, Folder::MivoBack, tables::movementTableOfWarehouse(warehouse).value(),
                           [&] { createStockMovement(warehouse); });
     };
     createMovementOf(1);
-    for (int warehouse = std::min(warehouses, kWarehouseTables); warehouse >= 2; --warehouse)
+    for (int warehouse = std::min(warehouses, tables::LastWarehouse); warehouse >= 2; --warehouse)
         createMovementOf(warehouse);
 
     own.CreateBackOfficeDebTrans();

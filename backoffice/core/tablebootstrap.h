@@ -5,12 +5,8 @@
 #include "platform/ui/prompter.h"
 
 #include <functional>
-#include <string>
 
 namespace qem::backoffice::core {
-
-// "StMove" for suffix 0, "StMove<n>" for the stock movement of warehouse n + 1.
-std::string stockMovementTable(int suffix);
 
 // Makes each missing table; the stock movement tables follow the warehouses in StoWH, each made
 // by `createStockMovement` (given the warehouse number). An own table whose creator fails shows its

@@ -3,14 +3,13 @@
 #include "backoffice/core/lookups.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "tables/warehousetables.h"
 
 #include <string_view>
 
 namespace qem::backoffice::stock {
 
 namespace {
-
-constexpr int kWarehouses = 10;  // the warehouses that name a stock table
 
 // The text of `field` in every row of a PermData table, in table order.
 std::vector<std::string> fieldTexts(std::string_view table, db::FieldName field)
@@ -38,7 +37,7 @@ GroupChoice confirmGroupChoice(core::BackOfficeSession& session, GroupChoice cho
     chosen.confirmed = true;
     chosen.groupCode = core::GroupCodeOf(chosen.groupText);
     const int number = core::WarehouseNumberOf(chosen.warehouseName);
-    chosen.warehouseNumber = number >= 1 && number <= kWarehouses ? number : 0;
+    chosen.warehouseNumber = tables::namesWarehouseTables(number) ? number : 0;
 
     session.ChooserConfirmed = true;
     session.ChosenGroup = chosen.groupCode;

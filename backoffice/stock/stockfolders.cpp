@@ -1,7 +1,6 @@
 #include "backoffice/stock/stockfolders.h"
 
-#include "backoffice/core/entrysteps.h"
-#include "backoffice/core/tablebootstrap.h"
+#include "tables/warehousetables.h"
 
 #include <stdexcept>
 
@@ -14,9 +13,9 @@ StockFolders StockFolders::ofAliases()
 
 WarehouseTables WarehouseTables::of(int warehouse)
 {
-    if (warehouse < 1 || warehouse > kWarehouses)
+    if (!tables::namesWarehouseTables(warehouse))
         throw std::out_of_range("warehouse " + std::to_string(warehouse) + " names no stock table");
-    return {core::StockTableOf(warehouse), core::stockMovementTable(warehouse - 1)};
+    return {*tables::stockTableOfWarehouse(warehouse), *tables::movementTableOfWarehouse(warehouse)};
 }
 
 }  // namespace qem::backoffice::stock

@@ -7,9 +7,6 @@
 
 namespace qem::backoffice::stock {
 
-// Warehouses are numbered 1 to 10; each number names one stock and one movement table.
-inline constexpr int kWarehouses = 10;
-
 struct StockFolders {
     db::Database permData;
     db::Database mivoBack;

@@ -3,6 +3,7 @@
 #include "backoffice/stock/warehouses.h"
 #include "platform/db/table.h"
 #include "tables/fieldnames.h"
+#include "tables/warehousetables.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ std::optional<WarehouseChoice> WarehouseChooser::confirm(WarehouseChoice choice)
 {
     const auto warehouses = listWarehouses(permData_);
     const auto known = std::find_if(warehouses.begin(), warehouses.end(), [&](const Warehouse& w) {
-        return w.name == choice.name && w.number >= 1 && w.number <= kWarehouses;
+        return w.name == choice.name && tables::namesWarehouseTables(w.number);
     });
     if (known == warehouses.end()) {
         prompter_.error("Please choose a warehouse from the list.");

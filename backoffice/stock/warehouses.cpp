@@ -5,6 +5,7 @@
 #include "platform/db/transaction.h"
 #include "tables/catalogue.h"
 #include "tables/fieldnames.h"
+#include "tables/warehousetables.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -73,7 +74,7 @@ void loadWarehouseGrid(const db::Database& permData, tablemodel::TableModel& row
 
 std::optional<int> lowestFreeNumber(const std::vector<Warehouse>& warehouses)
 {
-    for (int number = 1; number <= kWarehouses; ++number)
+    for (int number = tables::FirstWarehouse; number <= tables::LastWarehouse; ++number)
         if (std::none_of(warehouses.begin(), warehouses.end(), [&](const Warehouse& w) { return w.number == number; }))
             return number;
     return std::nullopt;

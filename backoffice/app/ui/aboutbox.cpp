@@ -1,12 +1,15 @@
 #include "backoffice/app/ui/aboutbox.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 TAboutBox::TAboutBox(const std::string& versionText, QWidget* parent)
     : QDialog(parent), Version(named(new QLabel(qText(versionText), this), "Version"))

@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/closingprogram.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 #include "common/widgets/progressdisplay.h"
 
 #include <QLabel>
@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
 
 TfrmClosingProgram::TfrmClosingProgram(core::IdleClose& idle, std::function<void()> endProgram, QWidget* parent)
     : QDialog(parent),

@@ -1,7 +1,7 @@
 #include "backoffice/app/ui/companywindow.h"
 
 #include "backoffice/app/ui/dropsettingsgroup.h"
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,6 +16,9 @@
 #include <exception>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 namespace {
 

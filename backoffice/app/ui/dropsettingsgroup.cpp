@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/dropsettingsgroup.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,6 +14,9 @@
 #include <string>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/mainform.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 #include "common/widgets/collapsepanel.h"
 
 #include <QAction>
@@ -23,6 +23,9 @@
 #include <algorithm>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 namespace {
 

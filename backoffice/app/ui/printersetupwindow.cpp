@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/printersetupwindow.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 #include "backoffice/core/printersetup.h"
 
 #include <QComboBox>
@@ -10,6 +10,9 @@
 #include <QStringList>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/progresswindows.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 #include "common/widgets/progressdisplay.h"
 
 #include <QLabel>
@@ -10,6 +10,9 @@
 #include <algorithm>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/setmasterpass.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
 
 namespace {
 

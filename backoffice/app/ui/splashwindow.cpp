@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/splashwindow.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 #include "common/widgets/progressdisplay.h"
 
 #include <QGridLayout>
@@ -8,6 +8,9 @@
 #include <QProgressBar>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 TfrmSplash::TfrmSplash(std::string_view version, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

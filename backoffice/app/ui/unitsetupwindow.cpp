@@ -1,6 +1,6 @@
 #include "backoffice/app/ui/unitsetupwindow.h"
 
-#include "backoffice/app/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +11,9 @@
 #include <QPushButton>
 
 namespace qem::backoffice::app {
+
+using widgets::named;
+using widgets::qText;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "backoffice/stock/ui/choosewarehouse.h"
 
-#include "backoffice/stock/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,6 +9,8 @@
 #include <QRadioButton>
 
 namespace qem::backoffice::stock {
+
+using widgets::named;
 
 namespace {
 

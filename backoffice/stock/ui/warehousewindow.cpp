@@ -1,6 +1,6 @@
 #include "backoffice/stock/ui/warehousewindow.h"
 
-#include "backoffice/stock/ui/windowparts.h"
+#include "common/widgets/windowparts.h"
 #include "common/tablemodel/ui/gridview.h"
 #include "common/widgets/enterkey.h"
 #include "tables/fieldnames.h"
@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace qem::backoffice::stock {
+
+using widgets::named;
 
 TfrmWarehousemain::TfrmWarehousemain(StockFolders folders, ui::Prompter& prompter, QWidget* parent)
     : QDialog(parent),

@@ -6,6 +6,7 @@
 #include "common/settings/mivobackini.h"
 #include "testing/demo/demostationcopy.h"
 #include "testing/prompts/scriptedprompter.h"
+#include "testing/qtapp/comboitems.h"
 #include "testing/station/tempstation.h"
 
 #include <QAction>
@@ -32,13 +33,7 @@ namespace k = settings::mivoback::Main;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string> itemsOf(const QComboBox& box)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < box.count(); ++i)
-        items.push_back(box.itemText(i).toStdString());
-    return items;
-}
+using testing::qtapp::itemsOf;
 
 class SetupWindowsTest : public testing::station::StationTest {
 protected:

@@ -1,11 +1,11 @@
 #pragma once
-// Small helpers the back office's windows share.
+// Small helpers windows share: a control with its object name, and program text as a QString.
 
 #include <QString>
 
 #include <string_view>
 
-namespace qem::backoffice::app {
+namespace qem::widgets {
 
 inline QString qText(std::string_view text)
 {
@@ -20,4 +20,4 @@ W* named(W* widget, const char* name)
     return widget;
 }
 
-}  // namespace qem::backoffice::app
+}  // namespace qem::widgets
