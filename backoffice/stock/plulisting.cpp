@@ -5,6 +5,7 @@
 #include "platform/db/table.h"
 #include "platform/report/items.h"
 #include "tables/fieldnames.h"
+#include "tables/warehousetables.h"
 
 namespace qem::backoffice::stock {
 
@@ -58,6 +59,20 @@ reports::ReportJob pluListingJob(PluListingRequest request)
                 report::Report listing = pluListing(*company, request);
                 return report::layoutReport(listing, items, context);
             }};
+}
+
+void PluListing1Click(const core::BackOfficeSession& session, const std::function<GroupChoice()>& chooseGroup,
+                      reports::ReportRunner& runner)
+{
+    const GroupChoice choice = chooseGroup();
+    if (!choice.confirmed || choice.groupText.empty())
+        return;
+    PluListingRequest request;
+    request.stockTable = tables::stockTableOfWarehouse(choice.warehouseNumber).value_or(request.stockTable);
+    request.groupCode = choice.groupCode;
+    request.alphabetical = choice.order == StockOrder::Alphabetical;
+    request.titleText = choice.groupText + " - Warehouse - " + choice.warehouseName;
+    runner.run(pluListingJob(std::move(request)), reports::ReportOutput::Screen, session.PreviewPrinter);
 }
 
 }  // namespace qem::backoffice::stock

@@ -2,9 +2,12 @@
 // The PLU listing: a warehouse's stock items under the company header, titled "Plu Listing " and
 // the caller's text, one group or all, by number or alphabetically.
 
+#include "backoffice/core/session.h"
 #include "backoffice/reports/reportrunner.h"
 #include "backoffice/stock/allgroups.h"
+#include "backoffice/stock/groupchoice.h"
 
+#include <functional>
 #include <string>
 
 namespace qem::backoffice::stock {
@@ -18,5 +21,12 @@ struct PluListingRequest {
 
 // The job the runner lays out: the stock table opened for the layout and closed after it.
 reports::ReportJob pluListingJob(PluListingRequest request);
+
+// The main window's hidden entry "&Plu Listing": the group chooser (its order shown, its quantity
+// box hidden), then the listing of the chosen group and warehouse in the preview, printing on
+// the preview printer. Nothing when the chooser is left without OK or offers no group; a warehouse
+// the chooser does not know lists warehouse 1.
+void PluListing1Click(const core::BackOfficeSession& session, const std::function<GroupChoice()>& chooseGroup,
+                      reports::ReportRunner& runner);
 
 }  // namespace qem::backoffice::stock

@@ -89,5 +89,25 @@ TEST_F(PluListingTest, TheColumnsAndAnItemsPricesAsListed)
     EXPECT_EQ(destination.handed.back().printer, "Office Laser");
 }
 
+TEST_F(PluListingTest, TheHiddenEntryListsTheChosenGroupAndWarehouseOrNothingWithoutOk)
+{
+    core::BackOfficeSession session;
+    session.PreviewPrinter = "Preview Queue";
+    GroupChoice choice{true, "Cold Drinks", "DRINKS", "STORE", 2, StockOrder::Alphabetical, false};
+    PluListing1Click(session, [&] { return choice; }, runner);
+    ASSERT_EQ(destination.handed.size(), 1u);
+    EXPECT_EQ(destination.handed[0].how, "preview");
+    EXPECT_EQ(destination.handed[0].printer, "Preview Queue");
+    EXPECT_NE(std::find(destination.handed[0].texts.begin(), destination.handed[0].texts.end(),
+                        "Plu Listing Cold Drinks - Warehouse - STORE"),
+              destination.handed[0].texts.end());
+    EXPECT_NE(std::find(destination.handed[0].texts.begin(), destination.handed[0].texts.end(), "APPLE JUICE"),
+              destination.handed[0].texts.end());
+
+    for (GroupChoice unchosen : {GroupChoice{}, GroupChoice{true, "", "", "STORE", 2, StockOrder::Numeric, false}})
+        PluListing1Click(session, [&] { return unchosen; }, runner);
+    EXPECT_EQ(destination.handed.size(), 1u);
+}
+
 }  // namespace
 }  // namespace qem::backoffice::stock
