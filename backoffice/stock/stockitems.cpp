@@ -1,5 +1,6 @@
 #include "backoffice/stock/stockitems.h"
 
+#include "backoffice/stock/allgroups.h"
 #include "backoffice/stock/movementledger.h"
 #include "platform/db/errors.h"
 #include "platform/db/moneyfield.h"
@@ -210,7 +211,7 @@ void StockItems::filterByGroup(const std::string& group)
 {
     if (!items_.isOpen())
         return;
-    if (group == "All") {
+    if (group == kAllGroups) {
         items_->clearFilter();
         return;
     }
