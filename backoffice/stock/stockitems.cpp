@@ -18,19 +18,18 @@ namespace item = field::Stock;
 namespace pricing = domain::pricing;
 using pricing::ItemPrices;
 
-pricing::ItemPrices pricesOf(db::Table& items)
+void storePrice(db::Table& items, const ItemPrices& prices, Price price)
 {
-    return {.cost = db::moneyOf(items.fieldByName(item::CostPrice)),
-            .markup = items.fieldByName(item::Markup).asFloat(),
-            .profit = db::moneyOf(items.fieldByName(item::Profit)),
-            .unitPrice = db::moneyOf(items.fieldByName(item::UnitPrice)),
-            .vat = db::moneyOf(items.fieldByName(item::Vat)),
-            .sellingPrice = db::moneyOf(items.fieldByName(item::SellingPrice))};
-}
-
-void storeMoney(db::Table& items, db::FieldName field, text::Currency amount)
-{
-    items.fieldByName(field).setValue(db::moneyValue(amount));
+    const auto money = [&](db::FieldName field, text::Currency amount) {
+        items.fieldByName(field).setValue(db::moneyValue(amount));
+    };
+    switch (price) {
+    case Price::Markup: return items.fieldByName(item::Markup).setAsFloat(prices.markup);
+    case Price::Profit: return money(item::Profit, prices.profit);
+    case Price::UnitPrice: return money(item::UnitPrice, prices.unitPrice);
+    case Price::Vat: return money(item::Vat, prices.vat);
+    case Price::SellingPrice: return money(item::SellingPrice, prices.sellingPrice);
+    }
 }
 
 // The percent shown in "Vat % :": its whole number.
@@ -52,6 +51,16 @@ bool packUses(const db::Database& permData, double number)
 }
 
 }  // namespace
+
+ItemPrices storedPrices(db::Table& items)
+{
+    return {.cost = db::moneyOf(items.fieldByName(item::CostPrice)),
+            .markup = items.fieldByName(item::Markup).asFloat(),
+            .profit = db::moneyOf(items.fieldByName(item::Profit)),
+            .unitPrice = db::moneyOf(items.fieldByName(item::UnitPrice)),
+            .vat = db::moneyOf(items.fieldByName(item::Vat)),
+            .sellingPrice = db::moneyOf(items.fieldByName(item::SellingPrice))};
+}
 
 StockItems::StockItems(StockFolders folders, int warehouse, ui::Prompter& prompter)
     : folders_(std::move(folders)),
@@ -135,12 +144,15 @@ bool StockItems::storeText(db::FieldName field, std::string_view text)
 }
 
 void StockItems::reprice(const std::function<std::optional<ItemPrices>(const ItemPrices&)>& compute,
-                         const std::function<void(db::Table&, const ItemPrices&)>& store)
+                         std::initializer_list<Price> stored)
 {
     if (!items_.hasRow())
         return;
-    if (const std::optional<ItemPrices> prices = compute(pricesOf(*items_)))
-        change([&](db::Table& items) { store(items, *prices); });
+    if (const std::optional<ItemPrices> prices = compute(storedPrices(*items_)))
+        change([&](db::Table& items) {
+            for (const Price price : stored)
+                storePrice(items, *prices, price);
+        });
 }
 
 bool StockItems::costEntered(std::string_view costText, std::string_view markupText)
@@ -152,10 +164,7 @@ bool StockItems::costEntered(std::string_view costText, std::string_view markupT
     if (!storeText(item::CostPrice, costText))
         return true;
     reprice([&](const ItemPrices& now) { return pricing::withMarkup(now, text::tryStrToFloat(markupText)); },
-            [](db::Table& items, const ItemPrices& prices) {
-                storeMoney(items, item::UnitPrice, prices.unitPrice);
-                storeMoney(items, item::Profit, prices.profit);
-            });
+            {Price::UnitPrice, Price::Profit});
     return true;
 }
 
@@ -168,13 +177,7 @@ void StockItems::markupEntered(std::string_view markupText, std::string_view vat
                 return std::nullopt;
             return pricing::withUnitPrice(*marked, marked->unitPrice, wholeRate(vatRateText));
         },
-        [](db::Table& items, const ItemPrices& prices) {
-            items.fieldByName(item::Markup).setAsFloat(prices.markup);
-            storeMoney(items, item::UnitPrice, prices.unitPrice);
-            storeMoney(items, item::Profit, prices.profit);
-            storeMoney(items, item::Vat, prices.vat);
-            storeMoney(items, item::SellingPrice, prices.sellingPrice);
-        });
+        {Price::Markup, Price::UnitPrice, Price::Profit, Price::Vat, Price::SellingPrice});
 }
 
 void StockItems::unitPriceEntered(std::string_view unitPriceText, std::string_view vatRateText)
@@ -183,11 +186,7 @@ void StockItems::unitPriceEntered(std::string_view unitPriceText, std::string_vi
         [&](const ItemPrices& now) {
             return pricing::withUnitPrice(now, text::tryStrToCurr(unitPriceText), wholeRate(vatRateText));
         },
-        [](db::Table& items, const ItemPrices& prices) {
-            storeMoney(items, item::UnitPrice, prices.unitPrice);
-            storeMoney(items, item::Vat, prices.vat);
-            storeMoney(items, item::SellingPrice, prices.sellingPrice);
-        });
+        {Price::UnitPrice, Price::Vat, Price::SellingPrice});
 }
 
 void StockItems::sellingPriceEntered(std::string_view sellingPriceText, std::string_view vatRateText)
@@ -197,14 +196,8 @@ void StockItems::sellingPriceEntered(std::string_view sellingPriceText, std::str
             return pricing::withSellingPrice(now, text::tryStrToCurr(sellingPriceText), wholeRate(vatRateText),
                                              kItemMarkupRounding);
         },
-        [](db::Table& items, const ItemPrices& prices) {
-            storeMoney(items, item::SellingPrice, prices.sellingPrice);
-            storeMoney(items, item::Vat, prices.vat);
-            storeMoney(items, item::UnitPrice, prices.unitPrice);
-            storeMoney(items, item::Profit, prices.profit);
-            if (prices.cost != text::Currency())  // else there is no markup to store
-                items.fieldByName(item::Markup).setAsFloat(prices.markup);
-        });
+        // On a cost of 0 the markup comes back as it was.
+        {Price::SellingPrice, Price::Vat, Price::UnitPrice, Price::Profit, Price::Markup});
 }
 
 void StockItems::filterByGroup(const std::string& group)

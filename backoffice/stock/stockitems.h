@@ -10,6 +10,9 @@
 #include "platform/db/fieldname.h"
 #include "platform/ui/prompter.h"
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +24,12 @@ inline constexpr double kHighestFuelNumber = 32;
 
 // The markup worked back from the price with VAT keeps two decimals, halves to even.
 inline constexpr domain::pricing::MarkupRounding kItemMarkupRounding{2};
+
+// The current item's stored prices.
+domain::pricing::ItemPrices storedPrices(db::Table& items);
+
+// The stored prices a computation writes back.
+enum class Price { Markup, Profit, UnitPrice, Vat, SellingPrice };
 
 enum class NewItemOutcome {
     Nothing,       // no number, or a refused one (told)
@@ -70,8 +79,9 @@ private:
     // Edits the current item with `apply` and posts it; a new item's movement row follows in
     // the same transaction.
     void change(const std::function<void(db::Table&)>& apply);
+    // Computes from the current item's prices and stores the `stored` ones of the result.
     void reprice(const std::function<std::optional<domain::pricing::ItemPrices>(const domain::pricing::ItemPrices&)>& compute,
-                 const std::function<void(db::Table&, const domain::pricing::ItemPrices&)>& store);
+                 std::initializer_list<Price> stored);
 
     StockFolders folders_;
     int warehouse_;

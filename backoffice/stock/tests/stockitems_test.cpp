@@ -2,7 +2,6 @@
 
 #include "backoffice/stock/movementledger.h"
 #include "backoffice/stock/tests/stockstation.h"
-#include "platform/db/moneyfield.h"
 #include "platform/db/table.h"
 #include "platform/db/transaction.h"
 #include "tables/fieldnames.h"
@@ -46,16 +45,7 @@ protected:
         return stock.findKey({db::Value::number(number)});
     }
 
-    ItemPrices currentPrices()
-    {
-        db::Table& row = *items.items();
-        return {.cost = db::moneyOf(row.fieldByName(item::CostPrice)),
-                .markup = row.fieldByName(item::Markup).asFloat(),
-                .profit = db::moneyOf(row.fieldByName(item::Profit)),
-                .unitPrice = db::moneyOf(row.fieldByName(item::UnitPrice)),
-                .vat = db::moneyOf(row.fieldByName(item::Vat)),
-                .sellingPrice = db::moneyOf(row.fieldByName(item::SellingPrice))};
-    }
+    ItemPrices currentPrices() { return storedPrices(*items.items()); }
 
     double currentNumber() { return items.items()->fieldByName(item::Plunumber).asFloat(); }
 
@@ -135,13 +125,12 @@ TEST_F(StockItemsTest, WithoutItsMovementTableANewItemIsNotMade)
 TEST_F(StockItemsTest, EachPriceBoxComputesWhatFollowsFromIt)
 {
     // TEA BAGS 100: cost 80.00, nothing else priced.
-    const auto after = [](ItemPrices prices) { return prices; };
     ItemPrices expected{.cost = money("80.00")};
 
     items.costEntered("80.00", "25");
     expected.unitPrice = money("100.00");
     expected.profit = money("20.00");
-    EXPECT_EQ(currentPrices(), after(expected)) << "cost: VAT and the price with VAT stay";
+    EXPECT_EQ(currentPrices(), expected) << "cost: VAT and the price with VAT stay";
 
     items.unitPriceEntered("100.00", "14");
     expected.vat = money("14.00");
