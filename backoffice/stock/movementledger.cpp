@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace qem::backoffice::stock {
@@ -54,14 +55,20 @@ void copyItemDetails(db::Table& stock, db::Table& movements)
     movements.fieldByName(row::VATRate).setValue(stock.fieldByName(item::VATRate).value());
 }
 
+// The stock item's details and the opening given on the movement row being written.
+void writeItemOpening(db::Table& stock, db::Table& movements, const Opening& opening)
+{
+    copyItemDetails(stock, movements);
+    movements.fieldByName(row::OpeningQty).setAsFloat(opening.quantity);
+    movements.fieldByName(row::OpeningTotal).setValue(db::moneyValue(opening.value));
+}
+
 // Starts a new movement row for the stock item with its details and the opening given.
 void appendItemRow(db::Table& stock, db::Table& movements, const Opening& opening)
 {
     movements.append();
     movements.fieldByName(row::Plunumber).setAsFloat(stock.fieldByName(item::Plunumber).asFloat());
-    copyItemDetails(stock, movements);
-    movements.fieldByName(row::OpeningQty).setAsFloat(opening.quantity);
-    movements.fieldByName(row::OpeningTotal).setValue(db::moneyValue(opening.value));
+    writeItemOpening(stock, movements, opening);
 }
 
 }  // namespace
@@ -132,6 +139,24 @@ void StockMovementLedger::add(double plunumber, Movement movement, double quanti
     booked.setAsFloat(booked.asFloat() + quantity);
     auto bookedValue = movements.fieldByName(valueField);
     bookedValue.setValue(db::moneyValue(db::moneyOf(bookedValue) + value));
+    movements.post();
+}
+
+void StockMovementLedger::openNewItem(double plunumber)
+{
+    db::Table stock(folders_.permData, tables_.stock);
+    stock.open();
+    if (!stock.findKey(keyOf(plunumber)))
+        throw std::invalid_argument("no stock item " + std::to_string(plunumber));
+    db::Table movements(folders_.mivoBack, tables_.movement);
+    movements.open();
+    const Opening opening = newItemOpening(figuresOf(stock));
+    if (movements.findKey(keyOf(plunumber))) {
+        movements.edit();
+        writeItemOpening(stock, movements, opening);
+    } else {
+        appendItemRow(stock, movements, opening);
+    }
     movements.post();
 }
 

@@ -58,6 +58,10 @@ public:
     // item's quantity changes); an item missing from the stock table gets a row of its number
     // with nothing opened.
     void add(double plunumber, Movement movement, double quantity, text::Currency value);
+    // A new item's row, made or brought up to date with its stock row as it stands: details and
+    // a new item's opening. For an item made by the same transaction, or changed before anything
+    // moved it. std::invalid_argument when the stock table lacks the item.
+    void openNewItem(double plunumber);
 
 private:
     StockFolders folders_;
