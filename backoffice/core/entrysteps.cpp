@@ -1,11 +1,9 @@
 #include "backoffice/core/entrysteps.h"
 
 #include "backoffice/core/folders.h"
-#include "backoffice/core/lookups.h"
 #include "platform/db/errors.h"
 #include "platform/db/table.h"
 #include "platform/paths/paths.h"
-#include "tables/warehousetables.h"
 
 namespace qem::backoffice::core {
 
@@ -48,25 +46,6 @@ void OpenStockTake(ui::Prompter& prompter, const Opener& stockTakeWindow)
                   "Stock Take Procedure Cannot Begin While\n\rStock Purchases Are in Progress", stockTakeWindow);
 }
 
-std::string StockTableOf(int warehouse)
-{
-    return tables::stockTableOfWarehouse(warehouse).value() + ".DB";
-}
-
-void AddEditStock(BackOfficeSession& session, const StockItemSteps& steps)
-{
-    const std::string name = steps.chooseWarehouse();
-    if (!session.ChooserConfirmed)
-        return;
-    StockWindowSetup setup{std::nullopt, "Sundry Maintenance - " + name};
-    const int warehouse = WarehouseNumberOf(name);
-    if (tables::namesWarehouseTables(warehouse)) {
-        setup.stockTable = StockTableOf(warehouse);
-        session.ChosenWarehouse = warehouse;
-    }
-    steps.showStockItems(setup);
-}
-
 void OpenForChosenAccount(const BackOfficeSession& session, const Opener& chooseAccount, const Opener& window)
 {
     chooseAccount();
@@ -100,8 +79,6 @@ void RegisterEntrySteps(OpenerRegistry& openers, EntryServices services, const E
         openers.add(Action::AddStockPurchase, [&prompter, window = windows.purchases] { OpenPurchases(prompter, window); });
     if (windows.stockTake)
         openers.add(Action::StockTake, [&prompter, window = windows.stockTake] { OpenStockTake(prompter, window); });
-    if (windows.stockItems.chooseWarehouse && windows.stockItems.showStockItems)
-        openers.add(Action::AddEditStock, [&session, steps = windows.stockItems] { AddEditStock(session, steps); });
     const std::pair<Action, Opener> accountWindows[] = {{Action::AddEditVehicle, windows.vehicles},
                                                         {Action::AddEditDrivers, windows.drivers}};
     for (const auto& [action, window] : accountWindows)

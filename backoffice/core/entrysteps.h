@@ -23,26 +23,6 @@ int WorkTableRows(std::string_view table);
 void OpenPurchases(ui::Prompter& prompter, const Opener& purchaseWindow);
 void OpenStockTake(ui::Prompter& prompter, const Opener& stockTakeWindow);
 
-// "Stock.DB" for warehouse 1, "Stock1.DB" to "Stock9.DB" for 2 to 10; std::bad_optional_access for
-// a number that names no table.
-std::string StockTableOf(int warehouse);
-
-// How the stock item window opens on the chosen warehouse.
-struct StockWindowSetup {
-    std::optional<std::string> stockTable;  // none: the window keeps its own table
-    std::string caption;
-};
-
-struct StockItemSteps {
-    // The warehouse chooser: the name chosen; it leaves ChooserConfirmed in the session.
-    std::function<std::string()> chooseWarehouse;
-    std::function<void(const StockWindowSetup&)> showStockItems;
-};
-
-// The stock items of a chosen warehouse: a warehouse the table knows (1..10) points the window
-// at its stock table and becomes ChosenWarehouse; any other keeps both as they were.
-void AddEditStock(BackOfficeSession& session, const StockItemSteps& steps);
-
 // The account chooser, then `window` only when both chosen values are set.
 void OpenForChosenAccount(const BackOfficeSession& session, const Opener& chooseAccount, const Opener& window);
 
@@ -59,7 +39,6 @@ std::filesystem::path ErrorLogFile(const BackOfficeSession& session);
 struct EntryWindows {
     Opener purchases;
     Opener stockTake;
-    StockItemSteps stockItems;
     Opener chooseAccount;
     Opener vehicles;
     Opener drivers;

@@ -95,59 +95,6 @@ TEST_F(EntryStepsTest, WorkInProgressOnOneSideRefusesTheOther)
     }
 }
 
-class AddEditStockTest : public EntryStepsTest {
-protected:
-    // Chooses `name` with OK or Cancel and records how the stock window opens.
-    void run(std::string name, bool confirmed)
-    {
-        AddEditStock(session, {[&] {
-                                   session.ChooserConfirmed = confirmed;
-                                   return name;
-                               },
-                               [&](const StockWindowSetup& setup) { shown.push_back(setup); }});
-    }
-
-    std::vector<StockWindowSetup> shown;
-};
-
-TEST_F(AddEditStockTest, CancelOpensNoStockWindow)
-{
-    addWarehouse(3, "Back Store");
-    run("Back Store", false);
-    EXPECT_THAT(shown, IsEmpty());
-    EXPECT_EQ(session.ChosenWarehouse, 1);
-}
-
-TEST_F(AddEditStockTest, AKnownWarehouseChoosesItsStockTable)
-{
-    addWarehouse(1, "Shop");
-    addWarehouse(3, "Back Store");
-    addWarehouse(10, "Yard");
-    const std::pair<std::string, std::string> cases[] = {
-        {"Back Store", "Stock2.DB"}, {"Yard", "Stock9.DB"}, {"Shop", "Stock.DB"}};
-    for (const auto& [name, table] : cases) {
-        shown.clear();
-        run(name, true);
-        ASSERT_EQ(shown.size(), 1U);
-        EXPECT_EQ(shown[0].stockTable, table);
-        EXPECT_EQ(shown[0].caption, "Sundry Maintenance - " + name);
-    }
-    EXPECT_EQ(session.ChosenWarehouse, 1);
-}
-
-TEST_F(AddEditStockTest, AWarehouseOutsideOneToTenKeepsTheWindowsTableAndTheChosenWarehouse)
-{
-    addWarehouse(11, "Far Away");
-    session.ChosenWarehouse = 4;
-    for (const char* name : {"Nowhere", "Far Away"}) {
-        shown.clear();
-        run(name, true);
-        ASSERT_EQ(shown.size(), 1U) << name;
-        EXPECT_EQ(shown[0].stockTable, std::nullopt) << name;
-        EXPECT_EQ(session.ChosenWarehouse, 4) << name;
-    }
-}
-
 TEST_F(EntryStepsTest, TheAccountWindowOpensOnlyWhenBothChosenValuesAreSet)
 {
     const std::pair<std::string, std::string> choices[] = {{"", ""}, {"Transport Co", ""}, {"", "1001"},
@@ -194,7 +141,6 @@ TEST_F(EntryStepsTest, OnlyTheEntriesWhoseWindowsAreGivenAreRegistered)
     EXPECT_TRUE(openers.has(Action::AddStockPurchase));
     EXPECT_FALSE(openers.has(Action::StockTake));
     EXPECT_FALSE(openers.has(Action::AddEditVehicle));  // its account chooser is missing
-    EXPECT_FALSE(openers.has(Action::AddEditStock));
     EXPECT_FALSE(openers.has(Action::ImportShifts));
 
     windows.chooseAccount = [&] {
