@@ -170,7 +170,7 @@ void TFrmCombos::btnCreateClick()
 {
     if (const auto pack = upkeep_.create()) {
         LabeledEdit12->setEnabled(true);
-        showPack(pack);
+        showPack(*pack);
         LabeledEdit13->setFocus();
     }
     if (LabeledEdit12->isEnabled())
@@ -249,7 +249,7 @@ void TFrmCombos::comboIdEntered()
     const auto pack = upkeep_.enterNumber(textOf(*LabeledEdit12));
     if (!pack)
         return;
-    showPack(pack);
+    showPack(*pack);
     ShowSubItem();
     LabeledEdit13->setFocus();
 }
@@ -288,11 +288,11 @@ void TFrmCombos::showGroup()
     listGroupItems(items_, core::GroupCodeOf(cboGroups->currentText().toStdString()));
 }
 
-void TFrmCombos::showPack(const std::optional<ComboPack>& pack)
+void TFrmCombos::showPack(const ComboPack& pack)
 {
-    currentPack_ = pack->plunumber;
-    LabeledEdit12->setText(qText(text::floatToStr(pack->plunumber)));
-    LabeledEdit13->setText(qText(pack->description));
+    currentPack_ = pack.plunumber;
+    LabeledEdit12->setText(qText(text::floatToStr(pack.plunumber)));
+    LabeledEdit13->setText(qText(pack.description));
     reloadPacks();
 }
 

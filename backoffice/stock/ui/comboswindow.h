@@ -75,7 +75,7 @@ private:
 
     void showGroup();
     // The pack becomes the current one: its number and description shown, the grid on it.
-    void showPack(const std::optional<ComboPack>& pack);
+    void showPack(const ComboPack& pack);
     void reloadPacks();
     SubItemTexts subItemTexts() const;
     void showSubItemTexts(const SubItemTexts& texts);
