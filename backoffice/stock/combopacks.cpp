@@ -79,7 +79,8 @@ std::vector<tablemodel::GridColumn> packStockColumns()
     return {{stock::Plunumber, "Plunumber", 90, tablemodel::CellFormat::Number},
             {stock::Description, "Description", 220},
             {stock::Group, "Group", 70},
-            {stock::SellingPrice, "SellingPrice", 90, tablemodel::CellFormat::Amount, Qt::AlignRight | Qt::AlignVCenter}};
+            {stock::SellingPrice, "SellingPrice", 90, tablemodel::CellFormat::Amount,
+             Qt::AlignRight | Qt::AlignVCenter}};
 }
 
 void listGroupItems(tablemodel::TableModel& rows, const std::string& groupCode)
