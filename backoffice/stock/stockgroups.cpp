@@ -38,6 +38,16 @@ void listStockGroups(tablemodel::TableModel& rows)
     rows.load(groups);
 }
 
+std::vector<std::string> stockGroupDescriptions()
+{
+    db::Table groups("PermData", kGroups);
+    groups.open();
+    std::vector<std::string> descriptions;
+    for (groups.first(); !groups.eof(); groups.next())
+        descriptions.push_back(groups.fieldByName(f::Description).asString());
+    return descriptions;
+}
+
 std::string addStockGroup(std::string_view code, std::string_view description)
 {
     std::string stored = screenText(code, kGroupCodeLength);

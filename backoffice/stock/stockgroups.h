@@ -20,6 +20,9 @@ std::vector<tablemodel::GridColumn> stockGroupColumns();
 // Every group, in the table's (code) order, in place of the rows before.
 void listStockGroups(tablemodel::TableModel& rows);
 
+// Every group's description, in the table's (code) order.
+std::vector<std::string> stockGroupDescriptions();
+
 // A new group; code and description are stored upper case, cut to the screen's lengths. The code
 // as stored; db::KeyViolation when it is taken.
 std::string addStockGroup(std::string_view code, std::string_view description);

@@ -63,4 +63,43 @@ inline constexpr NumberedFields<Denominations> TypeCount{
      f::Type15Count, f::Type16Count, f::Type17Count, f::Type18Count, f::Type19Count}};
 }  // namespace DropType
 
+// A combination pack's ten sub-items: `StockCom::SellingPrice(3)` is `field::StockCom::_3SellingPrice`.
+namespace StockCom {
+namespace f = field::StockCom;
+inline constexpr int PackItems = 10;
+using PackItemFields = NumberedFields<PackItems>;
+inline constexpr PackItemFields Plunumber{{
+    f::_1Plunumber, f::_2Plunumber, f::_3Plunumber, f::_4Plunumber, f::_5Plunumber, f::_6Plunumber, f::_7Plunumber,
+    f::_8Plunumber, f::_9Plunumber, f::_10Plunumber}};
+inline constexpr PackItemFields Description{{
+    f::_1Description, f::_2Description, f::_3Description, f::_4Description, f::_5Description, f::_6Description,
+    f::_7Description, f::_8Description, f::_9Description, f::_10Description}};
+inline constexpr PackItemFields Group{{
+    f::_1Group, f::_2Group, f::_3Group, f::_4Group, f::_5Group, f::_6Group, f::_7Group, f::_8Group, f::_9Group,
+    f::_10Group}};
+inline constexpr PackItemFields Quantity{{
+    f::_1Quantity, f::_2Quantity, f::_3Quantity, f::_4Quantity, f::_5Quantity, f::_6Quantity, f::_7Quantity,
+    f::_8Quantity, f::_9Quantity, f::_10Quantity}};
+inline constexpr PackItemFields CostPrice{{
+    f::_1CostPrice, f::_2CostPrice, f::_3CostPrice, f::_4CostPrice, f::_5CostPrice, f::_6CostPrice, f::_7CostPrice,
+    f::_8CostPrice, f::_9CostPrice, f::_10CostPrice}};
+inline constexpr PackItemFields Markup{{
+    f::_1Markup, f::_2Markup, f::_3Markup, f::_4Markup, f::_5Markup, f::_6Markup, f::_7Markup, f::_8Markup, f::_9Markup,
+    f::_10Markup}};
+inline constexpr PackItemFields Profit{{
+    f::_1Profit, f::_2Profit, f::_3Profit, f::_4Profit, f::_5Profit, f::_6Profit, f::_7Profit, f::_8Profit, f::_9Profit,
+    f::_10Profit}};
+inline constexpr PackItemFields UnitPrice{{
+    f::_1UnitPrice, f::_2UnitPrice, f::_3UnitPrice, f::_4UnitPrice, f::_5UnitPrice, f::_6UnitPrice, f::_7UnitPrice,
+    f::_8UnitPrice, f::_9UnitPrice, f::_10UnitPrice}};
+inline constexpr PackItemFields VATRate{{
+    f::_1VATRate, f::_2VATRate, f::_3VATRate, f::_4VATRate, f::_5VATRate, f::_6VATRate, f::_7VATRate, f::_8VATRate,
+    f::_9VATRate, f::_10VATRate}};
+inline constexpr PackItemFields Vat{{
+    f::_1Vat, f::_2Vat, f::_3Vat, f::_4Vat, f::_5Vat, f::_6Vat, f::_7Vat, f::_8Vat, f::_9Vat, f::_10Vat}};
+inline constexpr PackItemFields SellingPrice{{
+    f::_1SellingPrice, f::_2SellingPrice, f::_3SellingPrice, f::_4SellingPrice, f::_5SellingPrice, f::_6SellingPrice,
+    f::_7SellingPrice, f::_8SellingPrice, f::_9SellingPrice, f::_10SellingPrice}};
+}  // namespace StockCom
+
 }  // namespace qem::field::numbered
