@@ -103,7 +103,7 @@ std::optional<SubItemTexts> stockItemAsSubItem(double plunumber)
 
 bool isComboPackNumber(double plunumber)
 {
-    return openPack(plunumber) != nullptr;
+    return db::Database::fromAlias("PermData").tableExists(kPacks) && openPack(plunumber) != nullptr;
 }
 
 bool isStockItemNumber(double plunumber)

@@ -37,7 +37,8 @@ void listGroupItems(tablemodel::TableModel& rows, const std::string& groupCode);
 // Warehouse 1's item with the number as a sub-item of quantity 1; none when no item has it.
 std::optional<SubItemTexts> stockItemAsSubItem(double plunumber);
 
-// Whether a pack has the number (the item screens refuse it for a new item).
+// Whether a pack has the number (the item screens refuse it for a new item); false without a
+// pack table.
 bool isComboPackNumber(double plunumber);
 // Whether a stock item of any warehouse has the number.
 bool isStockItemNumber(double plunumber);

@@ -1,6 +1,7 @@
 #include "backoffice/stock/stockitems.h"
 
 #include "backoffice/stock/allgroups.h"
+#include "backoffice/stock/combopacks.h"
 #include "backoffice/stock/movementledger.h"
 #include "platform/db/errors.h"
 #include "platform/db/moneyfield.h"
@@ -40,16 +41,6 @@ std::optional<double> wholeRate(std::string_view text)
     return std::nullopt;
 }
 
-// Whether a pack of StockCom is sold under the number.
-bool packUses(const db::Database& permData, double number)
-{
-    if (!permData.tableExists("StockCom"))
-        return false;
-    db::Table packs(permData, "StockCom");
-    packs.open();
-    return packs.findKey({db::Value::number(number)});
-}
-
 }  // namespace
 
 ItemPrices storedPrices(db::Table& items)
@@ -76,7 +67,7 @@ bool StockItems::refusedNumber(double number, std::string_view numberText)
         prompter_.information("Please Enter a value greater than 32 !");
         return true;
     }
-    if (packUses(folders_.permData, number)) {
+    if (isComboPackNumber(number)) {
         prompter_.information("Number  " + std::string(numberText) + "  is used by a Combo Pack.");
         return true;
     }
