@@ -3,6 +3,7 @@
 // leave. Only OK with a warehouse the table knows confirms.
 
 #include "backoffice/core/session.h"
+#include "backoffice/stock/allgroups.h"
 #include "backoffice/stock/stockfolders.h"
 #include "platform/ui/prompter.h"
 
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace qem::backoffice::stock {
-
-// The group choice that stands for every group.
-inline constexpr std::string_view kAllGroups = "All";
 
 enum class ReportStyle { Detailed, GroupSummary, ShortSummary };
 
