@@ -17,8 +17,8 @@ inline constexpr int StockDescriptionColumn = 1;
 // The stock table's index on the description without regard to case.
 inline constexpr std::string_view kDescriptionIndex = "Desc";
 
-// Lists the items of `stock` (closed, its filter set) in the order of `index` into `rows`, and
-// closes it again. Throws the engine's errors.
+// Lists the items of `stock` (closed, its filter set) in the order of `index` (kDescriptionIndex,
+// or "" for the item number) into `rows`, and closes it again. Throws the engine's errors.
 void listStockItems(db::Table& stock, std::string_view index, tablemodel::TableModel& rows);
 
 }  // namespace qem::domain::stock

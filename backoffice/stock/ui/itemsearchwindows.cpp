@@ -23,9 +23,10 @@ QRadioButton* orderButton(const char* caption, const char* name, QWidget* parent
     return button;
 }
 
+// Backspace, a letter or a digit: the keys after which the search positions.
 bool isSearchKey(const QKeyEvent& key)
 {
-    return key.key() == Qt::Key_Backspace || (key.text().size() == 1 && key.text().front().isLetter());
+    return key.key() == Qt::Key_Backspace || (key.text().size() == 1 && key.text().front().isLetterOrNumber());
 }
 
 }  // namespace
@@ -97,21 +98,21 @@ Tfrmsearchplu::Tfrmsearchplu(std::vector<std::reference_wrapper<db::Table>> tabl
     });
 }
 
-// The edit shows every key as typed; the search text takes letters and blanks only.
+// The search text takes letters and blanks only; the edit still shows every key as typed.
 bool Tfrmsearchplu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() == Qt::Key_Backspace)
-            search_.backspace();
-        else if (key.text().size() == 1)
-            search_.type(key.text().front().toLatin1());
-        else
-            return QDialog::eventFilter(watched, event);
-        for (db::Table& table : tables_)
-            moveToNearestDescription(table, search_.text());
-    }
-    return QDialog::eventFilter(watched, event);
+    if (watched != Edit1 || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Backspace)
+        search_.backspace();
+    else if (key.text().size() == 1)
+        search_.type(key.text().front().toLatin1());
+    else
+        return false;
+    for (db::Table& table : tables_)
+        moveToNearestDescription(table, search_.text());
+    return false;
 }
 
 std::optional<double> chooseStockItem(const StockSearchScope& scope, QWidget* parent)
