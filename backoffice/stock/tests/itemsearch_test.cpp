@@ -3,10 +3,9 @@
 
 #include "backoffice/stock/itemsearch.h"
 
-#include "backoffice/stock/tests/labelstation.h"
+#include "backoffice/stock/tests/searchstation.h"
 #include "common/tablemodel/typeahead.h"
 #include "domain/stock/stocksearch.h"
-#include "testing/station/tempstation.h"
 #include "tables/fieldnames.h"
 
 #include <gmock/gmock.h>
@@ -21,19 +20,8 @@ namespace {
 using ::testing::ElementsAre;
 using domain::stock::StockDescriptionColumn;
 
-class ItemSearchTest : public qem::testing::station::StationTest {
+class ItemSearchTest : public testing::SearchStationTest {
 protected:
-    ItemSearchTest()
-    {
-        testing::createLabelTables();
-        testing::addStockItems({
-            {1001, "TEA BAGS 100", "DRINK", 32.99},
-            {3002, "TAPE", "HARD", 12.50},
-            {4002, "TEABREAK BISCUITS", "SNACK", 15.00},
-            {3001, "Sunflower oil 750ml", "DRINK", 49.00},
-        });
-    }
-
     static std::vector<double> numbers(const tablemodel::TableModel& rows)
     {
         std::vector<double> listed;

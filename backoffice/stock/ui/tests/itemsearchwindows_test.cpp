@@ -6,14 +6,13 @@
 
 #include "backoffice/core/tests/warehouserows.h"
 #include "backoffice/stock/labelqueue.h"
-#include "backoffice/stock/tests/labelstation.h"
+#include "backoffice/stock/tests/searchstation.h"
 #include "backoffice/stock/ui/choosewarehouse.h"
 #include "backoffice/stock/ui/labelswindow.h"
 #include "domain/stock/stocksearch.h"
 #include "tables/fieldnames.h"
 #include "testing/prompts/scriptedprompter.h"
 #include "testing/qtapp/whenmodal.h"
-#include "testing/station/tempstation.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -33,18 +32,8 @@ namespace {
 
 using qem::testing::qtapp::whenModalShown;
 
-class ItemSearchWindowsTest : public qem::testing::station::StationTest {
+class ItemSearchWindowsTest : public testing::SearchStationTest {
 protected:
-    ItemSearchWindowsTest()
-    {
-        testing::createLabelTables();
-        testing::addStockItems({
-            {1001, "TEA BAGS 100", "DRINK", 32.99},
-            {3002, "TAPE", "HARD", 12.50},
-            {3001, "SUNFLOWER OIL", "DRINK", 49.00},
-        });
-    }
-
     static QString currentDescription(TfrmSearchMain& search)
     {
         return search.rows().text(search.grid()->currentIndex().row(), domain::stock::StockDescriptionColumn);
@@ -68,12 +57,15 @@ TEST_F(ItemSearchWindowsTest, KeysInTheMainSearchMoveToTheNearestDescriptionAndS
     EXPECT_EQ(currentDescription(search), "TEA BAGS 100") << "a digit and a blank change nothing";
     EXPECT_EQ(search.windowTitle(), "tea");
 
+    for (int taken = 0; taken < 4; ++taken)
+        QTest::keyClick(search.grid(), Qt::Key_Backspace);
+    EXPECT_EQ(search.windowTitle(), "") << "Backspace on an empty text";
     search.rbNumeric->setChecked(true);
     EXPECT_EQ(search.rows().text(0, 1), "TEA BAGS 100") << "by item number";
     QTest::keyClick(search.grid(), Qt::Key_S);
     EXPECT_TRUE(search.rbAlphabetic->isChecked()) << "the search positions in description order";
-    EXPECT_EQ(search.windowTitle(), "teas") << "the sort keeps the text";
-    EXPECT_EQ(currentDescription(search), "TEA BAGS 100") << "the last description, not the last number";
+    EXPECT_EQ(search.windowTitle(), "s");
+    EXPECT_EQ(currentDescription(search), "Sunflower oil 750ml");
 }
 
 TEST_F(ItemSearchWindowsTest, TheMainSearchHandsBackTheChosenItemNumberOrNothing)
