@@ -5,14 +5,12 @@
 
 #include "backoffice/core/session.h"
 #include "backoffice/stock/allgroups.h"
+#include "backoffice/stock/stockorder.h"
 
 #include <string>
 #include <vector>
 
 namespace qem::backoffice::stock {
-
-// The listing's order: by item number, or alphabetically by description.
-enum class StockOrder { Numeric, Alphabetical };
 
 struct GroupChooserLists {
     std::vector<std::string> warehouses;  // StoWH names, in table order

@@ -9,6 +9,7 @@
 #include "backoffice/app/ui/setupentries.h"
 #include "backoffice/app/ui/splashwindow.h"
 #include "backoffice/stock/ui/combosentry.h"
+#include "backoffice/stock/ui/printlabelsentry.h"
 #include "backoffice/stock/ui/stockgroupentries.h"
 #include "backoffice/stock/ui/stockitementries.h"
 #include "backoffice/stock/ui/warehouseentries.h"
@@ -57,8 +58,9 @@ BackOfficeProgram::BackOfficeProgram(core::BackOfficeSession& session, ProgramSe
     RegisterSetupEntries(openers_, session_, mainForm_.get());
     stock::RegisterWarehouseEntries(openers_, services_.prompter, mainForm_.get());
     stock::RegisterStockGroupEntries(openers_, services_.prompter, mainForm_.get());
-    stock::RegisterStockItemEntries(openers_, session_, services_.prompter, {}, mainForm_.get());
+    stock::RegisterStockItemEntries(openers_, session_, services_.prompter, mainForm_.get());
     stock::RegisterComboEntries(openers_, services_.prompter, mainForm_.get());
+    stock::RegisterPrintLabels(openers_, session_, services_.prompter, mainForm_.get());
     mainForm_->refreshEntries();
 }
 

@@ -12,9 +12,11 @@ LabelJobPrinter labelPrinterOf(const core::BackOfficeSession& session)
 }
 
 void openShelfLabels(const core::BackOfficeSession& session, const std::string& stockTable,
-                     const StockItemChooser& chooseItem, ui::Prompter& prompter, QWidget* parent)
+                     const std::string& warehouseName, const StockItemChooser& chooseItem, ui::Prompter& prompter,
+                     QWidget* parent)
 {
     TFrmlabels window(stockTable, chooseItem, labelPrinterOf(session), prompter, parent);
+    window.setWindowTitle(QString::fromStdString("Labels On Warehouse - " + warehouseName));
     window.exec();
 }
 

@@ -16,9 +16,11 @@ namespace qem::backoffice::stock {
 // PDF path; any other name prints on the default queue).
 LabelJobPrinter labelPrinterOf(const core::BackOfficeSession& session);
 
-// Opens TFrmlabels modally on `stockTable`, the chosen warehouse's stock table; "&Add Item" runs
+// Opens TFrmlabels modally on `stockTable`, the stock table of the warehouse `warehouseName`
+// (captioned "Labels On Warehouse - " and the name until it shows its count); "&Add Item" runs
 // `chooseItem`. All must outlive the call.
 void openShelfLabels(const core::BackOfficeSession& session, const std::string& stockTable,
-                     const StockItemChooser& chooseItem, ui::Prompter& prompter, QWidget* parent);
+                     const std::string& warehouseName, const StockItemChooser& chooseItem, ui::Prompter& prompter,
+                     QWidget* parent);
 
 }  // namespace qem::backoffice::stock

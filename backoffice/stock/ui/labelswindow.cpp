@@ -74,6 +74,12 @@ TFrmlabels::TFrmlabels(std::string stockTable, StockItemChooser chooseItem, Labe
     connect(btnAddItems, &QPushButton::clicked, this, &TFrmlabels::addGroup);
     connect(btnPrint, &QPushButton::clicked, this, &TFrmlabels::print);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// Showing replaces the opener's caption with the queue's count.
+void TFrmlabels::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
     refresh();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TFrmlabels: the shelf-label queue. Items are added one by one through the stock search or a
-// group at a time from the window's stock table; the queue prints on the label printer. The
-// caption shows how many labels wait.
+// group at a time from the window's stock table; the queue prints on the label printer. Once
+// shown, the caption shows how many labels wait.
 
 #include "backoffice/stock/labelprinting.h"
 #include "common/tablemodel/tablemodel.h"
@@ -39,6 +39,9 @@ public:
     QPushButton* btnAddItems;
     QPushButton* btnPrint;
     QPushButton* btnClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void addItem();

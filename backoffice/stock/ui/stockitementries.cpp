@@ -1,6 +1,7 @@
 #include "backoffice/stock/ui/stockitementries.h"
 
 #include "backoffice/stock/ui/choosewarehouse.h"
+#include "backoffice/stock/ui/itemsearchwindows.h"
 #include "common/widgets/windowparts.h"
 
 namespace qem::backoffice::stock {
@@ -18,11 +19,13 @@ void openStockItems(core::BackOfficeSession& session, ui::Prompter& prompter, co
 }
 
 void RegisterStockItemEntries(core::OpenerRegistry& openers, core::BackOfficeSession& session,
-                              ui::Prompter& prompter, DescriptionSearch search, QWidget* parent)
+                              ui::Prompter& prompter, QWidget* parent)
 {
-    openers.add(core::Action::AddEditStock, [&session, &prompter, search = std::move(search), parent] {
-        openStockItems(session, prompter, search, parent);
-    });
+    const DescriptionSearch search = [](tablemodel::WindowTable& items, QWidget* window) {
+        searchItemByDescription(*items, window);
+    };
+    openers.add(core::Action::AddEditStock,
+                [&session, &prompter, search, parent] { openStockItems(session, prompter, search, parent); });
 }
 
 }  // namespace qem::backoffice::stock

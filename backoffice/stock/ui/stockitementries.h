@@ -16,8 +16,9 @@ namespace qem::backoffice::stock {
 void openStockItems(core::BackOfficeSession& session, ui::Prompter& prompter, const DescriptionSearch& search,
                     QWidget* parent);
 
-// `search` is the screen's "Search Desc"; all must outlive the registry's entries.
+// The screen's "Search Desc" is the item search by description (Tfrmsearchplu) on the screen's
+// table. All must outlive the registry's entries.
 void RegisterStockItemEntries(core::OpenerRegistry& openers, core::BackOfficeSession& session,
-                              ui::Prompter& prompter, DescriptionSearch search, QWidget* parent);
+                              ui::Prompter& prompter, QWidget* parent);
 
 }  // namespace qem::backoffice::stock

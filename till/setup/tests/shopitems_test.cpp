@@ -2,6 +2,7 @@
 
 #include "common/tablemodel/typeahead.h"
 #include "domain/pricing/tests/pricecases.h"
+#include "domain/stock/stocksearch.h"
 #include "platform/text/convert.h"
 #include "till/setup/stocksearch.h"
 #include "till/setup/tests/setupstation.h"
@@ -178,6 +179,8 @@ TEST_F(ShopItemsTest, WalkingStopsAtBothEnds)
 
 TEST_F(ShopItemsTest, TheSearchMovesToTheNearestDescriptionAsLettersAreTyped)
 {
+    using domain::stock::StockDescriptionColumn;
+    using domain::stock::stockSearchColumns;
     tablemodel::TableModel rows(stockSearchColumns());
     listStock(settings, rows);
     ASSERT_EQ(rows.rowCount(), 20);

@@ -90,7 +90,7 @@ protected:
 TEST_F(StockItemsWindowTest, TheEntryOpensTheChosenWarehousesItemsAndCancelOpensNothing)
 {
     core::OpenerRegistry openers;
-    RegisterStockItemEntries(openers, session, prompter, {}, nullptr);
+    RegisterStockItemEntries(openers, session, prompter, nullptr);
 
     whenModalShown<TfrmChooseWH>([](TfrmChooseWH& chooser) { chooser.btnCancel->click(); });
     openStockEntry(openers);
