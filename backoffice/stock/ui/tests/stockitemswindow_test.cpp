@@ -104,7 +104,7 @@ TEST_F(StockItemsWindowTest, TheEntryOpensTheChosenWarehousesItemsAndCancelOpens
             caption = window.windowTitle();
             groups = testing::qtapp::itemsOf(*window.cboFilter);
             EXPECT_EQ(window.DBEdit4->text(), "TEA BAGS 100");
-            EXPECT_FALSE(window.btnSearchDesc->isEnabled());
+            EXPECT_TRUE(window.btnSearchDesc->isEnabled());
             window.btnClose->click();
         });
         chooser.btnOk->click();
