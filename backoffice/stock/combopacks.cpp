@@ -14,7 +14,7 @@ namespace qem::backoffice::stock {
 
 namespace {
 
-namespace f = field::StockCom;
+namespace packTable = field::StockCom;
 namespace pack = field::numbered::StockCom;
 
 constexpr std::string_view kPacks = "StockCom";
@@ -46,7 +46,7 @@ std::unique_ptr<db::Table> openPack(double plunumber)
 
 ComboPack packOf(db::Table& packs)
 {
-    return {packs.fieldByName(f::Plunumber).asFloat(), packs.fieldByName(f::Description).asString()};
+    return {packs.fieldByName(packTable::Plunumber).asFloat(), packs.fieldByName(packTable::Description).asString()};
 }
 
 ComboPack addPack(double plunumber)
@@ -54,7 +54,7 @@ ComboPack addPack(double plunumber)
     db::Table packs("PermData", kPacks);
     packs.open();
     packs.append();
-    packs.fieldByName(f::Plunumber).setAsFloat(plunumber);
+    packs.fieldByName(packTable::Plunumber).setAsFloat(plunumber);
     packs.post();
     return {plunumber, {}};
 }
@@ -63,7 +63,7 @@ ComboPack addPack(double plunumber)
 
 std::vector<tablemodel::GridColumn> comboPackColumns()
 {
-    return {{f::Plunumber, "Plunumber", 90, tablemodel::CellFormat::Number}, {f::Description, "Description", 220}};
+    return {{packTable::Plunumber, "Plunumber", 90, tablemodel::CellFormat::Number}, {packTable::Description, "Description", 220}};
 }
 
 void listComboPacks(tablemodel::TableModel& rows)
@@ -133,7 +133,7 @@ bool describeComboPack(double plunumber, std::string_view description)
     if (!packs)
         return false;
     packs->edit();
-    packs->fieldByName(f::Description).setValue(db::Value::text(std::string(description)));
+    packs->fieldByName(packTable::Description).setValue(db::Value::text(std::string(description)));
     packs->post();
     return true;
 }
@@ -165,8 +165,8 @@ std::optional<std::vector<std::string>> comboPackDetails(double plunumber)
     const auto text = [&](db::FieldName name) { return fieldText(packs->fieldByName(name)); };
     std::vector<std::string> lines{
         "******Main Combo Plu Detail*************************",
-        "  PLU CODE          " + text(f::Plunumber),
-        "  Description          " + text(f::Description),
+        "  PLU CODE          " + text(packTable::Plunumber),
+        "  Description          " + text(packTable::Description),
     };
     for (int k = 1; k <= kPackItems; ++k) {
         lines.emplace_back(kSubItemHeadings.at(static_cast<std::size_t>(k - 1)));

@@ -18,11 +18,6 @@ constexpr int kPrintableBorder = 42;
 // A line of text takes 1.2 times its font size.
 constexpr double kLineHeightEm = 1.2;
 
-constexpr std::string_view kSingle = "Single";
-constexpr std::string_view kAvery = "Avery laser L7159 (33.86 x 64 mm)  x24";
-constexpr std::string_view kEpson = "Epson Lx 300";
-constexpr std::string_view kInkJet = "InkJet Printers (Single Sheets)";
-
 int rounded(double value)
 {
     return static_cast<int>(std::lround(value));

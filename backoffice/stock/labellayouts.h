@@ -19,6 +19,12 @@
 
 namespace qem::backoffice::stock {
 
+// The layouts by the names [Main] LabelType gives them.
+inline constexpr std::string_view kSingle = "Single";
+inline constexpr std::string_view kAvery = "Avery laser L7159 (33.86 x 64 mm)  x24";
+inline constexpr std::string_view kEpson = "Epson Lx 300";
+inline constexpr std::string_view kInkJet = "InkJet Printers (Single Sheets)";
+
 // A label's three lines, top to bottom.
 inline constexpr std::size_t kLabelLines = 3;
 inline constexpr std::size_t kMaxLabelColumns = 3;

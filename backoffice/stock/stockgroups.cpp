@@ -9,7 +9,7 @@ namespace qem::backoffice::stock {
 
 namespace {
 
-namespace f = field::StoGrp;
+namespace grp = field::StoGrp;
 
 constexpr std::string_view kGroups = "StoGrp";
 
@@ -21,14 +21,14 @@ std::string screenText(std::string_view typed, int length)
 
 void writeDescription(db::Table& groups, std::string_view description)
 {
-    groups.fieldByName(f::Description).setValue(screenText(description, kGroupDescriptionLength));
+    groups.fieldByName(grp::Description).setValue(screenText(description, kGroupDescriptionLength));
 }
 
 }  // namespace
 
 std::vector<tablemodel::GridColumn> stockGroupColumns()
 {
-    return {{f::Group, "Group", 80}, {f::Description, "Description", 200}};
+    return {{grp::Group, "Group", 80}, {grp::Description, "Description", 200}};
 }
 
 void listStockGroups(tablemodel::TableModel& rows)
@@ -44,7 +44,7 @@ std::vector<std::string> stockGroupDescriptions()
     groups.open();
     std::vector<std::string> descriptions;
     for (groups.first(); !groups.eof(); groups.next())
-        descriptions.push_back(groups.fieldByName(f::Description).asString());
+        descriptions.push_back(groups.fieldByName(grp::Description).asString());
     return descriptions;
 }
 
@@ -54,7 +54,7 @@ std::string addStockGroup(std::string_view code, std::string_view description)
     db::Table groups("PermData", kGroups);
     groups.open();
     groups.append();
-    groups.fieldByName(f::Group).setValue(stored);
+    groups.fieldByName(grp::Group).setValue(stored);
     writeDescription(groups, description);
     groups.post();
     return stored;

@@ -45,7 +45,7 @@ constexpr pricing::MarkupRounding kMarkupRounding{2, pricing::MarkupRounding::Ha
 constexpr int kMoneyPrecision = 18;
 constexpr int kPercentPrecision = 15;
 
-std::string moneyText(Currency amount)
+std::string boxMoneyText(Currency amount)
 {
     return text::floatToStrF(amount, text::FloatFormat::Fixed, kMoneyPrecision,
                              text::RegionalSettings::current().currencyDecimals);
@@ -77,7 +77,7 @@ std::string fieldText(const db::Field& field)
         return {};
     switch (field.kind()) {
     case db::FieldKind::Money:
-        return moneyText(db::moneyOf(field));
+        return boxMoneyText(db::moneyOf(field));
     case db::FieldKind::Number:
         return text::floatToStr(field.asFloat());
     default:
@@ -123,11 +123,11 @@ SubItemTexts recalculatedFromIncl(SubItemTexts texts)
                                   static_cast<double>(*rate), kMarkupRounding);
     if (!prices)
         return texts;
-    texts.vatAmount = moneyText(prices->vat);
-    texts.sellingExcl = moneyText(prices->unitPrice);
+    texts.vatAmount = boxMoneyText(prices->vat);
+    texts.sellingExcl = boxMoneyText(prices->unitPrice);
     if (!cost)
         return texts;
-    texts.markup = moneyText(prices->profit);
+    texts.markup = boxMoneyText(prices->profit);
     if (*cost != Currency())  // no percent of nothing
         texts.markupPercent = text::floatToStrF(prices->markup, text::FloatFormat::Fixed, kPercentPrecision, 2);
     return texts;

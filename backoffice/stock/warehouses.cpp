@@ -14,7 +14,7 @@ namespace qem::backoffice::stock {
 
 namespace {
 
-namespace f = field::StoWH;
+namespace wh = field::StoWH;
 
 constexpr std::string_view kWarehouseTable = "StoWH";
 
@@ -54,15 +54,15 @@ std::vector<Warehouse> listWarehouses(const db::Database& permData)
     table.open();
     std::vector<Warehouse> warehouses;
     for (; !table.eof(); table.next())
-        warehouses.push_back({static_cast<int>(table.fieldByName(f::Number).asInteger()),
-                              table.fieldByName(f::Name).asString()});
+        warehouses.push_back({static_cast<int>(table.fieldByName(wh::Number).asInteger()),
+                              table.fieldByName(wh::Name).asString()});
     return warehouses;
 }
 
 std::vector<tablemodel::GridColumn> warehouseColumns()
 {
-    return {{f::Number, "Number", 60, tablemodel::CellFormat::Number, Qt::AlignRight | Qt::AlignVCenter},
-            {f::Name, "Name", 160}};
+    return {{wh::Number, "Number", 60, tablemodel::CellFormat::Number, Qt::AlignRight | Qt::AlignVCenter},
+            {wh::Name, "Name", 160}};
 }
 
 void loadWarehouseGrid(const db::Database& permData, tablemodel::TableModel& rows)
@@ -104,8 +104,8 @@ std::optional<int> WarehouseMaintenance::insert(const std::string& name)
             db::Table warehouses(folders_.permData, kWarehouseTable);
             warehouses.open();
             warehouses.append();
-            warehouses.fieldByName(f::Number).setAsInteger(*number);
-            warehouses.fieldByName(f::Name).setValue(db::Value::text(name));
+            warehouses.fieldByName(wh::Number).setAsInteger(*number);
+            warehouses.fieldByName(wh::Name).setValue(db::Value::text(name));
             warehouses.post();
             createTables(*number);
             work.commit();
@@ -153,7 +153,7 @@ bool WarehouseMaintenance::rename(int number, const std::string& name)
     if (!openOn(warehouses, number))
         return false;
     warehouses.edit();
-    warehouses.fieldByName(f::Name).setValue(db::Value::text(name));
+    warehouses.fieldByName(wh::Name).setValue(db::Value::text(name));
     warehouses.post();
     return true;
 }

@@ -20,7 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using domain::stock::StockDescriptionColumn;
 
-class ItemSearchTest : public testing::SearchStationTest {
+class ItemSearchTest : public fixture::SearchStationTest {
 protected:
     static std::vector<double> numbers(const tablemodel::TableModel& rows)
     {
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(ItemSearchTest, TheSearchListsTheScopeInEitherOrder)
 {
-    const StockSearchScope everything{.stockTable = std::string(testing::kStockTable)};
+    const StockSearchScope everything{.stockTable = std::string(fixture::kStockTable)};
     listStockItems(everything, StockOrder::Alphabetical, rows);
     EXPECT_THAT(numbers(rows), ElementsAre(3001, 3002, 1001, 4002)) << "descriptions without regard to case";
     EXPECT_EQ(rows.text(2, 2), "32.99");
@@ -84,11 +84,11 @@ TEST_P(NearestItemTest, TheGridOfTheMainSearchAndTheTableOfThePluSearchReachTheS
 {
     const NearestCase& nearest = GetParam();
     const std::string text = textOf(nearest);
-    listStockItems({.stockTable = std::string(testing::kStockTable)}, StockOrder::Alphabetical, rows);
+    listStockItems({.stockTable = std::string(fixture::kStockTable)}, StockOrder::Alphabetical, rows);
     EXPECT_EQ(rows.text(tablemodel::nearestRow(rows, StockDescriptionColumn, text), StockDescriptionColumn),
               nearest.description);
 
-    db::Table stock("PermData", testing::kStockTable);
+    db::Table stock("PermData", fixture::kStockTable);
     stock.open();  // in number order, as the item screen holds it
     stock.last();
     moveToNearestDescription(stock, text);

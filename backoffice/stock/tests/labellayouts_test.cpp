@@ -15,10 +15,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::string_view kAvery = "Avery laser L7159 (33.86 x 64 mm)  x24";
-constexpr std::string_view kInkJet = "InkJet Printers (Single Sheets)";
-constexpr std::string_view kEpson = "Epson Lx 300";
-constexpr std::string_view kSingle = "Single";
 
 const LabelLayout& layoutNamed(std::string_view name)
 {

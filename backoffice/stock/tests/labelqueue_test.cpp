@@ -21,15 +21,14 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::string_view kAvery = "Avery laser L7159 (33.86 x 64 mm)  x24";
 constexpr const char* kRefused = "The labels were not printed: cannot start a document on Labels\n\rThey stay in the queue.";
 
-using testing::addStockItems;
-using testing::kStockTable;
+using fixture::addStockItems;
+using fixture::kStockTable;
 
 class LabelQueueTest : public qem::testing::station::StationTest {
 protected:
-    LabelQueueTest() { testing::createLabelTables(); }
+    LabelQueueTest() { fixture::createLabelTables(); }
 
     // The queued product numbers in queue order.
     static std::vector<double> queuedNumbers()
@@ -43,7 +42,7 @@ protected:
     // Queues items 1..count of a stock table holding them.
     void queue(int count)
     {
-        std::vector<testing::StockItem> items;
+        std::vector<fixture::StockItem> items;
         for (int n = 1; n <= count; ++n)
             items.push_back({static_cast<double>(n), "ITEM", "G1", 1.0});
         addStockItems(items);
@@ -53,7 +52,7 @@ protected:
     qem::testing::prompts::ScriptedPrompter prompter;
 };
 
-const std::vector<testing::StockItem> kShop = {
+const std::vector<fixture::StockItem> kShop = {
     {4001, "TEA BAGS 100", "DRINK", 32.99},
     {3002, "TAPE", "HARD", 12.50},
     {3001, "COFFEE 250G", "DRINK", 1249.00},
@@ -92,7 +91,7 @@ TEST_F(LabelQueueTest, AGroupQueuesItsItemsInStockOrderAndAllQueuesEveryItemEach
 
 TEST_F(LabelQueueTest, GroupChoicesAreAllThenTheGroupCodes)
 {
-    testing::addStockGroups({"HARD", "DRINK"});
+    fixture::addStockGroups({"HARD", "DRINK"});
     EXPECT_THAT(labelGroupChoices(), ElementsAre("All", "DRINK", "HARD"));
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qem::backoffice::stock::testing {
+namespace qem::backoffice::stock::fixture {
 
 inline constexpr std::string_view kStockTable = "Stock1";
 
@@ -59,4 +59,4 @@ inline void addStockGroups(const std::vector<std::string>& codes)
     }
 }
 
-}  // namespace qem::backoffice::stock::testing
+}  // namespace qem::backoffice::stock::fixture

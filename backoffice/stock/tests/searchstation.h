@@ -5,7 +5,7 @@
 #include "backoffice/stock/tests/labelstation.h"
 #include "testing/station/tempstation.h"
 
-namespace qem::backoffice::stock::testing {
+namespace qem::backoffice::stock::fixture {
 
 class SearchStationTest : public qem::testing::station::StationTest {
 protected:
@@ -21,4 +21,4 @@ protected:
     }
 };
 
-}  // namespace qem::backoffice::stock::testing
+}  // namespace qem::backoffice::stock::fixture

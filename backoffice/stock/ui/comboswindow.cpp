@@ -46,24 +46,11 @@ QLineEdit* labeledEdit(QFormLayout* form, const char* caption, const char* name)
     return box;
 }
 
-QPushButton* button(const char* caption, const char* name)
-{
-    auto* pushed = named(new QPushButton(QString::fromLatin1(caption)), name);
-    // Enter belongs to the boxes.
-    pushed->setAutoDefault(false);
-    return pushed;
-}
-
 QTableView* grid(tablemodel::TableModel& rows, const char* name)
 {
     auto* view = named(new QTableView, name);
     tablemodel::showRows(*view, rows);
     return view;
-}
-
-std::string textOf(const QLineEdit& box)
-{
-    return box.text().toStdString();
 }
 
 }  // namespace
@@ -83,7 +70,7 @@ TFrmCombos::TFrmCombos(ui::Prompter& prompter, QWidget* parent)
     auto* packForm = new QFormLayout;
     LabeledEdit12 = labeledEdit(packForm, "Combo Id", "LabeledEdit12");
     LabeledEdit13 = labeledEdit(packForm, "Combo Item Description", "LabeledEdit13");
-    btnCreate = button("Create New Main Combo Pack", "btnCreate");
+    btnCreate = widgets::plainButton("Create New Main Combo Pack", "btnCreate");
     packForm->addRow(btnCreate);
     UpDown1 = named(new QSpinBox, "UpDown1");
     UpDown1->setRange(1, kPackItems);
@@ -101,17 +88,17 @@ TFrmCombos::TFrmCombos(ui::Prompter& prompter, QWidget* parent)
     LabeledEdit9 = labeledEdit(itemForm, "Vat Rate", "LabeledEdit9");
     LabeledEdit10 = labeledEdit(itemForm, "Vat Amount", "LabeledEdit10");
     LabeledEdit11 = labeledEdit(itemForm, "Selling Incl.", "LabeledEdit11");
-    btnSave = button("Save Combo Sub Items", "btnSave");
+    btnSave = widgets::plainButton("Save Combo Sub Items", "btnSave");
     itemForm->addRow(btnSave);
 
     DBGrid2 = grid(packs_, "DBGrid2");
     Memo1 = named(new QPlainTextEdit, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFixedSize(kMemoWidth, kMemoHeight);
-    btnDelete = button("Delete Combo Pack", "btnDelete");
-    btnShowDetails = button("Show Combo Pack Datails", "btnShowDetails");
-    btnCloseDetails = button("Close Combo Details", "btnCloseDetails");
-    btnClose = button("Close", "btnClose");
+    btnDelete = widgets::plainButton("Delete Combo Pack", "btnDelete");
+    btnShowDetails = widgets::plainButton("Show Combo Pack Datails", "btnShowDetails");
+    btnCloseDetails = widgets::plainButton("Close Combo Details", "btnCloseDetails");
+    btnClose = widgets::plainButton("Close", "btnClose");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* pushed : {btnDelete, btnShowDetails, btnCloseDetails, btnClose})
         buttons->addWidget(pushed);
@@ -201,7 +188,7 @@ void TFrmCombos::btnDeleteClick()
 
 void TFrmCombos::btnShowDetailsClick()
 {
-    const auto number = text::tryStrToFloat(textOf(*LabeledEdit12));
+    const auto number = text::tryStrToFloat(widgets::textOf(*LabeledEdit12));
     const auto lines = number ? comboPackDetails(*number) : std::nullopt;
     if (!lines)
         return;
@@ -246,7 +233,7 @@ void TFrmCombos::choosePack()
 
 void TFrmCombos::comboIdEntered()
 {
-    const auto pack = upkeep_.enterNumber(textOf(*LabeledEdit12));
+    const auto pack = upkeep_.enterNumber(widgets::textOf(*LabeledEdit12));
     if (!pack)
         return;
     showPack(*pack);
@@ -256,8 +243,8 @@ void TFrmCombos::comboIdEntered()
 
 void TFrmCombos::descriptionEntered()
 {
-    if (const auto number = text::tryStrToFloat(textOf(*LabeledEdit12)))
-        describeComboPack(*number, textOf(*LabeledEdit13));
+    if (const auto number = text::tryStrToFloat(widgets::textOf(*LabeledEdit12)))
+        describeComboPack(*number, widgets::textOf(*LabeledEdit13));
     reloadPacks();
 }
 
@@ -312,7 +299,7 @@ SubItemTexts TFrmCombos::subItemTexts() const
     SubItemTexts texts;
     const auto boxes = subItemBoxes();
     for (std::size_t box = 0; box < boxes.size(); ++box)
-        texts.*kBoxTexts.at(box) = textOf(*boxes.at(box));
+        texts.*kBoxTexts.at(box) = widgets::textOf(*boxes.at(box));
     return texts;
 }
 

@@ -5,6 +5,7 @@
 #include "common/widgets/enterkey.h"
 #include "common/widgets/leavebox.h"
 #include "common/widgets/uppercase.h"
+#include "common/widgets/windowparts.h"
 #include "platform/db/errors.h"
 #include "tables/fieldnames.h"
 
@@ -27,19 +28,6 @@ QLineEdit* upperCaseField(int maxLength, QWidget* parent)
     return field;
 }
 
-QPushButton* button(const char* caption, QWidget* parent)
-{
-    auto* pushed = new QPushButton(QString::fromLatin1(caption), parent);
-    // Enter belongs to the fields, which store the row.
-    pushed->setAutoDefault(false);
-    return pushed;
-}
-
-std::string textOf(const QLineEdit& field)
-{
-    return field.text().toStdString();
-}
-
 }  // namespace
 
 TfrmAddEditgrp::TfrmAddEditgrp(ui::Prompter& prompter, QWidget* parent)
@@ -54,9 +42,9 @@ TfrmAddEditgrp::TfrmAddEditgrp(ui::Prompter& prompter, QWidget* parent)
     fields->addRow(QStringLiteral("Group Short:"), DBEdit1);
     fields->addRow(QStringLiteral("Group Description :"), DBEdit2);
 
-    btnEdit = button("Edit", this);
-    btnInsert = button("Insert", this);
-    btnClose = button("Close", this);
+    btnEdit = widgets::plainButton("Edit", nullptr, this);
+    btnInsert = widgets::plainButton("Insert", nullptr, this);
+    btnClose = widgets::plainButton("Close", nullptr, this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* pushed : {btnEdit, btnInsert, btnClose})
         buttons->addWidget(pushed);
@@ -115,15 +103,15 @@ void TfrmAddEditgrp::storeRow()
     std::string code;
     if (inserting_) {
         try {
-            code = addStockGroup(textOf(*DBEdit1), textOf(*DBEdit2));
+            code = addStockGroup(widgets::textOf(*DBEdit1), widgets::textOf(*DBEdit2));
         } catch (const db::KeyViolation&) {
-            refuseTakenCode(textOf(*DBEdit1));
+            refuseTakenCode(widgets::textOf(*DBEdit1));
             return;
         }
         inserting_ = false;
     } else if (const auto current = currentCode()) {
         code = *current;
-        changeGroupDescription(code, textOf(*DBEdit2));
+        changeGroupDescription(code, widgets::textOf(*DBEdit2));
     } else {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "backoffice/stock/labelqueue.h"
 #include "common/tablemodel/ui/gridview.h"
+#include "common/widgets/windowparts.h"
 #include "tables/fieldnames.h"
 
 #include <QComboBox>
@@ -14,29 +15,17 @@
 
 namespace qem::backoffice::stock {
 
-namespace {
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent)
-{
-    auto* pushButton = new QPushButton(QString::fromUtf8(caption), parent);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    pushButton->setAutoDefault(false);
-    return pushButton;
-}
-
-}  // namespace
-
 TFrmlabels::TFrmlabels(std::string stockTable, StockItemChooser chooseItem, LabelJobPrinter print,
                        ui::Prompter& prompter, QWidget* parent)
     : QDialog(parent),
       DBGrid1(new QTableView(this)),
-      btnAddItem(button("&Add Item", "btnAddItem", this)),
-      btnDeleteItem(button("&Delete Item", "btnDeleteItem", this)),
-      btnDeleteAll(button("Delete All", "btnDeleteAll", this)),
+      btnAddItem(widgets::plainButton("&Add Item", "btnAddItem", this)),
+      btnDeleteItem(widgets::plainButton("&Delete Item", "btnDeleteItem", this)),
+      btnDeleteAll(widgets::plainButton("Delete All", "btnDeleteAll", this)),
       ComboBox1(new QComboBox(this)),
-      btnAddItems(button("Add Items", "btnAddItems", this)),
-      btnPrint(button("&Print Labels", "btnPrint", this)),
-      btnClose(button("&Close", "btnClose", this)),
+      btnAddItems(widgets::plainButton("Add Items", "btnAddItems", this)),
+      btnPrint(widgets::plainButton("&Print Labels", "btnPrint", this)),
+      btnClose(widgets::plainButton("&Close", "btnClose", this)),
       stockTable_(std::move(stockTable)),
       chooseItem_(std::move(chooseItem)),
       print_(std::move(print)),

@@ -36,19 +36,6 @@ std::vector<tablemodel::GridColumn> itemColumns()
             {item::SellingPrice, "SellingPrice", 80, tablemodel::CellFormat::Amount}};
 }
 
-std::string textOf(const QLineEdit* box)
-{
-    return box->text().toStdString();
-}
-
-QPushButton* button(const char* caption, const char* name, QWidget* parent)
-{
-    auto* pushed = named(new QPushButton(QString::fromLatin1(caption), parent), name);
-    // Enter belongs to the boxes, which store the row.
-    pushed->setAutoDefault(false);
-    return pushed;
-}
-
 }  // namespace
 
 TfrmAddSundries::TfrmAddSundries(StockFolders folders, int warehouse, ui::Prompter& prompter,
@@ -93,13 +80,13 @@ void TfrmAddSundries::buildFields()
 void TfrmAddSundries::buildButtons()
 {
     cboFilter = named(new QComboBox(this), "cboFilter");
-    btnPrior = button("<<-", "btnPrior", this);
-    btnNext = button("->>", "btnNext", this);
-    btnSearchPlu = button("Search Plu", "btnSearchPlu", this);
-    btnSearchDesc = button("Search Desc", "btnSearchDesc", this);
-    btnInsert = button("Insert New Item", "btnInsert", this);
-    btnDelete = button("Delete", "btnDelete", this);
-    btnClose = button("Close", "btnClose", this);
+    btnPrior = widgets::plainButton("<<-", "btnPrior", this);
+    btnNext = widgets::plainButton("->>", "btnNext", this);
+    btnSearchPlu = widgets::plainButton("Search Plu", "btnSearchPlu", this);
+    btnSearchDesc = widgets::plainButton("Search Desc", "btnSearchDesc", this);
+    btnInsert = widgets::plainButton("Insert New Item", "btnInsert", this);
+    btnDelete = widgets::plainButton("Delete", "btnDelete", this);
+    btnClose = widgets::plainButton("Close", "btnClose", this);
 
     auto* fields = new QFormLayout;
     const std::pair<const char*, QWidget*> rows[] = {
@@ -159,13 +146,13 @@ void TfrmAddSundries::connectBoxes()
         onEnter(box, [this, box, field] { storeBox(box, field); });
     onEnter(DBEdit2, [this] { costConfirmed(); });
     widgets::onLeaveBox(DBEdit2, btnClose, [this] { costConfirmed(); });
-    onEnter(DBEdit3, [this] { items_.markupEntered(textOf(DBEdit3), textOf(DBEdit7)); });
-    onEnter(DBEdit6, [this] { items_.unitPriceEntered(textOf(DBEdit6), textOf(DBEdit7)); });
+    onEnter(DBEdit3, [this] { items_.markupEntered(widgets::textOf(*DBEdit3), widgets::textOf(*DBEdit7)); });
+    onEnter(DBEdit6, [this] { items_.unitPriceEntered(widgets::textOf(*DBEdit6), widgets::textOf(*DBEdit7)); });
     connect(DBEdit6, &QLineEdit::textEdited, this, [this] {
-        items_.unitPriceEntered(textOf(DBEdit6), textOf(DBEdit7));
+        items_.unitPriceEntered(widgets::textOf(*DBEdit6), widgets::textOf(*DBEdit7));
         showCurrentItem();
     });
-    onEnter(DBEdit8, [this] { items_.sellingPriceEntered(textOf(DBEdit8), textOf(DBEdit7)); });
+    onEnter(DBEdit8, [this] { items_.sellingPriceEntered(widgets::textOf(*DBEdit8), widgets::textOf(*DBEdit7)); });
     widgets::onEnterKey(DBEdit7, [this] { focusNextChild(); });
     widgets::onLeaveBox(DBEdit7, nullptr, [this] {
         if (DBEdit7->text().isEmpty())
@@ -194,12 +181,12 @@ void TfrmAddSundries::onEnter(QLineEdit* box, const std::function<void()>& store
 
 void TfrmAddSundries::storeBox(QLineEdit* box, db::FieldName field)
 {
-    items_.storeText(field, textOf(box));
+    items_.storeText(field, widgets::textOf(*box));
 }
 
 void TfrmAddSundries::costConfirmed()
 {
-    if (!items_.costEntered(textOf(DBEdit2), textOf(DBEdit3)))
+    if (!items_.costEntered(widgets::textOf(*DBEdit2), widgets::textOf(*DBEdit3)))
         DBEdit2->setFocus();
 }
 

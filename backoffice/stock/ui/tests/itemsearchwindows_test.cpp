@@ -32,7 +32,7 @@ namespace {
 
 using qem::testing::qtapp::whenModalShown;
 
-class ItemSearchWindowsTest : public testing::SearchStationTest {
+class ItemSearchWindowsTest : public fixture::SearchStationTest {
 protected:
     static QString currentDescription(TfrmSearchMain& search)
     {
@@ -41,7 +41,7 @@ protected:
 
     static std::string description(db::Table& stock) { return stock.fieldByName(field::Stock::Description).asString(); }
 
-    const StockSearchScope scope{.stockTable = std::string(testing::kStockTable)};
+    const StockSearchScope scope{.stockTable = std::string(fixture::kStockTable)};
 };
 
 TEST_F(ItemSearchWindowsTest, KeysInTheMainSearchMoveToTheNearestDescriptionAndShowInTheCaption)
@@ -81,7 +81,7 @@ TEST_F(ItemSearchWindowsTest, TheMainSearchHandsBackTheChosenItemNumberOrNothing
 
 TEST_F(ItemSearchWindowsTest, ThePluSearchMovesItsOpenersTableAsTheDescriptionIsTyped)
 {
-    db::Table stock("PermData", testing::kStockTable);
+    db::Table stock("PermData", fixture::kStockTable);
     stock.open();
     Tfrmsearchplu search({stock});
     search.show();
@@ -101,7 +101,7 @@ TEST_F(ItemSearchWindowsTest, ThePluSearchMovesItsOpenersTableAsTheDescriptionIs
 
 TEST_F(ItemSearchWindowsTest, ThePluSearchHandsBackTheItemItsTableStandsOn)
 {
-    db::Table stock("PermData", testing::kStockTable);
+    db::Table stock("PermData", fixture::kStockTable);
     stock.open();
     whenModalShown<Tfrmsearchplu>([](Tfrmsearchplu& search) {
         QTest::keyClicks(search.Edit1, "su");

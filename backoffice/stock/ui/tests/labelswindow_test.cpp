@@ -32,13 +32,13 @@ class LabelsWindowTest : public qem::testing::station::StationTest {
 protected:
     LabelsWindowTest()
     {
-        testing::createLabelTables();
-        testing::addStockItems({
+        fixture::createLabelTables();
+        fixture::addStockItems({
             {4001, "TEA BAGS 100", "DRINK", 32.99},
             {3002, "TAPE", "HARD", 12.50},
             {3001, "SUNFLOWER OIL 750ML BOTTLE", "DRINK", 1249.00},
         });
-        testing::addStockGroups({"DRINK", "HARD"});
+        fixture::addStockGroups({"DRINK", "HARD"});
         settings::MivoBackIniFile().write(settings::mivoback::Main::LabelType, "Avery laser L7159 (33.86 x 64 mm)  x24");
     }
 
@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<TFrmlabels> window()
     {
         auto made = std::make_unique<TFrmlabels>(
-            std::string(testing::kStockTable),
+            std::string(fixture::kStockTable),
             [this](const std::string& stockTable) {
                 searchedIn.push_back(stockTable);
                 return chosen;
@@ -103,7 +103,7 @@ TEST_F(LabelsWindowTest, ItemsAndGroupsJoinTheQueueAndTheCaptionCountsThem)
 TEST_F(LabelsWindowTest, TheQueuePrintsOnTheLabelPrinterAndLeavesTheQueue)
 {
     const std::filesystem::path pdf = printToPdf(true);
-    addGroupLabels(testing::kStockTable, kAllGroups);
+    addGroupLabels(fixture::kStockTable, kAllGroups);
     const auto labels = window();
     labels->btnPrint->click();
 
@@ -119,7 +119,7 @@ TEST_F(LabelsWindowTest, TheQueuePrintsOnTheLabelPrinterAndLeavesTheQueue)
 TEST_F(LabelsWindowTest, ARefusedJobKeepsTheQueueAndSaysSo)
 {
     const std::filesystem::path pdf = printToPdf(false);
-    addGroupLabels(testing::kStockTable, kAllGroups);
+    addGroupLabels(fixture::kStockTable, kAllGroups);
     const auto labels = window();
     prompter.expectErrorStartingWith("The labels were not printed: ");
     labels->btnPrint->click();
