@@ -13,7 +13,7 @@ void Aggregates::add(const RowSource& source, const std::vector<NamedValue>& val
         const db::Value value = source.value(index);
         switch (value.kind()) {
         case db::Value::Kind::Money: {
-            Total& total = totals_[text::upperAsciiLetters(names[index])];
+            Total& total = totals_[source.comparableName(index)];
             total.money = true;
             total.exact += text::Currency::fromRaw(value.asMoney().units);
             total.number = total.exact.toDouble();
@@ -21,10 +21,10 @@ void Aggregates::add(const RowSource& source, const std::vector<NamedValue>& val
         }
         case db::Value::Kind::Integer:
         case db::Value::Kind::Float:
-            totals_[text::upperAsciiLetters(names[index])].number += value.asFloat();
+            totals_[source.comparableName(index)].number += value.asFloat();
             break;
         case db::Value::Kind::Null:
-            totals_.try_emplace(text::upperAsciiLetters(names[index]));
+            totals_.try_emplace(source.comparableName(index));
             break;
         default:
             break;

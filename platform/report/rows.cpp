@@ -43,15 +43,28 @@ text::Currency Row::money(std::string_view field) const
     return text::Currency::fromRaw(value(field).asMoney().units);
 }
 
+void RowSource::learnNames() const
+{
+    if (!comparableNames_.empty())
+        return;
+    const auto& names = fieldNames();
+    for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+        comparableNames_.push_back(text::upperAsciiLetters(names[index]));
+        indexOfName_.emplace(comparableNames_.back(), index);
+    }
+}
+
 int RowSource::fieldIndex(std::string_view name) const
 {
-    if (indexOfName_.empty()) {
-        const auto& names = fieldNames();
-        for (int index = 0; index < static_cast<int>(names.size()); ++index)
-            indexOfName_.emplace(text::upperAsciiLetters(names[index]), index);
-    }
+    learnNames();
     const auto found = indexOfName_.find(text::upperAsciiLetters(name));
     return found == indexOfName_.end() ? -1 : found->second;
+}
+
+const std::string& RowSource::comparableName(int field) const
+{
+    learnNames();
+    return comparableNames_.at(static_cast<std::size_t>(field));
 }
 
 void RowSource::first()

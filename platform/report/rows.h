@@ -49,6 +49,8 @@ public:
     virtual const std::vector<std::string>& fieldNames() const = 0;
     // -1 when the source has no such field.
     int fieldIndex(std::string_view name) const;
+    // The field's name as names compare (letter case folded), worked out once per source.
+    const std::string& comparableName(int field) const;
     virtual db::Value value(int field) const = 0;
 
     // Walks the rows that pass the filter while it is on.
@@ -70,6 +72,9 @@ private:
 
     RowFilter filter_;
     bool filtered_ = false;
+    void learnNames() const;
+
+    mutable std::vector<std::string> comparableNames_;
     mutable std::unordered_map<std::string, int> indexOfName_;
 };
 
