@@ -214,7 +214,8 @@ void TfrmAddSundries::reloadGrid()
     const bool onItem = items_.items().hasRow();
     const double number = onItem ? items.fieldByName(item::Plunumber).asFloat() : 0;
     grid_.load(items);
-    if (!onItem || !items.findKey({db::Value::number(number)}))
+    // By number whatever the order a search left the table in (the description index).
+    if (!onItem || !items.locate(item::Plunumber, {db::Value::number(number)}))
         items.first();
     for (int row = 0; row < grid_.rowCount(); ++row)
         if (grid_.value(row, item::Plunumber).asFloat() == number)
@@ -226,7 +227,7 @@ void TfrmAddSundries::standOnGridRow(int row)
 {
     if (row < 0 || row >= grid_.rowCount())
         return;
-    items_.items()->findKey({grid_.value(row, item::Plunumber)});
+    items_.items()->locate(item::Plunumber, {grid_.value(row, item::Plunumber)});
     showCurrentItem();
 }
 

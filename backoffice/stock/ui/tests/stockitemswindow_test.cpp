@@ -3,6 +3,7 @@
 #include "backoffice/stock/ui/stockitemswindow.h"
 
 #include "backoffice/core/menu.h"
+#include "backoffice/stock/itemsearch.h"
 #include "backoffice/stock/stockgroups.h"
 #include "backoffice/stock/tests/stockstation.h"
 #include "backoffice/stock/ui/choosewarehouse.h"
@@ -145,6 +146,18 @@ TEST_F(StockItemsWindowTest, EnterInAPriceBoxStoresWhatFollowsAndTheFilterAndSea
     EXPECT_EQ(searched, 1);
     EXPECT_EQ(window.DBEdit1->text(), "200");
     prompter.verify();
+}
+
+TEST_F(StockItemsWindowTest, TheScreenShowsTheItemTheDescriptionSearchStoppedOn)
+{
+    TfrmAddSundries window(folders, 2, prompter, [](tablemodel::WindowTable& items, QWidget*) {
+        moveToNearestDescription(*items, "TE");
+    });
+    window.show();
+    window.btnSearchDescClick();
+    EXPECT_EQ(window.DBEdit1->text(), "100");
+    EXPECT_EQ(window.DBEdit4->text(), "TEA BAGS 100");
+    EXPECT_EQ(window.DBGrid1->currentIndex().row(), 1);  // TAPE, then TEA BAGS 100 by description
 }
 
 }  // namespace
