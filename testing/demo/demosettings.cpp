@@ -4,6 +4,7 @@
 #include "testing/demo/demopumps.h"
 #include "testing/demo/demotags.h"
 
+#include "backoffice/stock/labellayouts.h"
 #include "common/settings/mivobackini.h"
 #include "common/settings/protoini.h"
 #include "common/settings/qemposini.h"
@@ -143,6 +144,8 @@ void writeDemoOfficeSettings(std::string_view password, tables::password::HashCo
     office.write(k::Printer2, "C:\\Printed\\Office Reports.pdf");
     office.write(k::Printer2Style, 2);
     office.write(k::Printer3, "C:\\Printed\\Office Labels.pdf");
+    // Shelf labels on Avery L7159 sheets.
+    office.write(k::LabelType, std::string(backoffice::stock::kAvery));
     office.write(k::Printer4, "C:\\Printed\\Office Preview.pdf");
     // Shift reports chosen in the main window print rather than open on screen.
     office.write(k::PrintShifts, 1);
